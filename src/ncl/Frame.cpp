@@ -1,0 +1,2 @@
+// temporary
+int frameProbe() { return 0; }

@@ -1,0 +1,100 @@
+// Test entry point: every test runs with HOME in a fresh temporary folder and a JUCE message manager.
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+#include <juce_events/juce_events.h>
+
+#if ZARN_GUI_TESTS
+ #include <X11/Xlib.h>
+#endif
+
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+namespace
+{
+std::string makeTemporaryHome()
+{
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp != nullptr && *tmp != 0 ? tmp : "/tmp") + "/zarn-test-home-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr)
+        return {};
+    return pattern;
+}
+
+/** Removes the temporary home after the last test; the message manager lives as long as the tests. */
+class ZarnTestEnvironment final : public ::testing::Environment
+{
+public:
+    explicit ZarnTestEnvironment(std::string homeIn) : home(std::move(homeIn)) {}
+
+    void SetUp() override { juce::MessageManager::getInstance()->setCurrentThreadAsMessageThread(); }
+
+    void TearDown() override
+    {
+        juce::MessageManager::deleteInstance();
+        juce::DeletedAtShutdown::deleteAll();
+        if (!home.empty())
+            juce::File(home).deleteRecursively();
+    }
+
+private:
+    std::string home;
+};
+#if ZARN_GUI_TESTS
+/** A bare X server without a window manager lacks the EWMH atoms that JUCE only looks up; creating them
+    first keeps its window set-up valid. The connection stays open so the server does not reset them. */
+void internWindowManagerAtoms()
+{
+    static Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr)
+        return;
+    const char* names[] = {"WM_PROTOCOLS", "WM_TAKE_FOCUS", "WM_DELETE_WINDOW", "_NET_WM_PING", "WM_CHANGE_STATE",
+                           "WM_STATE", "_NET_WM_WINDOW_TYPE", "_NET_WM_STATE", "_NET_WM_STATE_HIDDEN",
+                           "_NET_WM_WINDOW_TYPE_NORMAL", "_NET_WM_WINDOW_TYPE_DIALOG", "_NET_WM_WINDOW_TYPE_COMBO",
+                           "_NET_WM_WINDOW_TYPE_POPUP_MENU", "_NET_WM_WINDOW_TYPE_TOOLTIP", "_NET_WM_STATE_SKIP_TASKBAR",
+                           "_NET_WM_STATE_ABOVE", "_NET_WM_STATE_FULLSCREEN", "_NET_FRAME_EXTENTS", "_NET_WORKAREA",
+                           "_MOTIF_WM_HINTS", "_NET_WM_ICON", "_NET_WM_PID", "_NET_WM_NAME", "UTF8_STRING"};
+    for (const auto* name : names)
+        XInternAtom(display, name, False);
+    XFlush(display);
+}
+#endif
+} // namespace
+
+namespace zarn::test
+{
+bool pumpMessagesUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    const auto deadline = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
+    while (!done())
+    {
+        if (juce::Time::getMillisecondCounter() > deadline)
+            return false;
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
+    }
+    return true;
+}
+
+void pumpMessages(int forMs)
+{
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(forMs);
+}
+} // namespace zarn::test
+
+int main(int argc, char** argv)
+{
+    // Never touch the real user's folders: application data lives under HOME.
+    const auto home = makeTemporaryHome();
+    if (!home.empty())
+        setenv("HOME", home.c_str(), 1);
+
+#if ZARN_GUI_TESTS
+    internWindowManagerAtoms();
+#endif
+
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new ZarnTestEnvironment(home));
+    return RUN_ALL_TESTS();
+}
