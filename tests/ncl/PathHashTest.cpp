@@ -1,5 +1,5 @@
 // Tests of the path and string hash: fixed vectors and agreement with a reference written from the block layout.
-#include "ncl/PathHash.h"
+#include "ncl/TextHash.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
