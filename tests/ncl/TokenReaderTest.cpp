@@ -3,8 +3,10 @@
 
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <random>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -112,27 +114,24 @@ TEST(TokenReaderTest, ReadIntAndReadHex)
         {"12", 0, false, 99, "12"},      {"1A", 10, true, 1, "A"},
         {"4294967297", 20, true, 1, ""}, {"-2147483648", 20, true, -2147483647 - 1, ""},
     };
-    for (const auto& c : ints)
-    {
-        Cstrref view(c.input);
-        int value = 99;
-        EXPECT_EQ(view.readInt(&value, c.maxChars), c.ok) << c.input;
-        EXPECT_EQ(value, c.value) << c.input;
-        EXPECT_EQ(rest(view), c.left) << c.input;
-    }
 
     const Case hexes[] = {
         {" 1f", 8, true, 31, ""}, {"abcdef012", 4, true, 0xabcd, "ef012"}, {"g", 8, false, 99, "g"},
         {"1", 0, false, 99, "1"}, {"FFFFFFFF", 8, true, -1, ""},
     };
-    for (const auto& c : hexes)
+    auto check = [](const auto& cases, bool (Ctextstream::*read)(int*, int))
     {
-        Cstrref view(c.input);
-        int value = 99;
-        EXPECT_EQ(view.readHex(&value, c.maxChars), c.ok) << c.input;
-        EXPECT_EQ(value, c.value) << c.input;
-        EXPECT_EQ(rest(view), c.left) << c.input;
-    }
+        for (const Case& c : cases)
+        {
+            Cstrref view(c.input);
+            int value = 99;
+            EXPECT_EQ((view.*read)(&value, c.maxChars), c.ok) << c.input;
+            EXPECT_EQ(value, c.value) << c.input;
+            EXPECT_EQ(rest(view), c.left) << c.input;
+        }
+    };
+    check(ints, &Ctextstream::readInt);
+    check(hexes, &Ctextstream::readHex);
 }
 
 TEST(TokenReaderTest, ReadFloat)
