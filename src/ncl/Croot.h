@@ -47,7 +47,8 @@ public:
     */
     void start();
 
-    /** Stops both threads; what is still queued stays queued. Only shut-down and tests need it. */
+    /** Stops both threads; what is still queued stays queued. A subclass whose members are nodes of the tree calls
+        it first in its destructor, before those nodes go. */
     void stop();
 
     /** The node whose path hash is hash (one of them when several share it), or null. */

@@ -348,3 +348,34 @@ TEST(TextCommandTest, RootConsoleCommand)
     EXPECT_EQ(consoleLine(root, ":"), Result(true, "undefined\n"));
     root.stop();
 }
+
+TEST(TextCommandTest, QueryQueuesTheCurrentValueBackToTheSource)
+{
+    Croot root("ae");
+    Cpar a(&root);
+    a.defineInt("a", nullptr, 0, 0, 9);
+    root.start();
+    root.stop();
+
+    Cparser p(&root, 3, false, false);
+    for (char c : std::string("a=5,"))
+        ncl_text(&p, c, true);
+    EXPECT_EQ(p.status, 0u);
+    EXPECT_EQ(a.getValue(), 0.0f);
+    EXPECT_EQ(a.getPendingChangeMask(), 1u << 2);
+    EXPECT_EQ(p.depth, 0);
+}
+
+TEST(TextCommandTest, FinishInBinaryModeReportsAnOpenToken)
+{
+    Cnode top(nullptr, "top", nullptr, 0);
+    Cparser p(&top, 0, true, false);
+    p.position = 3u << 8;
+    p.state = 4;
+    EXPECT_EQ(p.finish(), (uint32_t) at(3, statusIncompleteData));
+    EXPECT_EQ(p.status, 0u);
+
+    p.reset();
+    EXPECT_EQ(p.state, 0);
+    EXPECT_EQ(p.finish(), 0u);
+}
