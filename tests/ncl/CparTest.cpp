@@ -313,6 +313,12 @@ TEST(CparTest, ReadOnlyRefusalChangesNothingAndEchoesOnlyWhileNotConnected)
     t.fader.setValue(0.0f, false, 0);
     EXPECT_EQ(t.fader.getPendingChangeMask(), everySink);
 
+    // An unknown list name is no refusal of read-only, but it still sends the current item back to the writer.
+    Rooted v;
+    EXPECT_FALSE(v.band.setFromText("middle", -1, false, 1));
+    EXPECT_EQ(v.band.getPendingChangeMask(), sinkOne);
+    EXPECT_TRUE(v.strip.changes.empty());
+
     // Read-only parameters ignore stepping and nudging.
     Rooted u;
     u.count.setReadOnly(true);
