@@ -2,6 +2,7 @@
 #include "ncl/Cpar.h"
 
 #include "ncl/NodeTestSupport.h"
+#include "ncl/TextHash.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -491,4 +492,20 @@ TEST(CparTest, ConcurrentWritersNeverShowAMixedValue)
     low.join();
     high.join();
     EXPECT_EQ(mixed, 0);
+}
+
+TEST(CparTest, StringHashIsTheFoldedTextHash)
+{
+    EXPECT_EQ(hashText("abc", 3, true, pathHashSeed), 0x103e097cu);
+    EXPECT_EQ(hashText("a b c", 5, true, pathHashSeed), 0x103e097cu);
+    EXPECT_EQ(hashText("abc", 3, true, stringHashSeed), 0xaac86121u);
+    EXPECT_EQ(hashText("abc", 3, false, pathHashSeed), 0xcf26efdcu);
+    EXPECT_EQ(hashText("abc", 0, true, pathHashSeed), 0u);
+
+    CparStr text(nullptr);
+    text.defineString("s", nullptr, 0, 8);
+    text.setFromText("ABC");
+    EXPECT_EQ(text.getStringHash(), 0xaac86121u);
+    text.setFromText("");
+    EXPECT_EQ(text.getStringHash(), 0u);
 }
