@@ -2,6 +2,7 @@
 #include "ncl/Cpar.h"
 
 #include "ncl/NodeTestSupport.h"
+#include "ncl/TextHash.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -313,6 +314,12 @@ TEST(CparTest, ReadOnlyRefusalChangesNothingAndEchoesOnlyWhileNotConnected)
     t.fader.setValue(0.0f, false, 0);
     EXPECT_EQ(t.fader.getPendingChangeMask(), everySink);
 
+    // An unknown list name is no refusal of read-only, but it still sends the current item back to the writer.
+    Rooted v;
+    EXPECT_FALSE(v.band.setFromText("middle", -1, false, 1));
+    EXPECT_EQ(v.band.getPendingChangeMask(), sinkOne);
+    EXPECT_TRUE(v.strip.changes.empty());
+
     // Read-only parameters ignore stepping and nudging.
     Rooted u;
     u.count.setReadOnly(true);
@@ -485,4 +492,20 @@ TEST(CparTest, ConcurrentWritersNeverShowAMixedValue)
     low.join();
     high.join();
     EXPECT_EQ(mixed, 0);
+}
+
+TEST(CparTest, StringHashIsTheFoldedTextHash)
+{
+    EXPECT_EQ(hashText("abc", 3, true, pathHashSeed), 0x103e097cu);
+    EXPECT_EQ(hashText("a b c", 5, true, pathHashSeed), 0x103e097cu);
+    EXPECT_EQ(hashText("abc", 3, true, stringHashSeed), 0xaac86121u);
+    EXPECT_EQ(hashText("abc", 3, false, pathHashSeed), 0xcf26efdcu);
+    EXPECT_EQ(hashText("abc", 0, true, pathHashSeed), 0u);
+
+    CparStr text(nullptr);
+    text.defineString("s", nullptr, 0, 8);
+    text.setFromText("ABC");
+    EXPECT_EQ(text.getStringHash(), 0xaac86121u);
+    text.setFromText("");
+    EXPECT_EQ(text.getStringHash(), 0u);
 }
