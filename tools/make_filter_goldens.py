@@ -199,12 +199,12 @@ def response_cases():
     return cases
 
 
-def reference_section(spec, fs):
-    """The scipy section (b0, b1, b2, 1, A1, A2) of a section spec."""
-    f = spec["freq"]
-    q = spec.get("q", 0.0)
-    g = spec.get("gain", 0.0)
-    name = spec["design"]
+def reference_section(item, fs):
+    """The scipy section (b0, b1, b2, 1, A1, A2) of a section description."""
+    f = item["freq"]
+    q = item.get("q", 0.0)
+    g = item.get("gain", 0.0)
+    name = item["design"]
     if name == "highPass2":
         c = folded(*signal.butter(2, f, "high", fs=fs))
     elif name == "lowPass2":

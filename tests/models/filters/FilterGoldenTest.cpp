@@ -31,24 +31,24 @@ const json& goldens()
     return data;
 }
 
-float number(const json& spec, const char* key)
+float number(const json& item, const char* key)
 {
-    return spec.contains(key) ? spec[key].get<float>() : 0.0f;
+    return item.contains(key) ? item[key].get<float>() : 0.0f;
 }
 
-// Designs one section of a spec into s; returns the number of sections written.
-int designSpec(float* s, const json& spec)
+// Designs one section of an item into s; returns the number of sections written.
+int designItem(float* s, const json& item)
 {
-    if (spec.contains("crossover"))
+    if (item.contains("crossover"))
     {
-        const int type = spec["crossover"].get<int>();
-        designCrossover(s, type, spec["lowPass"].get<bool>(), number(spec, "freq"));
+        const int type = item["crossover"].get<int>();
+        designCrossover(s, type, item["lowPass"].get<bool>(), number(item, "freq"));
         return crossoverSectionCount(static_cast<unsigned>(type));
     }
-    const std::string name = spec["design"].get<std::string>();
-    const float f = number(spec, "freq");
-    const float q = number(spec, "q");
-    const float g = number(spec, "gain");
+    const std::string name = item["design"].get<std::string>();
+    const float f = number(item, "freq");
+    const float q = number(item, "q");
+    const float g = number(item, "gain");
     static const std::map<std::string, std::function<int(float*, float, float, float)>> designs = {
         {"lowPass1", [](float* s, float f, float, float) { return designLowPass1(s, f, layout), 1; }},
         {"highPass1", [](float* s, float f, float, float) { return designHighPass1(s, f, layout), 1; }},
@@ -65,9 +65,9 @@ int designSpec(float* s, const json& spec)
     };
     if (name == "analogToBiquad")
     {
-        const auto num = spec["num"].get<std::vector<float>>();
-        const auto den = spec["den"].get<std::vector<float>>();
-        analogToBiquad(spec["secondOrder"].get<bool>(), g, spec["fs"].get<float>(), num.data(), den.data(), s);
+        const auto num = item["num"].get<std::vector<float>>();
+        const auto den = item["den"].get<std::vector<float>>();
+        analogToBiquad(item["secondOrder"].get<bool>(), g, item["fs"].get<float>(), num.data(), den.data(), s);
         return 1;
     }
     const auto it = designs.find(name);
@@ -89,7 +89,7 @@ TEST(FilterGoldenTest, DesignsMatchTheReferenceCoefficients)
         const bool analog = c["design"] == "analogToBiquad";
         ScopedSampleRate rate(analog ? 48000.0f : c["fs"].get<float>());
         float s[5];
-        designSpec(s, c);
+        designItem(s, c);
         const Biquad got = biquadLoad(s, layout);
         const auto want = c["b"].get<std::vector<double>>();
         const double values[5] = {got.b0, got.b1, got.b2, got.a1, got.a2};
@@ -114,8 +114,8 @@ TEST(FilterGoldenTest, ResponsesMatchTheReferenceCurves)
         ScopedSampleRate rate(c["fs"].get<float>());
         std::vector<float> s(80);
         int sections = 0;
-        for (const auto& spec : c["sections"])
-            sections += designSpec(s.data() + 5 * sections, spec);
+        for (const auto& item : c["sections"])
+            sections += designItem(s.data() + 5 * sections, item);
         const bool parallel = c["mode"] == "parallel";
         const auto freqs = c["freqs"].get<std::vector<float>>();
         const auto db = c["db"].get<std::vector<double>>();
