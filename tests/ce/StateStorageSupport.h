@@ -1,0 +1,70 @@
+// Small trees standing in for the three state trees, and a fresh application-data folder per test.
+#pragma once
+
+#include "ce/AppDataFiles.h"
+#include "ce/StateSnapshot.h"
+#include "ncl/Cpar.h"
+
+#include <juce_core/juce_core.h>
+
+namespace zarn::test
+{
+/** Points the base folder at a new empty folder (with its "ZarnEdit" child) and removes it afterwards. */
+class ScopedAppDataFolder
+{
+public:
+    ScopedAppDataFolder()
+        : folder(juce::File::getSpecialLocation(juce::File::tempDirectory)
+                     .getNonexistentChildFile("zarn-appdata", "", false))
+    {
+        folder.getChildFile("ZarnEdit").createDirectory();
+        setAppDataBaseFolder((folder.getFullPathName() + "/").toRawUTF8());
+    }
+    ~ScopedAppDataFolder()
+    {
+        setAppDataBaseFolder("");
+        folder.deleteRecursively();
+    }
+    ScopedAppDataFolder(const ScopedAppDataFolder&) = delete;
+    ScopedAppDataFolder& operator=(const ScopedAppDataFolder&) = delete;
+
+    juce::File file(const juce::String& relative) const { return folder.getChildFile(relative); }
+    juce::File slotFile(int slot) const { return file("ZarnEdit/.state_data_file_2.bin." + juce::String(slot)); }
+
+    juce::File folder;
+};
+
+/** Three small trees shaped like the real ones: each with a "$globals" child, the local one with "lib.$active". */
+struct SmallTrees
+{
+    ncl::Cnode audio{nullptr, "ae", nullptr, 0};
+    ncl::Cpar gain{&audio};
+    ncl::Cnode audioGlobals{&audio, "$globals", nullptr, 0};
+    ncl::Cpar clockRate{&audioGlobals};
+
+    ncl::Cnode local{nullptr, "ce", nullptr, 0};
+    ncl::Cpar page{&local};
+    ncl::Cnode localGlobals{&local, "$globals", nullptr, 0};
+    ncl::Cpar noAutoSave{&localGlobals};
+    ncl::Cnode lib{&local, "lib", nullptr, 0};
+    ncl::Cpar active{&lib};
+
+    ncl::Cnode mirror{nullptr, "ce", nullptr, 0};
+    ncl::Cpar name{&mirror};
+    ncl::Cnode mirrorGlobals{&mirror, "$globals", nullptr, 0};
+    ncl::Cpar mode{&mirrorGlobals};
+
+    SmallTrees()
+    {
+        gain.defineInt("gain", nullptr, 0, 0, 100);
+        clockRate.defineInt("clkrate", nullptr, 0, 0, 100000);
+        page.defineInt("page", nullptr, 0, 0, 30);
+        noAutoSave.defineInt("$noautosave", nullptr, 0, 0, 1);
+        active.defineString("$active", nullptr, ncl::flagReadOnly, 32);
+        name.defineString("name", nullptr, 0, 16);
+        mode.defineInt("mode", nullptr, 0, 0, 3);
+    }
+
+    ce::StateTrees trees() { return {&audio, &audioGlobals, &local, &localGlobals, &active, &mirror, &mirrorGlobals}; }
+};
+} // namespace zarn::test
