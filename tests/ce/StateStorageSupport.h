@@ -1,39 +1,12 @@
-// Small trees standing in for the three state trees, and a fresh application-data folder per test.
+// Small trees standing in for the three state trees.
 #pragma once
 
-#include "ce/AppDataFiles.h"
 #include "ce/StateSnapshot.h"
 #include "ncl/Cpar.h"
-
-#include <juce_core/juce_core.h>
+#include "support/ScopedAppDataFolder.h"
 
 namespace zarn::test
 {
-/** Points the base folder at a new empty folder (with its "ZarnEdit" child) and removes it afterwards. */
-class ScopedAppDataFolder
-{
-public:
-    ScopedAppDataFolder()
-        : folder(juce::File::getSpecialLocation(juce::File::tempDirectory)
-                     .getNonexistentChildFile("zarn-appdata", "", false))
-    {
-        folder.getChildFile("ZarnEdit").createDirectory();
-        setAppDataBaseFolder((folder.getFullPathName() + "/").toRawUTF8());
-    }
-    ~ScopedAppDataFolder()
-    {
-        setAppDataBaseFolder("");
-        folder.deleteRecursively();
-    }
-    ScopedAppDataFolder(const ScopedAppDataFolder&) = delete;
-    ScopedAppDataFolder& operator=(const ScopedAppDataFolder&) = delete;
-
-    juce::File file(const juce::String& relative) const { return folder.getChildFile(relative); }
-    juce::File slotFile(int slot) const { return file("ZarnEdit/.state_data_file_2.bin." + juce::String(slot)); }
-
-    juce::File folder;
-};
-
 /** Three small trees shaped like the real ones: each with a "$globals" child, the local one with "lib.$active". */
 struct SmallTrees
 {
