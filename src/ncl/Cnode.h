@@ -1,0 +1,217 @@
+// Node of the parameter tree: key, label, child ring, path lookup, flags word and change notification.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <juce_events/juce_events.h>
+
+class Ctextstream;
+
+namespace ncl
+{
+class Croot;
+class Cpar;
+
+/** Results of tree operations. Parsers report an error word: the 1-based position of the fault << 8 | code. */
+enum Status : int
+{
+    statusOk = 0,
+    statusNodeNotFound = 1,
+    statusNodeIsPar = 2,
+    statusNodeIsNotPar = 3,
+    statusStringTooLong = 4,
+    statusStackEmpty = 5,
+    statusValueError = 6,
+    statusDepthExceeded = 7,
+    statusIncompleteData = 8,
+    statusBufferOverflow = 9,
+    statusReadOnly = 10
+};
+
+/** The text of a status code or error word (its low byte); "UNKNOWN" above READ ONLY. */
+const char* statusText(int status);
+
+/** An error word: the 1-based position of the offending character or byte above the code. */
+constexpr int errorWord(int position, int code)
+{
+    return (position << 8) | code;
+}
+
+/** Bits of the flags word. Bits 0-15 hold the change code, 16-19 the unit, 20-23 the kind. */
+enum Flag : uint32_t
+{
+    codeMask = 0xffffu,
+    unitShift = 16,
+    unitMask = 0xfu << unitShift,
+    kindShift = 20,
+    kindMask = 0xfu << kindShift,
+    flagHidden = 1u << 24,
+    flagReadOnly = 1u << 25,
+    flagNotSet = 1u << 26,
+    flagNotifyAlways = 1u << 27,
+    flagRecorded = 1u << 28,
+    flagRecordFocus = 1u << 29,
+    flagUser30 = 1u << 30,
+    flagUser31 = 1u << 31
+};
+
+/** Units of a parameter, already shifted into place for the flags word. */
+enum Unit : uint32_t
+{
+    unitNone = 0,
+    unitDb = 1u << unitShift,
+    unitPercent = 2u << unitShift,
+    unitMs = 3u << unitShift,
+    unitHz = 4u << unitShift,
+    unitMeter = 5u << unitShift,
+    unitSecond = 6u << unitShift,
+    unitFeet = 7u << unitShift
+};
+
+/** Kinds: 0 is a plain node, 1 to 7 the parameter kinds. */
+enum Kind : int
+{
+    kindNode = 0,
+    kindLin = 1,
+    kindLog = 2,
+    kindLevel = 3,
+    kindInt = 4,
+    kindEnum = 5,
+    kindFenum = 6,
+    kindString = 7
+};
+
+/**
+    A named or indexed node of the tree. Children form a circular doubly linked ring in construction order.
+    A node never owns its children, its key or its label: all must outlive it.
+
+    Threads: the fields other than the flags word and the queue links are written only while the tree is built.
+    The flags word changes under the tree spin lock (Croot::getSpinLock) and is read without a lock.
+    notifyChange runs on the writer's thread; JUCE delivers the change messages to listeners on the message thread.
+*/
+class Cnode : public juce::ChangeBroadcaster
+{
+public:
+    /** An unlinked node without key, label or flags. */
+    Cnode();
+    /** A named node (index 0), appended to the parent's children when the parent is not null. */
+    Cnode(Cnode* parent, const char* name, const char* label, uint32_t flags);
+    /** An indexed node without key, appended to the parent's children when the parent is not null. */
+    Cnode(Cnode* parent, int index, const char* label, uint32_t flags);
+    ~Cnode() override;
+
+    Cnode(const Cnode&) = delete;
+    Cnode& operator=(const Cnode&) = delete;
+
+    /** Links a node built before its parent at the tail of the ring; nothing when it already has a parent. */
+    void addChild(Cnode* child);
+
+    const char* getName() const { return name; }
+    const char* getLabel() const { return label; }
+    /** The 1-based position among like siblings of an indexed node; 0 for a named node. */
+    int getNodeIndex() const { return nodeIndex; }
+    uint32_t getFlags() const { return flags.load(std::memory_order_relaxed); }
+    uint16_t getCode() const { return (uint16_t) (getFlags() & codeMask); }
+    int getUnit() const { return (int) ((getFlags() & unitMask) >> unitShift); }
+    int getKind() const { return (int) ((getFlags() & kindMask) >> kindShift); }
+    Croot* getRoot() const { return root; }
+    Cnode* getParent() const { return parent; }
+    Cnode* getFirstChild() const { return firstChild; }
+    Cnode* getNextSibling() const { return nextSibling; }
+    Cnode* getPrevSibling() const { return prevSibling; }
+    uint32_t getPathHash() const { return pathHash; }
+
+    /** This node as a parameter, or null for a plain node. */
+    Cpar* asPar();
+    const Cpar* asPar() const;
+
+    /**
+        The first visible child whose key equals the first len characters of text (ASCII case ignored), or whose
+        index is above 0 and equals the text read as an all-digit decimal number. len < 0: up to the zero.
+    */
+    Cnode* findChild(const char* text, int len = -1) const;
+    /** The first visible child with this index; null for index 0 or below. */
+    Cnode* findChildByIndex(int index) const;
+    /** "/" starts at the root, each leading "." goes one level up, then keys separated by "."; null if missing. */
+    Cnode* resolvePath(const char* path);
+
+    /** The key, or the index in decimal when there is no key. */
+    void writeName(Ctextstream& out) const;
+    /** The label, else the key, else the index in decimal. */
+    void writeLabel(Ctextstream& out) const;
+    /**
+        The path below the root: with slashes "/ch/3/eq_on" (keys first); without, the numeric form
+        "/ch.3.eq_on" (indices first) from which the path hash is made. "/" for the root and rootless trees.
+    */
+    void writePath(Ctextstream& out, bool slashes) const;
+
+    bool isVisible() const { return (getFlags() & flagHidden) == 0; }
+    void setVisible(bool visible);
+    bool isReadOnly() const { return (getFlags() & flagReadOnly) != 0; }
+    void setReadOnly(bool on);
+    /** True for a plain node, false for a parameter. */
+    bool isNode() const { return (getFlags() & kindMask) == 0; }
+    /** The key begins with "$" or "~". */
+    bool isInternal() const;
+    /** The key begins with "~": never handed to change sinks. */
+    bool isUnlisted() const;
+    /** Marks parameters as part of the current recording; a plain node passes it on to its children. */
+    void setRecorded(bool on);
+    /** Marks parameters whose next change marks them recorded; a plain node passes it on to its children. */
+    void setRecordFocus(bool on);
+
+    /**
+        Announces a change of this node: its own child-changed hook at once, the parent queued for its
+        child-updated hook (rooted trees only), and a change message on the node and every ancestor.
+        Nothing happens for a hidden node.
+    */
+    void notifyChange();
+
+    /** The listing of the children (a parameter: its one listing line). */
+    virtual void describeText(Ctextstream& out, bool withValue);
+    /** Resets every visible child whose key does not begin with "$" or "~", then calls onReset. */
+    virtual void resetToDefaults();
+    /** Runs on the update thread with the change codes gathered from changed children. */
+    virtual void onUpdate(uint16_t codes);
+    /** Runs at once on the writing thread when a child (or the node itself) changed, with its change code. */
+    virtual void onChange(uint16_t code);
+    /** Runs after the children were reset. */
+    virtual void onReset();
+
+    /**
+        Copies the values of a source subtree into this one, matching children by index or key.
+        Returns 0, 1 when a source child has no match here, 2 for a node copied onto a parameter,
+        3 for a parameter copied onto a plain node.
+    */
+    int copyValues(Cnode& source, bool force);
+
+protected:
+    /** Changes the flags word under the tree spin lock; the caller must not hold it. */
+    void changeFlags(uint32_t clearBits, uint32_t setBits);
+    /** The same for a caller that already holds the tree spin lock. */
+    void changeFlagsLocked(uint32_t clearBits, uint32_t setBits);
+    void setKeyAndLabel(const char* newName, const char* newLabel);
+
+    /** Used by the root's start-up walk to tie a node to its tree. */
+    static void setRootOf(Cnode& node, Croot* newRoot) { node.root = newRoot; }
+
+private:
+    friend class Croot;
+
+    void link(Cnode* newParent);
+    void writeLevels(Ctextstream& out, bool slashes, bool& first) const;
+
+    const char* name = nullptr;
+    const char* label = nullptr;
+    int nodeIndex = 0;
+    std::atomic<uint32_t> flags{0};
+    Croot* root = nullptr;
+    Cnode* parent = nullptr;
+    Cnode* firstChild = nullptr;
+    Cnode* nextSibling = nullptr;
+    Cnode* prevSibling = nullptr;
+    uint32_t pathHash = 0;
+    Cnode* nextInUpdateQueue = nullptr;
+    uint32_t pendingUpdateBits = 0;
+};
+} // namespace ncl

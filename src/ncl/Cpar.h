@@ -1,0 +1,237 @@
+// Parameter node: one value held as a normalised position, its seven kinds, setters, texts and limits.
+#pragma once
+
+#include "ncl/Cnode.h"
+
+#include <memory>
+
+class Cstrref;
+
+namespace ncl
+{
+/** Tells the setters whether the editor is connected to a console; null (the default) means not connected. */
+using ConnectedQuery = bool (*)();
+
+/** Installs the query that the read-only echo rule asks (the editor-local control engine installs it). */
+void setConnectedQuery(ConnectedQuery query);
+
+/** True while the editor is connected to a console. */
+bool isEditorConnected();
+
+/**
+    A node that holds one setting. Its master value is a position from 0 to 1; value, step index and on are
+    derived from it by the kind's law whenever they are read, so a reader on any thread sees one consistent
+    value: the position is a single atomic word, written without a lock by the message thread, the link reader
+    and the MIDI input thread. Only the flags word changes under the tree spin lock.
+
+    Sources: 0 is the editor itself, s > 0 the registered change sink s. An effective change is queued for every
+    sink but the writer's; a refused write to a read-only parameter echoes the current value to the writer's sink
+    alone (every sink when the editor wrote) while the editor is not connected.
+*/
+class Cpar : public Cnode
+{
+public:
+    /** A parameter with an empty key and the integer kind, linked under the parent (which may be null). */
+    explicit Cpar(Cnode* parent);
+    /** The same on an indexed node. */
+    Cpar(Cnode* parent, int index);
+    ~Cpar() override;
+
+    /** The default argument that means "no default". */
+    static constexpr float noDefault = -123456.0f;
+
+    /** Linear: step 0 is continuous; step < 0 with min = -max gives a centre detent. */
+    void defineLin(const char* key, const char* label, uint32_t flags, float min, float max, float step,
+                   const char* format, float defaultValue = noDefault);
+    /** Logarithmic over steps steps from min to max. */
+    void defineLog(const char* key, const char* label, uint32_t flags, float min, float max, int steps,
+                   const char* format, float defaultValue = noDefault);
+    /** Fader level in dB, 1024 steps; dB is forced when no unit is given. */
+    void defineLevel(const char* key, const char* label, uint32_t flags);
+    void defineInt(const char* key, const char* label, uint32_t flags, int min, int max);
+    /** A list of names; with long names the array holds count short names followed by count long names. */
+    void defineEnum(const char* key, const char* label, uint32_t flags, int count, const char* const* names,
+                    bool withLongNames);
+    /** A list of numbers, each shown with the format, or with its label when labels are given. */
+    void defineFenum(const char* key, const char* label, uint32_t flags, int count, const float* values,
+                     const char* format, const char* const* labels);
+    /** A text of at most maxLength characters. */
+    void defineString(const char* key, const char* label, uint32_t flags, int maxLength);
+    /** Takes the source's definition but keeps this one's change code, record focus, key, label and default. */
+    void copyDefinition(const Cpar& source);
+    /** Texts shown instead of the number at the first and last step (owners set them after the definition). */
+    void setLimitTexts(const char* minimumText, const char* maximumText);
+
+    float getPosition() const { return position.load(std::memory_order_relaxed); }
+    float getValue() const;
+    int getIndex() const;
+    bool isOn() const { return getIndex() > 0; }
+    Cstrref* getString() const { return stringRef.get(); }
+    uint32_t getStringHash() const;
+    /** The index mapped onto n steps. */
+    int getIndexScaled(int n) const;
+    int getSteps() const { return steps; }
+    float getMinimum() const { return minimum; }
+    float getStep() const { return step; }
+    float getDefault() const { return defaultValue; }
+    bool hasDefault() const { return defaultGiven; }
+    bool hasCentreDetent() const { return centreDetent; }
+    const char* getFormat() const { return format; }
+    const char* getMinText() const { return minText; }
+    const char* getMaxText() const { return maxText; }
+    /** Sinks still to receive this parameter while it waits in the root's change queue. */
+    uint32_t getPendingChangeMask() const { return pendingChangeMask; }
+
+    /** Flag strings: the character at pos of a string parameter is "+". */
+    bool isFlagSet(int pos) const;
+    bool allFlagsSet() const;
+    bool noFlagsSet() const;
+
+    /** The core write, without the read-only test. */
+    void setPosition(float pos, int source = 0);
+    /** A value in real units through the kind's inverse law. */
+    void setValue(float value, bool force = false, int source = 0);
+    void setIndex(int index, bool force = false, int source = 0);
+    void setPositionChecked(float pos, bool force = false, int source = 0);
+    /** Integer kind: the integer value; list kinds: the index; other kinds: nothing. */
+    void setInt(int v, bool force = false, int source = 0);
+    /**
+        Reads a value from text: "#n" a step index, list names (case ignored), "-oo" for levels, "on"/"off" for
+        two steps, the minimum and maximum texts, numbers with "k" for thousands. False when the text could not be
+        read; a refused or unchanged write still gives true.
+    */
+    bool setFromText(const char* text, int length = -1, bool force = false, int source = 0, bool bandwidthToQ = false);
+    /** One character of a string parameter. */
+    void setChar(int pos, char c, bool force = false, int source = 0);
+    /** Moves n steps as the editor; saturates at either end. */
+    void stepBy(int n);
+    /** The next step as the editor, wrapping to the first after the last. */
+    void selectNext();
+    /** Moves the position by delta, or by delta scaled to the number of steps. */
+    void nudge(float delta, bool stepScaled);
+    /** Marks the parameter recorded when it is in record focus and visible. */
+    void recordChange();
+
+    /** The current value as text, optionally with unit, item and limit texts, and quoting. */
+    void formatValue(Ctextstream& out, bool withUnit, bool useTexts, bool quote) const;
+    /** The current item's text (list of names, labelled list of numbers, string); otherwise empty. */
+    const char* getText(bool longName) const;
+    /** The text of step i; note that shortName is the opposite sense of getText's flag. */
+    const char* getItemText(int i, bool shortName) const;
+    void writeUnit(Ctextstream& out) const;
+    /** The lowest or highest value the parameter can take. */
+    void formatLimit(Ctextstream& out, bool max, bool withUnit) const;
+
+    /** The listing line. */
+    void describeText(Ctextstream& out, bool withValue) override;
+    void resetToDefaults() override;
+    /** A parameter passes its hooks on to its parent. */
+    void onUpdate(uint16_t codes) override;
+    void onChange(uint16_t code) override;
+    void onReset() override;
+
+private:
+    friend class Croot;
+
+    struct Derived
+    {
+        float value;
+        int index;
+        bool on;
+        bool operator==(const Derived& o) const { return value == o.value && index == o.index && on == o.on; }
+    };
+
+    Derived derive(float pos) const;
+    float positionForValue(float v) const;
+    void beginDefinition(const char* key, const char* label, uint32_t callerFlags, Kind kind);
+    void announceChange(int source);
+    void announceTextChange(int source);
+    void refuseWrite(int source);
+    void writeString(const char* text, int length, bool force, int source);
+    void rehashString();
+    const char* const* names() const { return static_cast<const char* const*>(items); }
+    const char* const* longNames() const { return static_cast<const char* const*>(secondItems); }
+    const float* numbers() const { return static_cast<const float*>(items); }
+
+    std::atomic<float> position{0.0f};
+    std::unique_ptr<char[]> stringBuffer;
+    std::unique_ptr<Cstrref> stringRef;
+    std::atomic<uint32_t> stringHash{0};
+    float minimum = 0.0f;
+    float step = 0.0f;
+    int steps = 1;
+    float defaultValue = 0.0f;
+    const void* items = nullptr;
+    const void* secondItems = nullptr;
+    const char* format = nullptr;
+    const char* minText = nullptr;
+    const char* maxText = nullptr;
+    bool centreDetent = false;
+    bool defaultGiven = false;
+    Cpar* nextInChangeQueue = nullptr;
+    uint32_t pendingChangeMask = 0;
+};
+
+/** Role tags: each is built with the parameter constructor and then given the definer its name says. */
+class CparBool : public Cpar
+{
+public:
+    using Cpar::Cpar;
+};
+
+/** An integer 0..1 defined with flagNotifyAlways: every write notifies, changed or not. */
+class CparTrigger : public Cpar
+{
+public:
+    using Cpar::Cpar;
+};
+
+class CparEnum : public Cpar
+{
+public:
+    using Cpar::Cpar;
+};
+
+class CparFenum : public Cpar
+{
+public:
+    using Cpar::Cpar;
+};
+
+class CparLinFloat : public Cpar
+{
+public:
+    using Cpar::Cpar;
+};
+
+class CparLogFloat : public Cpar
+{
+public:
+    using Cpar::Cpar;
+};
+
+class CparLevel : public Cpar
+{
+public:
+    using Cpar::Cpar;
+};
+
+class CparInt : public Cpar
+{
+public:
+    using Cpar::Cpar;
+};
+
+/** A hidden integer (flagHidden). */
+class CparVar : public Cpar
+{
+public:
+    using Cpar::Cpar;
+};
+
+class CparStr : public Cpar
+{
+public:
+    using Cpar::Cpar;
+};
+} // namespace ncl
