@@ -1,0 +1,523 @@
+// Parameter node: definers, the kinds' forward and inverse laws, the numeric setters, read-only refusal, reset.
+#include "ncl/Cpar.h"
+
+#include "ncl/Croot.h"
+#include "ncl/Cstrref.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace ncl
+{
+namespace
+{
+std::atomic<ConnectedQuery> connectedQuery{nullptr};
+
+constexpr double detentLow = 0.46;
+constexpr double detentHigh = 0.54;
+
+float limitPosition(float pos)
+{
+    if (!(pos > 0.0f))
+        return 0.0f;
+    return pos > 1.0f ? 1.0f : pos;
+}
+
+/** (steps - 1) x position formed in single precision, rounded in double precision. */
+int stepOf(int s, float pos)
+{
+    const float product = (float) (s - 1) * pos;
+    return (int) ((double) product + 0.5);
+}
+} // namespace
+
+void setConnectedQuery(ConnectedQuery query)
+{
+    connectedQuery.store(query);
+}
+
+bool isEditorConnected()
+{
+    const auto query = connectedQuery.load();
+    return query != nullptr && query();
+}
+
+Cpar::Cpar(Cnode* parentNode) : Cnode(parentNode, "", nullptr, (uint32_t) kindInt << kindShift) {}
+
+Cpar::Cpar(Cnode* parentNode, int index) : Cnode(parentNode, index, nullptr, (uint32_t) kindInt << kindShift) {}
+
+Cpar::~Cpar() = default;
+
+void Cpar::beginDefinition(const char* key, const char* labelText, uint32_t callerFlags, Kind kind)
+{
+    setKeyAndLabel(key, labelText);
+    const uint32_t kept = getFlags() & flagRecordFocus;
+    const uint32_t given = callerFlags & ~(kindMask | flagNotSet);
+    changeFlagsLocked(0xffffffffu, kept | given | ((uint32_t) kind << kindShift) | flagNotSet);
+    minText = nullptr;
+    maxText = nullptr;
+    centreDetent = false;
+}
+
+void Cpar::defineLin(const char* key, const char* labelText, uint32_t flagsIn, float min, float max, float stepIn,
+                     const char* formatIn, float defaultIn)
+{
+    const juce::SpinLock::ScopedLockType lock(Croot::getSpinLock());
+    beginDefinition(key, labelText, flagsIn, kindLin);
+    minimum = min;
+    format = formatIn;
+    defaultGiven = std::abs(defaultIn - noDefault) >= 1e-7f;
+    defaultValue = defaultGiven ? defaultIn : 0.0f;
+    centreDetent = stepIn < 0.0f && min == -max;
+    if (stepIn == 0.0f)
+    {
+        step = max - min;
+        steps = 0;
+    }
+    else
+    {
+        step = max < min ? -std::abs(stepIn) : std::abs(stepIn);
+        steps = (int) (std::abs((max - min) / std::abs(stepIn)) + 1.5f);
+    }
+}
+
+void Cpar::defineLog(const char* key, const char* labelText, uint32_t flagsIn, float min, float max, int stepsIn,
+                     const char* formatIn, float defaultIn)
+{
+    const juce::SpinLock::ScopedLockType lock(Croot::getSpinLock());
+    beginDefinition(key, labelText, flagsIn, kindLog);
+    minimum = min;
+    format = formatIn;
+    defaultGiven = std::abs(defaultIn - noDefault) >= 1e-7f;
+    defaultValue = defaultGiven ? defaultIn : 0.0f;
+    steps = stepsIn;
+    const float range = std::log(max / min);
+    step = stepsIn < 2 ? range : range / (float) (stepsIn - 1);
+}
+
+void Cpar::defineLevel(const char* key, const char* labelText, uint32_t flagsIn)
+{
+    const juce::SpinLock::ScopedLockType lock(Croot::getSpinLock());
+    beginDefinition(key, labelText, flagsIn | unitDb, kindLevel);
+    steps = 1024;
+    minimum = 0.0f;
+}
+
+void Cpar::defineInt(const char* key, const char* labelText, uint32_t flagsIn, int min, int max)
+{
+    const juce::SpinLock::ScopedLockType lock(Croot::getSpinLock());
+    beginDefinition(key, labelText, flagsIn, kindInt);
+    steps = max - min + 1;
+    minimum = (float) min;
+}
+
+void Cpar::defineEnum(const char* key, const char* labelText, uint32_t flagsIn, int count, const char* const* namesIn,
+                      bool withLongNames)
+{
+    const juce::SpinLock::ScopedLockType lock(Croot::getSpinLock());
+    beginDefinition(key, labelText, flagsIn, kindEnum);
+    steps = count;
+    items = namesIn;
+    secondItems = withLongNames && namesIn != nullptr ? namesIn + count : nullptr;
+    minimum = 0.0f;
+}
+
+void Cpar::defineFenum(const char* key, const char* labelText, uint32_t flagsIn, int count, const float* values,
+                       const char* formatIn, const char* const* labels)
+{
+    const juce::SpinLock::ScopedLockType lock(Croot::getSpinLock());
+    beginDefinition(key, labelText, flagsIn, kindFenum);
+    steps = count;
+    items = values;
+    secondItems = labels;
+    format = formatIn;
+    minimum = 0.0f;
+}
+
+void Cpar::defineString(const char* key, const char* labelText, uint32_t flagsIn, int maxLength)
+{
+    if (maxLength < 0)
+        maxLength = 0;
+    // Allocate before taking the spin lock; a buffer that is large enough is kept, so readers never lose it.
+    std::unique_ptr<char[]> newBuffer;
+    std::unique_ptr<Cstrref> newRef;
+    if (stringRef == nullptr || stringRef->getCapacity() < maxLength + 1)
+    {
+        newBuffer = std::make_unique<char[]>((size_t) maxLength + 1);
+        newRef = std::make_unique<Cstrref>(newBuffer.get(), maxLength + 1, true);
+    }
+
+    const juce::SpinLock::ScopedLockType lock(Croot::getSpinLock());
+    beginDefinition(key, labelText, flagsIn, kindString);
+    steps = maxLength;
+    if (newRef != nullptr)
+    {
+        stringBuffer = std::move(newBuffer);
+        stringRef = std::move(newRef);
+    }
+    stringRef->clear();
+    stringHash = 0;
+}
+
+void Cpar::copyDefinition(const Cpar& source)
+{
+    constexpr uint32_t taken = 0xdfff0000u; // bits 16-28 and 30-31
+    const juce::SpinLock::ScopedLockType lock(Croot::getSpinLock());
+    changeFlagsLocked(taken, source.getFlags() & taken);
+    minimum = source.minimum;
+    step = source.step;
+    steps = source.steps;
+    items = source.items;
+    format = source.format;
+    centreDetent = source.centreDetent;
+    minText = source.minText;
+    maxText = source.maxText;
+}
+
+void Cpar::setLimitTexts(const char* minimumText, const char* maximumText)
+{
+    minText = minimumText;
+    maxText = maximumText;
+}
+
+Cpar::Derived Cpar::derive(float pos) const
+{
+    Derived d{0.0f, 0, false};
+    const int s = steps;
+    switch (getKind())
+    {
+        case kindLin:
+            if (s == 0)
+            {
+                d.value = pos * step + minimum;
+            }
+            else if (centreDetent)
+            {
+                const int e = s - 1;
+                if (pos >= (float) detentLow && pos <= (float) detentHigh)
+                {
+                    d.index = (int) (e * 0.5 + 0.5);
+                    return {0.0f, d.index, d.index > 0};
+                }
+                if (pos < (float) detentLow)
+                    d.index = (int) ((double) ((float) e * pos) * 0.5 / detentLow + 0.5);
+                else
+                    d.index = (int) ((double) ((float) e * (pos - (float) detentHigh)) * 0.5 / detentLow + e / 2 + 0.5);
+                d.value = (float) d.index * step + minimum;
+            }
+            else
+            {
+                d.index = stepOf(s, pos);
+                d.value = (float) d.index * step + minimum;
+            }
+            break;
+        case kindLog:
+            d.index = stepOf(s, pos);
+            d.value = minimum * std::exp((s >= 2 ? (float) d.index : pos) * step);
+            break;
+        case kindLevel:
+            d.index = stepOf(1024, pos);
+            if (pos >= 0.5f)
+                d.value = 40.0f * pos - 30.0f;
+            else if (pos >= 0.25f)
+                d.value = 80.0f * pos - 50.0f;
+            else if (pos >= 0.0625f)
+                d.value = 160.0f * pos - 70.0f;
+            else if (pos >= 0.0009765625f)
+                d.value = 480.0f * pos - 90.0f;
+            else
+                d.value = -144.0f;
+            break;
+        case kindInt:
+        case kindEnum:
+            d.index = s >= 2 ? stepOf(s, pos) : 0;
+            d.value = std::floor(minimum) + (float) d.index;
+            break;
+        case kindFenum:
+            d.index = s >= 1 ? stepOf(s, pos) : 0;
+            d.value = (numbers() != nullptr && d.index < s) ? numbers()[d.index] : 0.0f;
+            break;
+        case kindString:
+            d.index = stringRef != nullptr ? stringRef->getLength() : 0;
+            break;
+        default:
+            break;
+    }
+    d.on = d.index > 0;
+    return d;
+}
+
+float Cpar::getValue() const
+{
+    return derive(getPosition()).value;
+}
+
+int Cpar::getIndex() const
+{
+    return derive(getPosition()).index;
+}
+
+uint32_t Cpar::getStringHash() const
+{
+    return getKind() == kindString ? stringHash.load() : 0u;
+}
+
+int Cpar::getIndexScaled(int n) const
+{
+    if (n < 2 || getKind() == kindString || steps < 2)
+        return 0;
+    const float quotient = (float) getIndex() / (float) (steps - 1);
+    const int scaled = (int) ((float) (n - 1) * quotient + 0.5f);
+    return scaled < 0 ? 0 : (scaled > n - 1 ? n - 1 : scaled);
+}
+
+bool Cpar::isFlagSet(int pos) const
+{
+    return getKind() == kindString && stringRef != nullptr && pos >= 0 && pos < stringRef->getLength() &&
+           stringRef->getText()[pos] == '+';
+}
+
+bool Cpar::allFlagsSet() const
+{
+    if (getKind() != kindString)
+        return false;
+    for (int i = 0; i < steps; ++i)
+        if (!isFlagSet(i))
+            return false;
+    return true;
+}
+
+bool Cpar::noFlagsSet() const
+{
+    if (getKind() != kindString || stringRef == nullptr)
+        return true;
+    const char* text = stringRef->getText();
+    for (int i = 0; i < stringRef->getLength(); ++i)
+        if (text[i] == '+')
+            return false;
+    return true;
+}
+
+float Cpar::positionForValue(float v) const
+{
+    const int s = steps;
+    switch (getKind())
+    {
+        case kindLin:
+            if (centreDetent)
+            {
+                const int half = (s - 1) / 2;
+                const int g = (int) ((v - minimum) / step + 0.5f);
+                if (g == half)
+                    return 0.5f;
+                const double scale = detentLow * 2.0 / (double) (s - 1);
+                return g < half ? (float) (g * scale) : (float) ((g - half) * scale + detentHigh);
+            }
+            if (step == 0.0f)
+                return 0.0f;
+            if (s >= 2)
+                return std::floor((v - minimum) / step + 0.5f) / (float) (s - 1);
+            return (v - minimum) / step;
+        case kindLog:
+        {
+            // Without a positive ratio to the minimum the law has no position; the lowest step is the safe answer.
+            if (step == 0.0f || !(v / minimum > 0.0f))
+                return 0.0f;
+            const float x = std::log(v / minimum) / step;
+            return s >= 2 ? std::floor(x + 0.5f) / (float) (s - 1) : x;
+        }
+        case kindLevel:
+            if (v >= -10.0f)
+                return (v + 30.0f) / 40.0f;
+            if (v >= -30.0f)
+                return (v + 50.0f) / 80.0f;
+            if (v >= -60.0f)
+                return (v + 70.0f) / 160.0f;
+            if (v >= -90.0f)
+                return (v + 90.0f) / 480.0f;
+            return 0.0f;
+        case kindInt:
+        case kindEnum:
+            return s >= 2 ? (v - minimum) / (float) (s - 1) : 0.0f;
+        case kindFenum:
+        {
+            if (s < 2 || numbers() == nullptr)
+                return 0.0f;
+            int best = 0;
+            for (int i = 1; i < s; ++i)
+                if (std::abs(numbers()[i] - v) < std::abs(numbers()[best] - v))
+                    best = i;
+            return (float) best / (float) (s - 1);
+        }
+        default:
+            return 0.0f;
+    }
+}
+
+void Cpar::refuseWrite(int source)
+{
+    if (isVisible() && !isUnlisted() && getRoot() != nullptr && !isEditorConnected())
+        getRoot()->enqueueChange(this, source);
+}
+
+void Cpar::announceChange(int source)
+{
+    if ((getFlags() & flagNotSet) != 0)
+        changeFlags(flagNotSet, 0);
+    if (isVisible() && !isUnlisted() && getRoot() != nullptr)
+        getRoot()->enqueueChange(this, -source);
+    notifyChange();
+}
+
+void Cpar::recordChange()
+{
+    if ((getFlags() & flagRecordFocus) != 0 && isVisible())
+        setRecorded(true);
+}
+
+void Cpar::setPosition(float pos, int source)
+{
+    if (getKind() == kindString)
+        return;
+    const float old = position.exchange(limitPosition(pos), std::memory_order_relaxed);
+    const auto before = derive(old);
+    const auto after = derive(getPosition());
+    recordChange();
+    if (before == after && (getFlags() & (flagNotSet | flagNotifyAlways)) == 0)
+        return;
+    announceChange(source);
+}
+
+void Cpar::setValue(float value, bool force, int source)
+{
+    if (isReadOnly() && !force)
+    {
+        if (value != getValue())
+            refuseWrite(source);
+        return;
+    }
+    if (std::isnan(value))
+        value = 0.0f;
+    if (getKind() == kindString)
+        return;
+    setPosition(limitPosition(positionForValue(value)), source);
+}
+
+void Cpar::setIndex(int index, bool force, int source)
+{
+    if (index != getIndex() && isReadOnly() && !force)
+    {
+        refuseWrite(source);
+        return;
+    }
+    if (getKind() == kindString)
+        return;
+    if (getKind() == kindLin && centreDetent)
+        setValue((float) index * step + minimum, force, source);
+    else if (steps >= 2)
+        setPosition((float) index / (float) (steps - 1), source);
+}
+
+void Cpar::setPositionChecked(float pos, bool force, int source)
+{
+    if (isReadOnly() && !force)
+    {
+        refuseWrite(source);
+        return;
+    }
+    setPosition(pos, source);
+}
+
+void Cpar::setInt(int v, bool force, int source)
+{
+    const int kind = getKind();
+    if (kind == kindInt)
+        setIndex(v - (int) (minimum + 0.5f), force, source);
+    else if (kind == kindEnum || kind == kindFenum)
+        setIndex(v, force, source);
+}
+
+void Cpar::stepBy(int n)
+{
+    if (isReadOnly() || getKind() == kindString || steps < 2)
+        return;
+    // Beyond either end the position saturates; keep the sum inside int before it gets there.
+    long long target = (long long) getIndex() + n;
+    target = std::max(-1LL, std::min(target, (long long) steps));
+    setIndex((int) target, false, 0);
+}
+
+void Cpar::selectNext()
+{
+    if (isReadOnly() || getKind() == kindString || steps < 2)
+        return;
+    const int index = getIndex();
+    setIndex(index + 1 >= steps ? 0 : index + 1, false, 0);
+}
+
+void Cpar::nudge(float delta, bool stepScaled)
+{
+    if (isReadOnly())
+        return;
+    float d = delta;
+    if (stepScaled)
+    {
+        const int s = steps;
+        if (s >= 202)
+        {
+            const int n = centreDetent ? (int) ((float) s * 0.5f / (float) detentLow + 1.0f) : s;
+            d = delta / (float) (n - 1);
+        }
+        else
+        {
+            d = delta / 384.0f;
+            if (s >= 1 && s <= 15)
+                d = d * 16.0f / (float) s;
+        }
+    }
+    setPosition(getPosition() + d, 0);
+}
+
+void Cpar::resetToDefaults()
+{
+    if (!isVisible() || isReadOnly() || isInternal())
+        return;
+    switch (getKind())
+    {
+        case kindLin:
+        case kindLog:
+            setValue(defaultValue, false, 0);
+            break;
+        case kindInt:
+            setValue(0.0f, false, 0);
+            break;
+        case kindEnum:
+            setIndex((int) (defaultValue + 0.5f), false, 0);
+            break;
+        case kindLevel:
+        case kindFenum:
+            setPosition(0.0f, 0);
+            break;
+        case kindString:
+            setFromText("", -1, false, 0, false);
+            break;
+        default:
+            break;
+    }
+}
+
+void Cpar::onUpdate(uint16_t codes)
+{
+    if (auto* p = getParent())
+        p->onUpdate(codes);
+}
+
+void Cpar::onChange(uint16_t code)
+{
+    if (auto* p = getParent())
+        p->onChange(code);
+}
+
+void Cpar::onReset() {}
+} // namespace ncl

@@ -1,0 +1,398 @@
+// Parameter texts: reading a value from text, string and character writes, formatting, items, limits, listing.
+#include "ncl/Cpar.h"
+#include "ncl/Croot.h"
+#include "ncl/Cstr.h"
+#include "ncl/TextHash.h"
+
+#include <cstring>
+
+namespace ncl
+{
+namespace
+{
+const char* const unitTexts[] = {"", " dB", " %", " ms", " Hz", " m", " s", " ft"};
+
+char foldCase(char c)
+{
+    return (c >= 'a' && c <= 'z') ? (char) (c - 'a' + 'A') : c;
+}
+
+/** The first len characters of text equal the whole of word, ASCII case ignored. */
+bool equalsWord(const char* text, int len, const char* word)
+{
+    if (word == nullptr || (int) std::strlen(word) != len)
+        return false;
+    for (int i = 0; i < len; ++i)
+        if (foldCase(text[i]) != foldCase(word[i]))
+            return false;
+    return true;
+}
+
+const char* orEmpty(const char* text)
+{
+    return text != nullptr ? text : "";
+}
+
+bool isFilled(const char* text)
+{
+    return text != nullptr && text[0] != 0;
+}
+
+const char* formatOf(const char* format)
+{
+    return format != nullptr ? format : "%f";
+}
+} // namespace
+
+bool Cpar::setFromText(const char* text, int length, bool force, int source, bool bandwidthToQ)
+{
+    if (text == nullptr)
+        return false;
+    if (length < 0)
+        length = (int) std::strlen(text);
+    while (length > 0 && text[length - 1] == 0)
+        --length;
+
+    const int kind = getKind();
+    if (kind == kindString)
+    {
+        writeString(text, length, force, source);
+        return true;
+    }
+    if (length == 0)
+    {
+        if (kind == kindEnum && (getFlags() & flagNotifyAlways) != 0)
+            notifyChange();
+        return false;
+    }
+
+    if (text[0] == '#')
+    {
+        Cstrref rest(text + 1, length - 1);
+        int n = 0;
+        if (!rest.readInt(&n, length - 1))
+            return false;
+        if (n != getIndex() && isReadOnly() && !force)
+            refuseWrite(source);
+        else
+            setIndex(n, force, source);
+        return true;
+    }
+
+    if (kind == kindEnum)
+    {
+        for (int i = 0; i < steps && names() != nullptr; ++i)
+        {
+            if (!equalsWord(text, length, names()[i]))
+                continue;
+            if (i != getIndex() && isReadOnly() && !force)
+                refuseWrite(source);
+            else if (steps != 1)
+                setPosition(((float) i - minimum) / (float) (steps - 1), source);
+            return true;
+        }
+        if ((getFlags() & flagNotifyAlways) != 0)
+            notifyChange();
+        refuseWrite(source);
+        return false;
+    }
+
+    if (kind == kindLevel && length == 3 && std::memcmp(text, "-oo", 3) == 0)
+    {
+        setValue(-144.0f, force, source);
+        return true;
+    }
+
+    if (steps == 2)
+    {
+        if (equalsWord(text, length, "off") || equalsWord(text, length, "on"))
+        {
+            setValue(equalsWord(text, length, "on") ? 1.0f : 0.0f, force, source);
+            return true;
+        }
+    }
+    if (equalsWord(text, length, minText) || equalsWord(text, length, maxText))
+    {
+        setPositionChecked(equalsWord(text, length, minText) ? 0.0f : 1.0f, force, source);
+        return true;
+    }
+
+    Cstrref number(text, length);
+    float v = 0.0f;
+    if (!number.readFloat(&v, length))
+        return false;
+    if (bandwidthToQ && v != 0.0f)
+        v = (float) (1.414213562 / (double) v);
+    setValue(v, force, source);
+    return true;
+}
+
+void Cpar::rehashString()
+{
+    stringHash = hashText(stringRef->getText(), stringRef->getLength(), true, stringHashSeed);
+}
+
+void Cpar::announceTextChange(int source)
+{
+    if ((getFlags() & flagNotSet) != 0)
+        changeFlags(flagNotSet, 0);
+    notifyChange();
+    if (isVisible() && !isUnlisted() && getRoot() != nullptr)
+        getRoot()->enqueueChange(this, -source);
+}
+
+void Cpar::writeString(const char* text, int length, bool force, int source)
+{
+    if (stringRef == nullptr)
+        return;
+    const int stored = length < steps ? length : steps;
+    if (stored == stringRef->getLength() && std::memcmp(stringRef->getText(), text, (size_t) stored) == 0)
+    {
+        recordChange();
+        if ((getFlags() & (flagNotSet | flagNotifyAlways)) != 0)
+            announceTextChange(source);
+        return;
+    }
+    if (isReadOnly() && !force)
+    {
+        refuseWrite(source);
+        return;
+    }
+    // The text need not be terminated within length, so it is copied character by character.
+    stringRef->clear();
+    for (int i = 0; i < stored && text[i] != 0; ++i)
+        stringRef->appendChar(text[i]);
+    rehashString();
+    recordChange();
+    announceTextChange(source);
+}
+
+void Cpar::setChar(int pos, char c, bool force, int source)
+{
+    // A place outside the text's capacity cannot take the character: nothing is written or announced.
+    if (getKind() != kindString || stringRef == nullptr || pos < 0 || pos >= steps)
+        return;
+    if (pos < stringRef->getLength() && stringRef->getText()[pos] == c)
+    {
+        recordChange();
+        if ((getFlags() & (flagNotSet | flagNotifyAlways)) != 0)
+            announceTextChange(source);
+        return;
+    }
+    if (isReadOnly() && !force)
+    {
+        // Typed characters are echoed whether or not the editor is connected, so the typist sees the refusal.
+        if (isVisible() && !isUnlisted() && getRoot() != nullptr)
+            getRoot()->enqueueChange(this, source);
+        return;
+    }
+    stringRef->setCharAt(pos, c);
+    rehashString();
+    recordChange();
+    announceTextChange(source);
+}
+
+void Cpar::writeUnit(Ctextstream& out) const
+{
+    const int unit = getUnit();
+    if (unit >= 1 && unit <= 7)
+        out.writeText(unitTexts[unit]);
+}
+
+void Cpar::formatValue(Ctextstream& out, bool withUnit, bool useTexts, bool quote) const
+{
+    const auto d = derive(getPosition());
+    const int kind = getKind();
+    if (useTexts && (kind == kindLin || kind == kindLog || kind == kindLevel || kind == kindInt))
+    {
+        if (d.index == 0 && minText != nullptr)
+        {
+            out.writeText(minText);
+            return;
+        }
+        if (d.index >= steps - 1 && maxText != nullptr)
+        {
+            out.writeText(maxText);
+            return;
+        }
+    }
+
+    switch (kind)
+    {
+        case kindLin:
+        case kindLog:
+            out.printf(formatOf(format), (double) d.value);
+            break;
+        case kindLevel:
+            if (d.value > -90.0f)
+                out.printf("%.1f", (double) d.value);
+            else
+                out.writeText("-oo");
+            break;
+        case kindInt:
+            if (useTexts && steps == 2)
+                out.writeText(d.on ? "ON" : "OFF");
+            else
+                out.printf("%d", (int) d.value);
+            break;
+        case kindEnum:
+            out.writeText(getItemText(d.index, !useTexts), -1, quote);
+            break;
+        case kindFenum:
+            if (useTexts && isFilled(getText(false)))
+                out.writeText(getText(false));
+            else
+                out.printf(formatOf(format), (double) d.value);
+            break;
+        case kindString:
+            if (stringRef != nullptr)
+                out.writeText(stringRef->getText(), stringRef->getLength(), quote);
+            return;
+        default:
+            break;
+    }
+    if (withUnit)
+        writeUnit(out);
+}
+
+const char* Cpar::getText(bool longName) const
+{
+    switch (getKind())
+    {
+        case kindFenum:
+        {
+            const int index = getIndex();
+            return (longNames() != nullptr && index >= 0 && index < steps) ? orEmpty(longNames()[index]) : "";
+        }
+        case kindEnum:
+            return steps > 0 ? getItemText(getIndex(), !longName) : "";
+        case kindString:
+            return stringRef != nullptr ? stringRef->getText() : "";
+        default:
+            return "";
+    }
+}
+
+const char* Cpar::getItemText(int i, bool shortName) const
+{
+    switch (getKind())
+    {
+        case kindInt:
+            return i != 0 ? "ON" : "OFF";
+        case kindEnum:
+        {
+            if (i >= steps)
+                i = steps - 1;
+            if (i < 0 || names() == nullptr)
+                return "";
+            if (!shortName && longNames() != nullptr && isFilled(longNames()[i]))
+                return longNames()[i];
+            return orEmpty(names()[i]);
+        }
+        case kindFenum:
+            return (longNames() != nullptr && i >= 0 && i < steps) ? orEmpty(longNames()[i]) : "";
+        default:
+            return "";
+    }
+}
+
+void Cpar::formatLimit(Ctextstream& out, bool max, bool withUnit) const
+{
+    const int s = steps;
+    switch (getKind())
+    {
+        case kindLin:
+        {
+            const float top = s == 0 ? minimum + step : minimum + (float) (s - 1) * step;
+            out.printf(formatOf(format), (double) (max ? top : minimum));
+            break;
+        }
+        case kindLog:
+        {
+            const float top = minimum * std::exp((s < 2 ? 1.0f : (float) (s - 1)) * step);
+            out.printf(formatOf(format), (double) (max ? top : minimum));
+            break;
+        }
+        case kindLevel:
+            out.writeText(max ? "10.0" : "-oo");
+            break;
+        case kindInt:
+            out.printf("%.f", (double) (max ? minimum + (float) (s - 1) : minimum));
+            break;
+        case kindEnum:
+            out.writeText(getItemText(max && s >= 2 ? s - 1 : 0, false));
+            break;
+        case kindFenum:
+        {
+            const int i = max ? s - 1 : 0;
+            if (longNames() != nullptr && i >= 0)
+                out.writeText(longNames()[i]);
+            else if (numbers() != nullptr && i >= 0)
+                out.printf(formatOf(format), (double) numbers()[i]);
+            break;
+        }
+        default:
+            return;
+    }
+    if (withUnit)
+        writeUnit(out);
+}
+
+void Cpar::describeText(Ctextstream& out, bool withValue)
+{
+    if (withValue)
+    {
+        Cstr<64> value;
+        formatValue(value, false, false, false);
+        out.printf("%15s", value.getText());
+        out.writeText(isReadOnly() ? " r/o " : "     ");
+    }
+
+    const int kind = getKind();
+    switch (kind)
+    {
+        case kindLin:
+        case kindLog:
+            out.writeText(kind == kindLin ? "lin [" : "log [");
+            formatLimit(out, false, false);
+            out.writeText(" .. ");
+            formatLimit(out, true, true);
+            out.printf("], %d steps", steps);
+            break;
+        case kindLevel:
+            out.writeText("fader [");
+            formatLimit(out, false, false);
+            out.writeText(" .. ");
+            formatLimit(out, true, true);
+            out.writeText("], 1024 steps");
+            break;
+        case kindInt:
+            out.writeText("int [");
+            formatLimit(out, false, false);
+            out.writeText(" .. ");
+            formatLimit(out, true, true);
+            out.writeText("]");
+            break;
+        case kindEnum:
+        case kindFenum:
+            out.writeText("list [");
+            for (int i = 0; i < steps; ++i)
+            {
+                if (i > 0)
+                    out.writeText(", ");
+                if (kind == kindEnum && names() != nullptr)
+                    out.writeText(names()[i]);
+                else if (kind == kindFenum && numbers() != nullptr)
+                    out.printf(formatOf(format), (double) numbers()[i]);
+            }
+            out.writeText("]");
+            break;
+        case kindString:
+            out.printf("string [%d]", steps);
+            break;
+        default:
+            break;
+    }
+    out.writeText("\n");
+}
+} // namespace ncl
