@@ -432,8 +432,9 @@ void Cpar::setPositionChecked(float pos, bool force, int source)
 void Cpar::setInt(int v, bool force, int source)
 {
     const int kind = getKind();
+    // The minimum rounds to the nearest integer on both sides of zero, matching the value law floor(minimum) + index.
     if (kind == kindInt)
-        setIndex(v - (int) (minimum + 0.5f), force, source);
+        setIndex(v - (int) std::floor(minimum + 0.5f), force, source);
     else if (kind == kindEnum || kind == kindFenum)
         setIndex(v, force, source);
 }

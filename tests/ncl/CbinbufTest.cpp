@@ -1,8 +1,11 @@
 // Tests for the byte streams: integer byte order, bounds of the buffer stream and the self-contained buffer.
 #include "ncl/Cbin.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <new>
 #include <vector>
 
 namespace
@@ -150,19 +153,17 @@ TEST(CbinbufBounds, EmptyAndNegativeSizesHoldNothing)
 
 TEST(Cbin, FreshBufferIsZeroedAndAtStart)
 {
-    Cbin<128> buf;
-    EXPECT_EQ(buf.getPos(), 0);
-    EXPECT_EQ(buf.getSize(), 128);
-    EXPECT_FALSE(buf.atEnd());
+    // Built over memory full of 0xFF, so only the constructor's own clearing can make it zero.
+    alignas(Cbin<128>) unsigned char raw[sizeof(Cbin<128>)];
+    std::memset(raw, 0xFF, sizeof(raw));
+    auto* buf = new (raw) Cbin<128>;
 
-    int nonZero = 0;
-    uint8_t b = 0;
+    EXPECT_EQ(buf->getPos(), 0);
+    EXPECT_EQ(buf->getSize(), 128);
+    EXPECT_FALSE(buf->atEnd());
+    EXPECT_TRUE(std::all_of(buf->getData(), buf->getData() + 128, [](uint8_t b) { return b == 0; }));
 
-    while (buf.get(b))
-        nonZero += b != 0 ? 1 : 0;
-
-    EXPECT_EQ(nonZero, 0);
-    EXPECT_EQ(buf.getPos(), 128);
+    buf->~Cbin<128>();
 }
 
 TEST(Cbin, FillsToCapacityAndReportsOverflowThroughPos)

@@ -1,2 +1,0 @@
-// temporary
-int frameProbe() { return 0; }
