@@ -1,8 +1,8 @@
 // Tests of the path and string hash: fixed vectors and agreement with a reference written from the block layout.
 #include "ncl/TextHash.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <random>
 #include <string>
 #include <vector>
