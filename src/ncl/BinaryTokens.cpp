@@ -1,11 +1,11 @@
 // Writers of the binary node protocol's tokens.
 #include "ncl/BinaryTokens.h"
 
+#include "ncl/Cnode.h"
+
 #include <cstring>
 
 namespace ncl
-{
-namespace
 {
 uint32_t floatBits(float v)
 {
@@ -13,7 +13,6 @@ uint32_t floatBits(float v)
     std::memcpy(&bits, &v, sizeof bits);
     return bits;
 }
-} // namespace
 
 void writeName(Cbinarystream& out, const char* key)
 {
@@ -113,5 +112,19 @@ void writeChars(Cbinarystream& out, const char* text, bool terminate)
             out.put(static_cast<uint8_t>(*text));
     if (terminate)
         out.put(0);
+}
+
+void writeKeyToken(Cbinarystream& out, const Cnode& node)
+{
+    const char* key = node.getName();
+    if (key != nullptr && key[0] != 0)
+        writeName(out, key);
+    else
+        writeIndex(out, node.getNodeIndex());
+}
+
+void writeHashToken(Cbinarystream& out, const Cnode& node)
+{
+    writeHash(out, node.getPathHash());
 }
 } // namespace ncl

@@ -7,6 +7,8 @@
 
 namespace ncl
 {
+class Cnode;
+
 /** First bytes of the protocol's tokens (multi-byte numbers follow big-endian). */
 namespace token
 {
@@ -42,6 +44,9 @@ constexpr int maxShortIndex = 64;
 constexpr int maxIndex = 65536;
 } // namespace token
 
+/** The IEEE 754 bits of v, as the float tokens and description records carry them. */
+uint32_t floatBits(float v);
+
 /** Key token: 0xBF + length, then the characters. Keys longer than 16 characters are cut to 16; an empty or
     missing key writes nothing (it has no token). */
 void writeName(Cbinarystream& out, const char* key);
@@ -75,4 +80,9 @@ void writeRaw(Cbinarystream& out, const uint8_t* bytes, int length);
 /** The characters of text, and a 0 byte after them when terminate is set. */
 void writeChars(Cbinarystream& out, const char* text, bool terminate);
 
+/** The node's key token, or its index token when it has no key. */
+void writeKeyToken(Cbinarystream& out, const Cnode& node);
+
+/** The hash jump to the node's path hash. */
+void writeHashToken(Cbinarystream& out, const Cnode& node);
 } // namespace ncl
