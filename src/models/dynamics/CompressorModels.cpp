@@ -243,9 +243,11 @@ void computeDsp(const DynSlot& slot, bool on, Cpar** params, uint16_t, float* st
     computeDetector(slot, on, params, state, compressorVariant);
 }
 
+const char* const presetText = "thr=-10,ratio=3,att=50,hld=20,rel=150,knee=3,det=rms,env=log,auto=1";
+
 void applyPreset(Cdynamics* node)
 {
-    runDynPreset(node, "thr=-10,ratio=3,att=50,hld=20,rel=150,knee=3,det=rms,env=log,auto=1");
+    runDynPreset(node, presetText);
 }
 
 float transferCurve(float x, Cpar** p)
@@ -278,9 +280,11 @@ void computeDsp(const DynSlot& slot, bool on, Cpar** params, uint16_t, float* st
     computeDetector(slot, on, params, state, expanderVariant);
 }
 
+const char* const presetText = "thr=-40,ratio=3,att=50,hld=100,rel=150,knee=1,det=rms,env=log,auto=1";
+
 void applyPreset(Cdynamics* node)
 {
-    runDynPreset(node, "thr=-40,ratio=3,att=50,hld=100,rel=150,knee=1,det=rms,env=log,auto=1");
+    runDynPreset(node, presetText);
 }
 
 float transferCurve(float x, Cpar** p)
@@ -327,9 +331,11 @@ void computeDsp(const DynSlot& slot, bool on, Cpar** p, uint16_t, float* w)
     writeDynWords(slot, w, 25, 2);
 }
 
+const char* const presetText = "thr=0.5,comp=3";
+
 void applyPreset(Cdynamics* node)
 {
-    runDynPreset(node, "thr=0.5,comp=3");
+    runDynPreset(node, presetText);
 }
 
 float transferCurve(float, Cpar**)

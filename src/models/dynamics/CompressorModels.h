@@ -7,6 +7,8 @@ namespace ae
 {
 namespace comp
 {
+/** The default preset, run on the node after a model change while not connected and at every reset. */
+extern const char* const presetText;
 void defineParams(ncl::Cpar** params, int* next);
 void resetDsp(const DynSlot& slot, float* state);
 void computeDsp(const DynSlot& slot, bool on, ncl::Cpar** params, uint16_t codes, float* state);
@@ -18,6 +20,8 @@ float gainReductionScale(float a, float b);
 
 namespace expander
 {
+/** The default preset, run on the node after a model change while not connected and at every reset. */
+extern const char* const presetText;
 void defineParams(ncl::Cpar** params, int* next);
 void computeDsp(const DynSlot& slot, bool on, ncl::Cpar** params, uint16_t codes, float* state);
 void applyPreset(Cdynamics* node);
@@ -26,6 +30,8 @@ float transferCurve(float inputDb, ncl::Cpar** params);
 
 namespace k160
 {
+/** The default preset, run on the node after a model change while not connected and at every reset. */
+extern const char* const presetText;
 void defineParams(ncl::Cpar** params, int* next);
 void resetDsp(const DynSlot& slot, float* state);
 void computeDsp(const DynSlot& slot, bool on, ncl::Cpar** params, uint16_t codes, float* state);

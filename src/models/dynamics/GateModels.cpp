@@ -133,9 +133,11 @@ void computeDsp(const DynSlot& slot, bool on, Cpar** p, uint16_t, float* w)
     writeDynWords(slot, w, firstWord, 16);
 }
 
+const char* const presetText = "thr=-40,range=40,att=10,hld=10,rel=200,acc=0,ratio=1:3";
+
 void applyPreset(Cdynamics* node)
 {
-    runDynPreset(node, "thr=-40,range=40,att=10,hld=10,rel=200,acc=0,ratio=1:3");
+    runDynPreset(node, presetText);
 }
 
 float transferCurve(float x, Cpar** p)
@@ -184,9 +186,11 @@ void computeDsp(const DynSlot& slot, bool on, Cpar** p, uint16_t, float* w)
     writeDynWords(slot, w, firstWord, 16);
 }
 
+const char* const presetText = "thr=-20,range=20,att=100,hld=100,rel=500";
+
 void applyPreset(Cdynamics* node)
 {
-    runDynPreset(node, "thr=-20,range=20,att=100,hld=100,rel=500");
+    runDynPreset(node, presetText);
 }
 
 float transferCurve(float x, Cpar** p)
@@ -254,9 +258,11 @@ void computeDsp(const DynSlot& slot, bool on, Cpar** p, uint16_t, float* w)
     writeDynWords(slot, w, 29, 3);
 }
 
+const char* const presetText = "thr=-35,m40=0,hyst=6,range=60,fast=0,rel=350";
+
 void applyPreset(Cdynamics* node)
 {
-    runDynPreset(node, "thr=-35,m40=0,hyst=6,range=60,fast=0,rel=350");
+    runDynPreset(node, presetText);
 }
 
 float gainReductionScale(float, float b)
@@ -299,9 +305,11 @@ void computeDsp(const DynSlot& slot, bool on, Cpar** p, uint16_t, float* w)
     writeDynWords(slot, w, 26, 2);
 }
 
+const char* const presetText = "thr=-35,range=40,fast=0,hld=50,rel=800,mode=gate";
+
 void applyPreset(Cdynamics* node)
 {
-    runDynPreset(node, "thr=-35,range=40,fast=0,hld=50,rel=800,mode=gate");
+    runDynPreset(node, presetText);
 }
 
 float gainReductionScale(float, float b)
@@ -332,9 +340,11 @@ void computeDsp(const DynSlot& slot, bool on, Cpar** p, uint16_t, float* w)
     writeDynWords(slot, w, 23, 1);
 }
 
+const char* const presetText = "thr=-40,slow=0";
+
 void applyPreset(Cdynamics* node)
 {
-    runDynPreset(node, "thr=-40,slow=0");
+    runDynPreset(node, presetText);
 }
 
 float gainReductionScale(float, float b)

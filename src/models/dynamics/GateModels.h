@@ -7,6 +7,8 @@ namespace ae
 {
 namespace gate
 {
+/** The default preset, run on the node after a model change while not connected and at every reset. */
+extern const char* const presetText;
 void defineParams(ncl::Cpar** params, int* next);
 void resetDsp(const DynSlot& slot, float* state);
 void computeDsp(const DynSlot& slot, bool on, ncl::Cpar** params, uint16_t codes, float* state);
@@ -17,6 +19,8 @@ float gainReductionScale(float a, float b);
 
 namespace duck
 {
+/** The default preset, run on the node after a model change while not connected and at every reset. */
+extern const char* const presetText;
 void defineParams(ncl::Cpar** params, int* next);
 void resetDsp(const DynSlot& slot, float* state);
 void computeDsp(const DynSlot& slot, bool on, ncl::Cpar** params, uint16_t codes, float* state);
@@ -27,6 +31,8 @@ int meterStateA(float a, float b);
 
 namespace o88
 {
+/** The default preset, run on the node after a model change while not connected and at every reset. */
+extern const char* const presetText;
 void defineParams(ncl::Cpar** params, int* next);
 void resetDsp(const DynSlot& slot, float* state);
 void computeDsp(const DynSlot& slot, bool on, ncl::Cpar** params, uint16_t codes, float* state);
@@ -36,6 +42,8 @@ float gainReductionScale(float a, float b);
 
 namespace gate9000
 {
+/** The default preset, run on the node after a model change while not connected and at every reset. */
+extern const char* const presetText;
 void defineParams(ncl::Cpar** params, int* next);
 void resetDsp(const DynSlot& slot, float* state);
 void computeDsp(const DynSlot& slot, bool on, ncl::Cpar** params, uint16_t codes, float* state);
@@ -45,6 +53,8 @@ float gainReductionScale(float a, float b);
 
 namespace h241g
 {
+/** The default preset, run on the node after a model change while not connected and at every reset. */
+extern const char* const presetText;
 void defineParams(ncl::Cpar** params, int* next);
 void resetDsp(const DynSlot& slot, float* state);
 void computeDsp(const DynSlot& slot, bool on, ncl::Cpar** params, uint16_t codes, float* state);
