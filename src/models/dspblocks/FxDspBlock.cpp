@@ -142,7 +142,8 @@ void FxDspBlock::writeMix(int mixType, bool on, float fxMix, int kind)
     const float x = fxMix;
     const float dry = on ? 1.0f - x * x / 10000.0f : 0.0f;
     const float wet = on ? 1.0f - (100.0f - x) * (100.0f - x) / 10000.0f : 1.0f;
-    int nextKind = -1;
+    // Only an external loop keeps its kind; the output matrix below already reads it.
+    mixKind = mixType == 4 ? kind : -1;
     switch (mixType)
     {
         case 0:
@@ -159,8 +160,6 @@ void FxDspBlock::writeMix(int mixType, bool on, float fxMix, int kind)
             w[10] = w[11] = wet;
             break;
         case 4:
-            mixKind = kind;
-            nextKind = kind;
             outputMatrix(w);
             w[8] = w[9] = dry;
             if (kind == 2)
@@ -178,6 +177,5 @@ void FxDspBlock::writeMix(int mixType, bool on, float fxMix, int kind)
             // Type 1, and any type the unit does not know, silence the slot.
             break;
     }
-    mixKind = nextKind;
     port.writeFloats(areaAddress(FxAreaId::mix), mixWords, w, false);
 }
