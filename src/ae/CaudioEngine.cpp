@@ -12,6 +12,7 @@
 #include "models/dspblocks/ChannelDspTable.h"
 #include "models/dspblocks/DspEngineBlock.h"
 #include "models/dspblocks/FxDspBlock.h"
+#include "models/fx/Cfx.h"
 
 #include <cstdio>
 
@@ -183,7 +184,7 @@ void CaudioEngine::buildStrips()
         {
             char shortName[8];
             std::snprintf(shortName, sizeof shortName, group.shortNameFormat, n + 1);
-            auto* strip = new ae::Cchannel(n, group.kind, shortName);
+            auto* strip = new ae::Cchannel(n, group.kind, shortName, channelBlocks.get(), busBlocks.get());
             owned.emplace_back(strip);
             strips[place++] = strip;
             switch (group.kind)
@@ -227,10 +228,14 @@ void CaudioEngine::buildGroups()
 void CaudioEngine::buildEffects()
 {
     ae::NodeBuilder b(this, owned);
-    fx = b.node("fx", "EFFECTS");
+    fx = b.make<ae::Cfx>(fxBlocks, dspEngines[0], dspEngines[1]);
+    fx->setRtaConfig(config->rta);
 }
 
-void CaudioEngine::reinitFxUnits() {}
+void CaudioEngine::reinitFxUnits()
+{
+    fx->reinitUnits();
+}
 
 void CaudioEngine::wireDriver()
 {

@@ -32,6 +32,7 @@ class Cchannel;
 class Cglobals;
 class Caeconfig;
 class Cstat;
+class Cfx;
 } // namespace ae
 
 class CaudioEngine : public ncl::Croot, public juce::Timer
@@ -89,7 +90,8 @@ public:
     ncl::Cnode* dcaNode = nullptr;
     ncl::Cnode* muteGroupNode = nullptr;
 
-    ncl::Cnode* fx = nullptr;
+    /** The effects rack; its 16 units are fx->unit(0..15). */
+    ae::Cfx* fx = nullptr;
     ncl::Cnode* cards = nullptr;
     ncl::Cnode* player = nullptr;
     ncl::Cnode* recorder = nullptr;

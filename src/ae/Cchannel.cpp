@@ -2,6 +2,11 @@
 #include "ae/Cchannel.h"
 
 #include "ae/LinkRequests.h"
+#include "models/dynamics/Ccompxover.h"
+#include "models/dynamics/Cdynamics.h"
+#include "models/dynamics/Cdynsidechain.h"
+#include "models/dynamics/DynamicsBlockPort.h"
+#include "models/eq/Cequalizer.h"
 
 #include <cstring>
 
@@ -41,7 +46,8 @@ int Cchannel::countOf(unsigned kind)
     return kind < 5 ? stripsOfKind[kind] : 0;
 }
 
-Cchannel::Cchannel(int numberIn, unsigned kindIn, const char* label)
+Cchannel::Cchannel(int numberIn, unsigned kindIn, const char* label, ChannelDspTable* channelBlocks,
+                   BusDspTable* busBlocks)
     : ncl::Cnode(nullptr, numberIn + 1, shortName, 0), kind(kindIn), number(numberIn),
       stripNumber(firstStripOf(kindIn) + numberIn), busSideIndex(busSideIndexOf(kindIn, numberIn)),
       sendTargetIndex(sendTargetOf(kindIn, numberIn))
@@ -51,8 +57,12 @@ Cchannel::Cchannel(int numberIn, unsigned kindIn, const char* label)
     for (auto& pair : meters)
         pair[0] = pair[1] = meterInitial;
 
-    buildChildren();
+    buildChildren(channelBlocks, busBlocks);
 
+    if (gate != nullptr)
+        gate->setKeyFilter(gateKey);
+    dynamics->setKeyFilter(dynKey);
+    dynamics->setCrossover(crossover);
     dynamicsSlots[0] = gate;
     dynamicsSlots[1] = dynamics;
     keyFilters[0] = gateKey;

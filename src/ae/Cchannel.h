@@ -8,12 +8,20 @@
 #include <memory>
 #include <vector>
 
+struct ChannelDspTable;
+struct BusDspTable;
+
 namespace ae
 {
 class Cchfilter;
 class Cmtxdirect;
 class Coutdly;
 class CparTag;
+class Cequalizer;
+class Cdynamics;
+class Cdynsidechain;
+class Ccompxover;
+class DynamicsBlockPort;
 
 /** Strip kinds, in the order of the root's strip table. */
 enum StripKind : unsigned
@@ -44,7 +52,12 @@ public:
     /** Meter value before the first meter record. */
     static constexpr int meterInitial = -32768;
 
-    Cchannel(int number, unsigned kind, const char* label);
+    /**
+        Builds the strip and its children. The processing nodes work on the strip's blocks in the given tables;
+        without tables (a strip outside the root) their sections reach no processing block.
+    */
+    Cchannel(int number, unsigned kind, const char* label, ChannelDspTable* channelBlocks = nullptr,
+             BusDspTable* busBlocks = nullptr);
     ~Cchannel() override;
 
     /** Copies meter pair 0 (input) or 1 (output) and asks the console link to keep sending this strip's meters. */
@@ -88,13 +101,13 @@ public:
     ncl::Cpar* proc = nullptr;
     ncl::Cpar* ptap = nullptr;
     ncl::Cpar* presolo = nullptr;
-    ncl::Cnode* preEq = nullptr;
-    ncl::Cnode* gate = nullptr;
-    ncl::Cnode* gateKey = nullptr;
-    ncl::Cnode* eq = nullptr;
-    ncl::Cnode* dynamics = nullptr;
-    ncl::Cnode* crossover = nullptr;
-    ncl::Cnode* dynKey = nullptr;
+    Cequalizer* preEq = nullptr;
+    Cdynamics* gate = nullptr;
+    Cdynsidechain* gateKey = nullptr;
+    Cequalizer* eq = nullptr;
+    Cdynamics* dynamics = nullptr;
+    Ccompxover* crossover = nullptr;
+    Cdynsidechain* dynKey = nullptr;
     ncl::Cnode* preInsert = nullptr;
     ncl::Cnode* mainNode = nullptr;
     ncl::Cnode* mainSend[mainSends] = {};
@@ -109,18 +122,20 @@ public:
     ncl::Cpar* muteOverride = nullptr;
 
     /** The two dynamics processors (gate, dynamics) and their key filters, for the meter distribution. */
-    ncl::Cnode* dynamicsSlots[2] = {};
-    ncl::Cnode* keyFilters[2] = {};
+    Cdynamics* dynamicsSlots[2] = {};
+    Cdynsidechain* keyFilters[2] = {};
 
     /** Strip number (0..75) of the first strip of each kind, and the number of strips of each kind. */
     static int firstStripOf(unsigned kind);
     static int countOf(unsigned kind);
 
 private:
-    void buildChildren();
+    void buildChildren(ChannelDspTable* channelBlocks, BusDspTable* busBlocks);
     void buildSends();
 
     char shortName[8] = {};
+    /** The strip's block as its dynamics nodes see it; null without blocks. */
+    std::unique_ptr<DynamicsBlockPort> dynamicsPort;
     std::vector<std::unique_ptr<ncl::Cnode>> owned;
 };
 } // namespace ae

@@ -10,6 +10,10 @@
 #include "ae/Cstat.h"
 #include "ae/NodeBuilder.h"
 #include "models/dspblocks/DspEngineBlock.h"
+#include "models/dynamics/Ccompxover.h"
+#include "models/dynamics/Cdynamics.h"
+#include "models/dynamics/Cdynsidechain.h"
+#include "models/eq/Cequalizer.h"
 
 #include <cstdio>
 
@@ -73,10 +77,23 @@ void announceChild(ncl::Cnode* node, const char* key)
         announce(node->findChild(key));
 }
 
-/** The first re-typed parameter of an equaliser or dynamics node: its hooks recompute the whole block. */
-void announceFirstRetyped(ncl::Cnode* node)
+// The first re-typed parameter of an equaliser or dynamics node: its hooks recompute the whole block.
+void announceFirstRetyped(Cequalizer* eq)
 {
-    (void) node;
+    if (eq != nullptr)
+        announce(eq->band(0));
+}
+
+template <typename Filter> void announceFrequency(Filter* filter)
+{
+    if (filter != nullptr)
+        announce(&filter->getFreq());
+}
+
+void announceFirstRetyped(Cdynamics* dynamics)
+{
+    if (dynamics != nullptr)
+        announce(&dynamics->getParam(0));
 }
 } // namespace
 
@@ -136,10 +153,10 @@ void Cglobals::reannounceRateDependents()
         announce(ch->filter->hcf);
         announce(ch->filter->toolParameter[0]);
         announceFirstRetyped(ch->preEq);
-        announceChild(ch->gateKey, "f");
+        announceFrequency(ch->gateKey);
         announceFirstRetyped(ch->gate);
-        announceChild(ch->dynKey, "f");
-        announceChild(ch->crossover, "f");
+        announceFrequency(ch->dynKey);
+        announceFrequency(ch->crossover);
         announceFirstRetyped(ch->dynamics);
         announceFirstRetyped(ch->eq);
         announceChild(ch->input, "dly");
@@ -153,14 +170,14 @@ void Cglobals::reannounceRateDependents()
     for (auto* strip : engine->busSide)
     {
         announceFirstRetyped(strip->eq);
-        announceChild(strip->dynKey, "f");
-        announceChild(strip->crossover, "f");
+        announceFrequency(strip->dynKey);
+        announceFrequency(strip->crossover);
         announceFirstRetyped(strip->dynamics);
         announce(strip->outputDelay->dly);
     }
     for (auto* monitor : engine->config->monitor)
     {
-        announceFirstRetyped(monitor->findChild("eq"));
+        announceFirstRetyped(dynamic_cast<Cequalizer*>(monitor->findChild("eq")));
         if (auto* delay = monitor->findChild("dly"))
             announceChild(delay, "m");
     }

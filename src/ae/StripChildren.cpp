@@ -7,6 +7,13 @@
 #include "ae/Coutdly.h"
 #include "ae/CparTag.h"
 #include "ae/NodeBuilder.h"
+#include "models/dspblocks/BusDspTable.h"
+#include "models/dspblocks/ChannelDspTable.h"
+#include "models/dynamics/Ccompxover.h"
+#include "models/dynamics/Cdynamics.h"
+#include "models/dynamics/Cdynsidechain.h"
+#include "models/dynamics/DynamicsBlockAdapters.h"
+#include "models/eq/Cequalizer.h"
 
 namespace ae
 {
@@ -75,6 +82,74 @@ const StripChild table[] = {
 };
 // clang-format on
 
+/** Slot type of the dynamics processor, its key filter and its crossover, by strip kind. */
+int dynamicsSlotType(unsigned kind)
+{
+    switch (kind)
+    {
+        case stripChannel:
+            return 1;
+        case stripAux:
+            return 3;
+        default:
+            return 2;
+    }
+}
+
+/** Type of the main equaliser, by strip kind. */
+unsigned equaliserType(unsigned kind)
+{
+    switch (kind)
+    {
+        case stripChannel:
+            return 0;
+        case stripAux:
+            return 3;
+        default:
+            return 1;
+    }
+}
+
+/** The strip's processing block in the root's tables, by kind; all null without tables. */
+struct StripBlocks
+{
+    ChannelDspBlock* channel = nullptr;
+    AuxDspBlock* aux = nullptr;
+    BusDspBlock* bus = nullptr;
+
+    StripBlocks(unsigned kind, int number, int busSideIndex, ChannelDspTable* channels, BusDspTable* buses)
+    {
+        if (kind == stripChannel && channels != nullptr)
+            channel = &channels->getChannelBlock(number);
+        else if (kind == stripAux && buses != nullptr)
+            aux = &buses->getAuxBlock(number);
+        else if (kind >= stripBus && buses != nullptr)
+            bus = &buses->getBusBlock(busSideIndex);
+    }
+
+    std::unique_ptr<DynamicsBlockPort> dynamicsPort() const
+    {
+        if (channel != nullptr)
+            return std::make_unique<ChannelDynamicsPort>(*channel);
+        if (aux != nullptr)
+            return std::make_unique<AuxDynamicsPort>(*aux);
+        if (bus != nullptr)
+            return std::make_unique<BusDynamicsPort>(*bus);
+        return nullptr;
+    }
+
+    Cequalizer* equaliser(NodeBuilder& b, unsigned type, int index) const
+    {
+        if (channel != nullptr)
+            return b.make<Cequalizer>(type, index, channel);
+        if (aux != nullptr)
+            return b.make<Cequalizer>(type, index, aux);
+        if (bus != nullptr)
+            return b.make<Cequalizer>(type, index, bus);
+        return b.make<Cequalizer>(type, index, std::unique_ptr<EqDspTarget>());
+    }
+};
+
 ncl::Cpar* makeParameter(NodeBuilder& b, const StripChild& row)
 {
     switch (row.type)
@@ -104,10 +179,14 @@ const StripChild* stripChildTable(int& count)
     return table;
 }
 
-void Cchannel::buildChildren()
+void Cchannel::buildChildren(ChannelDspTable* channelBlocks, BusDspTable* busBlocks)
 {
     NodeBuilder b(this, owned);
     const uint8_t bit = stripKindBit(kind);
+    const StripBlocks blocks(kind, number, busSideIndex, channelBlocks, busBlocks);
+    dynamicsPort = blocks.dynamicsPort();
+    auto* port = dynamicsPort.get();
+    const int slotType = dynamicsSlotType(kind);
 
     for (const auto& row : table)
     {
@@ -131,25 +210,25 @@ void Cchannel::buildChildren()
                 direct = b.make<Cmtxdirect>(number, busSideIndex);
                 break;
             case T::preEq:
-                preEq = b.node(row.key, row.label);
+                preEq = blocks.equaliser(b, 2, busSideIndex);
                 break;
             case T::gate:
-                gate = b.node(row.key, row.label);
+                gate = b.make<Cdynamics>(0, busSideIndex, port);
                 break;
             case T::gateKey:
-                gateKey = b.node(row.key, row.label);
+                gateKey = b.make<Cdynsidechain>(0, busSideIndex, port);
                 break;
             case T::eq:
-                eq = b.node(row.key, row.label);
+                eq = blocks.equaliser(b, equaliserType(kind), busSideIndex);
                 break;
             case T::dynamics:
-                dynamics = b.node(row.key, row.label);
+                dynamics = b.make<Cdynamics>(slotType, busSideIndex, port);
                 break;
             case T::crossover:
-                crossover = b.node(row.key, row.label);
+                crossover = b.make<Ccompxover>(slotType, busSideIndex, port);
                 break;
             case T::dynKey:
-                dynKey = b.node(row.key, row.label);
+                dynKey = b.make<Cdynsidechain>(slotType, busSideIndex, port);
                 break;
             case T::preInsert:
                 preInsert = b.node(row.key, row.label);

@@ -4,6 +4,7 @@
 #include "ae/Cchannel.h"
 #include "ae/Cglobals.h"
 #include "ae/Cstat.h"
+#include "models/fx/Cfx.h"
 #include "ncl/Cstr.h"
 #include "support/TestEnvironment.h"
 
@@ -68,6 +69,9 @@ TEST_F(CaudioEngineShapeTest, StripAndGroupTablesShareTheTreeNodes)
 
     for (int i = 0; i < CaudioEngine::stripCount; ++i)
         EXPECT_EQ(engine->strips[i]->stripNumber, i);
+
+    EXPECT_EQ(engine->fx->findChildByIndex(16), &engine->fx->unit(15));
+    EXPECT_STREQ(engine->fx->getLabel(), "EFFECTS");
 }
 
 TEST_F(CaudioEngineShapeTest, ReadbacksAreRegisteredInOrderWithTheirTriggers)

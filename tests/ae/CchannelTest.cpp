@@ -4,6 +4,10 @@
 #include "AeTestSupport.h"
 #include "ae/LinkRequests.h"
 #include "ae/StripChildren.h"
+#include "models/dynamics/Ccompxover.h"
+#include "models/dynamics/Cdynamics.h"
+#include "models/dynamics/Cdynsidechain.h"
+#include "models/eq/Cequalizer.h"
 #include "ncl/Cstr.h"
 
 #include <set>
@@ -78,6 +82,28 @@ TEST(CchannelChildrenTest, SendsAndMainSendsByKind)
     EXPECT_EQ(matrix.sendNode, nullptr);
     EXPECT_EQ(matrix.filter, nullptr);
     EXPECT_NE(matrix.direct, nullptr);
+}
+
+TEST(CchannelChildrenTest, DynamicsNodesAreWiredToTheirKeyFiltersAndCrossover)
+{
+    Cchannel channel(0, ae::stripChannel, "1");
+    EXPECT_EQ(channel.gate->getKeyFilter(), channel.gateKey);
+    EXPECT_EQ(channel.dynamics->getKeyFilter(), channel.dynKey);
+    EXPECT_EQ(channel.dynamics->getCrossover(), channel.crossover);
+    EXPECT_EQ(channel.dynamicsSlots[0], channel.gate);
+    EXPECT_EQ(channel.keyFilters[1], channel.dynKey);
+    EXPECT_EQ(channel.preEq->getEqType(), 2u);
+
+    Cchannel aux(3, ae::stripAux, "A4");
+    EXPECT_EQ(aux.dynamics->getCrossover(), nullptr);
+    EXPECT_EQ(aux.dynamics->getSlotType(), 3);
+    EXPECT_EQ(aux.eq->getEqType(), 3u);
+    EXPECT_EQ(aux.dynamicsSlots[0], nullptr);
+
+    Cchannel matrix(2, ae::stripMatrix, "MX3");
+    EXPECT_EQ(matrix.dynamics->getSlotType(), 2);
+    EXPECT_EQ(matrix.dynamics->getBlockIndex(), 22);
+    EXPECT_EQ(matrix.eq->getEqType(), 1u);
 }
 
 TEST(CchannelChildrenTest, TableRowsAreWellFormed)
