@@ -3,12 +3,14 @@
 
 #include "ae/CaudioEngine.h"
 #include "ncl/Console.h"
+#include "ncl/Cstr.h"
 #include "ncl/Ctextstream.h"
 #include "support/RecordingDriver.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace zarn::test
 {
@@ -23,6 +25,20 @@ public:
 
     std::string text;
 };
+
+/** The names of a node's children in ring order (the index for an indexed child). */
+inline std::vector<std::string> childKeys(const ncl::Cnode& node)
+{
+    std::vector<std::string> keys;
+    ncl::forEachChild(node,
+                      [&keys](ncl::Cnode& child)
+                      {
+                          Cstr<32> name;
+                          child.writeName(name);
+                          keys.emplace_back(name.getText());
+                      });
+    return keys;
+}
 
 /** Points the console stream at a string for the lifetime of the object. */
 class ConsoleCapture

@@ -16,19 +16,6 @@ namespace
 {
 using namespace zarn::test;
 
-std::vector<std::string> childKeys(const ncl::Cnode& node)
-{
-    std::vector<std::string> keys;
-    ncl::forEachChild(node,
-                      [&keys](ncl::Cnode& child)
-                      {
-                          Cstr<32> name;
-                          child.writeName(name);
-                          keys.emplace_back(name.getText());
-                      });
-    return keys;
-}
-
 class CaudioEngineShapeTest : public AudioEngineTest
 {
 protected:

@@ -19,19 +19,6 @@ namespace
 using namespace zarn::test;
 using ae::Cchannel;
 
-std::vector<std::string> childKeys(const ncl::Cnode& node)
-{
-    std::vector<std::string> keys;
-    ncl::forEachChild(node,
-                      [&keys](ncl::Cnode& child)
-                      {
-                          Cstr<32> name;
-                          child.writeName(name);
-                          keys.emplace_back(name.getText());
-                      });
-    return keys;
-}
-
 using Keys = std::vector<std::string>;
 
 TEST(CchannelChildrenTest, EveryKindHasExactlyItsChildren)
