@@ -1,0 +1,94 @@
+// Tests of the run-time string list: item edits, redefinition and the console's data blocks.
+#include "ae/Cstringlist.h"
+
+#include "ae/LinkRequests.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace
+{
+using ae::Cstringlist;
+
+std::vector<std::string> itemsOf(const Cstringlist& list)
+{
+    std::vector<std::string> items;
+    for (unsigned i = 0; i < list.getCount(); ++i)
+        items.emplace_back(list.getItemText((int) i, true));
+    return items;
+}
+
+/** count entries in data-block form: length byte, text, one closing byte. */
+std::vector<uint8_t> block(const std::vector<std::string>& entries)
+{
+    std::vector<uint8_t> bytes;
+    for (const auto& e : entries)
+    {
+        bytes.push_back((uint8_t) e.size());
+        bytes.insert(bytes.end(), e.begin(), e.end());
+        bytes.push_back(0);
+    }
+    return bytes;
+}
+
+TEST(CstringlistTest, StartsEmptyAndTakesACountWithin)
+{
+    ncl::Cnode owner(nullptr, "sd", nullptr, 0);
+    Cstringlist list(&owner, "files", 0x4, 3, 8);
+    EXPECT_EQ(list.getKind(), ncl::kindEnum);
+    EXPECT_EQ(list.getCount(), 0u);
+    EXPECT_EQ(list.getCode(), 0x4);
+    list.setItem(0, "alpha");
+    list.setItem(3, "beyond");
+    list.setCount(9);
+    EXPECT_EQ(itemsOf(list), (std::vector<std::string>{"alpha", "", ""}));
+}
+
+TEST(CstringlistTest, BinaryBlockFillsAtMostTheCapacityAndCutsLongEntries)
+{
+    Cstringlist list(nullptr, "files", 0, 3, 4);
+    const auto bytes = block({"one", "toolong", "two", "x", "y"});
+    list.setItemsFromBinary(5, bytes.data(), bytes.size());
+    EXPECT_EQ(itemsOf(list), (std::vector<std::string>{"one", "tool", "two"}));
+    EXPECT_EQ(list.getSteps(), 3);
+}
+
+TEST(CstringlistTest, BinaryBlockIsNeverReadPastItsEnd)
+{
+    Cstringlist list(nullptr, "files", 0, 8, 16);
+    auto bytes = block({"one", "two"});
+    bytes.push_back(40); // a length byte whose text is missing
+    bytes.push_back('a');
+    list.setItemsFromBinary(3, bytes.data(), bytes.size());
+    EXPECT_EQ(itemsOf(list), (std::vector<std::string>{"one", "two"}));
+}
+
+TEST(CstringlistTest, InsertAndRemove)
+{
+    Cstringlist list(nullptr, "files", 0, 3, 8);
+    list.insertItem(0, "b");
+    list.insertItem(0, "a");
+    list.insertItem(9, "c");
+    list.insertItem(0, "full");
+    EXPECT_EQ(itemsOf(list), (std::vector<std::string>{"a", "b", "c"}));
+    list.removeItem(1);
+    EXPECT_EQ(itemsOf(list), (std::vector<std::string>{"a", "c"}));
+    list.removeItem(5);
+    EXPECT_EQ(list.getCount(), 2u);
+}
+
+ncl::Cnode* described = nullptr;
+
+TEST(CstringlistTest, RequestAsksTheLinkToDescribeTheList)
+{
+    Cstringlist list(nullptr, "files", 0, 3, 8);
+    list.requestItems();
+    ae::LinkRequestHandlers handlers;
+    handlers.describeNode = [](ncl::Cnode* node) { described = node; };
+    ae::setLinkRequestHandlers(handlers);
+    list.requestItems();
+    ae::setLinkRequestHandlers({});
+    EXPECT_EQ(described, &list);
+}
+} // namespace
