@@ -36,6 +36,19 @@ inline std::string pathOf(const ncl::Cnode& node)
     return path.getText();
 }
 
+/** Counts the change messages a node broadcasts while it is attached. */
+class ChangeCounter : public juce::ChangeListener
+{
+public:
+    explicit ChangeCounter(juce::ChangeBroadcaster& sourceIn) : source(sourceIn) { source.addChangeListener(this); }
+    ~ChangeCounter() override { source.removeChangeListener(this); }
+
+    void changeListenerCallback(juce::ChangeBroadcaster*) override { ++count; }
+
+    juce::ChangeBroadcaster& source;
+    int count = 0;
+};
+
 /** Audio-engine answers set by the test. */
 class FakeConsoleState : public ce::ConsoleStateQuery
 {
