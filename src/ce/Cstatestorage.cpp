@@ -2,6 +2,7 @@
 #include "ce/Cstatestorage.h"
 
 #include "ce/AppDataFiles.h"
+#include "ce/CcontrolEngine.h"
 #include "ncl/Console.h"
 #include "ncl/Cpar.h"
 
@@ -182,3 +183,9 @@ void Cstatestorage::run()
     }
 }
 } // namespace ce
+
+void writeStateSnapshotNow()
+{
+    if (auto* local = CcontrolEngine::getLocal(); local != nullptr && local->stateStorage != nullptr)
+        local->stateStorage->write();
+}

@@ -87,3 +87,6 @@ private:
     JUCE_DECLARE_NON_COPYABLE(Cstatestorage)
 };
 } // namespace ce
+
+/** Writes a snapshot now on the editor-local engine's storage, whatever the no-autosave switch says (shut-down). */
+void writeStateSnapshotNow();
