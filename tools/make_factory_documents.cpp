@@ -6,6 +6,7 @@
 #include "ae/FactoryDocuments.h"
 #include "ce/CcontrolEngine.h"
 #include "ncl/Console.h"
+#include "ncl/Cstr.h"
 #include "ncl/Json.h"
 
 #include <iostream>
@@ -28,12 +29,41 @@ const char* const audioSections[] = {"cfg", "io",   "ch", "aux",   "bus",  "main
                                      "dca", "mgrp", "fx", "cards", "play", "rec"};
 const char* const controlSections[] = {"cfg", "layer", "user", "gpio", "safes", "daw", "midi", "osc", "lib"};
 
+bool isNameless(const ncl::Cnode& node)
+{
+    return (node.getName() == nullptr || node.getName()[0] == 0) && node.getNodeIndex() == 0;
+}
+
+/** Drops what the export wrote for parameters without key or index: no path leads back to them. */
+void dropNameless(ncl::Cnode& node, ncl::JsonVariant object)
+{
+    ncl::forEachChild(node,
+                      [&](ncl::Cnode& child)
+                      {
+                          if (isNameless(child))
+                          {
+                              object.removeMember("0");
+                              return;
+                          }
+                          if (!child.isNode())
+                              return;
+                          Cstr<32> name;
+                          child.writeName(name);
+                          const auto member = object.getMember(name.getText());
+                          if (member.isObject())
+                              dropNameless(child, member);
+                      });
+}
+
 void exportChildren(ncl::Cnode& tree, ncl::JsonVariant section, const char* const* keys, size_t count)
 {
     section.setEmptyObject();
     for (size_t i = 0; i < count; ++i)
         if (auto* child = tree.findChild(keys[i]))
+        {
             child->exportJson(section, keys[i], false);
+            dropNameless(*child, section.getMember(keys[i]));
+        }
 }
 
 std::string makeDocument(const Model& model)

@@ -17,7 +17,9 @@ Clocalprefs* localPreferences()
 } // namespace
 
 ZARNEditApplication::MainWindow::MainWindow(const juce::String& title)
-    : juce::DocumentWindow(title, windowBackground, juce::DocumentWindow::allButtons, true)
+    // Put on the desktop only once the title bar is chosen: switching it on a desktop window would show the
+    // window, empty and small, for the whole engine start-up.
+    : juce::DocumentWindow(title, windowBackground, juce::DocumentWindow::allButtons, false)
 {
     setResizable(true, false);
     setResizeLimits(minimumWidth, minimumHeight, maximumWidth, maximumHeight);
