@@ -184,8 +184,9 @@ void Croot::start()
     if (nodeCount == 0)
     {
         countAndAdopt(*this);
-        hashes = std::make_unique<uint32_t[]>((size_t) nodeCount);
-        nodes = std::make_unique<Cnode*[]>((size_t) nodeCount);
+        indexCapacity = nodeCount;
+        hashes = std::make_unique<uint32_t[]>((size_t) indexCapacity);
+        nodes = std::make_unique<Cnode*[]>((size_t) indexCapacity);
         nodeCount = 0;
         indexAll(*this);
 
@@ -230,7 +231,7 @@ void Croot::addToIndex(Cnode& node)
     // The leading "/" is not hashed, so the root's own "/" gives 0.
     node.pathHash = hashText(path.getText() + 1, path.getLength() - 1, true, pathHashSeed);
 
-    if (indexCount < nodeCount)
+    if (indexCount < indexCapacity)
     {
         hashes[(size_t) indexCount] = node.pathHash;
         nodes[(size_t) indexCount] = &node;
