@@ -51,7 +51,7 @@ int slotIndexOf(char ch)
     const char* at = ch != '\0' ? std::strchr(names, ch) : nullptr;
     return at != nullptr ? static_cast<int>(at - names) / 2 : -1;
 }
-// The slot an unknown letter stands for: the first of gate, dynamics and equaliser still free, else insert 1.
+// The slot an open place takes: the first of gate, dynamics and equaliser still free, else insert 1.
 int firstFreeSlot(const bool used[4])
 {
     for (int candidate = 0; candidate < 3; ++candidate)
@@ -211,21 +211,32 @@ void ChannelDspBlock::writePreEqSections(bool on, bool silent)
 
 void ChannelDspBlock::setProcessOrder(const char* order)
 {
+    // Named slots take their places first and a slot named again keeps its first place, so that a faulty text
+    // (a repeat, or a fallback that a later letter names) never leaves two slots at one position. Places left
+    // open take the first of gate, dynamics and equaliser still free, else insert 1; for every text without such
+    // a fault this is the order the letters give, with unknown letters filled in from left to right.
+    int slotAt[4] = {-1, -1, -1, -1};
     bool used[4] = {};
     bool ended = order == nullptr;
     for (int place = 0; place < 4; ++place)
     {
         const char ch = ended ? '\0' : order[place];
         ended = ended || ch == '\0';
-        int slot = slotIndexOf(ch);
-        // A slot named a second time keeps its first place; the repeat is taken as an unknown letter, so that
-        // every position still gets a slot of its own.
-        if (slot >= 0 && used[slot])
-            slot = -1;
-        if (slot < 0)
-            slot = place == 0 ? 0 : firstFreeSlot(used);
-        used[slot] = true;
-        routing[slot].position = place;
+        const int slot = slotIndexOf(ch);
+        if (slot >= 0 && !used[slot])
+        {
+            used[slot] = true;
+            slotAt[place] = slot;
+        }
+    }
+    for (int place = 0; place < 4; ++place)
+    {
+        if (slotAt[place] < 0)
+        {
+            slotAt[place] = firstFreeSlot(used);
+            used[slotAt[place]] = true;
+        }
+        routing[slotAt[place]].position = place;
     }
     routing[routingInsert2].position = insert2Position;
     writeRoutingSlot(-1, true);

@@ -99,7 +99,7 @@ enum class FxAreaId
     inputSource,
 };
 
-/** The area's base and per-slot stride; the standard program memory counts its slots from 0 (slot 4 = 4·210). */
+/** The area's base and per-slot stride; the standard program memory of slot 4 starts where that of slot 3 ends. */
 const FxArea& fxArea(FxAreaId id);
 
 /** Program and key program of a channel dynamics slot, by model word 0..32. */

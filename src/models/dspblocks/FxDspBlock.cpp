@@ -17,28 +17,25 @@ FxDspBlock::FxDspBlock(int unitIndex, CaudioEngineDriver* driver)
 {
 }
 
-uint32_t FxDspBlock::areaAddress(int area) const
+uint32_t FxDspBlock::areaAddress(FxAreaId area) const
 {
-    const auto id = static_cast<FxAreaId>(area);
-    const auto& a = fxArea(id);
-    // The standard program memory follows the premium one, so its slots count from its own base.
-    const int place = id == FxAreaId::programStandard ? slot - 4 : slot;
-    return a.base + a.stride * static_cast<uint32_t>(place) + dspaddr::fxDspStride * static_cast<uint32_t>(dsp);
+    const auto& a = fxArea(area);
+    return a.base + a.stride * static_cast<uint32_t>(slot) + dspaddr::fxDspStride * static_cast<uint32_t>(dsp);
 }
 
 uint32_t FxDspBlock::runWordAddress() const
 {
-    return areaAddress(static_cast<int>(FxAreaId::run));
+    return areaAddress(FxAreaId::run);
 }
 
 uint32_t FxDspBlock::programAddress() const
 {
-    return areaAddress(static_cast<int>(standard ? FxAreaId::programStandard : FxAreaId::programPremium));
+    return areaAddress(standard ? FxAreaId::programStandard : FxAreaId::programPremium);
 }
 
 uint32_t FxDspBlock::coefficientAddress() const
 {
-    return areaAddress(static_cast<int>(FxAreaId::coefficients));
+    return areaAddress(FxAreaId::coefficients);
 }
 
 uint32_t FxDspBlock::coefficientCopyAddress() const
@@ -53,7 +50,7 @@ void FxDspBlock::setRunning(int value)
 
 void FxDspBlock::writeLatency(unsigned samples)
 {
-    port.writeWord(areaAddress(static_cast<int>(FxAreaId::latency)), 2 * std::min(samples, maxLatency), false);
+    port.writeWord(areaAddress(FxAreaId::latency), 2 * std::min(samples, maxLatency), false);
 }
 
 void FxDspBlock::outputMatrix(float* out8) const
@@ -76,7 +73,7 @@ void FxDspBlock::writeOutputGain(float gain)
     outputGain = gain;
     float words[8];
     outputMatrix(words);
-    port.writeFloats(areaAddress(static_cast<int>(FxAreaId::mix)), 8, words, false);
+    port.writeFloats(areaAddress(FxAreaId::mix), 8, words, false);
 }
 
 void FxDspBlock::writeDelayMemoryMap(const int32_t pairs[36])
@@ -89,7 +86,7 @@ void FxDspBlock::writeDelayMemoryMap(const int32_t pairs[36])
         words[i] = pairs[2 * i];
         words[delayMapWords / 2 + i] = pairs[2 * i + 1];
     }
-    port.write(areaAddress(static_cast<int>(FxAreaId::delayMemoryMap)), delayMapWords, words, true);
+    port.write(areaAddress(FxAreaId::delayMemoryMap), delayMapWords, words, true);
 }
 
 void FxDspBlock::writeParamPairs(int offset, int count, const int32_t* pairs, bool flag)
@@ -105,8 +102,8 @@ void FxDspBlock::writeParamPairs(int offset, int count, const int32_t* pairs, bo
         seconds[i] = pairs[2 * i + 1];
     }
     const auto at = static_cast<uint32_t>(offset / 2);
-    port.write(areaAddress(static_cast<int>(FxAreaId::pairFirst)) + at, static_cast<uint32_t>(n), firsts, flag);
-    port.write(areaAddress(static_cast<int>(FxAreaId::pairSecond)) + at, static_cast<uint32_t>(n), seconds, flag);
+    port.write(areaAddress(FxAreaId::pairFirst) + at, static_cast<uint32_t>(n), firsts, flag);
+    port.write(areaAddress(FxAreaId::pairSecond) + at, static_cast<uint32_t>(n), seconds, flag);
 }
 
 void FxDspBlock::writeChunked(uint32_t address, const uint32_t* words, int count, bool flag, uint32_t mirrorAddress)
@@ -136,7 +133,7 @@ void FxDspBlock::writeInputSource(int mode)
     uint32_t word = inputSourceNotInserted;
     if (mode != 0)
         word = inputSourceBase + 16u * static_cast<uint32_t>(unit) + (mode != 1 ? 256u : 0u);
-    port.writeWord(areaAddress(static_cast<int>(FxAreaId::inputSource)), word, false);
+    port.writeWord(areaAddress(FxAreaId::inputSource), word, false);
 }
 
 void FxDspBlock::writeMix(int mixType, bool on, float fxMix, int kind)
@@ -145,7 +142,8 @@ void FxDspBlock::writeMix(int mixType, bool on, float fxMix, int kind)
     const float x = fxMix;
     const float dry = on ? 1.0f - x * x / 10000.0f : 0.0f;
     const float wet = on ? 1.0f - (100.0f - x) * (100.0f - x) / 10000.0f : 1.0f;
-    int nextKind = -1;
+    // Only an external loop keeps its kind; the output matrix below already reads it.
+    mixKind = mixType == 4 ? kind : -1;
     switch (mixType)
     {
         case 0:
@@ -162,8 +160,6 @@ void FxDspBlock::writeMix(int mixType, bool on, float fxMix, int kind)
             w[10] = w[11] = wet;
             break;
         case 4:
-            mixKind = kind;
-            nextKind = kind;
             outputMatrix(w);
             w[8] = w[9] = dry;
             if (kind == 2)
@@ -181,6 +177,5 @@ void FxDspBlock::writeMix(int mixType, bool on, float fxMix, int kind)
             // Type 1, and any type the unit does not know, silence the slot.
             break;
     }
-    mixKind = nextKind;
-    port.writeFloats(areaAddress(static_cast<int>(FxAreaId::mix)), mixWords, w, false);
+    port.writeFloats(areaAddress(FxAreaId::mix), mixWords, w, false);
 }

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+enum class FxAreaId;
+
 class FxDspBlock
 {
 public:
@@ -49,7 +51,7 @@ public:
     float getOutputGain() const { return outputGain; }
     int getMixKind() const { return mixKind; }
 
-    /** Address of word offset of an area of this slot, on its DSP. */
+    /** First words of this slot's areas, on its DSP. */
     uint32_t runWordAddress() const;
     uint32_t programAddress() const;
     uint32_t coefficientAddress() const;
@@ -58,7 +60,7 @@ public:
 private:
     void writeChunked(uint32_t address, const uint32_t* words, int count, bool flag, uint32_t mirrorAddress);
     void outputMatrix(float* out8) const;
-    uint32_t areaAddress(int area) const;
+    uint32_t areaAddress(FxAreaId area) const;
 
     DspPort port;
     int unit;
