@@ -42,19 +42,6 @@ long long digitValue(const char* text, int len)
     return value;
 }
 
-template <typename Fn> void forEachChild(const Cnode& node, Fn&& fn)
-{
-    auto* first = node.getFirstChild();
-    if (first == nullptr)
-        return;
-    auto* child = first;
-    do
-    {
-        auto* next = child->getNextSibling();
-        fn(*child);
-        child = next;
-    } while (child != first);
-}
 } // namespace
 
 const char* statusText(int status)

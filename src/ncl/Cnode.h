@@ -169,6 +169,15 @@ public:
 
     /** The listing of the children (a parameter: its one listing line). */
     virtual void describeText(Ctextstream& out, bool withValue);
+
+    /**
+        Runs commands of the text language from this node with a fresh parser: length characters, or up to the
+        zero byte when length < 0. Returns 0, or the first error word (position << 8 | status code).
+    */
+    int execText(const char* text, int length = -1, int source = 0, Ctextstream* reply = nullptr,
+                 bool readOnly = false);
+    /** Writes the visible values below this node in the text language, so that execText reads them back. */
+    void dumpText(Ctextstream& out, bool newlines);
     /** Resets every visible child whose key does not begin with "$" or "~", then calls onReset. */
     virtual void resetToDefaults();
     /** Runs on the update thread with the change codes gathered from changed children. */
@@ -214,4 +223,19 @@ private:
     Cnode* nextInUpdateQueue = nullptr;
     uint32_t pendingUpdateBits = 0;
 };
+
+/** Calls fn for each child of node in ring order (fn may not unlink the child it is given). */
+template <typename Fn> void forEachChild(const Cnode& node, Fn&& fn)
+{
+    auto* first = node.getFirstChild();
+    if (first == nullptr)
+        return;
+    auto* child = first;
+    do
+    {
+        auto* next = child->getNextSibling();
+        fn(*child);
+        child = next;
+    } while (child != first);
+}
 } // namespace ncl

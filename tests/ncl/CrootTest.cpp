@@ -1,0 +1,350 @@
+// Tests of the root: start-up walk and hash index, change sinks, update hooks, waiting and the lock order.
+#include "ncl/Croot.h"
+
+#include "ncl/Cpar.h"
+#include "ncl/Cstr.h"
+#include "ncl/TextHash.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace
+{
+using namespace ncl;
+
+/** A plain node whose child-updated hook records the codes and may run an extra action. */
+class UpdateNode : public Cnode
+{
+public:
+    UpdateNode(Cnode* parent, int index) : Cnode(parent, index, nullptr, 0) {}
+
+    void onUpdate(uint16_t codes) override
+    {
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            updates.push_back(codes);
+        }
+        if (action)
+            action();
+    }
+
+    std::vector<uint16_t> takeUpdates()
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        return std::exchange(updates, {});
+    }
+
+    std::function<void()> action;
+
+private:
+    std::mutex mutex;
+    std::vector<uint16_t> updates;
+};
+
+/** Records every call a sink receives as "slot:path". */
+struct SinkLog
+{
+    struct Slot
+    {
+        SinkLog* log;
+        int slot;
+    };
+
+    static void sink(void* context, Cnode* node)
+    {
+        auto* s = static_cast<Slot*>(context);
+        Cstr<128> path;
+        node->writePath(path, false);
+        const std::lock_guard<std::mutex> lock(s->log->mutex);
+        s->log->calls.push_back(std::to_string(s->slot) + ":" + path.getText());
+    }
+
+    void registerAll(Croot& root, std::initializer_list<int> slots)
+    {
+        for (int s : slots)
+        {
+            contexts.push_back(std::make_unique<Slot>(Slot{this, s}));
+            EXPECT_EQ(root.registerSink(s, contexts.back().get(), &SinkLog::sink), statusOk);
+        }
+    }
+
+    std::vector<std::string> take()
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        return std::exchange(calls, {});
+    }
+
+    std::mutex mutex;
+    std::vector<std::string> calls;
+    std::vector<std::unique_ptr<Slot>> contexts;
+};
+
+/** root "ae" { ch { 1 { gain (code 1), mute (code 4) }, 2 { gain } }, ~x, $stat { time } } */
+struct Tree
+{
+    Tree()
+    {
+        gain1.defineLin("gain", nullptr, 1, -10.0f, 10.0f, 0.5f, "%.1f");
+        mute1.defineInt("mute", nullptr, 4, 0, 1);
+        gain2.defineLin("gain", nullptr, 1, -10.0f, 10.0f, 0.5f, "%.1f");
+        hiddenTrigger.defineInt("~x", nullptr, 0, 0, 100);
+        time.defineInt("time", nullptr, 0, 0, 1000000);
+    }
+
+    ~Tree() { root.stop(); }
+
+    Croot root{"ae"};
+    Cnode ch{&root, "ch", nullptr, 0};
+    UpdateNode ch1{&ch, 1};
+    Cpar gain1{&ch1};
+    Cpar mute1{&ch1};
+    Cnode ch2{&ch, 2, nullptr, 0};
+    Cpar gain2{&ch2};
+    Cpar hiddenTrigger{&root};
+    Cnode stat{&root, "$stat", nullptr, 0};
+    Cpar time{&stat};
+};
+
+uint32_t hashOfPath(const Cnode& node)
+{
+    Cstr<64> path;
+    node.writePath(path, false);
+    return hashText(path.getText() + 1, path.getLength() - 1, true, pathHashSeed);
+}
+
+std::vector<std::string> sorted(std::vector<std::string> v)
+{
+    std::sort(v.begin(), v.end());
+    return v;
+}
+} // namespace
+
+TEST(CrootTest, StartWalkGivesRootsAndHashesAndFindsEveryNode)
+{
+    Croot root("ae");
+    Cnode a(&root, "a", nullptr, 0);
+    Cnode b(&a, 3, nullptr, 0);
+    Cnode c(&root, "c", nullptr, 0);
+    EXPECT_EQ(root.getNodeCount(), 0);
+
+    root.start();
+    root.start();
+
+    EXPECT_EQ(root.getNodeCount(), 4);
+    EXPECT_EQ(root.getIndexCount(), 4);
+    EXPECT_EQ(root.getPathHash(), 0u);
+    EXPECT_EQ(b.getRoot(), &root);
+    EXPECT_EQ(b.getPathHash(), hashText("a.3", 3, true, pathHashSeed));
+
+    for (Cnode* node : {(Cnode*) &root, &a, &b, &c})
+    {
+        EXPECT_EQ(node->getPathHash(), hashOfPath(*node));
+        EXPECT_EQ(root.findByHash(node->getPathHash()), node);
+    }
+    EXPECT_EQ(root.findByHash(hashText("nope", 4, true, pathHashSeed)), nullptr);
+
+    Cnode late(&root, "late", nullptr, 0);
+    EXPECT_EQ(late.getRoot(), nullptr);
+    EXPECT_EQ(late.getPathHash(), 0u);
+    root.stop();
+}
+
+TEST(CrootTest, FindByHashOnAnUnstartedRootFindsNothing)
+{
+    Croot root("ae");
+    EXPECT_EQ(root.findByHash(0), nullptr);
+}
+
+TEST(CrootTest, RegisterSinkKeepsSlotsInUseAndRefusesSlotsOutsideTheTable)
+{
+    Croot root("ae");
+    auto fn = [](void*, Cnode*) {};
+
+    EXPECT_EQ(root.registerSink(3, nullptr, fn), statusOk);
+    EXPECT_EQ(root.registerSink(5, nullptr, fn), statusOk);
+    EXPECT_EQ(root.getSlotsInUse(), 5);
+    EXPECT_EQ(root.registerSink(5, nullptr, nullptr), statusOk);
+    EXPECT_EQ(root.getSlotsInUse(), 3);
+    EXPECT_EQ(root.registerSink(31, nullptr, fn), statusOk);
+    EXPECT_EQ(root.getSlotsInUse(), 31);
+
+    for (int slot : {0, 32, -1, 1000})
+        EXPECT_EQ(root.registerSink(slot, nullptr, fn), statusValueError) << slot;
+    EXPECT_EQ(root.getSlotsInUse(), 31);
+
+    root.registerSink(31, nullptr, nullptr);
+    root.registerSink(3, nullptr, nullptr);
+    EXPECT_EQ(root.getSlotsInUse(), 0);
+}
+
+TEST(CrootTest, ChangeFromSinkOneReachesEveryOtherSinkThenOneEndOfBatch)
+{
+    Tree t;
+    t.root.start();
+    SinkLog log;
+    log.registerAll(t.root, {1, 2, 5});
+
+    {
+        // Holding the batch lock keeps both writes in one batch.
+        const juce::ScopedLock hold(Croot::getCriticalSection());
+        t.gain1.setValue(2.0f, false, 1);
+        t.gain2.setValue(3.0f, false, 1);
+    }
+    t.root.waitIdle();
+
+    EXPECT_EQ(log.take(),
+              (std::vector<std::string>{"2:/ch.1.gain", "5:/ch.1.gain", "2:/ch.2.gain", "5:/ch.2.gain", "2:/", "5:/"}));
+}
+
+TEST(CrootTest, MasksOfRepeatedWritesMergeIntoOneDelivery)
+{
+    Tree t;
+    t.root.start();
+    SinkLog log;
+    log.registerAll(t.root, {1, 2});
+
+    {
+        const juce::ScopedLock hold(Croot::getCriticalSection());
+        t.root.enqueueChange(&t.gain1, 0);
+        t.root.enqueueChange(&t.gain1, -1);
+        t.root.enqueueChange(&t.mute1, 32);
+        t.root.enqueueChange(&t.gain2, 2);
+    }
+    t.root.waitIdle();
+
+    // Source 32 names no sink; sink 2 alone gets gain2.
+    EXPECT_EQ(log.take(), (std::vector<std::string>{"1:/ch.1.gain", "2:/ch.1.gain", "2:/ch.2.gain", "1:/", "2:/"}));
+}
+
+TEST(CrootTest, SinksThatReceivedNothingGetNoEndOfBatch)
+{
+    Tree t;
+    t.root.start();
+    SinkLog log;
+    log.registerAll(t.root, {1, 2});
+
+    t.gain1.setValue(1.0f, false, 2);
+    t.root.waitIdle();
+    EXPECT_EQ(log.take(), (std::vector<std::string>{"1:/ch.1.gain", "1:/"}));
+
+    // A key beginning with "~" never reaches the sinks.
+    t.hiddenTrigger.setValue(5.0f);
+    t.root.waitIdle();
+    EXPECT_TRUE(log.take().empty());
+}
+
+TEST(CrootTest, ChildUpdatedHooksGetTheGatheredCodes)
+{
+    Tree t;
+    t.root.start();
+
+    {
+        const juce::ScopedLock hold(Croot::getCriticalSection());
+        t.gain1.setValue(1.0f);
+        t.mute1.setValue(1.0f);
+    }
+    t.root.waitIdle();
+    EXPECT_EQ(t.ch1.takeUpdates(), std::vector<uint16_t>{5});
+
+    t.root.enqueueUpdate(&t.ch1, 0);
+    t.root.waitIdle();
+    EXPECT_EQ(t.ch1.takeUpdates(), std::vector<uint16_t>{0});
+
+    // Hidden nodes are skipped.
+    t.ch1.setVisible(false);
+    t.root.enqueueUpdate(&t.ch1, 8);
+    t.root.waitIdle();
+    EXPECT_TRUE(t.ch1.takeUpdates().empty());
+}
+
+TEST(CrootTest, HookWritesAreHandledAndWaitIdleCoversThem)
+{
+    Tree t;
+    t.root.start();
+    SinkLog log;
+    log.registerAll(t.root, {1});
+    t.ch1.action = [&t] { t.gain2.setValue(4.0f); };
+
+    t.mute1.setValue(1.0f, false, 1);
+    t.root.waitIdle();
+
+    EXPECT_EQ(t.gain2.getValue(), 4.0f);
+    EXPECT_EQ(sorted(log.take()), (std::vector<std::string>{"1:/", "1:/ch.2.gain"}));
+}
+
+TEST(CrootTest, WaitIdleGivesUpAfterAboutOneSecond)
+{
+    Tree t;
+    // Never started: the queue never empties.
+    t.root.enqueueChange(&t.gain1, 0);
+
+    const auto begin = std::chrono::steady_clock::now();
+    t.root.waitIdle();
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin).count();
+    EXPECT_GE(ms, 900);
+    EXPECT_LT(ms, 3000);
+}
+
+TEST(CrootTest, WriterHoldingItsOwnLockNeverWaitsForARunningBatch)
+{
+    Tree t;
+    t.root.start();
+    std::timed_mutex outsideLock;
+    std::atomic<bool> hookEntered{false};
+    std::atomic<bool> hookGotLock{false};
+
+    // The hook of a running batch wants the lock that the writer holds; it gives up after 2 s instead of hanging.
+    t.ch1.action = [&]
+    {
+        if (hookEntered.exchange(true))
+            return;
+        if (outsideLock.try_lock_for(std::chrono::seconds(2)))
+        {
+            hookGotLock = true;
+            outsideLock.unlock();
+        }
+    };
+
+    outsideLock.lock();
+    t.hiddenTrigger.setValue(1.0f);  // reaches no sink, so the change queue stays empty
+    t.root.enqueueUpdate(&t.ch1, 1); // the update batch now blocks in the hook
+    for (int i = 0; i < 2000 && !hookEntered; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(hookEntered);
+
+    // Both queues are empty here, so these writes have to wake the threads.
+    const auto begin = std::chrono::steady_clock::now();
+    t.gain2.setValue(-2.0f);
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin).count();
+    outsideLock.unlock();
+    t.root.waitIdle();
+
+    EXPECT_LT(ms, 500);
+    EXPECT_TRUE(hookGotLock);
+}
+
+TEST(CrootTest, RecordCountsFollowTheMarks)
+{
+    Tree t;
+    t.root.start();
+
+    t.root.setRecordFocus(true);
+    // Focus reaches every parameter; only keys beginning with "$" or "~" are left out of the count.
+    EXPECT_EQ(t.root.getRecordCount(true), 4);
+    t.gain1.setValue(1.0f);
+    t.mute1.setValue(1.0f);
+    EXPECT_EQ(t.root.getRecordCount(false), 2);
+
+    t.root.clearRecord(false);
+    EXPECT_EQ(t.root.getRecordCount(false), 0);
+    EXPECT_EQ(t.gain1.getFlags() & flagRecorded, 0u);
+    t.root.clearRecord(true);
+    EXPECT_EQ(t.root.getRecordCount(true), 0);
+    EXPECT_EQ(t.gain1.getFlags() & flagRecordFocus, 0u);
+}
