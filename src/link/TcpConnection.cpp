@@ -51,7 +51,8 @@ private:
 class TcpConnection::DataDeliveryMessage : public juce::MessageManager::MessageBase
 {
 public:
-    DataDeliveryMessage(SafeAction* guardIn, const uint8_t* bytes, int length) : guard(guardIn), data(bytes, (size_t) length)
+    DataDeliveryMessage(SafeAction* guardIn, const uint8_t* bytes, int length)
+        : guard(guardIn), data(bytes, (size_t) length)
     {
     }
 

@@ -124,8 +124,8 @@ bool TcpSocket::connect(const std::string& host, int port, int timeoutMs)
     {
         int error = 0;
         socklen_t length = sizeof(error);
-        if (pollFor(fd, POLLOUT, timeoutMs) == 1 && getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0
-            && error == 0)
+        if (pollFor(fd, POLLOUT, timeoutMs) == 1 && getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 &&
+            error == 0)
             r = 0;
     }
     if (r != 0)
@@ -194,8 +194,7 @@ std::string TcpSocket::peerAddress() const
 {
     sockaddr_in address{};
     socklen_t length = sizeof(address);
-    if (fd < 0 || getpeername(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0
-        || address.sin_family != AF_INET)
+    if (fd < 0 || getpeername(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0 || address.sin_family != AF_INET)
         return {};
     return dotted(address.sin_addr);
 }
@@ -215,8 +214,8 @@ bool UdpSocket::bind(const std::string& address, int port)
     if (fd < 0)
         return false;
     const int one = 1;
-    if (::setsockopt(fd, SOL_SOCKET, SO_BROADCAST, &one, sizeof(one)) != 0
-        || ::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof(local)) != 0)
+    if (::setsockopt(fd, SOL_SOCKET, SO_BROADCAST, &one, sizeof(one)) != 0 ||
+        ::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof(local)) != 0)
     {
         closeFd(fd);
         return false;
