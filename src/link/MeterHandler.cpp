@@ -102,43 +102,48 @@ void MeterHandler::want(int group, int index, int mode)
 
 void MeterHandler::sendSubscription(uint32_t id, bool withList)
 {
+    uint8_t message[maxMessage];
+    const int n = buildSubscription(message, id, withList);
+    if (server != nullptr)
+        server->sendOnChannel(3, message, n);
+}
+
+int MeterHandler::buildSubscription(uint8_t* message, uint32_t id, bool withList)
+{
     if (id == 0)
         subscriptionId = 0;
 
-    uint8_t message[8 + groupCount + 64 * groupCount];
     int n = 0;
     message[n++] = subscribeToken;
     for (int shift = 24; shift >= 0; shift -= 8)
         message[n++] = (uint8_t) (id >> shift);
+    if (!withList)
+        return n;
 
-    if (withList)
+    orderCount = 0;
+    message[n++] = listStart;
+    for (int group = 0; group < groupCount; ++group)
     {
-        orderCount = 0;
-        message[n++] = listStart;
-        for (int group = 0; group < groupCount; ++group)
+        if (wanted[group] == 0)
+            continue;
+        message[n++] = selectorByte(group);
+        if (indexCounts[group] == 0)
         {
-            if (wanted[group] == 0)
-                continue;
-            message[n++] = selectorByte(group);
-            if (indexCounts[group] == 0)
-            {
-                orderList[orderCount][0] = (uint8_t) group;
-                orderList[orderCount++][1] = 0;
-                continue;
-            }
-            for (int index = 0; index < indexCounts[group]; ++index)
-            {
-                if ((wanted[group] & (uint64_t(1) << index)) == 0)
-                    continue;
-                message[n++] = (uint8_t) index;
-                orderList[orderCount][0] = (uint8_t) group;
-                orderList[orderCount++][1] = (uint8_t) index;
-            }
+            orderList[orderCount][0] = (uint8_t) group;
+            orderList[orderCount++][1] = 0;
+            continue;
         }
-        message[n++] = listEnd;
+        for (int index = 0; index < indexCounts[group]; ++index)
+        {
+            if ((wanted[group] & (uint64_t(1) << index)) == 0)
+                continue;
+            message[n++] = (uint8_t) index;
+            orderList[orderCount][0] = (uint8_t) group;
+            orderList[orderCount++][1] = (uint8_t) index;
+        }
     }
-    if (server != nullptr)
-        server->sendOnChannel(3, message, n);
+    message[n++] = listEnd;
+    return n;
 }
 
 void MeterHandler::startMeters()

@@ -59,6 +59,11 @@ public:
         the id). An id of 0 also resets the stored id. */
     void sendSubscription(uint32_t id, bool withList);
 
+    /** Builds the message sendSubscription sends (rebuilding the order list when withList) into out, which holds
+        maxMessage bytes; returns its length. */
+    int buildSubscription(uint8_t* out, uint32_t id, bool withList);
+    static constexpr int maxMessage = 6 + groupCount + 64 * groupCount + 1;
+
     /** Handles one meter datagram (the id, then big-endian signed 16-bit values in subscription order). */
     void parseDatagram(const uint8_t* data, int len);
 
