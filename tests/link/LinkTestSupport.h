@@ -11,6 +11,7 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -108,10 +109,7 @@ public:
         strips.at((size_t) strip)[pair * 2] = left;
         strips.at((size_t) strip)[pair * 2 + 1] = right;
     }
-    int dynamicsModel(int strip, DynamicsBlock block) override
-    {
-        return block == gate ? models.at((size_t) strip) : 0;
-    }
+    int dynamicsModel(int strip, DynamicsBlock block) override { return block == gate ? models.at((size_t) strip) : 0; }
     void setKeyLevel(int strip, DynamicsBlock block, int v) override { log("key", strip, block, (float) v); }
     void setGainReduction(int strip, DynamicsBlock block, float v) override { log("gr", strip, block, v); }
     void setBand1Gain(int strip, DynamicsBlock block, float v) override { log("b1", strip, block, v); }
@@ -131,13 +129,15 @@ public:
     int16_t* rtaBuffer() override { return rta.data(); }
     int rtaDetector() override { return detector; }
     void updateRtaDisplay() override { ++rtaUpdates; }
-    void meterTick() override { ++ticks; }
+    void meterTick() override
+    {
+        ++ticks;
+        if (onTick)
+            onTick();
+    }
     bool reduceMeter() override { return reduce; }
 
-    std::string takeDynamics()
-    {
-        return std::exchange(dynamics, {});
-    }
+    std::string takeDynamics() { return std::exchange(dynamics, {}); }
 
     std::array<std::array<int, 4>, 76> strips{};
     std::array<int, 76> models{};
@@ -151,6 +151,8 @@ public:
     std::atomic<int> ticks{0};
     bool reduce = false;
     int missingInputGroup = -1;
+    /** Runs on each tick, as the meter widgets' getters do when they repaint. */
+    std::function<void()> onTick;
 
 private:
     void log(const char* what, int strip, DynamicsBlock block, float v)

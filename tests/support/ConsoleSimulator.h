@@ -145,8 +145,8 @@ public:
     {
         uint32_t bits;
         std::memcpy(&bits, &value, 4);
-        return {0xD7, (uint8_t) (hash >> 24), (uint8_t) (hash >> 16), (uint8_t) (hash >> 8), (uint8_t) hash, 0xD5,
-                (uint8_t) (bits >> 24), (uint8_t) (bits >> 16), (uint8_t) (bits >> 8), (uint8_t) bits};
+        return {0xD7, (uint8_t) (hash >> 24), (uint8_t) (hash >> 16), (uint8_t) (hash >> 8), (uint8_t) hash,
+                0xD5, (uint8_t) (bits >> 24), (uint8_t) (bits >> 16), (uint8_t) (bits >> 8), (uint8_t) bits};
     }
 
     bool sendNodeChange(uint32_t hash, float value) { return sendRaw(frame(1, changeRecord(hash, value))); }
@@ -169,8 +169,8 @@ public:
     {
         const auto subs = subscriptions();
         const Subscription latest = subs.empty() ? Subscription{} : subs.back();
-        std::vector<uint8_t> out{(uint8_t) (latest.id >> 24), (uint8_t) (latest.id >> 16),
-                                 (uint8_t) (latest.id >> 8), (uint8_t) latest.id};
+        std::vector<uint8_t> out{(uint8_t) (latest.id >> 24), (uint8_t) (latest.id >> 16), (uint8_t) (latest.id >> 8),
+                                 (uint8_t) latest.id};
         for (const auto& [group, index] : latest.entries)
             for (int k = 0; k < valuesPerEntry(group, index); ++k)
             {
@@ -215,18 +215,18 @@ public:
             return 11;
         switch (group)
         {
-        case 5:
-            return 4;
-        case 6:
-            return 10;
-        case 7:
-            return index < 18 ? inputCounts[index] : 0;
-        case 8:
-            return index < 11 ? outputCounts[index] : 0;
-        case 9:
-            return 6;
-        default:
-            return 120;
+            case 5:
+                return 4;
+            case 6:
+                return 10;
+            case 7:
+                return index < 18 ? inputCounts[index] : 0;
+            case 8:
+                return index < 11 ? outputCounts[index] : 0;
+            case 9:
+                return 6;
+            default:
+                return 120;
         }
     }
 
@@ -342,6 +342,13 @@ private:
         }
         for (ssize_t i = 0; i < n; ++i)
             demultiplex(buffer[i]);
+        // Each control message is written (and flushed) on its own: an id with nothing after it is a renewal.
+        if (control.size() == 5 && control[0] == 0xD4)
+        {
+            ++renewalCount;
+            eventLog.push_back("renew");
+            control.clear();
+        }
     }
 
     // The framing as the console reads it: DF Dn selects, DF DE and DF DF carry DF, DF b carries DF and b.
@@ -415,10 +422,8 @@ private:
     void finishToken()
     {
         const uint8_t t = pendingToken;
-        auto be32 = [this] {
-            return (uint32_t) pending[0] << 24 | (uint32_t) pending[1] << 16 | (uint32_t) pending[2] << 8
-                   | pending[3];
-        };
+        auto be32 = [this]
+        { return (uint32_t) pending[0] << 24 | (uint32_t) pending[1] << 16 | (uint32_t) pending[2] << 8 | pending[3]; };
         if (t == 0xD7)
         {
             hash = be32();
