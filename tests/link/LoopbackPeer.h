@@ -82,6 +82,14 @@ public:
         return out;
     }
 
+    /** Aborts the accepted connection (the peer sends a reset instead of a close). */
+    void reset()
+    {
+        linger hard{1, 0};
+        ::setsockopt(client, SOL_SOCKET, SO_LINGER, &hard, sizeof(hard));
+        closeClient();
+    }
+
     void closeClient()
     {
         if (client >= 0)
