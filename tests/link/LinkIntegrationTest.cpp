@@ -98,6 +98,17 @@ TEST_F(LinkWithConsole, DiscoveryProbeAndReply)
     EXPECT_EQ(devices.calls.size(), 1u);
 }
 
+TEST_F(LinkWithConsole, ANewBroadcastAddressRestartsTheUdpConnection)
+{
+    const int first = linkUdpConnection()->getBoundPort();
+    linkSetBroadcastAddress("255.255.255.255"); // the stored address starts empty
+    const int second = linkUdpConnection()->getBoundPort();
+    EXPECT_GT(second, 0);
+    EXPECT_NE(second, first);
+    linkSetBroadcastAddress("255.255.255.255");
+    EXPECT_EQ(linkUdpConnection()->getBoundPort(), second);
+}
+
 TEST_F(LinkWithConsole, HandshakeGoesOutInOrder)
 {
     connectAndSubscribe();

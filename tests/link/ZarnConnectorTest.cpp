@@ -72,7 +72,8 @@ TEST(ZarnConnector, AFailedWriteIsReportedAsTheConnectionLost)
     // Whichever notices first, the reader or a write, the loss is reported once and no write goes unreported.
     const std::vector<uint8_t> data(1000, 0x10);
     ASSERT_TRUE(zarn::test::pumpMessagesUntil(
-        [&] {
+        [&]
+        {
             c.send(1, data.data(), (int) data.size());
             c.flush();
             return !c.isConnected();
