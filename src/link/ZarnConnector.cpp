@@ -40,7 +40,9 @@ void ZarnConnector::writeBuffer(void* self, const uint8_t* data, int length)
         if (result < 0)
             connector.reportWriteFailure();
     }
-    juce::Thread::sleep(pauseAfterWriteMs);
+    // The pause paces the console's input; with no socket nothing went out and there is nothing to pace.
+    if (result != 0)
+        juce::Thread::sleep(pauseAfterWriteMs);
 }
 
 void ZarnConnector::connectionMade()

@@ -24,10 +24,10 @@ constexpr int pathTextSize = 64;
 } // namespace
 
 /**
-    A tree thread and its queue of items linked through link, each carrying its gathered bits in pending (not 0
+    A tree thread and its queue of items linked through nextOf, each carrying its gathered bits in pending (not 0
     while queued). Appends and pops take only the spin lock; a batch runs under the tree critical section.
 */
-template <typename Item, Item* Item::*link, uint32_t Item::*pending> class Croot::QueueThread : public juce::Thread
+template <typename Item, Item* Item::*nextOf, uint32_t Item::*pending> class Croot::QueueThread : public juce::Thread
 {
 public:
     QueueThread(const char* name, Croot& rootIn) : juce::Thread(name), root(rootIn) {}
@@ -46,12 +46,12 @@ public:
                 return;
             }
             item->*pending = bits;
-            item->*link = nullptr;
+            item->*nextOf = nullptr;
             wasEmpty = head == nullptr;
             if (wasEmpty)
                 head = item;
             else
-                tail->*link = item;
+                tail->*nextOf = item;
             tail = item;
             root.outstanding.fetch_add(1, std::memory_order_acq_rel);
         }
@@ -88,10 +88,10 @@ protected:
         Item* item = head;
         if (item == nullptr)
             return nullptr;
-        head = item->*link;
+        head = item->*nextOf;
         if (head == nullptr)
             tail = nullptr;
-        item->*link = nullptr;
+        item->*nextOf = nullptr;
         bits = item->*pending;
         item->*pending = 0;
         return item;

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -115,17 +116,41 @@ public:
     void setBand1Gain(int strip, DynamicsBlock block, float v) override { log("b1", strip, block, v); }
     void setBand2Gain(int strip, DynamicsBlock block, float v) override { log("b2", strip, block, v); }
     void setMeterState(int strip, DynamicsBlock block, int v) override { log("state", strip, block, (float) v); }
-    void setInsertMeter(int strip, int v) override { inserts[strip] = v; }
-    void setGroupMeters(int dca, unsigned pair, int l, int r) override { dcas[dca * 2 + (int) pair] = {l, r}; }
-    void setFxInputMeters(int unit, int l, int r) override { fx[unit][0] = l, fx[unit][1] = r; }
-    void setFxOutputMeters(int unit, int l, int r) override { fx[unit][2] = l, fx[unit][3] = r; }
-    void setFxExtraMeter(int unit, int i, int v) override { fx[unit][4 + i] = v; }
-    bool hasInputGroup(int entry) override { return entry != missingInputGroup; }
-    int inputSignal(int position) override { return position == 0 ? -1 : position * 2; }
+    void setInsertMeter(int strip, int v) override
+    {
+        check(strip >= 0 && strip < 76);
+        inserts[strip] = v;
+    }
+    void setGroupMeters(int dca, unsigned pair, int l, int r) override
+    {
+        check(dca >= 0 && dca < 16 && pair < 2);
+        dcas[dca * 2 + (int) pair] = {l, r};
+    }
+    void setFxInputMeters(int unit, int l, int r) override { fxUnit(unit)[0] = l, fxUnit(unit)[1] = r; }
+    void setFxOutputMeters(int unit, int l, int r) override { fxUnit(unit)[2] = l, fxUnit(unit)[3] = r; }
+    void setFxExtraMeter(int unit, int i, int v) override { fxUnit(unit).at((size_t) (4 + i)) = v; }
+    bool hasInputGroup(int entry) override
+    {
+        check(entry >= 0 && entry < 18);
+        return entry != missingInputGroup;
+    }
+    int inputSignal(int position) override
+    {
+        check(position >= 1 && position <= 540);
+        return position * 2;
+    }
     void setInputLevel(int signal, int level) override { inputs[signal] = level; }
-    void setOutputLevel(int output, int level) override { outputs[output] = level; }
+    void setOutputLevel(int output, int level) override
+    {
+        check(output >= 0 && output < 374);
+        outputs[output] = level;
+    }
     void setSoloMeters(int l, int r) override { solo = {l, r}; }
-    void setMonitorMeters(int m, int l, int r) override { monitors[m] = {l, r}; }
+    void setMonitorMeters(int m, int l, int r) override
+    {
+        check(m == 0 || m == 1);
+        monitors[m] = {l, r};
+    }
     int16_t* rtaBuffer() override { return rta.data(); }
     int rtaDetector() override { return detector; }
     void updateRtaDisplay() override { ++rtaUpdates; }
@@ -155,6 +180,19 @@ public:
     std::function<void()> onTick;
 
 private:
+    /** Targets outside the model's tables are a routing fault. */
+    static void check(bool inRange)
+    {
+        if (!inRange)
+            throw std::out_of_range("meter target");
+    }
+
+    std::array<int, 10>& fxUnit(int unit)
+    {
+        check(unit >= 0 && unit < 16);
+        return fx[unit];
+    }
+
     void log(const char* what, int strip, DynamicsBlock block, float v)
     {
         dynamics += std::string(what) + (block == gate ? "/g" : "/d") + std::to_string(strip) + "=" +
