@@ -8,6 +8,7 @@
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
+#include <random>
 #include <set>
 
 namespace
@@ -334,5 +335,33 @@ TEST_F(LinkWithConsole, RecordsNeverInterleaveUnderConcurrentWriters)
         ASSERT_TRUE(r.token <= 0x3F || r.token == 0xD5 || r.token == 0xD0 || r.token == 0xD3);
     }
     EXPECT_TRUE(linkIsConnected());
+}
+TEST_F(LinkWithConsole, RandomStreamBytesAndDatagramsNeitherCrashNorHang)
+{
+    connectAndSubscribe();
+    std::mt19937 random(99);
+    for (int round = 0; round < 40; ++round)
+    {
+        Bytes chunk(1 + random() % 2000);
+        for (auto& b : chunk)
+            b = (uint8_t) (random() % 3 == 0 ? 0xD0 + random() % 16 : random());
+        ASSERT_TRUE(console.sendRaw(chunk));
+        Bytes datagram(random() % 4100);
+        for (auto& b : datagram)
+            b = (uint8_t) random();
+        console.sendDatagram(datagram);
+        pumpMessages(2);
+    }
+    pumpMessages(200);
+    EXPECT_TRUE(linkIsConnected());
+
+    // A fresh connection starts the decoder afresh: both directions work again.
+    ASSERT_TRUE(linkConnect("127.0.0.1"));
+    ASSERT_TRUE(waitFor([&] { return console.acceptedCount() == 2; }));
+    ASSERT_TRUE(console.sendNodeChange(tree.faders[1]->getPathHash(), -30.0f));
+    ASSERT_TRUE(waitFor([&] { return std::abs(tree.faders[1]->getValue() + 30.0f) < 0.3f; }));
+    const size_t before = console.records().size();
+    tree.mutes[0]->setInt(tree.mutes[0]->getIndex() == 0 ? 1 : 0, false, 0);
+    ASSERT_TRUE(waitFor([&] { return console.records().size() == before + 1; }));
 }
 } // namespace
