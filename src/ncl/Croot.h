@@ -116,6 +116,7 @@ private:
     std::unique_ptr<Cchange_thread> changeThread;
     int nodeCount = 0;
     int indexCount = 0;
+    int indexCapacity = 0;
     std::unique_ptr<uint32_t[]> hashes;
     std::unique_ptr<Cnode*[]> nodes;
     Cparser consoleParser;

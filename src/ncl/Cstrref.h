@@ -3,6 +3,8 @@
 
 #include "ncl/Ctextstream.h"
 
+#include <cstdint>
+
 /**
     A string view that reads and writes a caller's buffer of fixed capacity.
 
@@ -99,6 +101,10 @@ public:
 
     /** Moves the cursor to pos, limited to 0..length. */
     void seek(int pos);
+
+    /** The text hash (ncl::hashText) of the characters from start to start + count, the end limited to the text;
+        0 when count <= 0, start < 0 or start >= length. */
+    uint32_t hash(int start, int count, bool foldCase, uint32_t seed) const;
 
 protected:
     /** Points a freshly built owner at its own storage (used by Cstr when copying). */

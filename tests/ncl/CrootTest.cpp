@@ -1,6 +1,7 @@
 // Tests of the root: start-up walk and hash index, change sinks, update hooks, waiting and the lock order.
 #include "ncl/Croot.h"
 
+#include "ncl/Console.h"
 #include "ncl/Cpar.h"
 #include "ncl/Cstr.h"
 #include "ncl/TextHash.h"
@@ -116,6 +117,29 @@ uint32_t hashOfPath(const Cnode& node)
     return hashText(path.getText() + 1, path.getLength() - 1, true, pathHashSeed);
 }
 
+/** Points the console stream at a string for the life of the object. */
+class ConsoleCapture
+{
+public:
+    ConsoleCapture() : previous(consoleStream) { consoleStream = &text; }
+    ~ConsoleCapture()
+    {
+        consoleStream = previous;
+        clearLogFlags();
+    }
+
+    std::string take()
+    {
+        std::string result = text.getText();
+        text.clear();
+        return result;
+    }
+
+private:
+    Ctextstream* previous;
+    Cstr<4096> text;
+};
+
 std::vector<std::string> sorted(std::vector<std::string> v)
 {
     std::sort(v.begin(), v.end());
@@ -151,6 +175,55 @@ TEST(CrootTest, StartWalkGivesRootsAndHashesAndFindsEveryNode)
     EXPECT_EQ(late.getRoot(), nullptr);
     EXPECT_EQ(late.getPathHash(), 0u);
     root.stop();
+}
+
+TEST(CrootTest, StartReportsCountLongPathsAndDuplicatedHashes)
+{
+    ConsoleCapture console;
+    const std::string longKey(70, 'k');
+    Croot root("ae");
+    Cnode a(&root, "a", nullptr, 0);
+    Cnode ab(&a, "ab", nullptr, 0);
+    Cnode AB(&a, "A B", nullptr, 0);
+    Cnode longNode(&root, longKey.c_str(), nullptr, 0);
+    root.start();
+    root.stop();
+
+    EXPECT_EQ(console.take(), "Path to node /" + std::string(62, 'k') +
+                                  " too long\n"
+                                  " 5 nodes in ae\n"
+                                  "Duplicated hash: /a.ab, /a.A B\n");
+    // Case and blanks do not count, so both names find one of the two nodes.
+    const auto* found = root.findByHash(hashText("a.ab", 4, true, pathHashSeed));
+    EXPECT_TRUE(found == &ab || found == &AB);
+    EXPECT_EQ(longNode.getPathHash(), hashText(longKey.c_str(), 62, true, pathHashSeed));
+}
+
+TEST(CrootTest, TracedChangesPrintTheirPathAndValue)
+{
+    ConsoleCapture console;
+    Tree t;
+    Cpar indexed(&t.ch1, 3);
+    indexed.defineInt("x", nullptr, 0, 0, 9);
+    t.root.start();
+    EXPECT_EQ(console.take(), " 11 nodes in ae\n");
+    logFlags[logNclchg] = 1;
+
+    {
+        const juce::ScopedLock hold(Croot::getCriticalSection());
+        t.gain1.setValue(2.0f);
+        indexed.setValue(7.0f);
+        t.time.setValue(5.0f);
+        t.gain2.setValue(1.0f, false, 32); // the console parser's writes leave the trace bit clear
+    }
+    t.root.waitIdle();
+
+    EXPECT_EQ(console.take(), "ae: /ch.1.gain = 2.0\nae: /ch.1.3(x) = 7\n");
+
+    logFlags[logNclchg] = 0;
+    t.gain1.setValue(3.0f);
+    t.root.waitIdle();
+    EXPECT_EQ(console.take(), "");
 }
 
 TEST(CrootTest, FindByHashOnAnUnstartedRootFindsNothing)

@@ -1,4 +1,5 @@
 // Tests of the path and string hash: fixed vectors and agreement with a reference written from the block layout.
+#include "ncl/Cstrref.h"
 #include "ncl/TextHash.h"
 
 #include <algorithm>
@@ -97,4 +98,16 @@ TEST(PathHash, AgreesWithReferenceOnRandomTexts)
             for (uint32_t seed : {ncl::pathHashSeed, ncl::stringHashSeed})
                 ASSERT_EQ(hashOf(s, fold, seed), referenceHash(s, fold, seed)) << '"' << s << '"';
     }
+}
+
+TEST(PathHash, StringViewHashCoversARangeOfItsText)
+{
+    const Cstrref text("xxabcyy");
+    EXPECT_EQ(text.hash(2, 3, true, ncl::pathHashSeed), 0x103e097cu);
+    EXPECT_EQ(text.hash(2, 3, true, ncl::stringHashSeed), 0xaac86121u);
+    EXPECT_EQ(text.hash(2, 3, false, ncl::pathHashSeed), 0xcf26efdcu);
+    EXPECT_EQ(Cstrref("abc").hash(0, 100, true, ncl::pathHashSeed), 0x103e097cu);
+
+    for (auto range : {std::pair<int, int>{0, 0}, {0, -1}, {-1, 3}, {7, 1}, {9, 1}})
+        EXPECT_EQ(text.hash(range.first, range.second, true, ncl::pathHashSeed), 0u);
 }

@@ -1,0 +1,4 @@
+// The process-wide engine driver pointer.
+#include "ae/CaudioEngineDriver.h"
+
+CaudioEngineDriver* audioEngineDriver = nullptr;
