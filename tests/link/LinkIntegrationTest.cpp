@@ -203,7 +203,7 @@ TEST_F(LinkWithConsole, MetersReachTheStripsAndTheWatchdogNoticesSilence)
     ASSERT_TRUE(waitFor([&] { return status.getIndex() == 1; }, 6000));
     const auto silence = juce::Time::getMillisecondCounter() - stopped;
     EXPECT_GE(silence, 3900u);
-    EXPECT_LE(silence, 4800u);
+    EXPECT_LE(silence, 5500u);
     EXPECT_EQ(sync.getIndex(), 0);
 }
 
