@@ -43,6 +43,31 @@ constexpr EditLayer editLayers[] = {{"CH 1-16", 16, ce::faderChannel, 0},   {"CH
                                     {"AUX", 8, ce::faderChannel, 40},       {"BUSES", 16, ce::faderBus, 0},
                                     {"MAIN|MTX", 12, ce::faderBus, 16},     {"DCA", 16, ce::faderDca, 0}};
 const char* const laterEditLayerNames[] = {"ALL", "USER 1", "USER 2"};
+constexpr int allLayer = (int) std::size(editLayers);
+
+struct FaderSlot
+{
+    int type;
+    int index;
+};
+
+/** The factory assignment of fader 0..95 of edit layer 0..10. */
+FaderSlot factoryEditSlot(int layer, int f)
+{
+    if (layer < allLayer)
+    {
+        const auto& row = editLayers[layer];
+        return f < row.count ? FaderSlot{row.type, row.base + f + 1} : FaderSlot{ce::faderOff, 0};
+    }
+    if (layer > allLayer)
+        return {ce::faderOff, 0};
+    // Every channel, bus-side strip and DCA; the four spare slots go on counting from the DCAs (17..20).
+    if (f < 48)
+        return {ce::faderChannel, f + 1};
+    if (f < 76)
+        return {ce::faderBus, f - 47};
+    return {f < 92 ? ce::faderDca : ce::faderOff, f - 75};
+}
 
 bool localEngineConnected()
 {
@@ -201,44 +226,15 @@ void CcontrolEngine::resetEditLayer(int layer)
     if (layer < 0 || layer >= Clocal::editLayers)
         return;
     auto* edit = areaSlots[ce::editArea]->getLayer(layer);
-    const int userLayers = (int) std::size(editLayers);
-    if (layer >= userLayers + 1)
+    if (layer > allLayer)
         clearEditLayer(layer);
-    edit->name->setFromText(layer < userLayers ? editLayers[layer].name : laterEditLayerNames[layer - userLayers], -1,
-                            true, 0);
+    edit->name->setFromText(layer < allLayer ? editLayers[layer].name : laterEditLayerNames[layer - allLayer], -1, true,
+                            0);
 
     for (int f = 0; f < editLayerFaders; ++f)
     {
-        int type = ce::faderOff;
-        int index = 0;
-        if (layer < userLayers)
-        {
-            const auto& row = editLayers[layer];
-            if (f < row.count)
-            {
-                type = row.type;
-                index = row.base + f + 1;
-            }
-        }
-        else if (layer == userLayers)
-        {
-            // "ALL": every channel, bus-side strip and DCA, then four spare slots that keep their numbers.
-            static constexpr struct
-            {
-                int upTo;
-                int type;
-                int first;
-            } runs[] = {
-                {48, ce::faderChannel, 0}, {76, ce::faderBus, 48}, {92, ce::faderDca, 76}, {96, ce::faderOff, 92}};
-            for (const auto& run : runs)
-                if (f < run.upTo)
-                {
-                    type = run.type;
-                    index = f - run.first + 1 + (run.type == ce::faderOff ? 16 : 0);
-                    break;
-                }
-        }
-        edit->getFader(f)->assign(type, index, -1, true);
+        const auto slot = factoryEditSlot(layer, f);
+        edit->getFader(f)->assign(slot.type, slot.index, -1, true);
     }
 }
 

@@ -144,8 +144,14 @@ void CfaderArea::fillSpill(int selection)
     if (selection >= 1 && selection <= 16)
     {
         for (int strip = 0; strip < strips && query != nullptr; ++strip)
-            if (query->isDcaMember(strip, selection))
-                strip < channelStrips ? put(faderChannel, strip + 1, -1) : put(faderBus, strip - 47, -1);
+        {
+            if (!query->isDcaMember(strip, selection))
+                continue;
+            if (strip < channelStrips)
+                put(faderChannel, strip + 1, -1);
+            else
+                put(faderBus, strip - 47, -1);
+        }
     }
     else if (selection >= 17 && selection <= 32)
     {
