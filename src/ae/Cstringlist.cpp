@@ -96,4 +96,11 @@ void Cstringlist::setItemsFromBinary(unsigned count, const uint8_t* data, size_t
     }
     redefine(taken);
 }
+
+void Cstringlist::receiveDataBlock(const ncl::DataBlock& block)
+{
+    if (block.items == nullptr || block.end < block.items)
+        return;
+    setItemsFromBinary(block.count, block.items, (size_t) (block.end - block.items));
+}
 } // namespace ae

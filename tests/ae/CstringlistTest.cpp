@@ -2,6 +2,8 @@
 #include "ae/Cstringlist.h"
 
 #include "ae/LinkRequests.h"
+#include "ncl/Croot.h"
+#include "ncl/DataBlock.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -76,6 +78,28 @@ TEST(CstringlistTest, InsertAndRemove)
     EXPECT_EQ(itemsOf(list), (std::vector<std::string>{"a", "c"}));
     list.removeItem(5);
     EXPECT_EQ(list.getCount(), 2u);
+}
+
+TEST(CstringlistTest, DataBlocksReachARegisteredList)
+{
+    ncl::Croot root("t");
+    Cstringlist list(&root, "files", 0, 4, 8);
+    root.start();
+    ncl::registerDataBlockReceiver(&list, &list);
+
+    // Description record without its first bytes: parent hash, hash, index, key, label, flags, count, items.
+    const uint32_t h = list.getPathHash();
+    std::vector<uint8_t> record = {
+        0, 0, 0, 0, (uint8_t) (h >> 24), (uint8_t) (h >> 16), (uint8_t) (h >> 8), (uint8_t) h, 0, 0, 1, 'f', 0,
+        0, 0, 0, 3};
+    const auto items = block({"a", "bb", "ccc"});
+    record.insert(record.end(), items.begin(), items.end() - 2);
+    EXPECT_TRUE(ncl::deliverDataBlock(&root, record.data(), (uint32_t) record.size()));
+    ncl::unregisterDataBlockReceiver(&list);
+    root.stop();
+
+    // The last entry was cut short by the block's end: only the complete ones are taken.
+    EXPECT_EQ(itemsOf(list), (std::vector<std::string>{"a", "bb"}));
 }
 
 ncl::Cnode* described = nullptr;
