@@ -9,6 +9,7 @@
 #include "ae/FactoryDocuments.h"
 #include "ce/AppDataFiles.h"
 #include "ce/CcontrolEngine.h"
+#include "link/Link.h"
 #include "ncl/Console.h"
 
 #include <memory>
@@ -106,9 +107,16 @@ void startEngine(const EngineStartOptions& options)
     audioEngine->waitIdle();
     ae::parseFactoryDocuments();
 
+    auto* network = local->localState->setup->network;
+    LinkSetup link;
+    link.audioEngine = audioEngine;
+    link.networkSync = network->sync;
+    link.networkStatus = network->status;
+    linkCreate(link);
+
     systemConfig = findSystemConfig();
     loadSystemConfig(*systemConfig);
-    local->localState->setup->network->status->setInt(0, false, 0);
+    network->status->setInt(0, false, 0);
 
     if (!storage.load(true))
     {
@@ -135,6 +143,7 @@ void stopEngine()
 {
     if (!started)
         return;
+    linkDestroy();
     if (auto* local = CcontrolEngine::getLocal(); local != nullptr && local->stateStorage == ownedStorage.get())
         local->stateStorage = nullptr;
     ownedStorage.reset();
