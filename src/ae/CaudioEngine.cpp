@@ -8,6 +8,7 @@
 #include "ae/Cglobals.h"
 #include "ae/Cstat.h"
 #include "ae/NodeBuilder.h"
+#include "ce/CcontrolEngine.h"
 #include "models/dspblocks/BusDspTable.h"
 #include "models/dspblocks/ChannelDspTable.h"
 #include "models/dspblocks/DspEngineBlock.h"
@@ -83,7 +84,9 @@ CaudioEngine::CaudioEngine() : ncl::Croot("ae")
     shutdownState = detached.detached<ncl::CparInt>();
     shutdownState->defineInt("SHUT", "SHUTDOWN", 0, 0, 2);
 
-    controlEngine = b.node("$ctl", "CONTROL");
+    // The editor-local engine comes first: the mirror's hooks may ask it whether the editor is connected.
+    localControlEngine = detached.make<CcontrolEngine>();
+    controlEngine = b.make<CcontrolEngine>();
     globals = b.make<ae::Cglobals>();
 
     wireDriver();

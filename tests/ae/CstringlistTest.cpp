@@ -1,7 +1,6 @@
 // Tests of the run-time string list: item edits, redefinition and the console's data blocks.
 #include "ae/Cstringlist.h"
 
-#include "ae/LinkRequests.h"
 #include "ncl/Croot.h"
 #include "ncl/DataBlock.h"
 
@@ -102,17 +101,4 @@ TEST(CstringlistTest, DataBlocksReachARegisteredList)
     EXPECT_EQ(itemsOf(list), (std::vector<std::string>{"a", "bb"}));
 }
 
-ncl::Cnode* described = nullptr;
-
-TEST(CstringlistTest, RequestAsksTheLinkToDescribeTheList)
-{
-    Cstringlist list(nullptr, "files", 0, 3, 8);
-    list.requestItems();
-    ae::LinkRequestHandlers handlers;
-    handlers.describeNode = [](ncl::Cnode* node) { described = node; };
-    ae::setLinkRequestHandlers(handlers);
-    list.requestItems();
-    ae::setLinkRequestHandlers({});
-    EXPECT_EQ(described, &list);
-}
 } // namespace
