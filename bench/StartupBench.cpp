@@ -97,7 +97,7 @@ void BM_ProcessStartToWindowShown(benchmark::State& state)
         juce::ChildProcess process;
         state.ResumeTiming();
         process.start(juce::StringArray{ZARN_APP_PATH}, 0);
-        const auto window = display.waitForViewable("ZARN-Edit", 20000);
+        const auto window = display.waitForViewable("ZARN-Edit", 20000, ZARN_APP_PATH);
         state.PauseTiming();
         if (window.id == 0 || window.width != 1400)
             state.SkipWithError("no window");

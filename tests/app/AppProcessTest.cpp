@@ -64,7 +64,7 @@ protected:
         juce::ChildProcess process;
         if (!display.isOpen() || !launch(process, {}))
             return "not started";
-        const auto window = display.waitForViewable("ZARN-Edit", 20000);
+        const auto window = display.waitForViewable("ZARN-Edit", 20000, ZARN_APP_PATH);
         EXPECT_NE(window.id, 0u) << output.loadFileAsString();
         EXPECT_EQ(window.width, 1400);
         EXPECT_EQ(window.height, 1000);

@@ -1,11 +1,16 @@
 // Finding and closing the editor's top-level window on the X display, for tests and benchmarks of the program.
 #include "support/AppWindows.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <chrono>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <thread>
+#include <unistd.h>
 
 namespace zarn::test
 {
@@ -14,6 +19,12 @@ namespace
 Display* x(void* display)
 {
     return static_cast<Display*>(display);
+}
+
+// Windows of other programs may go while the tree is walked; the failed requests just find nothing.
+int ignoreErrors(Display*, XErrorEvent*)
+{
+    return 0;
 }
 } // namespace
 
@@ -25,17 +36,22 @@ XDisplay::~XDisplay()
         XCloseDisplay(x(display));
 }
 
-FoundWindow XDisplay::findViewable(const char* title) const
+FoundWindow XDisplay::findViewable(const char* title, const char* program) const
 {
-    return search(DefaultRootWindow(x(display)), title);
+    XSync(x(display), False);
+    auto* previous = XSetErrorHandler(&ignoreErrors);
+    const auto found = search(DefaultRootWindow(x(display)), title, program);
+    XSync(x(display), False);
+    XSetErrorHandler(previous);
+    return found;
 }
 
-FoundWindow XDisplay::waitForViewable(const char* title, int timeoutMs) const
+FoundWindow XDisplay::waitForViewable(const char* title, int timeoutMs, const char* program) const
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;)
     {
-        const auto found = findViewable(title);
+        const auto found = findViewable(title, program);
         if (found.id != 0 || std::chrono::steady_clock::now() > deadline)
             return found;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -55,7 +71,27 @@ void XDisplay::requestClose(unsigned long window) const
     XFlush(x(display));
 }
 
-FoundWindow XDisplay::search(unsigned long window, const char* title) const
+bool XDisplay::runsProgram(unsigned long window, const char* program) const
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    const Atom pidAtom = XInternAtom(x(display), "_NET_WM_PID", False);
+    if (XGetWindowProperty(x(display), window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &remaining,
+                           &data) != Success ||
+        data == nullptr)
+        return false;
+    const unsigned long pid = count == 1 ? *reinterpret_cast<unsigned long*>(data) : 0;
+    XFree(data);
+    char exe[PATH_MAX] = {};
+    char wanted[PATH_MAX] = {};
+    const auto link = "/proc/" + std::to_string(pid) + "/exe";
+    const auto length = readlink(link.c_str(), exe, sizeof exe - 1);
+    return pid != 0 && length > 0 && realpath(program, wanted) != nullptr && std::strcmp(exe, wanted) == 0;
+}
+
+FoundWindow XDisplay::search(unsigned long window, const char* title, const char* program) const
 {
     // The name may be stored as UTF-8, which XFetchName refuses; the raw property bytes serve for an ASCII title.
     XTextProperty name{};
@@ -64,7 +100,8 @@ FoundWindow XDisplay::search(unsigned long window, const char* title) const
     if (named)
         XFree(name.value);
     XWindowAttributes attributes{};
-    if (matches && XGetWindowAttributes(x(display), window, &attributes) != 0 && attributes.map_state == IsViewable)
+    if (matches && XGetWindowAttributes(x(display), window, &attributes) != 0 && attributes.map_state == IsViewable &&
+        (program == nullptr || runsProgram(window, program)))
         return {window, attributes.width, attributes.height};
 
     Window root = 0, parent = 0;
@@ -74,7 +111,7 @@ FoundWindow XDisplay::search(unsigned long window, const char* title) const
     if (XQueryTree(x(display), window, &root, &parent, &children, &count) != 0)
     {
         for (unsigned i = 0; i < count && found.id == 0; ++i)
-            found = search(children[i], title);
+            found = search(children[i], title, program);
         if (children != nullptr)
             XFree(children);
     }

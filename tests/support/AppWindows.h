@@ -22,17 +22,21 @@ public:
 
     bool isOpen() const { return display != nullptr; }
 
-    /** The first viewable window below the root whose name is title; id 0 when there is none. */
-    FoundWindow findViewable(const char* title) const;
+    /**
+        The first viewable window below the root whose name is title and, when program is given, whose process
+        runs that executable (other programs' windows may share the title); id 0 when there is none.
+    */
+    FoundWindow findViewable(const char* title, const char* program = nullptr) const;
 
-    /** Polls until a viewable window named title appears; id 0 after timeoutMs. */
-    FoundWindow waitForViewable(const char* title, int timeoutMs) const;
+    /** Polls until such a window appears; id 0 after timeoutMs. */
+    FoundWindow waitForViewable(const char* title, int timeoutMs, const char* program = nullptr) const;
 
     /** Asks the window to close the way a window manager does, with WM_DELETE_WINDOW. */
     void requestClose(unsigned long window) const;
 
 private:
-    FoundWindow search(unsigned long window, const char* title) const;
+    FoundWindow search(unsigned long window, const char* title, const char* program) const;
+    bool runsProgram(unsigned long window, const char* program) const;
 
     void* display;
 };
