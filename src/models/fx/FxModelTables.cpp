@@ -1,0 +1,140 @@
+// The effects model tables as constant data: the 65 rows of units 1 to 8, and the 39 rows of units 9 to 16 drawn
+// from them by DSP program.
+#include "models/fx/ExternalLoop.h"
+#include "models/fx/FxModelInfo.h"
+
+namespace
+{
+// Models whose parameters and DSP words are not built yet carry their names, ids and slot data already, so that
+// lists, pages and stored files see every model.
+constexpr FxModelInfo later(const char* shortName, const char* longName, int id, int mix, int program, int key1,
+                            int key2)
+{
+    return {shortName, longName, id, mix, nullptr, nullptr, nullptr, nullptr, program, key1, key2};
+}
+
+// clang-format off
+constexpr FxModelInfo fullRows[fxFullTableSize] = {
+    {"NONE", "NONE", 0, 0, nullptr, nullptr, nullptr, nullptr, 0, -1, -1},
+    {"EXT", "EXTERNAL", 1, 4, externalLoop::defineParams, externalLoop::dspInit, externalLoop::dspUpdate,
+     externalLoop::applyPreset, 0, -1, -1},
+    later("HALL", "HALL REVERB", 2, 3, 36, 2, 4),
+    later("ROOM", "ROOM REVERB", 3, 3, 36, 2, 4),
+    later("CHAMBER", "CHAMBER REVERB", 4, 3, 36, 2, 4),
+    later("PLATE", "PLATE REVERB", 5, 3, 36, 2, 4),
+    later("CONCERT", "CONCERT REVERB", 6, 3, 41, 2, 4),
+    later("AMBI", "AMBIENCE", 7, 3, 35, 2, 4),
+    later("V-ROOM", "VINTAGE ROOM", 8, 3, 37, 2, 6),
+    later("V-REV", "VINTAGE REVERB", 9, 3, 38, 1, 3),
+    later("V-PLATE", "VINTAGE PLATE", 10, 3, 45, 1, 3),
+    later("GATED", "GATED REVERB", 11, 3, 36, 2, 1),
+    later("REVERSE", "REVERSE REVERB", 12, 3, 36, 1, 2),
+    later("DEL/REV", "DELAY/REVERB", 23, 3, 32, 0, 7),
+    later("SHIMMER", "SHIMMER REVERB", 13, 3, 48, 2, 6),
+    later("SPRING", "SPRING REVERB", 14, 3, 43, 0, 1),
+    later("DIMCRS", "DIMENSION CRS", 17, 2, 40, -1, -1),
+    later("CHORUS", "STEREO CHORUS", 15, 2, 32, 10, -1),
+    later("FLANGER", "STEREO FLANGER", 16, 2, 32, 10, 11),
+    later("ST-DL", "STEREO DELAY", 18, 3, 34, 0, 5),
+    later("TAP-DL", "MANYTAP DELAY", 19, 3, 47, 0, 1),
+    later("TAPE-DL", "TAPE DELAY", 20, 3, 40, 0, 1),
+    later("TINPOT", "TINPOT DELAY", 21, 3, 40, 0, 1),
+    later("BBD-DL", "BBD DELAY", 22, 3, 40, 0, 1),
+    later("PITCH", "STEREO PITCH", 24, 2, 39, 1, 0),
+    later("D-PITCH", "DUAL PITCH", 25, 3, 39, 1, 6),
+    later("RVX3", "RVX3 REVERB", 26, 3, 44, 13, 20),
+    later("BPLATE", "BLUE PLATE", 27, 3, 36, 2, 4),
+    later("GEQ", "GRAPHIC EQ", 37, 2, 15, -1, -1),
+    later("TAVI", "TAVI 560 GEQ", 59, 2, 16, 0, -1),
+    later("DOUBLE", "DOUBLE VOCAL", 38, 2, 24, 0, 1),
+    later("PCORR", "PITCH FIX", 39, 2, 24, 1, 0),
+    later("LIMITER", "PRECISION LIMITER", 28, 2, 2, 2, 5),
+    later("DE-S2", "2-BAND DEESSER", 29, 2, 13, 1, 0),
+    later("ENHANCE", "ULTRA ENHANCER", 31, 2, 12, 0, 2),
+    later("EXCITER", "EXCITER", 32, 2, 3, 5, 0),
+    later("P-BASS", "PSYCHO BASS", 30, 2, 14, 0, 1),
+    later("ROTARY", "ROTARY SPEAKER", 33, 2, 4, 0, 4),
+    later("PHASER", "PHASER", 34, 2, 11, 0, 11),
+    later("PANNER", "TREMOLO/PANNER", 35, 2, 10, 5, 8),
+    later("TAPE", "TAPE MACHINE", 40, 2, 18, 0, 1),
+    later("MOOD", "MOOD FILTER", 45, 2, 6, 0, 3),
+    later("SUB", "SUB OCTAVER", 46, 3, 7, 1, 2),
+    later("RACKAMP", "RACK AMP", 36, 2, 5, 0, 4),
+    later("HARROW", "HARROW AMP", 41, 2, 20, 0, 5),
+    later("CIRRA", "CIRRA AMP", 42, 2, 21, 0, 5),
+    later("TAMBC", "TAMBER CLEAN AMP", 43, 2, 22, 0, 4),
+    later("CORVIN", "CORVIN AMP", 44, 2, 23, 0, 3),
+    later("RESO", "RESOBOX", 48, 2, 25, 0, -1),
+    later("BRISA", "BRISA ANALOGUE", 53, 2, 16, 0, -1),
+    later("O88", "OVETA 88 FORMANT", 54, 2, 16, 0, -1),
+    later("O84", "OVETA 84", 55, 2, 16, 0, -1),
+    later("G110", "GRAVO 110", 56, 2, 16, 0, -1),
+    later("NORVO", "NORVO", 57, 2, 16, -1, -1),
+    later("VANTA4", "VANTA EQ4", 58, 2, 17, -1, -1),
+    later("C5-CMB", "COMBINATOR", 47, 2, 8, 0, 2),
+    later("SUB-M", "SUB MONSTER", 49, 2, 26, 0, 1),
+    later("V-IMG", "VELVET IMAGER", 50, 2, 27, 0, 1),
+    later("SPKMAN", "SPEAKER MANAGER", 51, 2, 19, 4, 5),
+    later("DEQ3", "TRIPLE DEQ", 52, 2, 28, -1, -1),
+    later("*OVETA*", "OVETA CHANNEL", 60, 2, 29, 0, 28),
+    later("*BRISA*", "BRISA CHANNEL", 61, 2, 29, 0, 22),
+    later("*VINTAGE*", "VINTAGE CHANNEL", 62, 2, 29, 0, 23),
+    later("*BUS*", "BUS CHANNEL", 63, 2, 30, 0, 15),
+    later("*MASTER*", "MASTERING", 64, 2, 31, 0, 27),
+};
+// clang-format on
+
+constexpr int countStandardRows()
+{
+    int n = 0;
+    for (const auto& row : fullRows)
+        if (row.dspProgram <= fxLastStandardProgram)
+            ++n;
+    return n;
+}
+
+static_assert(countStandardRows() == fxReducedTableSize, "the reduced table holds every standard-program row");
+
+struct ReducedRows
+{
+    FxModelInfo rows[fxReducedTableSize];
+};
+
+constexpr ReducedRows makeReducedRows()
+{
+    ReducedRows reduced{};
+    int n = 0;
+    for (const auto& row : fullRows)
+        if (row.dspProgram <= fxLastStandardProgram)
+            reduced.rows[n++] = row;
+    return reduced;
+}
+
+constexpr ReducedRows reducedRows = makeReducedRows();
+
+template <int N> struct NameList
+{
+    const char* names[2 * N];
+};
+
+template <int N> constexpr NameList<N> makeNames(const FxModelInfo (&rows)[N])
+{
+    NameList<N> list{};
+    for (int i = 0; i < N; ++i)
+    {
+        list.names[i] = rows[i].shortName;
+        list.names[N + i] = rows[i].longName;
+    }
+    return list;
+}
+
+constexpr auto fxNameListFull = makeNames(fullRows);
+constexpr auto fxNameListReduced = makeNames(reducedRows.rows);
+} // namespace
+
+FxModelTable fxModelTable(bool full)
+{
+    if (full)
+        return {fullRows, fxFullTableSize, fxNameListFull.names};
+    return {reducedRows.rows, fxReducedTableSize, fxNameListReduced.names};
+}
