@@ -1,0 +1,152 @@
+// Root of the audio-engine tree "ae": builds the console's processing side, its processing blocks and tables of
+// references, and owns the triggers that drive the GUI's steady refresh.
+//
+// Who calls whom, on which thread, under which lock:
+// - The start-up creates the one instance on the message thread (createAudioEngine) after the engine driver; the
+//   constructor builds the whole tree, registers the driver's read-back areas and starts the tick timer. The tree is
+//   started and reset afterwards by the start-up.
+// - The reference tables (strips, groups, blocks) are written only by the constructor and read by every thread
+//   without a lock.
+// - The timer runs on the message thread and notifies the tick trigger; listeners of the triggers hear them on the
+//   message thread.
+// - The source-link lock is taken by the input sources while they relink or walk their source links (update
+//   thread), never by the root itself.
+#pragma once
+
+#include "ncl/Cpar.h"
+#include "ncl/Croot.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+struct ChannelDspTable;
+struct BusDspTable;
+class DspEngineBlock;
+class FxDspBlock;
+class CdummyAudioEngine;
+class CcontrolEngine;
+
+namespace ae
+{
+class Cchannel;
+class Cglobals;
+class Caeconfig;
+class Cstat;
+class Cfx;
+} // namespace ae
+
+class CaudioEngine : public ncl::Croot, public juce::Timer
+{
+public:
+    static constexpr int stripCount = 76;
+    static constexpr int channelCount = 40;
+    static constexpr int auxCount = 8;
+    static constexpr int busCount = 16;
+    static constexpr int mainCount = 4;
+    static constexpr int matrixCount = 8;
+    static constexpr int busSideCount = 28;
+    static constexpr int dcaCount = 16;
+    static constexpr int muteGroupCount = 8;
+    static constexpr int groupCount = dcaCount + muteGroupCount;
+    static constexpr int fxUnitCount = 16;
+    static constexpr int switchCount = 7;
+    static constexpr int readbackWords = 256;
+
+    /** Period of the first tick after construction, and of every tick after it. */
+    static constexpr int firstTickMs = 1000;
+    static constexpr int tickMs = 50;
+
+    CaudioEngine();
+    /** Stops the tree threads and the timer before the tree goes. */
+    ~CaudioEngine() override;
+
+    /** The audio-engine root that node belongs to, or null when it is in no such tree (or not started yet). */
+    static CaudioEngine* of(const ncl::Cnode& node);
+
+    /** Restarts the timer at 50 ms and notifies the tick trigger once the global root pointer is set. */
+    void timerCallback() override;
+
+    /** Makes every effects unit recompute what depends on the sample rate. */
+    void reinitFxUnits();
+
+    ae::Cstat* stat = nullptr;
+    ae::Caeconfig* config = nullptr;
+    ncl::Cnode* sysconfig = nullptr;
+    ncl::Cnode* io = nullptr;
+
+    /** Channels 1..40 at 0..39, aux 1..8 at 40..47, buses 1..16 at 48..63, mains at 64..67, matrices at 68..75. */
+    ae::Cchannel* strips[stripCount] = {};
+    ae::Cchannel* channels[channelCount] = {};
+    ae::Cchannel* auxes[auxCount] = {};
+    /** Buses 1..16 at 0..15, mains 1..4 at 16..19, matrices 1..8 at 20..27: the order of the bus-side blocks. */
+    ae::Cchannel* busSide[busSideCount] = {};
+    ae::Cchannel* mains[mainCount] = {};
+    ae::Cchannel* matrices[matrixCount] = {};
+
+    /** DCA groups 1..16 at 0..15, mute groups 1..8 at 16..23. */
+    ncl::Cnode* groups[groupCount] = {};
+    ncl::Cnode* dcas[dcaCount] = {};
+    ncl::Cnode* muteGroups[muteGroupCount] = {};
+    ncl::Cnode* dcaNode = nullptr;
+    ncl::Cnode* muteGroupNode = nullptr;
+
+    /** The effects rack; its 16 units are fx->unit(0..15). */
+    ae::Cfx* fx = nullptr;
+    ncl::Cnode* cards = nullptr;
+    ncl::Cnode* player = nullptr;
+    ncl::Cnode* recorder = nullptr;
+    /** The console mirror "$ctl", and the editor-local control engine (no parent) built just before it. */
+    CcontrolEngine* controlEngine = nullptr;
+    CcontrolEngine* localControlEngine = nullptr;
+    ae::Cglobals* globals = nullptr;
+
+    std::unique_ptr<ChannelDspTable> channelBlocks;
+    std::unique_ptr<BusDspTable> busBlocks;
+    DspEngineBlock* dspEngines[2] = {};
+    FxDspBlock* fxBlocks[fxUnitCount] = {};
+
+    /** Notified by the console link after meter datagrams. */
+    ncl::CparTrigger* meterTrigger = nullptr;
+    /** Notified every 50 ms by the timer. */
+    ncl::CparTrigger* tickTrigger = nullptr;
+    ncl::CparBool* switch0 = nullptr;
+    ncl::CparBool* switches[switchCount] = {};
+
+    /** Per effects unit: low byte strip number + 1 of the strip inserting it (0 none), bits 8 up the insert slot. */
+    int32_t fxInsertTable[fxUnitCount] = {};
+    /** Per automixer slot: channel number + 1, 0 = free. */
+    int32_t automixTable[fxUnitCount] = {};
+    uint32_t readbackBuffer[readbackWords] = {};
+
+    juce::CriticalSection sourceLinkLock;
+
+    ncl::CparInt* msdMode = nullptr;
+    ncl::CparInt* shutdownState = nullptr;
+
+private:
+    void buildBlocks();
+    void createDetachedParameters();
+    void registerReadbacks();
+    void buildStrips();
+    void buildGroups();
+    void buildEffects();
+    void wireDriver();
+
+    CdummyAudioEngine* wiredDriver = nullptr;
+    std::vector<std::unique_ptr<ncl::Cnode>> owned;
+    std::vector<std::unique_ptr<DspEngineBlock>> ownedEngineBlocks;
+    std::vector<std::unique_ptr<FxDspBlock>> ownedFxBlocks;
+};
+
+/** The one audio-engine root; null until createAudioEngine has run. */
+extern CaudioEngine* audioEngine;
+
+/** Creates the audio-engine root and stores it in audioEngine; called once by the start-up, after the driver. */
+void createAudioEngine();
+
+/**
+    Names the expansion card in the shared name tables: the clock source's long name (when not null) and the source
+    selector's and input groups' names. The texts are kept, not copied: they must outlive the tables.
+*/
+void setExpansionCardNames(const char* clockSourceName, const char* selectorGroupName, const char* inputGroupName);

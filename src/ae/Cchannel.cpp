@@ -1,0 +1,110 @@
+// Channel strip node: identity, meter pairs, active look and the re-ranging on a mono bus.
+#include "ae/Cchannel.h"
+
+#include "link/Link.h"
+#include "models/dynamics/Ccompxover.h"
+#include "models/dynamics/Cdynamics.h"
+#include "models/dynamics/Cdynsidechain.h"
+#include "models/dynamics/DynamicsBlockPort.h"
+#include "models/eq/Cequalizer.h"
+
+#include <cstring>
+
+namespace ae
+{
+namespace
+{
+constexpr int firstStrip[5] = {0, 40, 48, 64, 68};
+constexpr int stripsOfKind[5] = {40, 8, 16, 4, 8};
+
+int busSideIndexOf(unsigned kind, int number)
+{
+    switch (kind)
+    {
+        case stripMain:
+            return 16 + number;
+        case stripMatrix:
+            return 20 + number;
+        default:
+            return number;
+    }
+}
+
+int sendTargetOf(unsigned kind, int number)
+{
+    return kind == stripMatrix ? 16 + number : number;
+}
+} // namespace
+
+int Cchannel::firstStripOf(unsigned kind)
+{
+    return kind < 5 ? firstStrip[kind] : 0;
+}
+
+int Cchannel::countOf(unsigned kind)
+{
+    return kind < 5 ? stripsOfKind[kind] : 0;
+}
+
+Cchannel::Cchannel(int numberIn, unsigned kindIn, const char* label, ChannelDspTable* channelBlocks,
+                   BusDspTable* busBlocks)
+    : ncl::Cnode(nullptr, numberIn + 1, shortName, 0), kind(kindIn), number(numberIn),
+      stripNumber(firstStripOf(kindIn) + numberIn), busSideIndex(busSideIndexOf(kindIn, numberIn)),
+      sendTargetIndex(sendTargetOf(kindIn, numberIn))
+{
+    if (label != nullptr)
+        std::strncpy(shortName, label, sizeof shortName - 1);
+    for (auto& pair : meters)
+        pair[0] = pair[1] = meterInitial;
+
+    buildChildren(channelBlocks, busBlocks);
+
+    if (gate != nullptr)
+        gate->setKeyFilter(gateKey);
+    dynamics->setKeyFilter(dynKey);
+    dynamics->setCrossover(crossover);
+    dynamicsSlots[0] = gate;
+    dynamicsSlots[1] = dynamics;
+    keyFilters[0] = gateKey;
+    keyFilters[1] = dynKey;
+}
+
+Cchannel::~Cchannel() = default;
+
+void Cchannel::getMeters(int* left, int* right, uint8_t pair)
+{
+    const int p = pair > 1 ? 1 : pair;
+    *left = meters[p][0];
+    *right = meters[p][1];
+    linkWantMeter((int) kind, number, 0);
+}
+
+void Cchannel::setMeters(int left, int right, uint8_t pair)
+{
+    const int p = pair > 1 ? 1 : pair;
+    const bool connected = ncl::isEditorConnected();
+    meters[p][0] = connected ? left : meterNoValue;
+    meters[p][1] = connected ? right : meterNoValue;
+}
+
+void Cchannel::updateActiveLook()
+{
+    activeCol->copyValues(*col, true);
+    activeName->copyValues(*name, true);
+    activeIcon->copyValues(*icon, true);
+}
+
+void Cchannel::onChange(uint16_t code)
+{
+    if ((code & 0x200) == 0 || busmono == nullptr || ncl::isEditorConnected())
+        return;
+    pan->setValue(0.0f, true, 0);
+    wid->setValue(busmono->isOn() ? 0.0f : 100.0f, true, 0);
+}
+
+void Cchannel::onUpdate(uint16_t codes)
+{
+    if ((codes & 0x2000) != 0)
+        updateActiveLook();
+}
+} // namespace ae

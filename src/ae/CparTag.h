@@ -1,0 +1,67 @@
+// Tag-list parameter "tags": up to 8 comma-separated tags with their hashes, and the group tags "#D%d" and "#M%d".
+#pragma once
+
+#include "ncl/Cpar.h"
+
+#include <cstdint>
+
+namespace ae
+{
+/**
+    A string parameter of at most 80 characters holding a comma-separated list of tags. After every change the text
+    is split into 8 slots, each with its text and case-folded hash, so membership tests compare integers. A slot
+    whose hash is 0 is free, and every scan stops at the first free slot.
+
+    Threads: the slots are rebuilt on the writer's thread by onChange; readers on other threads may see a list
+    that is being rebuilt, as they may see any parameter mid-change.
+*/
+class CparTag : public ncl::Cpar
+{
+public:
+    static constexpr int maxTags = 8;
+    static constexpr int maxLength = 80;
+
+    /** Builds "tags" ("TAGS") under owner with the owner's change code. */
+    CparTag(ncl::Cnode* owner, uint16_t code);
+
+    /** False for 0; otherwise true when a slot before the first free one has this hash. */
+    bool hasTag(uint32_t hash) const;
+    /** Hash of slot i; 0 when i is beyond the slots. */
+    uint32_t getTagHash(unsigned i) const;
+    /** Text of slot i; the empty text when i is beyond the slots. */
+    const char* getTagText(unsigned i) const;
+    /** Number of slots in use (those before the first free one). */
+    int getTagCount() const;
+
+    /** Re-parses the text into the slots; does not pass the change on to the parent. */
+    void onChange(uint16_t code) override;
+
+    /**
+        The group tag with this hash and text (such as "#D3"): removed when present and remove is set; added and the
+        list sorted when absent, add is set and a slot is free.
+    */
+    void toggleGroupTag(uint32_t groupHash, const char* groupText, bool add, bool remove);
+    /** Removes the index-th tag (0-based) of the text; nothing when there is no such tag. */
+    void removeTagAt(int index);
+    /** Removes the tag when present, otherwise adds it and sorts the list (when a slot is free). */
+    void toggleTagText(const char* text);
+    /** Adds each tag of a comma-separated list that is not yet present; blanks around items are dropped. length < 0:
+        the whole list. */
+    void addTags(const char* list, int length);
+
+    /** The tag hash of length characters of text: case-folded, seeded like string parameters. */
+    static uint32_t tagHash(const char* text, int length);
+    /** Formats of the group tags, printed with the group number 1..16 (DCA) or 1..8 (mute group). */
+    static constexpr const char* dcaTagFormat = "#D%d";
+    static constexpr const char* muteGroupTagFormat = "#M%d";
+
+private:
+    void setTagText(const char* text);
+    void addOneTag(const char* text, int length);
+    void appendSortedAndSet(const char* text, int length);
+    int findSlot(uint32_t hash) const;
+
+    uint32_t hashes[maxTags] = {};
+    char texts[maxTags][maxLength + 1] = {};
+};
+} // namespace ae

@@ -1,0 +1,148 @@
+// Tests of the tag-list parameter: parsing, group tags and the add, remove and toggle operations.
+#include "ae/CparTag.h"
+
+#include "ncl/TextHash.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace
+{
+using ae::CparTag;
+
+struct TagOwner
+{
+    ncl::Cnode node{nullptr, "strip", nullptr, 0};
+    CparTag tags{&node, 0x2080};
+
+    std::string text() const { return tags.getText(false); }
+    void set(const char* t) { tags.setFromText(t); }
+};
+
+uint32_t hashOf(const char* text)
+{
+    return CparTag::tagHash(text, (int) std::strlen(text));
+}
+
+TEST(CparTagTest, DefinitionAndOwnerCode)
+{
+    TagOwner o;
+    EXPECT_STREQ(o.tags.getName(), "tags");
+    EXPECT_STREQ(o.tags.getLabel(), "TAGS");
+    EXPECT_EQ(o.tags.getCode(), 0x2080);
+    EXPECT_EQ(o.tags.getSteps(), 80);
+    EXPECT_EQ(o.tags.getTagCount(), 0);
+}
+
+TEST(CparTagTest, OnlyTheFirstStrayCommaIsDropped)
+{
+    struct Case
+    {
+        const char* set;
+        const char* stored;
+        int tags;
+    };
+    const Case cases[] = {
+        {",A,B", "A,B", 2},       {"A,,B", "A,B", 2}, {"A,B,", "A,B", 2},
+        {"A,,B,,C", "A,B,,C", 2}, {"", "", 0},        {"Vox", "Vox", 1},
+    };
+    for (const auto& c : cases)
+    {
+        TagOwner o;
+        o.set(c.set);
+        EXPECT_EQ(o.text(), c.stored) << c.set;
+        EXPECT_EQ(o.tags.getTagCount(), c.tags) << c.set;
+    }
+}
+
+TEST(CparTagTest, SlotsKeepBlanksAndFoldCaseInHashes)
+{
+    TagOwner o;
+    o.set("Vox, Drums");
+    EXPECT_STREQ(o.tags.getTagText(0), "Vox");
+    EXPECT_STREQ(o.tags.getTagText(1), " Drums");
+    EXPECT_EQ(o.tags.getTagHash(1), ncl::hashText(" Drums", 6, true, ncl::stringHashSeed));
+    EXPECT_TRUE(o.tags.hasTag(hashOf("VOX")));
+    // Hashes skip blanks, so the blank kept in the text does not change membership.
+    EXPECT_TRUE(o.tags.hasTag(hashOf("Drums")));
+    EXPECT_FALSE(o.tags.hasTag(0));
+    EXPECT_EQ(o.tags.getTagHash(8), 0u);
+    EXPECT_STREQ(o.tags.getTagText(9), "");
+
+    // The empty third slot ends every scan: C is not seen.
+    o.set("A,,B,,C");
+    EXPECT_FALSE(o.tags.hasTag(hashOf("C")));
+}
+
+TEST(CparTagTest, GroupTagToggles)
+{
+    TagOwner o;
+    o.set("#D10,Vox");
+    o.tags.toggleGroupTag(hashOf("#D3"), "#D3", true, false);
+    EXPECT_EQ(o.text(), "#D3,#D10,Vox");
+    o.tags.toggleGroupTag(hashOf("#D3"), "#D3", true, false);
+    EXPECT_EQ(o.text(), "#D3,#D10,Vox");
+    o.tags.toggleGroupTag(hashOf("#D3"), "#D3", false, true);
+    EXPECT_EQ(o.text(), "#D10,Vox");
+    o.tags.toggleGroupTag(hashOf("#M1"), "#M1", false, true);
+    EXPECT_EQ(o.text(), "#D10,Vox");
+}
+
+TEST(CparTagTest, RemoveTagAt)
+{
+    const std::pair<int, const char*> cases[] = {{0, "B,C"}, {1, "A,C"}, {2, "A,B"}, {3, "A,B,C"}, {-1, "A,B,C"}};
+    for (const auto& [index, expected] : cases)
+    {
+        TagOwner o;
+        o.set("A,B,C");
+        o.tags.removeTagAt(index);
+        EXPECT_EQ(o.text(), expected) << index;
+    }
+    TagOwner single;
+    single.set("A");
+    single.tags.removeTagAt(0);
+    EXPECT_EQ(single.text(), "");
+}
+
+TEST(CparTagTest, ToggleTagText)
+{
+    TagOwner o;
+    o.tags.toggleTagText("Vox");
+    o.tags.toggleTagText("Bass");
+    EXPECT_EQ(o.text(), "Bass,Vox");
+    o.tags.toggleTagText("vox");
+    EXPECT_EQ(o.text(), "Bass");
+    o.tags.toggleTagText(",");
+    EXPECT_EQ(o.text(), "Bass");
+}
+
+TEST(CparTagTest, AddTagsDropsBlanksAndDuplicates)
+{
+    const char* lists[] = {"x , y ,x", "x,x,y", " ,x,,y, "};
+    for (const char* list : lists)
+    {
+        TagOwner o;
+        o.tags.addTags(list, -1);
+        EXPECT_EQ(o.text(), "x,y") << list;
+    }
+    TagOwner o;
+    o.tags.addTags("a,b,c", 3);
+    EXPECT_EQ(o.text(), "a,b");
+}
+
+TEST(CparTagTest, NoNinthTag)
+{
+    TagOwner o;
+    o.tags.addTags("1,2,3,4,5,6,7,8,9", -1);
+    EXPECT_EQ(o.text(), "1,2,3,4,5,6,7,8");
+    o.tags.toggleTagText("9");
+    o.tags.toggleGroupTag(hashOf("#D1"), "#D1", true, false);
+    EXPECT_EQ(o.text(), "1,2,3,4,5,6,7,8");
+
+    o.set("1,2,3,4,5,6,7,8,9");
+    EXPECT_EQ(o.text(), "1,2,3,4,5,6,7,8,9");
+    EXPECT_EQ(o.tags.getTagCount(), 8);
+    EXPECT_FALSE(o.tags.hasTag(hashOf("9")));
+}
+} // namespace
