@@ -1,9 +1,9 @@
 // Tests of the USB player and recorder nodes: tree shape, the play list from the console and the Dorvik hooks.
 #include "ae/Caudioplayer.h"
 
-#include "FakeDorvik.h"
+#include "AeTestSupport.h"
+#include "RecorderTestSupport.h"
 #include "ae/Caudiorecorder.h"
-#include "ncl/ConsoleCapture.h"
 #include "ncl/Croot.h"
 
 #include <gtest/gtest.h>
@@ -23,13 +23,6 @@ public:
     ae::Caudioplayer player{this};
     ae::Caudiorecorder recorder{this};
 };
-
-std::vector<std::string> childKeys(const ncl::Cnode& node)
-{
-    std::vector<std::string> keys;
-    ncl::forEachChild(node, [&](const ncl::Cnode& child) { keys.emplace_back(child.getName()); });
-    return keys;
-}
 
 void append(Bytes& out, const std::string& text)
 {
@@ -57,22 +50,6 @@ Bytes numberedSongs(int count)
     return songEntries(songs);
 }
 
-/** The whole data-block token as the console sends it for the parameter with this hash. */
-Bytes dataBlockToken(uint32_t hash, uint16_t count, const Bytes& items)
-{
-    Bytes data = {0, 0, 0, 0, uint8_t(hash >> 24), uint8_t(hash >> 16), uint8_t(hash >> 8), uint8_t(hash), 0, 0};
-    data.push_back(6);
-    for (char c : std::string("$songs"))
-        data.push_back((uint8_t) c);
-    data.insert(data.end(), {0, 0x00, 0x50, uint8_t(count >> 8), uint8_t(count)});
-    data.insert(data.end(), items.begin(), items.end());
-    const auto length = (uint32_t) data.size();
-    Bytes token = {0xDF, 0, 0, uint8_t(length >> 24), uint8_t(length >> 16), uint8_t(length >> 8), uint8_t(length)};
-    token.insert(token.end(), data.begin(), data.end());
-    token.push_back(0xDE);
-    return token;
-}
-
 int rangeTop(const ncl::Cpar& par)
 {
     return (int) par.getMinimum() + par.getSteps() - 1;
@@ -82,12 +59,13 @@ int rangeTop(const ncl::Cpar& par)
 TEST(Caudioplayer, ChildrenInCreationOrderAndDetachedParametersOutsideTheTree)
 {
     UsbRoot root;
-    EXPECT_EQ(childKeys(root.player),
+    EXPECT_EQ(zarn::test::childKeys(root.player),
               (std::vector<std::string>{"$songs", "$actlist", "$actidx", "$actionidx", "$playfile", "$action",
                                         "$actstate", "$actfile", "$song", "$album", "$artist", "$pos", "$total",
                                         "$resolution", "$channels", "$rate", "$format", "repeat", "~action_int"}));
-    EXPECT_EQ(childKeys(root.recorder), (std::vector<std::string>{"$actstate", "$actfile", "$action", "path",
-                                                                  "resolution", "channels", "$time"}));
+    EXPECT_EQ(
+        zarn::test::childKeys(root.recorder),
+        (std::vector<std::string>{"$actstate", "$actfile", "$action", "path", "resolution", "channels", "$time"}));
     for (const ncl::Cpar* detached :
          {(const ncl::Cpar*) &root.player.updated, (const ncl::Cpar*) &root.player.browseIndex,
           (const ncl::Cpar*) &root.player.textValue, (const ncl::Cpar*) &root.player.libnext,
@@ -106,7 +84,7 @@ TEST(Caudioplayer, DataBlockOf450SongsStores400AndRerangesTheIndices)
     UsbRoot root;
     zarn::test::ConsoleCapture console;
     auto& player = root.player;
-    const Bytes token = dataBlockToken(player.songs.getPathHash(), 450, numberedSongs(450));
+    const Bytes token = zarn::test::dataBlockToken(player.songs.getPathHash(), 450, numberedSongs(450));
     EXPECT_EQ(root.execBinary(token.data(), (int) token.size(), 1, nullptr, false), 0u);
 
     EXPECT_EQ(player.getSongCount(), 400u);
