@@ -3,6 +3,9 @@
 
 #include "ae/Caeconfig.h"
 #include "ae/CaudioEngineDriver.h"
+#include "ae/Caudioplayer.h"
+#include "ae/Caudiorecorder.h"
+#include "ae/Ccards.h"
 #include "ae/Cchannel.h"
 #include "ae/CdummyAudioEngine.h"
 #include "ae/Cglobals.h"
@@ -75,9 +78,9 @@ CaudioEngine::CaudioEngine() : ncl::Croot("ae")
     buildEffects();
 
     ae::NodeBuilder b(this, owned);
-    cards = b.node("cards", "EXPANSION CARDS");
-    player = b.node("play", "PLAYER");
-    recorder = b.node("rec", "RECORDER");
+    cards = b.make<ae::Ccards>();
+    player = b.make<ae::Caudioplayer>();
+    recorder = b.make<ae::Caudiorecorder>();
 
     msdMode = detached.detached<ncl::CparInt>();
     msdMode->defineInt("MSD", "MSD MODE", 0, 0, 2);

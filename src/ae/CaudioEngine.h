@@ -34,6 +34,9 @@ class Cglobals;
 class Caeconfig;
 class Cstat;
 class Cfx;
+class Ccards;
+class Caudioplayer;
+class Caudiorecorder;
 } // namespace ae
 
 class CaudioEngine : public ncl::Croot, public juce::Timer
@@ -93,9 +96,9 @@ public:
 
     /** The effects rack; its 16 units are fx->unit(0..15). */
     ae::Cfx* fx = nullptr;
-    ncl::Cnode* cards = nullptr;
-    ncl::Cnode* player = nullptr;
-    ncl::Cnode* recorder = nullptr;
+    ae::Ccards* cards = nullptr;
+    ae::Caudioplayer* player = nullptr;
+    ae::Caudiorecorder* recorder = nullptr;
     /** The console mirror "$ctl", and the editor-local control engine (no parent) built just before it. */
     CcontrolEngine* controlEngine = nullptr;
     CcontrolEngine* localControlEngine = nullptr;
