@@ -21,8 +21,6 @@ std::unique_ptr<ce::Cstatestorage> ownedStorage;
 // Until the audio-engine root builds the real "$syscfg" node, the start-up keeps the configuration here.
 std::unique_ptr<ae::Csysconfig> standInSystemConfig;
 ae::Csysconfig* systemConfig = nullptr;
-// The same for the editor-local control engine, which has no parent and so can stand outside the root.
-std::unique_ptr<CcontrolEngine> standInLocalEngine;
 
 void print(const char* text)
 {
@@ -97,8 +95,6 @@ void startEngine(const EngineStartOptions& options)
     if (audioEngineDriver == nullptr)
         createDummyDriver();
     createAudioEngine();
-    if (CcontrolEngine::getLocal() == nullptr)
-        standInLocalEngine = std::make_unique<CcontrolEngine>(nullptr);
     auto* local = CcontrolEngine::getLocal();
     auto& storage = attachStateStorage(*local, options.snapshotPeriodMs);
 
@@ -148,7 +144,6 @@ void stopEngine()
         local->stateStorage = nullptr;
     ownedStorage.reset();
     delete audioEngine;
-    standInLocalEngine.reset();
     standInSystemConfig.reset();
     systemConfig = nullptr;
     started = false;

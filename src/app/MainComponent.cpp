@@ -3,7 +3,7 @@
 
 #include "ae/EngineStart.h"
 
-MainComponent::MainComponent(juce::DocumentWindow& ownerWindow) : owner(ownerWindow)
+MainComponent::MainComponent(juce::DocumentWindow&)
 {
     startEngine();
     setOpaque(true);

@@ -10,13 +10,12 @@ public:
     static constexpr int defaultWidth = 1400;
     static constexpr int defaultHeight = 1000;
 
+    /** The owner is the main window that holds this component. */
     explicit MainComponent(juce::DocumentWindow& owner);
     ~MainComponent() override;
 
     void paint(juce::Graphics& g) override;
 
 private:
-    juce::DocumentWindow& owner;
-
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MainComponent)
 };

@@ -26,8 +26,9 @@ void print(const char* fmt, int a, int b = 0)
 
 juce::CriticalSection& Cstatestorage::getSnapshotLock()
 {
-    static juce::CriticalSection lock;
-    return lock;
+    // Never destroyed: a storage thread may still be winding down while the process exits.
+    static auto* lock = new juce::CriticalSection();
+    return *lock;
 }
 
 Cstatestorage::Cstatestorage(int period)
