@@ -19,6 +19,9 @@
 #include "models/dynamics/Cdynsidechain.h"
 #include "models/eq/Cequalizer.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace ae
 {
 namespace
@@ -439,6 +442,8 @@ void Csolocfg::evaluate(CaudioEngine& engine)
     {
         const float pans[listLength] = {};
         writeSoloRouting(engine.busBlocks.get(), list.codes, pans);
+        std::copy(std::begin(list.codes), std::end(list.codes), sourceCodes);
+        sourceCount = list.count;
     }
 }
 

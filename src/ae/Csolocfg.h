@@ -75,6 +75,9 @@ public:
     uint8_t listenActive = 0;
     /** The solo bus was active at the last evaluation. */
     uint8_t soloBusActive = 0;
+    /** The source codes last handed to the solo routing (zero-filled), and how many of them are in use. */
+    int sourceCodes[32] = {};
+    int sourceCount = 0;
 
     ncl::CparEnum* mode = nullptr;
     ncl::CparEnum* monitorBus = nullptr;
