@@ -43,17 +43,11 @@ Cmondly::Cmondly(ncl::Cnode* parent, int monitorIndexIn)
 {
     NodeBuilder b(this, owned);
     on = b.boolean("on", "DELAY", 0);
+    // The default lies below the range: a reset lands on the lowest step, 0.1 m.
     distance = b.linear("m", "DIST", ncl::unitMeter, 0.1f, 100.0f, 0.1f, "%.1f", 0.0f);
 }
 
 Cmondly::~Cmondly() = default;
-
-void Cmondly::resetToDefaults()
-{
-    // The default distance lies below the range; the reset lands on its lowest step.
-    ncl::Cnode::resetToDefaults();
-    distance->setValue(0.1f, false, 0);
-}
 
 Cmoncfg::Cmoncfg(ncl::Cnode* parent, int monitorIndexIn, BusDspTable* busBlocks)
     : ncl::Cnode(parent, monitorIndexIn + 1, nullptr, 0), monitorIndex(monitorIndexIn)

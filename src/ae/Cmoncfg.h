@@ -22,8 +22,6 @@ public:
     Cmondly(ncl::Cnode* parent, int monitorIndex);
     ~Cmondly() override;
 
-    void resetToDefaults() override;
-
     const int monitorIndex;
     ncl::CparBool* on = nullptr;
     ncl::CparLinFloat* distance = nullptr;
