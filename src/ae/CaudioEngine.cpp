@@ -3,6 +3,9 @@
 
 #include "ae/Caeconfig.h"
 #include "ae/CaudioEngineDriver.h"
+#include "ae/Caudioplayer.h"
+#include "ae/Caudiorecorder.h"
+#include "ae/Ccards.h"
 #include "ae/Cchannel.h"
 #include "ae/CdummyAudioEngine.h"
 #include "ae/Cglobals.h"
@@ -12,6 +15,7 @@
 #include "ae/Csolocfg.h"
 #include "ae/Cstat.h"
 #include "ae/NodeBuilder.h"
+#include "ce/CcontrolEngine.h"
 #include "models/dspblocks/BusDspTable.h"
 #include "models/dspblocks/ChannelDspTable.h"
 #include "models/dspblocks/DspEngineBlock.h"
@@ -78,16 +82,18 @@ CaudioEngine::CaudioEngine() : ncl::Croot("ae")
     buildEffects();
 
     ae::NodeBuilder b(this, owned);
-    cards = b.node("cards", "EXPANSION CARDS");
-    player = b.node("play", "PLAYER");
-    recorder = b.node("rec", "RECORDER");
+    cards = b.make<ae::Ccards>();
+    player = b.make<ae::Caudioplayer>();
+    recorder = b.make<ae::Caudiorecorder>();
 
     msdMode = detached.detached<ncl::CparInt>();
     msdMode->defineInt("MSD", "MSD MODE", 0, 0, 2);
     shutdownState = detached.detached<ncl::CparInt>();
     shutdownState->defineInt("SHUT", "SHUTDOWN", 0, 0, 2);
 
-    controlEngine = b.node("$ctl", "CONTROL");
+    // The editor-local engine comes first: the mirror's hooks may ask it whether the editor is connected.
+    localControlEngine = detached.make<CcontrolEngine>();
+    controlEngine = b.make<CcontrolEngine>();
     globals = b.make<ae::Cglobals>();
 
     wireDriver();

@@ -25,6 +25,7 @@ struct BusDspTable;
 class DspEngineBlock;
 class FxDspBlock;
 class CdummyAudioEngine;
+class CcontrolEngine;
 
 namespace ae
 {
@@ -34,6 +35,9 @@ class Caeconfig;
 class Cstat;
 class Cfx;
 class Cgroup;
+class Ccards;
+class Caudioplayer;
+class Caudiorecorder;
 } // namespace ae
 
 class CaudioEngine : public ncl::Croot, public juce::Timer
@@ -93,10 +97,12 @@ public:
 
     /** The effects rack; its 16 units are fx->unit(0..15). */
     ae::Cfx* fx = nullptr;
-    ncl::Cnode* cards = nullptr;
-    ncl::Cnode* player = nullptr;
-    ncl::Cnode* recorder = nullptr;
-    ncl::Cnode* controlEngine = nullptr;
+    ae::Ccards* cards = nullptr;
+    ae::Caudioplayer* player = nullptr;
+    ae::Caudiorecorder* recorder = nullptr;
+    /** The console mirror "$ctl", and the editor-local control engine (no parent) built just before it. */
+    CcontrolEngine* controlEngine = nullptr;
+    CcontrolEngine* localControlEngine = nullptr;
     ae::Cglobals* globals = nullptr;
 
     std::unique_ptr<ChannelDspTable> channelBlocks;

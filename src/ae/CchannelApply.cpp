@@ -12,6 +12,7 @@
 #include "ae/DorvikBridge.h"
 #include "ae/MidiFeedback.h"
 #include "ae/SourceLookup.h"
+#include "ce/CcontrolEngine.h"
 #include "models/dspblocks/BusDspTable.h"
 #include "models/dspblocks/ChannelDspTable.h"
 #include "models/dynamics/Ccompxover.h"
@@ -43,13 +44,11 @@ bool followsMainOne(CaudioEngine& engine, const Cchannel& strip)
     return strip.kind == stripMain && strip.number >= 1 && strip.number <= engine.config->mainlink->getIndex();
 }
 
-/** The console-mirror control engine's "MUTEGROUP/SIP OVERRIDE"; off while that engine is not built. */
+/** The console-mirror control engine's "MUTEGROUP/SIP OVERRIDE". */
 bool muteOverrideEnabled(CaudioEngine& engine)
 {
-    auto* config = engine.controlEngine != nullptr ? engine.controlEngine->findChild("cfg") : nullptr;
-    auto* node = config != nullptr ? config->findChild("muteovr") : nullptr;
-    auto* par = node != nullptr ? node->asPar() : nullptr;
-    return par != nullptr && par->isOn();
+    const auto* ctl = engine.controlEngine;
+    return ctl != nullptr && ctl->config != nullptr && ctl->config->muteOverride->isOn();
 }
 } // namespace
 

@@ -8,7 +8,7 @@
 #include "ae/CparTag.h"
 #include "ae/Csolocfg.h"
 #include "ae/DorvikBridge.h"
-#include "ae/LinkRequests.h"
+#include "link/Link.h"
 #include "ae/MidiFeedback.h"
 #include "ae/NodeBuilder.h"
 #include "ae/SourceLookup.h"
@@ -121,7 +121,7 @@ void Cgroup::getMeters(int* left, int* right, uint8_t pair)
     const int p = pair > 1 ? 1 : pair;
     *left = meters[p][0];
     *right = meters[p][1];
-    requestMeter(5, groupNumber, 0);
+    linkWantMeter(5, groupNumber, 0);
 }
 
 void Cgroup::setMeters(int left, int right, uint8_t pair)

@@ -5,7 +5,7 @@
 #include "ae/CaudioEngine.h"
 #include "ae/Cautomix.h"
 #include "ae/Cchannel.h"
-#include "ae/LinkRequests.h"
+#include "link/Link.h"
 #include "ae/MidiFeedback.h"
 #include "ae/NodeBuilder.h"
 #include "models/dspblocks/BusDspTable.h"
@@ -275,7 +275,7 @@ void Cinsert::writeAutomixReturn(CaudioEngine& engine)
 
 int Cinsert::getMeter()
 {
-    requestMeter(kind, number, 0);
+    linkWantMeter(kind, number, 0);
     return meter;
 }
 

@@ -8,7 +8,7 @@
 #include "ae/Csolocfg.h"
 #include "ae/Cstat.h"
 #include "ae/Ctalkback.h"
-#include "ae/LinkRequests.h"
+#include "link/Link.h"
 #include "ae/NodeBuilder.h"
 #include "models/dspblocks/BusRoutingWriters.h"
 #include "models/eq/Cequalizer.h"
@@ -139,7 +139,7 @@ void Cmoncfg::getMeters(int* left, int* right)
 {
     *left = meters[0];
     *right = meters[1];
-    requestMeter(9, 0, 0);
+    linkWantMeter(9, 0, 0);
 }
 
 void Cmoncfg::setMeters(int left, int right)

@@ -8,7 +8,7 @@
 #include "ae/Cmoncfg.h"
 #include "ae/CparTag.h"
 #include "ae/Cstat.h"
-#include "ae/LinkRequests.h"
+#include "link/Link.h"
 #include "ae/NodeBuilder.h"
 #include "models/ExclusiveSolo.h"
 #include "models/dspblocks/BusDspTable.h"
@@ -451,7 +451,7 @@ void Csolocfg::getMeters(int* left, int* right)
 {
     *left = meters[0];
     *right = meters[1];
-    requestMeter(9, 0, 0);
+    linkWantMeter(9, 0, 0);
 }
 
 void Csolocfg::setMeters(int left, int right)

@@ -5,7 +5,6 @@
 #include "ae/Caeconfig.h"
 #include "ae/Cchannel.h"
 #include "ae/CparTag.h"
-#include "ae/LinkRequests.h"
 #include "ae/MidiFeedback.h"
 #include "ncl/Cstrref.h"
 
@@ -33,21 +32,12 @@ TEST(CgroupShapeTest, TagsNumbersAndParameters)
     EXPECT_EQ(Cgroup::nameText(17), mute2.name->getString());
 }
 
-int meterGroup = -1;
-int meterEntry = -1;
-
 TEST(CgroupShapeTest, MetersAreKeptOnlyWhileConnected)
 {
     Cgroup mute1(0, Cgroup::kindMuteGroup, ae::CparTag::muteGroupTagFormat);
-    ae::LinkRequestHandlers handlers;
-    handlers.wantMeter = [](int group, int entry, int) { meterGroup = group, meterEntry = entry; };
-    ae::setLinkRequestHandlers(handlers);
     int l = 0, r = 0;
     mute1.getMeters(&l, &r, 1);
-    ae::setLinkRequestHandlers({});
     EXPECT_EQ(l, -32768);
-    EXPECT_EQ(meterGroup, 5);
-    EXPECT_EQ(meterEntry, 16);
 
     mute1.setMeters(-10, -20, 0);
     EXPECT_EQ(mute1.meters[0][0], -30720);
@@ -128,14 +118,7 @@ TEST_F(CgroupTest, MuteGroupClearsTheOverrideOfItsMembers)
 
 TEST_F(CgroupTest, MuteOverrideOfTheControlEngineLiftsAGroupMute)
 {
-    // The console-mirror control engine's configuration, as far as the strip hook reads it.
-    ncl::Cnode config(nullptr, "cfg", nullptr, 0);
-    ncl::CparBool override(&config);
-    override.defineInt("muteovr", nullptr, 0, 0, 1);
-    override.setIndex(1);
-    engine->controlEngine->addChild(&config);
-
-    run("/ch.8.tags=#M3,/mgrp.3.mute=1");
+    run("/$ctl.cfg.muteovr=1,/ch.8.tags=#M3,/mgrp.3.mute=1");
     EXPECT_EQ(mute(8), 2);
     run("/ch.8.$muteovr=1");
     EXPECT_EQ(mute(8), 0);

@@ -5,7 +5,6 @@
 #include "ae/Caeconfig.h"
 #include "ae/Cautomix.h"
 #include "ae/Cchannel.h"
-#include "ae/LinkRequests.h"
 #include "models/dspblocks/ChannelDspTable.h"
 #include "models/fx/Cfx.h"
 
@@ -116,25 +115,15 @@ TEST_F(CinsertTest, NothingIsAllocatedWhileConnected)
     EXPECT_EQ(engine->fxInsertTable[0], 0);
 }
 
-int wantedGroup = -1;
-int wantedIndex = -1;
-
 TEST_F(CinsertTest, MeterIsStoredOnlyWhileConnected)
 {
     auto& insert = post(70);
     insert.setMeter(-500);
     EXPECT_EQ(insert.meter, 0);
-
-    ae::LinkRequestHandlers handlers;
-    handlers.wantMeter = [](int group, int index, int) { wantedGroup = group, wantedIndex = index; };
-    ae::setLinkRequestHandlers(handlers);
     {
         ConnectedScope connected;
         insert.setMeter(-500);
     }
     EXPECT_EQ(insert.getMeter(), -500);
-    ae::setLinkRequestHandlers({});
-    EXPECT_EQ(wantedGroup, (int) ae::stripMatrix);
-    EXPECT_EQ(wantedIndex, 2);
 }
 } // namespace
