@@ -4,7 +4,7 @@
 #include "ae/CaudioEngine.h"
 #include "ae/Cchannel.h"
 #include "ae/Cinsert.h"
-#include "ae/DorvikBridge.h"
+#include "ae/Dorvik.h"
 #include "ae/NodeBuilder.h"
 
 namespace ae
@@ -26,6 +26,7 @@ void Cautomix::onUpdate(uint16_t)
         for (auto* channel : engine->channels)
             if (channel->postInsert->mode->getIndex() > 0)
                 engine->enqueueUpdate(channel->postInsert, 0x4);
-    forEachDorvikSurface([](DorvikSurface& s) { s.refreshRepeatAutomixLeds(); });
+    if (auto* bridge = dorvikBridge.load())
+        bridge->refreshRepeatAutomixLeds();
 }
 } // namespace ae

@@ -9,7 +9,7 @@
 #include "ae/Csolocfg.h"
 #include "ae/Cstat.h"
 #include "ae/Ctalkback.h"
-#include "ae/DorvikBridge.h"
+#include "ae/Dorvik.h"
 #include "ae/MidiFeedback.h"
 #include "ae/SourceLookup.h"
 #include "ce/CcontrolEngine.h"
@@ -63,7 +63,8 @@ void Cchannel::onUpdate(uint16_t codes)
     }
 
     if ((codes & 0x800) != 0)
-        showDorvikSolo(stripNumber, solo->getIndex());
+        if (auto* bridge = dorvikBridge.load(); bridge != nullptr && bridge->findStrip(stripNumber) >= 0)
+            bridge->setSoloLed(stripNumber, solo->getIndex());
     if ((codes & 0x80) != 0)
         updateMembership(*engine, codes);
     if (ncl::isEditorConnected())

@@ -7,11 +7,11 @@
 #include "ae/Cmoncfg.h"
 #include "ae/CparTag.h"
 #include "ae/Csolocfg.h"
-#include "ae/DorvikBridge.h"
-#include "link/Link.h"
+#include "ae/Dorvik.h"
 #include "ae/MidiFeedback.h"
 #include "ae/NodeBuilder.h"
 #include "ae/SourceLookup.h"
+#include "link/Link.h"
 
 #include <atomic>
 
@@ -94,8 +94,9 @@ void Cgroup::onUpdate(uint16_t codes)
     if ((codes & 0x4) != 0)
     {
         engine->enqueueUpdate(engine->config->solo, 0x10);
-        if (solo != nullptr)
-            showDorvikSolo(firstSurfaceGroupEntry + groupNumber, solo->getIndex());
+        const int entry = firstSurfaceGroupEntry + groupNumber;
+        if (auto* bridge = dorvikBridge.load(); bridge != nullptr && solo != nullptr && bridge->findStrip(entry) >= 0)
+            bridge->setSoloLed(entry, solo->getIndex());
     }
     if ((codes & 0x2) != 0 && kind == kindDca)
         midi::sendDcaFader(groupNumber);

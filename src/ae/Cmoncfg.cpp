@@ -8,8 +8,8 @@
 #include "ae/Csolocfg.h"
 #include "ae/Cstat.h"
 #include "ae/Ctalkback.h"
-#include "link/Link.h"
 #include "ae/NodeBuilder.h"
+#include "link/Link.h"
 #include "models/dspblocks/BusRoutingWriters.h"
 #include "models/eq/Cequalizer.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "AeTestSupport.h"
-#include "ae/DorvikBridge.h"
+#include "ae/Dorvik.h"
 
 #include <atomic>
 #include <utility>
@@ -24,7 +24,7 @@ public:
 };
 
 /** A surface that shows the entries given to it on strips 0.. and records the solo LEDs it is sent. */
-class RecordingSurface : public ae::DorvikSurface
+class RecordingSurface : public Dorvik
 {
 public:
     std::vector<int> shown;
@@ -50,12 +50,12 @@ public:
     void refreshRecorderNumber(int, bool) override {}
 };
 
-/** Installs a recording surface as the bridge's main surface for the lifetime of the object. */
+/** Installs a recording surface as the Dorvik bridge for the lifetime of the object. */
 class ScopedSurface
 {
 public:
-    ScopedSurface() { ae::setDorvikSurfaces(&surface, nullptr); }
-    ~ScopedSurface() { ae::setDorvikSurfaces(nullptr, nullptr); }
+    ScopedSurface() { dorvikBridge.store(&surface); }
+    ~ScopedSurface() { dorvikBridge.store(nullptr); }
     RecordingSurface surface;
 };
 
