@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -53,35 +52,23 @@ public:
     std::vector<uint32_t> midiOut;
     std::vector<uint32_t> midiIn;
 
-    // Hooks write from the update thread while the writing thread's own hooks write too: the records take a lock.
     void writeDsp(uint32_t address, uint32_t count, uint32_t width, const uint32_t* words, bool flag) override
     {
-        const std::lock_guard<std::mutex> lock(recordMutex);
         writes.push_back({address, count, width, std::vector<uint32_t>(words, words + count), flag});
     }
 
     void registerReadback(uint32_t selector, bool flag, uint32_t address, uint32_t count, uint32_t width,
                           void* destination, ncl::CparTrigger* trigger) override
     {
-        const std::lock_guard<std::mutex> lock(recordMutex);
         readbacks.push_back({selector, flag, address, count, width, destination, trigger});
     }
 
-    void sendMidi(uint32_t event) override
-    {
-        const std::lock_guard<std::mutex> lock(recordMutex);
-        midiOut.push_back(event);
-    }
-    void injectMidi(uint32_t event) override
-    {
-        const std::lock_guard<std::mutex> lock(recordMutex);
-        midiIn.push_back(event);
-    }
+    void sendMidi(uint32_t event) override { midiOut.push_back(event); }
+    void injectMidi(uint32_t event) override { midiIn.push_back(event); }
 
     /** Forgets every record. */
     void clear()
     {
-        const std::lock_guard<std::mutex> lock(recordMutex);
         writes.clear();
         readbacks.clear();
         midiOut.clear();
@@ -132,9 +119,6 @@ public:
             return w->floatAt(address);
         return std::nullopt;
     }
-
-private:
-    std::mutex recordMutex;
 };
 
 /** Makes driver the process-wide engine driver for the scope and restores the previous one after. */
