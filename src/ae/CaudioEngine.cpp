@@ -9,6 +9,10 @@
 #include "ae/Cchannel.h"
 #include "ae/CdummyAudioEngine.h"
 #include "ae/Cglobals.h"
+#include "ae/Cgroup.h"
+#include "ae/CparTag.h"
+#include "ae/Crtacfg.h"
+#include "ae/Csolocfg.h"
 #include "ae/Cstat.h"
 #include "ae/NodeBuilder.h"
 #include "ce/CcontrolEngine.h"
@@ -65,7 +69,7 @@ CaudioEngine::CaudioEngine() : ncl::Croot("ae")
 
     stat = new ae::Cstat();
     owned.emplace_back(stat);
-    config = new ae::Caeconfig();
+    config = new ae::Caeconfig(busBlocks.get());
     owned.emplace_back(config);
     ae::NodeBuilder detached(nullptr, owned);
     sysconfig = detached.node("$syscfg", nullptr);
@@ -93,6 +97,7 @@ CaudioEngine::CaudioEngine() : ncl::Croot("ae")
     globals = b.make<ae::Cglobals>();
 
     wireDriver();
+    ae::Csolocfg::installExclusiveSoloHandlers();
     startTimer(firstTickMs);
 }
 
@@ -220,15 +225,21 @@ void CaudioEngine::buildStrips()
 void CaudioEngine::buildGroups()
 {
     ae::NodeBuilder b(this, owned);
+    auto build = [this](ncl::Cnode* parent, unsigned number, int kind, const char* tagFormat)
+    {
+        auto* group = new ae::Cgroup(number, kind, tagFormat);
+        owned.emplace_back(group);
+        parent->addChild(group);
+        return group;
+    };
     dcaNode = b.node("dca", "DCA");
-    ae::NodeBuilder d(dcaNode, owned);
     for (int i = 0; i < dcaCount; ++i)
-        groups[i] = dcas[i] = d.indexedNode(i + 1, nullptr);
+        groups[i] = dcas[i] = build(dcaNode, (unsigned) i, ae::Cgroup::kindDca, ae::CparTag::dcaTagFormat);
 
     muteGroupNode = b.node("mgrp", "MUTE GROUP");
-    ae::NodeBuilder m(muteGroupNode, owned);
     for (int i = 0; i < muteGroupCount; ++i)
-        groups[dcaCount + i] = muteGroups[i] = m.indexedNode(i + 1, nullptr);
+        groups[dcaCount + i] = muteGroups[i] =
+            build(muteGroupNode, (unsigned) i, ae::Cgroup::kindMuteGroup, ae::CparTag::muteGroupTagFormat);
 }
 
 void CaudioEngine::buildEffects()

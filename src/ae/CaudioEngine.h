@@ -34,6 +34,7 @@ class Cglobals;
 class Caeconfig;
 class Cstat;
 class Cfx;
+class Cgroup;
 class Ccards;
 class Caudioplayer;
 class Caudiorecorder;
@@ -88,9 +89,9 @@ public:
     ae::Cchannel* matrices[matrixCount] = {};
 
     /** DCA groups 1..16 at 0..15, mute groups 1..8 at 16..23. */
-    ncl::Cnode* groups[groupCount] = {};
-    ncl::Cnode* dcas[dcaCount] = {};
-    ncl::Cnode* muteGroups[muteGroupCount] = {};
+    ae::Cgroup* groups[groupCount] = {};
+    ae::Cgroup* dcas[dcaCount] = {};
+    ae::Cgroup* muteGroups[muteGroupCount] = {};
     ncl::Cnode* dcaNode = nullptr;
     ncl::Cnode* muteGroupNode = nullptr;
 

@@ -6,6 +6,7 @@
 #include "ae/CaudioEngineDriver.h"
 #include "ae/Cchannel.h"
 #include "ae/Cchfilter.h"
+#include "ae/Cmoncfg.h"
 #include "ae/Coutdly.h"
 #include "ae/Cstat.h"
 #include "ae/NodeBuilder.h"
