@@ -1,6 +1,7 @@
 // Engine start-up: brings the whole state model to life in its fixed order, and takes it down again.
 #include "ae/EngineStart.h"
 
+#include "ae/AudioEngineMeterTargets.h"
 #include "ae/CaudioEngine.h"
 #include "ae/Cchannel.h"
 #include "ae/CdummyAudioEngine.h"
@@ -18,6 +19,7 @@ namespace
 {
 bool started = false;
 std::unique_ptr<ce::Cstatestorage> ownedStorage;
+std::unique_ptr<ae::AudioEngineMeterTargets> meterTargets;
 // Until the audio-engine root builds the real "$syscfg" node, the start-up keeps the configuration here.
 std::unique_ptr<ae::Csysconfig> standInSystemConfig;
 ae::Csysconfig* systemConfig = nullptr;
@@ -108,6 +110,8 @@ void startEngine(const EngineStartOptions& options)
     link.audioEngine = audioEngine;
     link.networkSync = network->sync;
     link.networkStatus = network->status;
+    meterTargets = std::make_unique<ae::AudioEngineMeterTargets>(*audioEngine);
+    link.meters = meterTargets.get();
     linkCreate(link);
 
     systemConfig = findSystemConfig();
@@ -140,6 +144,7 @@ void stopEngine()
     if (!started)
         return;
     linkDestroy();
+    meterTargets.reset();
     if (auto* local = CcontrolEngine::getLocal(); local != nullptr && local->stateStorage == ownedStorage.get())
         local->stateStorage = nullptr;
     ownedStorage.reset();
