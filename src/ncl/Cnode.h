@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <juce_events/juce_events.h>
 
+class Cbinarystream;
 class Ctextstream;
 
 namespace ncl
 {
 class Croot;
+class JsonVariant;
 class Cpar;
 
 /** Results of tree operations. Parsers report an error word: the 1-based position of the fault << 8 | code. */
@@ -193,6 +195,20 @@ public:
         3 for a parameter copied onto a plain node.
     */
     int copyValues(Cnode& source, bool force);
+
+    // Byte-coded node protocol (NodeProtocol.cpp).
+    /** Runs length bytes of the node protocol from this node with a fresh parser; returns the status word. */
+    uint32_t execBinary(const uint8_t* data, int length, int source, Cbinarystream* reply, bool readOnly);
+    /** The visible values below this node as hash jumps and value tokens (byHash) or as key steps. */
+    void dumpBinary(Cbinarystream* out, bool byHash, bool withInternal);
+    /** The description record of this node (self) or those of its children; a parameter describes itself. */
+    virtual void describeBinary(Cbinarystream* out, bool self);
+
+    // JSON mapping (CnodeJson.cpp).
+    /** Applies a JSON value (members are paths relative to this node); false when a path or a type failed. */
+    bool execJson(JsonVariant value, int source, bool markOnly);
+    /** Writes the visible children into target, or into its member key; true when a parameter was written. */
+    bool exportJson(JsonVariant target, const char* key, bool recordedOnly);
 
 protected:
     /** Changes the flags word under the tree spin lock; the caller must not hold it. */

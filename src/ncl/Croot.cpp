@@ -24,10 +24,10 @@ constexpr int pathTextSize = 64;
 } // namespace
 
 /**
-    A tree thread and its queue of items linked through link, each carrying its gathered bits in pending (not 0
+    A tree thread and its queue of items linked through linkField, each carrying its gathered bits in pendingField (not 0
     while queued). Appends and pops take only the spin lock; a batch runs under the tree critical section.
 */
-template <typename Item, Item* Item::*link, uint32_t Item::*pending> class Croot::QueueThread : public juce::Thread
+template <typename Item, Item* Item::*linkField, uint32_t Item::*pendingField> class Croot::QueueThread : public juce::Thread
 {
 public:
     QueueThread(const char* name, Croot& rootIn) : juce::Thread(name), root(rootIn) {}
@@ -40,18 +40,18 @@ public:
         bool wasEmpty = false;
         {
             const juce::SpinLock::ScopedLockType lock(getSpinLock());
-            if (item->*pending != 0)
+            if (item->*pendingField != 0)
             {
-                item->*pending |= bits;
+                item->*pendingField |= bits;
                 return;
             }
-            item->*pending = bits;
-            item->*link = nullptr;
+            item->*pendingField = bits;
+            item->*linkField = nullptr;
             wasEmpty = head == nullptr;
             if (wasEmpty)
                 head = item;
             else
-                tail->*link = item;
+                tail->*linkField = item;
             tail = item;
             root.outstanding.fetch_add(1, std::memory_order_acq_rel);
         }
@@ -88,12 +88,12 @@ protected:
         Item* item = head;
         if (item == nullptr)
             return nullptr;
-        head = item->*link;
+        head = item->*linkField;
         if (head == nullptr)
             tail = nullptr;
-        item->*link = nullptr;
-        bits = item->*pending;
-        item->*pending = 0;
+        item->*linkField = nullptr;
+        bits = item->*pendingField;
+        item->*pendingField = 0;
         return item;
     }
 

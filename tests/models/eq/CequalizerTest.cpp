@@ -244,10 +244,10 @@ TEST(CequalizerTest, FixedEqualisersComputeTheirSections)
 {
     EqTestRig rig;
     rig.resetAll();
+    rig.rate.driver.clear();
     EqTestRig::par(rig.pre, "2g").setValue(6.0f);
     EqTestRig::par(rig.pre, "2f").setValue(1000.0f);
     EqTestRig::par(rig.monitor, "3g").setValue(-6.0f);
-    rig.rate.driver.clear();
     rig.settle();
     EXPECT_NEAR(rig.pre.responseDb(EqTestRig::par(rig.pre, "2f").getValue()), 6.0f, 0.05f);
     EXPECT_NEAR(rig.monitor.responseDb(EqTestRig::par(rig.monitor, "3f").getValue()), -6.0f, 0.05f);

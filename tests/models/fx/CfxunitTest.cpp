@@ -277,6 +277,7 @@ TEST(CfxTest, RateChangeReArmsOnlyInsertAndDryWetUnits)
     rig.choose(rig.fx->unit(2), rowGraphicEq);
     for (int u = 0; u < 16; ++u)
         FxTestRig::tickOut(rig.fx->unit(u));
+    rig.settle();
     rig.rate.driver.clear();
 
     rig.fx->reinitUnits();
