@@ -6,6 +6,7 @@
 #include "ae/Cchannel.h"
 #include "ae/CdummyAudioEngine.h"
 #include "ae/Cglobals.h"
+#include "ae/Cio.h"
 #include "ae/Cstat.h"
 #include "ae/NodeBuilder.h"
 #include "models/dspblocks/BusDspTable.h"
@@ -65,8 +66,9 @@ CaudioEngine::CaudioEngine() : ncl::Croot("ae")
     owned.emplace_back(config);
     ae::NodeBuilder detached(nullptr, owned);
     sysconfig = detached.node("$syscfg", nullptr);
-    io = detached.node("io", "I/O");
-    for (auto* node : {(ncl::Cnode*) stat, (ncl::Cnode*) config, sysconfig, io})
+    io = new ae::Cio();
+    owned.emplace_back(io);
+    for (auto* node : {(ncl::Cnode*) stat, (ncl::Cnode*) config, sysconfig, (ncl::Cnode*) io})
         addChild(node);
 
     buildStrips();
@@ -266,8 +268,10 @@ void createAudioEngine()
     audioEngine = new CaudioEngine();
 }
 
-void setExpansionCardNames(const char* clockSourceName, const char*, const char*)
+void setExpansionCardNames(const char* clockSourceName, const char*, const char* inputGroupName)
 {
     if (clockSourceName != nullptr)
         ae::Cglobals::clockSourceNames[ae::Cglobals::clockSourceCardLongName] = clockSourceName;
+    if (inputGroupName != nullptr)
+        ae::setCardInputGroupName(inputGroupName);
 }

@@ -14,6 +14,7 @@ struct BusDspTable;
 namespace ae
 {
 class Cchfilter;
+class Cchinput;
 class Cmtxdirect;
 class Coutdly;
 class CparTag;
@@ -78,7 +79,7 @@ public:
     const int sendTargetIndex;
     int meters[2][2];
 
-    ncl::Cnode* input = nullptr;
+    Cchinput* input = nullptr;
     Cchfilter* filter = nullptr;
     Cmtxdirect* direct = nullptr;
     ncl::Cpar* clink = nullptr;

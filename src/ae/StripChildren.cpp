@@ -3,6 +3,7 @@
 
 #include "ae/Cchannel.h"
 #include "ae/Cchfilter.h"
+#include "ae/Cchinput.h"
 #include "ae/Cmtxdirect.h"
 #include "ae/Coutdly.h"
 #include "ae/CparTag.h"
@@ -201,7 +202,7 @@ void Cchannel::buildChildren(ChannelDspTable* channelBlocks, BusDspTable* busBlo
         switch (row.type)
         {
             case T::input:
-                input = b.node(row.key, row.label);
+                input = b.make<Cchinput>(kind <= stripAux ? number : busSideIndex, kind);
                 break;
             case T::filter:
                 filter = b.make<Cchfilter>(number);
