@@ -2,6 +2,8 @@
 // and the alternative-input switch.
 #include "IoTestSupport.h"
 #include "ae/Ciooutnode.h"
+#include "models/fx/Cfx.h"
+#include "models/fx/Cfxunit.h"
 
 #include <algorithm>
 #include <set>
@@ -221,6 +223,17 @@ TEST_F(CioTest, ChannelInputWordsFollowTheStereoPairAndItsPolarities)
 
     run("/aux.2.in.conn.grp=AUX,/aux.2.in.conn.in=1");
     EXPECT_EQ(io().routeWords[ae::auxInputSlot(1)], 504u);
+}
+
+TEST_F(CioTest, EffectsUnitLinksFollowTheirSelection)
+{
+    auto& unit = engine->fx->unit(3);
+    unit.extSource().setInt(210, true);
+    route();
+    EXPECT_EQ(io().fxLinks[3].source.load(), &source(210));
+    EXPECT_EQ(io().routeWords[ae::effectsInputSlot(3)], 225u);
+    EXPECT_EQ(io().routeWords[ae::effectsInputSlot(3) + 1], 225u);
+    EXPECT_TRUE(source(210).usage->isOn());
 }
 
 TEST_F(CioTest, UsageMarksTheListenedSources)
