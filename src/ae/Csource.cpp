@@ -171,6 +171,15 @@ void Csource::setHeadampType(int type)
     gain->notifyChange();
 }
 
+bool Csource::hasGainRangeOf(int type) const
+{
+    if (type < 0 || type >= headampTypeCount)
+        return true;
+    const auto& r = gainRanges[type];
+    const int steps = (int) ((r.maximum - r.minimum) / r.step + 1.5f);
+    return gain->getMinimum() == r.minimum && gain->getStep() == r.step && gain->getSteps() == steps;
+}
+
 bool Csource::isStereo() const
 {
     return mode->getIndex() != 0;
@@ -513,7 +522,7 @@ void Csource::onUpdate(uint16_t codes)
         updateEffectiveMute();
     if ((codes & codeRemote) != 0 && remote != nullptr && remote->getIndex() == 0)
         remoteActive->setIndex(0, true, 0);
-    if ((codes & codeHeadamp) != 0)
+    if ((codes & codeHeadamp) != 0 && !hasGainRangeOf(headampType->getIndex()))
         setHeadampType(headampType->getIndex());
     if ((codes & (codeGain | codePhantom)) != 0)
         updatePreampWord();

@@ -45,6 +45,8 @@ public:
 
     /** Sets "$ha" and re-ranges "g" for the type, keeping the gain as near as the new steps allow. */
     void setHeadampType(int type);
+    /** "g" already has the range of headamp type (any type outside 0..6 counts as having it). */
+    bool hasGainRangeOf(int type) const;
 
     /** Signal present on the left and right signal (mono: the mono signal on both); wants the group's meters. */
     void getSignalPresentLR(bool* left, bool* right) const;
