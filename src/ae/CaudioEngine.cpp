@@ -9,6 +9,7 @@
 #include "ae/Cio.h"
 #include "ae/Cstat.h"
 #include "ae/NodeBuilder.h"
+#include "ce/CcontrolEngine.h"
 #include "models/dspblocks/BusDspTable.h"
 #include "models/dspblocks/ChannelDspTable.h"
 #include "models/dspblocks/DspEngineBlock.h"
@@ -52,6 +53,12 @@ const Readback readbacks[9] = {
     {0x40004000, false, 0x30E1448, 106, 1},
 };
 
+/** The console-model preference of the editor-local control engine; full-size while there is none. */
+int localConsoleModel()
+{
+    const auto* local = CcontrolEngine::getLocal();
+    return local != nullptr && local->localPrefs != nullptr ? local->localPrefs->consoleModel->getIndex() : 0;
+}
 } // namespace
 
 CaudioEngine::CaudioEngine() : ncl::Croot("ae")
@@ -85,7 +92,10 @@ CaudioEngine::CaudioEngine() : ncl::Croot("ae")
     shutdownState = detached.detached<ncl::CparInt>();
     shutdownState->defineInt("SHUT", "SHUTDOWN", 0, 0, 2);
 
-    controlEngine = b.node("$ctl", "CONTROL");
+    // The editor-local engine comes first: the mirror's hooks may ask it whether the editor is connected.
+    localControlEngine = detached.make<CcontrolEngine>();
+    controlEngine = b.make<CcontrolEngine>();
+    ae::Cio::setModelQuery(&localConsoleModel);
     globals = b.make<ae::Cglobals>();
 
     wireDriver();

@@ -25,6 +25,7 @@ struct BusDspTable;
 class DspEngineBlock;
 class FxDspBlock;
 class CdummyAudioEngine;
+class CcontrolEngine;
 
 namespace ae
 {
@@ -96,7 +97,9 @@ public:
     ncl::Cnode* cards = nullptr;
     ncl::Cnode* player = nullptr;
     ncl::Cnode* recorder = nullptr;
-    ncl::Cnode* controlEngine = nullptr;
+    /** The console mirror "$ctl", and the editor-local control engine (no parent) built just before it. */
+    CcontrolEngine* controlEngine = nullptr;
+    CcontrolEngine* localControlEngine = nullptr;
     ae::Cglobals* globals = nullptr;
 
     std::unique_ptr<ChannelDspTable> channelBlocks;

@@ -8,7 +8,7 @@
 #include "ae/Cchinput.h"
 #include "ae/Ciooutnode.h"
 #include "ae/Csource.h"
-#include "ae/LinkRequests.h"
+#include "link/Link.h"
 #include "ae/NodeBuilder.h"
 #include "models/fx/Cfx.h"
 #include "models/fx/Cfxunit.h"
@@ -252,7 +252,7 @@ void Cio::queueUpdate(uint16_t codes)
 void Cio::getInputLevel(int signal, int* level, bool* present, int groupEntry)
 {
     if (groupEntry > 0)
-        requestMeter(meterGroupInputs, groupEntry - 1, 0);
+        linkWantMeter(meterGroupInputs, groupEntry - 1, 0);
     if (level != nullptr)
         *level = inputLevels[signal];
     if (present != nullptr)
@@ -267,7 +267,7 @@ void Cio::setInputLevel(int signal, int level)
 void Cio::getOutputLevel(int output, int* level, bool* present, int groupEntry)
 {
     if (groupEntry >= 0)
-        requestMeter(meterGroupOutputs, groupEntry, 0);
+        linkWantMeter(meterGroupOutputs, groupEntry, 0);
     if (level != nullptr)
         *level = outputLevels[output];
     if (present != nullptr)

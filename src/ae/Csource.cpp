@@ -9,7 +9,7 @@
 #include "ae/Cosccfg.h"
 #include "ae/CparTag.h"
 #include "ae/Cstat.h"
-#include "ae/LinkRequests.h"
+#include "link/Link.h"
 #include "ae/NodeBuilder.h"
 #include "ncl/Cstr.h"
 #include "ncl/Cstrref.h"
@@ -210,7 +210,7 @@ void Csource::getSignalPresentLR(bool* left, bool* right) const
             *right = present;
     }
     if (group > 0)
-        requestMeter(meterGroupInputs, group - 1, 0);
+        linkWantMeter(meterGroupInputs, group - 1, 0);
 }
 
 void Csource::getSignalPresent(bool* present) const

@@ -1,7 +1,7 @@
 // List-of-names parameter over run-time strings: item edits, redefinition and the console's data blocks.
 #include "ae/Cstringlist.h"
 
-#include "ae/LinkRequests.h"
+#include "link/Link.h"
 
 #include <algorithm>
 #include <cstring>
@@ -74,7 +74,7 @@ void Cstringlist::insertItem(unsigned index, const char* text)
 
 void Cstringlist::requestItems()
 {
-    requestDescription(this);
+    linkDescribeNode(this);
 }
 
 void Cstringlist::setItemsFromBinary(unsigned count, const uint8_t* data, size_t size)
@@ -95,5 +95,12 @@ void Cstringlist::setItemsFromBinary(unsigned count, const uint8_t* data, size_t
         offset += length + 2;
     }
     redefine(taken);
+}
+
+void Cstringlist::receiveDataBlock(const ncl::DataBlock& block)
+{
+    if (block.items == nullptr || block.end < block.items)
+        return;
+    setItemsFromBinary(block.count, block.items, (size_t) (block.end - block.items));
 }
 } // namespace ae

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ncl/Cpar.h"
+#include "ncl/DataBlock.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,7 +17,7 @@ namespace ae
     Threads: setItemsFromBinary runs on the thread that decodes the console's data, the other operations on the
     message thread; no lock is taken, and the GUI reads the items after the notification.
 */
-class Cstringlist : public ncl::Cpar
+class Cstringlist : public ncl::Cpar, public ncl::DataBlockReceiver
 {
 public:
     Cstringlist(ncl::Cnode* parent, const char* key, uint32_t flags, unsigned capacity, unsigned maximumLength);
@@ -43,6 +44,8 @@ public:
         count entries and never past size bytes; only complete entries are taken, each cut to the maximum length.
     */
     void setItemsFromBinary(unsigned count, const uint8_t* data, size_t size);
+    /** A data block the node protocol routed to this list (its owner registers it): its items up to its end. */
+    void receiveDataBlock(const ncl::DataBlock& block) override;
 
 private:
     void redefine(unsigned n);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,42 @@ private:
     StringStream lines;
 };
 
+/**
+    The recording driver with its logs guarded: a whole tree writes from the message thread (reset, re-typing) and
+    from the update thread (hooks) at the same time. Tests read the logs only after waitIdle.
+*/
+class SharedRecordingDriver : public RecordingDriver
+{
+public:
+    void writeDsp(uint32_t address, uint32_t count, uint32_t width, const uint32_t* words, bool flag) override
+    {
+        const std::lock_guard<std::mutex> hold(lock);
+        RecordingDriver::writeDsp(address, count, width, words, flag);
+    }
+
+    void registerReadback(uint32_t selector, bool flag, uint32_t address, uint32_t count, uint32_t width,
+                          void* destination, ncl::CparTrigger* trigger) override
+    {
+        const std::lock_guard<std::mutex> hold(lock);
+        RecordingDriver::registerReadback(selector, flag, address, count, width, destination, trigger);
+    }
+
+    void sendMidi(uint32_t event) override
+    {
+        const std::lock_guard<std::mutex> hold(lock);
+        RecordingDriver::sendMidi(event);
+    }
+
+    void clearLogs()
+    {
+        const std::lock_guard<std::mutex> hold(lock);
+        clear();
+    }
+
+private:
+    std::mutex lock;
+};
+
 /** A recording driver at 48 kHz and an audio-engine root built on it; started and reset unless told otherwise. */
 class AudioEngineTest : public ::testing::Test
 {
@@ -77,8 +114,8 @@ protected:
         engine->waitIdle();
     }
 
-    ScopedSampleRate rate{48000.0f};
-    RecordingDriver& driver = rate.driver;
+    SharedRecordingDriver driver;
+    ScopedDriver useDriver{driver};
     std::unique_ptr<CaudioEngine> engine;
     bool startTree = true;
 };

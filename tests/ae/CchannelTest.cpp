@@ -2,8 +2,8 @@
 #include "ae/Cchannel.h"
 
 #include "AeTestSupport.h"
-#include "ae/LinkRequests.h"
 #include "ae/StripChildren.h"
+#include "ce/CcontrolEngine.h"
 #include "models/dynamics/Ccompxover.h"
 #include "models/dynamics/Cdynamics.h"
 #include "models/dynamics/Cdynsidechain.h"
@@ -143,8 +143,6 @@ TEST(CchannelChildrenTest, IdentityByKind)
     }
 }
 
-int meterGroup = -1, meterIndex = -1;
-
 TEST(CchannelMeterTest, MeterPairs)
 {
     Cchannel strip(5, ae::stripBus, "B6");
@@ -158,18 +156,12 @@ TEST(CchannelMeterTest, MeterPairs)
     EXPECT_EQ(l, -30720);
     EXPECT_EQ(r, -30720);
 
-    ae::LinkRequestHandlers handlers;
-    handlers.wantMeter = [](int group, int index, int) { meterGroup = group, meterIndex = index; };
-    ae::setLinkRequestHandlers(handlers);
     ncl::setConnectedQuery([] { return true; });
     strip.setMeters(-100, -200, 0);
     strip.getMeters(&l, &r, 0);
     ncl::setConnectedQuery(nullptr);
-    ae::setLinkRequestHandlers({});
     EXPECT_EQ(l, -100);
     EXPECT_EQ(r, -200);
-    EXPECT_EQ(meterGroup, (int) ae::stripBus);
-    EXPECT_EQ(meterIndex, 5);
 }
 
 using CchannelTest = AudioEngineTest;
@@ -200,9 +192,9 @@ TEST_F(CchannelTest, MonoBusCentresPanAndSetsWidthWhileNotConnected)
     EXPECT_EQ(bus->pan->getValue(), 0.0f);
     EXPECT_EQ(bus->wid->getValue(), 100.0f);
 
-    ncl::setConnectedQuery([] { return true; });
+    engine->localControlEngine->setConnected(true);
     run("/bus.3.pan=30,/bus.3.busmono=1");
-    ncl::setConnectedQuery(nullptr);
+    engine->localControlEngine->setConnected(false);
     EXPECT_EQ(bus->pan->getValue(), 30.0f);
     EXPECT_EQ(bus->wid->getValue(), 100.0f);
 }

@@ -17,14 +17,14 @@ TEST_F(CglobalsTest, SampleRateReachesTheDriverAndReappliesTheStrips)
     run("/bus.1.dly.on=1,/bus.1.dly.mode=MS,/bus.1.dly.dly=10");
     EXPECT_EQ(engine->busSide[0]->outputDelay->samples(), 480);
 
-    driver.clear();
+    driver.clearLogs();
     run("/$globals.clkrate=44100");
     EXPECT_EQ(driver.sampleRate, 44100.0f);
     EXPECT_EQ(engine->busSide[0]->outputDelay->samples(), 441);
     // The re-announced filters and delays write their sections again.
     EXPECT_FALSE(driver.writes.empty());
 
-    driver.clear();
+    driver.clearLogs();
     run("/$globals.clksrc=AES");
     EXPECT_TRUE(driver.writes.empty());
     EXPECT_EQ(driver.sampleRate, 44100.0f);

@@ -1,7 +1,8 @@
 // Tests of the run-time string list: item edits, redefinition and the console's data blocks.
 #include "ae/Cstringlist.h"
 
-#include "ae/LinkRequests.h"
+#include "ncl/Croot.h"
+#include "ncl/DataBlock.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -78,17 +79,26 @@ TEST(CstringlistTest, InsertAndRemove)
     EXPECT_EQ(list.getCount(), 2u);
 }
 
-ncl::Cnode* described = nullptr;
-
-TEST(CstringlistTest, RequestAsksTheLinkToDescribeTheList)
+TEST(CstringlistTest, DataBlocksReachARegisteredList)
 {
-    Cstringlist list(nullptr, "files", 0, 3, 8);
-    list.requestItems();
-    ae::LinkRequestHandlers handlers;
-    handlers.describeNode = [](ncl::Cnode* node) { described = node; };
-    ae::setLinkRequestHandlers(handlers);
-    list.requestItems();
-    ae::setLinkRequestHandlers({});
-    EXPECT_EQ(described, &list);
+    ncl::Croot root("t");
+    Cstringlist list(&root, "files", 0, 4, 8);
+    root.start();
+    ncl::registerDataBlockReceiver(&list, &list);
+
+    // Description record without its first bytes: parent hash, hash, index, key, label, flags, count, items.
+    const uint32_t h = list.getPathHash();
+    std::vector<uint8_t> record = {
+        0, 0, 0, 0, (uint8_t) (h >> 24), (uint8_t) (h >> 16), (uint8_t) (h >> 8), (uint8_t) h, 0, 0, 1, 'f', 0,
+        0, 0, 0, 3};
+    const auto items = block({"a", "bb", "ccc"});
+    record.insert(record.end(), items.begin(), items.end() - 2);
+    EXPECT_TRUE(ncl::deliverDataBlock(&root, record.data(), (uint32_t) record.size()));
+    ncl::unregisterDataBlockReceiver(&list);
+    root.stop();
+
+    // The last entry was cut short by the block's end: only the complete ones are taken.
+    EXPECT_EQ(itemsOf(list), (std::vector<std::string>{"a", "bb"}));
 }
+
 } // namespace

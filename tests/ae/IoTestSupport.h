@@ -6,6 +6,7 @@
 #include "ae/Cchinput.h"
 #include "ae/Cio.h"
 #include "ae/Csource.h"
+#include "ce/CcontrolEngine.h"
 
 namespace zarn::test
 {

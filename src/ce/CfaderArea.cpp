@@ -1,0 +1,211 @@
+// A surface section with its fader layers, the hidden bank layers and the spill layer; and one fader layer.
+#include "ce/CfaderArea.h"
+
+#include "ce/ConsoleStateQuery.h"
+#include "ncl/Cstrref.h"
+
+#include <atomic>
+
+namespace ce
+{
+namespace
+{
+constexpr AreaShape areaShapes[areaCount] = {
+    {"L", "LEFT", 7, 24, 12, false},        {"C", "CENTER", 6, 16, 8, false},       {"R", "RIGHT", 7, 16, 4, false},
+    {"CMPCT", "COMPACT", 9, 24, 12, false}, {"RCK", "RACK", 5, 16, 4, false},       {"EXT", "EXTERN", 8, 16, 8, false},
+    {"VRT", "VIRTUAL", 8, 16, 8, true},     {"ZEDIT", "ZARNEDIT", 11, 96, 12, true}};
+
+std::atomic<int> recordedLayerCounts[areaCount] = {};
+
+constexpr uint16_t selectedCode = 8;
+constexpr uint16_t spillCode = 16;
+constexpr int strips = 76;
+constexpr int channelStrips = 48;
+constexpr int graphicEqualiserModel = 37;
+constexpr int maxFxParameters = 40;
+
+/** The two layers whose section is wider than the rest of its area. */
+int faderCountOf(int area, int layer, int fadersPerLayer)
+{
+    if ((area == 4 && layer == 0) || (area == 2 && layer == 2))
+        return 40;
+    return fadersPerLayer;
+}
+} // namespace
+
+const AreaShape& getAreaShape(int area)
+{
+    return areaShapes[area >= 0 && area < areaCount ? area : 0];
+}
+
+int getAreaLayerCount(int area)
+{
+    return area >= 0 && area < areaCount ? recordedLayerCounts[area].load() : 0;
+}
+
+CfaderLayer::CfaderLayer(int areaIn, ncl::Cnode* parent, int layerIn, int faderCountIn, int visible, bool readOnly)
+    : ncl::Cnode(parent, layerIn + 1, nullptr, 0), area(areaIn), layer(layerIn), faderCount(faderCountIn)
+{
+    NodeBuilder build(this, owned);
+    offset = build.integer("ofs", "OFFSET", 0, 0, faderCount > visible ? faderCount - visible : 0);
+    name = build.string("name", "NAME", readOnly ? ncl::flagReadOnly : 0u, 10);
+    faders.reserve((size_t) faderCount);
+    for (int f = 0; f < faderCount; ++f)
+        faders.push_back(build.keep(std::make_unique<Cfader>(area, layer, this, f, readOnly)));
+}
+
+CfaderLayer::~CfaderLayer() = default;
+
+Cfader* CfaderLayer::getFader(int fader) const
+{
+    return fader >= 0 && fader < faderCount ? faders[(size_t) fader] : nullptr;
+}
+
+CfaderArea::CfaderArea(int areaIn, ncl::Cnode* parent, int layerCountIn, int fadersPerLayer, int visibleIn, bool wideIn)
+    : ncl::Cnode(parent, getAreaShape(areaIn).key, nullptr, 0), area(areaIn), layerCount(layerCountIn),
+      visible(visibleIn), wide(wideIn)
+{
+    NodeBuilder build(this, owned);
+    selected = build.integer("sel", "SELECTED", selectedCode, 1, layersPerArea);
+    daw = build.under(nullptr).integer("$daw", nullptr, 0, 0, 3);
+    spillSelection = build.integer("spidx", nullptr, spillCode, 0, 64);
+
+    for (int k = 0; k < layersPerArea; ++k)
+    {
+        // Layers beyond the area's own stand outside the tree: the read-only fixed banks and the spill layer.
+        const bool inTree = k < layerCount;
+        const int faders =
+            inTree ? faderCountOf(area, k, fadersPerLayer) : (k < spillLayer ? hiddenLayerFaderCount : spillFaderCount);
+        const bool readOnly = !inTree && k < spillLayer;
+        layers[k] =
+            build.keep(std::make_unique<CfaderLayer>(area, inTree ? this : nullptr, k, faders, visible, readOnly));
+        layerNames[k] = k == spillLayer ? "SPILL" : layers[k]->name->getString()->getText();
+    }
+    if (area >= 0 && area < areaCount)
+        recordedLayerCounts[area].store(layerCount);
+}
+
+CfaderArea::~CfaderArea() = default;
+
+CfaderLayer* CfaderArea::getLayer(int layer) const
+{
+    return layer >= 0 && layer < layersPerArea ? layers[layer] : nullptr;
+}
+
+const char* CfaderArea::getLayerName(int layer) const
+{
+    return layer >= 0 && layer < layersPerArea ? layerNames[layer] : nullptr;
+}
+
+void CfaderArea::saveFxSpillOffset()
+{
+    if (fxSpillActive)
+        spillOffsets[spillUnit] = layers[spillLayer]->offset->getIndex();
+}
+
+void CfaderArea::onUpdate(uint16_t codes)
+{
+    if ((codes & selectedCode) != 0 && selected->getIndex() != spillLayer)
+    {
+        previousLayer = 0;
+        saveFxSpillOffset();
+        spillSelection->setIndex(0, false, 0);
+    }
+    if ((codes & spillCode) == 0)
+        return;
+
+    const int selection = spillSelection->getIndex();
+    if (selection == 0)
+    {
+        if (previousLayer >= 0 && selected->getIndex() == spillLayer)
+        {
+            saveFxSpillOffset();
+            selected->setIndex(previousLayer, false, 0);
+        }
+        return;
+    }
+    if (selected->getIndex() != spillLayer)
+        previousLayer = selected->getIndex();
+    fillSpill(selection);
+}
+
+void CfaderArea::fillSpill(int selection)
+{
+    auto* query = getConsoleStateQuery();
+    auto& spill = *layers[spillLayer];
+    int c = 0;
+    auto put = [&spill, &c](int type, int index, int destination)
+    {
+        if (c < spillFaderCount)
+            spill.getFader(c++)->assign(type, index, destination, false);
+    };
+
+    fxSpillActive = false;
+    if (selection >= 1 && selection <= 16)
+    {
+        for (int strip = 0; strip < strips && query != nullptr; ++strip)
+        {
+            if (!query->isDcaMember(strip, selection))
+                continue;
+            if (strip < channelStrips)
+                put(faderChannel, strip + 1, -1);
+            else
+                put(faderBus, strip - 47, -1);
+        }
+    }
+    else if (selection >= 17 && selection <= 32)
+    {
+        fxSpillActive = true;
+        spillUnit = selection - 17;
+        c = fillFxSpill(spillUnit);
+    }
+    else if (selection >= 33 && selection <= 60)
+    {
+        // Buses and mains spill the first 64 strips, matrices the mains too.
+        const int busSide = selection - 33;
+        const int lastStrip = selection >= 53 ? 67 : 63;
+        for (int strip = 0; strip <= lastStrip && query != nullptr; ++strip)
+            if (query->isSendOn(strip, busSide))
+                put(faderSends, strip + 1, busSide);
+    }
+    else if (selection == 61 || selection == 62)
+    {
+        for (int entry = 0; entry < 16 && query != nullptr; ++entry)
+            if (const int channel = query->getAutomixChannel(entry, selection - 60); channel > 0)
+                put(faderChannel, channel, -1);
+    }
+
+    if (fxSpillActive && spillOffsets[spillUnit] >= c)
+        spillOffsets[spillUnit] = 0;
+    for (int f = c; f < spillFaderCount; ++f)
+        spill.getFader(f)->type->setIndex(faderOff, false, 0);
+    spill.offset->setIndex(fxSpillActive ? spillOffsets[spillUnit] : 0, false, 0);
+    selected->setIndex(spillLayer, false, 0);
+}
+
+int CfaderArea::fillFxSpill(int unit)
+{
+    const auto* query = getConsoleStateQuery();
+    const FxSpillInfo info = query != nullptr ? query->getFxSpillInfo(unit) : FxSpillInfo{};
+    auto& spill = *layers[spillLayer];
+    int c = 0;
+    auto put = [&spill, &c, unit](int parameter)
+    {
+        auto* fader = spill.getFader(c++);
+        fader->assign(faderFx, parameter, unit, false);
+        fader->type->notifyChange();
+    };
+
+    if (info.visibleParameters >= 1)
+    {
+        // The graphic equaliser's first parameter has no fader of its own.
+        if (info.modelId != graphicEqualiserModel)
+            put(1);
+        for (int k = 2; k <= info.visibleParameters && k <= maxFxParameters; ++k)
+            put(k);
+    }
+    if (info.mixType == 3 || info.mixType == 4)
+        put(0);
+    return c;
+}
+} // namespace ce

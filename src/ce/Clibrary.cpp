@@ -1,0 +1,160 @@
+// The control engine's library node: up to 1000 entries presented as the list "$scenes", the active scene and show,
+// and the show-navigation commands.
+#include "ce/Clibrary.h"
+
+#include "ncl/Croot.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace ce
+{
+namespace
+{
+const char* const kindLabels[] = {"SNAP", "WAV", "FX", "SNIP", "CHN", "AUX", "BUS", "MAIN", "MTX"};
+const char* const actionNames[] = {"IDLE", "GOPREV", "GONEXT", "GO", "PREV", "NEXT", "GOTAG"};
+const char* const emptyText = "";
+constexpr int tableSize = 2 * Clibrary::capacity;
+
+/** Reads the kind and the S and L marks from a received type text of length t. */
+void readTypeText(LibraryEntry& entry, int t)
+{
+    for (int k = 0; k < (int) std::size(kindLabels); ++k)
+        if (std::strstr(entry.typeText, kindLabels[k]) != nullptr)
+        {
+            entry.kind = k;
+            break;
+        }
+    const char* comma = std::strchr(entry.typeText, ',');
+    const int c = comma != nullptr ? (int) (comma - entry.typeText) : -1;
+    if (c <= 0)
+    {
+        entry.flagS = entry.flagL = 0;
+    }
+    else if (t - c == 4)
+    {
+        entry.flagS = entry.flagL = 1;
+    }
+    else if (t - c == 2)
+    {
+        const char last = entry.typeText[t - 1];
+        entry.flagS = last == 'S' ? 1 : 0;
+        entry.flagL = last == 'L' ? 1 : 0;
+    }
+}
+} // namespace
+
+Clibrary::Clibrary(ncl::Cnode* parent)
+    : ncl::Cnode(parent, "lib", nullptr, 0), entries(std::make_unique<LibraryEntry[]>(capacity)),
+      nameTable(std::make_unique<const char*[]>(tableSize))
+{
+    std::fill(nameTable.get(), nameTable.get() + tableSize, emptyText);
+
+    NodeBuilder build(this, owned);
+    auto detached = build.under(nullptr);
+    scenes = build.list("$scenes", nullptr, ncl::flagNotifyAlways, 0, nameTable.get(), true);
+    updated = detached.boolean("updated", "UPDATED");
+    activeIndex = build.integer("$actidx", nullptr, 0, 0, 0);
+    activeScene = build.string("$active", "ACTIVE SCENE", 0, 256);
+    activeShow = build.string("$actshow", "ACTIVE SHOW", 0, 256);
+    action = build.list("$action", nullptr, 1 | ncl::flagNotifyAlways, (int) std::size(actionNames), actionNames);
+    actionIndex = build.integer("$actionidx", nullptr, 0, 0, 16384);
+    listPosition = detached.integer("", nullptr, 0, 1, 1);
+    activeId = build.integer("$activeid", nullptr, 0, 0, 128);
+    playEnd = detached.trigger("playend", nullptr, 2);
+}
+
+Clibrary::~Clibrary()
+{
+    if (receiving)
+        ncl::unregisterDataBlockReceiver(scenes);
+}
+
+void Clibrary::onUpdate(uint16_t) {}
+
+void Clibrary::receiveListings()
+{
+    ncl::registerDataBlockReceiver(scenes, this, "ncl_node: updateSceneListPars! \n");
+    receiving = true;
+}
+
+void Clibrary::receiveDataBlock(const ncl::DataBlock& block)
+{
+    setListFromBinary(block.count, block.items, block.end);
+}
+
+void Clibrary::setCount(int newCount)
+{
+    count = std::clamp(newCount, 0, capacity);
+}
+
+void Clibrary::setListFromBinary(unsigned announced, const uint8_t* data, const uint8_t* end)
+{
+    // Each entry has the layout of a list item: name length, name, type length, type text.
+    const ncl::DataBlock listing{0, announced, data, end};
+    const int wanted = (int) std::min<unsigned>(announced, capacity);
+    const uint8_t* at = data;
+    int read = 0;
+    ncl::DataBlock::Item item{};
+    while (read < wanted && listing.readItem(at, item))
+    {
+        auto& entry = entries[(size_t) read];
+        const int n = std::min(item.shortLength, LibraryEntry::nameSize - 1);
+        std::memcpy(entry.name, item.shortName, (size_t) n);
+        entry.name[n] = 0;
+        if (item.longLength == 0)
+        {
+            entry.flagS = entry.flagL = 0;
+        }
+        else
+        {
+            const int t = std::min(item.longLength, LibraryEntry::maxReceivedTypeText);
+            std::memcpy(entry.typeText, item.longName, (size_t) t);
+            entry.typeText[t] = 0;
+            readTypeText(entry, t);
+        }
+        ++read;
+    }
+    count = read;
+    for (int j = 0; j < count; ++j)
+        nameTable[(size_t) j] = entries[(size_t) j].name;
+
+    updated->setIndex(1, false, 0);
+    rerangeSelections();
+}
+
+void Clibrary::rebuildList()
+{
+    for (int j = 0; j < count; ++j)
+    {
+        auto& entry = entries[(size_t) j];
+        nameTable[(size_t) j] = entry.name;
+        const bool known = entry.kind >= 0 && entry.kind < (int) std::size(kindLabels);
+        std::strcpy(entry.typeText, known ? kindLabels[entry.kind] : ".");
+        if (entry.flagS == 1)
+            std::strcat(entry.typeText, ",S");
+        if (entry.flagL == 1)
+            std::strcat(entry.typeText, ",L");
+        if (entry.flagE == 1)
+            std::strcat(entry.typeText, ",E");
+        nameTable[(size_t) (count + j)] = entry.typeText;
+    }
+    std::fill(nameTable.get() + 2 * count, nameTable.get() + tableSize, emptyText);
+
+    scenes->defineEnum(scenes->getName(), nullptr, scenes->getFlags(), count, nameTable.get(), true);
+    scenes->notifyChange();
+    if (auto* root = getRoot())
+        root->enqueueChange(scenes, 0);
+    rerangeSelections();
+}
+
+void Clibrary::rerangeSelections()
+{
+    const int active = activeIndex->getIndex();
+    activeIndex->defineInt(activeIndex->getName(), nullptr, activeIndex->getFlags(), 0, count);
+    activeIndex->setIndex(active, true, 0);
+    const int position = listPosition->getIndex();
+    listPosition->defineInt(listPosition->getName(), nullptr, listPosition->getFlags(), 1, std::max(count, 1));
+    listPosition->setIndex(position, true, 0);
+}
+} // namespace ce

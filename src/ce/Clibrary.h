@@ -1,0 +1,90 @@
+// The control engine's library node: up to 1000 entries presented as the list "$scenes", the active scene and show,
+// and the show-navigation commands.
+#pragma once
+
+#include "ce/NodeBuilder.h"
+#include "ncl/DataBlock.h"
+
+#include <memory>
+
+namespace ce
+{
+/** One library entry. The fields this node leaves alone belong to the library pages. */
+struct LibraryEntry
+{
+    static constexpr int nameSize = 65;
+    static constexpr int typeTextSize = 40;
+    /** The longest type text a listing may carry. */
+    static constexpr int maxReceivedTypeText = 24;
+
+    char name[nameSize];
+    uint8_t pageData[255];
+    /** As received, then the kind's label and the flag marks after rebuildList. */
+    char typeText[typeTextSize];
+    /** Library file type: 0 SNAP, 1 WAV, 2 FX, 3 SNIP, 4 CHN, 5 AUX, 6 BUS, 7 MAIN, 8 MTX. */
+    int32_t kind;
+    uint8_t morePageData[194];
+    uint8_t flagS;
+    uint8_t flagL;
+    uint8_t flagE;
+    uint8_t lastPageData[3];
+};
+
+/**
+    The node "lib". The console mirror's entries come from the listing the console sends as a data block for
+    "$scenes"; the editor-local one's are filled by the library pages, which then call rebuildList.
+*/
+class Clibrary : public ncl::Cnode, private ncl::DataBlockReceiver
+{
+public:
+    static constexpr int capacity = 1000;
+
+    explicit Clibrary(ncl::Cnode* parent);
+    ~Clibrary() override;
+
+    void onUpdate(uint16_t codes) override;
+
+    /** Republishes the entries as the names (entry names) and long names (type texts) of "$scenes". */
+    void rebuildList();
+
+    /**
+        Stores a listing: count entries of (name length, name, type length, type text) read from data up to end.
+        Names are cut to 64 characters and type texts to 24; the listing ends early where the bytes run out.
+    */
+    void setListFromBinary(unsigned count, const uint8_t* data, const uint8_t* end);
+
+    /** Routes the console's listings for "$scenes" here (the console mirror does this). */
+    void receiveListings();
+
+    int getCount() const { return count; }
+    LibraryEntry& getEntry(int i) { return entries[(size_t) i]; }
+    /** Library pages change the count before they rebuild; it is limited to 0..1000. */
+    void setCount(int newCount);
+    /** Name table entry 0..1999. */
+    const char* getTableText(int i) const { return nameTable[(size_t) i]; }
+
+    ncl::CparEnum* scenes = nullptr;
+    /** Outside the tree. */
+    ncl::CparBool* updated = nullptr;
+    ncl::CparInt* activeIndex = nullptr;
+    ncl::CparStr* activeScene = nullptr;
+    ncl::CparStr* activeShow = nullptr;
+    ncl::CparEnum* action = nullptr;
+    ncl::CparInt* actionIndex = nullptr;
+    /** Outside the tree. */
+    ncl::CparInt* listPosition = nullptr;
+    ncl::CparInt* activeId = nullptr;
+    /** Outside the tree. */
+    ncl::CparTrigger* playEnd = nullptr;
+
+private:
+    void receiveDataBlock(const ncl::DataBlock& block) override;
+    void rerangeSelections();
+
+    OwnedNodes owned;
+    int count = 0;
+    std::unique_ptr<LibraryEntry[]> entries;
+    std::unique_ptr<const char*[]> nameTable;
+    bool receiving = false;
+};
+} // namespace ce

@@ -1,0 +1,71 @@
+// A scope: which channels, groups, units, signals, fader layers, custom controls and setup sections an operation
+// covers, one '+' or ' ' per item.
+#include "ce/Cscopes.h"
+
+#include "ce/CfaderArea.h"
+
+namespace ce
+{
+namespace
+{
+struct Group
+{
+    const char* key;
+    const char* label;
+    int length;
+};
+
+constexpr Group sourceGroups[] = {{"LCL", "LOCAL IN", 24},   {"AUX", "AUX IN", 8},     {"A", "AES50 A", 48},
+                                  {"B", "AES50 B", 48},      {"C", "AES50 C", 48},     {"TX", "TELLIX", 32},
+                                  {"USB", "USB AUDIO", 48},  {"CRD", "EXP CARD", 64},  {"MOD", "MODULE", 64},
+                                  {"PLAY", "USB PLAYER", 4}, {"AES", "AES/EBU IN", 2}, {"USR", "USER SIGNAL", 56},
+                                  {"OSC", "OSCILLATOR", 2}};
+
+constexpr Group outputGroups[] = {{"LCL", "LOCAL OUT", 8},  {"AUX", "AUX OUT", 8},    {"A", "AES50 A", 48},
+                                  {"B", "AES50 B", 48},     {"C", "AES50 C", 48},     {"TX", "TELLIX", 32},
+                                  {"USB", "USB AUDIO", 48}, {"CRD", "EXP CARD", 64},  {"MOD", "MODULE", 64},
+                                  {"REC", "RECORDER", 4},   {"AES", "AES/EBU OUT", 2}};
+
+static_assert(std::size(sourceGroups) == 13 && std::size(outputGroups) == 11);
+
+template <size_t N> void buildGroups(NodeBuilder build, const Group (&groups)[N], ncl::CparStr* (&out)[N])
+{
+    for (size_t g = 0; g < N; ++g)
+        out[g] = build.string(groups[g].key, groups[g].label, 0, groups[g].length);
+}
+} // namespace
+
+Cscopes::Cscopes(ncl::Cnode* parent, bool engineOwned, unsigned setupExtra) : ncl::Cnode(parent, "safes", nullptr, 0)
+{
+    NodeBuilder build(this, owned);
+    channels = build.string("ch", nullptr, 0, 40);
+    aux = build.string("aux", nullptr, 0, 8);
+    buses = build.string("bus", nullptr, 0, 16);
+    mains = build.string("main", nullptr, 0, 4);
+    matrices = build.string("mtx", nullptr, 0, 8);
+    dcas = build.string("dca", nullptr, 0, 16);
+    muteGroups = build.string("mute", nullptr, 0, 8);
+    fx = build.string("fx", nullptr, 0, 16);
+
+    sourceNode = build.node("source");
+    buildGroups(build.under(sourceNode), sourceGroups, sources);
+    outputNode = build.node("output");
+    buildGroups(build.under(outputNode), outputGroups, outputs);
+
+    areaNode = build.node("area");
+    auto inArea = build.under(areaNode);
+    for (int a = 0; a < areaCount; ++a)
+        areas[a] = inArea.string(getAreaShape(a).longName, nullptr, 0, getAreaLayerCount(a));
+    editLayers = inArea.string("ZEDIT", nullptr, 0, 11);
+
+    custom = build.string("custom", "CUSTOM CONTROLS", 0, 31);
+    setup = build.string("setup", nullptr, 0, 3 + (int) setupExtra);
+    auto hidden = engineOwned ? build.under(nullptr) : build;
+    contents = hidden.string("contents", nullptr, 0, 15);
+    mainSends = hidden.string("mainsend", "MAIN SEND", 0, 4);
+    busSends = hidden.string("bussend", "BUS/MATRIX SEND", 0, 24);
+    flag = build.under(nullptr).boolean("");
+}
+
+Cscopes::~Cscopes() = default;
+} // namespace ce

@@ -1,0 +1,119 @@
+// Shared fixtures of the control-engine tests: a console mirror under a test root, a fake audio-engine query.
+#pragma once
+
+#include "ce/CcontrolEngine.h"
+#include "ce/ConsoleStateQuery.h"
+#include "ncl/Croot.h"
+#include "ncl/Cstr.h"
+
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace zarn::test
+{
+/** The keys (or indices) of a node's children in ring order. */
+inline std::vector<std::string> childNames(const ncl::Cnode& node)
+{
+    std::vector<std::string> names;
+    ncl::forEachChild(node,
+                      [&names](ncl::Cnode& child)
+                      {
+                          Cstr<64> name;
+                          child.writeName(name);
+                          names.emplace_back(name.getText());
+                      });
+    return names;
+}
+
+/** The slash path of a node below its root. */
+inline std::string pathOf(const ncl::Cnode& node)
+{
+    Cstr<256> path;
+    node.writePath(path, true);
+    return path.getText();
+}
+
+/** Counts the change messages a node broadcasts while it is attached. */
+class ChangeCounter : public juce::ChangeListener
+{
+public:
+    explicit ChangeCounter(juce::ChangeBroadcaster& sourceIn) : source(sourceIn) { source.addChangeListener(this); }
+    ~ChangeCounter() override { source.removeChangeListener(this); }
+
+    void changeListenerCallback(juce::ChangeBroadcaster*) override { ++count; }
+
+    juce::ChangeBroadcaster& source;
+    int count = 0;
+};
+
+/** Audio-engine answers set by the test. */
+class FakeConsoleState : public ce::ConsoleStateQuery
+{
+public:
+    FakeConsoleState() { ce::setConsoleStateQuery(this); }
+    ~FakeConsoleState() override { ce::setConsoleStateQuery(nullptr); }
+
+    bool isDcaMember(int strip, int dcaGroup) const override { return dcaMembers.count({strip, dcaGroup}) > 0; }
+    bool isSendOn(int strip, int busSide) const override { return sendsOn.count({strip, busSide}) > 0; }
+    ce::FxSpillInfo getFxSpillInfo(int unit) const override { return unit == fxUnit ? fxInfo : ce::FxSpillInfo{}; }
+    int getAutomixChannel(int entry, int mode) const override
+    {
+        return entry < (int) automix.size() && automix[(size_t) entry].second == mode ? automix[(size_t) entry].first
+                                                                                      : 0;
+    }
+    ncl::Cnode* getStripTags(int strip) const override
+    {
+        return strip < (int) stripTags.size() ? stripTags[(size_t) strip] : nullptr;
+    }
+
+    std::set<std::pair<int, int>> dcaMembers;
+    std::set<std::pair<int, int>> sendsOn;
+    int fxUnit = -1;
+    ce::FxSpillInfo fxInfo;
+    /** (channel, post-insert mode) per automixer entry. */
+    std::vector<std::pair<int, int>> automix;
+    std::vector<ncl::Cnode*> stripTags;
+};
+
+/** A started test root with a console mirror under it and a sink in slot 1 that records what it receives. */
+class MirrorFixture
+{
+public:
+    MirrorFixture()
+    {
+        mirror = std::make_unique<CcontrolEngine>(&root);
+        root.registerSink(1, this, &MirrorFixture::sink);
+        root.start();
+    }
+
+    ~MirrorFixture()
+    {
+        root.stop();
+        mirror.reset();
+    }
+
+    std::vector<ncl::Cnode*> takeSunk()
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        return std::exchange(sunk, {});
+    }
+
+    ncl::Croot root{"ae"};
+    std::unique_ptr<CcontrolEngine> mirror;
+
+private:
+    static void sink(void* context, ncl::Cnode* node)
+    {
+        auto* self = static_cast<MirrorFixture*>(context);
+        const std::lock_guard<std::mutex> lock(self->mutex);
+        if (node != &self->root)
+            self->sunk.push_back(node);
+    }
+
+    std::mutex mutex;
+    std::vector<ncl::Cnode*> sunk;
+};
+} // namespace zarn::test
