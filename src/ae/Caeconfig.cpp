@@ -1,6 +1,12 @@
 // Audio configuration node "cfg": its children and the hook that makes strips recompute their group membership.
 #include "ae/Caeconfig.h"
 
+#include "ae/Cautomix.h"
+#include "ae/Cmetercfg.h"
+#include "ae/Cmoncfg.h"
+#include "ae/Crtacfg.h"
+#include "ae/Csolocfg.h"
+#include "ae/Ctalkback.h"
 #include "ae/CaudioEngine.h"
 #include "ae/Cchannel.h"
 #include "ae/CparTag.h"
@@ -13,20 +19,20 @@ namespace
 const char* const mainLinkNames[] = {"OFF", "2", "2-3", "2-4", "OFF", "1 > 2", "1 > 2-3", "1 > 2-4"};
 }
 
-Caeconfig::Caeconfig() : ncl::Cnode(nullptr, "cfg", nullptr, 0)
+Caeconfig::Caeconfig(BusDspTable* busBlocks) : ncl::Cnode(nullptr, "cfg", nullptr, 0)
 {
     NodeBuilder b(this, owned);
     mainlink = b.enumeration("mainlink", "MAIN LINK", 0x2, 4, mainLinkNames, true);
     dcamgrp = b.boolean("dcamgrp", "DCA MUTEGROUPS", 0x1);
     monitors = b.node("mon", "MONITORS");
     NodeBuilder m(monitors, owned);
-    monitor[0] = m.indexedNode(1, nullptr);
-    monitor[1] = m.indexedNode(2, nullptr);
-    solo = b.node("solo", "SOLO CONFIG");
-    rta = b.node("rta", "RTA CONFIG");
-    meter = b.node("mtr", "METER CONFIG");
-    talkback = b.node("talk", "TALKBACK");
-    automix = b.node("amix", nullptr);
+    monitor[0] = m.make<Cmoncfg>(0, busBlocks);
+    monitor[1] = m.make<Cmoncfg>(1, busBlocks);
+    solo = b.make<Csolocfg>("solo", "SOLO CONFIG");
+    rta = b.make<Crtacfg>("rta", "RTA CONFIG");
+    meter = b.make<Cmetercfg>("mtr", "METER CONFIG");
+    talkback = b.make<Ctalkback>("talk", "TALKBACK");
+    automix = b.make<Cautomix>();
 }
 
 Caeconfig::~Caeconfig() = default;

@@ -7,12 +7,22 @@
 #include <memory>
 #include <vector>
 
+struct BusDspTable;
+
 namespace ae
 {
+class Cmoncfg;
+class Csolocfg;
+class Crtacfg;
+class Cmetercfg;
+class Ctalkback;
+class Cautomix;
+
 class Caeconfig : public ncl::Cnode
 {
 public:
-    Caeconfig();
+    /** The monitor equalisers work on the monitor sections of busBlocks (null: no processing block). */
+    explicit Caeconfig(BusDspTable* busBlocks = nullptr);
     ~Caeconfig() override;
 
     /**
@@ -24,12 +34,12 @@ public:
     ncl::CparEnum* mainlink = nullptr;
     ncl::CparBool* dcamgrp = nullptr;
     ncl::Cnode* monitors = nullptr;
-    ncl::Cnode* monitor[2] = {};
-    ncl::Cnode* solo = nullptr;
-    ncl::Cnode* rta = nullptr;
-    ncl::Cnode* meter = nullptr;
-    ncl::Cnode* talkback = nullptr;
-    ncl::Cnode* automix = nullptr;
+    Cmoncfg* monitor[2] = {};
+    Csolocfg* solo = nullptr;
+    Crtacfg* rta = nullptr;
+    Cmetercfg* meter = nullptr;
+    Ctalkback* talkback = nullptr;
+    Cautomix* automix = nullptr;
 
 private:
     std::vector<std::unique_ptr<ncl::Cnode>> owned;

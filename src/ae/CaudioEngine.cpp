@@ -3,10 +3,18 @@
 
 #include "ae/Caeconfig.h"
 #include "ae/CaudioEngineDriver.h"
+#include "ae/Caudioplayer.h"
+#include "ae/Caudiorecorder.h"
+#include "ae/Ccards.h"
 #include "ae/Cchannel.h"
+#include "ae/Cchinput.h"
 #include "ae/CdummyAudioEngine.h"
 #include "ae/Cglobals.h"
+#include "ae/Cgroup.h"
 #include "ae/Cio.h"
+#include "ae/CparTag.h"
+#include "ae/Crtacfg.h"
+#include "ae/Csolocfg.h"
 #include "ae/Cstat.h"
 #include "ae/NodeBuilder.h"
 #include "ce/CcontrolEngine.h"
@@ -59,6 +67,29 @@ int localConsoleModel()
     const auto* local = CcontrolEngine::getLocal();
     return local != nullptr && local->localPrefs != nullptr ? local->localPrefs->consoleModel->getIndex() : 0;
 }
+/** The strip that carries source solo and what it plays, from the solo configuration. */
+ae::Cchinput::SourceSolo sourceSoloOf(const CaudioEngine& engine)
+{
+    ae::Cchinput::SourceSolo solo;
+    const auto* config = engine.config != nullptr ? engine.config->solo : nullptr;
+    if (config == nullptr)
+        return solo;
+    switch (config->sourceSolo->getIndex())
+    {
+        case ae::Csolocfg::sourceSoloChannel39:
+            solo.strip = engine.channels[38]->stripNumber;
+            break;
+        case ae::Csolocfg::sourceSoloAux7:
+            solo.strip = engine.auxes[6]->stripNumber;
+            break;
+        default:
+            return solo;
+    }
+    solo.on = config->sourceSoloOn->isOn();
+    solo.group = (int) config->sourceSoloGroup->getValue();
+    solo.input = (int) config->sourceSoloInput->getValue();
+    return solo;
+}
 } // namespace
 
 CaudioEngine::CaudioEngine() : ncl::Croot("ae")
@@ -69,7 +100,7 @@ CaudioEngine::CaudioEngine() : ncl::Croot("ae")
 
     stat = new ae::Cstat();
     owned.emplace_back(stat);
-    config = new ae::Caeconfig();
+    config = new ae::Caeconfig(busBlocks.get());
     owned.emplace_back(config);
     ae::NodeBuilder detached(nullptr, owned);
     sysconfig = detached.node("$syscfg", nullptr);
@@ -83,9 +114,9 @@ CaudioEngine::CaudioEngine() : ncl::Croot("ae")
     buildEffects();
 
     ae::NodeBuilder b(this, owned);
-    cards = b.node("cards", "EXPANSION CARDS");
-    player = b.node("play", "PLAYER");
-    recorder = b.node("rec", "RECORDER");
+    cards = b.make<ae::Ccards>();
+    player = b.make<ae::Caudioplayer>();
+    recorder = b.make<ae::Caudiorecorder>();
 
     msdMode = detached.detached<ncl::CparInt>();
     msdMode->defineInt("MSD", "MSD MODE", 0, 0, 2);
@@ -96,9 +127,11 @@ CaudioEngine::CaudioEngine() : ncl::Croot("ae")
     localControlEngine = detached.make<CcontrolEngine>();
     controlEngine = b.make<CcontrolEngine>();
     ae::Cio::setModelQuery(&localConsoleModel);
+    ae::Cchinput::setSourceSoloQuery(&sourceSoloOf);
     globals = b.make<ae::Cglobals>();
 
     wireDriver();
+    ae::Csolocfg::installExclusiveSoloHandlers();
     startTimer(firstTickMs);
 }
 
@@ -226,15 +259,21 @@ void CaudioEngine::buildStrips()
 void CaudioEngine::buildGroups()
 {
     ae::NodeBuilder b(this, owned);
+    auto build = [this](ncl::Cnode* parent, unsigned number, int kind, const char* tagFormat)
+    {
+        auto* group = new ae::Cgroup(number, kind, tagFormat);
+        owned.emplace_back(group);
+        parent->addChild(group);
+        return group;
+    };
     dcaNode = b.node("dca", "DCA");
-    ae::NodeBuilder d(dcaNode, owned);
     for (int i = 0; i < dcaCount; ++i)
-        groups[i] = dcas[i] = d.indexedNode(i + 1, nullptr);
+        groups[i] = dcas[i] = build(dcaNode, (unsigned) i, ae::Cgroup::kindDca, ae::CparTag::dcaTagFormat);
 
     muteGroupNode = b.node("mgrp", "MUTE GROUP");
-    ae::NodeBuilder m(muteGroupNode, owned);
     for (int i = 0; i < muteGroupCount; ++i)
-        groups[dcaCount + i] = muteGroups[i] = m.indexedNode(i + 1, nullptr);
+        groups[dcaCount + i] = muteGroups[i] =
+            build(muteGroupNode, (unsigned) i, ae::Cgroup::kindMuteGroup, ae::CparTag::muteGroupTagFormat);
 }
 
 void CaudioEngine::buildEffects()

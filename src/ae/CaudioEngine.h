@@ -35,6 +35,10 @@ class Caeconfig;
 class Cstat;
 class Cfx;
 class Cio;
+class Cgroup;
+class Ccards;
+class Caudioplayer;
+class Caudiorecorder;
 } // namespace ae
 
 class CaudioEngine : public ncl::Croot, public juce::Timer
@@ -86,17 +90,17 @@ public:
     ae::Cchannel* matrices[matrixCount] = {};
 
     /** DCA groups 1..16 at 0..15, mute groups 1..8 at 16..23. */
-    ncl::Cnode* groups[groupCount] = {};
-    ncl::Cnode* dcas[dcaCount] = {};
-    ncl::Cnode* muteGroups[muteGroupCount] = {};
+    ae::Cgroup* groups[groupCount] = {};
+    ae::Cgroup* dcas[dcaCount] = {};
+    ae::Cgroup* muteGroups[muteGroupCount] = {};
     ncl::Cnode* dcaNode = nullptr;
     ncl::Cnode* muteGroupNode = nullptr;
 
     /** The effects rack; its 16 units are fx->unit(0..15). */
     ae::Cfx* fx = nullptr;
-    ncl::Cnode* cards = nullptr;
-    ncl::Cnode* player = nullptr;
-    ncl::Cnode* recorder = nullptr;
+    ae::Ccards* cards = nullptr;
+    ae::Caudioplayer* player = nullptr;
+    ae::Caudiorecorder* recorder = nullptr;
     /** The console mirror "$ctl", and the editor-local control engine (no parent) built just before it. */
     CcontrolEngine* controlEngine = nullptr;
     CcontrolEngine* localControlEngine = nullptr;

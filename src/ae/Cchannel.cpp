@@ -117,10 +117,4 @@ void Cchannel::onChange(uint16_t code)
     pan->setValue(0.0f, true, 0);
     wid->setValue(busmono->isOn() ? 0.0f : 100.0f, true, 0);
 }
-
-void Cchannel::onUpdate(uint16_t codes)
-{
-    if ((codes & 0x2000) != 0)
-        updateActiveLook();
-}
 } // namespace ae

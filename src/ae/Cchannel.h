@@ -10,6 +10,7 @@
 
 struct ChannelDspTable;
 struct BusDspTable;
+class CaudioEngine;
 
 namespace ae
 {
@@ -23,6 +24,9 @@ class Cdynamics;
 class Cdynsidechain;
 class Ccompxover;
 class DynamicsBlockPort;
+class Cinsert;
+class Cchmain;
+class Cchsend;
 
 /** Strip kinds, in the order of the root's strip table. */
 enum StripKind : unsigned
@@ -70,6 +74,10 @@ public:
 
     /** "busmono" changed while not connected: pan to centre and width to 0 (mono) or 100. */
     void onChange(uint16_t code) override;
+    /**
+        The strip's apply hook: group membership and surface solo LEDs at all times; while not connected also the
+        processing words, "$fdr", "$mute", "$muteovr", the look of its output sources and the MIDI feedback.
+    */
     void onUpdate(uint16_t codes) override;
 
     const unsigned kind;
@@ -109,13 +117,13 @@ public:
     Cdynamics* dynamics = nullptr;
     Ccompxover* crossover = nullptr;
     Cdynsidechain* dynKey = nullptr;
-    ncl::Cnode* preInsert = nullptr;
+    Cinsert* preInsert = nullptr;
     ncl::Cnode* mainNode = nullptr;
-    ncl::Cnode* mainSend[mainSends] = {};
+    Cchmain* mainSend[mainSends] = {};
     ncl::Cnode* sendNode = nullptr;
-    ncl::Cnode* send[sendSlots] = {};
+    Cchsend* send[sendSlots] = {};
     ncl::Cpar* tapwid = nullptr;
-    ncl::Cnode* postInsert = nullptr;
+    Cinsert* postInsert = nullptr;
     Coutdly* outputDelay = nullptr;
     CparTag* tags = nullptr;
     ncl::Cpar* effectiveFdr = nullptr;
@@ -131,6 +139,14 @@ public:
     static int countOf(unsigned kind);
 
 private:
+    void updateMembership(CaudioEngine& engine, uint16_t codes);
+    void writeLevel(CaudioEngine& engine, uint16_t codes);
+    void applyPan(CaudioEngine& engine, uint16_t codes);
+    void applyChannelProcessing(CaudioEngine& engine, uint16_t codes);
+    void updateEffectiveFader(CaudioEngine& engine);
+    void updateEffectiveMute(CaudioEngine& engine);
+    void queueLinkedMains(CaudioEngine& engine);
+    void pushLookToSources(CaudioEngine& engine);
     void buildChildren(ChannelDspTable* channelBlocks, BusDspTable* busBlocks);
     void buildSends();
 

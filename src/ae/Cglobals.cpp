@@ -7,6 +7,7 @@
 #include "ae/Cchannel.h"
 #include "ae/Cchfilter.h"
 #include "ae/Cchinput.h"
+#include "ae/Cmoncfg.h"
 #include "ae/Coutdly.h"
 #include "ae/Cstat.h"
 #include "ae/NodeBuilder.h"

@@ -8,8 +8,8 @@
 #include "ae/Cchinput.h"
 #include "ae/Ciooutnode.h"
 #include "ae/Csource.h"
-#include "link/Link.h"
 #include "ae/NodeBuilder.h"
+#include "link/Link.h"
 #include "models/fx/Cfx.h"
 #include "models/fx/Cfxunit.h"
 
@@ -230,17 +230,6 @@ juce::CriticalSection& Cio::linkLock()
 {
     auto* e = engine();
     return e != nullptr ? e->sourceLinkLock : ownLinkLock;
-}
-
-bool Cio::isMuteGroupMember(int g, int w) const
-{
-    return g >= 0 && g < 8 && w >= 1 && w <= lastRoutableSource && muteGroupMembers[g][w] != 0;
-}
-
-void Cio::setMuteGroupMember(int g, int w, bool member)
-{
-    if (g >= 0 && g < 8 && w >= 1 && w <= lastRoutableSource)
-        muteGroupMembers[g][w] = member ? 1 : 0;
 }
 
 void Cio::queueUpdate(uint16_t codes)

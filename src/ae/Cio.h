@@ -91,10 +91,6 @@ public:
     /** The root's source-link lock; a lock of this node's own while it is not under a root. */
     juce::CriticalSection& linkLock();
 
-    /** Whether source w (1..448) is a member of mute group g (0..7), as its tags say. */
-    bool isMuteGroupMember(int g, int w) const;
-    void setMuteGroupMember(int g, int w, bool member);
-
     ncl::CparBool* altSwitch = nullptr;
     ncl::CparBool* altOverride = nullptr;
     ncl::Cnode* inNode = nullptr;
@@ -130,7 +126,6 @@ private:
     void followAltSwitch();
 
     juce::CriticalSection ownLinkLock;
-    uint8_t muteGroupMembers[8][lastRoutableSource + 1] = {};
     std::vector<std::unique_ptr<ncl::Cnode>> owned;
 };
 } // namespace ae

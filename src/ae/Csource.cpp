@@ -4,13 +4,14 @@
 #include "ae/CaudioEngine.h"
 #include "ae/Cchannel.h"
 #include "ae/Cchinput.h"
+#include "ae/Cgroup.h"
 #include "ae/Cio.h"
 #include "ae/Ciousersignal.h"
 #include "ae/Cosccfg.h"
 #include "ae/CparTag.h"
 #include "ae/Cstat.h"
-#include "link/Link.h"
 #include "ae/NodeBuilder.h"
+#include "link/Link.h"
 #include "ncl/Cstr.h"
 #include "ncl/Cstrref.h"
 
@@ -445,10 +446,11 @@ void Csource::updateMuteGroups()
     const bool tagged = tags->getString() != nullptr && tags->getString()->getLength() > 0;
     for (int g = 0; g < muteGroupCount; ++g)
     {
-        Cstr<8> tag;
-        tag.printf(CparTag::muteGroupTagFormat, g + 1);
-        const bool member = tagged && tags->hasTag(CparTag::tagHash(tag.getText(), tag.getLength()));
-        io.setMuteGroupMember(g, number, member);
+        auto* e = io.engine();
+        auto* muteGroup = e != nullptr ? e->muteGroups[g] : nullptr;
+        const bool member = tagged && muteGroup != nullptr && tags->hasTag(muteGroup->tagHash);
+        if (auto* e = io.engine(); e != nullptr && e->muteGroups[g] != nullptr && number <= Cgroup::maxMemberSource)
+            e->muteGroups[g]->members[Cgroup::sourceBase + number] = member ? 1 : 0;
     }
 }
 
@@ -464,10 +466,9 @@ void Csource::updateEffectiveMute()
         auto* e = io.engine();
         for (int g = 0; e != nullptr && g < muteGroupCount && value == 0; ++g)
         {
-            auto* groupNode = e->muteGroups[g];
-            auto* groupMute = groupNode != nullptr ? groupNode->findChild("mute") : nullptr;
-            auto* muteSwitch = groupMute != nullptr ? groupMute->asPar() : nullptr;
-            if (muteSwitch != nullptr && muteSwitch->isOn() && io.isMuteGroupMember(g, number))
+            auto* muteGroup = e->muteGroups[g];
+            if (muteGroup != nullptr && muteGroup->mute->isOn() && number <= Cgroup::maxMemberSource &&
+                muteGroup->members[Cgroup::sourceBase + number] != 0)
                 value = 2;
         }
     }

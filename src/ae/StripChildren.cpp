@@ -4,6 +4,8 @@
 #include "ae/Cchannel.h"
 #include "ae/Cchfilter.h"
 #include "ae/Cchinput.h"
+#include "ae/Cchsend.h"
+#include "ae/Cinsert.h"
 #include "ae/Cmtxdirect.h"
 #include "ae/Coutdly.h"
 #include "ae/CparTag.h"
@@ -232,17 +234,17 @@ void Cchannel::buildChildren(ChannelDspTable* channelBlocks, BusDspTable* busBlo
                 dynKey = b.make<Cdynsidechain>(slotType, busSideIndex, port);
                 break;
             case T::preInsert:
-                preInsert = b.node(row.key, row.label);
+                preInsert = b.make<Cinsert>(number, (int) kind, 0);
                 break;
             case T::postInsert:
-                postInsert = b.node(row.key, row.label);
+                postInsert = b.make<Cinsert>(number, (int) kind, 1);
                 break;
             case T::mainSends:
             {
                 mainNode = b.node(row.key, row.label);
                 NodeBuilder m(mainNode, owned);
                 for (int i = 0; i < mainSends; ++i)
-                    mainSend[i] = m.indexedNode(i + 1, nullptr);
+                    mainSend[i] = m.make<Cchmain>(busSideIndex, i, (int) kind);
                 break;
             }
             case T::sends:
@@ -269,14 +271,11 @@ void Cchannel::buildChildren(ChannelDspTable* channelBlocks, BusDspTable* busBlo
 
 void Cchannel::buildSends()
 {
-    static const char* const sendKeys[sendSlots] = {"1",   "2",   "3",   "4",   "5",   "6",   "7",   "8",
-                                                    "9",   "10",  "11",  "12",  "13",  "14",  "15",  "16",
-                                                    "MX1", "MX2", "MX3", "MX4", "MX5", "MX6", "MX7", "MX8"};
     if (sendNode == nullptr)
         return;
     NodeBuilder s(sendNode, owned);
     // Mains reach only the matrices; their bus slots stay empty.
     for (int slot = kind == stripMain ? 16 : 0; slot < sendSlots; ++slot)
-        send[slot] = s.node(sendKeys[slot], nullptr);
+        send[slot] = s.make<Cchsend>(number, slot, kind);
 }
 } // namespace ae

@@ -1,15 +1,65 @@
-// The editor's main window.
+// The one top-level window: hosts the main component, applies the GUI scale and restores its last position.
 #include "app/MainWindow.h"
 
-MainWindow::MainWindow(const juce::String& title)
-    : juce::DocumentWindow(title, juce::Colours::black, juce::DocumentWindow::allButtons)
+#include "app/MainComponent.h"
+#include "ce/CcontrolEngine.h"
+
+namespace
 {
+// Palette grey6 at the default gamma; the opaque main component covers it.
+const juce::Colour windowBackground(0xffc0c0c0);
+
+Clocalprefs* localPreferences()
+{
+    auto* local = CcontrolEngine::getLocal();
+    return local != nullptr ? local->localPrefs : nullptr;
+}
+} // namespace
+
+ZARNEditApplication::MainWindow::MainWindow(const juce::String& title)
+    // Put on the desktop only once the title bar is chosen: switching it on a desktop window would show the
+    // window, empty and small, for the whole engine start-up.
+    : juce::DocumentWindow(title, windowBackground, juce::DocumentWindow::allButtons, false)
+{
+    setResizable(true, false);
+    setResizeLimits(minimumWidth, minimumHeight, maximumWidth, maximumHeight);
+    setOpaque(true);
     setUsingNativeTitleBar(true);
-    setResizable(true, true);
-    centreWithSize(defaultWidth, defaultHeight);
+    addToDesktop(getDesktopWindowStyleFlags());
+    setContentOwned(new MainComponent(*this), true);
+
+    if (auto* prefs = localPreferences())
+        juce::Desktop::getInstance().setGlobalScaleFactor(prefs->guiScale->getValue());
+    placeOnDesktop();
+
+    setVisible(true);
+    toFront(true);
+    setWantsKeyboardFocus(true);
 }
 
-void MainWindow::closeButtonPressed()
+ZARNEditApplication::MainWindow::~MainWindow()
+{
+    clearContentComponent();
+}
+
+void ZARNEditApplication::MainWindow::placeOnDesktop()
+{
+    juce::String saved;
+    if (auto* prefs = localPreferences())
+        saved = prefs->windows[0]->state->getString()->getText();
+    if (saved.length() >= minimumStateLength && restoreWindowStateFromString(saved))
+        return;
+
+    juce::Rectangle<int> userArea;
+    for (const auto& display : juce::Desktop::getInstance().getDisplays().displays)
+        userArea = userArea.getUnion(display.userArea);
+    if (userArea.getWidth() < MainComponent::defaultWidth || userArea.getHeight() < MainComponent::defaultHeight)
+        setFullScreen(true);
+    else
+        centreWithSize(getWidth(), getHeight());
+}
+
+void ZARNEditApplication::MainWindow::closeButtonPressed()
 {
     if (auto* app = juce::JUCEApplicationBase::getInstance())
         app->systemRequestedQuit();

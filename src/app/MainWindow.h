@@ -1,18 +1,31 @@
-// The editor's main window: a document window that asks the application to quit when closed.
+// The one top-level window: hosts the main component, applies the GUI scale and restores its last position.
 #pragma once
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "app/ZARNEditApplication.h"
 
-class MainWindow final : public juce::DocumentWindow
+/**
+    Resizable within 400 x 300 to 12000 x 10000 with the platform's title bar. A saved state text of 11 characters
+    or more restores position, size and full-screen mode; otherwise the window is centred at the main component's
+    size, or goes full screen when the displays' user area is smaller than that. Closing it quits the program.
+*/
+class ZARNEditApplication::MainWindow : public juce::DocumentWindow
 {
 public:
-    static constexpr int defaultWidth = 1400;
-    static constexpr int defaultHeight = 1000;
+    static constexpr int minimumWidth = 400;
+    static constexpr int minimumHeight = 300;
+    static constexpr int maximumWidth = 12000;
+    static constexpr int maximumHeight = 10000;
+    /** A saved state text shorter than this is ignored. */
+    static constexpr int minimumStateLength = 11;
 
     explicit MainWindow(const juce::String& title);
+    ~MainWindow() override;
 
+    /** Asks the running application to quit; the shut-down sequence stores what has to be stored. */
     void closeButtonPressed() override;
 
 private:
+    void placeOnDesktop();
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MainWindow)
 };

@@ -191,6 +191,11 @@ bool Cnode::isUnlisted() const
     return name != nullptr && name[0] == '~';
 }
 
+bool Cnode::isNameable() const
+{
+    return (name != nullptr && name[0] != 0) || nodeIndex >= 1;
+}
+
 void Cnode::changeFlags(uint32_t clearBits, uint32_t setBits)
 {
     const juce::SpinLock::ScopedLockType lock(Croot::getSpinLock());

@@ -157,6 +157,8 @@ public:
     bool isInternal() const;
     /** The key begins with "~": never handed to change sinks. */
     bool isUnlisted() const;
+    /** A path can name the node: it has a key, or an index from 1. Dumps leave out what cannot be read back. */
+    bool isNameable() const;
     /** Marks parameters as part of the current recording; a plain node passes it on to its children. */
     void setRecorded(bool on);
     /** Marks parameters whose next change marks them recorded; a plain node passes it on to its children. */

@@ -36,7 +36,7 @@ void Cnode::dumpText(Ctextstream& out, bool newlines)
     forEachChild(*this,
                  [&](Cnode& child)
                  {
-                     if (!child.isVisible() || child.isInternal())
+                     if (!child.isVisible() || child.isInternal() || !child.isNameable())
                          return;
                      const bool childIsNode = child.isNode();
                      if (newlines && (childIsNode || afterNode))

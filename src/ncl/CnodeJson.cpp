@@ -16,7 +16,7 @@ namespace
 bool isSkippedForExport(const Cnode& child)
 {
     const char* key = child.getName();
-    return !child.isVisible() || (key != nullptr && (key[0] == '$' || key[0] == '~'));
+    return !child.isVisible() || !child.isNameable() || (key != nullptr && (key[0] == '$' || key[0] == '~'));
 }
 
 // The lowest finite value a numeric parameter takes: what a document gets in place of -infinity or NaN.

@@ -3,6 +3,7 @@
 #include "ae/Caeconfig.h"
 #include "ae/Cchannel.h"
 #include "ae/Cglobals.h"
+#include "ae/Cgroup.h"
 #include "ae/Cstat.h"
 #include "ce/CcontrolEngine.h"
 #include "models/fx/Cfx.h"
@@ -53,7 +54,7 @@ TEST_F(CaudioEngineShapeTest, StripAndGroupTablesShareTheTreeNodes)
     EXPECT_EQ(engine->busSide[20], engine->matrices[0]);
     EXPECT_EQ(engine->groups[16], engine->muteGroups[0]);
     EXPECT_EQ(engine->groups[0], engine->dcas[0]);
-    EXPECT_EQ(engine->findChild("mgrp")->findChildByIndex(1), engine->muteGroups[0]);
+    EXPECT_EQ(engine->findChild("mgrp")->findChildByIndex(1), static_cast<ncl::Cnode*>(engine->muteGroups[0]));
 
     for (int i = 0; i < CaudioEngine::stripCount; ++i)
         EXPECT_EQ(engine->strips[i]->stripNumber, i);

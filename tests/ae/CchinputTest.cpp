@@ -1,5 +1,7 @@
 // Tests of the channel input: source selection, source solo, delay units and samples, and the input matrix.
 #include "IoTestSupport.h"
+#include "ae/Caeconfig.h"
+#include "ae/Csolocfg.h"
 #include "models/dspblocks/DspAddressTables.h"
 
 #include <cmath>
@@ -9,16 +11,6 @@ namespace zarn::test
 namespace
 {
 using CchinputTest = IoTest;
-
-ae::Cchinput::SourceSolo soloOnChannel39(const CaudioEngine&)
-{
-    return {38, true, 7, 3};
-}
-
-ae::Cchinput::SourceSolo soloOffOnChannel39(const CaudioEngine&)
-{
-    return {38, false, 7, 3};
-}
 
 TEST_F(CchinputTest, ChildrenByStripKind)
 {
@@ -60,15 +52,25 @@ TEST_F(CchinputTest, SelectionGivesTheGlobalNumber)
 
 TEST_F(CchinputTest, SourceSoloReplacesTheSelectionOfItsStrip)
 {
-    ae::Cchinput::setSourceSoloQuery(soloOnChannel39);
+    auto& solo = *engine->config->solo;
     run("/ch.39.in.conn.grp=LCL,/ch.39.in.conn.in=1,/ch.38.in.conn.grp=LCL,/ch.38.in.conn.in=1");
+    solo.sourceSoloGroup->setInt(7);
+    solo.sourceSoloInput->setInt(3);
+    solo.sourceSolo->setIndex(ae::Csolocfg::sourceSoloChannel39);
+    solo.sourceSoloOn->setIndex(1);
+    engine->waitIdle();
     EXPECT_EQ(input(39).mainId->getIndex(), 211) << "USB 3";
     EXPECT_EQ(input(38).mainId->getIndex(), 1);
 
-    ae::Cchinput::setSourceSoloQuery(soloOffOnChannel39);
+    solo.sourceSoloOn->setIndex(0);
+    engine->waitIdle();
+    EXPECT_EQ(input(39).mainId->getIndex(), 0);
     run("/ch.39.in.conn.in=2");
     EXPECT_EQ(input(39).mainId->getIndex(), 0);
-    ae::Cchinput::setSourceSoloQuery(nullptr);
+
+    solo.sourceSolo->setIndex(ae::Csolocfg::sourceSoloOff);
+    engine->waitIdle();
+    EXPECT_EQ(input(39).mainId->getIndex(), 2);
 }
 
 TEST_F(CchinputTest, DelayUnitsAndSamples)

@@ -1,5 +1,6 @@
 // Tests of the input sources: headamp ranges, stereo partners, TELLIX signals, mute states and source links.
 #include "IoTestSupport.h"
+#include "ae/Cgroup.h"
 #include "ae/CparTag.h"
 #include "ae/Cstat.h"
 
@@ -7,25 +8,7 @@ namespace zarn::test
 {
 namespace
 {
-class CsourceTest : public IoTest
-{
-protected:
-    void TearDown() override
-    {
-        engine.reset();
-        groupMute.reset();
-    }
-
-    /** Gives mute group 1 a "mute" switch, as the group node will carry one. */
-    ncl::CparBool& addMuteGroupSwitch()
-    {
-        groupMute = std::make_unique<ncl::CparBool>(engine->muteGroups[0]);
-        groupMute->defineInt("mute", "MUTE", 0x1, 0, 1);
-        return *groupMute;
-    }
-
-    std::unique_ptr<ncl::CparBool> groupMute;
-};
+using CsourceTest = IoTest;
 
 struct Range
 {
@@ -136,22 +119,21 @@ TEST_F(CsourceTest, TellixSignalsComeFromTheUpstreamMap)
 
 TEST_F(CsourceTest, EffectiveMuteFromOwnMuteAndMuteGroups)
 {
-    auto& groupSwitch = addMuteGroupSwitch();
     auto& s = source(40);
+    const auto& members = engine->muteGroups[0]->members;
+    const int place = ae::Cgroup::sourceBase + 40;
     run("/io.in.A.8.mute=1");
     EXPECT_EQ(s.effectiveMute->getIndex(), 1);
 
     run("/io.in.A.8.mute=0,/io.in.A.8.tags=#M1");
-    EXPECT_TRUE(io().isMuteGroupMember(0, 40));
+    EXPECT_EQ(members[place], 1);
     EXPECT_EQ(s.effectiveMute->getIndex(), 0) << "the group is not muted";
 
-    groupSwitch.setIndex(1);
-    s.queueMuteRefresh();
-    engine->waitIdle();
+    run("/mgrp.1.mute=1");
     EXPECT_EQ(s.effectiveMute->getIndex(), 2);
 
     run("/io.in.A.8.tags=");
-    EXPECT_FALSE(io().isMuteGroupMember(0, 40));
+    EXPECT_EQ(members[place], 0);
     EXPECT_EQ(s.effectiveMute->getIndex(), 0);
 }
 

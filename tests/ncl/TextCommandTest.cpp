@@ -229,6 +229,26 @@ TEST(TextCommandTest, DumpWritesTheLanguage)
     EXPECT_EQ(dumpOf(empty, false), ",");
 }
 
+TEST(TextCommandTest, DumpLeavesOutChildrenNoPathCanName)
+{
+    // A keyless trigger without an index (an equaliser's mode notice) cannot be named when the dump is read back.
+    Cnode top(nullptr, "top", nullptr, 0);
+    Cpar a(&top), keyless(&top);
+    a.defineInt("a", nullptr, 0, 0, 9);
+    keyless.defineInt("", nullptr, 0, 0, 1);
+    top.execText("a=5");
+
+    const std::string dump = dumpOf(top, false);
+    EXPECT_EQ(dump, "a=5,");
+
+    Cnode copy(nullptr, "top", nullptr, 0);
+    Cpar a2(&copy), keyless2(&copy);
+    a2.defineInt("a", nullptr, 0, 0, 9);
+    keyless2.defineInt("", nullptr, 0, 0, 1);
+    EXPECT_EQ(copy.execText(dump.c_str()), statusOk);
+    EXPECT_FLOAT_EQ(a2.getValue(), 5.0f);
+}
+
 namespace
 {
 const char* const modeNames[] = {"LOW", "MID", "HIGH"};

@@ -1,0 +1,110 @@
+// Benchmarks of start-up: the program from its start to its main window on screen, and one state snapshot write.
+#include "ae/CaudioEngine.h"
+#include "ae/EngineStart.h"
+#include "ce/CcontrolEngine.h"
+#include "ncl/Console.h"
+#include "support/AppWindows.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <juce_core/juce_core.h>
+
+namespace
+{
+/** HOME points at a folder of its own for the scope. */
+class ScopedHome
+{
+public:
+    ScopedHome()
+        : folder(juce::File::getSpecialLocation(juce::File::tempDirectory).getNonexistentChildFile("zarn-bench", "")),
+          previous(std::getenv("HOME") != nullptr ? std::getenv("HOME") : "")
+    {
+        folder.createDirectory();
+        setenv("HOME", folder.getFullPathName().toRawUTF8(), 1);
+    }
+    ~ScopedHome()
+    {
+        setenv("HOME", previous.c_str(), 1);
+        folder.deleteRecursively();
+    }
+
+private:
+    juce::File folder;
+    std::string previous;
+};
+
+/** A sink for the console lines, so that they do not swamp the report. */
+class Quiet final : public Ctextstream
+{
+public:
+    Quiet() : previous(consoleStream) { consoleStream = this; }
+    ~Quiet() { consoleStream = previous; }
+    bool get(char&) override { return false; }
+    bool peek(char&) override { return false; }
+    bool atEnd() override { return true; }
+    void put(char) override {}
+
+private:
+    Ctextstream* previous;
+};
+
+// A whole snapshot of the three trees built and written into its slot file; a value changes each time, so that
+// every write goes to disk.
+void BM_SnapshotWrite(benchmark::State& state)
+{
+    juce::ScopedJuceInitialiser_GUI juce;
+    ScopedHome home;
+    Quiet quiet;
+    EngineStartOptions options;
+    options.snapshotPeriodMs = 1000000;
+    startEngine(options);
+    auto* storage = CcontrolEngine::getLocal()->stateStorage;
+    auto* name = audioEngine->resolvePath("/ch.1.name")->asPar();
+    int n = 0;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        name->setFromText(juce::String(++n).toRawUTF8());
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(storage->write());
+    }
+    stopEngine();
+}
+BENCHMARK(BM_SnapshotWrite)->Unit(benchmark::kMillisecond);
+
+// The program started until its main window is on screen at full size; argument 0 a first run with an empty
+// application-data folder, 1 a run that restores a saved state. Needs a display (run under xvfb-run).
+void BM_ProcessStartToWindowShown(benchmark::State& state)
+{
+    zarn::test::XDisplay display;
+    if (!display.isOpen())
+    {
+        state.SkipWithError("no display");
+        return;
+    }
+    juce::ScopedJuceInitialiser_GUI juce;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        ScopedHome home;
+        if (state.range(0) == 1)
+        {
+            Quiet quiet;
+            startEngine();
+            writeStateSnapshotNow();
+            stopEngine();
+        }
+        juce::ChildProcess process;
+        state.ResumeTiming();
+        process.start(juce::StringArray{ZARN_APP_PATH}, 0);
+        const auto window = display.waitForViewable("ZARN-Edit", 20000, ZARN_APP_PATH);
+        state.PauseTiming();
+        if (window.id == 0 || window.width != 1400)
+            state.SkipWithError("no window");
+        process.kill();
+        process.waitForProcessToFinish(5000);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ProcessStartToWindowShown)->Arg(0)->Arg(1)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
+} // namespace

@@ -1,0 +1,90 @@
+// The three built-in factory snapshot documents (full-size, rack, compact) and the factory initialisation.
+#include "ae/FactoryDocuments.h"
+
+#include "FactoryData.h"
+#include "ae/CaudioEngine.h"
+#include "ae/Cglobals.h"
+#include "ce/CcontrolEngine.h"
+#include "docs/SnapshotDocument.h"
+
+namespace ae
+{
+namespace
+{
+struct FactoryText
+{
+    const char* data;
+    int size;
+};
+
+const FactoryText factoryTexts[factoryModelCount] = {
+    {FactoryData::zarnfullsize_json, FactoryData::zarnfullsize_jsonSize},
+    {FactoryData::zarnrack_json, FactoryData::zarnrack_jsonSize},
+    {FactoryData::zarncompact_json, FactoryData::zarncompact_jsonSize},
+};
+
+ncl::JsonDocument factoryDocuments[factoryModelCount] = {
+    ncl::JsonDocument(factoryDocumentCapacity),
+    ncl::JsonDocument(factoryDocumentCapacity),
+    ncl::JsonDocument(factoryDocumentCapacity),
+};
+
+} // namespace
+
+void clearActiveScene(CcontrolEngine* engine)
+{
+    if (engine != nullptr && engine->library != nullptr && engine->library->activeScene != nullptr)
+        engine->library->activeScene->setFromText("", -1, true, 0);
+}
+
+const char* getFactoryText(int model, size_t& size)
+{
+    const auto& text = factoryTexts[juce::jlimit(0, (int) factoryModelCount - 1, model)];
+    size = (size_t) text.size;
+    return text.data;
+}
+
+ncl::JsonDocument& getFactoryDocument(int model)
+{
+    return factoryDocuments[juce::jlimit(0, (int) factoryModelCount - 1, model)];
+}
+
+void parseFactoryDocuments()
+{
+    for (int model = 0; model < factoryModelCount; ++model)
+    {
+        size_t size = 0;
+        const char* text = getFactoryText(model, size);
+        factoryDocuments[model].clear();
+        factoryDocuments[model].parse(text, size, ncl::JsonDocument::defaultNestingLimit);
+    }
+}
+
+ncl::JsonDocument& getActiveFactoryDocument()
+{
+    const auto* local = CcontrolEngine::getLocal();
+    const int model = local != nullptr && local->localPrefs != nullptr && local->localPrefs->consoleModel != nullptr
+                          ? local->localPrefs->consoleModel->getIndex()
+                          : (int) factoryFullSize;
+    return getFactoryDocument(model == factoryCompact || model == factoryRack ? model : (int) factoryFullSize);
+}
+} // namespace ae
+
+void applyFactoryDefaults(ncl::Cnode* scope)
+{
+    if (scope != nullptr)
+        return;
+
+    auto* mirror = CcontrolEngine::getMirror();
+    SnapshotTargets targets;
+    targets.audioEngine = audioEngine;
+    targets.audioGlobals = audioEngine != nullptr ? audioEngine->globals : nullptr;
+    targets.controlEngine = mirror;
+    targets.controlGlobals = mirror != nullptr ? mirror->globals : nullptr;
+    applySnapshotDocument(ae::getActiveFactoryDocument().root(), targets);
+
+    auto* local = CcontrolEngine::getLocal();
+    if (local == nullptr || !local->isConnected())
+        ae::clearActiveScene(mirror);
+    ae::clearActiveScene(local);
+}

@@ -1,0 +1,52 @@
+// The three built-in factory snapshot documents (full-size, rack, compact) and the factory initialisation.
+#pragma once
+
+#include "ncl/Json.h"
+
+#include <cstddef>
+
+class CcontrolEngine;
+
+namespace ncl
+{
+class Cnode;
+}
+
+namespace ae
+{
+/** Console models of the factory documents, in the order of the "zarnModel" preference. */
+enum FactoryModel : int
+{
+    factoryFullSize = 0,
+    factoryRack = 1,
+    factoryCompact = 2,
+    factoryModelCount = 3
+};
+
+/** Bytes of a factory document's memory pool. */
+constexpr size_t factoryDocumentCapacity = 3145728;
+
+/** The built-in text of a model's factory document (not zero-terminated); size receives its length. */
+const char* getFactoryText(int model, size_t& size);
+
+/** The parsed document of a model; empty until parseFactoryDocuments(). */
+ncl::JsonDocument& getFactoryDocument(int model);
+
+/** Empties each document and parses its model's built-in text into it (nesting limit 10). A text that does not
+    parse leaves its document as the parser left it. */
+void parseFactoryDocuments();
+
+/** Sets the engine's active scene name to the empty text, passing its read-only mark. */
+void clearActiveScene(CcontrolEngine* engine);
+
+/** The document chosen by the "zarnModel" preference: 2 compact, 1 rack, anything else full-size. */
+ncl::JsonDocument& getActiveFactoryDocument();
+} // namespace ae
+
+/**
+    Restores the factory state of the console model chosen in the local preferences. With no scope the whole
+    document is applied (audio engine, console mirror and both globals) and the active scene name is cleared:
+    in the editor-local library always, in the mirror's while no console is connected. Scoped restores are not
+    available yet: a scope other than null changes nothing.
+*/
+void applyFactoryDefaults(ncl::Cnode* scope);

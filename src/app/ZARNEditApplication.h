@@ -1,0 +1,39 @@
+// The application object: names the program, checks the command line and runs the start-up and shut-down order.
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+#include <memory>
+
+/**
+    The one instance the framework creates. It owns the command manager and the main window; the main window's
+    content starts the state engine. Shut-down stores the main window's state in the local preferences, writes a
+    last state snapshot and then deletes the window. Several instances may run at once.
+*/
+class ZARNEditApplication : public juce::JUCEApplication
+{
+public:
+    class MainWindow;
+
+    ZARNEditApplication();
+    /** Destroys the command manager, then the main window if one is left. */
+    ~ZARNEditApplication() override;
+
+    const juce::String getApplicationName() override { return "ZARN-Edit"; }
+    const juce::String getApplicationVersion() override { return "3.3.4"; }
+    bool moreThanOneInstanceAllowed() override { return true; }
+
+    void initialise(const juce::String& commandLine) override;
+    void shutdown() override;
+    void anotherInstanceStarted(const juce::String&) override {}
+    void systemRequestedQuit() override { quit(); }
+    void memoryWarningReceived() override {}
+    bool backButtonPressed() override { return false; }
+
+    /** The command manager of the running application. */
+    static juce::ApplicationCommandManager& getCommandManager();
+
+private:
+    // Declared first so that it goes last: the command manager is destroyed before the window.
+    std::unique_ptr<MainWindow> mainWindow;
+    juce::ApplicationCommandManager commandManager;
+};

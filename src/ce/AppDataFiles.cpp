@@ -1,0 +1,131 @@
+// The application-data base folder and the primitives for the persistent configuration file and the state slot files.
+#include "ce/AppDataFiles.h"
+
+#include "docs/FileBytes.h"
+#include "ncl/Console.h"
+#include "ncl/Cstr.h"
+
+#include <cstdio>
+#include <juce_core/juce_core.h>
+
+namespace
+{
+const char* const persistentFileName = "ZarnEdit/persistent_data_file.txt";
+const char* const slotFileName = "ZarnEdit/.state_data_file_2.bin";
+
+Cstr<256>& baseFolder()
+{
+    static Cstr<256> text;
+    return text;
+}
+
+juce::File fileAt(const Cstrref& path)
+{
+    const auto text = juce::String::fromUTF8(path.getText(), path.getLength());
+    // Before start-up sets the base folder the paths are relative; JUCE wants them anchored.
+    return juce::File::isAbsolutePath(text) ? juce::File(text)
+                                            : juce::File::getCurrentWorkingDirectory().getChildFile(text);
+}
+
+void printConsole(const char* fmt, int a, int b = 0, int c = 0)
+{
+    if (consoleStream != nullptr)
+        consoleStream->printf(fmt, a, b, c);
+}
+} // namespace
+
+const Cstrref& getAppDataBaseFolder()
+{
+    return baseFolder();
+}
+
+void setAppDataBaseFolder(const char* path)
+{
+    baseFolder().clear();
+    baseFolder().assign(path);
+}
+
+void initAppDataBaseFolder()
+{
+    const auto folder = juce::File::getSpecialLocation(juce::File::userApplicationDataDirectory).getFullPathName();
+    setAppDataBaseFolder((folder + "/").toRawUTF8());
+}
+
+void makeAppDataPath(Cstrref& out, const char* relativePath)
+{
+    out.assign(baseFolder().getText());
+    out.append(relativePath);
+}
+
+void makeStateSlotPath(Cstrref& out, int slot)
+{
+    makeAppDataPath(out, slotFileName);
+    out.appendChar('.');
+    out.appendChar((char) ('0' + slot));
+}
+
+void writePersistentConfigFile(const char* data, int size)
+{
+    Cstr<300> path;
+    makeAppDataPath(path, persistentFileName);
+    const auto file = fileAt(path);
+    if (!file.getParentDirectory().createDirectory() || !writeFileBytes(file, data, size))
+    {
+        printConsole("FIO: persistent config write failed (%d bytes)\n", size);
+        return;
+    }
+    if (isLogOn(logFileio))
+        printConsole("FIO: persistent config write (%d bytes)\n", size);
+}
+
+int readPersistentConfigFile(void* buffer, int capacity)
+{
+    Cstr<300> path;
+    makeAppDataPath(path, persistentFileName);
+    juce::MemoryBlock content;
+    if (!fileAt(path).loadFileAsData(content) || content.getSize() > (size_t) juce::jmax(0, capacity))
+        return 0;
+    const auto size = (int) content.getSize();
+    if (size > 0)
+        std::memcpy(buffer, content.getData(), (size_t) size);
+    if (isLogOn(logFileio))
+        printConsole("FIO: persistent config read (%d bytes)\n", size);
+    return size;
+}
+
+bool writeStateSlotFile(const void* data, int slot, int offset, unsigned size)
+{
+    Cstr<300> path;
+    makeStateSlotPath(path, slot);
+    Cstr<304> temporary;
+    temporary.assign(path.getText());
+    temporary.append(".tmp");
+
+    std::FILE* file = std::fopen(temporary.getText(), "wb");
+    if (file == nullptr)
+        return false;
+    bool written = std::fseek(file, offset, SEEK_SET) == 0;
+    written = written && std::fwrite(data, 1, size, file) == size;
+    written = written && std::fflush(file) == 0;
+    written = std::fclose(file) == 0 && written;
+    written = written && std::rename(temporary.getText(), path.getText()) == 0;
+    if (!written)
+        std::remove(temporary.getText());
+    return written;
+}
+
+bool readStateSlotFile(void* data, unsigned slot, int offset, unsigned size)
+{
+    Cstr<300> path;
+    makeStateSlotPath(path, (int) slot);
+    std::FILE* file = std::fopen(path.getText(), "rb");
+    if (file == nullptr)
+        return false;
+    std::fseek(file, offset, SEEK_SET);
+    const bool read = std::ftell(file) == offset && std::fread(data, 1, size, file) == size;
+    std::fclose(file);
+    if (!read && isLogOn(logFileio))
+        printConsole("FIO: state data read (#%d, %d bytes @%d) error, not enough data\n", (int) slot, (int) size,
+                     offset);
+    return read;
+}

@@ -1,0 +1,30 @@
+// Applying a parsed snapshot document to the state trees.
+#include "docs/SnapshotDocument.h"
+
+#include "ncl/Cnode.h"
+
+bool applySnapshotDocument(ncl::JsonVariant document, const SnapshotTargets& targets)
+{
+    if (!document.isObject())
+        return false;
+
+    const struct
+    {
+        const char* key;
+        ncl::Cnode* target;
+    } sections[] = {
+        {"ae_data", targets.audioEngine},
+        {"ce_data", targets.controlEngine},
+        {"ae_globals", targets.audioGlobals},
+        {"ce_globals", targets.controlGlobals},
+    };
+
+    bool applied = true;
+    for (const auto& section : sections)
+    {
+        const auto value = document.getMember(section.key);
+        if (section.target != nullptr && value.isValid())
+            applied = section.target->execJson(value, 0, false) && applied;
+    }
+    return applied;
+}

@@ -1,0 +1,29 @@
+// Applying a parsed snapshot document to the state trees.
+#pragma once
+
+#include "ncl/Json.h"
+
+namespace ncl
+{
+class Cnode;
+}
+
+/** The nodes that the sections of a snapshot document are applied to; a null node skips its section. */
+struct SnapshotTargets
+{
+    /** "ae_data": the audio-engine root. */
+    ncl::Cnode* audioEngine = nullptr;
+    /** "ae_globals": the audio-engine globals. */
+    ncl::Cnode* audioGlobals = nullptr;
+    /** "ce_data": the control engine the document is loaded into. */
+    ncl::Cnode* controlEngine = nullptr;
+    /** "ce_globals": that engine's globals. */
+    ncl::Cnode* controlGlobals = nullptr;
+};
+
+/**
+    Applies the whole of a snapshot document: each section's members are paths below its target node, applied
+    with the editor as the source. Paths that are missing in the tree are reported on the console stream and the
+    rest still applies. False when the document is no object or some member could not be applied.
+*/
+bool applySnapshotDocument(ncl::JsonVariant document, const SnapshotTargets& targets);

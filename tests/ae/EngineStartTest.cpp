@@ -1,0 +1,185 @@
+// Engine start-up: first-run lines and files, periodic snapshots, restart restore, fallback, fixed values.
+#include "ae/EngineStart.h"
+
+#include "ae/CaudioEngine.h"
+#include "ae/Cchannel.h"
+#include "ae/Cglobals.h"
+#include "ae/Csysconfig.h"
+#include "ce/CcontrolEngine.h"
+#include "support/ConsoleLines.h"
+#include "support/TestEnvironment.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+namespace
+{
+float lastGamma = -1.0f;
+void recordGamma(float gamma)
+{
+    lastGamma = gamma;
+}
+
+/** Gives each test its own HOME, so that the application-data folder starts empty; stops the engine after. */
+class EngineStartTest : public ::testing::Test
+{
+protected:
+    EngineStartTest()
+        : home(juce::File::getSpecialLocation(juce::File::tempDirectory).getNonexistentChildFile("zarn-home", "")),
+          previousHome(std::getenv("HOME"))
+    {
+        home.createDirectory();
+        setenv("HOME", home.getFullPathName().toRawUTF8(), 1);
+    }
+
+    ~EngineStartTest() override
+    {
+        stopEngine();
+        setenv("HOME", previousHome.c_str(), 1);
+        home.deleteRecursively();
+    }
+
+    void start()
+    {
+        EngineStartOptions options;
+        options.snapshotPeriodMs = 100;
+        options.setPaletteGamma = &recordGamma;
+        startEngine(options);
+    }
+
+    juce::File appData(const juce::String& name) const { return home.getChildFile(".config/ZarnEdit/" + name); }
+    juce::File slot(int k) const { return appData(".state_data_file_2.bin." + juce::String(k)); }
+
+    static ncl::Cpar& parameter(const char* path)
+    {
+        auto* node = audioEngine->resolvePath(path);
+        EXPECT_NE(node, nullptr) << path;
+        return *node->asPar();
+    }
+
+    juce::File home;
+    std::string previousHome;
+};
+
+std::vector<uint8_t> readAll(const juce::File& f)
+{
+    juce::MemoryBlock block;
+    f.loadFileAsData(block);
+    const auto* p = static_cast<const uint8_t*>(block.getData());
+    return {p, p + block.getSize()};
+}
+
+uint32_t word(const std::vector<uint8_t>& b, size_t at)
+{
+    return (uint32_t) b[at] | (uint32_t) b[at + 1] << 8 | (uint32_t) b[at + 2] << 16 | (uint32_t) b[at + 3] << 24;
+}
+} // namespace
+
+TEST_F(EngineStartTest, FirstRunPrintsItsLinesInOrderAndWritesTheFiles)
+{
+    zarn::test::ConsoleLines console;
+    start();
+    const auto text = console.text();
+    const char* expected[] = {" nodes in ae", "FIO: persistent syscfg data could not be read.",
+                              "Could not load console state.", "Initializing console state..."};
+    size_t at = 0;
+    for (const auto* line : expected)
+    {
+        const auto found = text.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line << "\n" << text;
+        at = found;
+    }
+    // The one path-hash collision of the tree is known and pinned by the root's tests; it is the only such line.
+    const auto collision = text.find("Duplicated hash");
+    EXPECT_EQ(collision, text.rfind("Duplicated hash"));
+    for (const auto* bad : {"EXECJSON", "SNAP:"})
+        EXPECT_EQ(text.find(bad), std::string::npos) << bad << "\n" << text;
+    EXPECT_EQ(appData("persistent_data_file.txt").loadFileAsString(),
+              "consolename=Zarn-Edit,logflags=,ipmode=DHCP,ip0=0,ip1=0,ip2=0,ip3=0,msk0=0,msk1=0,msk2=0,msk3=0,gw0=0,"
+              "gw1=0,gw2=0,gw3=0,tcplock=0,usbh_spd=HS,opt_mod=NONE,");
+
+    auto* config = getSystemConfig();
+    EXPECT_STREQ(config->cnsmdl.getString()->getText(), "zarn");
+    EXPECT_EQ(config->optMod.getIndex(), 0);
+    EXPECT_EQ(CcontrolEngine::getLocal()->pageIndex->getIndex(), 24);
+    EXPECT_FLOAT_EQ(lastGamma, 1.0f);
+
+    // The storage thread writes one period later: whole blocks, header and checksum as zlib computes them.
+    ASSERT_TRUE(zarn::test::pumpMessagesUntil([&] { return slot(0).existsAsFile(); }, 3000));
+    juce::Thread::sleep(50);
+    const auto bytes = readAll(slot(0));
+    ASSERT_GE(bytes.size(), 32768u);
+    EXPECT_EQ(bytes.size() % 32768, 0u);
+    EXPECT_EQ(word(bytes, 0), 1u);
+    EXPECT_EQ(word(bytes, 8), 3u);
+    const uint32_t size = word(bytes, 4);
+    uLong crc = crc32(0L, Z_NULL, 0);
+    for (size_t pos = 48; pos < size;)
+    {
+        const uint32_t length = word(bytes, pos + 8);
+        crc = crc32(crc, bytes.data() + pos + 12, length);
+        pos += 12 + length;
+    }
+    EXPECT_EQ(word(bytes, 12), (uint32_t) crc);
+
+    // An unchanged state writes nothing more.
+    zarn::test::pumpMessages(400);
+    EXPECT_FALSE(slot(1).exists());
+}
+
+TEST_F(EngineStartTest, RestartRestoresAnEditedValueAndFallsBackPastACorruptSlot)
+{
+    start();
+    parameter("/ch.1.name").setFromText("KICK");
+    writeStateSnapshotNow();
+    parameter("/ch.1.name").setFromText("SNARE");
+    writeStateSnapshotNow();
+    ASSERT_TRUE(slot(1).existsAsFile());
+    stopEngine();
+
+    zarn::test::ConsoleLines console;
+    start();
+    EXPECT_TRUE(console.contains("SNAP: loading snapshot 00000002")) << console.text();
+    EXPECT_FALSE(console.contains("Could not load console state."));
+    EXPECT_FALSE(console.contains("persistent syscfg"));
+    EXPECT_STREQ(parameter("/ch.1.name").getString()->getText(), "SNARE");
+    stopEngine();
+
+    auto bytes = readAll(slot(1));
+    bytes[100] ^= 0x01;
+    slot(1).replaceWithData(bytes.data(), bytes.size());
+    console.clear();
+    start();
+    EXPECT_TRUE(console.contains("SNAP: failed loading snapshot #1")) << console.text();
+    EXPECT_TRUE(console.contains("SNAP: loading snapshot 00000001"));
+    EXPECT_STREQ(parameter("/ch.1.name").getString()->getText(), "KICK");
+}
+
+TEST_F(EngineStartTest, StartMuteAndFixedValuesWinOverTheRestoredState)
+{
+    start();
+    audioEngine->globals->startmute->setInt(1);
+    getSystemConfig()->optMod.setIndex(2);
+    CcontrolEngine::getLocal()->pageIndex->setIndex(3);
+    writeStateSnapshotNow();
+    stopEngine();
+
+    start();
+    for (auto* main : audioEngine->mains)
+        EXPECT_EQ(main->mute->getIndex(), 1);
+    EXPECT_EQ(getSystemConfig()->optMod.getIndex(), 0);
+    EXPECT_EQ(CcontrolEngine::getLocal()->pageIndex->getIndex(), 24);
+}
+
+TEST_F(EngineStartTest, PersistentConfigurationSurvivesTheResetAndIsNotRewritten)
+{
+    appData("persistent_data_file.txt").create();
+    appData("persistent_data_file.txt").replaceWithText("consolename=STAGE,ipmode=STATIC,ip0=192,");
+    zarn::test::ConsoleLines console;
+    start();
+    EXPECT_FALSE(console.contains("persistent syscfg"));
+    EXPECT_STREQ(getSystemConfig()->consolename.getString()->getText(), "STAGE");
+    EXPECT_EQ(getSystemConfig()->ip[0].getIndex(), 192);
+    EXPECT_EQ(appData("persistent_data_file.txt").loadFileAsString(), "consolename=STAGE,ipmode=STATIC,ip0=192,");
+}

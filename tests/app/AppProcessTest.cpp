@@ -1,0 +1,146 @@
+// The editor as a process: command-line refusals, the first and the second run, closing through the window.
+#include "support/AppWindows.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <juce_core/juce_core.h>
+#include <zlib.h>
+
+namespace
+{
+/** Runs the editor with HOME in a folder of its own. */
+class AppProcess : public ::testing::Test
+{
+protected:
+    AppProcess()
+        : home(juce::File::getSpecialLocation(juce::File::tempDirectory).getNonexistentChildFile("zarn-app", "")),
+          previousHome(std::getenv("HOME"))
+    {
+        home.createDirectory();
+    }
+
+    ~AppProcess() override
+    {
+        home.deleteRecursively();
+        output.deleteFile();
+    }
+
+    /** Starts the editor with its standard output going to a file, so that it never waits for a reader. */
+    bool launch(juce::ChildProcess& process, const juce::StringArray& arguments)
+    {
+        output.deleteFile();
+        juce::String command = juce::String("exec '") + ZARN_APP_PATH + "'";
+        for (const auto& argument : arguments)
+            command << " '" << argument << "'";
+        command << " > '" << output.getFullPathName() << "'";
+        setenv("HOME", home.getFullPathName().toRawUTF8(), 1);
+        const bool started = process.start(juce::StringArray{"/bin/sh", "-c", command}, 0);
+        setenv("HOME", previousHome.c_str(), 1);
+        return started;
+    }
+
+    std::string finish(juce::ChildProcess& process, uint32_t& exitCode)
+    {
+        exitCode = process.waitForProcessToFinish(20000) ? process.getExitCode() : stillRunning;
+        if (exitCode == stillRunning)
+            process.kill();
+        return output.loadFileAsString().toStdString();
+    }
+
+    /** Runs the editor to its end; returns what it printed. */
+    std::string runToEnd(const juce::StringArray& arguments, uint32_t& exitCode)
+    {
+        juce::ChildProcess process;
+        if (!launch(process, arguments))
+            return "not started";
+        return finish(process, exitCode);
+    }
+
+    /** Starts the editor, waits for its window, closes it and returns the output; checks the window on the way. */
+    std::string runAndClose(uint32_t& exitCode)
+    {
+        zarn::test::XDisplay display;
+        EXPECT_TRUE(display.isOpen());
+        juce::ChildProcess process;
+        if (!display.isOpen() || !launch(process, {}))
+            return "not started";
+        const auto window = display.waitForViewable("ZARN-Edit", 20000, ZARN_APP_PATH);
+        EXPECT_NE(window.id, 0u) << output.loadFileAsString();
+        EXPECT_EQ(window.width, 1400);
+        EXPECT_EQ(window.height, 1000);
+        // The program may hold the first request in its display queue until another event arrives: repeat it.
+        for (int i = 0; window.id != 0 && i < 100 && process.isRunning(); ++i)
+        {
+            display.requestClose(window.id);
+            process.waitForProcessToFinish(200);
+        }
+        return finish(process, exitCode);
+    }
+
+    juce::File appData(const juce::String& name) const { return home.getChildFile(".config/ZarnEdit/" + name); }
+
+    static constexpr uint32_t stillRunning = 1000;
+
+    juce::File home;
+    std::string previousHome;
+    juce::File output = home.getSiblingFile(home.getFileName() + ".out");
+};
+
+uint32_t word(const juce::MemoryBlock& b, size_t at)
+{
+    const auto* p = static_cast<const uint8_t*>(b.getData()) + at;
+    return (uint32_t) p[0] | (uint32_t) p[1] << 8 | (uint32_t) p[2] << 16 | (uint32_t) p[3] << 24;
+}
+} // namespace
+
+TEST_F(AppProcess, BadSceneAndHelpQuitBeforeAnyWindowOrEngine)
+{
+    uint32_t exitCode = 1;
+    EXPECT_EQ(runToEnd({"--scene", "100"}, exitCode), "Invalide scene number: 100\n");
+    EXPECT_EQ(exitCode, 0u);
+    const auto help = runToEnd({"--help", "--scene", "500"}, exitCode);
+    EXPECT_EQ(help.rfind("\nOptions: \n -n, --name      <mixername>  connect to mixer with given name\n", 0), 0u);
+    EXPECT_NE(help.find(" -h, --help                   print help and exit\n\n"), std::string::npos);
+    EXPECT_EQ(help.find("Invalide"), std::string::npos);
+    // The engine never started: nothing was written.
+    EXPECT_FALSE(home.getChildFile(".config/ZarnEdit").exists());
+}
+
+TEST_F(AppProcess, FirstRunThenRestartThroughTheWindow)
+{
+    uint32_t exitCode = 1;
+    const auto first = runAndClose(exitCode);
+    EXPECT_EQ(exitCode, 0u);
+    const auto configLine = first.find("FIO: persistent syscfg data could not be read.");
+    const auto noState = first.find("Could not load console state.");
+    const auto init = first.find("Initializing console state...");
+    EXPECT_NE(first.find(" nodes in ae"), std::string::npos) << first;
+    EXPECT_NE(configLine, std::string::npos) << first;
+    EXPECT_LT(configLine, noState);
+    EXPECT_LT(noState, init);
+    EXPECT_EQ(first.find("Duplicated hash"), first.rfind("Duplicated hash"));
+    for (const auto* bad : {"EXECJSON", "SNAP:"})
+        EXPECT_EQ(first.find(bad), std::string::npos) << bad << "\n" << first;
+    EXPECT_TRUE(appData("persistent_data_file.txt").loadFileAsString().startsWith("consolename=Zarn-Edit,"));
+
+    // Closing wrote the final snapshot.
+    juce::MemoryBlock slot;
+    ASSERT_TRUE(appData(".state_data_file_2.bin.0").loadFileAsData(slot));
+    EXPECT_EQ(slot.getSize() % 32768, 0u);
+    EXPECT_EQ(word(slot, 0), 1u);
+    uLong crc = crc32(0L, Z_NULL, 0);
+    for (size_t pos = 48; pos < word(slot, 4);)
+    {
+        const uint32_t length = word(slot, pos + 8);
+        crc = crc32(crc, static_cast<const uint8_t*>(slot.getData()) + pos + 12, length);
+        pos += 12 + length;
+    }
+    EXPECT_EQ(word(slot, 12), (uint32_t) crc);
+
+    const auto second = runAndClose(exitCode);
+    EXPECT_EQ(exitCode, 0u);
+    EXPECT_NE(second.find("SNAP: loading snapshot 00000001"), std::string::npos) << second;
+    EXPECT_EQ(second.find("Could not load console state."), std::string::npos);
+    // The same window state and the same values: no further slot file.
+    EXPECT_FALSE(appData(".state_data_file_2.bin.1").exists());
+}

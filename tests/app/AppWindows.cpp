@@ -1,0 +1,120 @@
+// Finding and closing the editor's top-level window on the X display, for tests and benchmarks of the program.
+#include "support/AppWindows.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <unistd.h>
+
+namespace zarn::test
+{
+namespace
+{
+Display* x(void* display)
+{
+    return static_cast<Display*>(display);
+}
+
+// Windows of other programs may go while the tree is walked; the failed requests just find nothing.
+int ignoreErrors(Display*, XErrorEvent*)
+{
+    return 0;
+}
+} // namespace
+
+XDisplay::XDisplay() : display(XOpenDisplay(nullptr)) {}
+
+XDisplay::~XDisplay()
+{
+    if (display != nullptr)
+        XCloseDisplay(x(display));
+}
+
+FoundWindow XDisplay::findViewable(const char* title, const char* program) const
+{
+    XSync(x(display), False);
+    auto* previous = XSetErrorHandler(&ignoreErrors);
+    const auto found = search(DefaultRootWindow(x(display)), title, program);
+    XSync(x(display), False);
+    XSetErrorHandler(previous);
+    return found;
+}
+
+FoundWindow XDisplay::waitForViewable(const char* title, int timeoutMs, const char* program) const
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;)
+    {
+        const auto found = findViewable(title, program);
+        if (found.id != 0 || std::chrono::steady_clock::now() > deadline)
+            return found;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+void XDisplay::requestClose(unsigned long window) const
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(x(display), "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = (long) XInternAtom(x(display), "WM_DELETE_WINDOW", False);
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(x(display), window, False, NoEventMask, &event);
+    XFlush(x(display));
+}
+
+bool XDisplay::runsProgram(unsigned long window, const char* program) const
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    const Atom pidAtom = XInternAtom(x(display), "_NET_WM_PID", False);
+    if (XGetWindowProperty(x(display), window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &remaining,
+                           &data) != Success ||
+        data == nullptr)
+        return false;
+    const unsigned long pid = count == 1 ? *reinterpret_cast<unsigned long*>(data) : 0;
+    XFree(data);
+    char exe[PATH_MAX] = {};
+    char wanted[PATH_MAX] = {};
+    const auto link = "/proc/" + std::to_string(pid) + "/exe";
+    const auto length = readlink(link.c_str(), exe, sizeof exe - 1);
+    return pid != 0 && length > 0 && realpath(program, wanted) != nullptr && std::strcmp(exe, wanted) == 0;
+}
+
+FoundWindow XDisplay::search(unsigned long window, const char* title, const char* program) const
+{
+    // The name may be stored as UTF-8, which XFetchName refuses; the raw property bytes serve for an ASCII title.
+    XTextProperty name{};
+    const bool named = XGetWMName(x(display), window, &name) != 0 && name.value != nullptr;
+    const bool matches = named && name.nitems == std::strlen(title) && std::memcmp(name.value, title, name.nitems) == 0;
+    if (named)
+        XFree(name.value);
+    XWindowAttributes attributes{};
+    if (matches && XGetWindowAttributes(x(display), window, &attributes) != 0 && attributes.map_state == IsViewable &&
+        (program == nullptr || runsProgram(window, program)))
+        return {window, attributes.width, attributes.height};
+
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    FoundWindow found;
+    if (XQueryTree(x(display), window, &root, &parent, &children, &count) != 0)
+    {
+        for (unsigned i = 0; i < count && found.id == 0; ++i)
+            found = search(children[i], title, program);
+        if (children != nullptr)
+            XFree(children);
+    }
+    return found;
+}
+} // namespace zarn::test

@@ -1,0 +1,43 @@
+// Finding and closing the editor's top-level window on the X display, for tests and benchmarks of the program.
+#pragma once
+
+namespace zarn::test
+{
+/** A viewable window on the display. */
+struct FoundWindow
+{
+    unsigned long id = 0;
+    int width = 0;
+    int height = 0;
+};
+
+/** An open display connection for the lifetime of the object (the X types stay in the source file). */
+class XDisplay
+{
+public:
+    XDisplay();
+    ~XDisplay();
+    XDisplay(const XDisplay&) = delete;
+    XDisplay& operator=(const XDisplay&) = delete;
+
+    bool isOpen() const { return display != nullptr; }
+
+    /**
+        The first viewable window below the root whose name is title and, when program is given, whose process
+        runs that executable (other programs' windows may share the title); id 0 when there is none.
+    */
+    FoundWindow findViewable(const char* title, const char* program = nullptr) const;
+
+    /** Polls until such a window appears; id 0 after timeoutMs. */
+    FoundWindow waitForViewable(const char* title, int timeoutMs, const char* program = nullptr) const;
+
+    /** Asks the window to close the way a window manager does, with WM_DELETE_WINDOW. */
+    void requestClose(unsigned long window) const;
+
+private:
+    FoundWindow search(unsigned long window, const char* title, const char* program) const;
+    bool runsProgram(unsigned long window, const char* program) const;
+
+    void* display;
+};
+} // namespace zarn::test
