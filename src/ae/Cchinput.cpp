@@ -7,6 +7,7 @@
 #include "ae/Cio.h"
 #include "ae/Csource.h"
 #include "ae/DelayUnits.h"
+#include "ae/Dorvik.h"
 #include "ae/IoGroups.h"
 #include "ae/NodeBuilder.h"
 #include "models/dspblocks/BusDspTable.h"
@@ -171,9 +172,13 @@ void Cchinput::onChange(uint16_t code)
 void Cchinput::onUpdate(uint16_t codes)
 {
     auto* e = engine();
+    auto* strip = dynamic_cast<Cchannel*>(getParent());
     const bool connected = ncl::isEditorConnected();
     if (selectsSources() && (codes & codeAltSelect) != 0)
     {
+        auto* bridge = dorvikBridge.load();
+        if (bridge != nullptr && strip != nullptr && bridge->findStrip(strip->stripNumber) >= 0)
+            bridge->refreshChannel(strip->stripNumber);
         if (connected)
             return;
         if (e != nullptr && e->io != nullptr)
@@ -191,7 +196,6 @@ void Cchinput::onUpdate(uint16_t codes)
     const bool alternative = selectsSources() && altsrc->isOn();
     const bool usedSourceChanged = (codes & codeAltSelect) != 0 || ((codes & codeMainSource) != 0 && !alternative) ||
                                    ((codes & codeAltSource) != 0 && alternative);
-    auto* strip = dynamic_cast<Cchannel*>(getParent());
     if (usedSourceChanged && selectsSources() && strip != nullptr && strip->clink != nullptr && strip->clink->isOn())
         strip->updateActiveLook();
 
