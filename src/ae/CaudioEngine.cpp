@@ -7,9 +7,11 @@
 #include "ae/Caudiorecorder.h"
 #include "ae/Ccards.h"
 #include "ae/Cchannel.h"
+#include "ae/Cchinput.h"
 #include "ae/CdummyAudioEngine.h"
 #include "ae/Cglobals.h"
 #include "ae/Cgroup.h"
+#include "ae/Cio.h"
 #include "ae/CparTag.h"
 #include "ae/Crtacfg.h"
 #include "ae/Csolocfg.h"
@@ -59,6 +61,35 @@ const Readback readbacks[9] = {
     {0x40004000, false, 0x30E1448, 106, 1},
 };
 
+/** The console-model preference of the editor-local control engine; full-size while there is none. */
+int localConsoleModel()
+{
+    const auto* local = CcontrolEngine::getLocal();
+    return local != nullptr && local->localPrefs != nullptr ? local->localPrefs->consoleModel->getIndex() : 0;
+}
+/** The strip that carries source solo and what it plays, from the solo configuration. */
+ae::Cchinput::SourceSolo sourceSoloOf(const CaudioEngine& engine)
+{
+    ae::Cchinput::SourceSolo solo;
+    const auto* config = engine.config != nullptr ? engine.config->solo : nullptr;
+    if (config == nullptr)
+        return solo;
+    switch (config->sourceSolo->getIndex())
+    {
+        case ae::Csolocfg::sourceSoloChannel39:
+            solo.strip = engine.channels[38]->stripNumber;
+            break;
+        case ae::Csolocfg::sourceSoloAux7:
+            solo.strip = engine.auxes[6]->stripNumber;
+            break;
+        default:
+            return solo;
+    }
+    solo.on = config->sourceSoloOn->isOn();
+    solo.group = (int) config->sourceSoloGroup->getValue();
+    solo.input = (int) config->sourceSoloInput->getValue();
+    return solo;
+}
 } // namespace
 
 CaudioEngine::CaudioEngine() : ncl::Croot("ae")
@@ -73,8 +104,9 @@ CaudioEngine::CaudioEngine() : ncl::Croot("ae")
     owned.emplace_back(config);
     ae::NodeBuilder detached(nullptr, owned);
     sysconfig = detached.node("$syscfg", nullptr);
-    io = detached.node("io", "I/O");
-    for (auto* node : {(ncl::Cnode*) stat, (ncl::Cnode*) config, sysconfig, io})
+    io = new ae::Cio();
+    owned.emplace_back(io);
+    for (auto* node : {(ncl::Cnode*) stat, (ncl::Cnode*) config, sysconfig, (ncl::Cnode*) io})
         addChild(node);
 
     buildStrips();
@@ -94,6 +126,8 @@ CaudioEngine::CaudioEngine() : ncl::Croot("ae")
     // The editor-local engine comes first: the mirror's hooks may ask it whether the editor is connected.
     localControlEngine = detached.make<CcontrolEngine>();
     controlEngine = b.make<CcontrolEngine>();
+    ae::Cio::setModelQuery(&localConsoleModel);
+    ae::Cchinput::setSourceSoloQuery(&sourceSoloOf);
     globals = b.make<ae::Cglobals>();
 
     wireDriver();
@@ -283,8 +317,10 @@ void createAudioEngine()
     audioEngine = new CaudioEngine();
 }
 
-void setExpansionCardNames(const char* clockSourceName, const char*, const char*)
+void setExpansionCardNames(const char* clockSourceName, const char*, const char* inputGroupName)
 {
     if (clockSourceName != nullptr)
         ae::Cglobals::clockSourceNames[ae::Cglobals::clockSourceCardLongName] = clockSourceName;
+    if (inputGroupName != nullptr)
+        ae::setCardInputGroupName(inputGroupName);
 }

@@ -1,12 +1,17 @@
 // Channel strip node: identity, meter pairs, active look and the re-ranging on a mono bus.
 #include "ae/Cchannel.h"
 
+#include "ae/CaudioEngine.h"
+#include "ae/Cchinput.h"
+#include "ae/Cio.h"
+#include "ae/Csource.h"
 #include "link/Link.h"
 #include "models/dynamics/Ccompxover.h"
 #include "models/dynamics/Cdynamics.h"
 #include "models/dynamics/Cdynsidechain.h"
 #include "models/dynamics/DynamicsBlockPort.h"
 #include "models/eq/Cequalizer.h"
+#include "ncl/Cstrref.h"
 
 #include <cstring>
 
@@ -89,6 +94,17 @@ void Cchannel::setMeters(int left, int right, uint8_t pair)
 
 void Cchannel::updateActiveLook()
 {
+    auto* engine = CaudioEngine::of(*this);
+    if (clink != nullptr && clink->isOn() && engine != nullptr && engine->io != nullptr && input != nullptr)
+    {
+        if (auto* source = engine->io->source(input->activeSourceNumber()))
+        {
+            activeCol->setIndex(source->colour->getIndex(), true, 0);
+            activeName->setFromText(source->name->getString()->getText(), -1, true, 0);
+            activeIcon->setIndex(source->icon->getIndex(), true, 0);
+            return;
+        }
+    }
     activeCol->copyValues(*col, true);
     activeName->copyValues(*name, true);
     activeIcon->copyValues(*icon, true);

@@ -15,6 +15,7 @@ class CaudioEngine;
 namespace ae
 {
 class Cchfilter;
+class Cchinput;
 class Cmtxdirect;
 class Coutdly;
 class CparTag;
@@ -86,7 +87,7 @@ public:
     const int sendTargetIndex;
     int meters[2][2];
 
-    ncl::Cnode* input = nullptr;
+    Cchinput* input = nullptr;
     Cchfilter* filter = nullptr;
     Cmtxdirect* direct = nullptr;
     ncl::Cpar* clink = nullptr;

@@ -6,6 +6,7 @@
 #include "ae/CaudioEngineDriver.h"
 #include "ae/Cchannel.h"
 #include "ae/Cchfilter.h"
+#include "ae/Cchinput.h"
 #include "ae/Cmoncfg.h"
 #include "ae/Coutdly.h"
 #include "ae/Cstat.h"
@@ -160,13 +161,13 @@ void Cglobals::reannounceRateDependents()
         announceFrequency(ch->crossover);
         announceFirstRetyped(ch->dynamics);
         announceFirstRetyped(ch->eq);
-        announceChild(ch->input, "dly");
+        announce(ch->input->delay);
     }
     for (auto* aux : engine->auxes)
     {
         announceFirstRetyped(aux->eq);
         announceFirstRetyped(aux->dynamics);
-        announceChild(aux->input, "dly");
+        announce(aux->input->delay);
     }
     for (auto* strip : engine->busSide)
     {

@@ -4,6 +4,7 @@
 #include "ae/Caeconfig.h"
 #include "ae/CaudioEngine.h"
 #include "ae/Cchannel.h"
+#include "ae/Cchinput.h"
 #include "ae/Cgroup.h"
 #include "ae/Cmoncfg.h"
 #include "ae/CparTag.h"
@@ -323,8 +324,8 @@ void Csolocfg::applySourceSolo(CaudioEngine& engine)
     auto* channel39 = engine.channels[38];
     auto* aux7 = engine.auxes[6];
     for (auto* strip : {channel39, aux7})
-        for (const char* key : {"grp", "altgrp", "altsrc"})
-            if (auto* p = strip->input != nullptr ? strip->input->findChild(key) : nullptr)
+        if (auto* in = strip->input)
+            for (ncl::Cpar* p : {(ncl::Cpar*) in->mainGroup, (ncl::Cpar*) in->altGroup, (ncl::Cpar*) in->altsrc})
                 p->notifyChange();
     const int on = sourceSoloOn->getIndex();
     channel39->solo->setIndex(which == sourceSoloChannel39 ? on : 0, false, 0);

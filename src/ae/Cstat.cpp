@@ -1,6 +1,10 @@
 // Status node "$stat": its children, their values at construction and the stage-box stream counts.
 #include "ae/Cstat.h"
 
+#include "ae/CaudioEngine.h"
+#include "ae/Cio.h"
+#include "ae/Ciostat.h"
+#include "ae/Csource.h"
 #include "ae/NodeBuilder.h"
 
 namespace ae
@@ -17,7 +21,7 @@ Cstat::Cstat() : ncl::Cnode(nullptr, "$stat", "STATE", 0)
 {
     NodeBuilder b(this, owned);
     for (int i = 0; i < 3; ++i)
-        portStatus[i] = b.node(portKeys[i], nullptr);
+        portStatus[i] = b.make<Ciostat>(portKeys[i]);
 
     lock = b.boolean("lock", "CLOCK LOCK", 0);
     ppm = b.integer("ppm", "CLOCK PPM", 0, -200, 200);
@@ -47,6 +51,17 @@ Cstat::Cstat() : ncl::Cnode(nullptr, "$stat", "STATE", 0)
 }
 
 Cstat::~Cstat() = default;
+
+void Cstat::onUpdate(uint16_t codes)
+{
+    // The TELLIX sources take their signals from "tx_uprout": re-announcing their mode makes them read it again.
+    auto* engine = dynamic_cast<CaudioEngine*>(getParent());
+    if ((codes & 0x1) == 0 || engine == nullptr || engine->io == nullptr)
+        return;
+    const auto& tellix = sourceGroup(6);
+    for (int w = tellix.start; w < tellix.start + tellix.count; ++w)
+        engine->io->sources[w]->mode->notifyChange();
+}
 
 void Cstat::setTellixUpstreamCount(int n)
 {

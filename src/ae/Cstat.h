@@ -18,6 +18,9 @@ public:
     Cstat();
     ~Cstat() override;
 
+    /** "tx_uprout" changed: the TELLIX input sources work out their signals again. */
+    void onUpdate(uint16_t codes) override;
+
     /** Sets "tx_upcnt" to n (forced, source 0). */
     void setTellixUpstreamCount(int n);
     /** Sets "tx_dncnt" to n (forced, source 0). */

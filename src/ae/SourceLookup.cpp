@@ -2,23 +2,18 @@
 #include "ae/SourceLookup.h"
 
 #include "ae/CaudioEngine.h"
+#include "ae/Cio.h"
+#include "ae/Csource.h"
 
 namespace ae
 {
 ncl::Cnode* inputSourceGroups(CaudioEngine& engine)
 {
-    return engine.io != nullptr ? engine.io->findChild("in") : nullptr;
+    return engine.io != nullptr ? engine.io->inNode : nullptr;
 }
 
 ncl::Cnode* findInputSource(CaudioEngine& engine, int number)
 {
-    ncl::Cnode* found = nullptr;
-    forEachInputSource(engine,
-                       [&found, number](int n, ncl::Cnode& source)
-                       {
-                           if (n == number)
-                               found = &source;
-                       });
-    return found;
+    return engine.io != nullptr && number > 0 ? engine.io->source(number) : nullptr;
 }
 } // namespace ae

@@ -3,6 +3,7 @@
 
 #include "ae/Cchannel.h"
 #include "ae/Cchfilter.h"
+#include "ae/Cchinput.h"
 #include "ae/Cchsend.h"
 #include "ae/Cinsert.h"
 #include "ae/Cmtxdirect.h"
@@ -203,7 +204,7 @@ void Cchannel::buildChildren(ChannelDspTable* channelBlocks, BusDspTable* busBlo
         switch (row.type)
         {
             case T::input:
-                input = b.node(row.key, row.label);
+                input = b.make<Cchinput>(kind <= stripAux ? number : busSideIndex, kind);
                 break;
             case T::filter:
                 filter = b.make<Cchfilter>(number);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -43,7 +44,27 @@ struct ReadbackRegistration
     ncl::CparTrigger* trigger;
 };
 
-/** The simulated driver with a log of everything it would otherwise discard. */
+/** One call of connectRouterStream. */
+struct RouteCall
+{
+    int destination;
+    int word;
+};
+
+/** One call of setHeadampSource. */
+struct HeadampCall
+{
+    int signal;
+    int gainStep;
+    bool phantom;
+    int type;
+};
+
+/**
+    The simulated driver with a log of everything it would otherwise discard. The tree calls it from the writer's
+    thread and the update thread at once, so every record is taken under a lock; tests read the logs once the tree
+    is idle.
+*/
 class RecordingDriver : public CdummyAudioEngine
 {
 public:
@@ -51,28 +72,53 @@ public:
     std::vector<ReadbackRegistration> readbacks;
     std::vector<uint32_t> midiOut;
     std::vector<uint32_t> midiIn;
+    std::vector<RouteCall> routes;
+    std::vector<HeadampCall> headamps;
 
     void writeDsp(uint32_t address, uint32_t count, uint32_t width, const uint32_t* words, bool flag) override
     {
+        const std::lock_guard<std::mutex> lock(mutex);
         writes.push_back({address, count, width, std::vector<uint32_t>(words, words + count), flag});
     }
 
     void registerReadback(uint32_t selector, bool flag, uint32_t address, uint32_t count, uint32_t width,
                           void* destination, ncl::CparTrigger* trigger) override
     {
+        const std::lock_guard<std::mutex> lock(mutex);
         readbacks.push_back({selector, flag, address, count, width, destination, trigger});
     }
 
-    void sendMidi(uint32_t event) override { midiOut.push_back(event); }
-    void injectMidi(uint32_t event) override { midiIn.push_back(event); }
+    void connectRouterStream(int stream, int source) override
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        routes.push_back({stream, source});
+    }
+    void setHeadampSource(int source, int headamp, bool on, int value) override
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        headamps.push_back({source, headamp, on, value});
+    }
+    void sendMidi(uint32_t event) override
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        midiOut.push_back(event);
+    }
+    void injectMidi(uint32_t event) override
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        midiIn.push_back(event);
+    }
 
     /** Forgets every record. */
     void clear()
     {
+        const std::lock_guard<std::mutex> lock(mutex);
         writes.clear();
         readbacks.clear();
         midiOut.clear();
         midiIn.clear();
+        routes.clear();
+        headamps.clear();
     }
 
     /** Writes that start exactly at address, in call order. */
@@ -119,6 +165,9 @@ public:
             return w->floatAt(address);
         return std::nullopt;
     }
+
+private:
+    std::mutex mutex;
 };
 
 /** Makes driver the process-wide engine driver for the scope and restores the previous one after. */
