@@ -6,13 +6,17 @@
 #include "ae/Cchannel.h"
 #include "ae/Cgroup.h"
 #include "ae/Cinsert.h"
+#include "ae/Cio.h"
 #include "ae/Cmoncfg.h"
 #include "ae/Crtacfg.h"
 #include "ae/Csolocfg.h"
+#include "ae/Csource.h"
 #include "ce/CcontrolEngine.h"
 #include "models/dynamics/Cdynamics.h"
 #include "models/fx/Cfx.h"
 #include "models/fx/Cfxunit.h"
+
+#include <iterator>
 
 namespace ae
 {
@@ -111,20 +115,35 @@ void AudioEngineMeterTargets::setFxExtraMeter(int unit, int index, int value)
         engine.fx->unit(unit).setExtraMeter(index, value);
 }
 
-// The I/O node lands separately; until then there are no input groups and the level meters go nowhere.
-bool AudioEngineMeterTargets::hasInputGroup(int)
+bool AudioEngineMeterTargets::hasInputGroup(int entry)
 {
-    return false;
+    // Meter entries follow the source groups under the I/O node's "in", named by their keys.
+    static constexpr const char* groupKeys[] = {"LCL", "AUX",  "A",   "B",   "C",    "TX",    "USB",  "CRD",   "MOD",
+                                                "PLAY", "AES", "USR", "OSC", "$BUS", "$MAIN", "$MTX", "$SEND", "$MON"};
+    if (!inRange(entry, (int) std::size(groupKeys)) || engine.io == nullptr || engine.io->inNode == nullptr)
+        return false;
+    return engine.io->inNode->findChild(groupKeys[entry]) != nullptr;
 }
 
-int AudioEngineMeterTargets::inputSignal(int)
+int AudioEngineMeterTargets::inputSignal(int position)
 {
-    return -1;
+    if (engine.io == nullptr)
+        return -1;
+    const Csource* source = engine.io->source(position);
+    return source != nullptr ? source->monoSignal.load() : -1;
 }
 
-void AudioEngineMeterTargets::setInputLevel(int, int) {}
+void AudioEngineMeterTargets::setInputLevel(int signal, int level)
+{
+    if (engine.io != nullptr && inRange(signal, (int) std::size(engine.io->inputHold)))
+        engine.io->setInputLevel(signal, level);
+}
 
-void AudioEngineMeterTargets::setOutputLevel(int, int) {}
+void AudioEngineMeterTargets::setOutputLevel(int output, int level)
+{
+    if (engine.io != nullptr && inRange(output, (int) std::size(engine.io->outputHold)))
+        engine.io->setOutputLevel(output, level);
+}
 
 void AudioEngineMeterTargets::setSoloMeters(int left, int right)
 {

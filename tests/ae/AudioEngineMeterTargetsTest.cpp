@@ -4,6 +4,8 @@
 #include "AeTestSupport.h"
 #include "ae/Cchannel.h"
 #include "ae/Cgroup.h"
+#include "ae/Cio.h"
+#include "ae/Csource.h"
 
 namespace
 {
@@ -27,7 +29,32 @@ TEST_F(AudioEngineMeterTargetsTest, StripAndDcaValuesReachTheirNodes)
     EXPECT_EQ(sr, 200);
     EXPECT_EQ(gl, 5);
     EXPECT_EQ(gr, 6);
-    EXPECT_EQ(targets.inputSignal(0), -1);
-    EXPECT_FALSE(targets.hasInputGroup(0));
+}
+
+TEST_F(AudioEngineMeterTargetsTest, InputAndOutputLevelsReachTheIoNode)
+{
+    ae::AudioEngineMeterTargets targets(*engine);
+    EXPECT_TRUE(targets.hasInputGroup(0));
+    EXPECT_TRUE(targets.hasInputGroup(17));
+    EXPECT_FALSE(targets.hasInputGroup(18));
+    EXPECT_FALSE(targets.hasInputGroup(-1));
+
+    const int signal = targets.inputSignal(1);
+    ASSERT_EQ(signal, engine->io->source(1)->monoSignal.load());
+    EXPECT_EQ(targets.inputSignal(10000), -1);
+
+    ncl::setConnectedQuery([] { return true; });
+    targets.setInputLevel(signal, -20);
+    targets.setOutputLevel(5, -30);
+    targets.setInputLevel(100000, -20);
+    targets.setOutputLevel(-1, -30);
+    int inLevel = 0, outLevel = 0;
+    bool inPresent = false, outPresent = false;
+    engine->io->getInputLevel(signal, &inLevel, &inPresent, 0);
+    engine->io->getOutputLevel(5, &outLevel, &outPresent, -1);
+    ncl::setConnectedQuery(nullptr);
+    EXPECT_EQ(inLevel, -20);
+    EXPECT_TRUE(inPresent);
+    EXPECT_EQ(outLevel, -30);
 }
 } // namespace
