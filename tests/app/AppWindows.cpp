@@ -67,8 +67,12 @@ void XDisplay::requestClose(unsigned long window) const
     event.xclient.format = 32;
     event.xclient.data.l[0] = (long) XInternAtom(x(display), "WM_DELETE_WINDOW", False);
     event.xclient.data.l[1] = CurrentTime;
+    // A repeated request may find the window already gone: that is what the caller wants, not a test failure.
+    XSync(x(display), False);
+    auto* previous = XSetErrorHandler(&ignoreErrors);
     XSendEvent(x(display), window, False, NoEventMask, &event);
-    XFlush(x(display));
+    XSync(x(display), False);
+    XSetErrorHandler(previous);
 }
 
 bool XDisplay::runsProgram(unsigned long window, const char* program) const
