@@ -8,6 +8,7 @@
  #include <X11/Xlib.h>
 #endif
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <unistd.h>
@@ -60,6 +61,19 @@ void internWindowManagerAtoms()
         XInternAtom(display, name, False);
     XFlush(display);
 }
+
+/** Other test programs share the virtual display, so a window found by a tree walk (ours or the toolkit's) may
+    be gone before it is queried. Xlib's default handler would end the process for that; the failed request
+    just finds nothing. The toolkit installs its own handler while it runs and restores this one after. */
+int ignoreVanishedWindows(Display*, XErrorEvent* event)
+{
+    if (event->error_code == BadWindow || event->error_code == BadDrawable)
+        return 0;
+    char text[128] = {};
+    XGetErrorText(event->display, event->error_code, text, sizeof text);
+    std::fprintf(stderr, "X error %d (%s), request %d\n", event->error_code, text, event->request_code);
+    return 0;
+}
 #endif
 } // namespace
 
@@ -91,6 +105,7 @@ int main(int argc, char** argv)
         setenv("HOME", home.c_str(), 1);
 
 #if ZARN_GUI_TESTS
+    XSetErrorHandler(&ignoreVanishedWindows);
     internWindowManagerAtoms();
 #endif
 
