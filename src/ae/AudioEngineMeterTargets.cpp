@@ -118,7 +118,7 @@ void AudioEngineMeterTargets::setFxExtraMeter(int unit, int index, int value)
 bool AudioEngineMeterTargets::hasInputGroup(int entry)
 {
     // Meter entries follow the source groups under the I/O node's "in", named by their keys.
-    static constexpr const char* groupKeys[] = {"LCL", "AUX",  "A",   "B",   "C",    "TX",    "USB",  "CRD",   "MOD",
+    static constexpr const char* groupKeys[] = {"LCL",  "AUX", "A",   "B",   "C",    "TX",    "USB",  "CRD",   "MOD",
                                                 "PLAY", "AES", "USR", "OSC", "$BUS", "$MAIN", "$MTX", "$SEND", "$MON"};
     if (!inRange(entry, (int) std::size(groupKeys)) || engine.io == nullptr || engine.io->inNode == nullptr)
         return false;

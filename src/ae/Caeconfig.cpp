@@ -1,15 +1,15 @@
 // Audio configuration node "cfg": its children and the hook that makes strips recompute their group membership.
 #include "ae/Caeconfig.h"
 
+#include "ae/CaudioEngine.h"
 #include "ae/Cautomix.h"
+#include "ae/Cchannel.h"
 #include "ae/Cmetercfg.h"
 #include "ae/Cmoncfg.h"
+#include "ae/CparTag.h"
 #include "ae/Crtacfg.h"
 #include "ae/Csolocfg.h"
 #include "ae/Ctalkback.h"
-#include "ae/CaudioEngine.h"
-#include "ae/Cchannel.h"
-#include "ae/CparTag.h"
 #include "ae/NodeBuilder.h"
 
 namespace ae

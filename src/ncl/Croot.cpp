@@ -24,10 +24,11 @@ constexpr int pathTextSize = 64;
 } // namespace
 
 /**
-    A tree thread and its queue of items linked through linkField, each carrying its gathered bits in pendingField (not 0
-    while queued). Appends and pops take only the spin lock; a batch runs under the tree critical section.
+    A tree thread and its queue of items linked through linkField, each carrying its gathered bits in pendingField (not
+   0 while queued). Appends and pops take only the spin lock; a batch runs under the tree critical section.
 */
-template <typename Item, Item* Item::*linkField, uint32_t Item::*pendingField> class Croot::QueueThread : public juce::Thread
+template <typename Item, Item* Item::*linkField, uint32_t Item::*pendingField>
+class Croot::QueueThread : public juce::Thread
 {
 public:
     QueueThread(const char* name, Croot& rootIn) : juce::Thread(name), root(rootIn) {}
