@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 
 namespace zarn::test
@@ -49,6 +50,19 @@ struct FxModelRig
     int32_t pairWord(int k, int u = 0) { return (int32_t) unit(u).pairShadow()[k]; }
 
     RecordingDriver& driver() { return rig.rate.driver; }
+
+    /** What the unit's block last wrote to program or coefficient word k (nothing when no write covered it). */
+    std::optional<uint32_t> sentProgram(int k, int u = 0)
+    {
+        return driver().wordAt(unit(u).dspBlock()->programAddress() + (uint32_t) k);
+    }
+    std::optional<float> sentCoefficient(int k, int u = 0)
+    {
+        return driver().floatAt(unit(u).dspBlock()->coefficientAddress() + (uint32_t) k);
+    }
+
+    /** Switches the driver's clock; the next update reads it. */
+    void setRate(float fs) { driver().setClock(fs, 0); }
 
     static float asFloat(uint32_t bits)
     {
