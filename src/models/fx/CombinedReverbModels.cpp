@@ -233,8 +233,10 @@ constexpr Spec specs[] = {
 constexpr int32_t preDelayEnd = 100000;
 constexpr int tapCount = 16;
 // Tap k reads the diffusion line ending at 5016 + 5000 k (its end word + 16), tapSpread[k] samples behind at SIZE 1.
+// The spreads are primes, so no two taps share a period; the fifteenth is 2593, the value that the init pairs (the
+// taps at SIZE 1) hold.
 constexpr int32_t tapSpread[tapCount] = {1109, 1171, 1307, 1481, 1531, 1579, 1583, 1621,
-                                         1637, 1697, 1759, 1993, 2063, 2089, 2594, 2791};
+                                         1637, 1697, 1759, 1993, 2063, 2089, 2593, 2791};
 
 // The pairs the update computes at SIZE 1 and 48 kHz, after the pre-delay's single line.
 constexpr int32_t initPairs[18] = {99999, 0,     3907,  8845,  13709, 18535, 23485, 28437, 33433,
