@@ -2,6 +2,9 @@
 // SPRING REVERB.
 #pragma once
 
+#include "models/fx/FxModelCallbacks.h"
+#include "models/fx/ModulationModels.h"
+
 #include <cstdint>
 
 namespace ncl
@@ -41,4 +44,10 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* 
                uint32_t* coefficientShadow, uint32_t* pairShadow);
 void applyPreset(ncl::Cpar** params, ae::Cfxunit* unit);
 } // namespace spring
+
+constexpr FxModelCallbacks delayReverbModel{delayReverb::defineParams, modulationModels::program32Init,
+                                            delayReverb::dspUpdate, delayReverb::applyPreset};
+constexpr FxModelCallbacks shimmerModel{shimmer::defineParams, shimmer::dspInit, shimmer::dspUpdate,
+                                        shimmer::applyPreset};
+constexpr FxModelCallbacks springModel{spring::defineParams, spring::dspInit, spring::dspUpdate, spring::applyPreset};
 } // namespace combinedReverbModels

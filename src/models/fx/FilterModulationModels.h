@@ -2,6 +2,8 @@
 // ROTARY SPEAKER. They run on every unit and load program and coefficient words only.
 #pragma once
 
+#include "models/fx/FxModelCallbacks.h"
+
 #include <cstdint>
 
 namespace ncl
@@ -51,4 +53,9 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* 
                uint32_t* coefficientShadow, uint32_t* pairShadow);
 void applyPreset(ncl::Cpar** params, ae::Cfxunit* unit);
 } // namespace rotary
+
+constexpr FxModelCallbacks phaserModel{phaser::defineParams, phaser::dspInit, phaser::dspUpdate, phaser::applyPreset};
+constexpr FxModelCallbacks pannerModel{panner::defineParams, panner::dspInit, panner::dspUpdate, panner::applyPreset};
+constexpr FxModelCallbacks moodModel{mood::defineParams, mood::dspInit, mood::dspUpdate, mood::applyPreset};
+constexpr FxModelCallbacks rotaryModel{rotary::defineParams, rotary::dspInit, rotary::dspUpdate, rotary::applyPreset};
 } // namespace filterModulationModels

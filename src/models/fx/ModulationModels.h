@@ -2,6 +2,8 @@
 // init that the chorus, the flanger and DELAY/REVERB share.
 #pragma once
 
+#include "models/fx/FxModelCallbacks.h"
+
 #include <cstdint>
 
 namespace ncl
@@ -43,4 +45,9 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* 
                uint32_t* coefficientShadow, uint32_t* pairShadow);
 void applyPreset(ncl::Cpar** params, ae::Cfxunit* unit);
 } // namespace flanger
+
+constexpr FxModelCallbacks dimensionModel{dimension::defineParams, dimension::dspInit, dimension::dspUpdate,
+                                          dimension::applyPreset};
+constexpr FxModelCallbacks chorusModel{chorus::defineParams, program32Init, chorus::dspUpdate, chorus::applyPreset};
+constexpr FxModelCallbacks flangerModel{flanger::defineParams, program32Init, flanger::dspUpdate, flanger::applyPreset};
 } // namespace modulationModels

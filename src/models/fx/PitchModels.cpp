@@ -35,7 +35,7 @@ void writeCutFilters(Shadows& s, float loCut, float hiCut)
         s.coefficientPair(2 + 2 * i, sections[i]);
 }
 
-/** Moves the two voices' delay taps; program words 66 and 67 restart the shifter's read position. */
+/** Clears program words 66 and 67, then moves the two voices' delay taps. */
 void writeDelayTaps(Shadows& s, float leftMs, float rightMs)
 {
     s.programIntPair(66, 0);
@@ -320,7 +320,7 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t, uint32_t* progra
 
     if (m0 == group || m0 == thick)
     {
-        const float c = 0.2f * m + 1.0f;
+        const auto c = static_cast<float>(0.2 * static_cast<double>(m) + 1.0);
         s.coefficientPair(8, (1.0f - half) * c);
         s.coefficientFloat(10, half * c * (1.0f - sp));
         s.coefficientFloat(13, half * c * (1.0f + 0.2f * sp));
@@ -329,9 +329,10 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t, uint32_t* progra
     }
     else
     {
-        const float c = 0.3f * m + 1.0f;
+        const auto c = static_cast<float>(0.3 * static_cast<double>(m) + 1.0);
         const float b = mapLinear5(m, 0.0f, 2.0f, 0.5f, 0.55f, 0.6f, 0.55f, 0.5f);
-        const float e = b * 0.5f * sp * m;
+        const auto e =
+            static_cast<float>(static_cast<double>(b) * 0.5 * static_cast<double>(sp) * static_cast<double>(m));
         s.coefficientFloat(8, (1.0f - half) * c * (1.0f + e / 2.0f));
         s.coefficientFloat(9, (1.0f - half) * c * (1.0f - e));
         s.coefficientFloat(10, half * c * (1.0f - e));
@@ -467,7 +468,7 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t, uint32_t* progra
     const float fs = fxModelWords::clock().fs;
 
     // Correction speed: a time constant from 500 ms at SPEED 1 down to 1 ms at SPEED 100.
-    const float c = (params[speed]->getValue() - 1.0f) * 0.01010101f;
+    const auto c = static_cast<float>(static_cast<double>(params[speed]->getValue() - 1.0f) * 0.01010101);
     const double d = std::pow(500.0, 1.0 - static_cast<double>(c) * static_cast<double>(c));
     const float t = static_cast<float>(d * 0.001) * fs;
     s.programFloat(22, static_cast<float>(std::exp(-1.0 / static_cast<double>(t))));

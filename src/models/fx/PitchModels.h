@@ -1,6 +1,8 @@
 // The models that change or add pitch: STEREO PITCH, DUAL PITCH, DOUBLE VOCAL, PITCH FIX and SUB OCTAVER.
 #pragma once
 
+#include "models/fx/FxModelCallbacks.h"
+
 #include <cstdint>
 
 namespace ncl
@@ -71,4 +73,15 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* 
                uint32_t* coefficientShadow, uint32_t* pairShadow);
 void applyPreset(ncl::Cpar** params, ae::Cfxunit* unit);
 } // namespace subOctaver
+
+constexpr FxModelCallbacks stereoPitchModel{stereoPitch::defineParams, pitchInit, stereoPitch::dspUpdate,
+                                            stereoPitch::applyPreset};
+constexpr FxModelCallbacks dualPitchModel{dualPitch::defineParams, pitchInit, dualPitch::dspUpdate,
+                                          dualPitch::applyPreset};
+constexpr FxModelCallbacks doubleVocalModel{doubleVocal::defineParams, doubleVocal::dspInit, doubleVocal::dspUpdate,
+                                            doubleVocal::applyPreset};
+constexpr FxModelCallbacks pitchFixModel{pitchFix::defineParams, pitchFix::dspInit, pitchFix::dspUpdate,
+                                         pitchFix::applyPreset};
+constexpr FxModelCallbacks subOctaverModel{subOctaver::defineParams, subOctaver::dspInit, subOctaver::dspUpdate,
+                                           subOctaver::applyPreset};
 } // namespace pitchModels
