@@ -58,16 +58,16 @@ enum Param
 
 constexpr Spec specs[] = {
     linear("time", "TIME", codeDelayTime | ncl::unitMs, 1.0f, 3000.0f, 1.0f, "%.0f"),
-    linear("feed", "FEED", codeWords | ncl::unitPercent, 0.0f, 100.0f, 1.0f, "%.0f"),
-    logarithmic("fhc", "FEED HC", codeWords | ncl::unitHz, 200.0f, 20000.0f, 51, "%kf"),
-    linear("dly", "DLY LVL", codeWords | ncl::unitPercent, 0.0f, 100.0f, 1.0f, "%.0f"),
-    linear("d2r", "DLY->REV", codeWords | ncl::unitPercent, 0.0f, 100.0f, 1.0f, "%.0f"),
+    percentSpec("feed", "FEED", codeWords),
+    hiCutSpec("fhc", "FEED HC", codeWords),
+    percentSpec("dly", "DLY LVL", codeWords),
+    percentSpec("d2r", "DLY->REV", codeWords),
     integer("pdel", "PRE DLY", codeReverbTaps | ncl::unitMs, 0, 200),
     integer("size", "SIZE", codeReverbTaps, 2, 100),
     logarithmic("dcy", "DECAY", codeWords | ncl::unitSecond, 0.1f, 5.0f, 51, "%.2f"),
     logarithmic("damp", "DAMPING", codeWords | ncl::unitHz, 1000.0f, 20000.0f, 51, "%kf"),
-    logarithmic("rlc", "REV LCUT", codeWords | ncl::unitHz, 20.0f, 400.0f, 51, "%.0f"),
-    linear("i2r", "IN->REV", codeWords | ncl::unitPercent, 0.0f, 100.0f, 1.0f, "%.0f"),
+    loCutSpec("rlc", "REV LCUT", codeWords),
+    percentSpec("i2r", "IN->REV", codeWords),
 };
 
 // The delay lines of program 32 that the delay and the reverb use (ends of the lines).
@@ -145,11 +145,6 @@ int32_t tapWord(const ReverbTap& tap, int32_t preLeft, int32_t preRight, float e
 }
 } // namespace
 
-void defineParams(ncl::Cpar** params, int* next)
-{
-    define(specs, params, next);
-}
-
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* programShadow,
                uint32_t* coefficientShadow, uint32_t* pairShadow)
 {
@@ -195,10 +190,8 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* 
     }
 }
 
-void applyPreset(ncl::Cpar**, ae::Cfxunit* unit)
-{
-    runPreset(*unit, "time=240,feed=40,fhc=7600,dly=40,d2r=70,pdel=24,size=52,dcy=1.55,damp=5600,rlc=90,i2r=0");
-}
+const ModelDefinition definition =
+    modelDefinition(specs, "time=240,feed=40,fhc=7600,dly=40,d2r=70,pdel=24,size=52,dcy=1.55,damp=5600,rlc=90,i2r=0");
 } // namespace delayReverb
 
 namespace shimmer
@@ -225,9 +218,9 @@ constexpr Spec specs[] = {
     logarithmic("dcy", "DECAY", codeWords | ncl::unitSecond, 1.0f, 20.0f, 101, "%.2f"),
     logarithmic("lc", "LO CUT", codeWords | ncl::unitHz, 25.0f, 250.0f, 51, "%.0f"),
     logarithmic("hc", "HI CUT", codeWords | ncl::unitHz, 500.0f, 7000.0f, 51, "%kf"),
-    linear("damp", "DAMPING", codeWords | ncl::unitPercent, 0.0f, 100.0f, 1.0f, "%.0f"),
-    linear("shim", "SHIMMER", codeWords | ncl::unitPercent, 0.0f, 100.0f, 1.0f, "%.0f"),
-    linear("shine", "SHINE", codeWords | ncl::unitPercent, 0.0f, 100.0f, 1.0f, "%.0f"),
+    percentSpec("damp", "DAMPING", codeWords),
+    percentSpec("shim", "SHIMMER", codeWords),
+    percentSpec("shine", "SHINE", codeWords),
 };
 
 constexpr int32_t preDelayEnd = 100000;
@@ -249,11 +242,6 @@ constexpr float initCoefficients[15] = {0.9776f,         0.1f,        0.8f,     
                                         -0.00077017822f, 0.87730575f, -0.0036808241f, 0.67523193f, 0.05167176f,
                                         0.8408964f,      0.9695369f,  2.172f,         1.0f,        0.0f};
 } // namespace
-
-void defineParams(ncl::Cpar** params, int* next)
-{
-    define(specs, params, next);
-}
 
 void dspInit(ae::Cfxunit& unit, uint32_t* programShadow, uint32_t* coefficientShadow, uint32_t* pairShadow)
 {
@@ -303,10 +291,8 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* 
     }
 }
 
-void applyPreset(ncl::Cpar**, ae::Cfxunit* unit)
-{
-    runPreset(*unit, "pdel=100,dcy=3,size=25,lc=80,hc=5000,damp=50,shim=50,shine=50");
-}
+const ModelDefinition definition =
+    modelDefinition(specs, "pdel=100,dcy=3,size=25,lc=80,hc=5000,damp=50,shim=50,shine=50");
 } // namespace shimmer
 
 namespace spring
@@ -348,11 +334,6 @@ float onePoleAt(double f)
     return static_cast<float>(b - std::sqrt(b * b - 1.0));
 }
 } // namespace
-
-void defineParams(ncl::Cpar** params, int* next)
-{
-    define(specs, params, next);
-}
 
 void dspInit(ae::Cfxunit& unit, uint32_t* programShadow, uint32_t* coefficientShadow, uint32_t* pairShadow)
 {
@@ -405,9 +386,6 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t, uint32_t* progra
     s.sendCoefficients(4, 47);
 }
 
-void applyPreset(ncl::Cpar**, ae::Cfxunit* unit)
-{
-    runPreset(*unit, "dcy=3,dens=20,low=15,high=35");
-}
+const ModelDefinition definition = modelDefinition(specs, "dcy=3,dens=20,low=15,high=35");
 } // namespace spring
 } // namespace combinedReverbModels

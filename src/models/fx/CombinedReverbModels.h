@@ -2,7 +2,7 @@
 // SPRING REVERB.
 #pragma once
 
-#include "models/fx/FxModelCallbacks.h"
+#include "models/fx/FxParamSpec.h"
 #include "models/fx/ModulationModels.h"
 
 #include <cstdint>
@@ -21,33 +21,31 @@ namespace combinedReverbModels
 {
 namespace delayReverb
 {
-void defineParams(ncl::Cpar** params, int* next);
+extern const fxParams::ModelDefinition definition;
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* programShadow,
                uint32_t* coefficientShadow, uint32_t* pairShadow);
-void applyPreset(ncl::Cpar** params, ae::Cfxunit* unit);
 } // namespace delayReverb
 
 namespace shimmer
 {
-void defineParams(ncl::Cpar** params, int* next);
+extern const fxParams::ModelDefinition definition;
 void dspInit(ae::Cfxunit& unit, uint32_t* programShadow, uint32_t* coefficientShadow, uint32_t* pairShadow);
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* programShadow,
                uint32_t* coefficientShadow, uint32_t* pairShadow);
-void applyPreset(ncl::Cpar** params, ae::Cfxunit* unit);
 } // namespace shimmer
 
 namespace spring
 {
-void defineParams(ncl::Cpar** params, int* next);
+extern const fxParams::ModelDefinition definition;
 void dspInit(ae::Cfxunit& unit, uint32_t* programShadow, uint32_t* coefficientShadow, uint32_t* pairShadow);
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* programShadow,
                uint32_t* coefficientShadow, uint32_t* pairShadow);
-void applyPreset(ncl::Cpar** params, ae::Cfxunit* unit);
 } // namespace spring
 
-constexpr FxModelCallbacks delayReverbModel{delayReverb::defineParams, modulationModels::program32Init,
-                                            delayReverb::dspUpdate, delayReverb::applyPreset};
-constexpr FxModelCallbacks shimmerModel{shimmer::defineParams, shimmer::dspInit, shimmer::dspUpdate,
-                                        shimmer::applyPreset};
-constexpr FxModelCallbacks springModel{spring::defineParams, spring::dspInit, spring::dspUpdate, spring::applyPreset};
+constexpr FxModelCallbacks delayReverbModel =
+    fxParams::modelCallbacks<delayReverb::definition>(modulationModels::program32Init, delayReverb::dspUpdate);
+constexpr FxModelCallbacks shimmerModel =
+    fxParams::modelCallbacks<shimmer::definition>(shimmer::dspInit, shimmer::dspUpdate);
+constexpr FxModelCallbacks springModel =
+    fxParams::modelCallbacks<spring::definition>(spring::dspInit, spring::dspUpdate);
 } // namespace combinedReverbModels

@@ -85,11 +85,6 @@ constexpr float initCoefficients[16] = {1.52f, 1.52f, 99264.0f, 99264.0f, 0.147f
                                         0.64f, 0.64f, 0.36f,    0.36f,    0.63f,  0.63f,  1.0f,     1.0f};
 } // namespace
 
-void defineParams(ncl::Cpar** params, int* next)
-{
-    define(specs, params, next);
-}
-
 void dspInit(ae::Cfxunit& unit, uint32_t* programShadow, uint32_t* coefficientShadow, uint32_t*)
 {
     Shadows s(unit, programShadow, coefficientShadow, nullptr);
@@ -137,10 +132,8 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* 
     s.sendProgram(8, 23);
 }
 
-void applyPreset(ncl::Cpar**, ae::Cfxunit* unit)
-{
-    runPreset(*unit, "spd=0.83,phase=120,wave=-25,range=20,depth=50,emod=0,att=20,hld=50,rel=200,mix=50,stg=6,reso=20");
-}
+const ModelDefinition definition = modelDefinition(
+    specs, "spd=0.83,phase=120,wave=-25,range=20,depth=50,emod=0,att=20,hld=50,rel=200,mix=50,stg=6,reso=20");
 } // namespace phaser
 
 namespace panner
@@ -177,11 +170,6 @@ constexpr float initCoefficients[20] = {
     0.0f,       0.0f,       1.1f,       1.1f,       0.16f,      0.16f,      1.0f,      1.0f,      0.0f,      0.0f};
 } // namespace
 
-void defineParams(ncl::Cpar** params, int* next)
-{
-    define(specs, params, next);
-}
-
 void dspInit(ae::Cfxunit& unit, uint32_t* programShadow, uint32_t* coefficientShadow, uint32_t*)
 {
     Shadows s(unit, programShadow, coefficientShadow, nullptr);
@@ -207,10 +195,8 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t, uint32_t* progra
     s.sendCoefficients(0, 19);
 }
 
-void applyPreset(ncl::Cpar**, ae::Cfxunit* unit)
-{
-    runPreset(*unit, "att=20,hld=50,rel=200,espd=0,edep=0,spd=1.45,phase=180,wave=0,depth=100");
-}
+const ModelDefinition definition =
+    modelDefinition(specs, "att=20,hld=50,rel=200,espd=0,edep=0,spd=1.45,phase=180,wave=0,depth=100");
 } // namespace panner
 
 namespace mood
@@ -270,8 +256,8 @@ constexpr Spec specs[] = {
     logarithmic("att", "ATTACK", codeWords | ncl::unitMs, 10.0f, 250.0f, 130, "%.0f"),
     logarithmic("hld", "HOLD", codeWords | ncl::unitMs, 1.0f, 500.0f, 130, "%.0f"),
     logarithmic("rel", "RELEASE", codeWords | ncl::unitMs, 10.0f, 500.0f, 130, "%.0f"),
-    linear("mix", "MIX", codeWords | ncl::unitPercent, 0.0f, 100.0f, 1.0f, "%.0f"),
-    linear("lfo", "LFO", codeWords | ncl::unitPercent, 0.0f, 100.0f, 1.0f, "%.0f"),
+    percentSpec("mix", "MIX", codeWords),
+    percentSpec("lfo", "LFO", codeWords),
     logarithmic("spd", "SPEED", codeWords | ncl::unitHz, 0.05f, 20.0f, 301, "%.2f"),
     integer("phase", "PHASE", codeWords, 0, 180),
     list("wave", "LFO WAVE", codeWords, waveNames),
@@ -296,11 +282,6 @@ int itemOrFirst(ncl::Cpar* p, int count)
     return i >= 0 && i < count ? i : 0;
 }
 } // namespace
-
-void defineParams(ncl::Cpar** params, int* next)
-{
-    define(specs, params, next);
-}
 
 void dspInit(ae::Cfxunit& unit, uint32_t* programShadow, uint32_t* coefficientShadow, uint32_t*)
 {
@@ -356,11 +337,9 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* 
     s.sendProgram(13, 25);
 }
 
-void applyPreset(ncl::Cpar**, ae::Cfxunit* unit)
-{
-    runPreset(*unit, "fbase=100,filt=lp,slope=24,reso=0,drv=0,env=0,att=20,hld=20,rel=100,mix=100,lfo=100,spd=1,"
-                     "phase=0,wave=sin");
-}
+const ModelDefinition definition =
+    modelDefinition(specs, "fbase=100,filt=lp,slope=24,reso=0,drv=0,env=0,att=20,hld=20,rel=100,mix=100,lfo=100,spd=1,"
+                           "phase=0,wave=sin");
 } // namespace mood
 
 namespace rotary
@@ -393,10 +372,10 @@ constexpr Spec specs[] = {
     logarithmic("lo", "LO SPEED", codeWords | ncl::unitHz, 0.1f, 4.0f, 51, "%.2f"),
     logarithmic("hi", "HI SPEED", codeWords | ncl::unitHz, 4.0f, 10.0f, 51, "%.1f"),
     linear("bal", "BALANCE", codeWords, -100.0f, 100.0f, 1.0f, "%.0f"),
-    linear("mix", "MIX", codeWords | ncl::unitPercent, 0.0f, 100.0f, 1.0f, "%.0f"),
+    percentSpec("mix", "MIX", codeWords),
     linear("dist", "DISTANCE", codeWords, 0.0f, 100.0f, 1.0f, "%.0f"),
-    linear("dac", "DRUM ACCEL", codeWords | ncl::unitPercent, 0.0f, 100.0f, 1.0f, "%.0f"),
-    linear("hac", "HORN ACCEL", codeWords | ncl::unitPercent, 0.0f, 100.0f, 1.0f, "%.0f"),
+    percentSpec("dac", "DRUM ACCEL", codeWords),
+    percentSpec("hac", "HORN ACCEL", codeWords),
 };
 
 constexpr float initCoefficients[32] = {0.2f, 0.2f, 1, 1, 1, 1, 1, 1, 1,  1,  0.1953125f, 0.1953125f, 1, 1, 1, 1,
@@ -412,11 +391,6 @@ uint32_t accelerationWord(float timeMs)
     return fxModelWords::truncatedWord(std::pow(2.718281828, period * -2200.0 / timeMs) * 2147483647.0);
 }
 } // namespace
-
-void defineParams(ncl::Cpar** params, int* next)
-{
-    define(specs, params, next);
-}
 
 void dspInit(ae::Cfxunit& unit, uint32_t* programShadow, uint32_t* coefficientShadow, uint32_t*)
 {
@@ -474,9 +448,6 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t, uint32_t* progra
     s.sendCoefficients(2, 31);
 }
 
-void applyPreset(ncl::Cpar**, ae::Cfxunit* unit)
-{
-    runPreset(*unit, "lo=0.66,hi=5,dac=80,hac=70,dist=20,bal=-10,mix=80,sw=slow");
-}
+const ModelDefinition definition = modelDefinition(specs, "lo=0.66,hi=5,dac=80,hac=70,dist=20,bal=-10,mix=80,sw=slow");
 } // namespace rotary
 } // namespace filterModulationModels

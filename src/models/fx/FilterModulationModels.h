@@ -2,7 +2,7 @@
 // ROTARY SPEAKER. They run on every unit and load program and coefficient words only.
 #pragma once
 
-#include "models/fx/FxModelCallbacks.h"
+#include "models/fx/FxParamSpec.h"
 
 #include <cstdint>
 
@@ -20,42 +20,41 @@ namespace filterModulationModels
 {
 namespace phaser
 {
-void defineParams(ncl::Cpar** params, int* next);
+extern const fxParams::ModelDefinition definition;
 void dspInit(ae::Cfxunit& unit, uint32_t* programShadow, uint32_t* coefficientShadow, uint32_t* pairShadow);
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* programShadow,
                uint32_t* coefficientShadow, uint32_t* pairShadow);
-void applyPreset(ncl::Cpar** params, ae::Cfxunit* unit);
 } // namespace phaser
 
 namespace panner
 {
-void defineParams(ncl::Cpar** params, int* next);
+extern const fxParams::ModelDefinition definition;
 void dspInit(ae::Cfxunit& unit, uint32_t* programShadow, uint32_t* coefficientShadow, uint32_t* pairShadow);
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* programShadow,
                uint32_t* coefficientShadow, uint32_t* pairShadow);
-void applyPreset(ncl::Cpar** params, ae::Cfxunit* unit);
 } // namespace panner
 
 namespace mood
 {
-void defineParams(ncl::Cpar** params, int* next);
+extern const fxParams::ModelDefinition definition;
 void dspInit(ae::Cfxunit& unit, uint32_t* programShadow, uint32_t* coefficientShadow, uint32_t* pairShadow);
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* programShadow,
                uint32_t* coefficientShadow, uint32_t* pairShadow);
-void applyPreset(ncl::Cpar** params, ae::Cfxunit* unit);
 } // namespace mood
 
 namespace rotary
 {
-void defineParams(ncl::Cpar** params, int* next);
+extern const fxParams::ModelDefinition definition;
 void dspInit(ae::Cfxunit& unit, uint32_t* programShadow, uint32_t* coefficientShadow, uint32_t* pairShadow);
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* programShadow,
                uint32_t* coefficientShadow, uint32_t* pairShadow);
-void applyPreset(ncl::Cpar** params, ae::Cfxunit* unit);
 } // namespace rotary
 
-constexpr FxModelCallbacks phaserModel{phaser::defineParams, phaser::dspInit, phaser::dspUpdate, phaser::applyPreset};
-constexpr FxModelCallbacks pannerModel{panner::defineParams, panner::dspInit, panner::dspUpdate, panner::applyPreset};
-constexpr FxModelCallbacks moodModel{mood::defineParams, mood::dspInit, mood::dspUpdate, mood::applyPreset};
-constexpr FxModelCallbacks rotaryModel{rotary::defineParams, rotary::dspInit, rotary::dspUpdate, rotary::applyPreset};
+constexpr FxModelCallbacks phaserModel =
+    fxParams::modelCallbacks<phaser::definition>(phaser::dspInit, phaser::dspUpdate);
+constexpr FxModelCallbacks pannerModel =
+    fxParams::modelCallbacks<panner::definition>(panner::dspInit, panner::dspUpdate);
+constexpr FxModelCallbacks moodModel = fxParams::modelCallbacks<mood::definition>(mood::dspInit, mood::dspUpdate);
+constexpr FxModelCallbacks rotaryModel =
+    fxParams::modelCallbacks<rotary::definition>(rotary::dspInit, rotary::dspUpdate);
 } // namespace filterModulationModels

@@ -2,6 +2,7 @@
 // loop, and the runner of a model's default preset text.
 #pragma once
 
+#include "models/fx/FxModelCallbacks.h"
 #include "ncl/Cpar.h"
 
 #include <cstdint>
@@ -79,6 +80,24 @@ constexpr Spec level(const char* key, const char* label, uint32_t flags)
     return {Kind::level, key, label, flags, 0.0f, 0.0f, 0.0f, nullptr, nullptr, 0, false, ncl::Cpar::noDefault};
 }
 
+/** A 0 to 100 % control in steps of 1. */
+constexpr Spec percentSpec(const char* key, const char* label, uint32_t code)
+{
+    return linear(key, label, code | ncl::unitPercent, 0.0f, 100.0f, 1.0f, "%.0f");
+}
+
+/** A low cut from 20 to 400 Hz in 51 steps. */
+constexpr Spec loCutSpec(const char* key, const char* label, uint32_t code)
+{
+    return logarithmic(key, label, code | ncl::unitHz, 20.0f, 400.0f, 51, "%.0f");
+}
+
+/** A high cut from 200 Hz to 20 kHz in 51 steps. */
+constexpr Spec hiCutSpec(const char* key, const char* label, uint32_t code)
+{
+    return logarithmic(key, label, code | ncl::unitHz, 200.0f, 20000.0f, 51, "%kf");
+}
+
 /** Re-types params[*next], params[*next + 1], ... after the table, adding count to *next. */
 void define(const Spec* specs, int count, ncl::Cpar** params, int* next);
 
@@ -89,4 +108,37 @@ template <int N> void define(const Spec (&specs)[N], ncl::Cpar** params, int* ne
 
 /** Runs a default preset text on the unit (the whole text, source 0, no reply) and returns the status word. */
 int runPreset(ae::Cfxunit& unit, const char* text);
+
+/** What a model's parameter builder and preset runner read: its parameter table and its default preset text. */
+struct ModelDefinition
+{
+    const Spec* specs;
+    int count;
+    const char* presetText;
+};
+
+template <int N> constexpr ModelDefinition modelDefinition(const Spec (&specs)[N], const char* presetText)
+{
+    return {specs, N, presetText};
+}
+
+/** The defineParams callback of the model defined by D. */
+template <const ModelDefinition& D> void defineFrom(ncl::Cpar** params, int* next)
+{
+    define(D.specs, D.count, params, next);
+}
+
+/** The applyPreset callback of the model defined by D. */
+template <const ModelDefinition& D> void presetFrom(ncl::Cpar**, ae::Cfxunit* unit)
+{
+    runPreset(*unit, D.presetText);
+}
+
+/** The four callbacks of a model whose parameters and preset come from D alone. */
+template <const ModelDefinition& D>
+constexpr FxModelCallbacks modelCallbacks(decltype(FxModelCallbacks::dspInit) init,
+                                          decltype(FxModelCallbacks::dspUpdate) update)
+{
+    return {defineFrom<D>, init, update, presetFrom<D>};
+}
 } // namespace fxParams

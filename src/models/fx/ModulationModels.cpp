@@ -106,11 +106,6 @@ bool on(ncl::Cpar** params, int i)
 }
 } // namespace
 
-void defineParams(ncl::Cpar** params, int* next)
-{
-    define(specs, params, next);
-}
-
 void dspInit(ae::Cfxunit& unit, uint32_t* programShadow, uint32_t* coefficientShadow, uint32_t* pairShadow)
 {
     Shadows s(unit, programShadow, coefficientShadow, pairShadow);
@@ -156,10 +151,7 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t, uint32_t* progra
     s.sendCoefficients(182, 182);
 }
 
-void applyPreset(ncl::Cpar**, ae::Cfxunit* unit)
-{
-    runPreset(*unit, "sw1=1,sw2=0,sw3=1,sw4=0,in=stereo,drysw=1");
-}
+const ModelDefinition definition = modelDefinition(specs, "sw1=1,sw2=0,sw3=1,sw4=0,in=stereo,drysw=1");
 } // namespace dimension
 
 namespace chorus
@@ -182,24 +174,19 @@ enum Param
 };
 
 constexpr Spec specs[] = {
-    logarithmic("lc", "LO CUT", codeWords | ncl::unitHz, 20.0f, 400.0f, 51, "%.0f"),
-    logarithmic("hc", "HI CUT", codeWords | ncl::unitHz, 200.0f, 20000.0f, 51, "%kf"),
+    loCutSpec("lc", "LO CUT", codeWords),
+    hiCutSpec("hc", "HI CUT", codeWords),
     linear("wave", "WAVEFORM", codeWords, 0.0f, 100.0f, 1.0f, "%.0f"),
     linear("phase", "PHASE", codeWords, 0.0f, 180.0f, 1.0f, "%.0f"),
-    linear("mix", "MIX", codeWords | ncl::unitPercent, 0.0f, 100.0f, 1.0f, "%.0f"),
+    percentSpec("mix", "MIX", codeWords),
     linear("dlyl", "DELAY L", codeDelay | ncl::unitMs, 5.0f, 50.0f, 0.2f, "%.1f"),
     linear("dlyr", "DELAY R", codeDelay | ncl::unitMs, 5.0f, 50.0f, 0.2f, "%.1f"),
-    linear("depl", "DEPTH L", codeWords | ncl::unitPercent, 0.0f, 100.0f, 1.0f, "%.0f"),
-    linear("depr", "DEPTH R", codeWords | ncl::unitPercent, 0.0f, 100.0f, 1.0f, "%.0f"),
-    linear("sprd", "SPREAD", codeWords | ncl::unitPercent, 0.0f, 100.0f, 1.0f, "%.0f"),
+    percentSpec("depl", "DEPTH L", codeWords),
+    percentSpec("depr", "DEPTH R", codeWords),
+    percentSpec("sprd", "SPREAD", codeWords),
     logarithmic("spd", "SPEED", codeWords | ncl::unitHz, 0.05f, 5.0f, 201, "%.2f"),
 };
 } // namespace
-
-void defineParams(ncl::Cpar** params, int* next)
-{
-    define(specs, params, next);
-}
 
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t, uint32_t* programShadow, uint32_t* coefficientShadow,
                uint32_t* pairShadow)
@@ -226,10 +213,8 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t, uint32_t* progra
     s.sendProgram(1, 9);
 }
 
-void applyPreset(ncl::Cpar**, ae::Cfxunit* unit)
-{
-    runPreset(*unit, "lc=76,hc=12k,wave=100,phase=120,mix=50,dlyl=15.1,dlyr=16.6,depl=20,depr=20,sprd=100,spd=0.48");
-}
+const ModelDefinition definition = modelDefinition(
+    specs, "lc=76,hc=12k,wave=100,phase=120,mix=50,dlyl=15.1,dlyr=16.6,depl=20,depr=20,sprd=100,spd=0.48");
 } // namespace chorus
 
 namespace flanger
@@ -253,25 +238,20 @@ enum Param
 };
 
 constexpr Spec specs[] = {
-    logarithmic("lc", "LO CUT", codeWords | ncl::unitHz, 20.0f, 400.0f, 51, "%.0f"),
-    logarithmic("hc", "HI CUT", codeWords | ncl::unitHz, 200.0f, 20000.0f, 51, "%kf"),
-    logarithmic("flc", "FEED LC", codeWords | ncl::unitHz, 20.0f, 400.0f, 51, "%.0f"),
-    logarithmic("fhc", "FEED HC", codeWords | ncl::unitHz, 200.0f, 20000.0f, 51, "%kf"),
-    linear("mix", "MIX", codeWords | ncl::unitPercent, 0.0f, 100.0f, 1.0f, "%.0f"),
+    loCutSpec("lc", "LO CUT", codeWords),
+    hiCutSpec("hc", "HI CUT", codeWords),
+    loCutSpec("flc", "FEED LC", codeWords),
+    hiCutSpec("fhc", "FEED HC", codeWords),
+    percentSpec("mix", "MIX", codeWords),
     linear("dlyl", "DELAY L", codeDelay | ncl::unitMs, 0.5f, 20.0f, 0.1f, "%.1f"),
     linear("dlyr", "DELAY R", codeDelay | ncl::unitMs, 0.5f, 20.0f, 0.1f, "%.1f"),
-    linear("depl", "DEPTH L", codeWords | ncl::unitPercent, 0.0f, 100.0f, 1.0f, "%.0f"),
-    linear("depr", "DEPTH R", codeWords | ncl::unitPercent, 0.0f, 100.0f, 1.0f, "%.0f"),
+    percentSpec("depl", "DEPTH L", codeWords),
+    percentSpec("depr", "DEPTH R", codeWords),
     linear("phase", "PHASE", codeWords, 0.0f, 180.0f, 1.0f, "%.0f"),
     logarithmic("spd", "SPEED", codeWords | ncl::unitHz, 0.05f, 5.0f, 201, "%.2f"),
     linear("feed", "FEED", codeWords | ncl::unitPercent, -90.0f, 90.0f, 1.0f, "%.0f"),
 };
 } // namespace
-
-void defineParams(ncl::Cpar** params, int* next)
-{
-    define(specs, params, next);
-}
 
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t, uint32_t* programShadow, uint32_t* coefficientShadow,
                uint32_t* pairShadow)
@@ -296,10 +276,7 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t, uint32_t* progra
     s.sendProgram(1, 9);
 }
 
-void applyPreset(ncl::Cpar**, ae::Cfxunit* unit)
-{
-    runPreset(*unit,
-              "lc=80,hc=15k,phase=180,mix=50,dlyl=4.2,dlyr=4.2,depl=80,depr=80,feed=70,spd=0.32,flc=122,fhc=11k5");
-}
+const ModelDefinition definition = modelDefinition(
+    specs, "lc=80,hc=15k,phase=180,mix=50,dlyl=4.2,dlyr=4.2,depl=80,depr=80,feed=70,spd=0.32,flc=122,fhc=11k5");
 } // namespace flanger
 } // namespace modulationModels

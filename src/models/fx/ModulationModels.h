@@ -2,7 +2,7 @@
 // init that the chorus, the flanger and DELAY/REVERB share.
 #pragma once
 
-#include "models/fx/FxModelCallbacks.h"
+#include "models/fx/FxParamSpec.h"
 
 #include <cstdint>
 
@@ -23,31 +23,29 @@ void program32Init(ae::Cfxunit& unit, uint32_t* programShadow, uint32_t* coeffic
 
 namespace dimension
 {
-void defineParams(ncl::Cpar** params, int* next);
+extern const fxParams::ModelDefinition definition;
 void dspInit(ae::Cfxunit& unit, uint32_t* programShadow, uint32_t* coefficientShadow, uint32_t* pairShadow);
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* programShadow,
                uint32_t* coefficientShadow, uint32_t* pairShadow);
-void applyPreset(ncl::Cpar** params, ae::Cfxunit* unit);
 } // namespace dimension
 
 namespace chorus
 {
-void defineParams(ncl::Cpar** params, int* next);
+extern const fxParams::ModelDefinition definition;
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* programShadow,
                uint32_t* coefficientShadow, uint32_t* pairShadow);
-void applyPreset(ncl::Cpar** params, ae::Cfxunit* unit);
 } // namespace chorus
 
 namespace flanger
 {
-void defineParams(ncl::Cpar** params, int* next);
+extern const fxParams::ModelDefinition definition;
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* programShadow,
                uint32_t* coefficientShadow, uint32_t* pairShadow);
-void applyPreset(ncl::Cpar** params, ae::Cfxunit* unit);
 } // namespace flanger
 
-constexpr FxModelCallbacks dimensionModel{dimension::defineParams, dimension::dspInit, dimension::dspUpdate,
-                                          dimension::applyPreset};
-constexpr FxModelCallbacks chorusModel{chorus::defineParams, program32Init, chorus::dspUpdate, chorus::applyPreset};
-constexpr FxModelCallbacks flangerModel{flanger::defineParams, program32Init, flanger::dspUpdate, flanger::applyPreset};
+constexpr FxModelCallbacks dimensionModel =
+    fxParams::modelCallbacks<dimension::definition>(dimension::dspInit, dimension::dspUpdate);
+constexpr FxModelCallbacks chorusModel = fxParams::modelCallbacks<chorus::definition>(program32Init, chorus::dspUpdate);
+constexpr FxModelCallbacks flangerModel =
+    fxParams::modelCallbacks<flanger::definition>(program32Init, flanger::dspUpdate);
 } // namespace modulationModels

@@ -53,9 +53,6 @@ void writeShift(Shadows& s, int shiftWord, int windowWord, ncl::Cpar* semitones,
     s.programFloat(windowWord, w.window);
 }
 
-constexpr Spec loCutSpec = logarithmic("lc", "LO CUT", codeWords | ncl::unitHz, 20.0f, 400.0f, 51, "%.0f");
-constexpr Spec hiCutSpec = logarithmic("hc", "HI CUT", codeWords | ncl::unitHz, 200.0f, 20000.0f, 51, "%kf");
-constexpr Spec mixSpec = linear("mix", "MIX", codeWords | ncl::unitPercent, 0.0f, 100.0f, 1.0f, "%.0f");
 } // namespace
 
 ShiftWords shiftWords(int semitones, int cents)
@@ -105,16 +102,11 @@ constexpr Spec specs[] = {
     integer("semi", "SEMITONES", codeWords, -12, 12),
     integer("cent", "CENT", codeWords, -50, 50),
     linear("dly", "DELAY", codeDelay | ncl::unitMs, 0.0f, 500.0f, 1.0f, "%.0f"),
-    loCutSpec,
-    hiCutSpec,
-    mixSpec,
+    loCutSpec("lc", "LO CUT", codeWords),
+    hiCutSpec("hc", "HI CUT", codeWords),
+    percentSpec("mix", "MIX", codeWords),
 };
 } // namespace
-
-void defineParams(ncl::Cpar** params, int* next)
-{
-    define(specs, params, next);
-}
 
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* programShadow,
                uint32_t* coefficientShadow, uint32_t* pairShadow)
@@ -133,10 +125,7 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* 
     s.sendProgram(40, 47);
 }
 
-void applyPreset(ncl::Cpar**, ae::Cfxunit* unit)
-{
-    runPreset(*unit, "semi=0,cent=0,dly=20,lc=10,hc=20k,mix=100");
-}
+const ModelDefinition definition = modelDefinition(specs, "semi=0,cent=0,dly=20,lc=10,hc=20k,mix=100");
 } // namespace stereoPitch
 
 namespace dualPitch
@@ -170,8 +159,8 @@ constexpr Spec specs[] = {
     linear("dly2", "DELAY 2", codeDelay | ncl::unitMs, 0.0f, 500.0f, 1.0f, "%.0f"),
     linear("pan2", "PAN 2", codeWords, -100.0f, 100.0f, -1.0f, "%+.f", 0.0f),
     level("lvl2", "LEVEL 2", codeWords | ncl::unitDb),
-    loCutSpec,
-    hiCutSpec,
+    loCutSpec("lc", "LO CUT", codeWords),
+    hiCutSpec("hc", "HI CUT", codeWords),
 };
 
 /** A voice's gains towards the left and the right output from its pan (-100 to 100) and level (dB). */
@@ -188,11 +177,6 @@ VoiceGains voiceGains(ncl::Cpar* pan, ncl::Cpar* level)
     return {static_cast<float>((0.5 - p) * g), static_cast<float>((0.5 + p) * g)};
 }
 } // namespace
-
-void defineParams(ncl::Cpar** params, int* next)
-{
-    define(specs, params, next);
-}
 
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* programShadow,
                uint32_t* coefficientShadow, uint32_t* pairShadow)
@@ -216,10 +200,8 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* 
     s.sendProgram(40, 47);
 }
 
-void applyPreset(ncl::Cpar**, ae::Cfxunit* unit)
-{
-    runPreset(*unit, "semi1=0,cent1=-10,dly1=0,pan1=-50,lvl1=0,semi2=0,cent2=10,dly2=0,pan2=50,lvl2=0,lc=10,hc=20k");
-}
+const ModelDefinition definition = modelDefinition(
+    specs, "semi1=0,cent1=-10,dly1=0,pan1=-50,lvl1=0,semi2=0,cent2=10,dly2=0,pan2=50,lvl2=0,lc=10,hc=20k");
 } // namespace dualPitch
 
 namespace doubleVocal
@@ -247,8 +229,8 @@ const char* const modeNames[] = {"TIGHT", "LOOSE", "GROUP", "DETUNE", "THICK"};
 
 constexpr Spec specs[] = {
     list("mode", "MODE", codeWords, modeNames),
-    mixSpec,
-    linear("sprd", "SPREAD", codeWords | ncl::unitPercent, 0.0f, 100.0f, 1.0f, "%.0f"),
+    percentSpec("mix", "MIX", codeWords),
+    percentSpec("sprd", "SPREAD", codeWords),
 };
 
 constexpr float initCoefficients[18] = {0.5f,  0.0f,  0.5f, 0.0f, 0.0f,  0.5f, 0.0f, 0.5f, 0.65f,
@@ -290,11 +272,6 @@ constexpr VoiceRow voiceRows44[modeCount] = {
 // Program words of t0 to t6; t7 to t13 go to the word after each.
 constexpr int voiceWords[7] = {44, 48, 52, 54, 62, 86, 90};
 } // namespace
-
-void defineParams(ncl::Cpar** params, int* next)
-{
-    define(specs, params, next);
-}
 
 void dspInit(ae::Cfxunit& unit, uint32_t* programShadow, uint32_t* coefficientShadow, uint32_t* pairShadow)
 {
@@ -351,10 +328,7 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t, uint32_t* progra
     s.sendProgram(86, 91);
 }
 
-void applyPreset(ncl::Cpar**, ae::Cfxunit* unit)
-{
-    runPreset(*unit, "mode=group,mix=50,sprd=50");
-}
+const ModelDefinition definition = modelDefinition(specs, "mode=group,mix=50,sprd=50");
 } // namespace doubleVocal
 
 namespace pitchFix
@@ -439,11 +413,6 @@ constexpr InitWord initWords[26] = {
 };
 } // namespace
 
-void defineParams(ncl::Cpar** params, int* next)
-{
-    define(specs, params, next);
-}
-
 void dspInit(ae::Cfxunit& unit, uint32_t* programShadow, uint32_t* coefficientShadow, uint32_t* pairShadow)
 {
     Shadows s(unit, programShadow, coefficientShadow, pairShadow);
@@ -506,9 +475,11 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t, uint32_t* progra
     s.sendProgram(98, 125);
 }
 
+const ModelDefinition definition = modelDefinition(specs, "spd=50,amnt=25,a4=440");
+
 void applyPreset(ncl::Cpar** params, ae::Cfxunit* unit)
 {
-    runPreset(*unit, "spd=50,amnt=25,a4=440");
+    runPreset(*unit, definition.presetText);
     for (int i = 0; i < noteCount; ++i)
         params[firstNoteSwitch + i]->setIndex(0, false, 0);
 }
@@ -537,8 +508,8 @@ const char* const rangeNames[] = {"LOW", "MID", "HIGH"};
 
 constexpr Spec specs[] = {
     list("rng", "RANGE", codeWords, rangeNames),
-    linear("oct1", "OCTAVE 1", codeWords | ncl::unitPercent, 0.0f, 100.0f, 1.0f, "%.0f"),
-    linear("oct2", "OCTAVE 2", codeWords | ncl::unitPercent, 0.0f, 100.0f, 1.0f, "%.0f"),
+    percentSpec("oct1", "OCTAVE 1", codeWords),
+    percentSpec("oct2", "OCTAVE 2", codeWords),
 };
 
 struct RangeFilters
@@ -560,11 +531,6 @@ void writeSectionTwice(Shadows& s, int first, const float (&section)[5])
         s.coefficientPair(first + 2 * i, section[i]);
 }
 } // namespace
-
-void defineParams(ncl::Cpar** params, int* next)
-{
-    define(specs, params, next);
-}
 
 void dspInit(ae::Cfxunit& unit, uint32_t* programShadow, uint32_t* coefficientShadow, uint32_t* pairShadow)
 {
@@ -596,9 +562,6 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t, uint32_t* progra
     s.sendCoefficients(84, 87);
 }
 
-void applyPreset(ncl::Cpar**, ae::Cfxunit* unit)
-{
-    runPreset(*unit, "rng=low,oct1=50,oct2=0");
-}
+const ModelDefinition definition = modelDefinition(specs, "rng=low,oct1=50,oct2=0");
 } // namespace subOctaver
 } // namespace pitchModels

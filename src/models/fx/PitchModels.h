@@ -1,7 +1,7 @@
 // The models that change or add pitch: STEREO PITCH, DUAL PITCH, DOUBLE VOCAL, PITCH FIX and SUB OCTAVER.
 #pragma once
 
-#include "models/fx/FxModelCallbacks.h"
+#include "models/fx/FxParamSpec.h"
 
 #include <cstdint>
 
@@ -31,32 +31,29 @@ void pitchInit(ae::Cfxunit& unit, uint32_t* programShadow, uint32_t* coefficient
 
 namespace stereoPitch
 {
-void defineParams(ncl::Cpar** params, int* next);
+extern const fxParams::ModelDefinition definition;
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* programShadow,
                uint32_t* coefficientShadow, uint32_t* pairShadow);
-void applyPreset(ncl::Cpar** params, ae::Cfxunit* unit);
 } // namespace stereoPitch
 
 namespace dualPitch
 {
-void defineParams(ncl::Cpar** params, int* next);
+extern const fxParams::ModelDefinition definition;
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* programShadow,
                uint32_t* coefficientShadow, uint32_t* pairShadow);
-void applyPreset(ncl::Cpar** params, ae::Cfxunit* unit);
 } // namespace dualPitch
 
 namespace doubleVocal
 {
-void defineParams(ncl::Cpar** params, int* next);
+extern const fxParams::ModelDefinition definition;
 void dspInit(ae::Cfxunit& unit, uint32_t* programShadow, uint32_t* coefficientShadow, uint32_t* pairShadow);
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* programShadow,
                uint32_t* coefficientShadow, uint32_t* pairShadow);
-void applyPreset(ncl::Cpar** params, ae::Cfxunit* unit);
 } // namespace doubleVocal
 
 namespace pitchFix
 {
-void defineParams(ncl::Cpar** params, int* next);
+extern const fxParams::ModelDefinition definition;
 /** Writes program words only. */
 void dspInit(ae::Cfxunit& unit, uint32_t* programShadow, uint32_t* coefficientShadow, uint32_t* pairShadow);
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* programShadow,
@@ -67,21 +64,20 @@ void applyPreset(ncl::Cpar** params, ae::Cfxunit* unit);
 
 namespace subOctaver
 {
-void defineParams(ncl::Cpar** params, int* next);
+extern const fxParams::ModelDefinition definition;
 void dspInit(ae::Cfxunit& unit, uint32_t* programShadow, uint32_t* coefficientShadow, uint32_t* pairShadow);
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* programShadow,
                uint32_t* coefficientShadow, uint32_t* pairShadow);
-void applyPreset(ncl::Cpar** params, ae::Cfxunit* unit);
 } // namespace subOctaver
 
-constexpr FxModelCallbacks stereoPitchModel{stereoPitch::defineParams, pitchInit, stereoPitch::dspUpdate,
-                                            stereoPitch::applyPreset};
-constexpr FxModelCallbacks dualPitchModel{dualPitch::defineParams, pitchInit, dualPitch::dspUpdate,
-                                          dualPitch::applyPreset};
-constexpr FxModelCallbacks doubleVocalModel{doubleVocal::defineParams, doubleVocal::dspInit, doubleVocal::dspUpdate,
-                                            doubleVocal::applyPreset};
-constexpr FxModelCallbacks pitchFixModel{pitchFix::defineParams, pitchFix::dspInit, pitchFix::dspUpdate,
-                                         pitchFix::applyPreset};
-constexpr FxModelCallbacks subOctaverModel{subOctaver::defineParams, subOctaver::dspInit, subOctaver::dspUpdate,
-                                           subOctaver::applyPreset};
+constexpr FxModelCallbacks stereoPitchModel =
+    fxParams::modelCallbacks<stereoPitch::definition>(pitchInit, stereoPitch::dspUpdate);
+constexpr FxModelCallbacks dualPitchModel =
+    fxParams::modelCallbacks<dualPitch::definition>(pitchInit, dualPitch::dspUpdate);
+constexpr FxModelCallbacks doubleVocalModel =
+    fxParams::modelCallbacks<doubleVocal::definition>(doubleVocal::dspInit, doubleVocal::dspUpdate);
+constexpr FxModelCallbacks pitchFixModel{fxParams::defineFrom<pitchFix::definition>, pitchFix::dspInit,
+                                         pitchFix::dspUpdate, pitchFix::applyPreset};
+constexpr FxModelCallbacks subOctaverModel =
+    fxParams::modelCallbacks<subOctaver::definition>(subOctaver::dspInit, subOctaver::dspUpdate);
 } // namespace pitchModels
