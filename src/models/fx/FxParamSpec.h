@@ -101,11 +101,6 @@ constexpr Spec hiCutSpec(const char* key, const char* label, uint32_t code)
 /** Re-types params[*next], params[*next + 1], ... after the table, adding count to *next. */
 void define(const Spec* specs, int count, ncl::Cpar** params, int* next);
 
-template <int N> void define(const Spec (&specs)[N], ncl::Cpar** params, int* next)
-{
-    define(specs, N, params, next);
-}
-
 /** Runs a default preset text on the unit (the whole text, source 0, no reply) and returns the status word. */
 int runPreset(ae::Cfxunit& unit, const char* text);
 

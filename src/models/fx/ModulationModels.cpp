@@ -102,7 +102,7 @@ constexpr DryWords dryWords44{0.3133677f, 0.5835695f, -0.8969373f};
 
 bool on(ncl::Cpar** params, int i)
 {
-    return params[i]->getValue() != 0.0f;
+    return params[i]->isOn();
 }
 } // namespace
 
