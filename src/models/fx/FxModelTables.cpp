@@ -1,7 +1,12 @@
 // The effects model tables as constant data: the 65 rows of units 1 to 8, and the 39 rows of units 9 to 16 drawn
 // from them by DSP program.
+#include "models/fx/CombinedReverbModels.h"
 #include "models/fx/ExternalLoop.h"
+#include "models/fx/FilterModulationModels.h"
+#include "models/fx/FxModelCallbacks.h"
 #include "models/fx/FxModelInfo.h"
+#include "models/fx/ModulationModels.h"
+#include "models/fx/PitchModels.h"
 
 namespace
 {
@@ -29,36 +34,36 @@ constexpr FxModelInfo fullRows[fxFullTableSize] = {
     later("V-PLATE", "VINTAGE PLATE", 10, 3, 45, 1, 3),
     later("GATED", "GATED REVERB", 11, 3, 36, 2, 1),
     later("REVERSE", "REVERSE REVERB", 12, 3, 36, 1, 2),
-    later("DEL/REV", "DELAY/REVERB", 23, 3, 32, 0, 7),
-    later("SHIMMER", "SHIMMER REVERB", 13, 3, 48, 2, 6),
-    later("SPRING", "SPRING REVERB", 14, 3, 43, 0, 1),
-    later("DIMCRS", "DIMENSION CRS", 17, 2, 40, -1, -1),
-    later("CHORUS", "STEREO CHORUS", 15, 2, 32, 10, -1),
-    later("FLANGER", "STEREO FLANGER", 16, 2, 32, 10, 11),
+    fxModelRow("DEL/REV", "DELAY/REVERB", 23, 3, combinedReverbModels::delayReverbModel, 32, 0, 7),
+    fxModelRow("SHIMMER", "SHIMMER REVERB", 13, 3, combinedReverbModels::shimmerModel, 48, 2, 6),
+    fxModelRow("SPRING", "SPRING REVERB", 14, 3, combinedReverbModels::springModel, 43, 0, 1),
+    fxModelRow("DIMCRS", "DIMENSION CRS", 17, 2, modulationModels::dimensionModel, 40, -1, -1),
+    fxModelRow("CHORUS", "STEREO CHORUS", 15, 2, modulationModels::chorusModel, 32, 10, -1),
+    fxModelRow("FLANGER", "STEREO FLANGER", 16, 2, modulationModels::flangerModel, 32, 10, 11),
     later("ST-DL", "STEREO DELAY", 18, 3, 34, 0, 5),
     later("TAP-DL", "MANYTAP DELAY", 19, 3, 47, 0, 1),
     later("TAPE-DL", "TAPE DELAY", 20, 3, 40, 0, 1),
     later("TINPOT", "TINPOT DELAY", 21, 3, 40, 0, 1),
     later("BBD-DL", "BBD DELAY", 22, 3, 40, 0, 1),
-    later("PITCH", "STEREO PITCH", 24, 2, 39, 1, 0),
-    later("D-PITCH", "DUAL PITCH", 25, 3, 39, 1, 6),
+    fxModelRow("PITCH", "STEREO PITCH", 24, 2, pitchModels::stereoPitchModel, 39, 1, 0),
+    fxModelRow("D-PITCH", "DUAL PITCH", 25, 3, pitchModels::dualPitchModel, 39, 1, 6),
     later("RVX3", "RVX3 REVERB", 26, 3, 44, 13, 20),
     later("BPLATE", "BLUE PLATE", 27, 3, 36, 2, 4),
     later("GEQ", "GRAPHIC EQ", 37, 2, 15, -1, -1),
     later("TAVI", "TAVI 560 GEQ", 59, 2, 16, 0, -1),
-    later("DOUBLE", "DOUBLE VOCAL", 38, 2, 24, 0, 1),
-    later("PCORR", "PITCH FIX", 39, 2, 24, 1, 0),
+    fxModelRow("DOUBLE", "DOUBLE VOCAL", 38, 2, pitchModels::doubleVocalModel, 24, 0, 1),
+    fxModelRow("PCORR", "PITCH FIX", 39, 2, pitchModels::pitchFixModel, 24, 1, 0),
     later("LIMITER", "PRECISION LIMITER", 28, 2, 2, 2, 5),
     later("DE-S2", "2-BAND DEESSER", 29, 2, 13, 1, 0),
     later("ENHANCE", "ULTRA ENHANCER", 31, 2, 12, 0, 2),
     later("EXCITER", "EXCITER", 32, 2, 3, 5, 0),
     later("P-BASS", "PSYCHO BASS", 30, 2, 14, 0, 1),
-    later("ROTARY", "ROTARY SPEAKER", 33, 2, 4, 0, 4),
-    later("PHASER", "PHASER", 34, 2, 11, 0, 11),
-    later("PANNER", "TREMOLO/PANNER", 35, 2, 10, 5, 8),
+    fxModelRow("ROTARY", "ROTARY SPEAKER", 33, 2, filterModulationModels::rotaryModel, 4, 0, 4),
+    fxModelRow("PHASER", "PHASER", 34, 2, filterModulationModels::phaserModel, 11, 0, 11),
+    fxModelRow("PANNER", "TREMOLO/PANNER", 35, 2, filterModulationModels::pannerModel, 10, 5, 8),
     later("TAPE", "TAPE MACHINE", 40, 2, 18, 0, 1),
-    later("MOOD", "MOOD FILTER", 45, 2, 6, 0, 3),
-    later("SUB", "SUB OCTAVER", 46, 3, 7, 1, 2),
+    fxModelRow("MOOD", "MOOD FILTER", 45, 2, filterModulationModels::moodModel, 6, 0, 3),
+    fxModelRow("SUB", "SUB OCTAVER", 46, 3, pitchModels::subOctaverModel, 7, 1, 2),
     later("RACKAMP", "RACK AMP", 36, 2, 5, 0, 4),
     later("HARROW", "HARROW AMP", 41, 2, 20, 0, 5),
     later("CIRRA", "CIRRA AMP", 42, 2, 21, 0, 5),

@@ -1,0 +1,74 @@
+// An effects unit of the test rack running one model chosen by its short name, with its shadow words at hand.
+#pragma once
+
+#include "FxTestRig.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+
+namespace zarn::test
+{
+struct FxModelRig
+{
+    FxTestRig rig;
+
+    ae::Cfxunit& unit(int u = 0) { return rig.fx->unit(u); }
+
+    /** The row of the unit's table with this short name, -1 when the unit offers no such model. */
+    static int rowOf(ae::Cfxunit& u, const char* shortName)
+    {
+        const FxModelTable table = u.modelTable();
+        for (int row = 0; row < table.count; ++row)
+            if (std::strcmp(table.rows[row].shortName, shortName) == 0)
+                return row;
+        return -1;
+    }
+
+    /** Chooses the model on the unit as the editor does: re-typing, default preset, then the update hook. */
+    ae::Cfxunit& choose(const char* shortName, int u = 0)
+    {
+        auto& fxu = unit(u);
+        const int row = rowOf(fxu, shortName);
+        EXPECT_GE(row, 0) << shortName;
+        rig.choose(fxu, row);
+        return fxu;
+    }
+
+    /** Runs a text of settings on the unit and lets its update hook run. */
+    void set(const std::string& text, int u = 0)
+    {
+        ASSERT_EQ(unit(u).execText(text.c_str()), 0) << text;
+        rig.settle();
+    }
+
+    uint32_t program(int k, int u = 0) { return unit(u).programShadow()[k]; }
+    int32_t programInt(int k, int u = 0) { return (int32_t) program(k, u); }
+    float programFloat(int k, int u = 0) { return asFloat(program(k, u)); }
+    float coefficient(int k, int u = 0) { return asFloat(unit(u).coefficientShadow()[k]); }
+    int32_t pairWord(int k, int u = 0) { return (int32_t) unit(u).pairShadow()[k]; }
+
+    RecordingDriver& driver() { return rig.rate.driver; }
+
+    /** What the unit's block last wrote to program or coefficient word k (nothing when no write covered it). */
+    std::optional<uint32_t> sentProgram(int k, int u = 0)
+    {
+        return driver().wordAt(unit(u).dspBlock()->programAddress() + (uint32_t) k);
+    }
+    std::optional<float> sentCoefficient(int k, int u = 0)
+    {
+        return driver().floatAt(unit(u).dspBlock()->coefficientAddress() + (uint32_t) k);
+    }
+
+    /** Switches the driver's clock; the next update reads it. */
+    void setRate(float fs) { driver().setClock(fs, 0); }
+
+    static float asFloat(uint32_t bits)
+    {
+        float f;
+        std::memcpy(&f, &bits, sizeof f);
+        return f;
+    }
+};
+} // namespace zarn::test
