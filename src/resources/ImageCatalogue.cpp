@@ -49,18 +49,21 @@ juce::Image getImage(const char* name)
     return image;
 }
 
+juce::Rectangle<int> frameBounds(const ImageManifestEntry& row, int frame)
+{
+    const int k = juce::jlimit(0, juce::jmax(0, row.frames - 1), frame);
+    const int w = row.frameWidth();
+    const int h = row.frameHeight();
+    return row.layout == FrameLayout::sideBySide ? juce::Rectangle<int>(k * w, 0, w, h)
+                                                 : juce::Rectangle<int>(0, k * h, w, h);
+}
+
 juce::Image getFrame(const char* name, int frame)
 {
     const auto image = getImage(name);
     const auto* row = findImageManifestEntry(name);
     if (row == nullptr || row->frames <= 1)
         return image;
-
-    const int k = juce::jlimit(0, row->frames - 1, frame);
-    const int w = row->frameWidth();
-    const int h = row->frameHeight();
-    const auto area = row->layout == FrameLayout::sideBySide ? juce::Rectangle<int>(k * w, 0, w, h)
-                                                             : juce::Rectangle<int>(0, k * h, w, h);
-    return image.getClippedImage(area);
+    return image.getClippedImage(frameBounds(*row, frame));
 }
 } // namespace resources

@@ -23,6 +23,9 @@ juce::Image getImage(const char* name);
 /** Frame k of a multi-frame image, as a view that shares its pixels; k is clamped to the frames that exist. */
 juce::Image getFrame(const char* name, int frame);
 
+/** Where frame k of a row lies in its image; k is clamped to the frames that exist. */
+juce::Rectangle<int> frameBounds(const ImageManifestEntry& row, int frame);
+
 /** The image of a manifest row, drawn now and not kept (the catalogue keeps what getImage() draws). */
 juce::Image drawManifestImage(const ImageManifestEntry& row);
 

@@ -389,12 +389,9 @@ juce::Image drawManifestImage(const ImageManifestEntry& row)
 
     juce::Image image(juce::Image::ARGB, row.width, row.height, true);
     juce::Graphics g(image);
-    const int w = row.frameWidth();
-    const int h = row.frameHeight();
     for (int k = 0; k < row.frames; ++k)
     {
-        const auto cell = row.layout == FrameLayout::sideBySide ? juce::Rectangle<int>(k * w, 0, w, h)
-                                                                : juce::Rectangle<int>(0, k * h, w, h);
+        const auto cell = frameBounds(row, k);
         // Each frame draws only inside its own cell, so the frames never bleed into each other.
         const juce::Graphics::ScopedSaveState state(g);
         g.reduceClipRegion(cell);

@@ -14,14 +14,6 @@ using resources::FrameLayout;
 using resources::ImageKind;
 using resources::ImageManifestEntry;
 
-juce::Rectangle<int> frameArea(const ImageManifestEntry& row, int k)
-{
-    const int w = row.frameWidth();
-    const int h = row.frameHeight();
-    return row.layout == FrameLayout::sideBySide ? juce::Rectangle<int>(k * w, 0, w, h)
-                                                 : juce::Rectangle<int>(0, k * h, w, h);
-}
-
 bool hasPixels(const juce::Image& image, juce::Rectangle<int> area)
 {
     const juce::Image::BitmapData pixels(image, juce::Image::BitmapData::readOnly);
@@ -63,7 +55,7 @@ TEST(ImageCatalogueTest, EveryManifestImageDrawsAtItsSizeWithExactFrames)
         ASSERT_EQ(image.getWidth(), row.width);
         ASSERT_EQ(image.getHeight(), row.height);
         for (int k = 0; k < row.frames; ++k)
-            EXPECT_EQ(hasPixels(image, frameArea(row, k)), !blankByDesign(row, k)) << "frame " << k;
+            EXPECT_EQ(hasPixels(image, resources::frameBounds(row, k)), !blankByDesign(row, k)) << "frame " << k;
     }
 }
 

@@ -106,10 +106,7 @@ private:
     {
         if (k == wholeImage)
             return {0, 0, row.width, row.height};
-        const int w = row.frameWidth();
-        const int h = row.frameHeight();
-        return row.layout == resources::FrameLayout::sideBySide ? juce::Rectangle<int>(k * w, 0, w, h)
-                                                                : juce::Rectangle<int>(0, k * h, w, h);
+        return resources::frameBounds(row, k);
     }
 
     const ImageManifestEntry& row;
