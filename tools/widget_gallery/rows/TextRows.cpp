@@ -55,7 +55,7 @@ void addTextRows(gallery::Sheet& sheet)
     level.defineLevel("lvl", "LEVEL", 0);
     level.setValue(-6.0f);
     auto& frequency = sheet.makeParameter();
-    frequency.defineLog("f", "FREQ", 0, 20.0f, 20000.0f, 201, "%.0f");
+    frequency.defineLog("f", "FREQ", ncl::unitHz, 20.0f, 20000.0f, 201, "%.0f");
     frequency.setValue(1000.0f);
 
     auto editable = std::make_unique<gui_modules::Textbox>(140, 32, nullptr);
@@ -83,7 +83,7 @@ void addTextRows(gallery::Sheet& sheet)
         return component;
     };
     sheet.addRow("Text13Segment", gallery::cells(gallery::Cell("full set", segmentText("GATED REVERB")),
-                                                 gallery::Cell("digits and signs", segmentText("12.5 % -3"))));
+                                                 gallery::Cell("digits, point and %", segmentText("12.5 %"))));
 }
 } // namespace
 
