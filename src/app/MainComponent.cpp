@@ -2,10 +2,19 @@
 #include "app/MainComponent.h"
 
 #include "ae/EngineStart.h"
+#include "ce/CcontrolEngine.h"
+#include "gui_modules/Palette.h"
+#include "gui_modules/PaletteGammaFollower.h"
 
 MainComponent::MainComponent(juce::DocumentWindow&)
 {
-    startEngine();
+    EngineStartOptions options;
+    options.setPaletteGamma = &gui_modules::setPaletteGamma;
+    startEngine(options);
+
+    if (auto* local = CcontrolEngine::getLocal(); local != nullptr && local->localPrefs != nullptr)
+        gammaFollower = std::make_unique<gui_modules::PaletteGammaFollower>(*this, local->localPrefs->gamma);
+
     setOpaque(true);
     setSize(defaultWidth, defaultHeight);
 }
@@ -14,6 +23,5 @@ MainComponent::~MainComponent() = default;
 
 void MainComponent::paint(juce::Graphics& g)
 {
-    // Palette grey0.
-    g.fillAll(juce::Colour(0xff000000));
+    g.fillAll(gui_modules::paletteColour(gui_modules::grey0));
 }

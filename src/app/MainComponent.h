@@ -2,6 +2,12 @@
 #pragma once
 
 #include <juce_gui_basics/juce_gui_basics.h>
+#include <memory>
+
+namespace gui_modules
+{
+class PaletteGammaFollower;
+}
 
 /** Starts the state engine when it is built, before any section exists; it then sizes itself 1400 x 1000. */
 class MainComponent : public juce::Component
@@ -17,5 +23,7 @@ public:
     void paint(juce::Graphics& g) override;
 
 private:
+    std::unique_ptr<gui_modules::PaletteGammaFollower> gammaFollower;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MainComponent)
 };
