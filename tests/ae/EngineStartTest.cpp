@@ -40,10 +40,10 @@ protected:
         home.deleteRecursively();
     }
 
-    void start()
+    void start(int snapshotPeriodMs = 100)
     {
         EngineStartOptions options;
-        options.snapshotPeriodMs = 100;
+        options.snapshotPeriodMs = snapshotPeriodMs;
         options.setPaletteGamma = &recordGamma;
         startEngine(options);
     }
@@ -130,7 +130,9 @@ TEST_F(EngineStartTest, FirstRunPrintsItsLinesInOrderAndWritesTheFiles)
 
 TEST_F(EngineStartTest, RestartRestoresAnEditedValueAndFallsBackPastACorruptSlot)
 {
-    start();
+    // Only the explicit writes below may make snapshots, so their numbers and slots are known even on a slow run.
+    constexpr int noPeriodicWrite = 600000;
+    start(noPeriodicWrite);
     parameter("/ch.1.name").setFromText("KICK");
     writeStateSnapshotNow();
     parameter("/ch.1.name").setFromText("SNARE");
@@ -139,7 +141,7 @@ TEST_F(EngineStartTest, RestartRestoresAnEditedValueAndFallsBackPastACorruptSlot
     stopEngine();
 
     zarn::test::ConsoleLines console;
-    start();
+    start(noPeriodicWrite);
     EXPECT_TRUE(console.contains("SNAP: loading snapshot 00000002")) << console.text();
     EXPECT_FALSE(console.contains("Could not load console state."));
     EXPECT_FALSE(console.contains("persistent syscfg"));
@@ -150,7 +152,7 @@ TEST_F(EngineStartTest, RestartRestoresAnEditedValueAndFallsBackPastACorruptSlot
     bytes[100] ^= 0x01;
     slot(1).replaceWithData(bytes.data(), bytes.size());
     console.clear();
-    start();
+    start(noPeriodicWrite);
     EXPECT_TRUE(console.contains("SNAP: failed loading snapshot #1")) << console.text();
     EXPECT_TRUE(console.contains("SNAP: loading snapshot 00000001"));
     EXPECT_STREQ(parameter("/ch.1.name").getString()->getText(), "KICK");
