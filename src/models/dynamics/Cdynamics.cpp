@@ -5,11 +5,11 @@
 #include "models/MeterSubscription.h"
 #include "models/dynamics/Ccompxover.h"
 #include "models/dynamics/Cdynsidechain.h"
+#include "models/dynamics/DynFormulas.h"
 #include "models/dynamics/DynamicsBlockPort.h"
 #include "ncl/Croot.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace ae
 {
@@ -144,14 +144,7 @@ void Cdynamics::setBand2Gain(float v)
 {
     band2Gain = storedMeter(v);
     // The dual dynamic EQ shows both bands as one needle: -1 for 15 dB or more of cut, +1 for as much boost.
-    const float product = (1.0f + band2Gain) * (1.0f + band1Gain);
-    if (product <= 5e-7f)
-    {
-        gainReduction = -1.0f;
-        return;
-    }
-    const float db = 20.0f * std::log10(product);
-    gainReduction = db < -15.0f ? -1.0f : (db > 15.0f ? 1.0f : db / 15.0f);
+    gainReduction = bipolarScale15((1.0f + band2Gain) * (1.0f + band1Gain));
 }
 
 void Cdynamics::setKeyFilter(Cdynsidechain* node)
@@ -185,6 +178,7 @@ void Cdynamics::changeModel()
     keyUsed = dynRowUsesKey(row);
     keyFilterOffered = dynRowOffersKeyFilter(row);
     crossoverIgnored = dynRowIgnoresCrossover(row);
+    crossoverAreaOwned = dynRowOwnsCrossoverArea(row);
 
     if (block != nullptr)
         block->setDynamicsModel(slotType, -1);
@@ -215,7 +209,7 @@ void Cdynamics::onUpdate(uint16_t codes)
 
     const DynModelInfo& info = dynModelInfo(row);
     const DynModelCallbacks& callbacks = info.callbacks;
-    // A row without a built model loads no words and keeps the slot's model word at "none".
+    // Before the first model change there is nothing to load: the slot keeps its model word at "none".
     const bool hasProgram = modelDefined && callbacks.resetDsp != nullptr;
     float* state = modelState.words;
 

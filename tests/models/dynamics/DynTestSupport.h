@@ -51,6 +51,10 @@ public:
         mixes.push_back({on, mix, gainDb});
         lastMixSlot = slotType;
     }
+    void writeWarmthMix(int slotType, const float* words) override
+    {
+        warmthMixes.emplace_back(words, words + (isChannel(slotType) ? 3 : 4));
+    }
     void writeDynamicsWords(int slotType, const float* data, bool crossoverArea, int offset, int count,
                             bool load) override
     {
@@ -69,6 +73,12 @@ public:
     float* keySection(int slotType) override { return keySections[slotType]; }
     float* crossoverSection() override { return xover; }
 
+    float xoverWordAt(int slotType, int k) const
+    {
+        float f;
+        std::memcpy(&f, &xoverArea[slotType][k], sizeof f);
+        return f;
+    }
     float wordAt(int slotType, int k) const
     {
         float f;
@@ -77,9 +87,12 @@ public:
     }
     int32_t intAt(int slotType, int k) const { return (int32_t) words[slotType][k]; }
 
+    static bool isChannel(int slotType) { return slotType == ae::dynSlotGate || slotType == ae::dynSlotChannel; }
+
     void clearLog()
     {
         writes.clear();
+        warmthMixes.clear();
         mixes.clear();
         modelWords.clear();
     }
@@ -90,6 +103,7 @@ public:
     std::vector<int> modelWords;
     std::vector<Write> writes;
     std::vector<Mix> mixes;
+    std::vector<std::vector<float>> warmthMixes;
     int lastMixSlot = -1;
     int keySource[4] = {-9, -9, -9, -9};
     int keyTap[4] = {-9, -9, -9, -9};
