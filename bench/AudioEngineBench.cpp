@@ -1,6 +1,9 @@
-// Benchmarks of the audio-engine root: building the whole tree, starting it, and the reset with its hooks drained.
+// Benchmarks of the audio-engine root: building the whole tree, starting it, and the reset with its hooks drained
+// (from the reset tree, and with every dynamics slot on another model).
 #include "ae/CaudioEngine.h"
+#include "ae/Cchannel.h"
 #include "ae/CdummyAudioEngine.h"
+#include "models/dynamics/Cdynamics.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -99,4 +102,41 @@ void BM_ResetAndDrain(benchmark::State& state)
     state.counters["drain_ms"] = drain;
 }
 BENCHMARK(BM_ResetAndDrain)->Unit(benchmark::kMillisecond);
+
+/** Puts every gate and dynamics slot of every strip on a model other than the first, cycling through the lists. */
+void spreadDynamicsModels(CaudioEngine& engine)
+{
+    int next = 0;
+    for (auto* strip : engine.strips)
+        for (auto* slot : strip->dynamicsSlots)
+            if (slot != nullptr)
+            {
+                const int count = ae::dynModelList(slot->getSlotType()).count;
+                slot->getModel().setIndex(1 + next++ % (count - 1));
+            }
+}
+
+// The start-up reset when the state had every dynamics slot on another model: each reset re-types the slot's
+// parameters, runs the first model's preset, loads its program and computes its words.
+void BM_ResetWithEveryDynamicsSlotOnAnotherModel(benchmark::State& state)
+{
+    EngineBenchEnvironment env;
+    double drain = 0.0;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        auto engine = std::make_unique<CaudioEngine>();
+        engine->start();
+        spreadDynamicsModels(*engine);
+        drainMs(*engine);
+        state.ResumeTiming();
+        engine->execText("@");
+        drain = drainMs(*engine);
+        state.PauseTiming();
+        engine.reset();
+        state.ResumeTiming();
+    }
+    state.counters["drain_ms"] = drain;
+}
+BENCHMARK(BM_ResetWithEveryDynamicsSlotOnAnotherModel)->Unit(benchmark::kMillisecond);
 } // namespace

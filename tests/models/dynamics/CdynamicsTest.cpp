@@ -89,6 +89,8 @@ TEST(DynCatalogueTest, CapabilityFlagsFollowTheRow)
         EXPECT_EQ(dynRowUsesKey(c.row), c.key) << c.row;
         EXPECT_EQ(dynRowOffersKeyFilter(c.row), c.keyFilter) << c.row;
         EXPECT_EQ(dynRowIgnoresCrossover(c.row), c.ignoresXover) << c.row;
+        // The three-band compressor keeps the crossover node out of the area its band split fills.
+        EXPECT_EQ(dynRowOwnsCrossoverArea(c.row), c.ignoresXover || c.row == 32) << c.row;
     }
 }
 
