@@ -83,7 +83,8 @@ void BM_StartTree(benchmark::State& state)
 }
 BENCHMARK(BM_StartTree)->Unit(benchmark::kMillisecond);
 
-void BM_ResetAndDrain(benchmark::State& state)
+/** The start-up reset with its hooks drained, timed over a started tree that prepare has brought into a state. */
+void runResetAndDrain(benchmark::State& state, void (*prepare)(CaudioEngine&))
 {
     EngineBenchEnvironment env;
     double drain = 0.0;
@@ -92,6 +93,11 @@ void BM_ResetAndDrain(benchmark::State& state)
         state.PauseTiming();
         auto engine = std::make_unique<CaudioEngine>();
         engine->start();
+        if (prepare != nullptr)
+        {
+            prepare(*engine);
+            drainMs(*engine);
+        }
         state.ResumeTiming();
         engine->execText("@");
         drain = drainMs(*engine);
@@ -100,6 +106,11 @@ void BM_ResetAndDrain(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["drain_ms"] = drain;
+}
+
+void BM_ResetAndDrain(benchmark::State& state)
+{
+    runResetAndDrain(state, nullptr);
 }
 BENCHMARK(BM_ResetAndDrain)->Unit(benchmark::kMillisecond);
 
@@ -120,23 +131,7 @@ void spreadDynamicsModels(CaudioEngine& engine)
 // parameters, runs the first model's preset, loads its program and computes its words.
 void BM_ResetWithEveryDynamicsSlotOnAnotherModel(benchmark::State& state)
 {
-    EngineBenchEnvironment env;
-    double drain = 0.0;
-    for (auto _ : state)
-    {
-        state.PauseTiming();
-        auto engine = std::make_unique<CaudioEngine>();
-        engine->start();
-        spreadDynamicsModels(*engine);
-        drainMs(*engine);
-        state.ResumeTiming();
-        engine->execText("@");
-        drain = drainMs(*engine);
-        state.PauseTiming();
-        engine.reset();
-        state.ResumeTiming();
-    }
-    state.counters["drain_ms"] = drain;
+    runResetAndDrain(state, spreadDynamicsModels);
 }
 BENCHMARK(BM_ResetWithEveryDynamicsSlotOnAnotherModel)->Unit(benchmark::kMillisecond);
 } // namespace

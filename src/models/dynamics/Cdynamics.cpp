@@ -214,7 +214,13 @@ void Cdynamics::onUpdate(uint16_t codes)
     float* state = modelState.words;
 
     if ((codes & codeModel) != 0 && hasProgram)
+    {
         callbacks.resetDsp(slot(), state);
+        // The program starts on its initial words; the block must know it before the first computation, because a
+        // bus block takes the warmth model's own mix words only while the warmth program runs.
+        if (block != nullptr)
+            block->setDynamicsModel(slotType, info.modelId);
+    }
     if ((codes & codeOnMixGain) != 0 && block != nullptr)
         block->writeDynamicsMix(slotType, on.isOn(), mix.getValue() / 100.0f, gain.getValue());
     if ((codes & (codeModel | codeModelParams)) != 0 && hasProgram && callbacks.computeDsp != nullptr)
@@ -222,8 +228,6 @@ void Cdynamics::onUpdate(uint16_t codes)
 
     if ((codes & codeModel) != 0)
     {
-        if (hasProgram && block != nullptr)
-            block->setDynamicsModel(slotType, info.modelId);
         if (keyFilter != nullptr)
         {
             keyFilter->getType().notifyChange();

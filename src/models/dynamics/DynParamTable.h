@@ -26,72 +26,65 @@ constexpr uint32_t dynPageCode = 8;
 /** One model parameter as its definer takes it. */
 struct DynParamDef
 {
-    const char* key;
-    const char* label;
-    DynParKind kind;
+    const char* key = nullptr;
+    const char* label = nullptr;
+    DynParKind kind = DynParKind::integer;
     /** Change code and unit. */
-    uint32_t flags;
+    uint32_t flags = dynParamCode;
     /** linear: minimum, maximum, step (negative with min = -max for a centre detent); logarithmic: minimum,
         maximum and the number of steps; integer: minimum and maximum. */
-    float min;
-    float max;
-    float step;
-    const char* format;
+    float min = 0.0f;
+    float max = 0.0f;
+    float step = 0.0f;
+    const char* format = nullptr;
     /** names: the item names (short names, then long names with longNames); numbers: the labels, or null. */
-    const char* const* items;
-    const float* values;
-    int count;
-    bool longNames;
-    float defaultValue;
+    const char* const* items = nullptr;
+    const float* values = nullptr;
+    int count = 0;
+    bool longNames = false;
+    float defaultValue = ncl::Cpar::noDefault;
     /** Shown at the first and at the last step instead of the number, or null. */
-    const char* bottomText;
-    const char* topText;
+    const char* bottomText = nullptr;
+    const char* topText = nullptr;
 };
+
+/** The entry's name, label, kind and flags; the builders below fill in the rest. */
+constexpr DynParamDef dynParam(const char* key, const char* label, DynParKind kind, uint32_t flags)
+{
+    DynParamDef d;
+    d.key = key;
+    d.label = label;
+    d.kind = kind;
+    d.flags = flags;
+    return d;
+}
 
 constexpr DynParamDef linPar(const char* key, const char* label, float min, float max, float step, const char* format,
                              uint32_t unit = ncl::unitNone, float defaultValue = ncl::Cpar::noDefault)
 {
-    return {key,
-            label,
-            DynParKind::linear,
-            dynParamCode | unit,
-            min,
-            max,
-            step,
-            format,
-            nullptr,
-            nullptr,
-            0,
-            false,
-            defaultValue,
-            nullptr,
-            nullptr};
+    DynParamDef d = dynParam(key, label, DynParKind::linear, dynParamCode | unit);
+    d.min = min;
+    d.max = max;
+    d.step = step;
+    d.format = format;
+    d.defaultValue = defaultValue;
+    return d;
 }
 
 constexpr DynParamDef logPar(const char* key, const char* label, float min, float max, int steps, const char* format,
                              uint32_t unit = ncl::unitNone, float defaultValue = ncl::Cpar::noDefault)
 {
-    return {key,
-            label,
-            DynParKind::logarithmic,
-            dynParamCode | unit,
-            min,
-            max,
-            (float) steps,
-            format,
-            nullptr,
-            nullptr,
-            0,
-            false,
-            defaultValue,
-            nullptr,
-            nullptr};
+    DynParamDef d = linPar(key, label, min, max, (float) steps, format, unit, defaultValue);
+    d.kind = DynParKind::logarithmic;
+    return d;
 }
 
 constexpr DynParamDef intPar(const char* key, const char* label, int min, int max, uint32_t code = dynParamCode)
 {
-    return {key, label, DynParKind::integer,  code,    (float) min, (float) max, 1.0f, nullptr, nullptr, nullptr,
-            0,   false, ncl::Cpar::noDefault, nullptr, nullptr};
+    DynParamDef d = dynParam(key, label, DynParKind::integer, code);
+    d.min = (float) min;
+    d.max = (float) max;
+    return d;
 }
 
 /** A 0..1 switch. */
@@ -102,38 +95,33 @@ constexpr DynParamDef switchPar(const char* key, const char* label)
 
 template <int n> constexpr DynParamDef namesPar(const char* key, const char* label, const char* const (&names)[n])
 {
-    return {key, label, DynParKind::names,    dynParamCode, 0.0f,   0.0f, 0.0f, nullptr, names, nullptr,
-            n,   false, ncl::Cpar::noDefault, nullptr,      nullptr};
+    DynParamDef d = dynParam(key, label, DynParKind::names, dynParamCode);
+    d.items = names;
+    d.count = n;
+    return d;
 }
 
 /** A list of names whose array holds the n/2 short names followed by their n/2 long names. */
 template <int n> constexpr DynParamDef longNamesPar(const char* key, const char* label, const char* const (&names)[n])
 {
     static_assert(n % 2 == 0, "short and long names come in pairs");
-    return {key,   label, DynParKind::names,    dynParamCode, 0.0f,   0.0f, 0.0f, nullptr, names, nullptr,
-            n / 2, true,  ncl::Cpar::noDefault, nullptr,      nullptr};
+    DynParamDef d = namesPar(key, label, names);
+    d.count = n / 2;
+    d.longNames = true;
+    return d;
 }
 
-/** A list of numbers shown by their labels (labels may be left out: the format shows the number then). */
+/** A list of numbers shown by their labels. */
 template <int n>
 constexpr DynParamDef numbersPar(const char* key, const char* label, const float (&values)[n],
                                  const char* const (&labels)[n], const char* format, uint32_t unit = ncl::unitNone)
 {
-    return {key,
-            label,
-            DynParKind::numbers,
-            dynParamCode | unit,
-            0.0f,
-            0.0f,
-            0.0f,
-            format,
-            labels,
-            values,
-            n,
-            false,
-            ncl::Cpar::noDefault,
-            nullptr,
-            nullptr};
+    DynParamDef d = dynParam(key, label, DynParKind::numbers, dynParamCode | unit);
+    d.format = format;
+    d.items = labels;
+    d.values = values;
+    d.count = n;
+    return d;
 }
 
 /** The same entry with a text at its first or at its last step. */

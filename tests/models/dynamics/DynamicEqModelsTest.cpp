@@ -21,19 +21,9 @@ constexpr int rowDs902 = 5;
 constexpr int rowDeq = 6;
 constexpr int rowDeq2 = 7;
 
-class DynamicEqModelsTest : public ::testing::Test
+class DynamicEqModelsTest : public zarn::test::DynModelTest
 {
 protected:
-    zarn::test::ScopedSampleRate rate{48000.0f};
-    zarn::test::ConnectedScope offline{false};
-    DynStrip s{nullptr, dynSlotChannel, 0};
-
-    void set(const char* text)
-    {
-        ASSERT_EQ(s.dyn.execText(text), 0) << text;
-        s.dyn.onUpdate(6);
-    }
-    float word(int k) const { return s.block.wordAt(dynSlotChannel, k); }
     Biquad xoverSection(int first) const
     {
         float f[10];

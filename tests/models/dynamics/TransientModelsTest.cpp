@@ -22,20 +22,7 @@ constexpr int rowCombo = 10;
 constexpr int rowRider = 11;
 constexpr int rowWarmth = 12;
 
-class TransientModelsTest : public ::testing::Test
-{
-protected:
-    zarn::test::ScopedSampleRate rate{48000.0f};
-    zarn::test::ConnectedScope offline{false};
-    DynStrip s{nullptr, dynSlotChannel, 0};
-
-    void set(const char* text)
-    {
-        ASSERT_EQ(s.dyn.execText(text), 0) << text;
-        s.dyn.onUpdate(6);
-    }
-    float word(int k) const { return s.block.wordAt(dynSlotChannel, k); }
-};
+using TransientModelsTest = zarn::test::DynModelTest;
 
 constexpr double hs48 = 6000.0;
 
