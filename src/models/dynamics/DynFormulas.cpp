@@ -55,13 +55,6 @@ void setStateBits(float* state, int word, uint32_t bits)
     std::memcpy(&state[word], &bits, sizeof bits);
 }
 
-int32_t getStateInt(const float* state, int word)
-{
-    int32_t v;
-    std::memcpy(&v, &state[word], sizeof v);
-    return v;
-}
-
 void loadDynProgram(const DynSlot& slot, float* state, int first, const DynWord* words, int count)
 {
     biquadSetIdentity(state, layoutA1A2B1B0B2);

@@ -58,8 +58,6 @@ constexpr DynWord rw(uint32_t v)
 void setStateInt(float* state, int word, int32_t v);
 /** Stores a 32-bit word (an address, a raw pattern) in a state float. */
 void setStateBits(float* state, int word, uint32_t bits);
-/** The bit pattern of a state float as an integer word. */
-int32_t getStateInt(const float* state, int word);
 
 /**
     Loads a model program: the identity key section into floats 0..4, the initial words into floats first..,
@@ -104,12 +102,6 @@ double parallel(double a, double b);
     text, source 0, no reply) and returns the status word of the last.
 */
 int applyRowPreset(Cdynamics* node);
-
-/** The next generic parameter for a model's definition: params[*next], counting *next on. */
-inline ncl::Cpar& nextParam(ncl::Cpar** params, int* next)
-{
-    return *params[(*next)++];
-}
 
 /** Meter callbacks and the flat curves shared by several models. */
 int meterStateNone(float a, float b);

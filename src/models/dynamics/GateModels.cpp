@@ -70,6 +70,7 @@ constexpr DynParamDef h241gParams[] = {
     threshold80,
     switchPar("slow", "SLOW"),
 };
+
 enum GateRatio
 {
     ratio1to1p5,
@@ -107,10 +108,6 @@ constexpr DynWord h241gWords[] = {
 
 constexpr int firstWord = 5;
 
-template <size_t n> void loadProgram(const DynSlot& slot, float* state, const DynWord (&words)[n])
-{
-    loadDynProgram(slot, state, firstWord, words, (int) n);
-}
 } // namespace
 
 namespace gate
@@ -122,7 +119,7 @@ void defineParams(Cpar** params, int* next)
 
 void resetDsp(const DynSlot& slot, float* state)
 {
-    loadProgram(slot, state, gateWords);
+    loadDynProgram(slot, state, firstWord, gateWords);
 }
 
 void computeDsp(const DynSlot& slot, bool on, Cpar** p, uint16_t, float* w)
@@ -181,7 +178,7 @@ void defineParams(Cpar** params, int* next)
 
 void resetDsp(const DynSlot& slot, float* state)
 {
-    loadProgram(slot, state, duckWords);
+    loadDynProgram(slot, state, firstWord, duckWords);
 }
 
 void computeDsp(const DynSlot& slot, bool on, Cpar** p, uint16_t, float* w)
@@ -218,7 +215,7 @@ void defineParams(Cpar** params, int* next)
 
 void resetDsp(const DynSlot& slot, float* state)
 {
-    loadProgram(slot, state, o88Words);
+    loadDynProgram(slot, state, firstWord, o88Words);
 }
 
 void computeDsp(const DynSlot& slot, bool on, Cpar** p, uint16_t, float* w)
@@ -274,7 +271,7 @@ void defineParams(Cpar** params, int* next)
 
 void resetDsp(const DynSlot& slot, float* state)
 {
-    loadProgram(slot, state, gate9000Words);
+    loadDynProgram(slot, state, firstWord, gate9000Words);
 }
 
 void computeDsp(const DynSlot& slot, bool on, Cpar** p, uint16_t, float* w)
@@ -305,7 +302,7 @@ void defineParams(Cpar** params, int* next)
 
 void resetDsp(const DynSlot& slot, float* state)
 {
-    loadProgram(slot, state, h241gWords);
+    loadDynProgram(slot, state, firstWord, h241gWords);
 }
 
 void computeDsp(const DynSlot& slot, bool on, Cpar** p, uint16_t, float* w)
