@@ -4,6 +4,7 @@
 #include "models/eq/Cequalizer.h"
 #include "models/filters/Biquad.h"
 #include "models/filters/ResponseEvaluation.h"
+#include "models/fx/EqSectionBlock.h"
 #include "models/fx/EqSections.h"
 #include "models/fx/G110Vanta4.h"
 #include "models/fx/GraphicEq.h"
@@ -29,10 +30,10 @@ void runPreset(ae::Cequalizer* node, const char* text)
         node->execText(text);
 }
 
-template <void (*Compute)(Cpar* const*, float, bool, float*)>
+template <void (*Compute)(Cpar* const*, float, bool, float*, AnalogPrototype*)>
 void compute(Cpar** bands, float amount, int eqType, float* coefficients)
 {
-    Compute(bands, amount, tenSections(eqType), coefficients);
+    Compute(bands, amount, tenSections(eqType), coefficients, nullptr);
 }
 } // namespace
 

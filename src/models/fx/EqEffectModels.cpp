@@ -58,11 +58,11 @@ void presetText(Cpar** params, ae::Cfxunit* unit, const char* text)
 }
 
 /** An effect that is a ten-section equaliser routine behind MIX. */
-template <void (*Compute)(Cpar* const*, float, bool, float*)>
+template <void (*Compute)(Cpar* const*, float, bool, float*, AnalogPrototype*)>
 void updateTenSections(ae::Cfxunit& unit, Cpar** params, uint32_t* coefficientShadow)
 {
     float block[eqEffects::tenSectionWords];
-    Compute(params + 1, amount(params), true, block);
+    Compute(params + 1, amount(params), true, block, nullptr);
     write(unit, block, eqEffects::tenSectionWords, coefficientShadow);
 }
 } // namespace

@@ -67,7 +67,7 @@ int index(Cpar* const* p, int i)
     return p[i]->getIndex();
 }
 
-void finish(float* out, int from, bool tenSections)
+void finish(SectionBlock& out, int from, bool tenSections)
 {
     setIdentities(out, from, tenSections ? 10 : 6);
 }
@@ -98,7 +98,8 @@ float overKnob(const float (&rows)[3][8], GainPoint g, float knob)
 }
 
 /** A swept bell of the BRISA tables: [frequency knob][Q knob][gain point][f, g, Q]. */
-void brisaBell(float* s, const float (&table)[3][3][6][3], float freqKnob, float qKnob, float gain, float x)
+void brisaBell(SectionBlock& out, int k, const float (&table)[3][3][6][3], float freqKnob, float qKnob, float gain,
+               float x)
 {
     const float t = x * std::abs(gain);
     const float c = std::min(t, 5.0f);
@@ -114,7 +115,7 @@ void brisaBell(float* s, const float (&table)[3][3][6][3], float freqKnob, float
         setting[o] = mapLinear3(freqKnob, 0.0f, 10.0f, perFreqKnob[0], perFreqKnob[1], perFreqKnob[2]);
     }
     const float level = setting[1] * e;
-    designPeakingMatched(s, setting[0], gain > 0.0f ? level : -level, setting[2] * e * e, (int) layout);
+    out.matchedBell(k, setting[0], gain > 0.0f ? level : -level, setting[2] * e * e);
 }
 
 // ---------------------------------------------------------------------------------------------------------------------
@@ -154,10 +155,10 @@ O88Gain o88Gain(float gain, float x)
     return {gainPoint(c <= 4.0f ? c : 2.0f * c - 4.0f, 5), excessFactor(t, c)};
 }
 
-void o88Bell(float* s, float freq, const float* gainRow, float q, float gain, const O88Gain& g)
+void o88Bell(SectionBlock& out, int k, float freq, const float* gainRow, float q, float gain, const O88Gain& g)
 {
     const float level = at(gainRow, g.point) * g.excess;
-    designPeakingMatched(s, freq, gain > 0.0f ? level : -level, q, (int) layout);
+    out.matchedBell(k, freq, gain > 0.0f ? level : -level, q);
 }
 
 // ---------------------------------------------------------------------------------------------------------------------
@@ -370,9 +371,16 @@ NetworkBell networkBell(float gain, const float (&n)[3], const float (&d)[3])
     return b;
 }
 
-void designNetworkBell(float* s, const NetworkBell& b)
+/**
+    Section k as the matched bell of a network; the prototype is the network itself, which the bell follows as long as
+    neither a switched-off equaliser nor an excess factor changes the bell.
+*/
+void designNetworkBell(SectionBlock& out, int k, const NetworkBell& b, bool asNetwork, float gain, const float (&n)[3],
+                       const float (&d)[3])
 {
-    designPeakingMatched(s, b.freq, b.levelDb, b.width, (int) layout);
+    out.matchedBell(k, b.freq, b.levelDb, b.width);
+    if (asNetwork)
+        out.recordNetwork(k, gain, n, d);
 }
 
 /** The MID DIP pot law: resistance fraction of the pot at knob position i (0 to 9.4). */
@@ -406,30 +414,31 @@ void defineBrisa(Cpar** params, int* next)
     *next += brisaParamCount;
 }
 
-void computeBrisa(Cpar* const* p, float x, bool tenSections, float* out)
+void computeBrisa(Cpar* const* p, float x, bool tenSections, float* coefficients, AnalogPrototype* prototype)
 {
+    SectionBlock out(coefficients, prototype);
     const BrisaTables& tb = brisaTables;
 
     // Sections 0 and 1: the two-Q low shelf and its first-order correction, on one gain axis.
     const float lg = value(p, brisaLg);
     const float lf = value(p, brisaLf);
     const GainPoint low = lowShelfPoint(x * std::abs(lg));
-    twoQShelf(false, out, overKnob(tb.lfShelf[0], low, lf), overKnob(tb.lfShelf[1], low, lf),
+    twoQShelf(out, 0, false, overKnob(tb.lfShelf[0], low, lf), overKnob(tb.lfShelf[1], low, lf),
               overKnob(tb.lfShelf[2], low, lf), overKnob(tb.lfShelf[3], low, lf), lg >= 0.0f);
     const float correction = overKnob(tb.lfFirstOrder[1], low, lf);
-    designLowShelf1(out + 5, overKnob(tb.lfFirstOrder[0], low, lf), lg > 0.0f ? correction : -correction, layout);
+    out.lowShelf1(1, overKnob(tb.lfFirstOrder[0], low, lf), lg > 0.0f ? correction : -correction);
 
     // Sections 2 and 3: the swept bells, each with its frequency-range switch.
-    brisaBell(out + 10, tb.lm[index(p, brisaLmf3) > 0 ? 1 : 0], value(p, brisaLmf), value(p, brisaLmq),
+    brisaBell(out, 2, tb.lm[index(p, brisaLmf3) > 0 ? 1 : 0], value(p, brisaLmf), value(p, brisaLmq),
               value(p, brisaLmg), x);
-    brisaBell(out + 15, tb.hm[index(p, brisaHmf3) > 0 ? 1 : 0], value(p, brisaHmf), value(p, brisaHmq),
+    brisaBell(out, 3, tb.hm[index(p, brisaHmf3) > 0 ? 1 : 0], value(p, brisaHmf), value(p, brisaHmq),
               value(p, brisaHmg), x);
 
     // Section 4: the two-Q high shelf.
     const float hg = value(p, brisaHg);
     const float hf = value(p, brisaHf);
     const GainPoint high = highShelfPoint(x * std::abs(hg));
-    twoQShelf(true, out + 20, overKnob(tb.hfShelf[0], high, hf), overKnob(tb.hfShelf[1], high, hf),
+    twoQShelf(out, 4, true, overKnob(tb.hfShelf[0], high, hf), overKnob(tb.hfShelf[1], high, hf),
               overKnob(tb.hfShelf[2], high, hf), overKnob(tb.hfShelf[3], high, hf), hg >= 0.0f);
 
     finish(out, 5, tenSections);
@@ -459,8 +468,9 @@ void defineO88(Cpar** params, int* next)
     *next += o88ParamCount;
 }
 
-void computeO88(Cpar* const* p, float x, bool tenSections, float* out)
+void computeO88(Cpar* const* p, float x, bool tenSections, float* coefficients, AnalogPrototype* prototype)
 {
+    SectionBlock out(coefficients, prototype);
     const O88Tables& tb = o88Tables;
 
     // Section 0: LF shelf or bell.
@@ -471,13 +481,13 @@ void computeO88(Cpar* const* p, float x, bool tenSections, float* out)
     {
         const float freq = mapLinear3(lf, 0.0f, 10.0f, 0.0691f, 0.3259f, 1.0f) * at(tb.lfShelf[0], low.point) *
                            std::pow(low.excess, -1.4f);
-        twoQShelf(false, out, freq, at(tb.lfShelf[1], low.point) * low.excess, at(tb.lfShelf[2], low.point),
+        twoQShelf(out, 0, false, freq, at(tb.lfShelf[1], low.point) * low.excess, at(tb.lfShelf[2], low.point),
                   at(tb.lfShelf[3], low.point), lg >= 0.0f);
     }
     else
     {
         const float q = at(tb.lfBellQ[index(p, o88Lq) > 0 ? 1 : 0], low.point) * low.excess * low.excess;
-        o88Bell(out, mapLinear3(lf, 0.0f, 10.0f, 31.3f, 147.4f, 451.3f), tb.lfBellGain, q, lg, low);
+        o88Bell(out, 0, mapLinear3(lf, 0.0f, 10.0f, 31.3f, 147.4f, 451.3f), tb.lfBellGain, q, lg, low);
     }
 
     // Section 1: LM bell; its Q follows the Q knob.
@@ -485,7 +495,7 @@ void computeO88(Cpar* const* p, float x, bool tenSections, float* out)
     const O88Gain lm = o88Gain(lmg, x);
     const float lmq = mapLinear3(value(p, o88Lmq), 0.0f, 10.0f, at(tb.lmQ[0], lm.point), at(tb.lmQ[1], lm.point),
                                  at(tb.lmQ[2], lm.point));
-    o88Bell(out + 5, mapLinear3(value(p, o88Lmf), 0.0f, 10.0f, 118.6f, 694.1f, 2155.2f), tb.lmGain,
+    o88Bell(out, 1, mapLinear3(value(p, o88Lmf), 0.0f, 10.0f, 118.6f, 694.1f, 2155.2f), tb.lmGain,
             lmq * std::pow(lm.excess, 1.5f), lmg, lm);
 
     // Section 2: HM bell; its Q depends on both the Q and the frequency knob.
@@ -497,8 +507,8 @@ void computeO88(Cpar* const* p, float x, bool tenSections, float* out)
         perQKnob[qk] = mapLinear3(hmf, 0.0f, 10.0f, at(tb.hmQ[qk][0], hm.point), at(tb.hmQ[qk][1], hm.point),
                                   at(tb.hmQ[qk][2], hm.point));
     const float hmq = mapLinear3(value(p, o88Hmq), 0.0f, 10.0f, perQKnob[0], perQKnob[1], perQKnob[2]);
-    o88Bell(out + 10, mapLinear3(hmf, 0.0f, 10.0f, 764.7f, 2934.73f, 8794.9f), tb.hmGain,
-            hmq * std::pow(hm.excess, 1.5f), hmg, hm);
+    o88Bell(out, 2, mapLinear3(hmf, 0.0f, 10.0f, 764.7f, 2934.73f, 8794.9f), tb.hmGain, hmq * std::pow(hm.excess, 1.5f),
+            hmg, hm);
 
     // Section 3: HF shelf (five knob rows, no excess) or bell.
     const float hf = value(p, o88Hf);
@@ -513,7 +523,7 @@ void computeO88(Cpar* const* p, float x, bool tenSections, float* out)
             v[k] = mapLinear5(hf, 0.0f, 10.0f, at(rows[0], high), at(rows[1], high), at(rows[2], high),
                               at(rows[3], high), at(rows[4], high));
         }
-        twoQShelf(true, out + 15, v[0], v[1], v[2], v[3], hg >= 0.0f);
+        twoQShelf(out, 3, true, v[0], v[1], v[2], v[3], hg >= 0.0f);
     }
     else
     {
@@ -521,7 +531,7 @@ void computeO88(Cpar* const* p, float x, bool tenSections, float* out)
         const auto& rows = tb.hfBellQ[index(p, o88Hq) > 0 ? 1 : 0];
         const float q =
             mapLinear3(hf, 0.0f, 10.0f, at(rows[0], high.point), at(rows[1], high.point), at(rows[2], high.point));
-        o88Bell(out + 15, mapLinear3(hf, 0.0f, 10.0f, 1490.35f, 7042.5f, 21562.3f), tb.hfBellGain,
+        o88Bell(out, 3, mapLinear3(hf, 0.0f, 10.0f, 1490.35f, 7042.5f, 21562.3f), tb.hfBellGain,
                 q * std::pow(high.excess, 1.5f), hg, high);
     }
 
@@ -549,8 +559,9 @@ void defineO84(Cpar** params, int* next)
     *next += o84ParamCount;
 }
 
-void computeO84(Cpar* const* p, float x, bool tenSections, float* out)
+void computeO84(Cpar* const* p, float x, bool tenSections, float* coefficients, AnalogPrototype* prototype)
 {
+    SectionBlock out(coefficients, prototype);
     const O84Tables& tb = o84Tables;
     // The shape of each shelf depends on both frequency switches: one record per pair.
     const int record = 4 * std::min(index(p, o84Lf), 4) + 3 - std::min(index(p, o84Hf), 3);
@@ -559,21 +570,21 @@ void computeO84(Cpar* const* p, float x, bool tenSections, float* out)
     // the sign of a cut.
     const float lg = value(p, o84Lg);
     const O84Entry low = o84Entry(tb.lf[record], lowShelfPoint(x * std::abs(lg)));
-    twoQShelf(false, out, low.v[0], low.v[1], low.v[2], low.v[3], lg < 0.0f);
-    biquadScaleDb(out, x * value(p, o84Gain), layout);
-    designPeaking(out + 5, low.v[4], lg < 0.0f ? low.v[5] : -low.v[5], low.v[6], layout);
+    twoQShelf(out, 0, false, low.v[0], low.v[1], low.v[2], low.v[3], lg < 0.0f);
+    out.scaleDb(0, x * value(p, o84Gain));
+    out.bell(1, low.v[4], lg < 0.0f ? low.v[5] : -low.v[5], low.v[6]);
 
     // Sections 2 and 3: HF shelf and its matched correction bell.
     const float hg = value(p, o84Hg);
     const O84Entry high = o84Entry(tb.hf[record], lowShelfPoint(x * std::abs(hg)));
-    twoQShelf(true, out + 10, high.v[0], high.v[1], high.v[2], high.v[3], hg < 0.0f);
-    designPeakingMatched(out + 15, high.v[4], hg < 0.0f ? high.v[5] : -high.v[5], high.v[6], (int) layout);
+    twoQShelf(out, 2, true, high.v[0], high.v[1], high.v[2], high.v[3], hg < 0.0f);
+    out.matchedBell(3, high.v[4], hg < 0.0f ? high.v[5] : -high.v[5], high.v[6]);
 
     // Section 4: the mid, a two-Q high shelf whose lift comes from its diverging Qs.
     const float mg = value(p, o84Mg);
     const GainPoint mid = lowShelfPoint(x * std::abs(mg));
     const auto& entries = tb.mid[std::min(index(p, o84Mf), 6)][index(p, o84Mq) > 0 ? 1 : 0];
-    twoQShelf(true, out + 20, at(&entries[0][0], 4, mid), at(&entries[0][1], 4, mid), at(&entries[0][2], 4, mid),
+    twoQShelf(out, 4, true, at(&entries[0][0], 4, mid), at(&entries[0][1], 4, mid), at(&entries[0][2], 4, mid),
               at(&entries[0][3], 4, mid), mg < 0.0f);
 
     finish(out, 5, tenSections);
@@ -609,8 +620,9 @@ void defineNorvo(Cpar** params, int* next)
     *next += norvoParamCount;
 }
 
-void computeNorvo(Cpar* const* p, float x, bool tenSections, float* out)
+void computeNorvo(Cpar* const* p, float x, bool tenSections, float* coefficients, AnalogPrototype* prototype)
 {
+    SectionBlock out(coefficients, prototype);
     const float fs = currentSampleClock().fs;
     const bool eq1 = index(p, norvoEq1) > 0;
     const bool eq5 = index(p, norvoEq5) > 0;
@@ -632,7 +644,7 @@ void computeNorvo(Cpar* const* p, float x, bool tenSections, float* out)
         NetworkBell b = networkBell(networkGain, n, d);
         b.levelDb = eq5 ? b.levelDb * lowMidBoost.excess : 0.0f;
         b.width *= lowMidBoost.excess;
-        designNetworkBell(out, b);
+        designNetworkBell(out, 0, b, eq5 && lowMidBoost.excess == 1.0f, networkGain, n, d);
     }
 
     // Section 1: EQ5 MID DIP.
@@ -647,7 +659,7 @@ void computeNorvo(Cpar* const* p, float x, bool tenSections, float* out)
         NetworkBell b = networkBell(networkGain, n, d);
         b.levelDb = eq5 ? b.levelDb * midDip.excess : 0.0f;
         b.width *= midDip.excess;
-        designNetworkBell(out + 5, b);
+        designNetworkBell(out, 1, b, eq5 && midDip.excess == 1.0f, networkGain, n, d);
     }
 
     // Section 2: EQ5 HM BOOST.
@@ -660,7 +672,7 @@ void computeNorvo(Cpar* const* p, float x, bool tenSections, float* out)
         NetworkBell b = networkBell(networkGain, n, d);
         b.levelDb = eq5 ? b.levelDb * highMidBoost.excess : 0.0f;
         b.width *= highMidBoost.excess;
-        designNetworkBell(out + 10, b);
+        designNetworkBell(out, 2, b, eq5 && highMidBoost.excess == 1.0f, networkGain, n, d);
     }
 
     // Section 3: EQ1's low network, where boost and attenuation interact; transformed as it stands.
@@ -678,7 +690,7 @@ void computeNorvo(Cpar* const* p, float x, bool tenSections, float* out)
                             c1 * ra * ((rb + 11000.0f) * 11000.0f + (rb + 10000.0f) * 1000.0f) +
                                 c2 * rb * ((ra + 11000.0f) * 11000.0f + 1e7f),
                             1.31e8f * c1 * c2 * rb * ra};
-        analogToBiquad(eq1, 13.11f, fs, n, d, out + 15);
+        out.network(3, eq1, 13.11f, n, d);
     }
 
     // Section 4: EQ1 HF ATT, a first-order shelf from the measured points of the chosen corner.
@@ -689,7 +701,7 @@ void computeNorvo(Cpar* const* p, float x, bool tenSections, float* out)
         const float r = position - (float) j;
         const float freq = points[j].freq * (1.0f - r) + points[j + 1].freq * r;
         const float gain = points[j].gainDb * (1.0f - r) + points[j + 1].gainDb * r;
-        designHighShelf1(out + 20, freq, eq1 ? gain : 0.0f, layout);
+        out.highShelf1(4, freq, eq1 ? gain : 0.0f);
     }
 
     // Section 5: EQ1 HF BOOST, whose resonance the HF ATT pot loads.
@@ -709,7 +721,7 @@ void computeNorvo(Cpar* const* p, float x, bool tenSections, float* out)
         NetworkBell b = networkBell(a, n, d);
         b.levelDb = eq1 ? b.levelDb * std::sqrt(highBoost.excess) : 0.0f;
         b.width = std::min(50.0f, highBoost.excess * b.width);
-        designNetworkBell(out + 25, b);
+        designNetworkBell(out, 5, b, eq1 && highBoost.excess == 1.0f, a, n, d);
     }
 
     if (tenSections)

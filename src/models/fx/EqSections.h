@@ -8,6 +8,8 @@ namespace ncl
 class Cpar;
 }
 
+struct AnalogPrototype;
+
 /**
     A section routine reads the section's parameters (in builder order from p[0]) and the driver's sample rate, and
     writes six sections of five floats in layout 0x34021 to out, or ten when tenSections is set (sections 6 to 9
@@ -27,10 +29,13 @@ void defineO88(ncl::Cpar** p, int* next);
 void defineO84(ncl::Cpar** p, int* next);
 void defineNorvo(ncl::Cpar** p, int* next);
 
-void computeBrisa(ncl::Cpar* const* p, float amount, bool tenSections, float* out);
-void computeO88(ncl::Cpar* const* p, float amount, bool tenSections, float* out);
-void computeO84(ncl::Cpar* const* p, float amount, bool tenSections, float* out);
-void computeNorvo(ncl::Cpar* const* p, float amount, bool tenSections, float* out);
+/** The routines; with a prototype they also record the analogue filter each section stands for. */
+void computeBrisa(ncl::Cpar* const* p, float amount, bool tenSections, float* out,
+                  AnalogPrototype* prototype = nullptr);
+void computeO88(ncl::Cpar* const* p, float amount, bool tenSections, float* out, AnalogPrototype* prototype = nullptr);
+void computeO84(ncl::Cpar* const* p, float amount, bool tenSections, float* out, AnalogPrototype* prototype = nullptr);
+void computeNorvo(ncl::Cpar* const* p, float amount, bool tenSections, float* out,
+                  AnalogPrototype* prototype = nullptr);
 
 /** Default settings in the text command language, run on the node that holds the section's parameters. */
 extern const char* const brisaPreset;

@@ -2,8 +2,8 @@
 // two-Q rule that makes a cut the inverse of the equal boost.
 #pragma once
 
-#include "models/filters/BilinearDesigns.h"
 #include "models/filters/Biquad.h"
+#include "models/fx/EqSectionBlock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,26 +60,23 @@ inline GainPoint highShelfPoint(float t)
 }
 
 /**
-    A two-Q shelf from a table entry (frequency, stored gain, inverse Qs A and B). asStored takes the stored gain with
-    poles 1/A and zeros 1/B; otherwise the negated gain with poles 1/B and zeros 1/A, the exact inverse. Tables whose
-    gains carry the sign of a boost pass asStored for a boost, those that carry the sign of a cut for a cut.
+    A two-Q shelf from a table entry (frequency, stored gain, inverse Qs A and B) into section k. asStored takes the
+    stored gain with poles 1/A and zeros 1/B; otherwise the negated gain with poles 1/B and zeros 1/A, the exact
+    inverse. Tables whose gains carry the sign of a boost pass asStored for a boost, those that carry the sign of a
+    cut for a cut.
 */
-inline void twoQShelf(bool high, float* s, float freq, float storedGain, float a, float b, bool asStored)
+inline void twoQShelf(SectionBlock& out, int k, bool high, float freq, float storedGain, float a, float b,
+                      bool asStored)
 {
-    const float gain = asStored ? storedGain : -storedGain;
-    const float poleQ = 1.0f / (asStored ? a : b);
-    const float zeroQ = 1.0f / (asStored ? b : a);
-    if (high)
-        designHighShelfTwoQ(s, freq, gain, poleQ, zeroQ, (int) layout);
-    else
-        designLowShelfTwoQ(s, freq, gain, poleQ, zeroQ, (int) layout);
+    out.twoQShelf(k, high, freq, asStored ? storedGain : -storedGain, 1.0f / (asStored ? a : b),
+                  1.0f / (asStored ? b : a));
 }
 
-/** Sections from..to - 1 of a block become identities. */
-inline void setIdentities(float* out, int from, int to)
+/** Sections from..to - 1 become identities. */
+inline void setIdentities(SectionBlock& out, int from, int to)
 {
     for (int k = from; k < to; ++k)
-        biquadSetIdentity(out + 5 * k, layout);
+        out.identity(k);
 }
 
 /** Copies a float block bit for bit into the DSP word shadow. */

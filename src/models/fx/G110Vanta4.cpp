@@ -65,7 +65,7 @@ constexpr float hmFrequencies[2][5] = {{547.6f, 1284.4f, 1770.5f, 2582.2f, 6071.
     give the circuit's two terms Rr and Ss, whose ratio is the bell's level. V enlarges the level and Q beyond the
     knob's end when the amount exceeds 1.
 */
-void potBell(float* s, const float (&frequencies)[5], float freqKnob, float qKnob, float setting)
+void potBell(SectionBlock& out, int k, const float (&frequencies)[5], float freqKnob, float qKnob, float setting)
 {
     const float m = std::clamp(0.5f * setting + 0.5f, 0.0f, 1.0f);
     const double r1 = 22000.0f * (1.0f - m);
@@ -83,7 +83,7 @@ void potBell(float* s, const float (&frequencies)[5], float freqKnob, float qKno
     const float q = rr > -ss ? -v / ss : v / rr;
     const float freq = mapLinear5(freqKnob, 0.0f, 10.0f, frequencies[0], frequencies[1], frequencies[2], frequencies[3],
                                   frequencies[4]);
-    designPeakingMatched(s, freq, std::sqrt(v) * level, q, (int) layout);
+    out.matchedBell(k, freq, std::sqrt(v) * level, q);
 }
 
 /** The HF table position of a relative gain w (1 at the knob's end): a square-root law up to 7, then linear. */
@@ -118,8 +118,9 @@ void defineParams(Cpar** params, int* next)
     *next += paramCount;
 }
 
-void compute(Cpar* const* p, float x, bool tenSections, float* out)
+void compute(Cpar* const* p, float x, bool tenSections, float* coefficients, AnalogPrototype* prototype)
 {
+    SectionBlock out(coefficients, prototype);
     const G110Tables& tb = g110Tables;
     const bool shelvesOn = p[shv]->getIndex() > 0;
 
@@ -132,23 +133,23 @@ void compute(Cpar* const* p, float x, bool tenSections, float* out)
     float v[8];
     for (int k = 0; k < 8; ++k)
         v[k] = at(&record[0][k], 8, low);
-    twoQShelf(false, out, v[0], v[1], v[2], v[3], lowGain < 0.0f);
-    biquadScaleDb(out, x * p[gain]->getValue(), layout);
-    twoQShelf(true, out + 5, v[4], v[5], v[6], v[7], lowGain < 0.0f);
+    twoQShelf(out, 0, false, v[0], v[1], v[2], v[3], lowGain < 0.0f);
+    out.scaleDb(0, x * p[gain]->getValue());
+    twoQShelf(out, 1, true, v[4], v[5], v[6], v[7], lowGain < 0.0f);
 
     // Section 2: HF shelf; its gains carry the sign of a boost.
     const float highGain = p[hg]->getValue();
     const float w = shelvesOn ? x * std::abs(highGain) / 5.0f : 0.0f;
     const GainPoint high = gainPoint(hfPosition(w), 7);
     const int choice = std::clamp(p[hf]->getIndex(), 0, 5);
-    twoQShelf(true, out + 10, at(tb.hf[0][choice], high), at(tb.hf[1][choice], high), at(tb.hf[2][choice], high),
+    twoQShelf(out, 2, true, at(tb.hf[0][choice], high), at(tb.hf[1][choice], high), at(tb.hf[2][choice], high),
               at(tb.hf[3][choice], high), highGain > 0.0f);
 
     // Sections 3 and 4: the bells; with PEQ off their pots stand at the centre.
     const float peqOn = p[peq]->getIndex() > 0 ? 1.0f : 0.0f;
-    potBell(out + 15, lmFrequencies[p[lmf3]->getIndex() > 0 ? 1 : 0], p[lmf]->getValue(), p[lmq]->getValue(),
+    potBell(out, 3, lmFrequencies[p[lmf3]->getIndex() > 0 ? 1 : 0], p[lmf]->getValue(), p[lmq]->getValue(),
             peqOn * x * p[lmg]->getValue() / 5.0f);
-    potBell(out + 20, hmFrequencies[p[hmf3]->getIndex() > 0 ? 1 : 0], p[hmf]->getValue(), p[hmq]->getValue(),
+    potBell(out, 4, hmFrequencies[p[hmf3]->getIndex() > 0 ? 1 : 0], p[hmf]->getValue(), p[hmq]->getValue(),
             peqOn * x * p[hmg]->getValue() / 5.0f);
 
     setIdentities(out, 5, tenSections ? 10 : 6);

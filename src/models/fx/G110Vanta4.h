@@ -7,6 +7,8 @@ namespace ncl
 class Cpar;
 }
 
+struct AnalogPrototype;
+
 namespace g110Eq
 {
 /** "peq" to "g", without the effect's MIX. */
@@ -14,7 +16,7 @@ constexpr int paramCount = 15;
 
 void defineParams(ncl::Cpar** p, int* next);
 /** Sections 0 to 4 and section 5 (identity) in layout 0x34021, and sections 6 to 9 (identities) when asked. */
-void compute(ncl::Cpar* const* p, float amount, bool tenSections, float* out);
+void compute(ncl::Cpar* const* p, float amount, bool tenSections, float* out, AnalogPrototype* prototype = nullptr);
 extern const char* const preset;
 } // namespace g110Eq
 

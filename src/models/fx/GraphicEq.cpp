@@ -57,8 +57,9 @@ void defineParams(Cpar** params, int* next)
     *next += paramCount;
 }
 
-void compute(Cpar* const* p, float* out)
+void compute(Cpar* const* p, float* coefficients, AnalogPrototype* prototype)
 {
+    SectionBlock out(coefficients, prototype);
     float g[bandCount];
     for (int i = 0; i < bandCount; ++i)
         g[i] = p[1 + i]->getValue();
@@ -71,17 +72,15 @@ void compute(Cpar* const* p, float* out)
             const float below = i > 0 ? g[i - 1] : missingNeighbour * g[i];
             const float above = i < bandCount - 1 ? g[i + 1] : missingNeighbour * g[i];
             const float c = 1.67f * g[i] - 0.67f * (below + above);
-            designPeakingMatched(out + 5 * i, centres[i], c, trueQ * std::exp(std::abs(c) * halfDbToNeper),
-                                 (int) layout);
+            out.matchedBell(i, centres[i], c, trueQ * std::exp(std::abs(c) * halfDbToNeper));
         }
     }
     else
     {
         for (int i = 0; i < bandCount; ++i)
-            designPeakingMatched(out + 5 * i, centres[i], g[i], stdQ * std::exp(std::abs(g[i]) * halfDbToNeper),
-                                 (int) layout);
+            out.matchedBell(i, centres[i], g[i], stdQ * std::exp(std::abs(g[i]) * halfDbToNeper));
     }
-    biquadScaleDb(out + 5 * (bandCount - 1), p[1 + bandCount]->getValue(), layout);
+    out.scaleDb(bandCount - 1, p[1 + bandCount]->getValue());
 }
 
 void applyDefaults(Cpar* const* p)
@@ -126,8 +125,9 @@ void defineParams(Cpar** params, int* next)
     *next += paramCount;
 }
 
-void compute(Cpar* const* p, float x, float* out)
+void compute(Cpar* const* p, float x, float* coefficients, AnalogPrototype* prototype)
 {
+    SectionBlock out(coefficients, prototype);
     const TaviTables& tb = taviTables;
     for (int b = 0; b < bellCount; ++b)
     {
@@ -135,8 +135,7 @@ void compute(Cpar* const* p, float x, float* out)
         const float c = std::abs(x * g / 12.0f);
         const float* points = &tb.bells[b][0][0];
         const float gain = measured(points, 3, 1, c);
-        designPeakingMatched(out + 5 * b, measured(points, 3, 0, c), g >= 0.0f ? gain : -gain,
-                             measured(points, 3, 2, c), (int) layout);
+        out.matchedBell(b, measured(points, 3, 0, c), g >= 0.0f ? gain : -gain, measured(points, 3, 2, c));
     }
     const int family = currentSampleClock().fs > 46000.0f ? 1 : 0;
     for (int b = 0; b < sectionCount - bellCount; ++b)
@@ -144,10 +143,10 @@ void compute(Cpar* const* p, float x, float* out)
         const float g = p[1 + bellCount + b]->getValue();
         const float c = std::abs(x * g / 12.0f);
         const float* points = &tb.shelves[family][b][0][0];
-        eqLookup::twoQShelf(true, out + 5 * (bellCount + b), measured(points, 4, 0, c), measured(points, 4, 1, c),
+        eqLookup::twoQShelf(out, bellCount + b, true, measured(points, 4, 0, c), measured(points, 4, 1, c),
                             measured(points, 4, 2, c), measured(points, 4, 3, c), g >= 0.0f);
     }
-    biquadScaleDb(out, x * p[0]->getValue(), layout);
+    out.scaleDb(0, x * p[0]->getValue());
 }
 
 void applyDefaults(Cpar* const* p)

@@ -7,6 +7,8 @@ namespace ncl
 class Cpar;
 }
 
+struct AnalogPrototype;
+
 namespace graphicEq
 {
 constexpr int bandCount = 31;
@@ -19,7 +21,7 @@ float centreFrequency(int band);
 
 void defineParams(ncl::Cpar** p, int* next);
 /** Section i is the bell of band i in layout 0x34021; the last one carries TRIM. */
-void compute(ncl::Cpar* const* p, float* out);
+void compute(ncl::Cpar* const* p, float* out, AnalogPrototype* prototype = nullptr);
 /** "STD", every band and TRIM at 0. */
 void applyDefaults(ncl::Cpar* const* p);
 } // namespace graphicEq
@@ -32,7 +34,7 @@ constexpr int sectionCount = 10;
 
 void defineParams(ncl::Cpar** p, int* next);
 /** Seven bells and three two-Q sections in layout 0x34021; amount is MIX / 100; GAIN rides on section 0. */
-void compute(ncl::Cpar* const* p, float amount, float* out);
+void compute(ncl::Cpar* const* p, float amount, float* out, AnalogPrototype* prototype = nullptr);
 /** GAIN and every band at 0. */
 void applyDefaults(ncl::Cpar* const* p);
 } // namespace taviEq
