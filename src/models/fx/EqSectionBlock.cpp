@@ -69,46 +69,44 @@ double AnalogPrototype::cascadeResponseDb(double freqHz) const
     return db;
 }
 
-AnalogSection& SectionBlock::record(int k)
+void SectionBlock::record(int k, const AnalogSection& section)
 {
-    static AnalogSection unused;
     if (prototype == nullptr || k < 0 || k >= AnalogPrototype::maxSections)
-        return unused;
+        return;
     if (k >= prototype->count)
         prototype->count = k + 1;
-    return prototype->sections[(size_t) k] = AnalogSection{};
+    prototype->sections[(size_t) k] = section;
 }
 
 void SectionBlock::identity(int k)
 {
     biquadSetIdentity(section(k), layout);
-    record(k);
+    record(k, {});
 }
 
 void SectionBlock::matchedBell(int k, float freq, float gainDb, float q)
 {
     designPeakingMatched(section(k), freq, gainDb, q, (int) layout);
-    auto& a = record(k);
     // Gains closer to 0 than 0.001 dB are designed as -0.001 dB.
-    a = {AnalogSection::Kind::bell, freq, std::abs(gainDb) < 0.001f ? -0.001f : gainDb, q, q};
+    record(k, {AnalogSection::Kind::bell, freq, std::abs(gainDb) < 0.001f ? -0.001f : gainDb, q, q});
 }
 
 void SectionBlock::bell(int k, float freq, float gainDb, float q)
 {
     designPeaking(section(k), freq, gainDb, q, layout);
-    record(k) = {AnalogSection::Kind::bell, freq, gainDb, q, q};
+    record(k, {AnalogSection::Kind::bell, freq, gainDb, q, q});
 }
 
 void SectionBlock::lowShelf1(int k, float freq, float gainDb)
 {
     designLowShelf1(section(k), freq, gainDb, layout);
-    record(k) = {AnalogSection::Kind::lowShelf1, freq, gainDb};
+    record(k, {AnalogSection::Kind::lowShelf1, freq, gainDb});
 }
 
 void SectionBlock::highShelf1(int k, float freq, float gainDb)
 {
     designHighShelf1(section(k), freq, gainDb, layout);
-    record(k) = {AnalogSection::Kind::highShelf1, freq, gainDb};
+    record(k, {AnalogSection::Kind::highShelf1, freq, gainDb});
 }
 
 void SectionBlock::twoQShelf(int k, bool high, float freq, float gainDb, float poleQ, float zeroQ)
@@ -117,8 +115,8 @@ void SectionBlock::twoQShelf(int k, bool high, float freq, float gainDb, float p
         designHighShelfTwoQ(section(k), freq, gainDb, poleQ, zeroQ, (int) layout);
     else
         designLowShelfTwoQ(section(k), freq, gainDb, poleQ, zeroQ, (int) layout);
-    record(k) = {high ? AnalogSection::Kind::highShelfTwoQ : AnalogSection::Kind::lowShelfTwoQ, freq, gainDb, poleQ,
-                 zeroQ};
+    record(k,
+           {high ? AnalogSection::Kind::highShelfTwoQ : AnalogSection::Kind::lowShelfTwoQ, freq, gainDb, poleQ, zeroQ});
 }
 
 void SectionBlock::network(int k, bool secondOrder, float gain, const float (&num)[3], const float (&den)[3])
@@ -135,7 +133,7 @@ void SectionBlock::network(int k, bool secondOrder, float gain, const float (&nu
 
 void SectionBlock::recordNetwork(int k, float gain, const float (&num)[3], const float (&den)[3])
 {
-    auto& a = record(k);
+    AnalogSection a;
     a.kind = AnalogSection::Kind::network;
     a.gain = gain;
     for (int i = 0; i < 3; ++i)
@@ -143,6 +141,7 @@ void SectionBlock::recordNetwork(int k, float gain, const float (&num)[3], const
         a.num[i] = num[i];
         a.den[i] = den[i];
     }
+    record(k, a);
 }
 
 void SectionBlock::scaleDb(int k, float gainDb)

@@ -70,7 +70,7 @@ public:
     void recordNetwork(int k, float gain, const float (&num)[3], const float (&den)[3]);
 
 private:
-    AnalogSection& record(int k);
+    void record(int k, const AnalogSection& section);
 
     float* out;
     AnalogPrototype* prototype;

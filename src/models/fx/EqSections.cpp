@@ -1,10 +1,7 @@
 // The BRISA, O88, O84 and NORVO equaliser sections: parameters, coefficient routines and default presets.
 #include "models/fx/EqSections.h"
 
-#include "models/filters/BilinearDesigns.h"
-#include "models/filters/Biquad.h"
 #include "models/filters/FilterMath.h"
-#include "models/filters/MatchedDesigns.h"
 #include "models/filters/ResponseEvaluation.h"
 #include "models/fx/EqKnobTables.h"
 #include "models/fx/EqTableLookup.h"
@@ -383,6 +380,20 @@ void designNetworkBell(SectionBlock& out, int k, const NetworkBell& b, bool asNe
         out.recordNetwork(k, gain, n, d);
 }
 
+/**
+    An EQ5 section: the resonance of the choice's L and C, whose s terms n1 and d1 the pot sets, as a matched bell.
+    The knob's excess enlarges level and width; a switched-off EQ5 gives level 0.
+*/
+void eq5Section(SectionBlock& out, int k, Parts parts, float n1, float d1, const NorvoKnob& knob, bool on)
+{
+    const float n[3] = {networkScale, n1, networkScale * parts.c * parts.l};
+    const float d[3] = {networkDenominator, d1, networkDenominator * parts.c * parts.l};
+    NetworkBell b = networkBell(networkGain, n, d);
+    b.levelDb = on ? b.levelDb * knob.excess : 0.0f;
+    b.width *= knob.excess;
+    designNetworkBell(out, k, b, on && knob.excess == 1.0f, networkGain, n, d);
+}
+
 /** The MID DIP pot law: resistance fraction of the pot at knob position i (0 to 9.4). */
 float midDipLaw(float i)
 {
@@ -639,12 +650,7 @@ void computeNorvo(Cpar* const* p, float x, bool tenSections, float* coefficients
         const float w = (0.098f * lowMidBoost.value + 0.002f) * 2500.0f;
         const float d1 =
             (1510.0f * (2500.0f - w) + 510000.0f) * 17300.0f + (2500.0f - w + 1000.0f) * 2500.0f * 14800.0f;
-        const float n[3] = {networkScale, networkScale * k.c * w, networkScale * k.c * k.l};
-        const float d[3] = {networkDenominator, d1 * k.c * w, networkDenominator * k.c * k.l};
-        NetworkBell b = networkBell(networkGain, n, d);
-        b.levelDb = eq5 ? b.levelDb * lowMidBoost.excess : 0.0f;
-        b.width *= lowMidBoost.excess;
-        designNetworkBell(out, 0, b, eq5 && lowMidBoost.excess == 1.0f, networkGain, n, d);
+        eq5Section(out, 0, k, networkScale * k.c * w, d1 * k.c * w, lowMidBoost, eq5);
     }
 
     // Section 1: EQ5 MID DIP.
@@ -654,12 +660,7 @@ void computeNorvo(Cpar* const* p, float x, bool tenSections, float* coefficients
         const float m = (2500.0f - pot) * pot + 675000.0f;
         const float d1 = 270.0f * 3500.0f * 14800.0f * pot +
                          (pot + 270.0f) * ((2500.0f - pot) * 3500.0f + 4285000.0f) * 14800.0f + 4285000.0f * m;
-        const float n[3] = {networkScale, 4.8e6f * k.c * m, networkScale * k.c * k.l};
-        const float d[3] = {networkDenominator, d1 * k.c, networkDenominator * k.c * k.l};
-        NetworkBell b = networkBell(networkGain, n, d);
-        b.levelDb = eq5 ? b.levelDb * midDip.excess : 0.0f;
-        b.width *= midDip.excess;
-        designNetworkBell(out, 1, b, eq5 && midDip.excess == 1.0f, networkGain, n, d);
+        eq5Section(out, 1, k, 4.8e6f * k.c * m, d1 * k.c, midDip, eq5);
     }
 
     // Section 2: EQ5 HM BOOST.
@@ -667,12 +668,7 @@ void computeNorvo(Cpar* const* p, float x, bool tenSections, float* coefficients
         const Parts k = norvo5hfParts[std::min(index(p, norvo5hf), 4)];
         const float w = (0.099f * highMidBoost.value + 0.01f) * 10000.0f;
         const float d1 = (10000.0f - w + 2500.0f + 4800.0f) * 4285000.0f + (10000.0f - w + 4800.0f) * 8750000.0f;
-        const float n[3] = {networkScale, networkScale * k.c * w, networkScale * k.c * k.l};
-        const float d[3] = {networkDenominator, d1 * k.c * w, networkDenominator * k.c * k.l};
-        NetworkBell b = networkBell(networkGain, n, d);
-        b.levelDb = eq5 ? b.levelDb * highMidBoost.excess : 0.0f;
-        b.width *= highMidBoost.excess;
-        designNetworkBell(out, 2, b, eq5 && highMidBoost.excess == 1.0f, networkGain, n, d);
+        eq5Section(out, 2, k, networkScale * k.c * w, d1 * k.c * w, highMidBoost, eq5);
     }
 
     // Section 3: EQ1's low network, where boost and attenuation interact; transformed as it stands.

@@ -3,7 +3,6 @@
 
 #include "models/filters/Biquad.h"
 #include "models/filters/FilterMath.h"
-#include "models/filters/MatchedDesigns.h"
 #include "models/fx/EqKnobTables.h"
 #include "models/fx/EqTableLookup.h"
 #include "ncl/Cpar.h"

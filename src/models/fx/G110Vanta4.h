@@ -32,7 +32,7 @@ void defineParams(ncl::Cpar** p, int* next);
     path also passes (1 - min(1, amount)) / 6 of the dry signal, so amount 0 sums to a flat response.
 */
 void compute(ncl::Cpar* const* p, float amount, float* out);
-/** The path gains G_k after AIR MODE and AUTO; exposed for the tests and the pages' meters. */
+/** The linear gains of the six paths that the knobs, AIR MODE and AUTO give. */
 void pathGains(ncl::Cpar* const* p, float amount, float* gains);
 /** Bands and AIR at 0, AIR MODE "40k", AUTO on. */
 void applyDefaults(ncl::Cpar* const* p);

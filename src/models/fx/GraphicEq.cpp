@@ -1,9 +1,7 @@
 // The GEQ and TAVI 560 GEQ graphic equalisers: parameters, sections and defaults.
 #include "models/fx/GraphicEq.h"
 
-#include "models/filters/Biquad.h"
 #include "models/filters/FilterMath.h"
-#include "models/filters/MatchedDesigns.h"
 #include "models/fx/EqKnobTables.h"
 #include "models/fx/EqTableLookup.h"
 #include "ncl/Cpar.h"

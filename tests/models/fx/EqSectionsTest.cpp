@@ -1,20 +1,21 @@
 // Tests of the equaliser designs of the effects models: the sections they compute and the settings those sections
 // are designed from (read through the analogue prototype that each routine records).
+#include "models/fx/EqSections.h"
+
 #include "FxTestRig.h"
 #include "models/filters/Biquad.h"
 #include "models/filters/FilterMath.h"
 #include "models/filters/ResponseEvaluation.h"
 #include "models/fx/EqKnobTables.h"
 #include "models/fx/EqSectionBlock.h"
-#include "models/fx/EqSections.h"
 #include "models/fx/G110Vanta4.h"
 #include "models/fx/GraphicEq.h"
 
 #include <cmath>
 #include <complex>
 #include <functional>
-#include <string>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace
 {
@@ -219,8 +220,8 @@ TEST_F(EqDesignTest, GraphicEqStandardBellsSitAtTheThirdOctaveCentres)
     choose(rowGeq);
     graphicEq::compute(section(0), out, &proto);
     ASSERT_EQ(proto.count, 31);
-    const float iso[] = {20,   25,   31.5f, 40,   50,   63,   80,   100,   125,   160,  200,
-                         250,  315,  400,   500,  630,  800,  1000, 1250,  1600,  2000, 2500,
+    const float iso[] = {20,   25,   31.5f, 40,   50,   63,    80,    100,   125,  160,  200,
+                         250,  315,  400,   500,  630,  800,   1000,  1250,  1600, 2000, 2500,
                          3150, 4000, 5000,  6300, 8000, 10000, 12500, 16000, 20000};
     for (int i = 0; i < 31; ++i)
     {
