@@ -46,8 +46,8 @@ protected:
     AnalogPrototype proto;
 };
 
-/** Magnitude of a chain of sections at f, all in double precision: the coefficients' own response, without the
-    single-precision angle of the graphs' evaluator (which alone reads up to 0.3 dB off near a 20 Hz pole). */
+/** Magnitude of a chain of sections at f, all in double precision: the coefficients' own response, independent of
+    the graphs' evaluator. */
 double exactResponseDb(double f, const float* s, int sections)
 {
     const double w = 2.0 * 3.14159265358979323846 * f / currentSampleClock().fs;
