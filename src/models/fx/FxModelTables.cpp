@@ -1,6 +1,7 @@
 // The effects model tables as constant data: the 65 rows of units 1 to 8, and the 39 rows of units 9 to 16 drawn
 // from them by DSP program.
 #include "models/fx/CombinedReverbModels.h"
+#include "models/fx/EqEffectModels.h"
 #include "models/fx/ExternalLoop.h"
 #include "models/fx/FilterModulationModels.h"
 #include "models/fx/FxModelCallbacks.h"
@@ -49,8 +50,10 @@ constexpr FxModelInfo fullRows[fxFullTableSize] = {
     fxModelRow("D-PITCH", "DUAL PITCH", 25, 3, pitchModels::dualPitchModel, 39, 1, 6),
     later("RVX3", "RVX3 REVERB", 26, 3, 44, 13, 20),
     later("BPLATE", "BLUE PLATE", 27, 3, 36, 2, 4),
-    later("GEQ", "GRAPHIC EQ", 37, 2, 15, -1, -1),
-    later("TAVI", "TAVI 560 GEQ", 59, 2, 16, 0, -1),
+    {"GEQ", "GRAPHIC EQ", 37, 2, graphicEqEffect::defineParams, nullptr, graphicEqEffect::dspUpdate,
+     graphicEqEffect::applyPreset, 15, -1, -1},
+    {"TAVI", "TAVI 560 GEQ", 59, 2, taviEffect::defineParams, nullptr, taviEffect::dspUpdate, taviEffect::applyPreset,
+     16, 0, -1},
     fxModelRow("DOUBLE", "DOUBLE VOCAL", 38, 2, pitchModels::doubleVocalModel, 24, 0, 1),
     fxModelRow("PCORR", "PITCH FIX", 39, 2, pitchModels::pitchFixModel, 24, 1, 0),
     later("LIMITER", "PRECISION LIMITER", 28, 2, 2, 2, 5),
@@ -70,12 +73,18 @@ constexpr FxModelInfo fullRows[fxFullTableSize] = {
     later("TAMBC", "TAMBER CLEAN AMP", 43, 2, 22, 0, 4),
     later("CORVIN", "CORVIN AMP", 44, 2, 23, 0, 3),
     later("RESO", "RESOBOX", 48, 2, 25, 0, -1),
-    later("BRISA", "BRISA ANALOGUE", 53, 2, 16, 0, -1),
-    later("O88", "OVETA 88 FORMANT", 54, 2, 16, 0, -1),
-    later("O84", "OVETA 84", 55, 2, 16, 0, -1),
-    later("G110", "GRAVO 110", 56, 2, 16, 0, -1),
-    later("NORVO", "NORVO", 57, 2, 16, -1, -1),
-    later("VANTA4", "VANTA EQ4", 58, 2, 17, -1, -1),
+    {"BRISA", "BRISA ANALOGUE", 53, 2, brisaEffect::defineParams, nullptr, brisaEffect::dspUpdate,
+     brisaEffect::applyPreset, 16, 0, -1},
+    {"O88", "OVETA 88 FORMANT", 54, 2, o88Effect::defineParams, nullptr, o88Effect::dspUpdate, o88Effect::applyPreset,
+     16, 0, -1},
+    {"O84", "OVETA 84", 55, 2, o84Effect::defineParams, nullptr, o84Effect::dspUpdate, o84Effect::applyPreset, 16,
+     0, -1},
+    {"G110", "GRAVO 110", 56, 2, g110Effect::defineParams, nullptr, g110Effect::dspUpdate, g110Effect::applyPreset,
+     16, 0, -1},
+    {"NORVO", "NORVO", 57, 2, norvoEffect::defineParams, nullptr, norvoEffect::dspUpdate, norvoEffect::applyPreset,
+     16, -1, -1},
+    {"VANTA4", "VANTA EQ4", 58, 2, vanta4Effect::defineParams, nullptr, vanta4Effect::dspUpdate,
+     vanta4Effect::applyPreset, 17, -1, -1},
     later("C5-CMB", "COMBINATOR", 47, 2, 8, 0, 2),
     later("SUB-M", "SUB MONSTER", 49, 2, 26, 0, 1),
     later("V-IMG", "VELVET IMAGER", 50, 2, 27, 0, 1),
