@@ -4,6 +4,7 @@
 #include "models/fx/DelayModels.h"
 #include "models/fx/ExternalLoop.h"
 #include "models/fx/FxModelInfo.h"
+#include "models/fx/VintageReverbs.h"
 
 namespace
 {
@@ -32,9 +33,12 @@ constexpr FxModelInfo fullRows[fxFullTableSize] = {
      runPresetText<concertReverb::presetText>, 41, 2, 4},
     {"AMBI", "AMBIENCE", 7, 3, ambience::defineParams, ambience::dspInit, ambience::dspUpdate,
      runPresetText<ambience::presetText>, 35, 2, 4},
-    later("V-ROOM", "VINTAGE ROOM", 8, 3, 37, 2, 6),
-    later("V-REV", "VINTAGE REVERB", 9, 3, 38, 1, 3),
-    later("V-PLATE", "VINTAGE PLATE", 10, 3, 45, 1, 3),
+    {"V-ROOM", "VINTAGE ROOM", 8, 3, vintageRoom::defineParams, vintageRoom::dspInit, vintageRoom::dspUpdate,
+     runPresetText<vintageRoom::presetText>, 37, 2, 6},
+    {"V-REV", "VINTAGE REVERB", 9, 3, vintageReverb::defineParams, vintageReverb::dspInit, vintageReverb::dspUpdate,
+     runPresetText<vintageReverb::presetText>, 38, 1, 3},
+    {"V-PLATE", "VINTAGE PLATE", 10, 3, vintagePlate::defineParams, vintagePlate::dspInit, vintagePlate::dspUpdate,
+     runPresetText<vintagePlate::presetText>, 45, 1, 3},
     {"GATED", "GATED REVERB", 11, 3, gatedReverb::defineParams, gatedReverb::dspInit, gatedReverb::dspUpdate,
      runPresetText<gatedReverb::presetText>, 36, 2, 1},
     {"REVERSE", "REVERSE REVERB", 12, 3, reverseReverb::defineParams, reverseReverb::dspInit, reverseReverb::dspUpdate,
