@@ -4,6 +4,7 @@
 #include "models/fx/DelayModels.h"
 #include "models/fx/ExternalLoop.h"
 #include "models/fx/FxModelInfo.h"
+#include "models/fx/Rvx3Reverb.h"
 #include "models/fx/VintageReverbs.h"
 
 namespace
@@ -61,7 +62,8 @@ constexpr FxModelInfo fullRows[fxFullTableSize] = {
      runPresetText<bbdDelay::presetText>, 40, 0, 1},
     later("PITCH", "STEREO PITCH", 24, 2, 39, 1, 0),
     later("D-PITCH", "DUAL PITCH", 25, 3, 39, 1, 6),
-    later("RVX3", "RVX3 REVERB", 26, 3, 44, 13, 20),
+    {"RVX3", "RVX3 REVERB", 26, 3, rvx3::defineParams, rvx3::dspInit, rvx3::dspUpdate, rvx3::applyPreset, 44, 13,
+     20},
     {"BPLATE", "BLUE PLATE", 27, 3, bluePlate::defineParams, bluePlate::dspInit, bluePlate::dspUpdate,
      runPresetText<bluePlate::presetText>, 36, 2, 4},
     later("GEQ", "GRAPHIC EQ", 37, 2, 15, -1, -1),
