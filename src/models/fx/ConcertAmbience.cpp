@@ -169,10 +169,7 @@ void dspInit(ae::Cfxunit& unit, uint32_t* prog, uint32_t* coef, uint32_t* pairs)
     FxShadows w(unit, prog, coef, pairs, FxShadows::Pass::init);
     w.loadProgram(programTemplate.words, programWords);
     w.loadCoefficients(coefficientTemplate, coefficientWords);
-    w.sendProgram(0, programWords - 1);
-    w.sendCoefficients(0, coefficientWords - 1);
-    w.writeDelayMap(delayMap);
-    w.sendPairs(0, 89);
+    w.sendInit(programWords, coefficientWords, delayMap);
 }
 
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, uint32_t* prog, uint32_t* coef, uint32_t* pairs)
@@ -312,10 +309,7 @@ void dspInit(ae::Cfxunit& unit, uint32_t* prog, uint32_t* coef, uint32_t* pairs)
     FxShadows w(unit, prog, coef, pairs, FxShadows::Pass::init);
     w.loadProgram(programTemplate, programWords);
     w.loadCoefficients(coefficientTemplate, coefficientWords);
-    w.sendProgram(0, programWords - 1);
-    w.sendCoefficients(0, coefficientWords - 1);
-    w.writeDelayMap(delayMap);
-    w.sendPairs(0, 89);
+    w.sendInit(programWords, coefficientWords, delayMap);
 }
 
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, uint32_t* prog, uint32_t* coef, uint32_t* pairs)

@@ -5,14 +5,12 @@
 
 namespace concertReverb
 {
-void dspInit(ae::Cfxunit& unit, uint32_t* program, uint32_t* coefficients, uint32_t* pairs);
-void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* program, uint32_t* coefficients,
-               uint32_t* pairs);
+FxDspInit dspInit;
+FxDspUpdate dspUpdate;
 } // namespace concertReverb
 
 namespace ambience
 {
-void dspInit(ae::Cfxunit& unit, uint32_t* program, uint32_t* coefficients, uint32_t* pairs);
-void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* program, uint32_t* coefficients,
-               uint32_t* pairs);
+FxDspInit dspInit;
+FxDspUpdate dspUpdate;
 } // namespace ambience

@@ -116,12 +116,9 @@ void dspInit(ae::Cfxunit& unit, uint32_t* program, uint32_t* coefficients, uint3
 {
     FxShadows w(unit, program, coefficients, pairs, FxShadows::Pass::init);
     w.loadProgram(programImage, 8);
-    w.sendProgram(0, 7);
     w.loadCoefficients(coefficientImage, 42);
-    w.sendCoefficients(0, 41);
-    w.writeDelayMap(oneLineMap.words);
     w.loadPairs(pairImage, 4);
-    w.sendPairs(0, 89);
+    w.sendInit(8, 42, oneLineMap.words);
 }
 
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t, uint32_t* program, uint32_t* coefficients, uint32_t* pairs)
@@ -275,16 +272,11 @@ void dspInit(ae::Cfxunit& unit, uint32_t* program, uint32_t* coefficients, uint3
         w.setPair(80 + i, diffusion[i]);
 
     w.loadProgram(programImage, 10);
-    w.sendProgram(0, 9);
-
     w.setCoefficientPair(0, 0.5f);
     for (int i : {80, 86, 96, 106, 112, 114})
         w.setCoefficientPair(i, 1.0f);
     w.setCoefficientPair(104, 0.7f);
-    w.sendCoefficients(0, 115);
-
-    w.writeDelayMap(delayMap.words);
-    w.sendPairs(0, 89);
+    w.sendInit(10, 116, delayMap.words);
 }
 
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, uint32_t* program, uint32_t* coefficients,
@@ -359,10 +351,7 @@ void dspInit(ae::Cfxunit& unit, uint32_t* program, uint32_t* coefficients, uint3
     // The console's own program and coefficient images of program 40 are not part of the editor's data: the
     // shadows stay cleared, so the words no update computes go out as 0 and every computed word follows at once.
     FxShadows w(unit, program, coefficients, pairs, FxShadows::Pass::init);
-    w.sendProgram(0, programWords - 1);
-    w.sendCoefficients(0, coefficientWords - 1);
-    w.writeDelayMap(oneLineMap.words);
-    w.sendPairs(0, 89);
+    w.sendInit(programWords, coefficientWords, oneLineMap.words);
 }
 } // namespace program40Delay
 

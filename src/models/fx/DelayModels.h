@@ -7,10 +7,9 @@
 namespace stereoDelay
 {
 constexpr char presetText[] = "time=333,mode=st,fact=1,pat=1:1,offs=0,feed=35,lc=100,hc=10k,flc=100,fhc=8k";
-void defineParams(ncl::Cpar** params, int* next);
-void dspInit(ae::Cfxunit& unit, uint32_t* program, uint32_t* coefficients, uint32_t* pairs);
-void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* program, uint32_t* coefficients,
-               uint32_t* pairs);
+FxDefineParams defineParams;
+FxDspInit dspInit;
+FxDspUpdate dspUpdate;
 } // namespace stereoDelay
 
 namespace manytapDelay
@@ -19,32 +18,29 @@ constexpr char presetText[] = "time=300,rep=4,fact=1,pdel=0,lc=20,hc=20k,wid=70,
 /** The tap count of a spacing of t ms after a pre-delay of p ms: REPEATS (at most 15), limited to what the line
     holds at the driver's rate. */
 int tapCount(int repeats, float spacingMs, float preDelayMs);
-void defineParams(ncl::Cpar** params, int* next);
-void dspInit(ae::Cfxunit& unit, uint32_t* program, uint32_t* coefficients, uint32_t* pairs);
-void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* program, uint32_t* coefficients,
-               uint32_t* pairs);
+FxDefineParams defineParams;
+FxDspInit dspInit;
+FxDspUpdate dspUpdate;
 } // namespace manytapDelay
 
 /** The three delays of DSP program 40 share one DSP init. */
 namespace program40Delay
 {
-void dspInit(ae::Cfxunit& unit, uint32_t* program, uint32_t* coefficients, uint32_t* pairs);
+FxDspInit dspInit;
 } // namespace program40Delay
 
 namespace tapeDelay
 {
 constexpr char presetText[] = "time=300,sust=20,drv=0,wf=0";
-void defineParams(ncl::Cpar** params, int* next);
-void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* program, uint32_t* coefficients,
-               uint32_t* pairs);
+FxDefineParams defineParams;
+FxDspUpdate dspUpdate;
 } // namespace tapeDelay
 
 namespace tinpotDelay
 {
 constexpr char presetText[] = "time=6.5,sust=4,wb=0,tone=5";
-void defineParams(ncl::Cpar** params, int* next);
-void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* program, uint32_t* coefficients,
-               uint32_t* pairs);
+FxDefineParams defineParams;
+FxDspUpdate dspUpdate;
 } // namespace tinpotDelay
 
 namespace bbdDelay
@@ -52,7 +48,6 @@ namespace bbdDelay
 constexpr char presetText[] = "dly=65,fb=30";
 /** The delay in ms of a DELAY setting 0..100: 17.9 ms at 0, 296.1 ms at 100. */
 float delayMs(float delay);
-void defineParams(ncl::Cpar** params, int* next);
-void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* program, uint32_t* coefficients,
-               uint32_t* pairs);
+FxDefineParams defineParams;
+FxDspUpdate dspUpdate;
 } // namespace bbdDelay

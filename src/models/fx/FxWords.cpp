@@ -125,3 +125,11 @@ void FxShadows::writeDelayMap(const int32_t* map36) const
     if (auto* block = unit.dspBlock())
         block->writeDelayMemoryMap(map36);
 }
+
+void FxShadows::sendInit(int programCount, int coefficientCount, const int32_t* map36) const
+{
+    sendProgram(0, programCount - 1);
+    sendCoefficients(0, coefficientCount - 1);
+    writeDelayMap(map36);
+    sendPairs(0, 89);
+}

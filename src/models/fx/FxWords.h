@@ -11,6 +11,14 @@
 
 #include <cstdint>
 
+/** The shapes of a model row's callbacks (FxModelInfo), so that a model header declares each in one line:
+    `FxDspUpdate dspUpdate;` declares the function dspUpdate of that shape. */
+using FxDefineParams = void(ncl::Cpar** params, int* next);
+using FxDspInit = void(ae::Cfxunit& unit, uint32_t* program, uint32_t* coefficients, uint32_t* pairs);
+using FxDspUpdate = void(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* program,
+                         uint32_t* coefficients, uint32_t* pairs);
+using FxApplyPreset = void(ncl::Cpar** params, ae::Cfxunit* unit);
+
 /** Read address of a tap `samples` behind the write position of the delay line whose end word is lineEnd: the
     end word itself below 15.5 samples (the 16-sample minimum), else trunc(lineEnd - samples + 16.5). */
 int32_t tapAddress(int32_t lineEnd, double samples);
@@ -70,6 +78,9 @@ public:
     void sendPairs(int firstWord, int lastWord) const;
     /** The 18 pairs of a program's delay-memory map (premium slots only; the block ignores it elsewhere). */
     void writeDelayMap(const int32_t* map36) const;
+    /** What every DSP init sends once its images are loaded, in this order: program words 0 to programWords - 1,
+        coefficient words 0 to coefficientWords - 1, the delay-memory map and all 45 pairs. */
+    void sendInit(int programWords, int coefficientWords, const int32_t* map36) const;
 
     ae::Cfxunit& unit;
 

@@ -175,10 +175,7 @@ void program36Init(FxShadows& w, const DynWord* program, const DynWord* coeffici
     w.loadProgram(program, programWords);
     w.loadCoefficients(coefficients, coefficientWords);
     w.loadPairs(pairTemplate, pairTemplateWords);
-    w.sendProgram(0, programWords - 1);
-    w.sendCoefficients(0, coefficientWords - 1);
-    w.writeDelayMap(delayMap);
-    w.sendPairs(0, 89);
+    w.sendInit(programWords, coefficientWords, delayMap);
 }
 
 // HALL REVERB ----------------------------------------------------------------------------------------------------

@@ -125,49 +125,42 @@ void program36Init(FxShadows& w, const ae::DynWord* program, const ae::DynWord* 
 
 namespace hallReverb
 {
-void dspInit(ae::Cfxunit& unit, uint32_t* program, uint32_t* coefficients, uint32_t* pairs);
-void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* program, uint32_t* coefficients,
-               uint32_t* pairs);
+FxDspInit dspInit;
+FxDspUpdate dspUpdate;
 } // namespace hallReverb
 
 namespace roomReverb
 {
-void dspInit(ae::Cfxunit& unit, uint32_t* program, uint32_t* coefficients, uint32_t* pairs);
-void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* program, uint32_t* coefficients,
-               uint32_t* pairs);
+FxDspInit dspInit;
+FxDspUpdate dspUpdate;
 } // namespace roomReverb
 
 namespace chamberReverb
 {
-void dspInit(ae::Cfxunit& unit, uint32_t* program, uint32_t* coefficients, uint32_t* pairs);
-void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* program, uint32_t* coefficients,
-               uint32_t* pairs);
+FxDspInit dspInit;
+FxDspUpdate dspUpdate;
 } // namespace chamberReverb
 
 namespace plateReverb
 {
-void dspInit(ae::Cfxunit& unit, uint32_t* program, uint32_t* coefficients, uint32_t* pairs);
-void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* program, uint32_t* coefficients,
-               uint32_t* pairs);
+FxDspInit dspInit;
+FxDspUpdate dspUpdate;
 } // namespace plateReverb
 
 namespace gatedReverb
 {
-void dspInit(ae::Cfxunit& unit, uint32_t* program, uint32_t* coefficients, uint32_t* pairs);
-void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* program, uint32_t* coefficients,
-               uint32_t* pairs);
+FxDspInit dspInit;
+FxDspUpdate dspUpdate;
 } // namespace gatedReverb
 
 namespace reverseReverb
 {
-void dspInit(ae::Cfxunit& unit, uint32_t* program, uint32_t* coefficients, uint32_t* pairs);
-void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* program, uint32_t* coefficients,
-               uint32_t* pairs);
+FxDspInit dspInit;
+FxDspUpdate dspUpdate;
 } // namespace reverseReverb
 
 namespace bluePlate
 {
-void dspInit(ae::Cfxunit& unit, uint32_t* program, uint32_t* coefficients, uint32_t* pairs);
-void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* program, uint32_t* coefficients,
-               uint32_t* pairs);
+FxDspInit dspInit;
+FxDspUpdate dspUpdate;
 } // namespace bluePlate

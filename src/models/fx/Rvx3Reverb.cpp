@@ -462,10 +462,7 @@ void dspInit(ae::Cfxunit& unit, uint32_t* prog, uint32_t* coef, uint32_t* pairs)
     std::copy(std::begin(programImage), std::end(programImage), prog);
     std::copy(std::begin(coefficientImage), std::end(coefficientImage), coef);
     w.loadPairs(pairImage, pairImageWords);
-    w.sendProgram(0, programImageWords - 1);
-    w.sendCoefficients(0, coefficientImageWords - 1);
-    w.writeDelayMap(delayMap);
-    w.sendPairs(0, pairImageWords - 1);
+    w.sendInit(programImageWords, coefficientImageWords, delayMap);
 }
 
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, uint32_t* prog, uint32_t* coef, uint32_t* pairs)

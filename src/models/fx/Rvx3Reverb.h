@@ -93,10 +93,9 @@ constexpr const char* presetTexts[] = {
     "mwid=156",
 };
 
-void defineParams(ncl::Cpar** params, int* next);
-void dspInit(ae::Cfxunit& unit, uint32_t* program, uint32_t* coefficients, uint32_t* pairs);
-void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* program, uint32_t* coefficients,
-               uint32_t* pairs);
+FxDefineParams defineParams;
+FxDspInit dspInit;
+FxDspUpdate dspUpdate;
 /** Runs the four texts of the default preset in turn: it selects room preset 29 without loading it. */
-void applyPreset(ncl::Cpar** params, ae::Cfxunit* unit);
+FxApplyPreset applyPreset;
 } // namespace rvx3

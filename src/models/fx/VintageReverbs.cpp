@@ -105,10 +105,7 @@ void dspInit(ae::Cfxunit& unit, uint32_t* prog, uint32_t* coefs, uint32_t* pairs
     if (!highRate())
         for (int i = 0; i < 4; ++i)
             w.setCoefficient(5 + i, initCoefficients5to8At44k[i]);
-    w.sendProgram(0, programWords - 1);
-    w.sendCoefficients(0, 14);
-    w.writeDelayMap(delayMap);
-    w.sendPairs(0, 89);
+    w.sendInit(programWords, 15, delayMap);
 }
 
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, uint32_t* prog, uint32_t* coefs, uint32_t* pairs)
@@ -315,10 +312,7 @@ void defineParams(ncl::Cpar** params, int* next)
 void dspInit(ae::Cfxunit& unit, uint32_t* prog, uint32_t* coefs, uint32_t* pairs)
 {
     FxShadows w(unit, prog, coefs, pairs, FxShadows::Pass::init);
-    w.sendProgram(0, programWords - 1);
-    w.sendCoefficients(0, coefficientWords - 1);
-    w.writeDelayMap(delayMap);
-    w.sendPairs(0, 89);
+    w.sendInit(programWords, coefficientWords, delayMap);
 }
 
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, uint32_t* prog, uint32_t* coefs, uint32_t* pairs)
@@ -440,10 +434,7 @@ void dspInit(ae::Cfxunit& unit, uint32_t* prog, uint32_t* coefs, uint32_t* pairs
     const uint32_t* rateWords = highRate() ? rateWords48k : rateWords44k;
     w.setProgramWord(2, rateWords[0]);
     w.setProgramWord(20, rateWords[1]);
-    w.sendProgram(0, programWords - 1);
-    w.sendCoefficients(0, coefficientWords - 1);
-    w.writeDelayMap(delayMap);
-    w.sendPairs(0, 89);
+    w.sendInit(programWords, coefficientWords, delayMap);
 }
 
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, uint32_t* prog, uint32_t* coefs, uint32_t* pairs)

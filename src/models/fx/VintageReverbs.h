@@ -7,10 +7,9 @@ namespace vintageRoom
 {
 constexpr char presetText[] =
     "pdel=20,dcy=1.14,size=15,dens=30,erlvl=30,lmult=1.1,hmult=0.7,lc=80,hc=10k,frz=0,erl=28,err=34,add=0,lvl=0";
-void defineParams(ncl::Cpar** params, int* next);
-void dspInit(ae::Cfxunit& unit, uint32_t* program, uint32_t* coefficients, uint32_t* pairs);
-void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* program, uint32_t* coefficients,
-               uint32_t* pairs);
+FxDefineParams defineParams;
+FxDspInit dspInit;
+FxDspUpdate dspUpdate;
 } // namespace vintageRoom
 
 namespace vintageReverb
@@ -27,17 +26,15 @@ struct TrebleCurve
 
 TrebleCurve trebleCurve(double decay, double highMult);
 
-void defineParams(ncl::Cpar** params, int* next);
-void dspInit(ae::Cfxunit& unit, uint32_t* program, uint32_t* coefficients, uint32_t* pairs);
-void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* program, uint32_t* coefficients,
-               uint32_t* pairs);
+FxDefineParams defineParams;
+FxDspInit dspInit;
+FxDspUpdate dspUpdate;
 } // namespace vintageReverb
 
 namespace vintagePlate
 {
 constexpr char presetText[] = "pdel=20,dcy=2,lc=80,col=8";
-void defineParams(ncl::Cpar** params, int* next);
-void dspInit(ae::Cfxunit& unit, uint32_t* program, uint32_t* coefficients, uint32_t* pairs);
-void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* program, uint32_t* coefficients,
-               uint32_t* pairs);
+FxDefineParams defineParams;
+FxDspInit dspInit;
+FxDspUpdate dspUpdate;
 } // namespace vintagePlate
