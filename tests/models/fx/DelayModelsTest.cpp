@@ -2,7 +2,7 @@
 // pans and tap count, and the program-40 delay words.
 #include "models/fx/DelayModels.h"
 
-#include "FxModelRig.h"
+#include "ModelWordsRig.h"
 #include "ncl/Cstr.h"
 
 #include <cmath>
@@ -10,7 +10,7 @@
 
 namespace
 {
-using zarn::test::FxModelRig;
+using zarn::test::ModelWordsRig;
 
 constexpr int rowStereoDelay = 19;
 constexpr int rowManytap = 20;
@@ -34,7 +34,7 @@ TEST(DelayModelsTest, EachModelRetypesItsControlsAndRunsItsPreset)
     };
     for (const auto& c : cases)
     {
-        FxModelRig rig(c.row);
+        ModelWordsRig rig(c.row);
         for (int i = 0; i < 40; ++i)
             EXPECT_EQ(rig.unit.param(i)->isVisible(), i < c.count) << c.row << " param " << i;
         Cstr<1024> out;
@@ -45,7 +45,7 @@ TEST(DelayModelsTest, EachModelRetypesItsControlsAndRunsItsPreset)
 
 TEST(DelayModelsTest, StereoDelayTapsReachTheLineEndAndTheLongestDelay)
 {
-    FxModelRig rig(rowStereoDelay);
+    ModelWordsRig rig(rowStereoDelay);
     // A quarter of a millisecond is 12 samples: shorter than the 16-sample minimum, so the taps read the line end.
     rig.set("time=1,fact=1/4,offs=-50");
     EXPECT_EQ(rig.pair(0), 480000);
@@ -60,7 +60,7 @@ TEST(DelayModelsTest, StereoDelayTapsReachTheLineEndAndTheLongestDelay)
 
 TEST(DelayModelsTest, StereoDelayFeedbackByMode)
 {
-    FxModelRig rig(rowStereoDelay);
+    ModelWordsRig rig(rowStereoDelay);
     const struct
     {
         const char* text;
@@ -81,7 +81,7 @@ TEST(DelayModelsTest, StereoDelayFeedbackByMode)
 
 TEST(DelayModelsTest, ManytapSlopeSetsTheLoudestTapAndSilencesTheFarOnes)
 {
-    FxModelRig rig(rowManytap);
+    ModelWordsRig rig(rowManytap);
     rig.set("slp=0,rep=16,time=100,mode=move");
     for (int i = 0; i < 15; ++i)
         EXPECT_FLOAT_EQ(rig.coefficient(2 * i) + rig.coefficient(2 * i + 1), 1.0f) << "tap " << i;
@@ -101,7 +101,7 @@ TEST(DelayModelsTest, ManytapSlopeSetsTheLoudestTapAndSilencesTheFarOnes)
 
 TEST(DelayModelsTest, ManytapPansByMode)
 {
-    FxModelRig rig(rowManytap);
+    ModelWordsRig rig(rowManytap);
     const struct
     {
         const char* text;
@@ -126,7 +126,7 @@ TEST(DelayModelsTest, ManytapPansByMode)
 
 TEST(DelayModelsTest, ManytapTapCountIsLimitedByTheLine)
 {
-    FxModelRig rig(rowManytap);
+    ModelWordsRig rig(rowManytap);
     // 2000 ms x 2 after 500 ms: the line holds 9583.33 ms at 48 kHz, so two taps at most.
     for (int repeats : {3, 9, 16})
         EXPECT_EQ(manytapDelay::tapCount(repeats, 4000.0f, 500.0f), 2) << repeats;
@@ -143,7 +143,7 @@ TEST(DelayModelsTest, ManytapTapCountIsLimitedByTheLine)
 
 TEST(DelayModelsTest, ManytapSendsItsTapAddressesOnlyForAStructureChange)
 {
-    FxModelRig rig(rowManytap);
+    ModelWordsRig rig(rowManytap);
     rig.rate.driver.clear();
     rig.set("slp=-6,wid=20,lc=50");
     EXPECT_EQ(rig.pairWrites(), 0);
@@ -153,7 +153,7 @@ TEST(DelayModelsTest, ManytapSendsItsTapAddressesOnlyForAStructureChange)
 
 TEST(DelayModelsTest, BucketBrigadeDelayRunsFromItsShortestToItsLongestTime)
 {
-    FxModelRig rig(rowBbd);
+    ModelWordsRig rig(rowBbd);
     rig.set("dly=0,fb=100");
     EXPECT_FLOAT_EQ(bbdDelay::delayMs(0.0f), 17.9f);
     EXPECT_EQ(rig.programWord(92), 14077132u) << "17.9 ms with 14 fraction bits at 48 kHz";
@@ -166,7 +166,7 @@ TEST(DelayModelsTest, BucketBrigadeDelayRunsFromItsShortestToItsLongestTime)
 
 TEST(DelayModelsTest, TapeAndTinpotWords)
 {
-    FxModelRig tape(rowTape);
+    ModelWordsRig tape(rowTape);
     tape.set("time=650,sust=100,drv=50,wf=0");
     EXPECT_EQ(tape.programWord(106), (uint32_t) (48000.0 * 0.65 * 16384.0 + 0.5));
     EXPECT_FLOAT_EQ(tape.coefficient(24), 0.74f);
@@ -174,7 +174,7 @@ TEST(DelayModelsTest, TapeAndTinpotWords)
     EXPECT_FLOAT_EQ(tape.coefficient(13), 0.6f);
     EXPECT_EQ(tape.programWord(104), 0u);
 
-    FxModelRig tinpot(rowTinpot);
+    ModelWordsRig tinpot(rowTinpot);
     // At TIME 10 the loop runs five times faster than at 0.
     tinpot.set("time=0");
     const uint32_t slow = tinpot.programWord(92);

@@ -1,6 +1,6 @@
 // Tests of the algorithmic reverbs: re-typing and presets, the structure words of program 36, CONCERT and AMBIENCE
 // at their limits, the coefficient and program words the Parts single out, and which edits rebuild the taps.
-#include "FxModelRig.h"
+#include "ModelWordsRig.h"
 #include "models/fx/ReverbProgram36.h"
 
 #include <cmath>
@@ -8,7 +8,7 @@
 
 namespace
 {
-using zarn::test::FxModelRig;
+using zarn::test::ModelWordsRig;
 
 constexpr int rowHall = 2;
 constexpr int rowRoom = 3;
@@ -30,7 +30,7 @@ TEST(ReverbModelsTest, EachReverbRetypesItsControlsAndItsPresetSetsThemAll)
                  {rowAmbience, 9}, {rowGated, 9}, {rowReverse, 8},  {rowBluePlate, 11}};
     for (const auto& c : cases)
     {
-        FxModelRig rig(c.row);
+        ModelWordsRig rig(c.row);
         for (int i = 0; i < 40; ++i)
         {
             auto* p = rig.unit.param(i);
@@ -45,12 +45,12 @@ TEST(ReverbModelsTest, EachReverbRetypesItsControlsAndItsPresetSetsThemAll)
 
 TEST(ReverbModelsTest, PresetValuesLandOnTheNearestStep)
 {
-    FxModelRig rig(rowHall);
+    ModelWordsRig rig(rowHall);
     const float damping = rig.param("damp").getValue();
     EXPECT_NEAR(damping, 1000.0 * std::exp(29.0 * std::log(20.0) / 50.0), 0.1) << "5k7 is step 29 of 51";
     EXPECT_NE(damping, 5700.0f);
     // Shared labels: the key tells CHAMBER's echo times from its echo levels.
-    FxModelRig chamber(rowChamber);
+    ModelWordsRig chamber(rowChamber);
     EXPECT_STREQ(chamber.param("ecl").getLabel(), "ECHO L");
     EXPECT_STREQ(chamber.param("ell").getLabel(), "ECHO L");
     EXPECT_FLOAT_EQ(chamber.param("ell").getValue(), -25.0f);
@@ -58,7 +58,7 @@ TEST(ReverbModelsTest, PresetValuesLandOnTheNearestStep)
 
 TEST(ReverbModelsTest, HallPreDelayAndSpreadTaps)
 {
-    FxModelRig rig(rowHall);
+    ModelWordsRig rig(rowHall);
     const auto a = preDelayTaps(200.0f, 70000, 120000);
     EXPECT_EQ(a.a, 60416);
     EXPECT_EQ(a.b, 110416);
@@ -76,7 +76,7 @@ TEST(ReverbModelsTest, HallPreDelayAndSpreadTaps)
 
 TEST(ReverbModelsTest, HallSizeScaleFollowsTheRateAndStopsAtOne)
 {
-    FxModelRig rig(rowHall);
+    ModelWordsRig rig(rowHall);
     rig.set("size=2");
     EXPECT_FLOAT_EQ(reverbSizeScale(0.008 * 2 + 0.2), 0.216f);
     EXPECT_EQ(rig.pair(7), 248816 - 164) << "760 s at s = 0.216";
@@ -94,7 +94,7 @@ TEST(ReverbModelsTest, HallSizeScaleFollowsTheRateAndStopsAtOne)
 
 TEST(ReverbModelsTest, HallModulationAndShapeWords)
 {
-    FxModelRig rig(rowHall);
+    ModelWordsRig rig(rowHall);
     rig.set("mspd=0");
     EXPECT_FLOAT_EQ(rig.program(44), 0.0001f);
     EXPECT_EQ(rig.programWord(45), 447392u) << "the template's rate word at 48 kHz";
@@ -132,7 +132,7 @@ TEST(ReverbModelsTest, CoefficientEditsLeaveTheTapsAlone)
     };
     for (const auto& c : cases)
     {
-        FxModelRig rig(c.row);
+        ModelWordsRig rig(c.row);
         rig.rate.driver.clear();
         rig.set(c.coefficientEdit);
         EXPECT_EQ(rig.pairWrites(), 0) << c.coefficientEdit;
@@ -144,7 +144,7 @@ TEST(ReverbModelsTest, CoefficientEditsLeaveTheTapsAlone)
 
 TEST(ReverbModelsTest, RoomChamberAndPlateEchoAndFeedWords)
 {
-    FxModelRig room(rowRoom);
+    ModelWordsRig room(rowRoom);
     room.set("size=4,ecl=0");
     EXPECT_EQ(room.pair(27), 248800) << "140 x 0.1 is below the 16-sample minimum";
     EXPECT_EQ(room.pair(4), 70000);
@@ -157,13 +157,13 @@ TEST(ReverbModelsTest, RoomChamberAndPlateEchoAndFeedWords)
     EXPECT_EQ(room.programWord(45), 0u) << "SPIN 0 stops the modulation";
     EXPECT_FLOAT_EQ(room.program(44), 0.0001f);
 
-    FxModelRig chamber(rowChamber);
+    ModelWordsRig chamber(rowChamber);
     chamber.set("ecl=300,ell=#0,elr=0");
     EXPECT_EQ(chamber.pair(2), 70016 - 14400);
     EXPECT_EQ(chamber.coefficient(4), 0.0f) << "the bottom of the fader is silence, not a tiny gain";
     EXPECT_FLOAT_EQ(chamber.coefficient(7), 1.0f);
 
-    FxModelRig plate(rowPlate);
+    ModelWordsRig plate(rowPlate);
     plate.set("att=0");
     const struct
     {
@@ -176,7 +176,7 @@ TEST(ReverbModelsTest, RoomChamberAndPlateEchoAndFeedWords)
 
 TEST(ReverbModelsTest, GatedAndReverseTapsScaleWithDecay)
 {
-    FxModelRig rig(rowGated);
+    ModelWordsRig rig(rowGated);
     rig.set("dcy=0.14,pdel=0,sprd=0");
     EXPECT_EQ(rig.pair(11), 280800) << "37 x 0.14 is below 16 samples";
     EXPECT_EQ(rig.pair(36), 70000 - 102) << "P = 1 and F = 0.2 at SPREAD 0";
@@ -193,7 +193,7 @@ TEST(ReverbModelsTest, GatedAndReverseTapsScaleWithDecay)
     EXPECT_FLOAT_EQ(rig.program(3), -0.3f);
     EXPECT_FLOAT_EQ(rig.coefficient(48), 1.0f);
 
-    FxModelRig reverse(rowReverse);
+    ModelWordsRig reverse(rowReverse);
     for (const auto& c : {std::pair<const char*, float>{"rise=0", 1.0f}, {"rise=50", 2.0f}})
     {
         reverse.set(c.first);
@@ -203,7 +203,7 @@ TEST(ReverbModelsTest, GatedAndReverseTapsScaleWithDecay)
 
 TEST(ReverbModelsTest, BluePlateHasNoSpreadAndKeepsItsTapsOnADecayChange)
 {
-    FxModelRig rig(rowBluePlate);
+    ModelWordsRig rig(rowBluePlate);
     rig.set("pdel=0");
     for (int word : {36, 38, 52, 54})
     {
@@ -217,7 +217,7 @@ TEST(ReverbModelsTest, BluePlateHasNoSpreadAndKeepsItsTapsOnADecayChange)
 
 TEST(ReverbModelsTest, ConcertTapsDepthAndShape)
 {
-    FxModelRig rig(rowConcert);
+    ModelWordsRig rig(rowConcert);
     rig.set("size=20,pdel=0,rfl=0");
     EXPECT_EQ(rig.pair(30), 36000);
     EXPECT_EQ(rig.pair(33), 74000);
@@ -244,7 +244,7 @@ TEST(ReverbModelsTest, ConcertTapsDepthAndShape)
 
 TEST(ReverbModelsTest, AmbienceModulationWords)
 {
-    FxModelRig rig(rowAmbience);
+    ModelWordsRig rig(rowAmbience);
     rig.set("mod=0");
     EXPECT_EQ(rig.programWord(70), 3355443u);
     EXPECT_EQ(rig.programWord(71), 3355443u);

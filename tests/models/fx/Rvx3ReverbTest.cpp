@@ -2,7 +2,7 @@
 // reflections and the reverb section's words at their limits, when the taps go out, and the generated data.
 #include "models/fx/Rvx3Reverb.h"
 
-#include "FxModelRig.h"
+#include "ModelWordsRig.h"
 #include "models/fx/Rvx3Data.h"
 
 #include <cmath>
@@ -10,15 +10,15 @@
 
 namespace
 {
-using zarn::test::FxModelRig;
+using zarn::test::ModelWordsRig;
 
 constexpr int rowRvx3 = 26;
 /** A change sink's source number: a write from the console. */
 constexpr int consoleSource = 1;
 
-struct Rvx3Rig : FxModelRig
+struct Rvx3Rig : ModelWordsRig
 {
-    Rvx3Rig() : FxModelRig(rowRvx3) {}
+    Rvx3Rig() : ModelWordsRig(rowRvx3) {}
     float value(const char* key) const { return param(key).getValue(); }
     std::string text(const char* key) const { return param(key).getText(false); }
 };

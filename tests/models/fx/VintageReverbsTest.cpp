@@ -2,14 +2,14 @@
 // V-REV, and V-PLATE's decay by position and its rate-dependent image words.
 #include "models/fx/VintageReverbs.h"
 
-#include "FxModelRig.h"
+#include "ModelWordsRig.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 
 namespace
 {
-using zarn::test::FxModelRig;
+using zarn::test::ModelWordsRig;
 
 constexpr int rowVintageRoom = 8;
 constexpr int rowVintageReverb = 9;
@@ -28,7 +28,7 @@ TEST(VintageReverbsTest, ControlsAndKeyParameters)
                  {rowVintagePlate, 4, "dcy", "col"}};
     for (const auto& c : cases)
     {
-        FxModelRig rig(c.row);
+        ModelWordsRig rig(c.row);
         EXPECT_TRUE(rig.unit.param(c.count - 1)->isVisible());
         EXPECT_FALSE(rig.unit.param(c.count)->isVisible());
         EXPECT_STREQ(rig.unit.keyParameter(0)->getName(), c.key1);
@@ -38,7 +38,7 @@ TEST(VintageReverbsTest, ControlsAndKeyParameters)
 
 TEST(VintageReverbsTest, VintageRoomLinesAndPreDelay)
 {
-    FxModelRig rig(rowVintageRoom);
+    ModelWordsRig rig(rowVintageRoom);
     rig.set("pdel=0,size=15");
     EXPECT_EQ(rig.pair(14), 70000);
     EXPECT_EQ(rig.pair(15), 120000);
@@ -53,7 +53,7 @@ TEST(VintageReverbsTest, VintageRoomLinesAndPreDelay)
 
 TEST(VintageReverbsTest, VintageRoomFreezeHoldsTheRoom)
 {
-    FxModelRig rig(rowVintageRoom);
+    ModelWordsRig rig(rowVintageRoom);
     rig.set("frz=1,add=0");
     for (int word : {2, 9, 10, 11})
         EXPECT_EQ(rig.coefficient(word), 0.0f) << word;
@@ -81,7 +81,7 @@ TEST(VintageReverbsTest, VintageReverbTrebleCurve)
 
 TEST(VintageReverbsTest, VintageReverbOutputModulationAndPreDelay)
 {
-    FxModelRig rig(rowVintageReverb);
+    ModelWordsRig rig(rowVintageReverb);
     rig.set("out=rear,mod=0,pdel=0");
     const float rear[4] = {0, 0, 1, 1};
     for (int i = 0; i < 4; ++i)
@@ -98,7 +98,7 @@ TEST(VintageReverbsTest, VintageReverbOutputModulationAndPreDelay)
 
 TEST(VintageReverbsTest, VintagePlateDecayRunsOnItsPosition)
 {
-    FxModelRig rig(rowVintagePlate);
+    ModelWordsRig rig(rowVintagePlate);
     rig.set("dcy=1,col=0");
     const double r1 = (float) std::pow(10.0, -0.090625 / 0.614f);
     const double r2 = (float) std::pow(10.0, -0.090625 / 0.932f);
@@ -112,7 +112,7 @@ TEST(VintageReverbsTest, VintagePlateDecayRunsOnItsPosition)
 
 TEST(VintageReverbsTest, VintagePlateImageFollowsTheRateClass)
 {
-    FxModelRig rig(rowVintagePlate);
+    ModelWordsRig rig(rowVintagePlate);
     rig.rate.driver.setClock(44100.0f, 0);
     rig.unit.restartAfterRateChange();
     rig.initialise();

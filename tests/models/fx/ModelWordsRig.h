@@ -9,12 +9,12 @@
 
 namespace zarn::test
 {
-struct FxModelRig : FxTestRig
+struct ModelWordsRig : FxTestRig
 {
     ae::Cfxunit& unit;
 
     /** Unit 1 running the model of table-1 row; its default preset has run and its update has followed. */
-    explicit FxModelRig(int row) : unit(fx->unit(0)) { choose(unit, row); }
+    explicit ModelWordsRig(int row) : unit(fx->unit(0)) { choose(unit, row); }
 
     /** Runs a text of assignments on the unit, as the editor would, and waits for the update. */
     void set(const std::string& text)
