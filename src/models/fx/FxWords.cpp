@@ -49,11 +49,6 @@ void FxShadows::setPair(int i, int32_t v)
         pairWords[i] = static_cast<uint32_t>(v);
 }
 
-int32_t FxShadows::pair(int i) const
-{
-    return pairWords != nullptr ? static_cast<int32_t>(pairWords[i]) : 0;
-}
-
 void FxShadows::setProgramPair(int i, float v)
 {
     setProgram(i, v);

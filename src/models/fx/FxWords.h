@@ -62,12 +62,6 @@ public:
     void setProgramWordPair(int i, uint32_t w);
     void setCoefficientPair(int i, float v);
 
-    float program(int i) const { return wordFloat(programWords[i]); }
-    uint32_t programWord(int i) const { return programWords[i]; }
-    float coefficient(int i) const { return wordFloat(coefficientWords[i]); }
-    int32_t pair(int i) const;
-    bool hasPairs() const { return pairWords != nullptr; }
-
     /** Copies an image into the shadow from word 0. */
     void loadProgram(const ae::DynWord* image, int count);
     void loadCoefficients(const ae::DynWord* image, int count);
