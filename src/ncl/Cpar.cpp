@@ -13,6 +13,7 @@ namespace ncl
 namespace
 {
 std::atomic<ConnectedQuery> connectedQuery{nullptr};
+thread_local int writeSource = 0;
 
 constexpr double detentLow = 0.46;
 constexpr double detentHigh = 0.54;
@@ -41,6 +42,11 @@ bool isEditorConnected()
 {
     const auto query = connectedQuery.load();
     return query != nullptr && query();
+}
+
+int currentWriteSource()
+{
+    return writeSource;
 }
 
 Cpar::Cpar(Cnode* parentNode) : Cnode(parentNode, "", nullptr, (uint32_t) kindInt << kindShift) {}
@@ -367,7 +373,16 @@ void Cpar::announceChange(int source)
         changeFlags(flagNotSet, 0);
     if (isVisible() && !isUnlisted() && getRoot() != nullptr)
         getRoot()->enqueueChange(this, -source);
+    notifyChangeFrom(source);
+}
+
+void Cpar::notifyChangeFrom(int source)
+{
+    // Hooks may write further parameters, so the outer write's source comes back afterwards.
+    const int outer = writeSource;
+    writeSource = source;
     notifyChange();
+    writeSource = outer;
 }
 
 void Cpar::recordChange()

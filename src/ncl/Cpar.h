@@ -18,6 +18,10 @@ void setConnectedQuery(ConnectedQuery query);
 /** True while the editor is connected to a console. */
 bool isEditorConnected();
 
+/** The source of the write whose change hooks run on this thread now (onChange of the node and its parents);
+    0 outside any write. */
+int currentWriteSource();
+
 /**
     A node that holds one setting. Its master value is a position from 0 to 1; value, step index and on are
     derived from it by the kind's law whenever they are read, so a reader on any thread sees one consistent
@@ -146,6 +150,8 @@ private:
     void beginDefinition(const char* key, const char* label, uint32_t callerFlags, Kind kind);
     void announceChange(int source);
     void announceTextChange(int source);
+    /** notifyChange with source as the current write source of this thread. */
+    void notifyChangeFrom(int source);
     void refuseWrite(int source);
     void writeString(const char* text, int length, bool force, int source);
     void rehashString();

@@ -136,7 +136,7 @@ void Cpar::announceTextChange(int source)
 {
     if ((getFlags() & flagNotSet) != 0)
         changeFlags(flagNotSet, 0);
-    notifyChange();
+    notifyChangeFrom(source);
     if (isVisible() && !isUnlisted() && getRoot() != nullptr)
         getRoot()->enqueueChange(this, -source);
 }

@@ -2,6 +2,7 @@
 #include "models/fx/Cfxunit.h"
 
 #include "models/dspblocks/FxDspBlock.h"
+#include "ncl/Croot.h"
 
 #include <algorithm>
 #include <cstring>
@@ -143,6 +144,11 @@ ncl::Cpar* Cfxunit::keyParameter(int which) const
 
 void Cfxunit::onChange(uint16_t code)
 {
+    const int source = ncl::currentWriteSource();
+    if (source >= 1 && source <= ncl::Croot::maxSinks)
+        consoleCodes.fetch_or(code);
+    else
+        consoleCodes.fetch_and((uint16_t) ~code);
     if ((code & codeSource) != 0)
         requestAttach();
     if ((code & codeModel) != 0)

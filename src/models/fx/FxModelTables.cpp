@@ -1,6 +1,8 @@
 // The effects model tables as constant data: the 65 rows of units 1 to 8, and the 39 rows of units 9 to 16 drawn
 // from them by DSP program.
 #include "models/fx/CombinedReverbModels.h"
+#include "models/fx/ConcertAmbience.h"
+#include "models/fx/DelayModels.h"
 #include "models/fx/EqEffectModels.h"
 #include "models/fx/ExternalLoop.h"
 #include "models/fx/FilterModulationModels.h"
@@ -8,6 +10,8 @@
 #include "models/fx/FxModelInfo.h"
 #include "models/fx/ModulationModels.h"
 #include "models/fx/PitchModels.h"
+#include "models/fx/Rvx3Reverb.h"
+#include "models/fx/VintageReverbs.h"
 
 namespace
 {
@@ -24,32 +28,50 @@ constexpr FxModelInfo fullRows[fxFullTableSize] = {
     {"NONE", "NONE", 0, 0, nullptr, nullptr, nullptr, nullptr, 0, -1, -1},
     {"EXT", "EXTERNAL", 1, 4, externalLoop::defineParams, externalLoop::dspInit, externalLoop::dspUpdate,
      externalLoop::applyPreset, 0, -1, -1},
-    later("HALL", "HALL REVERB", 2, 3, 36, 2, 4),
-    later("ROOM", "ROOM REVERB", 3, 3, 36, 2, 4),
-    later("CHAMBER", "CHAMBER REVERB", 4, 3, 36, 2, 4),
-    later("PLATE", "PLATE REVERB", 5, 3, 36, 2, 4),
-    later("CONCERT", "CONCERT REVERB", 6, 3, 41, 2, 4),
-    later("AMBI", "AMBIENCE", 7, 3, 35, 2, 4),
-    later("V-ROOM", "VINTAGE ROOM", 8, 3, 37, 2, 6),
-    later("V-REV", "VINTAGE REVERB", 9, 3, 38, 1, 3),
-    later("V-PLATE", "VINTAGE PLATE", 10, 3, 45, 1, 3),
-    later("GATED", "GATED REVERB", 11, 3, 36, 2, 1),
-    later("REVERSE", "REVERSE REVERB", 12, 3, 36, 1, 2),
+    {"HALL", "HALL REVERB", 2, 3, hallReverb::defineParams, hallReverb::dspInit, hallReverb::dspUpdate,
+     runPresetText<hallReverb::presetText>, 36, 2, 4},
+    {"ROOM", "ROOM REVERB", 3, 3, roomReverb::defineParams, roomReverb::dspInit, roomReverb::dspUpdate,
+     runPresetText<roomReverb::presetText>, 36, 2, 4},
+    {"CHAMBER", "CHAMBER REVERB", 4, 3, chamberReverb::defineParams, chamberReverb::dspInit, chamberReverb::dspUpdate,
+     runPresetText<chamberReverb::presetText>, 36, 2, 4},
+    {"PLATE", "PLATE REVERB", 5, 3, plateReverb::defineParams, plateReverb::dspInit, plateReverb::dspUpdate,
+     runPresetText<plateReverb::presetText>, 36, 2, 4},
+    {"CONCERT", "CONCERT REVERB", 6, 3, concertReverb::defineParams, concertReverb::dspInit, concertReverb::dspUpdate,
+     runPresetText<concertReverb::presetText>, 41, 2, 4},
+    {"AMBI", "AMBIENCE", 7, 3, ambience::defineParams, ambience::dspInit, ambience::dspUpdate,
+     runPresetText<ambience::presetText>, 35, 2, 4},
+    {"V-ROOM", "VINTAGE ROOM", 8, 3, vintageRoom::defineParams, vintageRoom::dspInit, vintageRoom::dspUpdate,
+     runPresetText<vintageRoom::presetText>, 37, 2, 6},
+    {"V-REV", "VINTAGE REVERB", 9, 3, vintageReverb::defineParams, vintageReverb::dspInit, vintageReverb::dspUpdate,
+     runPresetText<vintageReverb::presetText>, 38, 1, 3},
+    {"V-PLATE", "VINTAGE PLATE", 10, 3, vintagePlate::defineParams, vintagePlate::dspInit, vintagePlate::dspUpdate,
+     runPresetText<vintagePlate::presetText>, 45, 1, 3},
+    {"GATED", "GATED REVERB", 11, 3, gatedReverb::defineParams, gatedReverb::dspInit, gatedReverb::dspUpdate,
+     runPresetText<gatedReverb::presetText>, 36, 2, 1},
+    {"REVERSE", "REVERSE REVERB", 12, 3, reverseReverb::defineParams, reverseReverb::dspInit, reverseReverb::dspUpdate,
+     runPresetText<reverseReverb::presetText>, 36, 1, 2},
     fxModelRow("DEL/REV", "DELAY/REVERB", 23, 3, combinedReverbModels::delayReverbModel, 32, 0, 7),
     fxModelRow("SHIMMER", "SHIMMER REVERB", 13, 3, combinedReverbModels::shimmerModel, 48, 2, 6),
     fxModelRow("SPRING", "SPRING REVERB", 14, 3, combinedReverbModels::springModel, 43, 0, 1),
     fxModelRow("DIMCRS", "DIMENSION CRS", 17, 2, modulationModels::dimensionModel, 40, -1, -1),
     fxModelRow("CHORUS", "STEREO CHORUS", 15, 2, modulationModels::chorusModel, 32, 10, -1),
     fxModelRow("FLANGER", "STEREO FLANGER", 16, 2, modulationModels::flangerModel, 32, 10, 11),
-    later("ST-DL", "STEREO DELAY", 18, 3, 34, 0, 5),
-    later("TAP-DL", "MANYTAP DELAY", 19, 3, 47, 0, 1),
-    later("TAPE-DL", "TAPE DELAY", 20, 3, 40, 0, 1),
-    later("TINPOT", "TINPOT DELAY", 21, 3, 40, 0, 1),
-    later("BBD-DL", "BBD DELAY", 22, 3, 40, 0, 1),
+    {"ST-DL", "STEREO DELAY", 18, 3, stereoDelay::defineParams, stereoDelay::dspInit, stereoDelay::dspUpdate,
+     runPresetText<stereoDelay::presetText>, 34, 0, 5},
+    {"TAP-DL", "MANYTAP DELAY", 19, 3, manytapDelay::defineParams, manytapDelay::dspInit, manytapDelay::dspUpdate,
+     runPresetText<manytapDelay::presetText>, 47, 0, 1},
+    {"TAPE-DL", "TAPE DELAY", 20, 3, tapeDelay::defineParams, program40Delay::dspInit, tapeDelay::dspUpdate,
+     runPresetText<tapeDelay::presetText>, 40, 0, 1},
+    {"TINPOT", "TINPOT DELAY", 21, 3, tinpotDelay::defineParams, program40Delay::dspInit, tinpotDelay::dspUpdate,
+     runPresetText<tinpotDelay::presetText>, 40, 0, 1},
+    {"BBD-DL", "BBD DELAY", 22, 3, bbdDelay::defineParams, program40Delay::dspInit, bbdDelay::dspUpdate,
+     runPresetText<bbdDelay::presetText>, 40, 0, 1},
     fxModelRow("PITCH", "STEREO PITCH", 24, 2, pitchModels::stereoPitchModel, 39, 1, 0),
     fxModelRow("D-PITCH", "DUAL PITCH", 25, 3, pitchModels::dualPitchModel, 39, 1, 6),
-    later("RVX3", "RVX3 REVERB", 26, 3, 44, 13, 20),
-    later("BPLATE", "BLUE PLATE", 27, 3, 36, 2, 4),
+    {"RVX3", "RVX3 REVERB", 26, 3, rvx3::defineParams, rvx3::dspInit, rvx3::dspUpdate, rvx3::applyPreset, 44, 13,
+     20},
+    {"BPLATE", "BLUE PLATE", 27, 3, bluePlate::defineParams, bluePlate::dspInit, bluePlate::dspUpdate,
+     runPresetText<bluePlate::presetText>, 36, 2, 4},
     {"GEQ", "GRAPHIC EQ", 37, 2, graphicEqEffect::defineParams, nullptr, graphicEqEffect::dspUpdate,
      graphicEqEffect::applyPreset, 15, -1, -1},
     {"TAVI", "TAVI 560 GEQ", 59, 2, taviEffect::defineParams, nullptr, taviEffect::dspUpdate, taviEffect::applyPreset,
