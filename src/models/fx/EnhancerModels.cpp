@@ -317,15 +317,8 @@ constexpr Spec specs[] = {
 constexpr unsigned sectionLayout = layoutB2B0B1A2A1;
 constexpr int bandStride = 40;
 constexpr double bandRatio = 1.5;
-// FREQ names the sub-harmonic the program makes; the bands start from this fraction of it.
+// With c = FREQ / freqDivisor the first band starts at 2c.
 constexpr double freqDivisor = 2.7556759606310752;
-
-/** Ten floats of a two-section design into every other word from first. */
-void writeInterleaved(Shadows& s, int first, const float (&sections)[10])
-{
-    for (int e = 0; e < 10; ++e)
-        s.coefficientFloat(first + 2 * e, sections[e]);
-}
 } // namespace
 
 void dspInit(ae::Cfxunit& unit, uint32_t* programShadow, uint32_t* coefficientShadow, uint32_t*)
@@ -361,13 +354,13 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t, uint32_t* progra
         const double upper = std::pow(bandRatio, i + 1);
         const int first = 16 + bandStride * i;
         designHighPass4(sections, static_cast<float>(2.0 * c * lower), sectionLayout);
-        writeInterleaved(s, first, sections);
+        s.coefficientEveryOther(first, sections, 10);
         designLowPass4(sections, static_cast<float>(2.0 * c * upper), sectionLayout);
-        writeInterleaved(s, first + 20, sections);
+        s.coefficientEveryOther(first + 20, sections, 10);
         designHighPass4(sections, static_cast<float>(2.0 * d * lower), sectionLayout);
-        writeInterleaved(s, first + 1, sections);
+        s.coefficientEveryOther(first + 1, sections, 10);
         designLowPass4(sections, static_cast<float>(2.0 * d * upper), sectionLayout);
-        writeInterleaved(s, first + 21, sections);
+        s.coefficientEveryOther(first + 21, sections, 10);
     }
 
     s.sendCoefficients(0, 224);

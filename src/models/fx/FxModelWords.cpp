@@ -119,6 +119,12 @@ void Shadows::coefficientSectionTwice(int first, const float (&section)[5])
         coefficientPair(first + 2 * i, section[i]);
 }
 
+void Shadows::coefficientEveryOther(int first, const float* values, int count)
+{
+    for (int i = 0; i < count; ++i)
+        coefficientFloat(first + 2 * i, values[i]);
+}
+
 void Shadows::programIntPair(int word, int32_t value)
 {
     programInt(word, value);

@@ -86,6 +86,8 @@ public:
     void coefficientPair(int word, float value);
     /** A section's five floats, each in two neighbouring coefficient words from first: s0, s0, s1, s1, ... s4. */
     void coefficientSectionTwice(int first, const float (&section)[5]);
+    /** count floats into every other coefficient word from first: first, first + 2, ... */
+    void coefficientEveryOther(int first, const float* values, int count);
     /** The same integer in two neighbouring program words. */
     void programIntPair(int word, int32_t value);
     void programFloatPair(int word, float value);

@@ -102,6 +102,7 @@ constexpr int coefficientWords = 204;
 constexpr int crossoverBlockWords = 40;
 constexpr int bandCoefficientStride = 8;
 constexpr int slope48 = 1;
+constexpr int sectionFloats = 5;
 constexpr float butterworth4LowQ = 0.5411961f;
 constexpr float butterworth4HighQ = 1.306563f;
 
@@ -141,25 +142,23 @@ float ratioWord(float r)
 /** Crossover k's four sections (high-pass pair, then low-pass pair) in the even words of its block. */
 void writeCrossover(Shadows& s, int k, double freq, bool steep)
 {
-    float sections[4][5];
-    const auto f = static_cast<float>(freq);
+    float sections[4 * sectionFloats];
+    const auto fk = static_cast<float>(freq);
     if (steep)
     {
-        designHighPass2(sections[0], f, butterworth4LowQ, sectionLayout);
-        designHighPass2(sections[1], f, butterworth4HighQ, sectionLayout);
-        designLowPass2(sections[2], f, butterworth4LowQ, sectionLayout);
-        designLowPass2(sections[3], f, butterworth4HighQ, sectionLayout);
+        designHighPass2(sections, fk, butterworth4LowQ, sectionLayout);
+        designHighPass2(sections + sectionFloats, fk, butterworth4HighQ, sectionLayout);
+        designLowPass2(sections + 2 * sectionFloats, fk, butterworth4LowQ, sectionLayout);
+        designLowPass2(sections + 3 * sectionFloats, fk, butterworth4HighQ, sectionLayout);
     }
     else
     {
-        biquadSetIdentity(sections[0], sectionLayout);
-        designHighPass1(sections[1], f, sectionLayout);
-        biquadSetIdentity(sections[2], sectionLayout);
-        designLowPass1(sections[3], f, sectionLayout);
+        biquadSetIdentity(sections, sectionLayout);
+        designHighPass1(sections + sectionFloats, fk, sectionLayout);
+        biquadSetIdentity(sections + 2 * sectionFloats, sectionLayout);
+        designLowPass1(sections + 3 * sectionFloats, fk, sectionLayout);
     }
-    const int first = crossoverBlockWords * k;
-    for (int i = 0; i < 20; ++i)
-        s.coefficientFloat(first + 2 * i, sections[i / 5][i % 5]);
+    s.coefficientEveryOther(crossoverBlockWords * k, sections, 4 * sectionFloats);
 }
 } // namespace
 
