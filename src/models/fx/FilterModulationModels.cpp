@@ -16,6 +16,7 @@ namespace
 {
 using fxModelWords::envelopeCoefficient;
 using fxModelWords::holdStepWord;
+using fxModelWords::loadImages;
 using fxModelWords::Shadows;
 using namespace fxParams;
 
@@ -33,15 +34,6 @@ constexpr Spec speedSpec = logarithmic("spd", "SPEED", codeWords | ncl::unitHz, 
 float releaseCoefficient(float release)
 {
     return envelopeCoefficient(10.0f * release);
-}
-
-/** Loads a program image and the given coefficient values and writes both (program load, mirrored coefficients). */
-template <int P, int C> void loadImages(Shadows& s, const uint32_t (&program)[P], const float (&coefficients)[C])
-{
-    s.loadProgram(0, program, P);
-    s.loadCoefficientFloats(0, coefficients, C);
-    s.sendProgram(0, P - 1, true);
-    s.sendCoefficients(0, C - 1, true);
 }
 } // namespace
 

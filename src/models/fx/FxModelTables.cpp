@@ -3,14 +3,18 @@
 #include "models/fx/CombinedReverbModels.h"
 #include "models/fx/ConcertAmbience.h"
 #include "models/fx/DelayModels.h"
+#include "models/fx/DynamicsInsertModels.h"
+#include "models/fx/EnhancerModels.h"
 #include "models/fx/EqEffectModels.h"
 #include "models/fx/ExternalLoop.h"
 #include "models/fx/FilterModulationModels.h"
 #include "models/fx/FxModelCallbacks.h"
 #include "models/fx/FxModelInfo.h"
 #include "models/fx/ModulationModels.h"
+#include "models/fx/MultibandCompressorModel.h"
 #include "models/fx/PitchModels.h"
 #include "models/fx/Rvx3Reverb.h"
+#include "models/fx/SpeakerTapeModels.h"
 #include "models/fx/VintageReverbs.h"
 
 namespace
@@ -78,15 +82,15 @@ constexpr FxModelInfo fullRows[fxFullTableSize] = {
      16, 0, -1},
     fxModelRow("DOUBLE", "DOUBLE VOCAL", 38, 2, pitchModels::doubleVocalModel, 24, 0, 1),
     fxModelRow("PCORR", "PITCH FIX", 39, 2, pitchModels::pitchFixModel, 24, 1, 0),
-    later("LIMITER", "PRECISION LIMITER", 28, 2, 2, 2, 5),
-    later("DE-S2", "2-BAND DEESSER", 29, 2, 13, 1, 0),
-    later("ENHANCE", "ULTRA ENHANCER", 31, 2, 12, 0, 2),
-    later("EXCITER", "EXCITER", 32, 2, 3, 5, 0),
-    later("P-BASS", "PSYCHO BASS", 30, 2, 14, 0, 1),
+    fxModelRow("LIMITER", "PRECISION LIMITER", 28, 2, dynamicsInsertModels::limiterModel, 2, 2, 5),
+    fxModelRow("DE-S2", "2-BAND DEESSER", 29, 2, dynamicsInsertModels::deesserModel, 13, 1, 0),
+    fxModelRow("ENHANCE", "ULTRA ENHANCER", 31, 2, enhancerModels::enhancerModel, 12, 0, 2),
+    fxModelRow("EXCITER", "EXCITER", 32, 2, enhancerModels::exciterModel, 3, 5, 0),
+    fxModelRow("P-BASS", "PSYCHO BASS", 30, 2, enhancerModels::psychoBassModel, 14, 0, 1),
     fxModelRow("ROTARY", "ROTARY SPEAKER", 33, 2, filterModulationModels::rotaryModel, 4, 0, 4),
     fxModelRow("PHASER", "PHASER", 34, 2, filterModulationModels::phaserModel, 11, 0, 11),
     fxModelRow("PANNER", "TREMOLO/PANNER", 35, 2, filterModulationModels::pannerModel, 10, 5, 8),
-    later("TAPE", "TAPE MACHINE", 40, 2, 18, 0, 1),
+    fxModelRow("TAPE", "TAPE MACHINE", 40, 2, speakerTapeModels::tapeModel, 18, 0, 1),
     fxModelRow("MOOD", "MOOD FILTER", 45, 2, filterModulationModels::moodModel, 6, 0, 3),
     fxModelRow("SUB", "SUB OCTAVER", 46, 3, pitchModels::subOctaverModel, 7, 1, 2),
     later("RACKAMP", "RACK AMP", 36, 2, 5, 0, 4),
@@ -107,11 +111,11 @@ constexpr FxModelInfo fullRows[fxFullTableSize] = {
      16, -1, -1},
     {"VANTA4", "VANTA EQ4", 58, 2, vanta4Effect::defineParams, nullptr, vanta4Effect::dspUpdate,
      vanta4Effect::applyPreset, 17, -1, -1},
-    later("C5-CMB", "COMBINATOR", 47, 2, 8, 0, 2),
-    later("SUB-M", "SUB MONSTER", 49, 2, 26, 0, 1),
-    later("V-IMG", "VELVET IMAGER", 50, 2, 27, 0, 1),
-    later("SPKMAN", "SPEAKER MANAGER", 51, 2, 19, 4, 5),
-    later("DEQ3", "TRIPLE DEQ", 52, 2, 28, -1, -1),
+    fxModelRow("C5-CMB", "COMBINATOR", 47, 2, multibandCompressorModel::combinatorModel, 8, 0, 2),
+    fxModelRow("SUB-M", "SUB MONSTER", 49, 2, enhancerModels::subMonsterModel, 26, 0, 1),
+    fxModelRow("V-IMG", "VELVET IMAGER", 50, 2, enhancerModels::imagerModel, 27, 0, 1),
+    fxModelRow("SPKMAN", "SPEAKER MANAGER", 51, 2, speakerTapeModels::speakerModel, 19, 4, 5),
+    fxModelRow("DEQ3", "TRIPLE DEQ", 52, 2, dynamicsInsertModels::tripleDeqModel, 28, -1, -1),
     later("*OVETA*", "OVETA CHANNEL", 60, 2, 29, 0, 28),
     later("*BRISA*", "BRISA CHANNEL", 61, 2, 29, 0, 22),
     later("*VINTAGE*", "VINTAGE CHANNEL", 62, 2, 29, 0, 23),

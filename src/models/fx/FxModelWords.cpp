@@ -113,6 +113,18 @@ void Shadows::coefficientPair(int word, float value)
     coefficientFloat(word + 1, value);
 }
 
+void Shadows::coefficientSectionTwice(int first, const float (&section)[5])
+{
+    for (int i = 0; i < 5; ++i)
+        coefficientPair(first + 2 * i, section[i]);
+}
+
+void Shadows::coefficientEveryOther(int first, const float* values, int count)
+{
+    for (int i = 0; i < count; ++i)
+        coefficientFloat(first + 2 * i, values[i]);
+}
+
 void Shadows::programIntPair(int word, int32_t value)
 {
     programInt(word, value);

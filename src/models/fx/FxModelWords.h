@@ -1,4 +1,4 @@
-// Word encodings and shadow access shared by the modulation, pitch, filter and combined-reverb effects models.
+// Word encodings and shadow access shared by the effects models.
 //
 // Every encoding reads the engine driver's clock at each call, so the words follow a sample-rate change at the next
 // update. The models run on the unit's hook threads and touch only the unit's shadows; nothing here takes a lock.
@@ -84,6 +84,10 @@ public:
     void coefficientFloat(int word, float value);
     /** The same float in two neighbouring coefficient words (left, right). */
     void coefficientPair(int word, float value);
+    /** A section's five floats, each in two neighbouring coefficient words from first: s0, s0, s1, s1, ... s4. */
+    void coefficientSectionTwice(int first, const float (&section)[5]);
+    /** count floats into every other coefficient word from first: first, first + 2, ... */
+    void coefficientEveryOther(int first, const float* values, int count);
     /** The same integer in two neighbouring program words. */
     void programIntPair(int word, int32_t value);
     void programFloatPair(int word, float value);
@@ -118,4 +122,14 @@ private:
     uint32_t* coefficientWords;
     uint32_t* pairWords;
 };
+
+/** The DSP init of a model whose program starts from an image and whose coefficients start from given values: loads
+    both from word 0 and writes them (program load, mirrored coefficients). */
+template <int P, int C> void loadImages(Shadows& s, const uint32_t (&program)[P], const float (&coefficients)[C])
+{
+    s.loadProgram(0, program, P);
+    s.loadCoefficientFloats(0, coefficients, C);
+    s.sendProgram(0, P - 1, true);
+    s.sendCoefficients(0, C - 1, true);
+}
 } // namespace fxModelWords

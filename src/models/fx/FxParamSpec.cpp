@@ -3,6 +3,8 @@
 
 #include "models/fx/Cfxunit.h"
 
+#include <cstring>
+
 namespace fxParams
 {
 void define(const Spec* specs, int count, ncl::Cpar** params, int* next)
@@ -25,6 +27,9 @@ void define(const Spec* specs, int count, ncl::Cpar** params, int* next)
             case Kind::list:
                 p.defineEnum(s.key, s.label, s.flags, s.count, s.names, s.longNames);
                 break;
+            case Kind::values:
+                p.defineFenum(s.key, s.label, s.flags, s.count, s.values, s.format, s.names);
+                break;
             case Kind::level:
                 p.defineLevel(s.key, s.label, s.flags);
                 break;
@@ -34,6 +39,16 @@ void define(const Spec* specs, int count, ncl::Cpar** params, int* next)
 
 int runPreset(ae::Cfxunit& unit, const char* text)
 {
-    return unit.execText(text, -1, 0, nullptr, false);
+    int status = 0;
+    for (const char* line = text; line != nullptr;)
+    {
+        const char* end = std::strchr(line, '\n');
+        const int length = end != nullptr ? static_cast<int>(end - line) : -1;
+        const int lineStatus = unit.execText(line, length, 0, nullptr, false);
+        if (status == 0)
+            status = lineStatus;
+        line = end != nullptr ? end + 1 : nullptr;
+    }
+    return status;
 }
 } // namespace fxParams

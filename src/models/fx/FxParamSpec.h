@@ -20,13 +20,15 @@ enum class Kind : uint8_t
     log,
     integer,
     list,
+    values,
     level
 };
 
 /**
     One parameter of a model, in the order the builder re-types them. flags holds the change code and the unit;
     for lin, step (a negative step with min = -max gives the centre detent); for log, steps; for int, min and max;
-    for a list, its names (count short names, then count long names when longNames is set).
+    for a list, its names (count short names, then count long names when longNames is set); for a list of values,
+    its count numbers and their labels in names.
 */
 struct Spec
 {
@@ -42,29 +44,38 @@ struct Spec
     int count;
     bool longNames;
     float defaultValue;
+    const float* values;
 };
 
 constexpr Spec linear(const char* key, const char* label, uint32_t flags, float min, float max, float step,
                       const char* format, float defaultValue = ncl::Cpar::noDefault)
 {
-    return {Kind::lin, key, label, flags, min, max, step, format, nullptr, 0, false, defaultValue};
+    return {Kind::lin, key, label, flags, min, max, step, format, nullptr, 0, false, defaultValue, nullptr};
 }
 
 constexpr Spec logarithmic(const char* key, const char* label, uint32_t flags, float min, float max, int steps,
-                           const char* format)
+                           const char* format, float defaultValue = ncl::Cpar::noDefault)
 {
-    return {Kind::log, key, label, flags, min, max, (float) steps, format, nullptr, 0, false, ncl::Cpar::noDefault};
+    return {Kind::log, key, label, flags, min, max, (float) steps, format, nullptr, 0, false, defaultValue, nullptr};
 }
 
 constexpr Spec integer(const char* key, const char* label, uint32_t flags, int min, int max)
 {
-    return {Kind::integer, key,     label,   flags, (float) min, (float) max,
-            1.0f,          nullptr, nullptr, 0,     false,       ncl::Cpar::noDefault};
+    return {Kind::integer, key,     label, flags, (float) min,          (float) max, 1.0f,
+            nullptr,       nullptr, 0,     false, ncl::Cpar::noDefault, nullptr};
 }
 
 template <int N> constexpr Spec list(const char* key, const char* label, uint32_t flags, const char* const (&names)[N])
 {
-    return {Kind::list, key, label, flags, 0.0f, 0.0f, 0.0f, nullptr, names, N, false, ncl::Cpar::noDefault};
+    return {Kind::list, key, label, flags, 0.0f, 0.0f, 0.0f, nullptr, names, N, false, ncl::Cpar::noDefault, nullptr};
+}
+
+/** A list of numbers shown by their labels; the parameter's value is the chosen number. */
+template <int N>
+constexpr Spec valueList(const char* key, const char* label, uint32_t flags, const float (&values)[N],
+                         const char* const (&labels)[N], const char* format)
+{
+    return {Kind::values, key, label, flags, 0.0f, 0.0f, 0.0f, format, labels, N, false, ncl::Cpar::noDefault, values};
 }
 
 /** A list whose array holds count short names followed by count long names. */
@@ -72,12 +83,14 @@ template <int N>
 constexpr Spec listWithLongNames(const char* key, const char* label, uint32_t flags, const char* const (&names)[N])
 {
     static_assert(N % 2 == 0, "short and long names come in equal numbers");
-    return {Kind::list, key, label, flags, 0.0f, 0.0f, 0.0f, nullptr, names, N / 2, true, ncl::Cpar::noDefault};
+    return {Kind::list,           key,    label, flags, 0.0f, 0.0f, 0.0f, nullptr, names, N / 2, true,
+            ncl::Cpar::noDefault, nullptr};
 }
 
 constexpr Spec level(const char* key, const char* label, uint32_t flags)
 {
-    return {Kind::level, key, label, flags, 0.0f, 0.0f, 0.0f, nullptr, nullptr, 0, false, ncl::Cpar::noDefault};
+    return {Kind::level,          key,    label, flags, 0.0f, 0.0f, 0.0f, nullptr, nullptr, 0, false,
+            ncl::Cpar::noDefault, nullptr};
 }
 
 /** A 0 to 100 % control in steps of 1. */
@@ -101,10 +114,12 @@ constexpr Spec hiCutSpec(const char* key, const char* label, uint32_t code)
 /** Re-types params[*next], params[*next + 1], ... after the table, adding count to *next. */
 void define(const Spec* specs, int count, ncl::Cpar** params, int* next);
 
-/** Runs a default preset text on the unit (the whole text, source 0, no reply) and returns the status word. */
+/** Runs a default preset on the unit: each line of the text as one whole text, in order (source 0, no reply).
+    Returns the first non-zero status word, or 0. */
 int runPreset(ae::Cfxunit& unit, const char* text);
 
-/** What a model's parameter builder and preset runner read: its parameter table and its default preset text. */
+/** What a model's parameter builder and preset runner read: its parameter table and its default preset text (one
+    line per text of a preset that runs several). */
 struct ModelDefinition
 {
     const Spec* specs;

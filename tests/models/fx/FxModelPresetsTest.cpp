@@ -1,6 +1,6 @@
-// Every default preset of the modulation, pitch, filter and combined-reverb models, applied by a model change on a
-// unit of each table that offers the model: each parameter of the model is set, at the nearest step to the value
-// its preset names, and the slot frame's key parameters are among them.
+// Every default preset of the built effects models, applied by a model change on a unit of each table that offers
+// the model: each parameter of the model is set, at the nearest step to the value its preset names, and the slot
+// frame's key parameters are among them.
 #include "FxModelRig.h"
 
 #include <cmath>
@@ -45,6 +45,29 @@ const PresetCase presetCases[] = {
      "fbase=100,filt=LP,slope=24,reso=0,drv=0,env=0,att=20,hld=20,rel=100,mix=100,lfo=100,spd=1,phase=0,wave=SIN",
      true},
     {"ROTARY", "sw=SLOW,lo=0.66,hi=5,bal=-10,mix=80,dist=20,dac=80,hac=70", true},
+    {"LIMITER", "gin=0,gout=-0.5,sqz=0,knee=3,again=1,att=0.05,rel=500", true},
+    {"DE-S2", "lo=0,hi=0,los=0,his=0,gdr=f,mode=st", true},
+    {"DEQ3",
+     "1-thr=-20,1-ratio=2,1-att=50,1-rel=300,1-mode=high,1-filt=BP,1-g=0,1-f=150,1-q=1,"
+     "2-thr=-20,2-ratio=2,2-att=50,2-rel=300,2-mode=high,2-filt=BP,2-g=0,2-f=800,2-q=1,"
+     "3-thr=-20,3-ratio=2,3-att=50,3-rel=300,3-mode=high,3-filt=BP,3-g=0,3-f=4000,3-q=1",
+     true},
+    {"C5-CMB",
+     "thr=0,gain=0,ratio=2.5,slope=48,att=5,rel=500,arel=1,sbc=5,sbcon=1,bandsel=3,mix=100,$bdsolo=0,"
+     "thr_1=0,thr_2=0,thr_3=0,thr_4=0,thr_5=0,gain_1=0,gain_2=0,gain_3=0,gain_4=0,gain_5=0,"
+     "byp_1=0,byp_2=0,byp_3=0,byp_4=0,byp_5=0,width_1=0,width_2=0,width_3=0,width_4=0,width_5=0",
+     true},
+    {"ENHANCE", "stlvl=0,lmf=0,mlvl=0,st=0,m=0,bass=0,mid=0,high=0,g=0,solo=0,bassf=15,midq=15,highf=25", true},
+    {"EXCITER", "tune=3500,peak=28,zero=24,tmb=14,hrm=30,solo=0,mix=30", true},
+    {"P-BASS", "int=-10,bass=-3,xf=60,solo=0", true},
+    {"SUB-M", "mix=50,freq=50,bd1=60,bd2=80,bd3=100,bd4=80,bd5=60", true},
+    {"V-IMG", "wid=0,st=75,g=0,mode=TALVEN,deep=0", true},
+    {"SPKMAN",
+     "hpf=100,hptype=FLAT,lpf=2000,lptype=FLAT,tiltf=1000,tiltg=0,phase=0,invert=0,dist=0,pos=0,"
+     "dyneq=0,deqthr=-20,deqratio=2,deqatt=50,deqrel=300,deqmode=high,deqfilt=BP,deqg=0,deqf=1000,deqq=1,"
+     "lim=0,limthr=0,limrms=1,limrel=150",
+     true},
+    {"TAPE", "drv=0,spd=15,low=0,hi=0,out=0", true},
 };
 
 std::vector<std::pair<std::string, std::string>> items(const char* text)

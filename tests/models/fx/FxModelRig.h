@@ -5,7 +5,9 @@
 
 #include <cstring>
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace zarn::test
@@ -59,6 +61,56 @@ struct FxModelRig
     std::optional<float> sentCoefficient(int k, int u = 0)
     {
         return driver().floatAt(unit(u).dspBlock()->coefficientAddress() + (uint32_t) k);
+    }
+
+    /**
+        The words of the unit's program ("p"), coefficient ("c") and mirrored coefficient ("m") areas that the writes
+        since the last clear covered, as ranges: "p70-91,p110-111,c10-19". Any other write adds "x".
+    */
+    std::string sentWordRanges(int u = 0)
+    {
+        const FxDspBlock& block = *unit(u).dspBlock();
+        const uint32_t programWords =
+            block.isStandard() ? FxDspBlock::standardProgramWords : FxDspBlock::premiumProgramWords;
+        struct Area
+        {
+            char tag;
+            uint32_t first, count;
+        };
+        const Area areas[] = {{'p', block.programAddress(), programWords},
+                              {'c', block.coefficientAddress(), FxDspBlock::coefficientWords},
+                              {'m', block.coefficientCopyAddress(), FxDspBlock::coefficientWords}};
+        std::map<char, std::set<uint32_t>> words;
+        bool other = false;
+        for (const auto& w : driver().writes)
+            for (uint32_t a = w.address; a < w.address + w.count; ++a)
+            {
+                bool found = false;
+                for (const auto& area : areas)
+                    if (a >= area.first && a - area.first < area.count)
+                    {
+                        words[area.tag].insert(a - area.first);
+                        found = true;
+                        break;
+                    }
+                other = other || !found;
+            }
+        std::string out;
+        for (const auto& area : areas)
+        {
+            const auto& set = words[area.tag];
+            for (auto it = set.begin(); it != set.end();)
+            {
+                uint32_t last = *it;
+                auto next = std::next(it);
+                while (next != set.end() && *next == last + 1)
+                    last = *next++;
+                out += (out.empty() ? "" : ",") + std::string(1, area.tag) + std::to_string(*it) + "-" +
+                       std::to_string(last);
+                it = next;
+            }
+        }
+        return other ? out + (out.empty() ? "x" : ",x") : out;
     }
 
     /** Switches the driver's clock; the next update reads it. */
