@@ -57,6 +57,9 @@ public:
     /** The hold has lasted (or a right-click asks for it at once): the timer stops and the value editor opens. */
     void timerCallback() override;
 
+    /** Nothing: the toolkit's slider look never shows; each subclass paints itself. */
+    void paint(juce::Graphics&) override {}
+
     /** Shows or hides what a subclass draws only while highlighted; empty here. */
     virtual void setHighlighted(bool on);
 
