@@ -11,6 +11,7 @@
 #include "link/MeterHandler.h"
 #include "ncl/Cpar.h"
 #include "support/AppWindows.h"
+#include "support/RepaintRecorder.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -24,27 +25,6 @@ constexpr int strips = CaudioEngine::stripCount;
 constexpr int meterHeight = 37 * 7;
 /** Level frames the strips cycle through: each tick moves most meters, as music does. */
 constexpr int frames = 64;
-
-/** Keeps the areas a meter asks to repaint instead of sending them to the window, so they can be painted offscreen. */
-struct RepaintRecorder : juce::CachedComponentImage
-{
-    explicit RepaintRecorder(juce::Component& c) : component(c) {}
-    void paint(juce::Graphics&) override {}
-    bool invalidateAll() override
-    {
-        areas.add(component.getLocalBounds());
-        return false;
-    }
-    bool invalidate(const juce::Rectangle<int>& area) override
-    {
-        areas.add(area);
-        return false;
-    }
-    void releaseResources() override {}
-
-    juce::Component& component;
-    juce::RectangleList<int> areas;
-};
 
 /** The editor's state with the meters of the 76 strips showing in a window, connected to a console. */
 struct MeterRig
@@ -69,7 +49,7 @@ struct MeterRig
                 std::make_unique<gui_modules::Meter>(12, meterHeight, 0, gui_modules::meters::stripOutput, false));
             meter.sourceIndex = i;
             meter.setTopLeftPosition(i * 14, 0);
-            recorders.push_back(new RepaintRecorder(meter));
+            recorders.push_back(new zarn::test::RepaintRecorder(meter));
             meter.setCachedComponentImage(recorders.back());
             window.addAndMakeVisible(meter);
         }
@@ -103,8 +83,6 @@ struct MeterRig
         for (int i = 0; i < strips; ++i)
         {
             auto& areas = recorders[(size_t) i]->areas;
-            if (areas.isEmpty())
-                continue;
             for (const auto& area : areas)
             {
                 const juce::Graphics::ScopedSaveState state(g);
@@ -122,8 +100,24 @@ struct MeterRig
     {
         int n = 0;
         for (auto* recorder : recorders)
-            n += recorder->areas.getNumRectangles();
+            n += (int) recorder->areas.size();
         return n;
+    }
+
+    /** The next frame's levels on every strip's output pair, and the tick that follows a meter datagram. */
+    void tick(int frame)
+    {
+        const auto* level = levels[frame % frames];
+        for (int i = 0; i < strips; ++i)
+            engine->strips[i]->setMeters(level[i], level[i], 1);
+        engine->meterTrigger->notifyChange();
+        deliverTick();
+    }
+
+    void forgetRequests()
+    {
+        for (auto* recorder : recorders)
+            recorder->areas.clear();
     }
 
     const juce::ScopedJuceInitialiser_GUI gui;
@@ -132,7 +126,7 @@ struct MeterRig
     std::unique_ptr<CaudioEngine> engine;
     juce::Component window;
     std::vector<std::unique_ptr<gui_modules::Meter>> meters;
-    std::vector<RepaintRecorder*> recorders;
+    std::vector<zarn::test::RepaintRecorder*> recorders;
     juce::Image canvas;
     int16_t levels[frames][strips] = {};
 };
@@ -147,11 +141,7 @@ void BM_MeterTick76StripMeters(benchmark::State& state)
     int64_t requests = 0;
     for (auto _ : state)
     {
-        const auto* level = rig.levels[frame++ % frames];
-        for (int i = 0; i < strips; ++i)
-            rig.engine->strips[i]->setMeters(level[i], level[i], 1);
-        rig.engine->meterTrigger->notifyChange();
-        rig.deliverTick();
+        rig.tick(frame++);
         requests += rig.requestsPending();
         pixels += rig.paintRequested();
     }
@@ -168,13 +158,8 @@ void BM_MeterTick76StripMetersToRepaintRequests(benchmark::State& state)
     int frame = 0;
     for (auto _ : state)
     {
-        const auto* level = rig.levels[frame++ % frames];
-        for (int i = 0; i < strips; ++i)
-            rig.engine->strips[i]->setMeters(level[i], level[i], 1);
-        rig.engine->meterTrigger->notifyChange();
-        rig.deliverTick();
-        for (auto* recorder : rig.recorders)
-            recorder->areas.clear();
+        rig.tick(frame++);
+        rig.forgetRequests();
     }
 }
 BENCHMARK(BM_MeterTick76StripMetersToRepaintRequests)->Unit(benchmark::kMicrosecond);
@@ -225,8 +210,7 @@ void BM_MeterDatagramToLastRepaintRequest(benchmark::State& state)
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - tickStart).count();
 
         state.PauseTiming();
-        for (auto* recorder : rig.recorders)
-            recorder->areas.clear();
+        rig.forgetRequests();
         state.ResumeTiming();
     }
     state.counters["tick_us"] = benchmark::Counter(tickMicroseconds, benchmark::Counter::kAvgIterations);

@@ -7,6 +7,7 @@
 #include "gui_modules/Palette.h"
 #include "gui_modules/TxtButton.h"
 #include "ncl/Cpar.h"
+#include "support/RepaintRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -30,14 +31,6 @@ protected:
         static const char* const modes[] = {"PRE", "POST", "GRP", "TAP", "POST", "GROUP"};
         mode.defineEnum("mode", "SEND MODE", 0, 3, modes, true);
         selection.defineInt("sel", "SELECT", 0, 0, 7);
-    }
-
-    static juce::Image paintOf(juce::Component& c)
-    {
-        juce::Image image(juce::Image::ARGB, c.getWidth(), c.getHeight(), true);
-        juce::Graphics g(image);
-        c.paintEntireComponent(g, true);
-        return image;
     }
 
     ncl::Cnode strip{nullptr, "ch", nullptr, 0};

@@ -8,6 +8,7 @@
 #include "gui_modules/FxFader.h"
 #include "gui_modules/Palette.h"
 #include "ncl/Cpar.h"
+#include "support/RepaintRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -32,24 +33,6 @@ protected:
     }
 
     ~FaderTest() override { closeCallOutBoxes(); }
-
-    /** Paints the component alone into an image. */
-    static juce::Image paintOf(juce::Component& c)
-    {
-        juce::Image image(juce::Image::ARGB, c.getWidth(), c.getHeight(), true);
-        juce::Graphics g(image);
-        c.paintEntireComponent(g, true);
-        return image;
-    }
-
-    static bool hasPixel(const juce::Image& image, juce::Colour colour)
-    {
-        for (int y = 0; y < image.getHeight(); ++y)
-            for (int x = 0; x < image.getWidth(); ++x)
-                if (image.getPixelAt(x, y) == colour)
-                    return true;
-        return false;
-    }
 
     ncl::Cnode strip{nullptr, "ch", nullptr, 0};
     ncl::Cpar level{&strip};

@@ -11,6 +11,7 @@
 #include "ae/Csource.h"
 #include "gui_modules/Palette.h"
 #include "models/dynamics/Cdynamics.h"
+#include "support/RepaintRecorder.h"
 #include "support/TestEnvironment.h"
 
 namespace
@@ -21,27 +22,6 @@ using namespace zarn::test;
 
 constexpr bool vertical = false;
 constexpr bool horizontal = true;
-
-/** Records the areas a component asks to repaint, in place of its cached image; nothing reaches the screen. */
-struct RepaintRecorder : juce::CachedComponentImage
-{
-    explicit RepaintRecorder(juce::Component& c) : component(c) {}
-    void paint(juce::Graphics&) override {}
-    bool invalidateAll() override
-    {
-        areas.push_back(component.getLocalBounds());
-        return false;
-    }
-    bool invalidate(const juce::Rectangle<int>& area) override
-    {
-        areas.push_back(area);
-        return false;
-    }
-    void releaseResources() override {}
-
-    juce::Component& component;
-    std::vector<juce::Rectangle<int>> areas;
-};
 
 /** A started root published as the program's one, connected so that meter setters keep their values, and a window
     on the desktop that shows the meters. */
@@ -137,9 +117,7 @@ TEST_F(MeterTest, TheInputMeterShowsTheHoldFlagOfTheLinkedSourceOnSegmentZeroOnl
     meter.setCachedComponentImage(nullptr);
 
     // Unlit, segment 0 is drawn red while the flag holds.
-    juce::Image image(juce::Image::ARGB, 12, 260, true);
-    juce::Graphics g(image);
-    meter.paintEntireComponent(g, true);
+    const auto image = paintOf(meter);
     EXPECT_EQ(image.getPixelAt(5, 1), juce::Colour(0xfff25056));
     EXPECT_EQ(image.getPixelAt(5, 8), juce::Colour(gui_modules::palette[0]));
 }
@@ -213,9 +191,7 @@ TEST_F(MeterTest, AHorizontalType6MeterDrawsSegmentZeroAtItsRightEnd)
     Meter meter(171, 13, 6, stripOutput, horizontal);
     meter.setLevel(0, false);
     EXPECT_EQ(meter.getBoundary(), 0);
-    juce::Image image(juce::Image::ARGB, 171, 13, true);
-    juce::Graphics g(image);
-    meter.paintEntireComponent(g, true);
+    const auto image = paintOf(meter);
     EXPECT_EQ(image.getPixelAt(162, 6), juce::Colour(0xfff25056));
     EXPECT_EQ(image.getPixelAt(167, 6), juce::Colour(0xfff25056));
     EXPECT_EQ(image.getPixelAt(153, 6), juce::Colour(0xffe7d600));

@@ -16,6 +16,27 @@ constexpr int shift = juce::ModifierKeys::shiftModifier;
 constexpr int alt = juce::ModifierKeys::altModifier;
 } // namespace mods
 
+/** A mouse event on target at the point at, for a press that began at downAt at downTime. */
+inline juce::MouseEvent mouseEvent(juce::Component& target, juce::Point<float> at, juce::ModifierKeys modifiers,
+                                   juce::Point<float> downAt, juce::Time downTime, juce::Time eventTime, int clicks)
+{
+    return {juce::Desktop::getInstance().getMainMouseSource(),
+            at,
+            modifiers,
+            0.0f,
+            0.0f,
+            0.0f,
+            0.0f,
+            0.0f,
+            &target,
+            &target,
+            eventTime,
+            downAt,
+            downTime,
+            clicks,
+            at != downAt};
+}
+
 /**
     One press, its drags and its release on a component, in the component's own coordinates. Each event carries the
     press position as its drag start, so distances and drags work as with a real pointer.
@@ -38,22 +59,8 @@ private:
     juce::MouseEvent event(juce::Point<float> at, bool down)
     {
         last = at;
-        const auto modifiers = juce::ModifierKeys(keys | (down ? button : 0));
-        return {juce::Desktop::getInstance().getMainMouseSource(),
-                at,
-                modifiers,
-                0.0f,
-                0.0f,
-                0.0f,
-                0.0f,
-                0.0f,
-                &target,
-                &target,
-                juce::Time::getCurrentTime(),
-                downAt,
-                downTime,
-                1,
-                at != downAt};
+        return mouseEvent(target, at, juce::ModifierKeys(keys | (down ? button : 0)), downAt, downTime,
+                          juce::Time::getCurrentTime(), 1);
     }
 
     juce::Component& target;
@@ -75,21 +82,7 @@ inline juce::MouseEvent hoverEvent(juce::Component& target)
 {
     const juce::Point<float> at(1.0f, 1.0f);
     const auto now = juce::Time::getCurrentTime();
-    return {juce::Desktop::getInstance().getMainMouseSource(),
-            at,
-            juce::ModifierKeys(),
-            0.0f,
-            0.0f,
-            0.0f,
-            0.0f,
-            0.0f,
-            &target,
-            &target,
-            now,
-            at,
-            now,
-            0,
-            false};
+    return mouseEvent(target, at, juce::ModifierKeys(), at, now, now, 0);
 }
 
 /** One wheel notch up (deltaY > 0) or down; each call is a new event to the toolkit. */
@@ -98,8 +91,7 @@ inline void turnWheel(juce::Component& target, float deltaY)
     static juce::int64 tick = 0;
     const juce::Point<float> at(2.0f, 2.0f);
     const auto when = juce::Time(juce::Time::currentTimeMillis() + ++tick);
-    const juce::MouseEvent e(juce::Desktop::getInstance().getMainMouseSource(), at, juce::ModifierKeys(), 0.0f, 0.0f,
-                             0.0f, 0.0f, 0.0f, &target, &target, when, at, when, 0, false);
+    const auto e = mouseEvent(target, at, juce::ModifierKeys(), at, when, when, 0);
     juce::MouseWheelDetails wheel{};
     wheel.deltaY = deltaY;
     target.mouseWheelMove(e, wheel);

@@ -5,6 +5,7 @@
 #include "MouseGestures.h"
 #include "gui_modules/Palette.h"
 #include "ncl/Cpar.h"
+#include "support/RepaintRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -26,14 +27,6 @@ protected:
                                             "INPUT", "PRE EQ", "POST EQ", "EFFECT", "OUTPUT"};
         five.defineEnum("tap", "TAP", 0, 5, names, true);
         two.defineInt("pos", "POS", 0, 0, 1);
-    }
-
-    static juce::Image paintOf(juce::Component& c)
-    {
-        juce::Image image(juce::Image::ARGB, c.getWidth(), c.getHeight(), true);
-        juce::Graphics g(image);
-        c.paint(g);
-        return image;
     }
 
     ncl::Cnode strip{nullptr, "ch", nullptr, 0};
