@@ -49,7 +49,7 @@ TEST_F(CaptionButtonsTest, ATextKeyShowsItsOffCaptionOnlyWhenItHasOne)
 
     click(both, {10.0f, 10.0f});
     EXPECT_EQ(onOff.getIndex(), 1);
-    pumpMessages(5);
+    onOff.dispatchPendingMessages();
     EXPECT_EQ(both.shownText(), "ON");
     EXPECT_EQ(single.shownText(), "MUTE");
 
@@ -77,7 +77,7 @@ TEST_F(CaptionButtonsTest, AnOutlinedKeyDrawsItsBorderWhileOffAndFillsWhileOnAnd
     EXPECT_EQ(narrowOff.getPixelAt(30, 2).getAlpha(), 0);
 
     onOff.setIndex(1);
-    pumpMessages(5);
+    onOff.dispatchPendingMessages();
     auto on = paintOf(wide);
     EXPECT_EQ(on.getPixelAt(3, 5), juce::Colour(0xfffac536));
 
@@ -103,11 +103,11 @@ TEST_F(CaptionButtonsTest, TheOnOffKeyTakesItsCaptionSizeFromItsWidthAndGreysWhi
     // On is any step but offIndex; a press cycles the parameter.
     OnOffSwitch inverted(44, 36, &mode, 1, juce::Colour(0xfff0cb5c));
     mode.setIndex(1);
-    pumpMessages(5);
+    mode.dispatchPendingMessages();
     EXPECT_FALSE(inverted.getToggleState());
     click(inverted, {10.0f, 10.0f});
     EXPECT_EQ(mode.getIndex(), 2);
-    pumpMessages(5);
+    mode.dispatchPendingMessages();
     EXPECT_TRUE(inverted.getToggleState());
 }
 
@@ -121,12 +121,12 @@ TEST_F(CaptionButtonsTest, AFieldShowsItsValueTextFromTheTableWithinItsSizeElseT
 
     // The table has no entry for step 2: the parameter's own text.
     mode.setIndex(2);
-    pumpMessages(5);
+    mode.dispatchPendingMessages();
     EXPECT_EQ(field.valueText, "GROUP");
 
     field.setParameter(&mode);
     mode.setIndex(0);
-    pumpMessages(5);
+    mode.dispatchPendingMessages();
     EXPECT_EQ(field.valueText, "TAP");
 
     static const char* const longText[] = {"A VALUE TEXT THAT IS FAR LONGER THAN THE FIELD ALLOWS"};
@@ -148,14 +148,14 @@ TEST_F(CaptionButtonsTest, ReleasingAFieldSelectsItAndEveryFieldOfTheRowRecolour
     EXPECT_EQ(row[1]->background, juce::Colour(gui_modules::palette[2]));
 
     mode.setIndex(1);
-    pumpMessages(5);
+    mode.dispatchPendingMessages();
     Gesture press(*row[2], {10.0f, 10.0f});
     // A press writes nothing to the value parameter.
     EXPECT_EQ(mode.getIndex(), 1);
     EXPECT_EQ(selection.getIndex(), 0);
     press.release();
     EXPECT_EQ(selection.getIndex(), 2);
-    pumpMessages(5);
+    selection.dispatchPendingMessages();
     EXPECT_EQ(row[2]->background, juce::Colour(gui_modules::palette[6]));
     EXPECT_EQ(row[2]->titleColour, juce::Colour(gui_modules::palette[0]));
     EXPECT_EQ(row[2]->valueColour, juce::Colour(gui_modules::palette[0]));

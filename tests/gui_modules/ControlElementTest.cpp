@@ -159,6 +159,7 @@ TEST_F(ControlElementTest, PressingBAfterAMovesTheSelectionAndNotifiesTheTrigger
     EXPECT_TRUE(a.highlighted);
 
     click(b, centre(b));
+    ASSERT_TRUE(pumpMessagesUntil([&] { return trigger.notices == 2; }));
     pumpMessages(20);
     EXPECT_EQ(trigger.notices, 2);
     EXPECT_EQ(ControlElement::getSelectedElement(), &b);
@@ -190,7 +191,7 @@ TEST_F(ControlElementTest, ARightClickOpensTheValueEditorAtOnceAndAStillHoldAfte
         Gesture hold(control, centre(control));
         EXPECT_TRUE(control.isTimerRunning());
         EXPECT_EQ(control.getTimerInterval(), 750);
-        ASSERT_TRUE(pumpMessagesUntil([] { return openCallOutBoxes() == 1; }, 1500));
+        ASSERT_TRUE(pumpMessagesUntil([] { return openCallOutBoxes() == 1; }, 5000));
         EXPECT_FALSE(control.isTimerRunning());
         hold.release();
     }

@@ -57,11 +57,11 @@ protected:
         return meter;
     }
 
-    /** One meter tick, delivered as the link delivers it. */
+    /** One meter tick as the link fires it, delivered now rather than by the message loop. */
     void tick()
     {
         engine->meterTrigger->notifyChange();
-        pumpMessages(5);
+        engine->meterTrigger->dispatchPendingMessages();
     }
 
     juce::Component window;

@@ -111,13 +111,16 @@ TEST_F(MultiSwitchTest, CaptionFontsLinesAndTheSmallFormFollowTheSize)
     oneLiner.setSecondLine(0, "ignored");
     EXPECT_EQ(oneLiner.getSecondLine(0), nullptr);
 
-    // 30 pixels high: the small form, black with the highlight and no outlines.
+    // 30 pixels high: the small form, black with the highlight and no outlines (pixels clear of the captions).
     MultiSwitch flat(120, 30, 5, &two, nullptr, oneLine);
     const auto image = paintOf(flat);
-    EXPECT_EQ(image.getPixelAt(90, 15), juce::Colour(0xff000000));
-    EXPECT_EQ(image.getPixelAt(30, 15), juce::Colour(0xff4175c8));
+    EXPECT_EQ(image.getPixelAt(116, 15), juce::Colour(0xff000000));
+    EXPECT_EQ(image.getPixelAt(4, 15), juce::Colour(0xff4175c8));
+    EXPECT_EQ(image.getPixelAt(60, 15), juce::Colour(0xff000000));
     MultiSwitch normal(120, 40, 5, &two, nullptr, oneLine);
-    EXPECT_EQ(paintOf(normal).getPixelAt(90, 20), juce::Colour(0xff2b2b2b));
+    const auto outlined = paintOf(normal);
+    EXPECT_EQ(outlined.getPixelAt(116, 20), juce::Colour(0xff2b2b2b));
+    EXPECT_NE(outlined.getPixelAt(60, 20), juce::Colour(0xff2b2b2b));
 }
 
 TEST_F(MultiSwitchTest, SegmentColoursRepeatThePreviousWhereTheOwnerSaysSoAndAStepBeyondHighlightsNothing)
