@@ -37,7 +37,22 @@ public:
     void moveTo(juce::Point<float> at, int keys) { send(at, keys | juce::ModifierKeys::leftButtonModifier); }
     void release(juce::Point<float> at) { send(at, 0); }
 
+    /** A wheel turn at a point of the window while the keys are held. */
+    void turnWheel(juce::Point<float> at, int keys, float deltaX, float deltaY)
+    {
+        juce::ModifierKeys::currentModifiers = juce::ModifierKeys(keys);
+        juce::MouseWheelDetails wheel{};
+        wheel.deltaX = deltaX;
+        wheel.deltaY = deltaY;
+        // Each turn a new time, so the toolkit takes it as a turn of its own.
+        window.getPeer()->handleMouseWheel(juce::MouseInputSource::InputSourceType::mouse, at,
+                                           juce::Time::currentTimeMillis() + ++turns, wheel);
+        juce::ModifierKeys::currentModifiers = juce::ModifierKeys();
+    }
+
 private:
+    juce::int64 turns = 0;
+
     void send(juce::Point<float> at, int mods)
     {
         // The toolkit reads the keyboard's modifiers from its global state, the buttons from the event.
@@ -49,35 +64,6 @@ private:
 
     juce::Component& window;
 };
-
-juce::MouseWheelDetails wheelOf(float dx, float dy)
-{
-    juce::MouseWheelDetails wheel{};
-    wheel.deltaX = dx;
-    wheel.deltaY = dy;
-    return wheel;
-}
-
-juce::MouseEvent wheelEvent(juce::Component& target, int keys)
-{
-    const juce::Point<float> at(10.0f, 10.0f);
-    const auto now = juce::Time::getCurrentTime();
-    return {juce::Desktop::getInstance().getMainMouseSource(),
-            at,
-            juce::ModifierKeys(keys),
-            0.0f,
-            0.0f,
-            0.0f,
-            0.0f,
-            0.0f,
-            &target,
-            &target,
-            now,
-            at,
-            now,
-            0,
-            false};
-}
 
 /** A viewport of 200 x 150 with thin bars, showing a content of the given size. */
 std::unique_ptr<ReportingViewport> makeViewport(int contentWidth, int contentHeight)
@@ -172,33 +158,39 @@ TEST(MyViewport, TheWheelScrollsOnlyWithCtrlOrAltAndWhileTheUserAllowsIt)
     CcontrolEngine local(nullptr);
     auto& wheelOn = *local.localPrefs->mouseWheelOn;
     WheelParent parent;
+    parent.setSize(200, 150);
     auto viewport = makeViewport(500, 400);
     auto& v = *viewport;
     parent.addAndMakeVisible(v);
+    parent.addToDesktop(0);
+    parent.setVisible(true);
+    WindowPointer pointer(parent);
+    const juce::Point<float> over(50.0f, 50.0f);
     const int ctrl = juce::ModifierKeys::ctrlModifier;
     const int alt = juce::ModifierKeys::altModifier;
 
     wheelOn.setIndex(0);
-    v.mouseWheelMove(wheelEvent(v, ctrl), wheelOf(0.0f, -1.0f));
-    v.mouseWheelMove(wheelEvent(v, 0), wheelOf(0.0f, -1.0f));
+    pointer.turnWheel(over, ctrl, 0.0f, -1.0f);
+    pointer.turnWheel(over, 0, 0.0f, -1.0f);
     EXPECT_EQ(v.getViewPosition(), juce::Point<int>());
     EXPECT_EQ(parent.wheels, 0);
 
     wheelOn.setIndex(1);
-    v.mouseWheelMove(wheelEvent(v, 0), wheelOf(0.0f, -1.0f));
+    pointer.turnWheel(over, 0, 0.0f, -1.0f);
     EXPECT_EQ(parent.wheels, 1);
     EXPECT_EQ(v.getViewPosition(), juce::Point<int>());
 
-    // One small turn still moves a pixel; a unit turn moves 14 x 16 pixels, clamped to the content.
-    v.mouseWheelMove(wheelEvent(v, alt), wheelOf(0.0f, -0.001f));
+    // One small turn still moves a pixel; a quarter turn moves 14 x 16 / 4 pixels; the content stops the rest.
+    pointer.turnWheel(over, alt, 0.0f, -0.001f);
     EXPECT_EQ(v.getViewPosition(), juce::Point<int>(0, 1));
-    v.mouseWheelMove(wheelEvent(v, ctrl), wheelOf(0.0f, -0.25f));
+    pointer.turnWheel(over, ctrl, 0.0f, -0.25f);
     EXPECT_EQ(v.getViewPosition(), juce::Point<int>(0, 57));
-    v.mouseWheelMove(wheelEvent(v, ctrl), wheelOf(0.0f, -1.0f));
+    pointer.turnWheel(over, ctrl, 0.0f, -1.0f);
     EXPECT_EQ(v.getViewPosition(), juce::Point<int>(0, 250));
-    v.mouseWheelMove(wheelEvent(v, ctrl | juce::ModifierKeys::shiftModifier), wheelOf(0.0f, -0.25f));
+    pointer.turnWheel(over, ctrl | juce::ModifierKeys::shiftModifier, 0.0f, -0.25f);
     EXPECT_EQ(v.getViewPosition(), juce::Point<int>(56, 250));
     EXPECT_EQ(parent.wheels, 1);
+    parent.removeFromDesktop();
 
     EXPECT_EQ(juce::MyViewport::wheelPixels(0.0f, 16), 0);
     EXPECT_EQ(juce::MyViewport::wheelPixels(0.001f, 16), 1);
@@ -214,8 +206,11 @@ TEST(MyViewport, AVerticalTurnScrollsSidewaysWhereOnlyTheHorizontalBarIsAllowed)
     v.setScrollBarThickness(15);
     EXPECT_TRUE(v.getHorizontalScrollBar().isVisible());
     EXPECT_FALSE(v.getVerticalScrollBar().isVisible());
-    v.mouseWheelMove(wheelEvent(v, juce::ModifierKeys::ctrlModifier), wheelOf(0.0f, -0.25f));
+    v.addToDesktop(0);
+    v.setVisible(true);
+    WindowPointer(v).turnWheel({50.0f, 50.0f}, juce::ModifierKeys::ctrlModifier, 0.0f, -0.25f);
     EXPECT_EQ(v.getViewPosition(), juce::Point<int>(56, 0));
+    v.removeFromDesktop();
 }
 
 TEST(MyViewport, ACtrlDragBeyondEightPixelsMovesTheContentAndGlidesOn)
