@@ -22,7 +22,6 @@ constexpr int wideEncoder = 160;
 /** The height of the custom-control encoders, which draw a frame. */
 constexpr int framedHeight = 120;
 constexpr float barCorner = 2.0f;
-constexpr bool noForce = false;
 
 enum Mode : int
 {
@@ -183,6 +182,13 @@ void Encoder::locateCard()
     if (cards == nullptr || shown == nullptr)
         return;
 
+    // The card's commands are written like any gesture: no force, the editor as source.
+    struct IgnoreNotices : ncl::ClistenCallbackHandler
+    {
+        void listenCallback(int, ncl::Cnode*) override {}
+    } ignoreNotices;
+    ParameterBinding command{ignoreNotices};
+
     for (int slot = 0; slot < ae::Ccards::slotCount; ++slot)
     {
         auto& status = cards->stat(slot);
@@ -191,8 +197,10 @@ void Encoder::locateCard()
             continue;
 
         auto& control = cards->ctl(slot);
-        control.stime.setValue(status.etime.getValue(), noForce, ParameterBinding::editorSource);
-        control.gotomarker.setIndex(ae::Czarnlive_ctl::sessionStart, noForce, ParameterBinding::editorSource);
+        command.bindQuietly(&control.stime);
+        command.setValue(status.etime.getValue());
+        command.bindQuietly(&control.gotomarker);
+        command.setIndex(ae::Czarnlive_ctl::sessionStart);
     }
 }
 

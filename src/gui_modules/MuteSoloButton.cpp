@@ -11,7 +11,6 @@ namespace gui_modules
 {
 namespace
 {
-constexpr bool noForce = false;
 /** A state at this step or above is on through a group. */
 constexpr int groupState = 2;
 constexpr int directState = 1;
@@ -60,6 +59,8 @@ void MuteSoloButton::setParameters(ncl::Cpar* toggle, ncl::Cpar* state, ncl::Cpa
 
     auto* shown = statePar != nullptr ? statePar : togglePar;
     binding.bindQuietly(shown);
+    toggleWriter.bindQuietly(togglePar != shown ? togglePar : nullptr);
+    overrideWriter.bindQuietly(overridePar != shown ? overridePar : nullptr);
     if (shown == nullptr)
         return;
 
@@ -91,18 +92,24 @@ void MuteSoloButton::listenCallback(int, ncl::Cnode* node)
     repaint();
 }
 
+const ParameterBinding& MuteSoloButton::writerOf(const ncl::Cpar* par) const
+{
+    if (par == binding.getParameter())
+        return binding;
+    return par == togglePar ? toggleWriter : overrideWriter;
+}
+
 void MuteSoloButton::buttonClicked(juce::Button*)
 {
     if (!clickable)
         return;
 
-    const auto source = ParameterBinding::editorSource;
     if (consoleMuteOverrideOn() && statePar != nullptr && overridePar != nullptr && statePar->getIndex() >= groupState)
-        overridePar->setIndex(1, noForce, source);
+        writerOf(overridePar).setIndex(1);
     else if (overridePar != nullptr && overridePar->isOn())
-        overridePar->setIndex(0, noForce, source);
+        writerOf(overridePar).setIndex(0);
     else if (togglePar != nullptr)
-        togglePar->selectNext();
+        writerOf(togglePar).selectNext();
 }
 
 void MuteSoloButton::paintButton(juce::Graphics& g, bool, bool)

@@ -57,7 +57,20 @@ protected:
     void paintButton(juce::Graphics& g, bool highlighted, bool down) override;
 
 private:
+    /** The handler of the bindings that only write: the button shows the state, not the switches. */
+    struct IgnoreNotices : ncl::ClistenCallbackHandler
+    {
+        void listenCallback(int, ncl::Cnode*) override {}
+    };
+
+    /** The binding that writes par: the shown one when par is shown, else the switch's own. */
+    const ParameterBinding& writerOf(const ncl::Cpar* par) const;
+
     ParameterBinding binding{*this, ParameterBinding::mainTag};
+    IgnoreNotices ignoreNotices;
+    // Bound only to switches that are not shown, so that a key without state registers one listener.
+    ParameterBinding toggleWriter{ignoreNotices};
+    ParameterBinding overrideWriter{ignoreNotices};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MuteSoloButton)
 };
