@@ -264,7 +264,8 @@ void EqGraph::chooseBand(int band, bool soloStep)
 void EqGraph::placeHandle(int band)
 {
     auto* handle = getHandle(band);
-    if (handle == nullptr)
+    // Under another model the bands' values are not the handles' business: they stay where they are.
+    if (handle == nullptr || !modelGateOpen())
         return;
     auto* gain = gainParameter(band);
     const float fraction =
@@ -397,25 +398,29 @@ void EqGraph::paintMarkers(juce::Graphics& g) const
     }
 }
 
+bool EqGraph::crossShown(int band) const
+{
+    if (eqNode == nullptr || band < 0 || band >= bandCountOfType())
+        return false;
+    if (eqNode->getEqType() != (unsigned) eqTypeBus)
+        return true;
+    auto codeOf = [this](int outer)
+    {
+        auto* gain = gainParameter(outer);
+        return gain != nullptr ? ae::Cequalizer::bandModeBits(*gain) : 0u;
+    };
+    return graphs::eqBandCrossShown(band, codeOf(0), codeOf(7));
+}
+
 void EqGraph::paintCrosses(juce::Graphics& g)
 {
     const int w = getWidth();
     const int h = getHeight();
     const int bands = bandCountOfType();
 
-    unsigned c0 = 0;
-    unsigned c7 = 0;
-    if (eqNode->getEqType() == (unsigned) eqTypeBus)
-    {
-        if (auto* gain = gainParameter(0))
-            c0 = ae::Cequalizer::bandModeBits(*gain);
-        if (auto* gain = gainParameter(7))
-            c7 = ae::Cequalizer::bandModeBits(*gain);
-    }
-
     auto cross = [&](int band)
     {
-        if (eqNode->getEqType() == (unsigned) eqTypeBus && !graphs::eqBandCrossShown(band, c0, c7))
+        if (!crossShown(band))
             return;
         auto* frequency = frequencyParameter(band);
         if (frequency == nullptr)

@@ -89,8 +89,13 @@ public:
         band listen of the selected strip's equaliser is on, moves the listened band too.
     */
     void chooseBand(int band, bool soloStep);
-    /** Places band's handle on its frequency and gain. */
+    /** Places band's handle on its frequency and gain; nothing while the model gate is closed. */
     void placeHandle(int band);
+    /**
+        Whether the setup view draws band's cross: on a bus equaliser a cut filter on band 0 or 7 takes the places
+        of the bands next to it, as many as its sections.
+    */
+    bool crossShown(int band) const;
 
     /** The band's frequency, gain and Q parameters (null when the band or the parameter does not exist). */
     ncl::Cpar* frequencyParameter(int band) const;
