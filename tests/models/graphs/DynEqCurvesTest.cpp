@@ -2,76 +2,24 @@
 // manager's fixed sections, and curves that stay finite.
 #include "models/graphs/DynEqCurves.h"
 
+#include "DynEqParams.h"
 #include "models/filters/Biquad.h"
 #include "models/filters/CorrectedDesigns.h"
 #include "models/filters/CrossoverDesigns.h"
 #include "models/filters/MatchedDesigns.h"
 #include "models/filters/ResponseEvaluation.h"
-#include "ncl/Cpar.h"
 #include "support/RecordingDriver.h"
 
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
-#include <memory>
-#include <vector>
 
 namespace
 {
 using namespace graphs;
 
 constexpr unsigned layout = layoutB2B0B1A2A1;
-const char* const filterNames[] = {"OFF", "BP", "LP6", "LP12", "HP6", "HP12"};
-const char* const crossoverNames[] = {"FLAT", "BW6",  "BW12", "BS12", "LR12", "BW18",
-                                      "BW24", "BS24", "LR24", "BW48", "LR48"};
-
-/** A model's generic parameters as parentless parameters: dynamic bands at 4 + 9b, speaker settings in place. */
-class Params
-{
-public:
-    explicit Params(int count)
-    {
-        for (int i = 0; i < count; ++i)
-        {
-            owned.push_back(std::make_unique<ncl::Cpar>(nullptr));
-            owned.back()->defineLin("x", "X", 0, -100.0f, 100.0f, 0.0f, "%.1f", 0.0f);
-            pointers.push_back(owned.back().get());
-        }
-    }
-
-    void band(int first, int filter, float gainDb, float hz, float q)
-    {
-        at(first).defineEnum("filt", "FILTER", 0, 6, filterNames, false);
-        at(first).setIndex(filter);
-        at(first + 1).defineLin("g", "GAIN", 0, -15.0f, 15.0f, 0.0f, "%.1f", 0.0f);
-        at(first + 1).setValue(gainDb);
-        at(first + 2).defineLog("f", "FREQ", 0, 20.0f, 20000.0f, 961, "%.0f", 1000.0f);
-        at(first + 2).setValue(hz);
-        at(first + 3).defineLog("q", "Q", 0, 0.442f, 10.0f, 181, "%.2f", 2.0f);
-        at(first + 3).setValue(q);
-    }
-
-    void crossover(int typeIndex, int type, int freqIndex, float hz)
-    {
-        at(typeIndex).defineEnum("type", "TYPE", 0, 11, crossoverNames, false);
-        at(typeIndex).setIndex(type);
-        at(freqIndex).defineLog("f", "FREQ", 0, 20.0f, 20000.0f, 961, "%.0f", 1000.0f);
-        at(freqIndex).setValue(hz);
-    }
-
-    void onOff(int index, bool on)
-    {
-        at(index).defineInt("on", "ON", 0, 0, 1);
-        at(index).setIndex(on ? 1 : 0);
-    }
-
-    ncl::Cpar& at(int i) { return *owned[(size_t) i]; }
-    ncl::Cpar** get() { return pointers.data(); }
-
-private:
-    std::vector<std::unique_ptr<ncl::Cpar>> owned;
-    std::vector<ncl::Cpar*> pointers;
-};
+using zarn::test::DynEqParams;
 
 void expectSectionsEqual(const float* a, const float* b)
 {
@@ -109,9 +57,9 @@ TEST_F(DynEqCurvesTest, CutsAreDrawnWithTwiceTheirQExceptOnTheDualModel)
 
 TEST_F(DynEqCurvesTest, ADynamicEqCutAtQ2IsDrawnAsABellOfQ4AndTheDualKeepsQ2)
 {
-    Params single(19);
+    DynEqParams single(19);
     single.band(dynEqBandFilter(0), dynEqBandPass, -6.0f, 1000.0f, 2.0f);
-    Params dual(19);
+    DynEqParams dual(19);
     dual.band(dynEqBandFilter(0), dynEqBandPass, -6.0f, 1000.0f, 2.0f);
     dual.band(dynEqBandFilter(1), dynEqOff, 0.0f, 1000.0f, 2.0f);
 
@@ -188,7 +136,7 @@ TEST_F(DynEqCurvesTest, ExtraMetersGiveLiveGainsHeldToFifteenDecibels)
 
 TEST_F(DynEqCurvesTest, TheSpeakerManagerDrawsItsBandFlatWhileOffButKeepsCrossoversAndTilt)
 {
-    Params speaker(40);
+    DynEqParams speaker(40);
     speaker.crossover(speakerHighPassType, crossoverLr24, speakerHighPassFreq, 80.0f);
     speaker.crossover(speakerLowPassType, crossoverBw12, speakerLowPassFreq, 12000.0f);
     speaker.at(speakerTiltFreq).defineLog("tiltf", "TILT FREQ", 0, 100.0f, 10000.0f, 121, "%.0f", 1000.0f);
@@ -225,7 +173,7 @@ TEST_F(DynEqCurvesTest, TheSpeakerManagerDrawsItsBandFlatWhileOffButKeepsCrossov
 
 TEST_F(DynEqCurvesTest, LiveSectionsFollowTheirMeters)
 {
-    Params deq(19);
+    DynEqParams deq(19);
     deq.band(dynEqBandFilter(0), dynEqBandPass, -6.0f, 1000.0f, 2.0f);
     DynEqCurves curves;
     // A gain reduction of -0.25 is -3.75 dB, a cut, so drawn with twice the Q.
@@ -234,7 +182,7 @@ TEST_F(DynEqCurvesTest, LiveSectionsFollowTheirMeters)
     designPeakingMatched(expected, deq.at(6).getValue(), -3.75f, 2.0f * deq.at(7).getValue(), (int) layout);
     expectSectionsEqual(curves.liveSection(0), expected);
 
-    Params triple(40);
+    DynEqParams triple(40);
     for (int b = 0; b < 3; ++b)
         triple.band(dynEqBandFilter(b), dynEqBandPass, 0.0f, 200.0f * (float) (b + 1) * (float) (b + 1), 1.0f);
     const int meters[3] = {-2048, 0, 2048};
@@ -246,7 +194,7 @@ TEST_F(DynEqCurvesTest, LiveSectionsFollowTheirMeters)
 
 TEST_F(DynEqCurvesTest, CurvesHoldOneFiniteLevelPerColumn)
 {
-    Params deq(19);
+    DynEqParams deq(19);
     deq.band(dynEqBandFilter(0), dynEqBandPass, 12.0f, 1000.0f, 2.0f);
     DynEqCurves curves;
     curves.designDynamicEq(deq.get());
