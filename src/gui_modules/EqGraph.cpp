@@ -5,7 +5,6 @@
 #include "ae/Cchannel.h"
 #include "ae/Cchfilter.h"
 #include "ce/CcontrolEngine.h"
-#include "gui_modules/Fonts.h"
 #include "gui_modules/Palette.h"
 #include "models/eq/Cequalizer.h"
 #include "models/graphs/GraphAxes.h"
@@ -127,11 +126,7 @@ EqGraph::EqGraph(int width, int height, ae::Cequalizer* node, int modeIn, ncl::C
 
             auto& label = bandLabels[b];
             addChildComponent(label);
-            label.setFont(arialFont(20.0f, juce::Font::bold));
-            label.setJustificationType(juce::Justification::centred);
-            label.setColour(juce::Label::textColourId, paletteColour(grey6));
-            label.setText(" ", juce::dontSendNotification);
-            label.setInterceptsMouseClicks(false, false);
+            styleGraphLabel(label, 20.0f, juce::Font::bold, juce::Justification::centred, paletteColour(grey6), " ");
             label.setSize(40, 20);
         }
     }
@@ -447,11 +442,8 @@ EqScale::EqScale(int width, int height, int marginIn) : margin(marginIn)
     for (int k = 0; k < labelCount; ++k)
     {
         auto& label = labels[k];
-        label.setFont(arialFont(13.0f));
-        label.setJustificationType(juce::Justification::centredLeft);
-        label.setColour(juce::Label::textColourId, paletteColour(grey6));
-        label.setText(scaleTexts[k], juce::dontSendNotification);
-        label.setInterceptsMouseClicks(false, false);
+        styleGraphLabel(label, 13.0f, juce::Font::plain, juce::Justification::centredLeft, paletteColour(grey6),
+                        scaleTexts[k]);
         label.setSize(40, height);
         addAndMakeVisible(label);
     }

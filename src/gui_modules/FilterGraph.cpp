@@ -5,7 +5,6 @@
 #include "ae/Cchannel.h"
 #include "ae/Cchfilter.h"
 #include "ce/CcontrolEngine.h"
-#include "gui_modules/Fonts.h"
 #include "gui_modules/Palette.h"
 #include "models/graphs/GraphAxes.h"
 
@@ -75,11 +74,7 @@ FilterGraph::FilterGraph(int width, int height, ae::Cchfilter* node, int flagsIn
         for (auto& label : handleLabels)
         {
             addAndMakeVisible(label);
-            label.setFont(arialFont(18.0f, juce::Font::bold));
-            label.setJustificationType(juce::Justification::centred);
-            label.setColour(juce::Label::textColourId, paletteColour(grey6));
-            label.setText(" ", juce::dontSendNotification);
-            label.setInterceptsMouseClicks(false, false);
+            styleGraphLabel(label, 18.0f, juce::Font::bold, juce::Justification::centred, paletteColour(grey6), " ");
             label.setSize(32, 32);
         }
     }

@@ -2,6 +2,7 @@
 #include "gui_modules/GraphSupport.h"
 
 #include "ce/CcontrolEngine.h"
+#include "gui_modules/Fonts.h"
 #include "models/graphs/GraphAxes.h"
 
 namespace gui_modules
@@ -30,6 +31,16 @@ bool touchHoldEnabled()
 bool editorConnected()
 {
     return ncl::isEditorConnected();
+}
+
+void styleGraphLabel(juce::Label& label, float fontHeight, int styleFlags, juce::Justification justification,
+                     juce::Colour colour, const juce::String& text)
+{
+    label.setFont(arialFont(fontHeight, styleFlags));
+    label.setJustificationType(justification);
+    label.setColour(juce::Label::textColourId, colour);
+    label.setText(text, juce::dontSendNotification);
+    label.setInterceptsMouseClicks(false, false);
 }
 
 void drawFrequencyLines(juce::Graphics& g, int width, int top, int bottom)

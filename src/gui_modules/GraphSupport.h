@@ -16,6 +16,13 @@ bool touchHoldEnabled();
 /** True while the editor is connected to a console (the editor-local engine's connected flag, through the tree). */
 bool editorConnected();
 
+/**
+    Styles a text label of the graphs and strips: "Arial" of fontHeight in the style flags, the justification, the
+    text colour and the text (without notification); the label lets clicks through to the graph below.
+*/
+void styleGraphLabel(juce::Label& label, float fontHeight, int styleFlags, juce::Justification justification,
+                     juce::Colour colour, const juce::String& text);
+
 /** The grid's alpha: its lines are drawn at a quarter of their colour. */
 constexpr float gridAlpha = 0.25f;
 

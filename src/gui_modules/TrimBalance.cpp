@@ -1,7 +1,6 @@
 // The trim and balance strip of the input view.
 #include "gui_modules/TrimBalance.h"
 
-#include "gui_modules/Fonts.h"
 #include "gui_modules/GraphSupport.h"
 #include "gui_modules/Palette.h"
 #include "gui_modules/Textbox.h"
@@ -20,16 +19,6 @@ constexpr int holdSlop = 5;
 
 const char* const scaleTexts[] = {"18", "12", "6", "0 dB", "-6", "-12", "-18"};
 const char* const balanceScaleTexts[] = {"-9 dB", "0 dB", "+9 dB"};
-
-void setUpLabel(juce::Label& label, float height, juce::Justification justification, juce::Colour colour,
-                const char* text)
-{
-    label.setFont(arialFont(height));
-    label.setJustificationType(justification);
-    label.setColour(juce::Label::textColourId, colour);
-    label.setText(text, juce::dontSendNotification);
-    label.setInterceptsMouseClicks(false, false);
-}
 
 /** A setting of a strip's input node: the audio engine keeps them in its "set" child. */
 ncl::Cnode* inputSetting(ncl::Cnode& input, const char* key)
@@ -52,19 +41,22 @@ TrimBalance::TrimBalance(int width, int height, ncl::Cnode*)
 {
     for (int i = 0; i < 7; ++i)
     {
-        setUpLabel(scaleLabels[i], 12.0f, juce::Justification::centred, paletteColour(grey6), scaleTexts[i]);
+        styleGraphLabel(scaleLabels[i], 12.0f, juce::Font::plain, juce::Justification::centred, paletteColour(grey6),
+                        scaleTexts[i]);
         addAndMakeVisible(scaleLabels[i]);
     }
     for (int i = 0; i < 3; ++i)
     {
-        setUpLabel(balanceScaleLabels[i], 12.0f, juce::Justification::centred, paletteColour(grey6),
-                   balanceScaleTexts[i]);
+        styleGraphLabel(balanceScaleLabels[i], 12.0f, juce::Font::plain, juce::Justification::centred,
+                        paletteColour(grey6), balanceScaleTexts[i]);
         balanceScaleLabels[i].setBorderSize(juce::BorderSize<int>(0));
         addAndMakeVisible(balanceScaleLabels[i]);
     }
-    setUpLabel(trimLabel, 14.0f, juce::Justification::centredLeft, paletteColour(grey4), "TRIM");
+    styleGraphLabel(trimLabel, 14.0f, juce::Font::plain, juce::Justification::centredLeft, paletteColour(grey4),
+                    "TRIM");
     addAndMakeVisible(trimLabel);
-    setUpLabel(balanceLabel, 14.0f, juce::Justification::centredRight, paletteColour(grey4), "BAL");
+    styleGraphLabel(balanceLabel, 14.0f, juce::Font::plain, juce::Justification::centredRight, paletteColour(grey4),
+                    "BAL");
     addAndMakeVisible(balanceLabel);
     addChildComponent(anchor);
     setSize(width, height);
