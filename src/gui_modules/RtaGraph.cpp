@@ -56,7 +56,7 @@ RtaGraph::RtaGraph(int width, int height, ncl::Cpar* displayPar, ncl::Cpar* colo
 }
 
 RtaGraph::RtaGraph(int width, int height, int rgb, int alpha, bool messageAtBottomIn)
-    : fixedColour(rgb & 0xffffff), fixedAlpha(alpha), messageAtBottom(messageAtBottomIn)
+    : fixedColour(rgb < 0 ? -1 : rgb & 0xffffff), fixedAlpha(alpha), messageAtBottom(messageAtBottomIn)
 {
     setInterceptsMouseClicks(false, false);
     setSize(width, height);
