@@ -1,33 +1,12 @@
-// What the response graphs and their handles share: grid, filled curve, round handle and local preferences.
+// What the response graphs and their handles share: grid, filled curve, round handle, labels, connected state.
 #include "gui_modules/GraphSupport.h"
 
-#include "ce/CcontrolEngine.h"
 #include "gui_modules/Fonts.h"
 #include "models/graphs/GraphAxes.h"
+#include "ncl/Cpar.h"
 
 namespace gui_modules
 {
-namespace
-{
-bool localPreference(ncl::CparBool* Clocalprefs::*member)
-{
-    auto* engine = CcontrolEngine::getLocal();
-    if (engine == nullptr || engine->localPrefs == nullptr || engine->localPrefs->*member == nullptr)
-        return true;
-    return (engine->localPrefs->*member)->isOn();
-}
-} // namespace
-
-bool mouseWheelEnabled()
-{
-    return localPreference(&Clocalprefs::mouseWheelOn);
-}
-
-bool touchHoldEnabled()
-{
-    return localPreference(&Clocalprefs::touchHoldOn);
-}
-
 bool editorConnected()
 {
     return ncl::isEditorConnected();

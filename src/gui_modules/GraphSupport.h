@@ -1,18 +1,14 @@
-// What the response graphs and their handles share: the grid, the filled curve, the round drag handle, and the
-// local preferences that gate the mouse wheel and touch-and-hold.
+// What the response graphs and their handles share: the grid, the filled curve, the round drag handle, the label
+// style and the connected state; the wheel and touch-and-hold preferences come from GesturePreferences.
 #pragma once
+
+#include "gui_modules/GesturePreferences.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <vector>
 
 namespace gui_modules
 {
-/** The "mousewheelon" preference: on while no editor-local control engine exists (it is built on). */
-bool mouseWheelEnabled();
-
-/** The "touchholdon" preference: on while no editor-local control engine exists (it is built on). */
-bool touchHoldEnabled();
-
 /** True while the editor is connected to a console (the editor-local engine's connected flag, through the tree). */
 bool editorConnected();
 

@@ -14,8 +14,6 @@ namespace gui_modules
 namespace
 {
 constexpr bool positionNotStepScaled = false;
-/** A hold that moves further than this becomes a drag and opens no editor. */
-constexpr int holdSlop = 5;
 
 const char* const scaleTexts[] = {"18", "12", "6", "0 dB", "-6", "-12", "-18"};
 const char* const balanceScaleTexts[] = {"-9 dB", "0 dB", "+9 dB"};
@@ -136,12 +134,12 @@ void TrimBalance::mouseDown(const juce::MouseEvent& e)
     else if (e.mods.isRightButtonDown())
         timerCallback();
     else if (touchHoldEnabled())
-        startTimer(holdMs);
+        startTimer(touchHoldMs);
 }
 
 void TrimBalance::mouseDrag(const juce::MouseEvent& e)
 {
-    if (e.getDistanceFromDragStart() > holdSlop)
+    if (movedOffHold(e.getDistanceFromDragStart()))
         stopTimer();
 
     const auto screen = e.getScreenPosition();

@@ -20,7 +20,6 @@ namespace gui_modules
 class TrimBalance : public juce::Component, public ncl::ClistenCallbackHandler, private juce::Timer
 {
 public:
-    static constexpr int holdMs = 750;
     static constexpr juce::uint32 balanceColour = 0xff4a90e2;
 
     /** strip is not used: the control stays unbound until setChannel. */
