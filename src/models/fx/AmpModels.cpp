@@ -143,18 +143,20 @@ constexpr Spec specs[] = {
     knob("leq", "LOW EQ"),    knob("heq", "HIGH EQ"), switchSpec("cab", "CAB SIM"),
 };
 
+/** c4 x^4 + c3 x^3 + c2 x^2 + c1 x + c0 in double precision. */
+double quartic(const double (&c)[5], float x)
+{
+    const double v = x;
+    return (((c[0] * v + c[1]) * v + c[2]) * v + c[3]) * v + c[4];
+}
+
 /** A quartic of one knob: c4 .. c0 for knob values up to 5 and above 5. */
 struct KnobPolynomial
 {
     double low[5];
     double high[5];
 
-    double operator()(float x) const
-    {
-        const double* c = x <= 5.0f ? low : high;
-        const double v = x;
-        return (((c[0] * v + c[1]) * v + c[2]) * v + c[3]) * v + c[4];
-    }
+    double operator()(float x) const { return quartic(x <= 5.0f ? low : high, x); }
 };
 
 // clang-format off
@@ -166,9 +168,8 @@ constexpr KnobPolynomial qc{{4.6690625e-5, -0.00030991727, 0.00091189451, -0.000
                             {-0.0007413525, 0.025094339, -0.28883411, 1.4015104, -2.4444216}};
 constexpr KnobPolynomial qz{{-0.00045009229, 0.0044584078, -0.0059930795, 0.0091242323, -0.1717702},
                             {0.00030121958, -0.0096364647, 0.090036498, -0.11150499, -0.67627175}};
-// PUNCH's first word has no low row: it stays 0 up to 4.9.
-constexpr KnobPolynomial qp{{0.0, 0.0, 0.0, 0.0, 0.0},
-                            {-0.00247936645075, 0.0763076334293, -0.897026838936, 4.92341054582, -10.1382789495}};
+// PUNCH's first word has one polynomial, taken above 4.9; up to there the word is 0.
+constexpr double qp[5] = {-0.00247936645075, 0.0763076334293, -0.897026838936, 4.92341054582, -10.1382789495};
 constexpr KnobPolynomial qq{{0.000474139999998, -0.00216996240739, 0.0201722680555, -0.000872448981423, -0.490316072778},
                             {-0.00211403749348, 0.0650638701742, -0.764851776164, 4.1979553867, -8.64442166384}};
 constexpr KnobPolynomial qk{{0.239166666666, -1.33111111111, 4.03166666666, -1.6540079365, 78.764047619},
@@ -237,7 +238,7 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t, uint32_t* progra
     s.coefficientPair(12, static_cast<float>((1.0 - pz) * qz(z) + buzzNeutral));
 
     const float p = k[punch];
-    s.coefficientPair(20, p <= punchThreshold ? 0.0f : static_cast<float>(qp(p)));
+    s.coefficientPair(20, p <= punchThreshold ? 0.0f : static_cast<float>(quartic(qp, p)));
     s.coefficientPair(22, static_cast<float>(qq(p)));
 
     const float c = k[crunch];
