@@ -81,11 +81,11 @@ private:
     float words[ae::dynStateSize];
 };
 
-// The offsets at which the strips' programs hold the dynamics programs; the window must stay inside the shadow.
+// Where the strips' programs hold the words of the dynamics programs they share; the window stays inside the
+// shadow.
 constexpr int gateOffset = 34;
 constexpr int vintageCompressorOffset = 34;
 constexpr int busCompressorOffset = 46;
-constexpr int vintageLevellerOffset = 58;
 constexpr int brisaCompressorOffset = 64;
 constexpr int ovetaLimiterOffset = 72;
 static_assert(ovetaLimiterOffset + ae::dynStateSize <= ae::Cfxunit::programShadowWords);
@@ -96,8 +96,8 @@ using SectionRoutine = void (*)(ncl::Cpar* const*, float, bool, float*, AnalogPr
 void equaliserStage(Shadows& s, ncl::Cpar* const* section, float amount, SectionRoutine compute, int first)
 {
     float sections[equaliserWords];
-    constexpr bool sixSections = false;
-    compute(section, amount, sixSections, sections, nullptr);
+    constexpr bool tenSections = false;
+    compute(section, amount, tenSections, sections, nullptr);
     for (int i = 0; i < equaliserWords; ++i)
         s.programFloat(first + i, sections[i]);
     s.sendProgram(first, first + equaliserWords - 1);
