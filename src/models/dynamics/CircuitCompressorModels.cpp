@@ -53,13 +53,9 @@ float ePowMinusOne(double x)
 
 // ---- 9000C ----
 
-// The ratio knob's labels belong to the front panel; the circuit's slopes behind them differ.
-constexpr float brisa9000Ratios[] = {1.3f, 1.43f, 1.57f, 1.8f, 2.0f,  2.5f,  2.8f,  3.3f,  4.0f,
-                                     5.0f, 6.0f,  7.0f,  9.0f, 12.0f, 20.0f, 50.0f, 100.0f};
-
 constexpr DynParamDef brisa9000Params[] = {
     linPar("thr", "THR", -30.0f, 18.0f, 0.5f, "%.1f", ncl::unitDb),
-    numbersPar("ratio", "RATIO", brisa9000Ratios, standardRatioLabels, "%3.1f"),
+    numbersPar("ratio", "RATIO", brisa9000::ratios, standardRatioLabels, "%3.1f"),
     switchPar("fast", "FAST ATT"),
     logPar("rel", "RELEASE", 100.0f, 4000.0f, 121, "%.0f", ncl::unitMs),
     switchPar("peak", "PEAK"),
@@ -97,7 +93,7 @@ void defineParams(Cpar** params, int* next)
     defineDynParams(params, next, brisa9000Params);
 }
 
-void computeDsp(const DynSlot& slot, bool on, Cpar** p, uint16_t, float* w)
+void computeWords(bool on, Cpar** p, float* w)
 {
     const double k = 0.125 * (double) dynClock().fs;
     const double thr = p[0]->getValue();
@@ -133,7 +129,11 @@ void computeDsp(const DynSlot& slot, bool on, Cpar** p, uint16_t, float* w)
     w[19] = (float) (-(d - 1.0) / (d + 1.0));
     w[18] = peak ? (float) (1.0 / (d + 1.0)) : 0.0f;
     w[brisa9000ModeWord] = peak ? 26.0f : 12.0f;
+}
 
+void computeDsp(const DynSlot& slot, bool on, Cpar** p, uint16_t, float* w)
+{
+    computeWords(on, p, w);
     writeDynRun(slot, w, 17, 28);
 }
 } // namespace brisa9000

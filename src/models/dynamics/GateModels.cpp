@@ -27,7 +27,6 @@ float rangeWord(bool on, const Cpar& range)
 }
 
 constexpr const char* gateRatioNames[] = {"1:1.5", "1:2", "1:3", "1:4", "gate"};
-constexpr const char* gate9000ModeNames[] = {"GATE", "EXP"};
 
 constexpr DynParamDef threshold80 = linPar("thr", "THR", -80.0f, 0.0f, 0.5f, "%.1f", ncl::unitDb);
 constexpr DynParamDef threshold40 = linPar("thr", "THR", -40.0f, 0.0f, 0.5f, "%.1f", ncl::unitDb);
@@ -64,7 +63,7 @@ constexpr DynParamDef gate9000Params[] = {
     logPar("hld", "HOLD", 10.0f, 4000.0f, 130, "%.0f", ncl::unitMs),
     logPar("rel", "RELEASE", 100.0f, 4000.0f, 130, "%.0f", ncl::unitMs),
     switchPar("fast", "FAST"),
-    namesPar("mode", "MODE", gate9000ModeNames),
+    namesPar("mode", "MODE", gate9000::modeNames),
 };
 constexpr DynParamDef h241gParams[] = {
     threshold80,
@@ -218,7 +217,7 @@ void resetDsp(const DynSlot& slot, float* state)
     loadDynProgram(slot, state, firstWord, o88Words);
 }
 
-void computeDsp(const DynSlot& slot, bool on, Cpar** p, uint16_t, float* w)
+void computeWords(bool on, Cpar** p, float* w)
 {
     const float period = 384000.0f * dynClock().period;
     w[6] = p[5]->isOn() ? 0.28388026f : 0.0029910635f;
@@ -247,7 +246,11 @@ void computeDsp(const DynSlot& slot, bool on, Cpar** p, uint16_t, float* w)
     w[29] = -0.0025f / p[3]->getValue() * s;
     w[23] = p[4]->isOn() ? -s : -0.00018f * s;
     w[31] = on ? 1.7439425f : 0.0f;
+}
 
+void computeDsp(const DynSlot& slot, bool on, Cpar** p, uint16_t, float* w)
+{
+    computeWords(on, p, w);
     writeDynWords(slot, w, 6, 1);
     writeDynWords(slot, w, 14, 10);
     writeDynWords(slot, w, 29, 3);
@@ -274,7 +277,7 @@ void resetDsp(const DynSlot& slot, float* state)
     loadDynProgram(slot, state, firstWord, gate9000Words);
 }
 
-void computeDsp(const DynSlot& slot, bool on, Cpar** p, uint16_t, float* w)
+void computeWords(bool on, Cpar** p, float* w)
 {
     const bool expander = p[5]->getIndex() == 1;
     w[17] = (float) (((double) p[0]->getValue() + 10.0 + (expander ? 2.0 : 0.0)) * 0.11512924 - 1.84206792);
@@ -285,6 +288,11 @@ void computeDsp(const DynSlot& slot, bool on, Cpar** p, uint16_t, float* w)
     w[26] = detectorCoefficient(p[4]->isOn() ? 0.02425 : 0.41);
     const float a = 0.442f * 0.125f * p[3]->getValue();
     w[27] = a < 0.01f ? 1.0f : detectorCoefficient(a);
+}
+
+void computeDsp(const DynSlot& slot, bool on, Cpar** p, uint16_t, float* w)
+{
+    computeWords(on, p, w);
     writeDynWords(slot, w, 16, 5);
     writeDynWords(slot, w, 26, 2);
 }

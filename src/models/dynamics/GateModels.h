@@ -33,6 +33,8 @@ namespace o88
 extern const char* const presets[];
 void defineParams(ncl::Cpar** params, int* next);
 void resetDsp(const DynSlot& slot, float* state);
+/** The words computeDsp writes (6, 14 to 23 and 29 to 31), computed into state; the OVETA CHANNEL gate shares them. */
+void computeWords(bool on, ncl::Cpar** params, float* state);
 void computeDsp(const DynSlot& slot, bool on, ncl::Cpar** params, uint16_t codes, float* state);
 float gainReductionScale(float a, float b);
 } // namespace o88
@@ -41,8 +43,12 @@ namespace gate9000
 {
 /** The default preset texts, ended by a null. */
 extern const char* const presets[];
+/** The MODE items. */
+inline constexpr const char* modeNames[] = {"GATE", "EXP"};
 void defineParams(ncl::Cpar** params, int* next);
 void resetDsp(const DynSlot& slot, float* state);
+/** The words computeDsp writes (16 to 20, 26 and 27), computed into state; the BRISA CHANNEL gate shares them. */
+void computeWords(bool on, ncl::Cpar** params, float* state);
 void computeDsp(const DynSlot& slot, bool on, ncl::Cpar** params, uint16_t codes, float* state);
 } // namespace gate9000
 

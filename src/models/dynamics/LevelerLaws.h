@@ -4,7 +4,8 @@
 
 namespace ae
 {
-/** Item of the mode list ("COMP", "LIM") that selects the limiter characteristic. */
+/** The mode list, and its item that selects the limiter characteristic. */
+inline constexpr const char* levelerModeNames[] = {"COMP", "LIM"};
 constexpr int levelerModeLimit = 1;
 
 struct LevelerWords

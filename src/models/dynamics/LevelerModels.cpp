@@ -16,7 +16,6 @@ namespace
 {
 // ---- 76VARO ----
 
-constexpr const char* limiterAmpRatioNames[] = {"4", "8", "12", "20", "ALL"};
 constexpr int limiterAmpAllButtons = 4;
 // The ratio network of each button; "ALL" shares the pair of "20".
 constexpr float limiterAmpRatioPairs[5][2] = {
@@ -27,17 +26,15 @@ constexpr DynParamDef limiterAmpParams[] = {
     linPar("out", "OUTPUT", -48.0f, 0.0f, 0.5f, "%.1f", ncl::unitDb),
     linPar("att", "ATTACK", 1.0f, 7.0f, 0.1f, "%.1f"),
     linPar("rel", "RELEASE", 1.0f, 7.0f, 0.1f, "%.1f"),
-    namesPar("ratio", "RATIO", limiterAmpRatioNames),
+    namesPar("ratio", "RATIO", limiterAmp::ratioNames),
 };
 
 // ---- VARO ----
 
-constexpr const char* varoModeNames[] = {"COMP", "LIM"};
-
 constexpr DynParamDef varoParams[] = {
     linPar("ingain", "GAIN", 0.0f, 100.0f, 1.0f, "%.0f"),
     linPar("peak", "PEAK", 0.0f, 100.0f, 1.0f, "%.0f"),
-    namesPar("mode", "MODE", varoModeNames),
+    namesPar("mode", "MODE", levelerModeNames),
 };
 
 // ---- L670 ----
@@ -150,7 +147,7 @@ void defineParams(Cpar** params, int* next)
     defineDynParams(params, next, limiterAmpParams);
 }
 
-void computeDsp(const DynSlot& slot, bool on, Cpar** p, uint16_t, float* w)
+void computeWords(bool on, Cpar** p, float* w)
 {
     const int q = p[4]->getIndex();
     const bool all = q == limiterAmpAllButtons;
@@ -170,7 +167,11 @@ void computeDsp(const DynSlot& slot, bool on, Cpar** p, uint16_t, float* w)
     w[8] = limiterAmpRatioPairs[q][1];
     w[21] = all ? 0.0014f : 0.001f;
     w[17] = all ? -0.0022f : 0.0f;
+}
 
+void computeDsp(const DynSlot& slot, bool on, Cpar** p, uint16_t, float* w)
+{
+    computeWords(on, p, w);
     writeDynRun(slot, w, 6, 8);
     writeDynRun(slot, w, 15, 22);
 }

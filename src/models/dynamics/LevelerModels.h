@@ -8,8 +8,13 @@ namespace ae
 {
 namespace limiterAmp
 {
+inline constexpr const char* ratioNames[] = {"4", "8", "12", "20", "ALL"};
+
 extern const char* const presets[];
 void defineParams(ncl::Cpar** params, int* next);
+/** The words computeDsp writes (6 to 8 and 15 to 22), computed into state; the VINTAGE CHANNEL compressor shares
+    them. */
+void computeWords(bool on, ncl::Cpar** params, float* state);
 void computeDsp(const DynSlot& slot, bool on, ncl::Cpar** params, uint16_t codes, float* state);
 /** -1 without gain or below -20 dB, 0.15 above +3 dB, else dBv(g) / 20; shared with Q100. */
 float gainReductionScale(float a, float g);

@@ -15,20 +15,15 @@ namespace
 {
 // ---- OCL33 ----
 
-constexpr const char* ocl33LimiterRecoveryNames[] = {"50", "100", "200", "800", "A1", "A2"};
-constexpr const char* ocl33CompressorRecoveryNames[] = {"100", "400", "800", "1500", "A1", "A2"};
-constexpr float ocl33Ratios[] = {1.5f, 2.0f, 3.0f, 4.0f, 6.0f};
-constexpr const char* ocl33RatioLabels[] = {"1.5:1", "2:1", "3:1", "4:1", "6:1"};
-
 constexpr DynParamDef ocl33Params[] = {
     switchPar("lon", "LIM ON"),
     linPar("lthr", "LIM THR", -12.0f, 0.0f, 0.5f, "%.1f", ncl::unitDb),
-    namesPar("lrec", "LIM REC", ocl33LimiterRecoveryNames),
+    namesPar("lrec", "LIM REC", ocl33::limiterRecoveryNames),
     switchPar("lfast", "LIM FAST"),
     switchPar("con", "CMP ON"),
     linPar("cthr", "CMP THR", -35.0f, -5.0f, 0.5f, "%.1f", ncl::unitDb),
-    numbersPar("ratio", "RATIO", ocl33Ratios, ocl33RatioLabels, "%3.1f"),
-    namesPar("crec", "CMP REC", ocl33CompressorRecoveryNames),
+    numbersPar("ratio", "RATIO", ocl33::ratios, ocl33::ratioLabels, "%3.1f"),
+    namesPar("crec", "CMP REC", ocl33::compressorRecoveryNames),
     switchPar("cfast", "CMP FAST"),
     linPar("cgain", "GAIN", -6.0f, 12.0f, 3.0f, "%.f", ncl::unitDb),
 };
@@ -97,7 +92,7 @@ void defineParams(Cpar** params, int* next)
     defineDynParams(params, next, ocl33Params);
 }
 
-void computeDsp(const DynSlot& slot, bool on, Cpar** p, uint16_t, float* w)
+void computeWords(bool on, Cpar** p, uint32_t tableBase, float* w)
 {
     const bool compressor = p[cmpOnParam]->isOn();
     const bool limiter = p[limOnParam]->isOn();
@@ -113,7 +108,7 @@ void computeDsp(const DynSlot& slot, bool on, Cpar** p, uint16_t, float* w)
     w[31] = compressor ? lin(p[cmpGainParam]->getValue()) : 1.0f;
 
     // Table addresses: one ratio table of 16 words each, then the recovery programs.
-    const int64_t base = ocl33TableBase.forSlot(slot.slotType);
+    const int64_t base = tableBase;
     setStateBits(w, 5, (uint32_t) (base + 16 * (int64_t) std::min(q, 4)));
     setStateBits(w, 6, (uint32_t) (base + 80 + (lr >= recoveryAuto2 ? 72 : 0) + (cr >= recoveryAuto2 ? 36 : 0)));
 
@@ -125,7 +120,11 @@ void computeDsp(const DynSlot& slot, bool on, Cpar** p, uint16_t, float* w)
     w[40] = limiterRecovery[lr];
     w[41] = cr == recoveryAuto1 ? 1.66666669e-5f : 8.33333343e-6f;
     w[42] = lr == recoveryAuto1 ? 1.66666669e-5f : 8.33333343e-6f;
+}
 
+void computeDsp(const DynSlot& slot, bool on, Cpar** p, uint16_t, float* w)
+{
+    computeWords(on, p, ocl33TableBase.forSlot(slot.slotType), w);
     writeDynRun(slot, w, 5, 6);
     writeDynRun(slot, w, 23, 42);
 }

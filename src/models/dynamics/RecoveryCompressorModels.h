@@ -8,8 +8,19 @@ namespace ae
 {
 namespace ocl33
 {
+inline constexpr const char* limiterRecoveryNames[] = {"50", "100", "200", "800", "A1", "A2"};
+inline constexpr const char* compressorRecoveryNames[] = {"100", "400", "800", "1500", "A1", "A2"};
+inline constexpr float ratios[] = {1.5f, 2.0f, 3.0f, 4.0f, 6.0f};
+inline constexpr const char* ratioLabels[] = {"1.5:1", "2:1", "3:1", "4:1", "6:1"};
+
 extern const char* const presets[];
 void defineParams(ncl::Cpar** params, int* next);
+/**
+    The words computeDsp writes (5, 6 and 23 to 42), computed into state from the ten controls in their order
+    ("lon" to "cgain"); tableBase is the address of the first ratio table. The OVETA CHANNEL's limiter and compressor
+    share them.
+*/
+void computeWords(bool on, ncl::Cpar** params, uint32_t tableBase, float* state);
 void computeDsp(const DynSlot& slot, bool on, ncl::Cpar** params, uint16_t codes, float* state);
 } // namespace ocl33
 

@@ -79,18 +79,13 @@ constexpr DynParamDef vesperParams[] = {
 
 // ---- BBUS ----
 
-constexpr float busCompRatios[] = {1.5f, 2.0f, 3.0f, 4.0f, 5.0f, 10.0f};
-constexpr const char* busCompRatioLabels[] = {"1.5:1", "2:1", "3:1", "4:1", "5:1", "10:1"};
-constexpr float busCompAttacks[] = {0.1f, 0.3f, 1.0f, 3.0f, 10.0f, 30.0f};
-constexpr const char* busCompAttackLabels[] = {"0.1", "0.3", "1", "3", "10", "30"};
-constexpr const char* busCompReleaseNames[] = {"0.1", "0.2", "0.4", "0.8", "1.6", "AUTO"};
 constexpr int busCompAutoRelease = 5;
 
 constexpr DynParamDef busCompParams[] = {
     linPar("thr", "THR", -40.0f, 0.0f, 0.5f, "%.1f", ncl::unitDb),
-    numbersPar("ratio", "RATIO", busCompRatios, busCompRatioLabels, "%3.1f"),
-    numbersPar("att", "ATTACK", busCompAttacks, busCompAttackLabels, "%.1f", ncl::unitMs),
-    namesPar("rel", "RELEASE", busCompReleaseNames),
+    numbersPar("ratio", "RATIO", busComp::ratios, busComp::ratioLabels, "%3.1f"),
+    numbersPar("att", "ATTACK", busComp::attacks, busComp::attackLabels, "%.1f", ncl::unitMs),
+    namesPar("rel", "RELEASE", busComp::releaseNames),
 };
 
 // The detector circuit: a ratio network pair per ratio, the attack and release resistors per position.
@@ -270,7 +265,7 @@ void defineParams(Cpar** params, int* next)
     defineDynParams(params, next, busCompParams);
 }
 
-void computeDsp(const DynSlot& slot, bool on, Cpar** p, uint16_t, float* w)
+void computeWords(bool on, Cpar** p, float* w)
 {
     const double k = detectorRate();
     const float tb = on ? p[0]->getValue() + 24.0f : 100.0f;
@@ -287,6 +282,11 @@ void computeDsp(const DynSlot& slot, bool on, Cpar** p, uint16_t, float* w)
     w[20] = autoRelease ? 1.0f - ePow(-1.0 / (ra * k * 6.8e-6)) : 0.0f;
     w[17] = ePow(-1.0 / (busCompReleaseOhms[release] * k * 4.7e-7));
     w[18] = autoRelease ? ePow(-1.0 / (k * 5.1)) : 0.0f;
+}
+
+void computeDsp(const DynSlot& slot, bool on, Cpar** p, uint16_t, float* w)
+{
+    computeWords(on, p, w);
     writeDynRun(slot, w, 12, 22);
 }
 

@@ -43,8 +43,17 @@ int meterStateB(float a, float b);
 
 namespace busComp
 {
+inline constexpr float ratios[] = {1.5f, 2.0f, 3.0f, 4.0f, 5.0f, 10.0f};
+inline constexpr const char* ratioLabels[] = {"1.5:1", "2:1", "3:1", "4:1", "5:1", "10:1"};
+inline constexpr float attacks[] = {0.1f, 0.3f, 1.0f, 3.0f, 10.0f, 30.0f};
+inline constexpr const char* attackLabels[] = {"0.1", "0.3", "1", "3", "10", "30"};
+inline constexpr const char* releaseNames[] = {"0.1", "0.2", "0.4", "0.8", "1.6", "AUTO"};
+
 extern const char* const presets[];
 void defineParams(ncl::Cpar** params, int* next);
+/** The words computeDsp writes (12 to 22), computed into state from the four controls ("thr" to "rel"); the BUS
+    CHANNEL compressor shares them. */
+void computeWords(bool on, ncl::Cpar** params, float* state);
 void computeDsp(const DynSlot& slot, bool on, ncl::Cpar** params, uint16_t codes, float* state);
 int meterStateA(float a, float b);
 float gainReductionScale(float a, float b);

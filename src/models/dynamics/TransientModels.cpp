@@ -88,8 +88,6 @@ constexpr DynParamDef teskParams[] = {
     switchPar("peak", "PEAK"),
 };
 
-constexpr const char* comboModeNames[] = {"COMP", "LIM"};
-
 constexpr DynParamDef comboParams[] = {
     teskParams[0],
     teskParams[1],
@@ -97,7 +95,7 @@ constexpr DynParamDef comboParams[] = {
     teskParams[3],
     linPar("ingain", "GAIN", 0.0f, 100.0f, 1.0f, "%.0f"),
     linPar("cpeak", "PEAK", 0.0f, 100.0f, 1.0f, "%.0f"),
-    namesPar("cmode", "CMODE", comboModeNames),
+    namesPar("cmode", "CMODE", levelerModeNames),
 };
 
 enum ExtractorParam
@@ -406,11 +404,12 @@ void resetDsp(const DynSlot& slot, float* state)
     loadDynProgram(slot, state, warmthFirstWord, warmthWords);
 }
 
-void computeDsp(const DynSlot& slot, bool on, Cpar** p, uint16_t, float* w)
+WarmthWords computeWords(bool on, Cpar** p)
 {
     const float drive = p[0]->getValue();
     const double harmonics = p[1]->getValue();
     const float colour = p[2]->getValue();
+    WarmthWords words;
 
     // Tilt: a first-order shelf around 2 kHz for a dark colour and 500 Hz for a bright one, levelled by half its
     // gain so that the colour turns the spectrum about the shelf.
@@ -418,24 +417,39 @@ void computeDsp(const DynSlot& slot, bool on, Cpar** p, uint16_t, float* w)
     designHighShelf1(tilt, colour < 0.0f ? 2000.0f : 500.0f, on ? -6.0f * colour : 0.0f, layoutB2B0B1A2A1);
     biquadScaleDb(tilt, on ? 3.0f * colour : 0.0f, layoutB2B0B1A2A1);
     const Biquad t = biquadLoad(tilt, layoutB2B0B1A2A1);
-    w[0] = -t.a1;
-    w[1] = t.b1 / t.b0;
-    w[2] = t.a1;
+    words.tiltPole = -t.a1;
+    words.tiltZero = t.b1 / t.b0;
+    words.tiltFeedback = t.a1;
 
     // Harmonics: the drive stage's odd polynomial evaluated at its operating point.
     const float e = (float) ((harmonics / 200.0 + 0.5) * 0.2);
     const double ed = e;
     const double e2 = ed * ed;
-    w[3] = e;
-    w[4] = (float) -(1.8408197 * ed - 1.620589 * ed * e2 + 1.2904326 * ed * e2 * e2 - 0.50766166 * ed * e2 * e2 * e2);
+    words.harmonics = e;
+    words.harmonicsPolynomial =
+        (float) -(1.8408197 * ed - 1.620589 * ed * e2 + 1.2904326 * ed * e2 * e2 - 0.50766166 * ed * e2 * e2 * e2);
 
     const float headroom = mapLinear5(drive, 0.0f, 100.0f, 0.0f, -2.0f, -3.0f, -3.2f, -3.3f) + 6.0f -
                            26.0f * drive / 100.0f + p[3]->getValue();
     const float level = lin(headroom);
-    const float m = on ? t.b0 * lin(36.0f * drive / 100.0f - 12.0f) : 1.0f;
     const float wet = p[4]->getValue() / 100.0f;
-    const float r = on ? 1.0f - wet : 1.0f;
-    const float tw = on ? wet * level / t.b0 : 0.0f;
+    words.drive = on ? t.b0 * lin(36.0f * drive / 100.0f - 12.0f) : 1.0f;
+    words.dry = on ? 1.0f - wet : 1.0f;
+    words.wet = on ? wet * level / t.b0 : 0.0f;
+    return words;
+}
+
+void computeDsp(const DynSlot& slot, bool on, Cpar** p, uint16_t, float* w)
+{
+    const WarmthWords words = computeWords(on, p);
+    w[0] = words.tiltPole;
+    w[1] = words.tiltZero;
+    w[2] = words.tiltFeedback;
+    w[3] = words.harmonics;
+    w[4] = words.harmonicsPolynomial;
+    const float m = words.drive;
+    const float r = words.dry;
+    const float tw = words.wet;
 
     // The stage keeps its own dry/wet words; floats 20 to 27 hold the copies the mix writes send.
     w[5] = m;

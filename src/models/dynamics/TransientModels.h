@@ -45,8 +45,26 @@ float gainReductionScale(float a, float b);
 
 namespace warmth
 {
+/** The words of the warmth stage; the BUS CHANNEL's drive and colour stage shares them. */
+struct WarmthWords
+{
+    /** -a1, b1 / b0 and a1 of the first-order tilt section. */
+    float tiltPole;
+    float tiltZero;
+    float tiltFeedback;
+    /** The drive stage's operating point and its odd polynomial there. */
+    float harmonics;
+    float harmonicsPolynomial;
+    /** The gain into the drive stage, and the dry and wet gains of its mix. */
+    float drive;
+    float dry;
+    float wet;
+};
+
 extern const char* const presets[];
 void defineParams(ncl::Cpar** params, int* next);
+/** The words from the five controls ("drv" to "wmix") in their order; on is the node's on switch. */
+WarmthWords computeWords(bool on, ncl::Cpar** params);
 void resetDsp(const DynSlot& slot, float* state);
 void computeDsp(const DynSlot& slot, bool on, ncl::Cpar** params, uint16_t codes, float* state);
 float gainReductionScale(float a, float b);

@@ -59,34 +59,46 @@ void dspInit(ae::Cfxunit& unit, uint32_t* programShadow, uint32_t* coefficientSh
                initCoefficients);
 }
 
+void computeWords(Shadows& s, ncl::Cpar** params, WordPlacement at)
+{
+    const auto value = [params](int i) { return params[i]->getValue(); };
+    const float period = fxModelWords::clock().period;
+    const int c = at.coefficient;
+    const int p = at.program;
+
+    s.coefficientPair(c, lin(value(inGain) - headroomDb));
+    s.coefficientPair(c + 8, lin(value(outGain) + headroomDb));
+
+    const float k = value(knee);
+    const double width = static_cast<double>(k) * kneeStep;
+    s.programFloatPair(p + 26, k < 0.5f ? hardKneeInverse : static_cast<float>(1.0 / width));
+    s.programFloatPair(p + 28, static_cast<float>(width));
+
+    s.programFloatPair(p + 38, params[autoGain]->isOn() ? 1.0f : 0.0f);
+    s.programFloatPair(p + 42, 1000.0f / value(release) * period);
+    s.programFloatPair(p + 44, 1000.0f / value(attack) * period);
+
+    const float q = value(squeeze);
+    s.programFloatPair(p + 76, 1.0f - q / 100.0f);
+    s.programFloatPair(p + 78, q / 200.0f + 0.5f);
+}
+
+void sendWords(Shadows& s, WordPlacement at)
+{
+    s.sendCoefficients(at.coefficient, at.coefficient + 9);
+    s.sendProgram(at.program + 26, at.program + 29);
+    // Words 40 and 41 keep their image values and go out again with the range.
+    s.sendProgram(at.program + 38, at.program + 45);
+    s.sendProgram(at.program + 76, at.program + 79);
+}
+
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t, uint32_t* programShadow, uint32_t* coefficientShadow,
                uint32_t*)
 {
     Shadows s(unit, programShadow, coefficientShadow, nullptr);
-    const auto value = [params](int i) { return params[i]->getValue(); };
-    const float period = fxModelWords::clock().period;
-
-    s.coefficientPair(0, lin(value(inGain) - headroomDb));
-    s.coefficientPair(8, lin(value(outGain) + headroomDb));
-
-    const float k = value(knee);
-    const double width = static_cast<double>(k) * kneeStep;
-    s.programFloatPair(26, k < 0.5f ? hardKneeInverse : static_cast<float>(1.0 / width));
-    s.programFloatPair(28, static_cast<float>(width));
-
-    s.programFloatPair(38, params[autoGain]->isOn() ? 1.0f : 0.0f);
-    s.programFloatPair(42, 1000.0f / value(release) * period);
-    s.programFloatPair(44, 1000.0f / value(attack) * period);
-
-    const float q = value(squeeze);
-    s.programFloatPair(76, 1.0f - q / 100.0f);
-    s.programFloatPair(78, q / 200.0f + 0.5f);
-
-    s.sendCoefficients(0, 9);
-    s.sendProgram(26, 29);
-    // Words 40 and 41 keep their image values and go out again with the range.
-    s.sendProgram(38, 45);
-    s.sendProgram(76, 79);
+    constexpr WordPlacement fromStart{0, 0};
+    computeWords(s, params, fromStart);
+    sendWords(s, fromStart);
 }
 
 const ModelDefinition definition = modelDefinition(specs, "gin=0,gout=-0.5,sqz=0,knee=3,again=1,att=0.05,rel=500");

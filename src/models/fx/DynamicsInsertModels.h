@@ -16,6 +16,11 @@ namespace ae
 class Cfxunit;
 }
 
+namespace fxModelWords
+{
+class Shadows;
+}
+
 namespace dynamicsInsertModels
 {
 namespace limiter
@@ -24,6 +29,19 @@ extern const fxParams::ModelDefinition definition;
 void dspInit(ae::Cfxunit& unit, uint32_t* programShadow, uint32_t* coefficientShadow, uint32_t* pairShadow);
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* programShadow,
                uint32_t* coefficientShadow, uint32_t* pairShadow);
+
+/** Where the limiter's words lie: word 0 of both shadows for the PRECISION LIMITER, further on in the mastering
+    chain, which runs the same limiter as its last stage. */
+struct WordPlacement
+{
+    int coefficient;
+    int program;
+};
+
+/** The limiter's words from its seven controls ("gin" to "rel") in their order, into the shadows only. */
+void computeWords(fxModelWords::Shadows& s, ncl::Cpar** params, WordPlacement at);
+/** Sends the limiter's ranges: coefficient words 0 to 9, program words 26 to 29, 38 to 45 and 76 to 79 from at. */
+void sendWords(fxModelWords::Shadows& s, WordPlacement at);
 } // namespace limiter
 
 namespace deesser

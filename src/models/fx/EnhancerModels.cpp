@@ -91,59 +91,65 @@ void dspInit(ae::Cfxunit& unit, uint32_t* programShadow, uint32_t* coefficientSh
     s.sendCoefficients(0, 75, true);
 }
 
+void computeWords(Shadows& s, const Controls& c, int first)
+{
+    float section[5];
+
+    s.coefficientPair(first, lin(c.gainDb));
+
+    const double monoSend =
+        3.369275 * mapLinear5(c.monoLevel, -100.0f, 100.0f, 0.0f, 0.1426f, 0.2773f, 0.4276f, 0.6225f);
+    const double stereoSend = mapLinear5(c.stereoLevel, -100.0f, 100.0f, 0.0f, 0.11f, 0.25f, 0.4276f, 0.6225f);
+    const double u = 0.1314 * stereoSend + monoSend;
+    const double v = static_cast<double>(c.monoPan) / 200.0;
+    const auto left = static_cast<float>(u * (0.5 - v));
+    const auto right = static_cast<float>(u * (0.5 + v));
+    s.coefficientFloat(first + 64, left);
+    s.coefficientFloat(first + 65, right);
+    s.coefficientFloat(first + 66, left);
+    s.coefficientFloat(first + 67, right);
+    const double p = static_cast<double>(c.stereoPan) / 200.0;
+    s.coefficientFloat(first + 68, static_cast<float>(4.0 * stereoSend * (0.5 - p)));
+    s.coefficientFloat(first + 69, static_cast<float>(-4.0 * stereoSend * (0.5 + p)));
+
+    // The spread shelves the low mids: deeper and lower the further LMF SPRD goes, a boost or a cut by its sign.
+    const float x = std::fabs(c.spread);
+    const float shelfFreq = mapLinear5(x, 0.0f, 50.0f, 830.0f, 731.0f, 608.9f, 481.9f, 341.6f);
+    const float shelfGain = mapLinear5(x, 0.0f, 50.0f, 0.0f, 2.8f, 5.5f, 8.5f, 12.3f);
+    designLowShelf1(section, shelfFreq, c.spread < 0.0f ? -shelfGain : shelfGain, sectionLayout);
+    s.coefficientSectionTwice(first + 54, section);
+
+    s.coefficientPair(first + 42, square(c.highGain) / 10000.0f);
+    s.coefficientPair(first + 44, square(c.bassGain) / 10000.0f);
+    s.coefficientPair(first + 46, square(c.midGain) / 10000.0f);
+
+    const float bf = c.bassFreq;
+    designLowShelf1(section, mapLinear5(bf, 1.0f, 50.0f, 122.9f, 147.4f, 175.3f, 180.8f, 208.7f), 3.1f, sectionLayout);
+    s.coefficientSectionTwice(first + 12, section);
+    designPeaking(section, mapLinear5(bf, 1.0f, 50.0f, 539.2f, 620.3f, 624.3f, 629.0f, 727.1f), -5.9f,
+                  mapLinear5(bf, 1.0f, 50.0f, 0.3556f, 0.3671f, 0.4339f, 0.829f, 1.0212f), sectionLayout);
+    s.coefficientSectionTwice(first + 22, section);
+
+    designSvfBandPass(section, midCentre, mapLinear3(c.midQ, 1.0f, 50.0f, 0.25f, 0.5f, 1.0f), sectionLayout);
+    s.coefficientSectionTwice(first + 32, section);
+
+    const float hf = c.highFreq;
+    designHighPass2(section, mapLinear3(hf, 1.0f, 50.0f, 2222.8f, 4111.8f, 8888.7f),
+                    0.5f * mapLinear3(hf, 1.0f, 50.0f, 1.4396f, 1.6534f, 2.0621f), sectionLayout);
+    s.coefficientSectionTwice(first + 2, section);
+
+    s.coefficientPair(first + 48, c.solo ? 0.0f : 1.0f);
+}
+
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t, uint32_t* programShadow, uint32_t* coefficientShadow,
                uint32_t*)
 {
     Shadows s(unit, programShadow, coefficientShadow, nullptr);
     const auto value = [params](int i) { return params[i]->getValue(); };
-    float section[5];
-
-    s.coefficientPair(0, lin(value(gain)));
-
-    const double monoSend =
-        3.369275 * mapLinear5(value(monoLevel), -100.0f, 100.0f, 0.0f, 0.1426f, 0.2773f, 0.4276f, 0.6225f);
-    const double stereoSend = mapLinear5(value(stereoLevel), -100.0f, 100.0f, 0.0f, 0.11f, 0.25f, 0.4276f, 0.6225f);
-    const double u = 0.1314 * stereoSend + monoSend;
-    const double v = static_cast<double>(value(monoPan)) / 200.0;
-    const auto left = static_cast<float>(u * (0.5 - v));
-    const auto right = static_cast<float>(u * (0.5 + v));
-    s.coefficientFloat(64, left);
-    s.coefficientFloat(65, right);
-    s.coefficientFloat(66, left);
-    s.coefficientFloat(67, right);
-    const double p = static_cast<double>(value(stereoPan)) / 200.0;
-    s.coefficientFloat(68, static_cast<float>(4.0 * stereoSend * (0.5 - p)));
-    s.coefficientFloat(69, static_cast<float>(-4.0 * stereoSend * (0.5 + p)));
-
-    // The spread shelves the low mids: deeper and lower the further LMF SPRD goes, a boost or a cut by its sign.
-    const float sp = value(spread);
-    const float x = std::fabs(sp);
-    const float shelfFreq = mapLinear5(x, 0.0f, 50.0f, 830.0f, 731.0f, 608.9f, 481.9f, 341.6f);
-    const float shelfGain = mapLinear5(x, 0.0f, 50.0f, 0.0f, 2.8f, 5.5f, 8.5f, 12.3f);
-    designLowShelf1(section, shelfFreq, sp < 0.0f ? -shelfGain : shelfGain, sectionLayout);
-    s.coefficientSectionTwice(54, section);
-
-    s.coefficientPair(42, square(value(highGain)) / 10000.0f);
-    s.coefficientPair(44, square(value(bassGain)) / 10000.0f);
-    s.coefficientPair(46, square(value(midGain)) / 10000.0f);
-
-    const float bf = value(bassFreq);
-    designLowShelf1(section, mapLinear5(bf, 1.0f, 50.0f, 122.9f, 147.4f, 175.3f, 180.8f, 208.7f), 3.1f, sectionLayout);
-    s.coefficientSectionTwice(12, section);
-    designPeaking(section, mapLinear5(bf, 1.0f, 50.0f, 539.2f, 620.3f, 624.3f, 629.0f, 727.1f), -5.9f,
-                  mapLinear5(bf, 1.0f, 50.0f, 0.3556f, 0.3671f, 0.4339f, 0.829f, 1.0212f), sectionLayout);
-    s.coefficientSectionTwice(22, section);
-
-    designSvfBandPass(section, midCentre, mapLinear3(value(midQ), 1.0f, 50.0f, 0.25f, 0.5f, 1.0f), sectionLayout);
-    s.coefficientSectionTwice(32, section);
-
-    const float hf = value(highFreq);
-    designHighPass2(section, mapLinear3(hf, 1.0f, 50.0f, 2222.8f, 4111.8f, 8888.7f),
-                    0.5f * mapLinear3(hf, 1.0f, 50.0f, 1.4396f, 1.6534f, 2.0621f), sectionLayout);
-    s.coefficientSectionTwice(2, section);
-
-    s.coefficientPair(48, params[solo]->isOn() ? 0.0f : 1.0f);
-
+    const Controls c{value(stereoLevel), value(spread),  value(monoLevel), value(stereoPan), value(monoPan),
+                     value(bassGain),    value(midGain), value(highGain),  value(gain),      params[solo]->isOn(),
+                     value(bassFreq),    value(midQ),    value(highFreq)};
+    computeWords(s, c, 0);
     // Words 70 to 75 keep their image values.
     s.sendCoefficients(0, 69);
 }

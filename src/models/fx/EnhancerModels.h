@@ -16,6 +16,11 @@ namespace ae
 class Cfxunit;
 }
 
+namespace fxModelWords
+{
+class Shadows;
+}
+
 namespace enhancerModels
 {
 namespace enhancer
@@ -24,6 +29,27 @@ extern const fxParams::ModelDefinition definition;
 void dspInit(ae::Cfxunit& unit, uint32_t* programShadow, uint32_t* coefficientShadow, uint32_t* pairShadow);
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* programShadow,
                uint32_t* coefficientShadow, uint32_t* pairShadow);
+
+/** The enhancer's settings, as the ULTRA ENHANCER's controls and the mastering chain's enhancer stage give them. */
+struct Controls
+{
+    float stereoLevel;
+    float spread;
+    float monoLevel;
+    float stereoPan;
+    float monoPan;
+    float bassGain;
+    float midGain;
+    float highGain;
+    float gainDb;
+    bool solo;
+    float bassFreq;
+    float midQ;
+    float highFreq;
+};
+
+/** The enhancer's coefficient words 0 to 69 from word first, into the shadow only; words 50 to 53 are left alone. */
+void computeWords(fxModelWords::Shadows& s, const Controls& c, int first);
 } // namespace enhancer
 
 namespace exciter

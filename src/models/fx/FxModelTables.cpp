@@ -1,5 +1,7 @@
 // The effects model tables as constant data: the 65 rows of units 1 to 8, and the 39 rows of units 9 to 16 drawn
 // from them by DSP program.
+#include "models/fx/AmpModels.h"
+#include "models/fx/ChannelStripModels.h"
 #include "models/fx/CombinedReverbModels.h"
 #include "models/fx/ConcertAmbience.h"
 #include "models/fx/DelayModels.h"
@@ -10,23 +12,17 @@
 #include "models/fx/FilterModulationModels.h"
 #include "models/fx/FxModelCallbacks.h"
 #include "models/fx/FxModelInfo.h"
+#include "models/fx/MasteringModel.h"
 #include "models/fx/ModulationModels.h"
 #include "models/fx/MultibandCompressorModel.h"
 #include "models/fx/PitchModels.h"
+#include "models/fx/ResonanceModel.h"
 #include "models/fx/Rvx3Reverb.h"
 #include "models/fx/SpeakerTapeModels.h"
 #include "models/fx/VintageReverbs.h"
 
 namespace
 {
-// Models whose parameters and DSP words are not built yet carry their names, ids and slot data already, so that
-// lists, pages and stored files see every model.
-constexpr FxModelInfo later(const char* shortName, const char* longName, int id, int mix, int program, int key1,
-                            int key2)
-{
-    return {shortName, longName, id, mix, nullptr, nullptr, nullptr, nullptr, program, key1, key2};
-}
-
 // clang-format off
 constexpr FxModelInfo fullRows[fxFullTableSize] = {
     {"NONE", "NONE", 0, 0, nullptr, nullptr, nullptr, nullptr, 0, -1, -1},
@@ -93,12 +89,12 @@ constexpr FxModelInfo fullRows[fxFullTableSize] = {
     fxModelRow("TAPE", "TAPE MACHINE", 40, 2, speakerTapeModels::tapeModel, 18, 0, 1),
     fxModelRow("MOOD", "MOOD FILTER", 45, 2, filterModulationModels::moodModel, 6, 0, 3),
     fxModelRow("SUB", "SUB OCTAVER", 46, 3, pitchModels::subOctaverModel, 7, 1, 2),
-    later("RACKAMP", "RACK AMP", 36, 2, 5, 0, 4),
-    later("HARROW", "HARROW AMP", 41, 2, 20, 0, 5),
-    later("CIRRA", "CIRRA AMP", 42, 2, 21, 0, 5),
-    later("TAMBC", "TAMBER CLEAN AMP", 43, 2, 22, 0, 4),
-    later("CORVIN", "CORVIN AMP", 44, 2, 23, 0, 3),
-    later("RESO", "RESOBOX", 48, 2, 25, 0, -1),
+    fxModelRow("RACKAMP", "RACK AMP", 36, 2, ampModels::rackModel, 5, 0, 4),
+    fxModelRow("HARROW", "HARROW AMP", 41, 2, ampModels::harrowModel, 20, 0, 5),
+    fxModelRow("CIRRA", "CIRRA AMP", 42, 2, ampModels::cirraModel, 21, 0, 5),
+    fxModelRow("TAMBC", "TAMBER CLEAN AMP", 43, 2, ampModels::tamberModel, 22, 0, 4),
+    fxModelRow("CORVIN", "CORVIN AMP", 44, 2, ampModels::corvinModel, 23, 0, 3),
+    fxModelRow("RESO", "RESOBOX", 48, 2, resonanceModel::model, 25, 0, -1),
     {"BRISA", "BRISA ANALOGUE", 53, 2, brisaEffect::defineParams, nullptr, brisaEffect::dspUpdate,
      brisaEffect::applyPreset, 16, 0, -1},
     {"O88", "OVETA 88 FORMANT", 54, 2, o88Effect::defineParams, nullptr, o88Effect::dspUpdate, o88Effect::applyPreset,
@@ -116,11 +112,11 @@ constexpr FxModelInfo fullRows[fxFullTableSize] = {
     fxModelRow("V-IMG", "VELVET IMAGER", 50, 2, enhancerModels::imagerModel, 27, 0, 1),
     fxModelRow("SPKMAN", "SPEAKER MANAGER", 51, 2, speakerTapeModels::speakerModel, 19, 4, 5),
     fxModelRow("DEQ3", "TRIPLE DEQ", 52, 2, dynamicsInsertModels::tripleDeqModel, 28, -1, -1),
-    later("*OVETA*", "OVETA CHANNEL", 60, 2, 29, 0, 28),
-    later("*BRISA*", "BRISA CHANNEL", 61, 2, 29, 0, 22),
-    later("*VINTAGE*", "VINTAGE CHANNEL", 62, 2, 29, 0, 23),
-    later("*BUS*", "BUS CHANNEL", 63, 2, 30, 0, 15),
-    later("*MASTER*", "MASTERING", 64, 2, 31, 0, 27),
+    fxModelRow("*OVETA*", "OVETA CHANNEL", 60, 2, channelStripModels::ovetaModel, 29, 0, 28),
+    fxModelRow("*BRISA*", "BRISA CHANNEL", 61, 2, channelStripModels::brisaModel, 29, 0, 22),
+    fxModelRow("*VINTAGE*", "VINTAGE CHANNEL", 62, 2, channelStripModels::vintageModel, 29, 0, 23),
+    fxModelRow("*BUS*", "BUS CHANNEL", 63, 2, channelStripModels::busModel, 30, 0, 15),
+    fxModelRow("*MASTER*", "MASTERING", 64, 2, masteringModel::model, 31, 0, 27),
 };
 // clang-format on
 

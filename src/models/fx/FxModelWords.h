@@ -123,6 +123,16 @@ private:
     uint32_t* pairWords;
 };
 
+/** The DSP init of a model whose program and coefficients start from images: loads both from word 0 and writes them
+    (program load, mirrored coefficients). */
+template <int P, int C> void loadImages(Shadows& s, const uint32_t (&program)[P], const uint32_t (&coefficients)[C])
+{
+    s.loadProgram(0, program, P);
+    s.loadCoefficients(0, coefficients, C);
+    s.sendProgram(0, P - 1, true);
+    s.sendCoefficients(0, C - 1, true);
+}
+
 /** The DSP init of a model whose program starts from an image and whose coefficients start from given values: loads
     both from word 0 and writes them (program load, mirrored coefficients). */
 template <int P, int C> void loadImages(Shadows& s, const uint32_t (&program)[P], const float (&coefficients)[C])

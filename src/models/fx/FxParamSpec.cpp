@@ -37,6 +37,18 @@ void define(const Spec* specs, int count, ncl::Cpar** params, int* next)
     }
 }
 
+void define(const ModelDefinition& d, ncl::Cpar** params, int* next)
+{
+    if (d.section == nullptr)
+    {
+        define(d.specs, d.count, params, next);
+        return;
+    }
+    define(d.specs, d.sectionAt, params, next);
+    d.section(params, next);
+    define(d.specs + d.sectionAt, d.count - d.sectionAt, params, next);
+}
+
 int runPreset(ae::Cfxunit& unit, const char* text)
 {
     int status = 0;

@@ -119,12 +119,15 @@ void define(const Spec* specs, int count, ncl::Cpar** params, int* next);
 int runPreset(ae::Cfxunit& unit, const char* text);
 
 /** What a model's parameter builder and preset runner read: its parameter table and its default preset text (one
-    line per text of a preset that runs several). */
+    line per text of a preset that runs several). A model built around a shared equaliser section also names the
+    section's builder, which runs after the first sectionAt entries of the table. */
 struct ModelDefinition
 {
     const Spec* specs;
     int count;
     const char* presetText;
+    void (*section)(ncl::Cpar** params, int* next) = nullptr;
+    int sectionAt = 0;
 };
 
 template <int N> constexpr ModelDefinition modelDefinition(const Spec (&specs)[N], const char* presetText)
@@ -132,10 +135,20 @@ template <int N> constexpr ModelDefinition modelDefinition(const Spec (&specs)[N
     return {specs, N, presetText};
 }
 
+template <int N>
+constexpr ModelDefinition modelDefinitionWithSection(const Spec (&specs)[N], int sectionAt,
+                                                     void (*section)(ncl::Cpar**, int*), const char* presetText)
+{
+    return {specs, N, presetText, section, sectionAt};
+}
+
+/** Re-types the parameters of a model definition, its section's among them. */
+void define(const ModelDefinition& d, ncl::Cpar** params, int* next);
+
 /** The defineParams callback of the model defined by D. */
 template <const ModelDefinition& D> void defineFrom(ncl::Cpar** params, int* next)
 {
-    define(D.specs, D.count, params, next);
+    define(D, params, next);
 }
 
 /** The applyPreset callback of the model defined by D. */

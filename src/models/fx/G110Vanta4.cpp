@@ -307,7 +307,7 @@ void defineParams(Cpar** params, int* next)
     *next += paramCount;
 }
 
-void pathGains(Cpar* const* p, float x, float* gains)
+void pathGains(Cpar* const* p, float x, float* gains, AutoLevel autoLevel)
 {
     const float drive = std::max(1.0f, x);
     const int mode = std::clamp(p[airMode]->getIndex(), 0, 5);
@@ -327,7 +327,7 @@ void pathGains(Cpar* const* p, float x, float* gains)
     }
     if (mode == airModeOff)
         gains[air] = 0.0f;
-    if (p[autoGain]->getIndex() > 0)
+    if (autoLevel == AutoLevel::always || p[autoGain]->getIndex() > 0)
     {
         // AUTO holds the loudness of the sum: the gains are scaled to a fixed total.
         float sum = 0.0f;
@@ -343,10 +343,10 @@ void pathGains(Cpar* const* p, float x, float* gains)
     }
 }
 
-void compute(Cpar* const* p, float x, float* out)
+void compute(Cpar* const* p, float x, float* out, AutoLevel autoLevel)
 {
     float gains[pathCount];
-    pathGains(p, x, gains);
+    pathGains(p, x, gains, autoLevel);
     const int family = currentSampleClock().fs > 46000.0f ? 1 : 0;
     const int mode = std::clamp(p[airMode]->getIndex(), 0, 5);
     const float f = std::min(1.0f, x);

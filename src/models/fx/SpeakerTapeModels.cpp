@@ -257,23 +257,25 @@ constexpr Spec specs[] = {
 constexpr double slowestSpeed = 7.5;
 // ln 4: the two octaves from 7.5 to 30 ips.
 constexpr double speedOctaves = 1.3862943611198906;
-
-/** The speed's place between 7.5 (0), 15 (0.5) and 30 ips (1), and the fitted curves read there. */
-struct SpeedCurve
-{
-    float m;
-
-    float ml5(float y0, float y1, float y2, float y3, float y4) const
-    {
-        return mapLinear5(m, 0.0f, 1.0f, y0, y1, y2, y3, y4);
-    }
-    float ml3(float y0, float y1, float y2) const { return mapLinear3(m, 0.0f, 1.0f, y0, y1, y2); }
-};
 } // namespace
 
-void dspInit(ae::Cfxunit& unit, uint32_t* programShadow, uint32_t* coefficientShadow, uint32_t*)
+SpeedCurve SpeedCurve::at(float speed)
 {
-    Shadows s(unit, programShadow, coefficientShadow, nullptr);
+    return {static_cast<float>(std::log(static_cast<double>(speed) / slowestSpeed) / speedOctaves)};
+}
+
+float SpeedCurve::ml5(float y0, float y1, float y2, float y3, float y4) const
+{
+    return mapLinear5(m, 0.0f, 1.0f, y0, y1, y2, y3, y4);
+}
+
+float SpeedCurve::ml3(float y0, float y1, float y2) const
+{
+    return mapLinear3(m, 0.0f, 1.0f, y0, y1, y2);
+}
+
+void loadProgramHeader(Shadows& s)
+{
     s.programInt(0, 1);
     s.programInt(1, 0);
     s.programInt(2, 3);
@@ -284,6 +286,12 @@ void dspInit(ae::Cfxunit& unit, uint32_t* programShadow, uint32_t* coefficientSh
     s.programFloatPair(10, 0.9f);
     s.programInt(12, 9);
     s.programInt(13, 0);
+}
+
+void dspInit(ae::Cfxunit& unit, uint32_t* programShadow, uint32_t* coefficientShadow, uint32_t*)
+{
+    Shadows s(unit, programShadow, coefficientShadow, nullptr);
+    loadProgramHeader(s);
     s.sendProgram(0, 13, true);
     s.loadCoefficients(0, fxImages::tapeCoefficientImage, 182);
     s.sendCoefficients(0, 181, true);
@@ -294,7 +302,7 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t, uint32_t* progra
 {
     Shadows s(unit, programShadow, coefficientShadow, nullptr);
     const auto value = [params](int i) { return params[i]->getValue(); };
-    const SpeedCurve c{static_cast<float>(std::log(static_cast<double>(value(speed)) / slowestSpeed) / speedOctaves)};
+    const SpeedCurve c = SpeedCurve::at(value(speed));
     float section[5];
     const auto put = [&s, &section](int first) { s.coefficientSectionTwice(first, section); };
 

@@ -17,6 +17,11 @@ namespace ae
 class Cfxunit;
 }
 
+namespace fxModelWords
+{
+class Shadows;
+}
+
 namespace speakerTapeModels
 {
 namespace speaker
@@ -38,6 +43,22 @@ extern const fxParams::ModelDefinition definition;
 void dspInit(ae::Cfxunit& unit, uint32_t* programShadow, uint32_t* coefficientShadow, uint32_t* pairShadow);
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* programShadow,
                uint32_t* coefficientShadow, uint32_t* pairShadow);
+
+/** Program words 0 to 13, the tape stage's control block, which the mastering program opens with too; into the
+    shadow only. */
+void loadProgramHeader(fxModelWords::Shadows& s);
+
+/** A tape speed's place between 7.5 (0), 15 (0.5) and 30 ips (1), and the curves fitted over it. */
+struct SpeedCurve
+{
+    float m;
+
+    static SpeedCurve at(float speed);
+    /** The curve through its values at 7.5, 10.6, 15, 21.2 and 30 ips. */
+    float ml5(float y0, float y1, float y2, float y3, float y4) const;
+    /** The curve through its values at 7.5, 15 and 30 ips. */
+    float ml3(float y0, float y1, float y2) const;
+};
 } // namespace tape
 
 constexpr FxModelCallbacks speakerModel =

@@ -14,7 +14,9 @@ FxDspUpdate dspUpdate;
 
 namespace vintageReverb
 {
-constexpr char presetText[] = "pdel=20,dcy=1.5,lmult=1,hmult=0.7,mod=100,lc=75,hc=12k,out=0,trans=0";
+// OUTPUT is a list of names, which the text language sets by name: its first item stands for the 0 of the console's
+// own preset.
+constexpr char presetText[] = "pdel=20,dcy=1.5,lmult=1,hmult=0.7,mod=100,lc=75,hc=12k,out=front,trans=0";
 
 /** The treble damping of a decay d (s) and HI MULT h: damping c0, corner c1 (Hz) and treble gain g. */
 struct TrebleCurve

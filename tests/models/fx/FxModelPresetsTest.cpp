@@ -68,6 +68,37 @@ const PresetCase presetCases[] = {
      "lim=0,limthr=0,limrms=1,limrel=150",
      true},
     {"TAPE", "drv=0,spd=15,low=0,hi=0,out=0", true},
+    {"RACKAMP", "pre=5,buzz=5,punch=5,crunch=5,drive=5,out=5,leq=5,heq=5,cab=1", true},
+    {"HARROW", "gain=5,bass=5,mid=5,treb=5,pres=5,mstr=5,out=5,sag=5,cab=1", true},
+    {"CIRRA", "gain=5,bass=5,mid=5,treb=5,pres=5,mstr=5,out=5,sag=5,cab=1,midb=0,bri=0,bot=0", true},
+    {"TAMBC", "vol=5,bass=5,mid=5,treb=5,out=5,bri=0,cab=1", true},
+    {"CORVIN", "vol=5.5,bass=5.5,treb=5.5,out=5.5,sag=5.5,cab=1", true},
+    {"RESO", "body=25", true},
+    {"*OVETA*",
+     "g_thr=-35,g_hyst=6,g_range=60,g_rel=350,g_fast=0,g_m40=0,g_on=0,eq_on=0,"
+     "lf=2,lg=0,lq=LOW,lt=SHELV,lmf=3,lmg=0,lmq=5,hmf=5,hmg=0,hmq=5,hf=7,hg=0,hq=LOW,ht=SHELV,mix=100,"
+     "d_lon=0,d_lthr=-5,d_lrec=A1,d_lfast=0,d_con=0,d_cthr=-15,d_ratio=3,d_crec=A1,d_cfast=0,d_gain=0",
+     true},
+    {"*BRISA*",
+     "g_thr=-35,g_range=40,g_hld=50,g_rel=800,g_fast=0,g_mode=GATE,g_on=0,eq_on=0,"
+     "lf=2,lg=0,lmf=6,lmf3=1,lmq=5,lmg=0,hmf=3,hmf3=0,hmq=5,hmg=0,hf=8,hg=0,mix=100,"
+     "d_on=0,d_thr=-10,d_ratio=2.8,d_fast=0,d_rel=400,d_peak=0",
+     true},
+    {"*VINTAGE*",
+     "d_in=-30,d_out=-27,d_att=2,d_rel=2,d_ratio=8,d_on=0,"
+     "eq1=0,1lb=0,1latt=0,1lf=30,1hw=5,1hb=0,1hf=10k,1hatt=0,1hattf=20k,eq5=0,5lb=0,5lf=300,5md=0,5mf=1k,5hb=0,5hf=3k,"
+     "l_ingain=40,l_peak=20,l_mode=COMP,l_on=0",
+     true},
+    {"*BUS*",
+     "w_drv=33,w_hrm=0,w_col=0,w_trim=0,w_mix=100,w_on=0,eq_on=0,"
+     "g=0,lf=35,lg=0,mf=1k6,mg=0,mq=LOW,hf=16k,hg=0,mix=100,"
+     "d_thr=-12,d_ratio=3,d_att=10,d_rel=AUTO,d_gain=0,d_on=0",
+     true},
+    {"*MASTER*",
+     "t_drv=0,t_spd=15,t_low=0,t_hi=0,t_on=0,sub=0,40=0,160=0,650=0,2k5=0,air=0,airm=40k,eq_on=0,"
+     "e_stlvl=0,e_lmf=0,e_mlvl=0,e_st=0,e_m=0,e_bass=0,e_mid=0,e_high=0,e_bassf=15,e_midq=15,e_highf=25,e_on=0,"
+     "l_gin=0,l_gout=-0.5,l_sqz=0,l_knee=3,l_again=1,l_att=0.05,l_rel=500,l_on=1",
+     true},
 };
 
 std::vector<std::pair<std::string, std::string>> items(const char* text)
