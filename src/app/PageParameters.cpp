@@ -12,9 +12,14 @@ PageParameters::PageParameters()
     libraryTab.defineInt("", nullptr, 0, 0, 6);
 }
 
+PageParameters::~PageParameters()
+{
+    clearSingletonInstance();
+}
+
+JUCE_IMPLEMENT_SINGLETON(PageParameters)
+
 PageParameters& pageParameters()
 {
-    // Kept to process exit: pages listen to these until the very end, and a node must not outlive the message loop.
-    static auto* parameters = new PageParameters();
-    return *parameters;
+    return *PageParameters::getInstance();
 }

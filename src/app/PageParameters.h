@@ -4,11 +4,14 @@
 
 #include "ncl/Cpar.h"
 
+#include <juce_events/juce_events.h>
+
 /**
     One set for the run, made on first use on the message thread; the pages that own these values (setup, routing
-    editors, library) bind to them here rather than making their own, so that the top bar and they agree.
+    editors, library) bind to them here rather than making their own, so that the top bar and they agree. Pages
+    listen to them to the very end, so they go with the toolkit's shut-down, after every window.
 */
-struct PageParameters
+struct PageParameters : private juce::DeletedAtShutdown
 {
     /** 1..4: CONNECT, GENERAL, AUDIO, REMOTE by step index. */
     ncl::CparInt setupTab{nullptr};
@@ -25,6 +28,9 @@ struct PageParameters
     ncl::CparInt libraryTab{nullptr};
 
     PageParameters();
+    ~PageParameters() override;
+
+    JUCE_DECLARE_SINGLETON_SINGLETHREADED_MINIMAL(PageParameters)
 };
 
 PageParameters& pageParameters();

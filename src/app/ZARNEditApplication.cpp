@@ -1,11 +1,13 @@
 // The application object: names the program, checks the command line and runs the start-up and shut-down order.
 #include "app/ZARNEditApplication.h"
 
+#include "ae/EngineStart.h"
 #include "app/CommandLine.h"
 #include "app/FloatingWindowSlots.h"
 #include "app/MainWindow.h"
 #include "ce/CcontrolEngine.h"
 #include "ce/Cstatestorage.h"
+#include "resources/ImageCatalogue.h"
 
 ZARNEditApplication::ZARNEditApplication() = default;
 
@@ -45,6 +47,8 @@ void ZARNEditApplication::shutdown()
     // The snapshot holds the window states just stored.
     writeStateSnapshotNow();
     mainWindow.reset();
-    // Still before the toolkit shuts down: a window destroyed at process exit would outlive it.
+    // Still before the toolkit shuts down: a window, tree or image destroyed at process exit would outlive it.
     destroyWindowsLeftToExit();
+    stopEngine();
+    resources::releaseImages();
 }
