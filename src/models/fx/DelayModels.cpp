@@ -4,21 +4,19 @@
 #include "models/filters/BilinearDesigns.h"
 #include "models/filters/Biquad.h"
 #include "models/filters/FilterMath.h"
-#include "models/fx/FxParamDefs.h"
 
 #include <algorithm>
 #include <cmath>
 
 using ae::fw;
 using ae::iw;
+using namespace fxParams;
 
 namespace
 {
 constexpr uint32_t codeCoefficients = 0x1;
 constexpr uint32_t codeStructure = 0x10;
 constexpr uint32_t ms = ncl::unitMs;
-constexpr uint32_t hz = ncl::unitHz;
-constexpr uint32_t pct = ncl::unitPercent;
 constexpr float butterworthQ = 0.70710677f;
 
 /** A list index, or the fallback item when the index lies outside the list's count items. */
@@ -84,17 +82,17 @@ enum Param
     pHighCut
 };
 
-constexpr FxParamDef defs[] = {
-    linPar("time", "TIME", codeCoefficients | ms, 1, 3000, 1, "%.0f"),
-    enumParLong("mode", "MODE", codeCoefficients, modeNames),
-    enumPar("fact", "FACTOR", codeCoefficients, factorNames),
-    enumPar("pat", "PATTERN", codeCoefficients, patternNames),
-    intPar("offs", "OFFSET", codeCoefficients | ms, -50, 50),
-    linPar("feed", "FEED", codeCoefficients | pct, 0, 100, 1, "%.0f"),
-    logPar("flc", "FEED LCUT", codeCoefficients | hz, 20, 400, 51, "%.0f"),
-    logPar("fhc", "FEED HCUT", codeCoefficients | hz, 200, 20000, 51, "%kf"),
-    logPar("lc", "LO CUT", codeCoefficients | hz, 20, 400, 51, "%.0f"),
-    logPar("hc", "HI CUT", codeCoefficients | hz, 200, 20000, 51, "%kf"),
+constexpr Spec specs[] = {
+    linear("time", "TIME", codeCoefficients | ms, 1, 3000, 1, "%.0f"),
+    listWithLongNames("mode", "MODE", codeCoefficients, modeNames),
+    list("fact", "FACTOR", codeCoefficients, factorNames),
+    list("pat", "PATTERN", codeCoefficients, patternNames),
+    integer("offs", "OFFSET", codeCoefficients | ms, -50, 50),
+    percentSpec("feed", "FEED", codeCoefficients),
+    loCutSpec("flc", "FEED LCUT", codeCoefficients),
+    hiCutSpec("fhc", "FEED HCUT", codeCoefficients),
+    loCutSpec("lc", "LO CUT", codeCoefficients),
+    hiCutSpec("hc", "HI CUT", codeCoefficients),
 };
 
 constexpr ae::DynWord programImage[] = {iw(432), iw(432), iw(0), iw(0), fw(0.95f), fw(0.95f), fw(0.05f), fw(0.05f)};
@@ -106,11 +104,6 @@ constexpr int32_t pairImage[] = {450000, 930000, 460000, 940000};
 constexpr int32_t leftLineEnd = 480000;
 constexpr int32_t rightLineEnd = 960000;
 } // namespace
-
-void defineParams(ncl::Cpar** params, int* next)
-{
-    defineFxParams(params, next, defs);
-}
 
 void dspInit(ae::Cfxunit& unit, uint32_t* program, uint32_t* coefficients, uint32_t* pairs)
 {
@@ -166,6 +159,8 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t, uint32_t* program, ui
     w.sendCoefficients(2, 19);
     w.sendPairs(0, 3);
 }
+
+const ModelDefinition definition = modelDefinition(specs, presetText);
 } // namespace stereoDelay
 
 namespace manytapDelay
@@ -202,17 +197,17 @@ enum Param
     pHighCut
 };
 
-constexpr FxParamDef defs[] = {
-    linPar("time", "TIME", codeStructure | ms, 1, 2000, 1, "%.0f"),
-    intPar("rep", "REPEATS", codeCoefficients, 1, 16),
-    linPar("slp", "SLOPE", codeCoefficients | ncl::unitDb, -24, 24, 0.5f, "%.1f"),
-    enumPar("fact", "FACTOR", codeStructure, factorNames),
-    linPar("pdel", "PRE DLY", codeStructure | ms, 0, 500, 1, "%.0f"),
-    enumPar("mode", "MODE", codeCoefficients, modeNames),
-    linPar("wid", "WIDTH", codeCoefficients | pct, -100, 100, 1, "%.0f"),
-    linPar("diff", "DIFFUSION", codeCoefficients, 0, 100, 1, "%.0f"),
-    logPar("lc", "LO CUT", codeCoefficients | hz, 20, 400, 51, "%.0f"),
-    logPar("hc", "HI CUT", codeCoefficients | hz, 200, 20000, 51, "%kf"),
+constexpr Spec specs[] = {
+    linear("time", "TIME", codeStructure | ms, 1, 2000, 1, "%.0f"),
+    integer("rep", "REPEATS", codeCoefficients, 1, 16),
+    linear("slp", "SLOPE", codeCoefficients | ncl::unitDb, -24, 24, 0.5f, "%.1f"),
+    list("fact", "FACTOR", codeStructure, factorNames),
+    linear("pdel", "PRE DLY", codeStructure | ms, 0, 500, 1, "%.0f"),
+    list("mode", "MODE", codeCoefficients, modeNames),
+    linear("wid", "WIDTH", codeCoefficients | ncl::unitPercent, -100, 100, 1, "%.0f"),
+    linear("diff", "DIFFUSION", codeCoefficients, 0, 100, 1, "%.0f"),
+    loCutSpec("lc", "LO CUT", codeCoefficients),
+    hiCutSpec("hc", "HI CUT", codeCoefficients),
 };
 
 /** The five fixed diffusion lines' pairs 40 to 44 of each rate class. */
@@ -255,11 +250,6 @@ int tapCount(int repeats, float spacingMs, float preDelayMs)
     if ((float) n * spacingMs + preDelayMs > lineMs)
         n = (int) ((lineMs - preDelayMs) / spacingMs);
     return std::max(n, 0);
-}
-
-void defineParams(ncl::Cpar** params, int* next)
-{
-    defineFxParams(params, next, defs);
 }
 
 void dspInit(ae::Cfxunit& unit, uint32_t* program, uint32_t* coefficients, uint32_t* pairs)
@@ -336,6 +326,8 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, uint32_t* progr
     w.sendCoefficients(0, 31);
     w.sendCoefficients(80, 109);
 }
+
+const ModelDefinition definition = modelDefinition(specs, presetText);
 } // namespace manytapDelay
 
 namespace program40Delay
@@ -367,18 +359,13 @@ enum Param
     pFlutter
 };
 
-constexpr FxParamDef defs[] = {
-    linPar("time", "TIME", codeCoefficients | ms, 60, 650, 1, "%.0f"),
-    linPar("sust", "SUSTAIN", codeCoefficients | pct, 0, 100, 1, "%.0f"),
-    linPar("drv", "DRIVE", codeCoefficients | pct, 0, 100, 1, "%.0f"),
-    linPar("wf", "FLUTTER", codeCoefficients | pct, 0, 100, 1, "%.0f"),
+constexpr Spec specs[] = {
+    linear("time", "TIME", codeCoefficients | ms, 60, 650, 1, "%.0f"),
+    percentSpec("sust", "SUSTAIN", codeCoefficients),
+    percentSpec("drv", "DRIVE", codeCoefficients),
+    percentSpec("wf", "FLUTTER", codeCoefficients),
 };
 } // namespace
-
-void defineParams(ncl::Cpar** params, int* next)
-{
-    defineFxParams(params, next, defs);
-}
 
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t, uint32_t* program, uint32_t* coefficients, uint32_t* pairs)
 {
@@ -395,6 +382,8 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t, uint32_t* program, ui
     w.sendCoefficients(24, 25);
     w.sendProgram(104, 107);
 }
+
+const ModelDefinition definition = modelDefinition(specs, presetText);
 } // namespace tapeDelay
 
 namespace tinpotDelay
@@ -409,11 +398,11 @@ enum Param
     pTone
 };
 
-constexpr FxParamDef defs[] = {
-    linPar("time", "TIME", codeCoefficients, 0, 10, 0.01f, "%.2f"),
-    linPar("sust", "SUSTAIN", codeCoefficients, 0, 10, 0.1f, "%.1f"),
-    linPar("wb", "WOBBLE", codeCoefficients, 0, 10, 0.1f, "%.1f"),
-    linPar("tone", "TONE", codeCoefficients, 0, 10, 0.1f, "%.1f"),
+constexpr Spec specs[] = {
+    linear("time", "TIME", codeCoefficients, 0, 10, 0.01f, "%.2f"),
+    linear("sust", "SUSTAIN", codeCoefficients, 0, 10, 0.1f, "%.1f"),
+    linear("wb", "WOBBLE", codeCoefficients, 0, 10, 0.1f, "%.1f"),
+    linear("tone", "TONE", codeCoefficients, 0, 10, 0.1f, "%.1f"),
 };
 
 constexpr float toneCorner48k[5] = {0.49984074f, 0.355319f, 0.25734472f, 0.21339428f, 0.19563758f};
@@ -427,11 +416,6 @@ float toneMap(float tone, const float (&y)[5])
     return mapLinear5(tone, 0, 10, y[0], y[1], y[2], y[3], y[4]);
 }
 } // namespace
-
-void defineParams(ncl::Cpar** params, int* next)
-{
-    defineFxParams(params, next, defs);
-}
 
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t, uint32_t* program, uint32_t* coefficients, uint32_t* pairs)
 {
@@ -469,6 +453,8 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t, uint32_t* program, ui
     w.sendProgram(90, 93);
     w.sendProgram(110, 113);
 }
+
+const ModelDefinition definition = modelDefinition(specs, presetText);
 } // namespace tinpotDelay
 
 namespace bbdDelay
@@ -481,20 +467,15 @@ enum Param
     pFeed
 };
 
-constexpr FxParamDef defs[] = {
-    linPar("dly", "DELAY", codeCoefficients, 0, 100, 0.1f, "%.1f"),
-    linPar("fb", "FEED", codeCoefficients | pct, 0, 100, 1, "%.0f"),
+constexpr Spec specs[] = {
+    linear("dly", "DELAY", codeCoefficients, 0, 100, 0.1f, "%.1f"),
+    percentSpec("fb", "FEED", codeCoefficients),
 };
 } // namespace
 
 float delayMs(float delay)
 {
     return mapLinear5(delay, 100, 0, 296.1f, 259.1f, 211.36f, 126.8f, 17.9f);
-}
-
-void defineParams(ncl::Cpar** params, int* next)
-{
-    defineFxParams(params, next, defs);
 }
 
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t, uint32_t* program, uint32_t* coefficients, uint32_t* pairs)
@@ -505,4 +486,6 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t, uint32_t* program, ui
     w.sendCoefficients(24, 25);
     w.sendProgram(92, 93);
 }
+
+const ModelDefinition definition = modelDefinition(specs, presetText);
 } // namespace bbdDelay

@@ -31,13 +31,6 @@ uint32_t truncatedWord(double x)
     return static_cast<uint32_t>(static_cast<int64_t>(x));
 }
 
-float wordFloat(uint32_t w)
-{
-    float v;
-    std::memcpy(&v, &w, sizeof v);
-    return v;
-}
-
 FxShadows::FxShadows(ae::Cfxunit& u, uint32_t* program, uint32_t* coefficients, uint32_t* pairs, Pass pass)
     : unit(u), programWords(program), coefficientWords(coefficients), pairWords(pairs), initPass(pass == Pass::init)
 {

@@ -1,5 +1,5 @@
 // Word encodings the effects models share (delay-line taps, one-pole and fixed-point delay words, words past 2^31),
-// the unit's three shadows as one model call sees them, and the runner of a one-text default preset.
+// and the unit's three shadows as one model call sees them.
 //
 // The models' callbacks run on the thread of the unit's hook (Cfxunit.h): they read the driver's clock and write
 // only the unit's own shadows and DSP block, so nothing here takes a lock.
@@ -8,16 +8,9 @@
 #include "models/dspblocks/DspPort.h"
 #include "models/dynamics/DynFormulas.h"
 #include "models/fx/Cfxunit.h"
+#include "models/fx/FxModelCallbacks.h"
 
 #include <cstdint>
-
-/** The shapes of a model row's callbacks (FxModelInfo), so that a model header declares each in one line:
-    `FxDspUpdate dspUpdate;` declares the function dspUpdate of that shape. */
-using FxDefineParams = void(ncl::Cpar** params, int* next);
-using FxDspInit = void(ae::Cfxunit& unit, uint32_t* program, uint32_t* coefficients, uint32_t* pairs);
-using FxDspUpdate = void(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* program,
-                         uint32_t* coefficients, uint32_t* pairs);
-using FxApplyPreset = void(ncl::Cpar** params, ae::Cfxunit* unit);
 
 /** Read address of a tap `samples` behind the write position of the delay line whose end word is lineEnd: the
     end word itself below 15.5 samples (the 16-sample minimum), else trunc(lineEnd - samples + 16.5). */
@@ -32,9 +25,6 @@ uint32_t fixedDelay14(double seconds);
 /** x truncated toward zero as a 32-bit DSP word. Computed in 64 bits: a value past 2^31 keeps its low 32 bits
     (the DSP reads them unsigned) instead of overflowing. */
 uint32_t truncatedWord(double x);
-
-/** The float a word carries (floatWord, of the DSP port, is the way back). */
-float wordFloat(uint32_t w);
 
 /**
     The three shadows of a unit during one model call, and the sends of the write path (FxDspBlock). An init pass
@@ -84,9 +74,3 @@ private:
     uint32_t* pairWords;
     bool initPass;
 };
-
-/** The applyPreset callback of a model whose default preset is one text of the tree's text language. */
-template <const char* text> void runPresetText(ncl::Cpar**, ae::Cfxunit* unit)
-{
-    unit->execText(text);
-}

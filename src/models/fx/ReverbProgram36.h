@@ -3,6 +3,7 @@
 // modulation rate word. Their controls and presets are in ReverbPresets.h.
 #pragma once
 
+#include "models/fx/FxModelCallbacks.h"
 #include "models/fx/FxWords.h"
 #include "models/fx/ReverbPresets.h"
 
@@ -127,40 +128,47 @@ namespace hallReverb
 {
 FxDspInit dspInit;
 FxDspUpdate dspUpdate;
+constexpr FxModelCallbacks model = fxParams::modelCallbacks<definition>(dspInit, dspUpdate);
 } // namespace hallReverb
 
 namespace roomReverb
 {
 FxDspInit dspInit;
 FxDspUpdate dspUpdate;
+constexpr FxModelCallbacks model = fxParams::modelCallbacks<definition>(dspInit, dspUpdate);
 } // namespace roomReverb
 
 namespace chamberReverb
 {
 FxDspInit dspInit;
 FxDspUpdate dspUpdate;
+constexpr FxModelCallbacks model = fxParams::modelCallbacks<definition>(dspInit, dspUpdate);
 } // namespace chamberReverb
 
 namespace plateReverb
 {
 FxDspInit dspInit;
 FxDspUpdate dspUpdate;
+constexpr FxModelCallbacks model = fxParams::modelCallbacks<definition>(dspInit, dspUpdate);
 } // namespace plateReverb
 
 namespace gatedReverb
 {
 FxDspInit dspInit;
 FxDspUpdate dspUpdate;
+constexpr FxModelCallbacks model = fxParams::modelCallbacks<definition>(dspInit, dspUpdate);
 } // namespace gatedReverb
 
 namespace reverseReverb
 {
 FxDspInit dspInit;
 FxDspUpdate dspUpdate;
+constexpr FxModelCallbacks model = fxParams::modelCallbacks<definition>(dspInit, dspUpdate);
 } // namespace reverseReverb
 
 namespace bluePlate
 {
 FxDspInit dspInit;
 FxDspUpdate dspUpdate;
+constexpr FxModelCallbacks model = fxParams::modelCallbacks<definition>(dspInit, dspUpdate);
 } // namespace bluePlate

@@ -4,7 +4,6 @@
 #include "models/dspblocks/PanLaw.h"
 #include "models/filters/Biquad.h"
 #include "models/filters/FilterMath.h"
-#include "models/fx/FxParamDefs.h"
 #include "models/fx/Rvx3Data.h"
 
 #include <algorithm>
@@ -14,6 +13,8 @@ namespace rvx3
 {
 namespace
 {
+using namespace fxParams;
+
 constexpr uint32_t codeEarly = 0x10;
 constexpr uint32_t codeReverb = 0x20;
 constexpr uint32_t codeLoad = 0x40;
@@ -33,43 +34,43 @@ const char* const reverbTypeNames[] = {"SMOOTH", "NATURAL", "ALIVE", "FAST", "X-
 const char* const reverbWidthNames[] = {"NARROW", "NORMAL", "WIDE", "X-WIDE"};
 const char* const modTypeNames[] = {"A", "B", "C", "D", "E", "F"};
 
-const FxParamDef defs[] = {
+constexpr Spec specs[] = {
     // PRESET and VIEW carry no DSP meaning: PRESET only chooses the record that LOAD copies.
-    {ncl::kindEnum, "preset", "PRESET", 0, 0, 0, (float) presetCount, nullptr, presetNames, false},
-    intPar("load", "LOAD", codeLoad, 0, 1),
-    linPar("erpdly", "ER PDLY", early | ncl::unitMs, 0, 100, 1, "%.0f"),
-    enumPar("ertype", "ER TYPE", early, erTypeNames),
-    enumParLong("ersize", "ER SIZE", early, erSizeNames),
-    enumParLong("erpos", "ER POS", early, erPositionNames),
-    linPar("erbal", "ER BAL", codeEarly, -100, 100, 1, "%.0f"),
-    logPar("erlc", "ER LCUT", codeEarly | ncl::unitHz, 20, 400, 51, "%.0f"),
-    linPar("ercol", "ER COL", codeEarly, -40, 40, 1, "%.0f"),
-    levelPar("erlvl", "ER LVL", codeEarly),
-    enumPar("rvtype", "REV TYPE", reverb, reverbTypeNames),
-    enumPar("rvwid", "REV WID", reverb, reverbWidthNames),
-    linPar("rvpdly", "REV PDLY", reverb | ncl::unitMs, 0, 200, 1, "%.0f"),
-    logPar("dcy", "DECAY", codeReverb | ncl::unitSecond, 0.1f, 20, 280, "%.2f"),
-    linPar("diff", "DIFFUSE", codeReverb, -50, 50, 1, "%.0f"),
-    linPar("rvbal", "REV BAL", codeReverb, -100, 100, 1, "%.0f"),
-    levelPar("rvlvl", "REV LVL", codeReverb),
-    linPar("ldcy", "LO DCY", codeReverb, 0.1f, 2.5f, 0.1f, "%.1f"),
-    linPar("lmdcy", "LOMID DCY", codeReverb, 0.1f, 2.5f, 0.1f, "%.1f"),
-    linPar("hmdcy", "HIMID DCY", codeReverb, 0.1f, 2.5f, 0.1f, "%.1f"),
-    linPar("hdcy", "HI DCY", codeReverb, 0.1f, 2.5f, 0.1f, "%.1f"),
-    linPar("hsoft", "HI SOFT", codeReverb, -50, 50, 1, "%.0f"),
-    logPar("lxo", "LO X/O", codeReverb | ncl::unitHz, 20, 500, 113, "%.0f"),
-    logPar("mxo", "MID X/O", codeReverb | ncl::unitHz, 200, 2000, 81, "%kf"),
-    logPar("hxo", "HI X/O", codeReverb | ncl::unitHz, 500, 20000, 105, "%kf"),
-    logPar("lshv", "LO SHV", codeReverb | ncl::unitHz, 20, 200, 81, "%.0f"),
+    list("preset", "PRESET", 0, presetNames),
+    integer("load", "LOAD", codeLoad, 0, 1),
+    linear("erpdly", "ER PDLY", early | ncl::unitMs, 0, 100, 1, "%.0f"),
+    list("ertype", "ER TYPE", early, erTypeNames),
+    listWithLongNames("ersize", "ER SIZE", early, erSizeNames),
+    listWithLongNames("erpos", "ER POS", early, erPositionNames),
+    linear("erbal", "ER BAL", codeEarly, -100, 100, 1, "%.0f"),
+    loCutSpec("erlc", "ER LCUT", codeEarly),
+    linear("ercol", "ER COL", codeEarly, -40, 40, 1, "%.0f"),
+    level("erlvl", "ER LVL", codeEarly),
+    list("rvtype", "REV TYPE", reverb, reverbTypeNames),
+    list("rvwid", "REV WID", reverb, reverbWidthNames),
+    linear("rvpdly", "REV PDLY", reverb | ncl::unitMs, 0, 200, 1, "%.0f"),
+    logarithmic("dcy", "DECAY", codeReverb | ncl::unitSecond, 0.1f, 20, 280, "%.2f"),
+    linear("diff", "DIFFUSE", codeReverb, -50, 50, 1, "%.0f"),
+    linear("rvbal", "REV BAL", codeReverb, -100, 100, 1, "%.0f"),
+    level("rvlvl", "REV LVL", codeReverb),
+    linear("ldcy", "LO DCY", codeReverb, 0.1f, 2.5f, 0.1f, "%.1f"),
+    linear("lmdcy", "LOMID DCY", codeReverb, 0.1f, 2.5f, 0.1f, "%.1f"),
+    linear("hmdcy", "HIMID DCY", codeReverb, 0.1f, 2.5f, 0.1f, "%.1f"),
+    linear("hdcy", "HI DCY", codeReverb, 0.1f, 2.5f, 0.1f, "%.1f"),
+    linear("hsoft", "HI SOFT", codeReverb, -50, 50, 1, "%.0f"),
+    logarithmic("lxo", "LO X/O", codeReverb | ncl::unitHz, 20, 500, 113, "%.0f"),
+    logarithmic("mxo", "MID X/O", codeReverb | ncl::unitHz, 200, 2000, 81, "%kf"),
+    logarithmic("hxo", "HI X/O", codeReverb | ncl::unitHz, 500, 20000, 105, "%kf"),
+    logarithmic("lshv", "LO SHV", codeReverb | ncl::unitHz, 20, 200, 81, "%.0f"),
     // Defined from 0 down to -18.
-    linPar("lsdmp", "LO DAMP", codeReverb | ncl::unitDb, 0, -18, 0.5f, "%.1f"),
-    logPar("hcut", "HI CUT", codeReverb | ncl::unitHz, 20, 20000, 241, "%kf"),
-    enumPar("mtype", "MOD TYPE", codeReverb, modTypeNames),
-    linPar("mrate", "MOD RATE", codeReverb, -100, 100, 1, "%.0f"),
-    linPar("mwid", "MOD WID", codeReverb, 0, 200, 1, "%.0f"),
-    intPar("view", "VIEW", 0, 0, 1),
+    linear("lsdmp", "LO DAMP", codeReverb | ncl::unitDb, 0, -18, 0.5f, "%.1f"),
+    logarithmic("hcut", "HI CUT", codeReverb | ncl::unitHz, 20, 20000, 241, "%kf"),
+    list("mtype", "MOD TYPE", codeReverb, modTypeNames),
+    linear("mrate", "MOD RATE", codeReverb, -100, 100, 1, "%.0f"),
+    linear("mwid", "MOD WID", codeReverb, 0, 200, 1, "%.0f"),
+    integer("view", "VIEW", 0, 0, 1),
 };
-static_assert(sizeof defs / sizeof defs[0] == paramCount);
+static_assert(sizeof specs / sizeof specs[0] == paramCount);
 
 float value(ncl::Cpar** p, int i)
 {
@@ -447,11 +448,6 @@ void rvx3ComputeDelayTaps(FxShadows& w, const ReverbSettings& set)
     w.setCoefficientPair(66, level);
 }
 
-void defineParams(ncl::Cpar** params, int* next)
-{
-    defineFxParams(params, next, defs);
-}
-
 void dspInit(ae::Cfxunit& unit, uint32_t* prog, uint32_t* coef, uint32_t* pairs)
 {
     static constexpr int32_t delayMap[36] = {100000, 0,      104000, 172000, 108000, 176000, 112000, 180000, 116000,
@@ -497,9 +493,5 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, uint32_t* prog,
     }
 }
 
-void applyPreset(ncl::Cpar**, ae::Cfxunit* unit)
-{
-    for (const char* text : presetTexts)
-        unit->execText(text);
-}
+const ModelDefinition definition = modelDefinition(specs, presetText);
 } // namespace rvx3

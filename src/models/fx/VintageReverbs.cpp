@@ -8,10 +8,12 @@
 #include "models/filters/BilinearDesigns.h"
 #include "models/filters/Biquad.h"
 #include "models/filters/FilterMath.h"
-#include "models/fx/FxParamDefs.h"
+#include "models/fx/FxWords.h"
 
 #include <algorithm>
 #include <cmath>
+
+using namespace fxParams;
 
 namespace
 {
@@ -58,21 +60,21 @@ enum Param
     pLevel
 };
 
-constexpr FxParamDef defs[] = {
-    intPar("pdel", "PRE DLY", structure | ncl::unitMs, 0, 200),
-    intPar("size", "SIZE", structure, 1, 50),
-    logPar("dcy", "DECAY", coef | ncl::unitSecond, 0.1f, 20, 101, "%.2f"),
-    linPar("dens", "DENSITY", coef, 1, 30, 1, "%.0f"),
-    linPar("erlvl", "ER LEVEL", coef | ncl::unitPercent, 0, 100, 1, "%.0f"),
-    logPar("lmult", "LO MULT", coef, 0.1f, 10, 101, "%.2f"),
-    logPar("hmult", "HI MULT", coef, 0.1f, 10, 101, "%.2f"),
-    logPar("lc", "LO CUT", coef | ncl::unitHz, 20, 400, 51, "%.0f"),
-    logPar("hc", "HI CUT", coef | ncl::unitHz, 200, 20000, 51, "%kf"),
-    intPar("frz", "FREEZE", coef, 0, 1),
-    linPar("erl", "ER LEFT", structure | ncl::unitMs, 0, 200, 1, "%.0f"),
-    linPar("err", "ER RIGHT", structure | ncl::unitMs, 0, 200, 1, "%.0f"),
-    intPar("add", "ADD", coef, 0, 1),
-    linPar("lvl", "LEVEL", coef | ncl::unitDb, -6, 6, 0.1f, "%.0f"),
+constexpr Spec specs[] = {
+    integer("pdel", "PRE DLY", structure | ncl::unitMs, 0, 200),
+    integer("size", "SIZE", structure, 1, 50),
+    logarithmic("dcy", "DECAY", coef | ncl::unitSecond, 0.1f, 20, 101, "%.2f"),
+    linear("dens", "DENSITY", coef, 1, 30, 1, "%.0f"),
+    percentSpec("erlvl", "ER LEVEL", coef),
+    logarithmic("lmult", "LO MULT", coef, 0.1f, 10, 101, "%.2f"),
+    logarithmic("hmult", "HI MULT", coef, 0.1f, 10, 101, "%.2f"),
+    loCutSpec("lc", "LO CUT", coef),
+    hiCutSpec("hc", "HI CUT", coef),
+    integer("frz", "FREEZE", coef, 0, 1),
+    linear("erl", "ER LEFT", structure | ncl::unitMs, 0, 200, 1, "%.0f"),
+    linear("err", "ER RIGHT", structure | ncl::unitMs, 0, 200, 1, "%.0f"),
+    integer("add", "ADD", coef, 0, 1),
+    linear("lvl", "LEVEL", coef | ncl::unitDb, -6, 6, 0.1f, "%.0f"),
 };
 
 constexpr int programWords = 102;
@@ -91,11 +93,6 @@ constexpr float initCoefficients[15] = {0.9896f,     0.5f,        0.5f,       0.
                                         0.2237519f,  0.38883558f, 0.3f,       1.0f,       1.0f};
 constexpr float initCoefficients5to8At44k[4] = {0.9858537f, 0.014146328f, 0.75348747f, 0.24651253f};
 } // namespace
-
-void defineParams(ncl::Cpar** params, int* next)
-{
-    defineFxParams(params, next, defs);
-}
 
 void dspInit(ae::Cfxunit& unit, uint32_t* prog, uint32_t* coefs, uint32_t* pairs)
 {
@@ -156,6 +153,8 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, uint32_t* prog,
     w.setCoefficient(13, (float) level);
     w.sendCoefficients(0, 13);
 }
+
+const ModelDefinition definition = modelDefinition(specs, presetText);
 } // namespace vintageRoom
 
 // VINTAGE REVERB -------------------------------------------------------------------------------------------------
@@ -179,16 +178,16 @@ enum Param
 
 const char* const outputNames[] = {"FRONT", "REAR"};
 
-constexpr FxParamDef defs[] = {
-    intPar("pdel", "PRE DLY", structure | ncl::unitMs, 0, 120),
-    linPar("dcy", "DECAY", coef | ncl::unitSecond, 0.4f, 4.5f, 0.05f, "%.2f"),
-    logPar("lmult", "LO MULT", coef, 0.5f, 2, 51, "%.2f"),
-    logPar("hmult", "HI MULT", coef, 0.25f, 0.67f, 51, "%.2f"),
-    intPar("mod", "MOD SPD", coef, 0, 100),
-    logPar("lc", "LO CUT", coef | ncl::unitHz, 20, 400, 51, "%.0f"),
-    logPar("hc", "HI CUT", coef | ncl::unitHz, 5000, 20000, 31, "%kf"),
-    enumPar("out", "OUTPUT", coef, outputNames),
-    intPar("trans", "XFORMER", coef, 0, 1),
+constexpr Spec specs[] = {
+    integer("pdel", "PRE DLY", structure | ncl::unitMs, 0, 120),
+    linear("dcy", "DECAY", coef | ncl::unitSecond, 0.4f, 4.5f, 0.05f, "%.2f"),
+    logarithmic("lmult", "LO MULT", coef, 0.5f, 2, 51, "%.2f"),
+    logarithmic("hmult", "HI MULT", coef, 0.25f, 0.67f, 51, "%.2f"),
+    integer("mod", "MOD SPD", coef, 0, 100),
+    loCutSpec("lc", "LO CUT", coef),
+    logarithmic("hc", "HI CUT", coef | ncl::unitHz, 5000, 20000, 31, "%kf"),
+    list("out", "OUTPUT", coef, outputNames),
+    integer("trans", "XFORMER", coef, 0, 1),
 };
 
 constexpr int programWords = 82;
@@ -304,11 +303,6 @@ TrebleCurve trebleCurve(double d, double h)
     return t;
 }
 
-void defineParams(ncl::Cpar** params, int* next)
-{
-    defineFxParams(params, next, defs);
-}
-
 void dspInit(ae::Cfxunit& unit, uint32_t* prog, uint32_t* coefs, uint32_t* pairs)
 {
     FxShadows w(unit, prog, coefs, pairs, FxShadows::Pass::init);
@@ -388,6 +382,8 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, uint32_t* prog,
     w.sendCoefficients(204, 207);
     w.sendProgram(4, 7);
 }
+
+const ModelDefinition definition = modelDefinition(specs, presetText);
 } // namespace vintageReverb
 
 // VINTAGE PLATE --------------------------------------------------------------------------------------------------
@@ -404,11 +400,11 @@ enum Param
     pColor
 };
 
-constexpr FxParamDef defs[] = {
-    intPar("pdel", "PRE DLY", structure | ncl::unitMs, 0, 250),
-    logPar("dcy", "DECAY", coef | ncl::unitSecond, 1, 6, 101, "%.2f"),
-    logPar("lc", "LO CUT", coef | ncl::unitHz, 20, 400, 51, "%.0f"),
-    linPar("col", "COLOR", coef, -20, 20, 1, "%.0f"),
+constexpr Spec specs[] = {
+    integer("pdel", "PRE DLY", structure | ncl::unitMs, 0, 250),
+    logarithmic("dcy", "DECAY", coef | ncl::unitSecond, 1, 6, 101, "%.2f"),
+    loCutSpec("lc", "LO CUT", coef),
+    linear("col", "COLOR", coef, -20, 20, 1, "%.0f"),
 };
 
 constexpr int programWords = 306;
@@ -422,11 +418,6 @@ constexpr uint32_t rateWords44k[2] = {40124, 210739};
 constexpr float bandWeights48k[3] = {0.05584502f, 0.10166019f, 0.31416762f};
 constexpr float bandWeights44k[3] = {0.06063098f, 0.11013699f, 0.33666354f};
 } // namespace
-
-void defineParams(ncl::Cpar** params, int* next)
-{
-    defineFxParams(params, next, defs);
-}
 
 void dspInit(ae::Cfxunit& unit, uint32_t* prog, uint32_t* coefs, uint32_t* pairs)
 {
@@ -478,4 +469,6 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, uint32_t* prog,
     w.sendCoefficients(139, 144);
     w.sendCoefficients(0, 19);
 }
+
+const ModelDefinition definition = modelDefinition(specs, presetText);
 } // namespace vintagePlate
