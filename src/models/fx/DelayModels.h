@@ -4,7 +4,6 @@
 
 #include "models/fx/FxModelCallbacks.h"
 #include "models/fx/FxParamSpec.h"
-#include "models/fx/FxWords.h"
 
 namespace stereoDelay
 {

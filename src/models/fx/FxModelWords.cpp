@@ -4,6 +4,7 @@
 #include "ae/CaudioEngineDriver.h"
 #include "models/dspblocks/DspPort.h"
 #include "models/dspblocks/FxDspBlock.h"
+#include "models/dynamics/DynFormulas.h"
 #include "models/fx/Cfxunit.h"
 
 #include <cmath>
@@ -52,6 +53,11 @@ int32_t fixedDelay16FromMsSamples(float msTimesFs)
 int32_t fixedDelay16(float ms)
 {
     return fixedDelay16FromMsSamples(ms * clock().fs);
+}
+
+uint32_t fixedDelay14(double seconds)
+{
+    return truncatedWord(static_cast<double>(clock().fs) * seconds * 16384.0 + 0.5);
 }
 
 float lfoRateWord(float rate)
@@ -131,6 +137,12 @@ void Shadows::programIntPair(int word, int32_t value)
     programInt(word + 1, value);
 }
 
+void Shadows::programBitsPair(int word, uint32_t value)
+{
+    programBits(word, value);
+    programBits(word + 1, value);
+}
+
 void Shadows::programFloatPair(int word, float value)
 {
     programFloat(word, value);
@@ -145,9 +157,7 @@ void Shadows::pairWord(int k, int32_t value)
 
 float Shadows::programAsFloat(int word) const
 {
-    float f;
-    std::memcpy(&f, programWords + word, sizeof f);
-    return f;
+    return wordFloat(programWords[word]);
 }
 
 void Shadows::loadProgram(int first, const uint32_t* image, int count)
@@ -164,6 +174,25 @@ void Shadows::loadCoefficientFloats(int first, const float* image, int count)
 {
     for (int i = 0; i < count; ++i)
         coefficientFloat(first + i, image[i]);
+}
+
+namespace
+{
+void loadWords(uint32_t* shadow, const ae::DynWord* image, int count)
+{
+    for (int i = 0; i < count; ++i)
+        shadow[i] = image[i].isBits ? image[i].bits : floatWord(image[i].value);
+}
+} // namespace
+
+void Shadows::loadProgram(int first, const ae::DynWord* image, int count)
+{
+    loadWords(programWords + first, image, count);
+}
+
+void Shadows::loadCoefficients(int first, const ae::DynWord* image, int count)
+{
+    loadWords(coefficientWords + first, image, count);
 }
 
 void Shadows::loadPairs(const int32_t* image, int count)
@@ -198,5 +227,13 @@ void Shadows::writeDelayMemoryMap(const int32_t (&map)[36])
 {
     if (auto* block = unit.dspBlock(); block != nullptr && pairWords != nullptr)
         block->writeDelayMemoryMap(map);
+}
+
+void Shadows::sendInit(int programCount, int coefficientCount, const int32_t (&map)[36])
+{
+    sendProgram(0, programCount - 1, true);
+    sendCoefficients(0, coefficientCount - 1, true);
+    writeDelayMemoryMap(map);
+    sendPairs(0, 44, true);
 }
 } // namespace fxModelWords

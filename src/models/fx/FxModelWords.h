@@ -9,7 +9,8 @@
 namespace ae
 {
 class Cfxunit;
-}
+struct DynWord;
+} // namespace ae
 
 namespace fxModelWords
 {
@@ -41,6 +42,9 @@ int32_t fixedDelay16FromMsSamples(float msTimesFs);
 
 /** fixedDelay16FromMsSamples(ms * fs). */
 int32_t fixedDelay16(float ms);
+
+/** A delay of `seconds` as a sample count with 14 fraction bits, rounded. */
+uint32_t fixedDelay14(double seconds);
 
 /** The oscillator's phase increment per sample for rate Hz; a full cycle is 2^32. */
 float lfoRateWord(float rate);
@@ -90,6 +94,7 @@ public:
     void coefficientEveryOther(int first, const float* values, int count);
     /** The same integer in two neighbouring program words. */
     void programIntPair(int word, int32_t value);
+    void programBitsPair(int word, uint32_t value);
     void programFloatPair(int word, float value);
     /** Pair word k of the interleaved pair array (pair k / 2, left when k is even). */
     void pairWord(int k, int32_t value);
@@ -104,6 +109,9 @@ public:
     void loadProgram(int first, const uint32_t* image, int count);
     void loadCoefficients(int first, const uint32_t* image, int count);
     void loadCoefficientFloats(int first, const float* image, int count);
+    /** Copies count words of an image given as floats and integers. */
+    void loadProgram(int first, const ae::DynWord* image, int count);
+    void loadCoefficients(int first, const ae::DynWord* image, int count);
     /** Copies count pairs (2 * count words) into the pair shadow from pair 0. */
     void loadPairs(const int32_t* image, int count);
 
@@ -115,6 +123,10 @@ public:
     void sendPairs(int first, int last, bool load = false);
     /** Writes the 18-pair delay memory map (first member of each pair on the left). */
     void writeDelayMemoryMap(const int32_t (&map)[36]);
+    /** What the DSP init of a program with a delay memory sends once its shadows are loaded, in this order: program
+        words 0 to programWords - 1 and coefficient words 0 to coefficientWords - 1 as a load, the delay memory
+        map, and all 45 pairs as a load. */
+    void sendInit(int programWords, int coefficientWords, const int32_t (&map)[36]);
 
 private:
     ae::Cfxunit& unit;

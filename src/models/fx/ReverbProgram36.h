@@ -4,7 +4,7 @@
 #pragma once
 
 #include "models/fx/FxModelCallbacks.h"
-#include "models/fx/FxWords.h"
+#include "models/fx/FxModelWords.h"
 #include "models/fx/ReverbPresets.h"
 
 /** min(1, fs * raw / 48000) in single precision: how far a model's taps reach into their lines. */
@@ -119,10 +119,11 @@ struct ReverbTapRules
 int32_t reverbTapWord(const ReverbTap& tap, const ReverbTapRules& rules);
 
 /** Writes the pair words first, first + 1, ... of the taps; kept taps leave their word alone. */
-void writeReverbTaps(FxShadows& w, int first, const ReverbTap* taps, int count, const ReverbTapRules& rules);
+void writeReverbTaps(fxModelWords::Shadows& w, int first, const ReverbTap* taps, int count,
+                     const ReverbTapRules& rules);
 
 /** DSP init of every program-36 reverb: its own program and coefficient templates, the shared map and pairs. */
-void program36Init(FxShadows& w, const ae::DynWord* program, const ae::DynWord* coefficients);
+void program36Init(fxModelWords::Shadows& w, const ae::DynWord* program, const ae::DynWord* coefficients);
 
 namespace hallReverb
 {

@@ -7,8 +7,8 @@
 #pragma once
 
 #include "models/fx/FxModelCallbacks.h"
+#include "models/fx/FxModelWords.h"
 #include "models/fx/FxParamSpec.h"
-#include "models/fx/FxWords.h"
 
 namespace rvx3
 {
@@ -85,7 +85,7 @@ double colourFactor(double colour);
 double diffusionCoefficient(double decay, double diffuse);
 
 /** The reverb section's words into the three shadows; sends nothing. */
-void rvx3ComputeDelayTaps(FxShadows& w, const ReverbSettings& settings);
+void rvx3ComputeDelayTaps(fxModelWords::Shadows& w, const ReverbSettings& settings);
 
 /** The default preset: four texts run in turn, which select room preset 29 without loading it. */
 constexpr char presetText[] =

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "FxTestRig.h"
-#include "models/fx/FxWords.h"
+#include "models/dspblocks/DspPort.h"
 
 #include <gtest/gtest.h>
 #include <string>
