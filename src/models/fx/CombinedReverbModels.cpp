@@ -26,12 +26,6 @@ float loopDecay(double perSecond, float size, float decaySeconds)
 {
     return static_cast<float>(std::pow(10.0, -perSecond * static_cast<double>(size) / decaySeconds));
 }
-
-void writeSectionTwice(Shadows& s, int first, const float (&section)[5])
-{
-    for (int i = 0; i < 5; ++i)
-        s.coefficientPair(first + 2 * i, section[i]);
-}
 } // namespace
 
 namespace delayReverb
@@ -250,10 +244,7 @@ void dspInit(ae::Cfxunit& unit, uint32_t* programShadow, uint32_t* coefficientSh
     s.loadProgram(
         0, fxModelWords::isRate48kFamily() ? fxImages::shimmerProgramImage48 : fxImages::shimmerProgramImage44, 82);
     s.loadCoefficientFloats(0, initCoefficients, 15);
-    s.sendProgram(0, 81, true);
-    s.sendCoefficients(0, 14, true);
-    s.writeDelayMemoryMap(delayMap);
-    s.sendPairs(0, 44, true);
+    s.sendInit(82, 15, delayMap);
 }
 
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* programShadow,
@@ -342,10 +333,7 @@ void dspInit(ae::Cfxunit& unit, uint32_t* programShadow, uint32_t* coefficientSh
     s.loadPairs(rate48 ? pairs48 : pairs44, springPairs);
     s.loadProgram(0, fxImages::springProgramImage, 90);
     s.loadCoefficients(0, rate48 ? fxImages::springCoefficientImage48 : fxImages::springCoefficientImage44, 292);
-    s.sendProgram(0, 89, true);
-    s.sendCoefficients(0, 291, true);
-    s.writeDelayMemoryMap(delayMap);
-    s.sendPairs(0, 44, true);
+    s.sendInit(90, 292, delayMap);
 }
 
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t, uint32_t* programShadow, uint32_t* coefficientShadow,
@@ -373,16 +361,16 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t, uint32_t* progra
     float section[5];
     designHighPass2(section, (400.0f * b + 200.0f) * 0.5f, -0.083151655f * b * b + 0.46988219f * b + 0.31789737f,
                     designLayout);
-    writeSectionTwice(s, 18, section);
+    s.coefficientSectionTwice(18, section);
 
     const float x = value(treble);
     designLowPass1(section, mapLinear5(x, 50.0f, 1.0f, 536.6f, 560.4f, 590.7f, 616.7f, 673.0f), designLayout);
-    writeSectionTwice(s, 28, section);
+    s.coefficientSectionTwice(28, section);
     const float shelfDb = fxModelWords::isRate48kFamily()
                               ? mapLinear5(x, 50.0f, 1.0f, 10.9f, 5.9f, -6.2f, -11.7f, -16.8f)
                               : mapLinear5(x, 50.0f, 1.0f, 11.6f, 6.8f, -6.0f, -11.8f, -17.1f);
     designHighShelf1(section, 3502.0f, shelfDb, designLayout);
-    writeSectionTwice(s, 38, section);
+    s.coefficientSectionTwice(38, section);
     s.sendCoefficients(4, 47);
 }
 

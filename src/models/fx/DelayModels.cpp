@@ -33,13 +33,6 @@ template <size_t n> float itemOr(const float (&values)[n], int index, int fallba
     return values[itemOr(index, (int) n, fallback)];
 }
 
-/** Five-float section s0..s4 written twice each, left and right, from word first on. */
-void setSectionPairs(Shadows& w, int first, const float* s)
-{
-    for (int i = 0; i < 5; ++i)
-        w.coefficientPair(first + 2 * i, s[i]);
-}
-
 /** A pair map with the given first pairs and zero after them. */
 struct DelayMap
 {
@@ -282,9 +275,9 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, uint32_t* progr
 
     float section[5];
     designHighPass2(section, p[pLowCut]->getValue(), butterworthQ, layoutB2B0B1A2A1);
-    setSectionPairs(w, 84, section);
+    w.coefficientSectionTwice(84, section);
     designLowPass2(section, p[pHighCut]->getValue(), butterworthQ, layoutB2B0B1A2A1);
-    setSectionPairs(w, 94, section);
+    w.coefficientSectionTwice(94, section);
 
     const float diffusion = p[pDiffusion]->getValue() / 100.0f;
     w.coefficientPair(106, 1.0f - diffusion);
@@ -332,23 +325,6 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, uint32_t* progr
 
 const ModelDefinition definition = modelDefinition(specs, presetText);
 } // namespace manytapDelay
-
-namespace program40Delay
-{
-namespace
-{
-constexpr int programWords = 174;
-constexpr int coefficientWords = 208;
-} // namespace
-
-void dspInit(ae::Cfxunit& unit, uint32_t* program, uint32_t* coefficients, uint32_t* pairs)
-{
-    // The console's own program and coefficient images of program 40 are not part of the editor's data: the
-    // shadows stay cleared, so the words no update computes go out as 0 and every computed word follows at once.
-    Shadows w(unit, program, coefficients, pairs);
-    w.sendInit(programWords, coefficientWords, oneLineMap.words);
-}
-} // namespace program40Delay
 
 namespace tapeDelay
 {

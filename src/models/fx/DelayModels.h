@@ -1,9 +1,11 @@
-// The delay models: STEREO DELAY, MANYTAP DELAY, and the tape, tin-pot and bucket-brigade delays of program 40.
-// Each namespace holds the parameters, preset and DSP callbacks of its row of the full effects table.
+// The delay models: STEREO DELAY, MANYTAP DELAY, and the tape, tin-pot and bucket-brigade delays of program 40, whose
+// DSP init they share with DIMENSION CRS. Each namespace holds the parameters, preset and DSP callbacks of its row of
+// the full effects table.
 #pragma once
 
 #include "models/fx/FxModelCallbacks.h"
 #include "models/fx/FxParamSpec.h"
+#include "models/fx/ModulationModels.h"
 
 namespace stereoDelay
 {
@@ -26,18 +28,12 @@ FxDspUpdate dspUpdate;
 constexpr FxModelCallbacks model = fxParams::modelCallbacks<definition>(dspInit, dspUpdate);
 } // namespace manytapDelay
 
-/** The three delays of DSP program 40 share one DSP init. */
-namespace program40Delay
-{
-FxDspInit dspInit;
-} // namespace program40Delay
-
 namespace tapeDelay
 {
 constexpr char presetText[] = "time=300,sust=20,drv=0,wf=0";
 extern const fxParams::ModelDefinition definition;
 FxDspUpdate dspUpdate;
-constexpr FxModelCallbacks model = fxParams::modelCallbacks<definition>(program40Delay::dspInit, dspUpdate);
+constexpr FxModelCallbacks model = fxParams::modelCallbacks<definition>(modulationModels::program40Init, dspUpdate);
 } // namespace tapeDelay
 
 namespace tinpotDelay
@@ -45,7 +41,7 @@ namespace tinpotDelay
 constexpr char presetText[] = "time=6.5,sust=4,wb=0,tone=5";
 extern const fxParams::ModelDefinition definition;
 FxDspUpdate dspUpdate;
-constexpr FxModelCallbacks model = fxParams::modelCallbacks<definition>(program40Delay::dspInit, dspUpdate);
+constexpr FxModelCallbacks model = fxParams::modelCallbacks<definition>(modulationModels::program40Init, dspUpdate);
 } // namespace tinpotDelay
 
 namespace bbdDelay
@@ -55,5 +51,5 @@ constexpr char presetText[] = "dly=65,fb=30";
 float delayMs(float delay);
 extern const fxParams::ModelDefinition definition;
 FxDspUpdate dspUpdate;
-constexpr FxModelCallbacks model = fxParams::modelCallbacks<definition>(program40Delay::dspInit, dspUpdate);
+constexpr FxModelCallbacks model = fxParams::modelCallbacks<definition>(modulationModels::program40Init, dspUpdate);
 } // namespace bbdDelay

@@ -234,8 +234,7 @@ void computeEarlyReflections(Shadows& w, ncl::Cpar** p)
     {
         float s[5];
         colourSection(pattern.colour[j], colour, fs, s);
-        for (int i = 0; i < 5; ++i)
-            w.coefficientFloat(firstWord[j] + 2 * i, s[i]);
+        w.coefficientEveryOther(firstWord[j], s, 5);
     }
 
     // The colour low-pass and ER LCUT's high-pass as one first-order pair, left and right.

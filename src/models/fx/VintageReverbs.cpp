@@ -349,11 +349,10 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, uint32_t* prog,
     designLowPass2(sections[2], highCut, 1.0f, layoutA1A2B1B0B2);
     designLowPass1(sections[3], highCut, layoutA1A2B1B0B2);
     for (int j = 0; j < 4; ++j)
-        for (int i = 0; i < 5; ++i)
-        {
-            w.coefficientFloat(62 + 10 * j + 2 * i, sections[j][i]);
-            w.coefficientPair(154 + 10 * j + 2 * i, sections[j][i]);
-        }
+    {
+        w.coefficientEveryOther(62 + 10 * j, sections[j], 5);
+        w.coefficientSectionTwice(154 + 10 * j, sections[j]);
+    }
 
     const bool transformer = p[pTransformer]->isOn();
     w.coefficientFloat(2, transformer ? 1.0f : 1000.0f);
@@ -456,12 +455,10 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, uint32_t* prog,
 
     float section[5];
     designHighPass2(section, param(p, pLowCut), 0.7294478f, layoutB2B0B1A2A1);
-    for (int i = 0; i < 5; ++i)
-        w.coefficientFloat(10 + 2 * i, section[i]);
+    w.coefficientEveryOther(10, section, 5);
     const float corner = mapLinear5(param(p, pColor), -20, 20, 1660.6f, 2042.1f, 2512.1f, 3201.0f, 6385.4f);
     designLowPass2(section, corner, 0.7120479f, layoutB2B0B1A2A1);
-    for (int i = 0; i < 5; ++i)
-        w.coefficientFloat(2 * i, section[i]);
+    w.coefficientEveryOther(0, section, 5);
 
     w.sendCoefficients(139, 144);
     w.sendCoefficients(0, 19);
