@@ -20,12 +20,6 @@ using namespace fxParams;
 
 constexpr uint32_t codeWords = 0x1;
 constexpr unsigned designLayout = 0x10423;
-
-/** Reverb decay factor per pass of a loop whose length scales with size, for a decay time in seconds. */
-float loopDecay(double perSecond, float size, float decaySeconds)
-{
-    return static_cast<float>(std::pow(10.0, -perSecond * static_cast<double>(size) / decaySeconds));
-}
 } // namespace
 
 namespace delayReverb
@@ -164,7 +158,7 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* 
 
     const float sz = value(size);
     const float u = std::min(1.0f, static_cast<float>(fs * (0.006 * sz + 0.4) / 48000.0));
-    s.coefficientFloat(53, loopDecay(0.289468756, u, value(decay)));
+    s.coefficientFloat(53, fxModelWords::loopDecay(0.289468756, u, value(decay)));
     s.coefficientFloat(32, fxModelWords::onePoleCoefficient(value(reverbLoCut)));
     s.coefficientFloat(33, fxModelWords::onePoleCoefficient(value(damping)));
     s.sendCoefficients(24, 33);
@@ -257,7 +251,7 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* 
     s.coefficientFloat(0, fxModelWords::onePoleCoefficient(value(loCut)));
     s.coefficientFloat(3, fxModelWords::onePoleCoefficient(value(hiCut)));
     const float scale = mapLinear(value(size), 1.0f, 50.0f, 1.0f, 1.64f);
-    s.coefficientFloat(11, loopDecay(0.10939063, scale, value(decay)));
+    s.coefficientFloat(11, fxModelWords::loopDecay(0.10939063, scale, value(decay)));
     s.coefficientFloat(12, mapLinear5(params[decay]->getPosition(), 0.0f, 1.0f, 2.86f, 1.96f, 1.54f, 1.42f, 1.24f));
     const float g = mapLinear3(value(damping), 0.0f, 100.0f, 1.0f, 0.8f, 0.5f);
     s.coefficientFloat(10, g);

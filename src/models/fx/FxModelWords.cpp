@@ -80,6 +80,11 @@ WetDry wetDry(float x)
     return {1.0f - (100.0f - x) * (100.0f - x) / 10000.0f, 1.0f - x * x / 10000.0f};
 }
 
+float loopDecay(double k, double size, double decaySeconds)
+{
+    return static_cast<float>(std::pow(10.0, -k * size / decaySeconds));
+}
+
 float envelopeCoefficient(float timeMs)
 {
     if (timeMs < 0.01f)

@@ -63,6 +63,10 @@ struct WetDry
 };
 WetDry wetDry(float mixPercent);
 
+/** Gain per pass of a reverb loop whose length scales with size, for a decay time in seconds: 10^(-k size / decay),
+    taken in double precision and rounded to single. */
+float loopDecay(double k, double size, double decaySeconds);
+
 /** Coefficient of an envelope follower rising from 10 to 90 % in t ms; 0 below 0.01 ms. */
 float envelopeCoefficient(float timeMs);
 

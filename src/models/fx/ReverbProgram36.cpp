@@ -152,12 +152,6 @@ void sendStructureHold(Shadows& w)
     w.sendProgram(structureHoldWord, structureHoldWord);
 }
 
-/** g = 10^x rounded to single precision. */
-float decayGain(double exponent)
-{
-    return (float) std::pow(10.0, exponent);
-}
-
 /** Full-band gain g1 into coefficient words 46 and 48 and the bass term into word 47. */
 void writeDecayWords(Shadows& w, float g1, float bassTerm)
 {
@@ -262,8 +256,8 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, uint32_t* prog,
     }
 
     const double decay = param(p, pDecay);
-    const float g1 = decayGain(-0.3840625 * s / decay);
-    const float g2 = decayGain(-2.304374631 * s / decay / param(p, pBassMult) * 0.5);
+    const float g1 = loopDecay(0.3840625, s, decay);
+    const float g2 = (float) std::pow(10.0, -2.304374631 * s / decay / param(p, pBassMult) * 0.5);
     writeDecayWords(w, g1, g2 / (g1 * g1) - g1);
 
     w.coefficientFloat(40, onePoleCoefficient(param(p, pDamping)));
@@ -331,8 +325,8 @@ void earlyEchoUpdate(const EarlyEchoModel& model, ae::Cfxunit& unit, ncl::Cpar**
 
     // These decays follow the raw size r, not s: they neither track the rate nor stop at 1.
     const double decay = param(p, pDecay);
-    const float g1 = decayGain(-model.k1 * r / decay);
-    const float g2 = decayGain(-model.k2 * r / (decay * param(p, pBassMult)));
+    const float g1 = loopDecay(model.k1, r, decay);
+    const float g2 = loopDecay(model.k2, r, decay * param(p, pBassMult));
     const float denominator = model.rootOfG1 ? std::sqrt(g1) * g1 : g1 * g1;
     writeDecayWords(w, g1, std::sqrt(g2) / denominator - g1);
 
@@ -936,8 +930,9 @@ void bluePlate::dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, uint
     }
 
     const double decay = param(p, pDecay);
-    const float g1 = decayGain(-0.4114063 * s / decay);
-    const float g2 = decayGain(-2.4684375 * s / (decay * param(p, pBassMult)) * 0.5);
+    const float g1 = loopDecay(0.4114063, s, decay);
+    // Half the exponent: the constant halved gives the same double as the exponent halved.
+    const float g2 = loopDecay(0.5 * 2.4684375, s, decay * param(p, pBassMult));
     writeDecayWords(w, g1, g2 / (g1 * g1) - g1);
 
     w.coefficientFloat(40, onePoleCoefficient(param(p, pDamping)));
