@@ -75,11 +75,6 @@ uint32_t phaseWord(float degrees)
     return truncatedWord(static_cast<double>(degrees) * twoTo31 / 180.0);
 }
 
-WetDry wetDry(float x)
-{
-    return {1.0f - (100.0f - x) * (100.0f - x) / 10000.0f, 1.0f - x * x / 10000.0f};
-}
-
 float loopDecay(double k, double size, double decaySeconds)
 {
     return static_cast<float>(std::pow(10.0, -k * size / decaySeconds));

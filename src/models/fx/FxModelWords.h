@@ -4,6 +4,8 @@
 // update. The models run on the unit's hook threads and touch only the unit's shadows; nothing here takes a lock.
 #pragma once
 
+#include "models/dspblocks/PanLaw.h"
+
 #include <cstdint>
 
 namespace ae
@@ -55,13 +57,9 @@ uint32_t truncatedWord(double value);
 /** The oscillator's phase offset: 180 degrees is 2^31, the top bit alone. */
 uint32_t phaseWord(float degrees);
 
-/** The wet and dry gains of a MIX of x %: wet 1 - (100 - x)^2 / 10000, dry 1 - x^2 / 10000. */
-struct WetDry
-{
-    float wet;
-    float dry;
-};
-WetDry wetDry(float mixPercent);
+/** The wet and dry gains of a MIX of x %, as the unit's own mix words take them. */
+using ::WetDry;
+using ::wetDry;
 
 /** Gain per pass of a reverb loop whose length scales with size, for a decay time in seconds: 10^(-k size / decay),
     taken in double precision and rounded to single. */
