@@ -1,7 +1,6 @@
 // Word encodings of the effects models and the copying of shadow ranges to the unit's DSP block.
 #include "models/fx/FxModelWords.h"
 
-#include "ae/CaudioEngineDriver.h"
 #include "models/dspblocks/DspPort.h"
 #include "models/dspblocks/FxDspBlock.h"
 #include "models/dynamics/DynFormulas.h"
@@ -18,16 +17,9 @@ constexpr double twoTo31 = 2147483648.0;
 constexpr int shortestTap = 16;
 } // namespace
 
-Clock clock()
-{
-    if (audioEngineDriver == nullptr)
-        return {48000.0f, 1.0f / 48000.0f, static_cast<float>(3.14159265358979323846 / 48000.0)};
-    return {audioEngineDriver->sampleRate, audioEngineDriver->samplePeriod, audioEngineDriver->phaseStep};
-}
-
 bool isRate48kFamily()
 {
-    return clock().fs >= 46000.0f;
+    return ::isRate48kFamily(clock().fs);
 }
 
 float onePoleCoefficient(float f)

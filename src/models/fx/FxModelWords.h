@@ -5,6 +5,7 @@
 #pragma once
 
 #include "models/dspblocks/PanLaw.h"
+#include "models/filters/FilterMath.h"
 
 #include <cstdint>
 
@@ -16,18 +17,14 @@ struct DynWord;
 
 namespace fxModelWords
 {
-/** The driver's clock as the effects models read it. */
-struct Clock
-{
-    float fs;
-    /** 1 / fs as the driver keeps it. */
-    float period;
-    /** pi / fs as the driver keeps it. */
-    float phaseStep;
-};
+/** The driver's clock as the effects models read it at each call. */
+using Clock = ::SampleClock;
 
 /** The driver's current clock, or its start-up clock (48 kHz) when there is no driver. */
-Clock clock();
+inline Clock clock()
+{
+    return currentSampleClock();
+}
 
 /** True when the 48 kHz family of DSP images applies (fs >= 46000). */
 bool isRate48kFamily();
