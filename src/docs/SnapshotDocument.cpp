@@ -1,9 +1,9 @@
-// Applying a parsed snapshot document to the state trees.
+// Applying the sections of a snapshot document whole to the state trees.
 #include "docs/SnapshotDocument.h"
 
 #include "library/DocumentApply.h"
 
-bool applySnapshotDocument(ncl::JsonVariant document, const SnapshotTargets& targets)
+bool applySnapshotSections(ncl::JsonVariant document, const SnapshotTargets& targets)
 {
     if (!document.isObject())
         return false;
