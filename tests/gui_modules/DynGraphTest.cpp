@@ -61,8 +61,8 @@ TEST_F(DynGraphTest, GatesShowEightyDecibelsAndTheGateMeterOthersSixtyAndTheDyna
     EXPECT_EQ(graph.getAxes().gridStep(), 28);
     EXPECT_FALSE(graph.getGateMeter().isVisible());
     EXPECT_TRUE(graph.getDynamicsMeter().isVisible());
-    EXPECT_EQ(graph.getDynamicsMeter().getSegmentCount(), 116 / 3);
-    EXPECT_EQ(graph.getGateMeter().getSegmentCount(), 256 / 5);
+    EXPECT_EQ(graph.getDynamicsMeter().getGeometry().segments, 116 / 3);
+    EXPECT_EQ(graph.getGateMeter().getGeometry().segments, 256 / 5);
 }
 
 TEST_F(DynGraphTest, TheCurveIsKeptFromTheLastParameterChange)
@@ -138,7 +138,7 @@ TEST_F(DynGraphTest, TheKeyStretchIsDrawnOnlyWhileConnected)
     graph.setParameter(&dynamics.dyn);
     graph.listenCallback(gui_modules::ParameterBinding::secondTag, nullptr);
     EXPECT_FLOAT_EQ(graph.getFollowers().peak, -10.0f);
-    EXPECT_EQ(graph.getDynamicsMeter().getLitCount(), (int) (38 * 0.25f + 0.5f));
+    EXPECT_EQ(graph.getDynamicsMeter().getBoundary(), (int) (38 * 0.25f + 0.5f));
 }
 
 TEST_F(DynGraphTest, TheScaleShowsSeventyAndEightyOnlyForTheExtendedRange)

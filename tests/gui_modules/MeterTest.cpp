@@ -186,6 +186,16 @@ TEST_F(MeterTest, GainAndInsertMetersShowTheirLitCounts)
     }
 }
 
+TEST_F(MeterTest, AMeterFedByItsOwnerKeepsTheOwnersCountThroughTicks)
+{
+    // A sourceless meter that read its slot would fall back to unset at every tick.
+    auto& fed = addMeter(7, 60, 12, dynamicsGain, vertical, -1);
+    fed.takeCountsFromOwner();
+    fed.setLitCount(7);
+    tick();
+    EXPECT_EQ(fed.getBoundary(), 7);
+}
+
 TEST_F(MeterTest, AHorizontalType6MeterDrawsSegmentZeroAtItsRightEnd)
 {
     Meter meter(171, 13, 6, stripOutput, horizontal);
