@@ -1,6 +1,7 @@
 // The fader of the effects pages: a cap image riding along its travel, with an optional value label.
 #include "gui_modules/FxFader.h"
 
+#include "gui_modules/CornerMarks.h"
 #include "gui_modules/Palette.h"
 #include "gui_modules/SliderMath.h"
 #include "ncl/Cpar.h"
@@ -19,6 +20,8 @@ constexpr int horizontalCap = 1;
 constexpr int unitWidth = 49;
 constexpr int labelHeight = 16;
 constexpr int labelBarHeight = 20;
+/** The effects faders' top corner marks sit a pixel lower than the strip faders' do. */
+constexpr int marksTopInset = 1;
 
 enum LabelMode : int
 {
@@ -103,6 +106,6 @@ void FxFader::paint(juce::Graphics& g)
     g.setColour(highlightColour);
     if (labelMode != noLabel)
         g.fillRect(0, labelMode == topWhileHighlighted ? 0 : h - labelBarHeight, w, labelBarHeight);
-    paintCornerMarks(g, w, h, true, 1);
+    paintCornerMarks(g, w, h, longCornerMarks, marksTopInset);
 }
 } // namespace gui_modules

@@ -91,6 +91,6 @@ void FxRotary::paint(juce::Graphics& g)
         g.fillRect(0, 0, w, highlightBarHeight);
     else if (labelMode == bottomWhileHighlighted)
         g.fillRect(0, h - highlightBarHeight, w, highlightBarHeight);
-    paintCornerMarks(g, w, h, longCornerLeg);
+    paintCornerMarks(g, w, h, longCornerMarks);
 }
 } // namespace gui_modules
