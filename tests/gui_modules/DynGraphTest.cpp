@@ -2,8 +2,9 @@
 // stretch only while connected, the dB scale, and listeners that go with it.
 #include "gui_modules/DynGraph.h"
 
-#include "GraphTestSupport.h"
 #include "ListenerCount.h"
+#include "MouseGestures.h"
+#include "WidgetSnapshot.h"
 #include "gui_modules/Palette.h"
 #include "gui_modules/TextLabel.h"
 #include "models/dynamics/DynTestSupport.h"
@@ -28,7 +29,7 @@ protected:
     /** Amber pixels of the painted graph: the key dot, and the key stretch while connected. */
     static int amberPixels(DynGraph& graph)
     {
-        const auto image = zarn::test::render(graph);
+        const auto image = zarn::test::snapshot(graph);
         int count = 0;
         for (int y = 0; y < image.getHeight(); ++y)
             for (int x = 0; x < graph.getAxes().axisPixels + 3; ++x)
