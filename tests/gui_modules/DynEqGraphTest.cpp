@@ -105,7 +105,7 @@ TEST_F(DynEqInstalledEngineTest, TheTripleModelReadsItsEffectsUnitsMeters)
 {
     zarn::test::DynEqParams params(40);
     for (int b = 0; b < 3; ++b)
-        params.band(graphs::dynEqBandFilter(b), graphs::dynEqBandPass, 0.0f, 250.0f * (float) (1 << (2 * b)), 1.0f);
+        params.band(graphs::dynEqBandFilter(b), dynEqBandPass, 0.0f, 250.0f * (float) (1 << (2 * b)), 1.0f);
 
     DynEqGraph graph(408, 220);
     graph.setTripleDeqNode(params.get(), 3, 1);
