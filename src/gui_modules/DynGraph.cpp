@@ -31,9 +31,7 @@ const char* const scaleTexts[DynScale::labelCount] = {"0", "-10", "-20", "-30", 
 
 ncl::CparTrigger* meterTriggerOf(ae::Cdynamics* node)
 {
-    auto* engine = node != nullptr ? CaudioEngine::of(*node) : nullptr;
-    if (engine == nullptr)
-        engine = audioEngine;
+    auto* engine = engineOf(node);
     return engine != nullptr ? engine->meterTrigger : nullptr;
 }
 } // namespace
