@@ -22,20 +22,6 @@ constexpr int labelHeight = 16;
 constexpr int labelBarHeight = 20;
 /** The effects faders' top corner marks sit a pixel lower than the strip faders' do. */
 constexpr int marksTopInset = 1;
-
-enum LabelMode : int
-{
-    noLabel = 0,
-    topWhileHighlighted = 1,
-    bottomWhileHighlighted = 2,
-    topAlways = 3,
-    bottomAlways = 4
-};
-
-bool labelAtTop(int mode)
-{
-    return mode == topWhileHighlighted || mode == topAlways;
-}
 } // namespace
 
 FxFader::FxFader(int width, int height, juce::Image capIn, int marginIn, int orientationIn, int, int labelModeIn,
@@ -53,14 +39,13 @@ FxFader::FxFader(int width, int height, juce::Image capIn, int marginIn, int ori
     else
         capTravel = slider_math::imageFaderTravel;
 
-    if (labelMode >= topWhileHighlighted && labelMode <= bottomAlways)
+    if (hasLabel(labelMode))
     {
         label = std::make_unique<TextLabel>(width, labelHeight, width < unitWidth ? 14.0f : 18.0f, paletteColour(grey0),
                                             "", juce::Justification::centred, 0);
-        const int y = labelAtTop(labelMode) ? labelOffsetY + 2 : labelOffsetY + height - 18;
-        label->setTopLeftPosition(0, y);
+        label->setTopLeftPosition(0, labelTop(labelMode, height, labelOffsetY));
         addChildComponent(*label);
-        label->setVisible(labelMode == topAlways || labelMode == bottomAlways);
+        label->setVisible(labelAlwaysShown(labelMode));
     }
 }
 
@@ -84,7 +69,7 @@ void FxFader::listenCallback(int, ncl::Cnode*)
 
 void FxFader::setHighlighted(bool on)
 {
-    if (label != nullptr && (labelMode == topWhileHighlighted || labelMode == bottomWhileHighlighted))
+    if (label != nullptr && labelFollowsHighlight(labelMode))
         label->setVisible(on);
 }
 
