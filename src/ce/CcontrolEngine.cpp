@@ -108,7 +108,7 @@ CcontrolEngine::CcontrolEngine(ncl::Cnode* parent) : ncl::Cnode(parent, "$ctl", 
     connected.store(false);
     localEngine.store(this);
     ncl::setConnectedQuery(&localEngineConnected);
-    ce::setMidiFaderPort(midiEngine);
+    midiEngine->serveConsoleFeedback();
     startTimer(tickMs);
     // The state storage goes here, last: its thread may look at everything built above.
 }
@@ -120,8 +120,7 @@ CcontrolEngine::~CcontrolEngine()
     if (localEngine.compare_exchange_strong(self, nullptr))
     {
         ncl::setConnectedQuery(nullptr);
-        if (ce::getMidiFaderPort() == midiEngine)
-            ce::setMidiFaderPort(nullptr);
+        midiEngine->stopServingConsoleFeedback();
     }
     self = this;
     mirrorEngine.compare_exchange_strong(self, nullptr);

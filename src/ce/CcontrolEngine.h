@@ -28,7 +28,8 @@ class Cstatestorage;
 
     Only the editor-local engine owns "_guiprefs", "_local", the connected flag (which the parameters' read-only echo
     rule asks through ncl::setConnectedQuery), the 100 ms tick and the state storage. Its MIDI engine serves the
-    MIDI fader slots of both engines (ce::setMidiFaderPort) while it lives.
+    MIDI feedback of the mixing nodes and of the fader slots of both engines while it lives
+    (ce::Cmidiengine::serveConsoleFeedback).
 
     Threads: built on the message thread during start-up; the timer runs on the message thread. The mirror's
     parameters are also written by the console link's reader thread.

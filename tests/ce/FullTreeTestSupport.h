@@ -1,6 +1,7 @@
 // Shared fixture of the user-control, DAW and MIDI engine tests: a full tree on a recording driver, element helpers.
 #pragma once
 
+#include "UsbMidiDecoder.h"
 #include "ae/AeTestSupport.h"
 #include "ce/CcontrolEngine.h"
 
@@ -13,7 +14,7 @@ namespace zarn::test
 constexpr int numberedLayer = 6;
 
 /** A started audio-engine tree with both control engines; MIDI words land in driver.midiOut. */
-class UserControlTest : public AudioEngineTest
+class FullTreeTest : public AudioEngineTest
 {
 protected:
     CcontrolEngine& local() { return *engine->localControlEngine; }
@@ -45,13 +46,18 @@ protected:
         return target;
     }
 
-    /** Takes the MIDI words sent since the last call. */
+    /** Takes the MIDI words sent since the last call; each must keep the USB-MIDI code-index table. */
     std::vector<uint32_t> takeMidi()
     {
         engine->waitIdle();
         auto words = driver.midiOut;
         driver.clearLogs();
+        for (uint32_t word : words)
+            EXPECT_EQ(usbMidiFault(word), "") << std::hex << word;
         return words;
     }
+
+    /** The messages of the words sent since the last call (see usbMidiMessages). */
+    std::vector<std::string> takeMessages() { return usbMidiMessages(takeMidi()); }
 };
 } // namespace zarn::test

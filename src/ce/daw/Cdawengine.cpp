@@ -37,6 +37,30 @@ constexpr int huiPort = 0x2F;
 constexpr int huiPressed = 0x40;
 /** Any page from here on (the last extender page and the HUI edit page) returns to 0 on a configuration change. */
 constexpr int firstReturningPage = 5;
+constexpr int lastStripPage = 5;
+constexpr int huiEditPage = 6;
+constexpr int stripsPerPage = 4;
+constexpr int stripsPerUnit = 8;
+/** The HUI edit page's switches: zone 28. */
+constexpr int huiEditZone = 28;
+
+/** Mackie note base of strip buttons −1..4 (fader touch, select, solo, mute, record, V-select). */
+constexpr int mackieStripBases[] = {0x68, 0x18, 0x08, 0x10, 0x00, 0x20};
+/** HUI port of strip buttons −1..6. */
+constexpr int huiStripPorts[] = {0, 1, 3, 2, 7, 4, 5, 6};
+/** HUI switch (zone 13) of the custom controls' buttons 0..3. */
+constexpr int huiUserButtons[] = {0x6C, 0x68, 0x69, 0x6B};
+constexpr int mackieUserButtonBase = 0x60;
+
+enum UserFunction : int
+{
+    functionEditPage = 0,
+    functionPageUp = 1,
+    functionPageDown = 2,
+    firstVselectFunction = 6,
+    firstRecordFunction = 10,
+    jogEditFunction = 13
+};
 } // namespace
 
 DawStrip::DawStrip(int numberIn) : number(numberIn)
@@ -202,6 +226,99 @@ void Cdawengine::sendHuiSwitch(int code, bool pressed)
         return;
     sendToMaster(usbmidi::channelMessage(0, controlChange, huiZoneSelect, code / 8));
     sendToMaster(usbmidi::channelMessage(0, controlChange, huiPort, code % 8 + (pressed ? huiPressed : 0)));
+}
+
+void Cdawengine::setPage(int page)
+{
+    stripPage->setIndex(page, false, 0);
+}
+
+void Cdawengine::sendStripButton(DawStrip* strip, int button, bool pressed)
+{
+    if (strip == nullptr || !dawOn->isOn())
+        return;
+    const int number = strip->number;
+    const int unit = number / stripsPerUnit;
+    if (!isHui())
+    {
+        if (button < buttonFaderTouch || button > buttonVselect)
+            return;
+        const int note = mackieStripBases[button + 1] + number % stripsPerUnit;
+        sendToUnit(unit, usbmidi::channelMessage(0, noteOn, note, pressed ? velocityOn : 0));
+        if (button == buttonSelect && pressed)
+            setPage(number / stripsPerPage);
+        return;
+    }
+    if (button < buttonFaderTouch || button > buttonInsert)
+        return;
+    const int port = huiStripPorts[button + 1];
+    sendToUnit(unit, usbmidi::channelMessage(0, controlChange, huiZoneSelect, number % stripsPerUnit));
+    sendToUnit(unit, usbmidi::channelMessage(0, controlChange, huiPort, port + (pressed ? huiPressed : 0)));
+    if (button == buttonSelect && pressed && stripPage->getIndex() <= lastStripPage)
+        setPage(number / stripsPerPage);
+}
+
+void Cdawengine::handleUserControl(int function, bool pressed)
+{
+    const int page = stripPage->getIndex();
+    if (page != huiEditPage)
+        jogToEdit = false;
+    if ((function == functionPageUp || function == functionPageDown) && pressed && page == huiEditPage)
+    {
+        setPage(0);
+        return;
+    }
+    if (function == functionEditPage)
+    {
+        if (isHui())
+            setPage(huiEditPage);
+        return;
+    }
+    if (function == functionPageUp && pressed)
+    {
+        // The last pages are 5 with two extenders, 3 with one, and 1 otherwise.
+        const int config = configuration->getIndex();
+        if ((config == configurationTwoExtenders && page <= 4) || (config == configurationOneExtender && page <= 2) ||
+            (config <= configurationMaster && page == 0))
+            setPage(page + 1);
+        return;
+    }
+    if (function == functionPageDown && pressed)
+    {
+        setPage(std::max(page - 1, 0));
+        return;
+    }
+    const bool vselect = function >= firstVselectFunction && function < firstRecordFunction;
+    const bool record = function >= firstRecordFunction && function <= jogEditFunction;
+    if (!vselect && !record)
+        return;
+    const int first = vselect ? firstVselectFunction : firstRecordFunction;
+    if (page <= lastStripPage)
+    {
+        sendStripButton(strips[stripsPerPage * page + function - first], vselect ? buttonVselect : buttonRecord,
+                        pressed);
+        return;
+    }
+    if (!isHui())
+        return;
+    if (vselect)
+        sendHuiSwitch(huiEditZone * 8 + function - 4, pressed);
+    else if (function == firstRecordFunction)
+        sendHuiSwitch(huiEditZone * 8, pressed);
+    else if (function == jogEditFunction)
+        jogToEdit = pressed;
+}
+
+void Cdawengine::sendUserButton(int button, bool pressed)
+{
+    if (!isHui())
+    {
+        if (button >= 0 && button <= 31)
+            sendToMaster(usbmidi::channelMessage(0, noteOn, mackieUserButtonBase + button, pressed ? velocityOn : 0));
+        return;
+    }
+    if (button >= 0 && button < (int) std::size(huiUserButtons))
+        sendHuiSwitch(huiUserButtons[button], pressed);
 }
 
 bool Cdawengine::hasButton(unsigned function) const

@@ -29,6 +29,8 @@ struct DawStrip
 
     /** Fader, states, ring and ring centre to 0 and both texts empty; the meter fields keep their values. */
     void reset();
+    /** Meter level 0..14 on side 0 (left), 1 (right) or both (below 0): hold count 7 and the level's pattern. */
+    void setMeter(int level, int side);
 
     const int number;
     ncl::CparInt* fader = nullptr;
@@ -115,6 +117,42 @@ public:
     /** Sends a word to the master unit: cable 0 with DIN, 1 with USB; the configuration is not consulted. */
     void sendToMaster(uint32_t word);
 
+    /** Strip buttons: −1 fader touch, 0 select, 1 solo, 2 mute, 3 record, 4 V-select, HUI also 5 and 6. */
+    enum StripButton : int
+    {
+        buttonFaderTouch = -1,
+        buttonSelect = 0,
+        buttonSolo = 1,
+        buttonMute = 2,
+        buttonRecord = 3,
+        buttonVselect = 4,
+        buttonAuto = 5,
+        buttonInsert = 6
+    };
+    /** Sends a strip button to the strip's unit, only while "DAW ON" is 1; a select press moves the strip page. */
+    void sendStripButton(DawStrip* strip, int button, bool pressed);
+    /**
+        The custom controls' DAW section buttons: 0 the HUI edit page, 1 and 2 page up and down, 6..9 the V-select
+        and 10..13 the record buttons of the four strips of the page (on the HUI edit page: zone 28 and the jog
+        wheel's edit mode).
+    */
+    void handleUserControl(int function, bool pressed);
+    /** The custom controls' buttons 0..3: Mackie notes 0x60.., HUI zone 13 ports 4, 0, 1, 3. */
+    void sendUserButton(int button, bool pressed);
+
+    /** Fader position 0..4095 of a strip, only while "DAW ON" is 1. */
+    void sendFader(DawStrip* strip, int value);
+    /** Assign and bank button 0..29. */
+    void sendAssignButton(int button, bool pressed);
+    /** Turns the jog wheel (−1) or the V-pot of strip 0..23; every 8 counts beyond ±8 send one step. */
+    void turnEncoder(int encoder, int delta);
+    /** Turns custom-control encoder 0..4: the V-pot of the strip on the page, or a HUI edit encoder on page 6. */
+    void turnUserEncoder(int encoder, int delta);
+    /** One word from unit 0..2 in the Mackie emulation (its cable must be 0). */
+    void receiveMackie(int unit, uint32_t word);
+    /** One word from unit 0..2 in the HUI emulation. */
+    void receiveHui(int unit, uint32_t word);
+
     ncl::CparBool* enable = nullptr;
     ncl::CparEnum* connection = nullptr;
     ncl::CparEnum* emulation = nullptr;
@@ -148,10 +186,29 @@ public:
     ncl::CparStr* zoneTexts[zoneTextCount] = {};
     ncl::CparInt* displayValues[displayValueCount] = {};
 
+    /** The receive side's buffers, for the tests and the custom controls' displays. */
+    const char* getLcd(int unit) const { return lcd[unit]; }
+    const char* getDisplay() const { return display; }
+    int getAccumulator(int i) const { return accumulators[i]; }
+    bool isJogToEdit() const { return jogToEdit; }
+
 private:
+    static constexpr int accumulatorCount = 30;
+    static constexpr int sysexCapacity = 256;
+
     void clearRunState();
     void applyConfiguration();
     void send(uint32_t word, int cable);
+    void setPage(int page);
+    /** Adds delta to an accumulator and sends one step word per 8 counts beyond ±8 (cw or ccw), to unit or master. */
+    void accumulate(int& accumulator, int delta, uint32_t clockwise, uint32_t counterClockwise, int unit);
+    /** Collects the bytes of a system exclusive word; true when a message ended. */
+    bool collectSysex(uint32_t word);
+    /** Sends a whole system exclusive message (from 0xF0 to 0xF7) to a unit, three bytes a word. */
+    void sendSysex(int unit, const uint8_t* bytes, int count);
+    void receiveMackieSysex(int unit);
+    void receiveHuiSysex(int unit);
+    void refreshDisplayTexts();
 
     OwnedNodes owned;
     std::unique_ptr<DawStrip> stripStore[stripCount];
@@ -159,5 +216,14 @@ private:
 
     char lcd[lcdUnitCount][lcdUnitSize];
     char display[displaySize];
+    uint8_t sysexBuffer[sysexCapacity] = {};
+    int sysexLength = 0;
+    bool inSysex = false;
+    /** [0] jog wheel, [1..24] V-pots of strips 0..23, [25..29] HUI edit encoders. */
+    int accumulators[accumulatorCount] = {};
+    int huiFaderHigh = 0;
+    int huiFaderZone = -1;
+    int huiSelectedZone = -1;
+    bool jogToEdit = false;
 };
 } // namespace ce

@@ -1,15 +1,26 @@
 // The MIDI engine: port selections, the sends of custom controls and fader slots, and controller value sharing.
 #include "ce/midi/Cmidiengine.h"
 
+#include "ae/MidiFeedback.h"
 #include "ce/CcontrolEngine.h"
 #include "ce/midi/UsbMidi.h"
 #include "ce/user/CuserControls.h"
+#include "models/fx/Cfxunit.h"
 
 namespace ce
 {
 namespace
 {
 const char* const portNames[] = {"OFF", "DIN", "USB"};
+
+/** The engine that serves the feedback hooks, which carry no context of their own. */
+std::atomic<Cmidiengine*> feedbackEngine{nullptr};
+
+template <void (Cmidiengine::*send)(int)> void feedback(int number)
+{
+    if (auto* engine = feedbackEngine.load())
+        (engine->*send)(number);
+}
 constexpr int portCount = (int) std::size(portNames);
 
 constexpr int noteOnStatus = 0x90;
@@ -73,9 +84,95 @@ Cmidiengine::Cmidiengine(ncl::Cnode* parent) : ncl::Cnode(parent, "midi", "MIDI 
     sceneChange = build.list("enscenes", "SCENE CHANGE", 0, portCount, portNames);
     showControl = build.list("enshowctl", "SHOW CONTROL", 0, portCount, portNames);
     sceneMidi = build.list("enscenetx", "SCENE MIDI TX", 0, portCount, portNames);
+
+    // Nothing counts as sent yet.
+    for (auto* cache : {stripFaderCache, stripPanCache, stripMuteCache})
+        for (int i = 0; i < stripCount; ++i)
+            cache[i].store(0xFF);
+    for (auto& cache : dcaFaderCache)
+        cache.store(0xFF);
+    for (auto& cache : groupMuteCache)
+        cache.store(0xFF);
+    for (auto& unit : fxCache)
+        for (auto& cache : unit)
+            cache.store(0xFF);
+    sysexText = std::make_unique<Cstr<sysexTextCapacity>>();
+    replyText = std::make_unique<Cstr<sysexTextCapacity>>();
 }
 
-Cmidiengine::~Cmidiengine() = default;
+Cmidiengine::~Cmidiengine()
+{
+    stopServingConsoleFeedback();
+}
+
+void Cmidiengine::serveConsoleFeedback()
+{
+    feedbackEngine.store(this);
+    ae::MidiFeedbackHandlers handlers;
+    handlers.stripFader = &feedback<&Cmidiengine::sendStripFader>;
+    handlers.stripMute = &feedback<&Cmidiengine::sendStripMute>;
+    handlers.stripPan = &feedback<&Cmidiengine::sendStripPan>;
+    handlers.dcaFader = &feedback<&Cmidiengine::sendDcaFader>;
+    handlers.groupMute = &feedback<&Cmidiengine::sendGroupMute>;
+    handlers.fxFeedback = [](int unit, int item)
+    {
+        if (auto* engine = feedbackEngine.load())
+            engine->sendFxFeedback(unit, item);
+    };
+    ae::setMidiFeedbackHandlers(handlers);
+    ae::Cfxunit::setFeedbackSink(
+        [](int unit, unsigned what)
+        {
+            if (auto* engine = feedbackEngine.load())
+                engine->sendFxFeedback(unit, (int) what);
+        });
+    setMidiFaderPort(this);
+}
+
+void Cmidiengine::stopServingConsoleFeedback()
+{
+    Cmidiengine* self = this;
+    if (!feedbackEngine.compare_exchange_strong(self, nullptr))
+        return;
+    ae::setMidiFeedbackHandlers({});
+    ae::Cfxunit::setFeedbackSink(nullptr);
+    if (getMidiFaderPort() == this)
+        setMidiFaderPort(nullptr);
+}
+
+bool Cmidiengine::listensOn(const ncl::Cpar& service, int port)
+{
+    const int selection = service.getIndex();
+    return (port == 0 && selection == portDin) || (port == 1 && selection == portUsb);
+}
+
+int controllerOfPosition(int position)
+{
+    if (position < 0)
+        return -1;
+    if (position < 20)
+        return position + 12;
+    if (position < 40)
+        return position + 24;
+    if (position < 66)
+        return position + 30;
+    if (position < 84)
+        return position + 36;
+    return -1;
+}
+
+int positionOfController(int controller)
+{
+    if (controller >= 12 && controller <= 31)
+        return controller - 12;
+    if (controller >= 44 && controller <= 63)
+        return controller - 24;
+    if (controller >= 70 && controller <= 95)
+        return controller - 30;
+    if (controller >= 102 && controller <= 119)
+        return controller - 36;
+    return -1;
+}
 
 int Cmidiengine::cableOf(const ncl::Cpar& service)
 {

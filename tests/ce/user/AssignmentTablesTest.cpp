@@ -1,5 +1,5 @@
 // Tests of the assignment and DAW function tables: counts, unique names, and that every assignment finds its target.
-#include "UserControlTestSupport.h"
+#include "../FullTreeTestSupport.h"
 #include "ce/daw/Cdawengine.h"
 #include "ce/user/AssignmentTypes.h"
 #include "ce/user/DawFunctions.h"
@@ -113,7 +113,7 @@ TEST(DawFunctionTable, CountsNamesAndLights)
     EXPECT_EQ(ce::getDawFunction(ce::dawFunctionCount), nullptr);
 }
 
-using AssignmentTargets = zarn::test::UserControlTest;
+using AssignmentTargets = zarn::test::FullTreeTest;
 
 TEST_F(AssignmentTargets, EveryAssignmentResolvesToItsTarget)
 {

@@ -1,7 +1,7 @@
 // Tests of a user-control element: re-typing, display texts, and MIDI value sharing and sending.
 #include "ce/user/CuserControlElement.h"
 
-#include "UserControlTestSupport.h"
+#include "../FullTreeTestSupport.h"
 #include "ae/Cchannel.h"
 #include "ae/Cgroup.h"
 #include "ce/midi/UsbMidi.h"
@@ -10,7 +10,7 @@
 
 namespace
 {
-using ElementTest = zarn::test::UserControlTest;
+using ElementTest = zarn::test::FullTreeTest;
 
 TEST_F(ElementTest, RetypingKeepsPositionsAndHidesUnusedParameters)
 {

@@ -1,5 +1,5 @@
 // Tests of what user-control assignments act on, and of the DAW buttons they press.
-#include "UserControlTestSupport.h"
+#include "../FullTreeTestSupport.h"
 #include "ae/Caeconfig.h"
 #include "ae/Caudioplayer.h"
 #include "ae/Caudiorecorder.h"
@@ -20,7 +20,7 @@
 
 namespace
 {
-using TargetTest = zarn::test::UserControlTest;
+using TargetTest = zarn::test::FullTreeTest;
 using ce::usbmidi::word;
 
 TEST_F(TargetTest, EncoderTargets)

@@ -1,5 +1,5 @@
 // Tests that user-control assignments survive a state snapshot, and that re-typing never tears a parameter's list.
-#include "UserControlTestSupport.h"
+#include "../FullTreeTestSupport.h"
 #include "ae/Cgroup.h"
 #include "ce/Cstatestorage.h"
 #include "ce/user/CuserControls.h"
@@ -15,7 +15,7 @@
 
 namespace
 {
-using StateTest = zarn::test::UserControlTest;
+using StateTest = zarn::test::FullTreeTest;
 
 /** Every assignment of the elements in a user-control tree as text: type, parameter values and name. */
 std::string assignments(const ce::CuserControls& user)
