@@ -5,6 +5,7 @@
 #include "ce/CcontrolEngine.h"
 #include "ncl/Console.h"
 #include "support/AppWindows.h"
+#include "support/ScopedHome.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -12,27 +13,7 @@
 
 namespace
 {
-/** HOME points at a folder of its own for the scope. */
-class ScopedHome
-{
-public:
-    ScopedHome()
-        : folder(juce::File::getSpecialLocation(juce::File::tempDirectory).getNonexistentChildFile("zarn-bench", "")),
-          previous(std::getenv("HOME") != nullptr ? std::getenv("HOME") : "")
-    {
-        folder.createDirectory();
-        setenv("HOME", folder.getFullPathName().toRawUTF8(), 1);
-    }
-    ~ScopedHome()
-    {
-        setenv("HOME", previous.c_str(), 1);
-        folder.deleteRecursively();
-    }
-
-private:
-    juce::File folder;
-    std::string previous;
-};
+using zarn::test::ScopedHome;
 
 /** A sink for the console lines, so that they do not swamp the report. */
 class Quiet final : public Ctextstream
