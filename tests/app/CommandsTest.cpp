@@ -10,6 +10,8 @@
 #include "ae/Ctalkback.h"
 #include "ae/EngineStart.h"
 #include "app/CommandTable.h"
+#include "app/CommandTargets.h"
+#include "ce/user/CuserControls.h"
 #include "models/dynamics/Cdynamics.h"
 #include "models/eq/Cequalizer.h"
 #include "support/EditorWindowRig.h"
@@ -312,6 +314,40 @@ TEST_F(CommandsTest, ShowKeysStepTheConsolesSceneCursorAndGoRecallsUnderIt)
     EXPECT_EQ(library.actionIndex->getIndex(), 3);
     rig.press("alt + P");
     EXPECT_EQ(library.actionIndex->getIndex(), 2);
+
+    // With the library window on the editor's own show, the console's cursor stays where it is.
+    ce::getLibraryWindowMode().setIndex(1);
+    rig.press("alt + cursor right");
+    EXPECT_EQ(library.listPosition->getIndex(), 1);
+    ce::getLibraryWindowMode().setIndex(0);
     library.setCount(0);
     library.rebuildList();
+}
+
+TEST_F(CommandsTest, TheSnapshotDialogsTakeTheChosenNameWithTheSnapExtension)
+{
+    const auto folder = juce::File::getSpecialLocation(juce::File::tempDirectory).getNonexistentChildFile("snaps", "");
+    ASSERT_TRUE(folder.createDirectory());
+    auto& name = *audioEngine->strips[6]->name;
+    const juce::String before = name.getText(false);
+    name.setFromText("SAVED");
+    ASSERT_TRUE(saveChosenSnapshot(folder.getChildFile("Evening.txt")));
+    EXPECT_TRUE(folder.getChildFile("Evening.snap").existsAsFile());
+    EXPECT_FALSE(folder.getChildFile("Evening.txt").exists());
+
+    name.setFromText("LATER");
+    ASSERT_TRUE(loadChosenSnapshot(folder.getChildFile("Evening.json")));
+    audioEngine->waitIdle();
+    EXPECT_STREQ(name.getText(false), "SAVED");
+    EXPECT_STREQ(local().library->activeScene->getText(false), "Evening");
+
+    // No such snapshot: a warning box and nothing applied.
+    EXPECT_FALSE(loadChosenSnapshot(folder.getChildFile("Morning.snap")));
+    auto& modal = *juce::ModalComponentManager::getInstance();
+    EXPECT_EQ(modal.getNumModalComponents(), 1);
+    modal.cancelAllModalComponents();
+    zarn::test::pumpMessages(5);
+    EXPECT_STREQ(name.getText(false), "SAVED");
+    name.setFromText(before.toRawUTF8());
+    folder.deleteRecursively();
 }
