@@ -7,6 +7,8 @@
 #include "ce/CcontrolEngine.h"
 #include "docs/SnapshotDocument.h"
 
+#include <string>
+
 namespace ae
 {
 namespace
@@ -73,7 +75,11 @@ ncl::JsonDocument& getActiveFactoryDocument()
 void applyFactoryDefaults(ncl::Cnode* scope)
 {
     if (scope != nullptr)
-        return;
+    {
+        const auto* scopes = dynamic_cast<const ce::Cscopes*>(scope);
+        if (scopes == nullptr || !scopes->coversAll())
+            return;
+    }
 
     auto* mirror = CcontrolEngine::getMirror();
     SnapshotTargets targets;
@@ -87,4 +93,27 @@ void applyFactoryDefaults(ncl::Cnode* scope)
     if (local == nullptr || !local->isConnected())
         ae::clearActiveScene(mirror);
     ae::clearActiveScene(local);
+}
+
+void applyDefaultLayerStrip(int area, int layer)
+{
+    auto* mirror = CcontrolEngine::getMirror();
+    if (mirror == nullptr || area < 0 || area >= ce::areaCount || layer < 0)
+        return;
+    auto* faderArea = mirror->getArea(area);
+    if (faderArea == nullptr || layer >= faderArea->getLayerCount())
+        return;
+    auto* layerNode = faderArea->getLayer(layer);
+    if (layerNode == nullptr)
+        return;
+
+    const auto data = ae::getActiveFactoryDocument().root().getMember("ce_data");
+    ncl::JsonVariant entry;
+    if (data.isObject())
+    {
+        const auto areaDefaults = data.getMember("layer").getMember(ce::getAreaShape(area).key);
+        if (areaDefaults.isObject())
+            entry = areaDefaults.getMember(std::to_string(layer + 1).c_str());
+    }
+    layerNode->execJson(entry, 0, false);
 }

@@ -44,9 +44,16 @@ ncl::JsonDocument& getActiveFactoryDocument();
 } // namespace ae
 
 /**
-    Restores the factory state of the console model chosen in the local preferences. With no scope the whole
-    document is applied (audio engine, console mirror and both globals) and the active scene name is cleared:
-    in the editor-local library always, in the mirror's while no console is connected. Scoped restores are not
-    available yet: a scope other than null changes nothing.
+    Restores the factory state of the console model chosen in the local preferences. With no scope, or a scope
+    (ce::Cscopes) that covers everything, the whole document is applied (audio engine, console mirror and both
+    globals) and the active scene name is cleared: in the editor-local library always, in the mirror's while no
+    console is connected. Restores within a narrower scope are not available yet: such a scope changes nothing.
 */
 void applyFactoryDefaults(ncl::Cnode* scope);
+
+/**
+    Restores one fader layer (0-based) of one fader area (0..7) of the console mirror from "ce_data" "layer", the
+    area's key, the layer number, of the active model's factory document, with the editor as the source. An area
+    above 7, a layer beyond the area's count, or a document without that member changes nothing.
+*/
+void applyDefaultLayerStrip(int area, int layer);
