@@ -1,6 +1,7 @@
 // Benchmarks of start-up: the program from its start to its main window on screen, and one state snapshot write.
 #include "ae/CaudioEngine.h"
 #include "ae/EngineStart.h"
+#include "app/MainComponent.h"
 #include "ce/CcontrolEngine.h"
 #include "ncl/Console.h"
 #include "support/AppWindows.h"
@@ -71,6 +72,26 @@ void BM_SnapshotWrite(benchmark::State& state)
     stopEngine();
 }
 BENCHMARK(BM_SnapshotWrite)->Unit(benchmark::kMillisecond);
+
+// The main window's content built and painted once with the engine already running: the share of the start-up that
+// the sections, the top bar and the page column take.
+void BM_MainComponentBuildAndPaint(benchmark::State& state)
+{
+    juce::ScopedJuceInitialiser_GUI juce;
+    ScopedHome home;
+    Quiet quiet;
+    juce::DocumentWindow window("ZARN-Edit", juce::Colours::black, 0, false);
+    {
+        MainComponent warm(window);
+    }
+    for (auto _ : state)
+    {
+        MainComponent content(window);
+        benchmark::DoNotOptimize(content.createComponentSnapshot(content.getLocalBounds()));
+    }
+    stopEngine();
+}
+BENCHMARK(BM_MainComponentBuildAndPaint)->Unit(benchmark::kMillisecond);
 
 // The program started until its main window is on screen at full size; argument 0 a first run with an empty
 // application-data folder, 1 a run that restores a saved state. Needs a display (run under xvfb-run).
