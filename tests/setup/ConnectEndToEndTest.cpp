@@ -7,6 +7,7 @@
 #include "gui_modules/Textbox.h"
 #include "gui_modules/TxtButton.h"
 #include "link/UdpConnection.h"
+#include "ncl/TextHash.h"
 #include "support/ConsoleSimulator.h"
 
 #include <algorithm>
@@ -111,8 +112,9 @@ TEST_F(ConnectEndToEnd, ConnectsInOrderAndEditsAndMetersFlowBothWays)
     fader->setValue(-12.0f, false, 0);
     ASSERT_TRUE(pumpMessagesUntil([&] { return hasRecord(fader->getPathHash(), [](const auto&) { return true; }); }));
 
-    // A mute set on the console shows in the editor.
+    // A mute set on the console shows in the editor. The simulator program names it by its numeric path.
     auto* mute = audioEngine->strips[2]->mute;
+    EXPECT_EQ(ncl::hashText("ch.3.mute", 9, true, ncl::pathHashSeed), mute->getPathHash());
     ASSERT_EQ(mute->getIndex(), 0);
     ASSERT_TRUE(console.sendNodeChange(mute->getPathHash(), 1.0f));
     ASSERT_TRUE(pumpMessagesUntil([&] { return mute->getIndex() == 1; }));

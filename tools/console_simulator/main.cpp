@@ -43,8 +43,8 @@ int16_t movingLevel(int group, int index, int k)
 void printHelp()
 {
     std::printf("Type a node path and a value to send it as the console would, for example:\n"
-                "  ch.1.mix.on 0        (mute channel 1: its mix switch off)\n"
-                "  ch.1.mix.fader -10   (channel 1's fader to -10 dB)\n"
+                "  ch.1.mute 1     (mute channel 1)\n"
+                "  ch.1.fdr -10    (channel 1's fader to -10 dB)\n"
                 "or \"quit\". Paths use the numeric form of the editor's tree.\n");
 }
 } // namespace
