@@ -214,6 +214,7 @@ TEST_F(ConnectPageTest, ALostLinkAsksWhetherToReconnectThenSearchesAgain)
         pumpMessages(20);
 
         // The watchdog's mark of a lost link.
+        probes.clear();
         network->status->setInt(1, false, 0);
         pumpMessages(20);
         if (c.warn)
@@ -222,11 +223,11 @@ TEST_F(ConnectPageTest, ALostLinkAsksWhetherToReconnectThenSearchesAgain)
             EXPECT_EQ(boxes.openBoxes().front().box.title, "       Lost connection!");
             EXPECT_EQ(boxes.openBoxes().front().box.message, "         Try to reconnect?");
             EXPECT_EQ(network->status->getIndex(), 1);
+            probes.clear();
             ASSERT_TRUE(boxes.answer(c.answer));
         }
         else
             EXPECT_TRUE(boxes.openBoxes().empty());
-        probes.clear();
         ASSERT_TRUE(pumpMessagesUntil([&] { return !probes.isEmpty(); }));
         EXPECT_EQ(network->status->getIndex(), 0);
         EXPECT_EQ(connect.getDeviceCount(), 0);
