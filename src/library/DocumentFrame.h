@@ -95,3 +95,13 @@ bool writeDocument(const ncl::JsonDocument& document, DocumentKind kind, const j
 
 /** Tells the library's file browsers that files changed (the editor-local "_local" trigger). */
 void notifyLibraryFilesChanged();
+
+/** writeDocument, then notifyLibraryFilesChanged whether or not the write succeeded; the result of the write. */
+bool saveLibraryDocument(const ncl::JsonDocument& document, DocumentKind kind, const juce::File& file);
+
+/**
+    How a library page reads a document: a missing or unreadable file gives false without a message; otherwise the
+    library folder moves to the file's folder, and a file that does not parse (or is nested too deep or too large for
+    the document) puts errorTitle / "INVALID FILE" on the alert, shown when showAlert is set, and gives false.
+*/
+bool readLibraryDocument(const juce::File& file, ncl::JsonDocument& document, const char* errorTitle, bool showAlert);
