@@ -287,11 +287,8 @@ bool saveChannelPreset(const juce::File& file, unsigned stripIndex)
     auto& strip = *audioEngine->strips[stripIndex];
 
     const BusyScope busy;
-    const auto& limits = getDocumentLimits(DocumentKind::channelPreset);
-    ncl::JsonDocument document(limits.pool);
-    auto root = document.root();
-    root.setEmptyObject();
-    writeDocumentHeader(root, limits.type);
+    ncl::JsonDocument document(getDocumentLimits(DocumentKind::channelPreset).pool);
+    auto root = startDocument(document, DocumentKind::channelPreset);
     root.getOrAddMember("source_channel").setInt(stripIndex + 1);
     root.getOrAddMember("info_text").setString(strip.activeName->getText(false));
     const ChannelPresetScope scope{defaultContentScope, defaultMainScope, defaultSendScope, defaultFeedScope};

@@ -99,6 +99,14 @@ void writeDocumentHeader(ncl::JsonVariant root, const char* type)
     setTextOrNull(root, "created", formatDocumentTime().toRawUTF8());
 }
 
+ncl::JsonVariant startDocument(ncl::JsonDocument& document, DocumentKind kind)
+{
+    auto root = document.root();
+    root.setEmptyObject();
+    writeDocumentHeader(root, getDocumentLimits(kind).type);
+    return root;
+}
+
 void writeShortDocumentHeader(ncl::JsonVariant root, const char* type)
 {
     setTextOrNull(root, "type", type);

@@ -58,6 +58,9 @@ juce::String formatDocumentTime();
 */
 void writeDocumentHeader(ncl::JsonVariant root, const char* type);
 
+/** Makes the document's root an empty object with the long header of kind; returns the root. */
+ncl::JsonVariant startDocument(ncl::JsonDocument& document, DocumentKind kind);
+
 /** Adds the short header: "type", "creator", "creator_vers", "creator_model" and "creator_name"; no date. */
 void writeShortDocumentHeader(ncl::JsonVariant root, const char* type);
 

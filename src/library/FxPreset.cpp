@@ -58,11 +58,8 @@ bool saveFxPreset(const juce::File& file, unsigned unit)
         return false;
 
     const BusyScope busy;
-    const auto& limits = getDocumentLimits(DocumentKind::fxPreset);
-    ncl::JsonDocument document(limits.pool);
-    auto root = document.root();
-    root.setEmptyObject();
-    writeDocumentHeader(root, limits.type);
+    ncl::JsonDocument document(getDocumentLimits(DocumentKind::fxPreset).pool);
+    auto root = startDocument(document, DocumentKind::fxPreset);
     root.getOrAddMember("source_fx_engine").setInt(unit + 1);
     auto info = root.getOrAddMember("info_text");
     if (const char* name = fx->model().getText(true))

@@ -256,9 +256,7 @@ private:
 bool saveNewFile(const juce::File& file, ce::Cscopes* scope)
 {
     ncl::JsonDocument document(getDocumentLimits(DocumentKind::snapshot).pool);
-    auto root = document.root();
-    root.setEmptyObject();
-    writeDocumentHeader(root, getDocumentLimits(DocumentKind::snapshot).type);
+    auto root = startDocument(document, DocumentKind::snapshot);
     auto* mirror = CcontrolEngine::getMirror();
     if (audioEngine != nullptr)
         audioEngine->exportJson(root, "ae_data", false);

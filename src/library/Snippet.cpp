@@ -37,11 +37,8 @@ std::array<SnippetSection, 4> snippetSections()
 bool saveSnippet(const juce::File& file)
 {
     const BusyScope busy;
-    const auto& limits = getDocumentLimits(DocumentKind::snippet);
-    ncl::JsonDocument document(limits.pool);
-    auto root = document.root();
-    root.setEmptyObject();
-    writeDocumentHeader(root, limits.type);
+    ncl::JsonDocument document(getDocumentLimits(DocumentKind::snippet).pool);
+    auto root = startDocument(document, DocumentKind::snippet);
     // The console mirror lies inside the audio-engine tree, so its marks are counted there too.
     root.getOrAddMember("num_pars").setInt(audioEngine != nullptr ? audioEngine->getRecordCount(false) : 0);
     for (const auto& section : snippetSections())
