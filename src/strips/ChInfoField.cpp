@@ -28,11 +28,6 @@ constexpr juce::uint32 unlitName = 0xffcbcbcb;
 constexpr float noSourceShade = 0.5f;
 constexpr int homePage = 0;
 
-bool isPopupClick(const juce::MouseEvent& e)
-{
-    return e.mods.isCtrlDown() || e.mods.isRightButtonDown();
-}
-
 /** SEL->SOLO: a click on a plate solos its strip while any solo is active, after clearing the others with EXCL. */
 void soloOnSelect(ae::Cchannel& strip)
 {
@@ -56,7 +51,7 @@ NamePlate::~NamePlate()
 
 bool NamePlate::pressStartsHold(const juce::MouseEvent& e)
 {
-    if (isPopupClick(e))
+    if (strips::isPopupClick(e.mods))
     {
         timerCallback();
         return false;

@@ -393,7 +393,7 @@ void ChannelStrip::buttonClicked(juce::Button* button)
 {
     for (int k = 0; k < clickAreaCount; ++k)
         if (clickAreas[(size_t) k].get() == button)
-            handleClick(k, clickAreas[(size_t) k]->lastModifiers.isPopupMenu());
+            handleClick(k, strips::isPopupClick(clickAreas[(size_t) k]->lastModifiers));
 }
 
 void ChannelStrip::toggleBlock(int view)

@@ -78,7 +78,7 @@ void DcaDot::paint(juce::Graphics& g)
 
 void DcaDot::mouseDown(const juce::MouseEvent& e)
 {
-    if ((e.mods.isCtrlDown() || e.mods.isRightButtonDown()) && dca != nullptr)
+    if (strips::isPopupClick(e.mods) && dca != nullptr)
     {
         if (auto* tags = tagsOf(stripIndex))
             tags->toggleGroupTag(dca->tagHash, dca->tagText.getText(), true, true);

@@ -219,6 +219,16 @@ void FaderChannelStrip::setAssignment(ncl::Cnode* faderNode, int fixedDestIn, in
 
 void FaderChannelStrip::hideModeChildren()
 {
+    // What a mode does not show does not listen either; the mode being entered binds what it shows.
+    channelInfo.setChannel(-1);
+    dcaInfo.setDca(-1);
+    sendInfo.setChannel(-1);
+    sendInfo.setBus(-1, false);
+    fxParameterInfo.setParameter(nullptr, -1);
+    fxInfo.setParameter(nullptr, -1, false);
+    midiFader.setParameter(nullptr);
+    onButton.setParameters(nullptr, nullptr, nullptr, false);
+    muteButton.setParameters(nullptr, nullptr, nullptr, false);
     for (juce::Component* child : std::initializer_list<juce::Component*>{
              &channelInfo, &dcaInfo, &sendInfo, &fxParameterInfo, &fxInfo, &midiInfo, &midiFader, &onButton, &sofLabel,
              &dcaClickArea, &muteButton})
@@ -487,6 +497,7 @@ void FaderChannelStrip::setFxUnit(int parameter, int unitIndex)
     fxInfo.setVisible(true);
     soloButton.setParameters(nullptr, nullptr, nullptr, false);
     soloButton.setVisible(false);
+    fader.setParameter(nullptr);
     fader.setVisible(false);
     soloParameter = nullptr;
     soloLedBinding.bindQuietly(nullptr);
@@ -516,6 +527,7 @@ void FaderChannelStrip::setMidi(ncl::Cnode* faderNode)
     midiFader.setVisible(true);
     soloButton.setParameters(nullptr, nullptr, nullptr, false);
     soloButton.setVisible(false);
+    fader.setParameter(nullptr);
     fader.setVisible(false);
     soloParameter = nullptr;
     soloLedBinding.bindQuietly(nullptr);
@@ -815,7 +827,7 @@ void FaderChannelStrip::buttonClicked(juce::Button* button)
     if (group == nullptr)
         return;
     auto& light = dcaLight >= 0 ? *dcaButtons[(size_t) dcaLight] : *muteGroupButtons[(size_t) muteLight];
-    if (light.lastModifiers.isPopupMenu())
+    if (strips::isPopupClick(light.lastModifiers))
         tags->toggleGroupTag(group->tagHash, group->tagText.getText(), true, true);
     else
         openTagEditorAt(dcaLight >= 0 ? dcaClickArea : muteGroupClickArea);

@@ -153,24 +153,22 @@ FxInfoField::~FxInfoField() = default;
 void FxInfoField::setParameter(ncl::Cpar* parameter, int unitIndex, bool withInsertSwitch)
 {
     unitLabel.setText("FX " + juce::String(unitIndex + 1), juce::dontSendNotification);
-    shortSwitch.setVisible(false);
-    tallSwitch.setVisible(false);
-    fader.setVisible(false);
-    if (parameter != nullptr)
+    // One control shows the parameter; the others let go of whatever they showed before.
+    const int steps = parameter != nullptr ? parameter->getSteps() : 0;
+    auto* shown = parameter == nullptr ? nullptr
+                  : steps == 3         ? (juce::Component*) &tallSwitch
+                  : steps == 2         ? (juce::Component*) &shortSwitch
+                                       : (juce::Component*) &fader;
+    for (auto* control : {&shortSwitch, &tallSwitch})
     {
-        const int steps = parameter->getSteps();
-        if (steps == 3 || steps == 2)
-        {
-            auto& control = steps == 3 ? tallSwitch : shortSwitch;
-            control.setParameterAndLabels(parameter, nullptr);
-            control.setVisible(true);
-        }
+        if (control == shown)
+            control->setParameterAndLabels(parameter, nullptr);
         else
-        {
-            fader.setParameter(parameter);
-            fader.setVisible(true);
-        }
+            control->setParameter(nullptr);
+        control->setVisible(control == shown);
     }
+    fader.setParameter(shown == &fader ? parameter : nullptr);
+    fader.setVisible(shown == &fader);
 
     auto* unit = strips::fxUnitAt(unitIndex);
     auto* strip = unit != nullptr ? strips::stripAt(unit->assignedChannel().getIndex() - 1) : nullptr;
@@ -183,6 +181,7 @@ void FxInfoField::setParameter(ncl::Cpar* parameter, int unitIndex, bool withIns
     }
     else
     {
+        insertSwitch.setParameter(nullptr);
         insertSwitch.setVisible(false);
     }
     if (withInsertSwitch && unit != nullptr)

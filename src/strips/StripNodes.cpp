@@ -154,6 +154,11 @@ juce::Colour colourOf(const ncl::Cpar* par)
     return gui_modules::channelColour(indexOf(par));
 }
 
+bool isPopupClick(const juce::ModifierKeys& modifiers)
+{
+    return modifiers.isRightButtonDown() || modifiers.isCtrlDown();
+}
+
 void setIndexAsEditor(ncl::Cpar* par, int index)
 {
     IgnoreNotices ignore;

@@ -2,7 +2,7 @@
 // selection and page parameters, and the one way the strips write a parameter the user asked to change.
 #pragma once
 
-#include <juce_graphics/juce_graphics.h>
+#include <juce_gui_basics/juce_gui_basics.h>
 
 class CaudioEngine;
 class CcontrolEngine;
@@ -84,6 +84,9 @@ juce::String textOf(const ncl::Cpar* par);
 
 /** The strip colour of a colour parameter's step index; the placeholder for an index outside the table. */
 juce::Colour colourOf(const ncl::Cpar* par);
+
+/** A click that switches or toggles instead of opening: the right button, or Ctrl held. */
+bool isPopupClick(const juce::ModifierKeys& modifiers);
 
 // The user's edits, written as every gesture is: no force, the editor as change source.
 void setIndexAsEditor(ncl::Cpar* par, int index);

@@ -138,11 +138,11 @@ TEST_F(StripFieldsTest, EqFieldShowsTheCutsAloneWhileTheEqIsOffAndInTheCurveWhil
 
     apply("/ch.1.eq.on=1");
     EXPECT_FALSE(field.filterGraph.isVisible());
-    EXPECT_EQ(field.eqGraph.getFilterNode(), strip(0).filter);
+    EXPECT_EQ(field.eqGraph.getFilterNode(), stripNode(0).filter);
 
     field.setChannel(48);
     EXPECT_FALSE(field.filterGraph.isVisible()) << "buses have no input filter";
-    EXPECT_EQ(field.eqGraph.getEqNode(), strip(48).eq);
+    EXPECT_EQ(field.eqGraph.getEqNode(), stripNode(48).eq);
 }
 
 TEST_F(StripFieldsTest, InsertFieldShowsItsUnitAmberRedWhenUnavailableAndNoPremiumMarkBeyondUnitEight)
@@ -268,16 +268,17 @@ TEST_F(StripFieldsTest, DcaDotsRefreshOnEverySixthTickAndAtOnceAfterSetDca)
     field.setVisible(true);
     apply("/ch.2.tags=#D1");
     field.setDca(0);
-    EXPECT_EQ(field.getDot(1).colour, gui_modules::channelColour(strip(1).activeCol->getIndex()));
+    EXPECT_EQ(field.getDot(1).colour, gui_modules::channelColour(stripNode(1).activeCol->getIndex()));
     EXPECT_EQ(field.getDot(4).colour, palette(gui_modules::grey4));
 
-    apply("/ch.5.tags=#D1");
+    // No message loop from here on: only the ticks the test gives reach the field.
+    run("/ch.5.tags=#D1");
     const auto tick = [&field] { field.listenCallback(0, nullptr); };
     for (int k = 0; k < DcaAssignField::refreshTicks; ++k)
         tick();
     EXPECT_EQ(field.getDot(4).colour, palette(gui_modules::grey4)) << "five ticks, 500 ms";
     tick();
-    EXPECT_EQ(field.getDot(4).colour, gui_modules::channelColour(strip(4).activeCol->getIndex()));
+    EXPECT_EQ(field.getDot(4).colour, gui_modules::channelColour(stripNode(4).activeCol->getIndex()));
 }
 
 TEST_F(StripFieldsTest, CtrlClickOnTheMonitorDotTogglesTheMonitorsTagsAndAPlainClickOpensTheChannelPicker)
@@ -292,12 +293,12 @@ TEST_F(StripFieldsTest, CtrlClickOnTheMonitorDotTogglesTheMonitorsTagsAndAPlainC
     zarn::test::click(phones, {4.0f, 4.0f}, zarn::test::mods::ctrl);
     engine->waitIdle();
     EXPECT_TRUE(monitorTags.hasTag(hash));
-    EXPECT_FALSE(strip(0).tags->hasTag(hash));
+    EXPECT_FALSE(stripNode(0).tags->hasTag(hash));
     zarn::test::click(phones, {4.0f, 4.0f}, zarn::test::mods::none, true);
     EXPECT_FALSE(monitorTags.hasTag(hash)) << "the right button toggles too";
 
     zarn::test::click(field.getDot(3), {4.0f, 4.0f});
-    EXPECT_FALSE(strip(3).tags->hasTag(hash));
+    EXPECT_FALSE(stripNode(3).tags->hasTag(hash));
     ASSERT_EQ(openedPopups().size(), 1u);
     EXPECT_EQ(openedPopups()[0], "channels");
 }
@@ -335,19 +336,19 @@ TEST_F(StripFieldsTest, NamePlateClickSelectsAndSolosOnlyWhileASoloIsActive)
     local().config->selectSolos->setIndex(1);
     zarn::test::click(plate, {10.0f, 10.0f});
     EXPECT_EQ(selection().getIndex(), 2);
-    EXPECT_FALSE(strip(2).solo->isOn()) << "no solo active: only selects";
+    EXPECT_FALSE(stripNode(2).solo->isOn()) << "no solo active: only selects";
 
     apply("/ch.9.$solo=1");
     ASSERT_TRUE(engine->stat->solo->isOn());
     zarn::test::click(plate, {10.0f, 10.0f});
-    EXPECT_TRUE(strip(2).solo->isOn());
-    EXPECT_TRUE(strip(8).solo->isOn());
+    EXPECT_TRUE(stripNode(2).solo->isOn());
+    EXPECT_TRUE(stripNode(8).solo->isOn());
 
     local().config->exclusiveSolo->setIndex(1);
     plate.setChannel(5);
     zarn::test::click(plate, {10.0f, 10.0f});
-    EXPECT_TRUE(strip(5).solo->isOn());
-    EXPECT_FALSE(strip(8).solo->isOn()) << "EXCL SOLO clears the others first";
+    EXPECT_TRUE(stripNode(5).solo->isOn());
+    EXPECT_FALSE(stripNode(8).solo->isOn()) << "EXCL SOLO clears the others first";
 }
 
 TEST_F(StripFieldsTest, TouchAndHoldSurvivesSmallMovesAndRightClicksOpenThePopUpAtOnce)

@@ -64,7 +64,7 @@ protected:
     /** Delivers the change notices waiting for the message thread. */
     static void deliver() { pumpMessages(15); }
 
-    ae::Cchannel& strip(int index) { return *engine->strips[index]; }
+    ae::Cchannel& stripNode(int index) { return *engine->strips[index]; }
     ncl::Cpar& selection() { return *local().selectedStrip; }
     ncl::Cpar& page() { return *local().pageIndex; }
     ncl::Cpar& sendPage() { return *local().sendPage; }
