@@ -51,14 +51,8 @@ void exportValue(JsonVariant member, const Cpar& par)
         case kindLog:
         case kindLevel:
         case kindFenum:
-        {
-            const float v = par.getValue();
-            if (std::isfinite(v))
-                member.setFloat(v);
-            else
-                member.setFloat(static_cast<float>(finiteFloor(par)));
+            member.setFloat(documentValue(par));
             return;
-        }
         case kindInt:
             if (par.getSteps() == 2)
                 member.setBool(par.isOn());
@@ -71,6 +65,12 @@ void exportValue(JsonVariant member, const Cpar& par)
     }
 }
 } // namespace
+
+float documentValue(const Cpar& par)
+{
+    const float v = par.getValue();
+    return std::isfinite(v) ? v : static_cast<float>(finiteFloor(par));
+}
 
 bool Cnode::execJson(JsonVariant value, int source, bool markOnly)
 {

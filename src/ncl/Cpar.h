@@ -178,6 +178,12 @@ private:
     uint32_t pendingChangeMask = 0;
 };
 
+/**
+    The value of a parameter as documents store it: -infinity and NaN become the lowest finite value the parameter
+    takes (a fader level's floor), so that every number written is valid JSON.
+*/
+float documentValue(const Cpar& par);
+
 /** Role tags: each is built with the parameter constructor and then given the definer its name says. */
 class CparBool : public Cpar
 {
