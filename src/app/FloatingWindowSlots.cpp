@@ -9,3 +9,7 @@ void toggleSurfaceWindow(int, bool) {}
 void toggleSdRecorderWindow(bool) {}
 
 void toggleUsbRecorderWindow(bool) {}
+
+void toggleCustomControlWindow(int, bool) {}
+
+void closeAllWindows() {}

@@ -27,3 +27,7 @@ extern juce::Component* floatingContents[floatingSlotCount];
 void toggleSurfaceWindow(int surface, bool open);
 void toggleSdRecorderWindow(bool open);
 void toggleUsbRecorderWindow(bool open);
+void toggleCustomControlWindow(int block, bool open);
+
+/** Closes every open window as its close button does: surfaces, custom controls, effects, recorders, Dorvik. */
+void closeAllWindows();
