@@ -17,6 +17,7 @@
 #include "app/MainComponent.h"
 #include "app/MainWindow.h"
 #include "ce/CcontrolEngine.h"
+#include "gui_modules/GraphTestSupport.h"
 #include "strips/ChannelStrip.h"
 #include "strips/FaderChannelStrip.h"
 #include "support/TestEnvironment.h"
@@ -222,6 +223,32 @@ TEST_F(MasterSectionTest, TheCompactFormShowsOnlyResizeAndTheTwoStrips)
     local().localPrefs->mainCompact->setIndex(0);
     ASSERT_TRUE(pumpMessagesUntil([&] { return master->getWidth() == MasterSection::fullWidth; }));
     EXPECT_TRUE(master->getBusButton(15).isVisible());
+}
+
+TEST_F(MasterSectionTest, MuteKeysStepTheirGroupAndCustomControlKeysFollowTheirWindows)
+{
+    auto& mute = *audioEngine->muteGroups[1]->mute;
+    mute.setIndex(0);
+    click(master->getMuteButton(1));
+    EXPECT_TRUE(mute.isOn());
+    EXPECT_TRUE(master->getMuteButton(1).getToggleState());
+    click(master->getMuteButton(1));
+    EXPECT_FALSE(mute.isOn());
+
+    auto& mark = *local().localPrefs->windows[11]->activePage;
+    mark.setIndex(1);
+    deliver();
+    EXPECT_TRUE(master->getCustomControlButton(1).getToggleState());
+    mark.setIndex(0);
+    deliver();
+    EXPECT_FALSE(master->getCustomControlButton(1).getToggleState());
+
+    // A drag across the section folds it.
+    zarn::test::dragBy(*master, 10, 0, zarn::test::leftButton());
+    EXPECT_TRUE(local().localPrefs->mainCompact->isOn());
+    deliver();
+    zarn::test::dragBy(*master, -10, 0, zarn::test::leftButton());
+    EXPECT_FALSE(local().localPrefs->mainCompact->isOn());
 }
 
 TEST_F(MasterSectionTest, TheScaleChooserWritesTheScaleAndResizeIsLitWhileItIsNotOne)
