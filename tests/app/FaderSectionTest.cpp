@@ -11,6 +11,11 @@
 #include "strips/FaderChannelStrip.h"
 #include "strips/StripTestSupport.h"
 
+using zarn::test::pumpMessagesUntil;
+
+/** The section hears of a change on the message loop: a check of what it shows waits for it. */
+#define EXPECT_SOON(condition) EXPECT_TRUE(pumpMessagesUntil([&] { return (condition); })) << #condition
+
 namespace
 {
 constexpr int ch = ce::faderChannel;
@@ -53,6 +58,11 @@ protected:
         for (const auto& [position, type, index] : entries)
             entry(layer, position).assign(type, index, 1 + position, true);
         local().localState->updateLayerStripCount(layer);
+        const int count = local().localState->layerCounts[layer]->getIndex();
+        if (layer == FaderSection::shownLayer())
+        {
+            EXPECT_SOON(section->getCount() == count);
+        }
         deliver();
     }
 
@@ -88,15 +98,13 @@ TEST_F(FaderSectionTest, ALayerShowsOneColumnPerPositionUpToItsLastOccupiedOne)
     // Another layer, chosen by the main window's layer key, is shown as it is.
     fill(3, {{0, dca, 1}, {1, ch, 40}});
     layerPreference().setIndex(3);
-    deliver();
-    EXPECT_EQ(section->getCount(), 2);
+    EXPECT_SOON(section->getCount() == 2);
     EXPECT_EQ(section->getFaderStrip(1).getChannel(), 39);
     EXPECT_EQ(section->getFaderStrip(0).getDca(), 0);
 
     // A layer beyond the editor's eleven shows nothing.
     layerPreference().setIndex(15);
-    deliver();
-    EXPECT_EQ(section->getCount(), 0);
+    EXPECT_SOON(section->getCount() == 0);
     EXPECT_EQ(visibleColumns(), 0);
 }
 
@@ -106,7 +114,7 @@ TEST_F(FaderSectionTest, TheSelectedStripIsFramedWhereverItStands)
     selection().setIndex(50);
     deliver();
     EXPECT_EQ(section->selectedPosition(), 2);
-    const auto image = zarn::test::render(*section);
+    const auto image = zarn::test::snapshot(*section);
     const auto frame = image.getPixelAt(4 + 69 * 2, 300);
     EXPECT_GT(frame.getRed(), 200);
     EXPECT_LT(frame.getBlue(), 120);
@@ -126,16 +134,14 @@ TEST_F(FaderSectionTest, SelectingSolosTheStripOnlyWhileSoloIsActiveAndAsThePref
     EXPECT_FALSE(stripNode(9).solo->isOn()) << "no solo was active";
 
     apply("/ch.4.$solo=1");
-    ASSERT_TRUE(zarn::test::pumpMessagesUntil([&] { return engine->stat->solo->isOn(); }));
+    ASSERT_TRUE(pumpMessagesUntil([&] { return engine->stat->solo->isOn(); }));
     selection().setIndex(10);
-    deliver();
-    EXPECT_TRUE(stripNode(10).solo->isOn());
+    EXPECT_SOON(stripNode(10).solo->isOn());
     EXPECT_TRUE(stripNode(3).solo->isOn()) << "without EXCL SOLO the other solos stay";
 
     cfg.exclusiveSolo->setIndex(1);
     selection().setIndex(11);
-    deliver();
-    EXPECT_TRUE(stripNode(11).solo->isOn());
+    EXPECT_SOON(stripNode(11).solo->isOn());
     EXPECT_FALSE(stripNode(3).solo->isOn());
     EXPECT_FALSE(stripNode(10).solo->isOn());
 
@@ -179,8 +185,7 @@ TEST_F(FaderSectionTest, ADropMovesTheEntryAndShiftsThoseBetween)
     ASSERT_TRUE(moveEditLayerEntry(0, 2, 5));
     EXPECT_EQ(indices(), (std::vector<int>{1, 2, 4, 5, 6, 3}));
     EXPECT_EQ(entry(0, 5).destination->getIndex(), 3) << "the destination moves with the entry";
-    deliver();
-    EXPECT_EQ(section->getFaderStrip(5).getChannel(), 2);
+    EXPECT_SOON(section->getFaderStrip(5).getChannel() == 2);
 
     ASSERT_TRUE(moveEditLayerEntry(0, 5, 2));
     EXPECT_EQ(indices(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
@@ -207,7 +212,7 @@ TEST_F(FaderSectionTest, TheOverlayPicksDragsAndDropsByItsSlots)
     EXPECT_EQ(pad->getSource(), 2);
     pad->mouseDrag(zarn::test::mouseAtScreen(*pad, at(2 + 69 * 5 + 10), press));
     EXPECT_EQ(pad->getTarget(), 5);
-    const auto shown = zarn::test::render(*pad);
+    const auto shown = zarn::test::snapshot(*pad);
     EXPECT_GT(shown.getPixelAt(69 * 2 + 30, 300).getBlue(), 150) << "the picked slot is highlighted";
     EXPECT_GT(shown.getPixelAt(69 * 5 + 72, 300).getRed(), 200) << "the landing bar is right of slot 5";
     pad->mouseUp(zarn::test::mouseAtScreen(*pad, at(2 + 69 * 5 + 10), press));

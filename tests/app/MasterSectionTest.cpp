@@ -28,6 +28,9 @@
 using zarn::test::pumpMessages;
 using zarn::test::pumpMessagesUntil;
 
+/** The listeners hear of a change on the message loop: a check of what they show waits for it. */
+#define EXPECT_SOON(condition) EXPECT_TRUE(pumpMessagesUntil([&] { return (condition); })) << #condition
+
 namespace
 {
 class MasterSectionTest : public ::testing::Test
@@ -39,10 +42,13 @@ protected:
     {
         main = std::make_unique<MainComponent>(window);
         master = &main->getMasterSection();
+        local().localPrefs->busButtonNames->setIndex(0);
         pumpMessages(30);
         busMaster().setIndex(28);
         mainFader().setIndex(0);
         selection().setIndex(0);
+        // The section has heard every one of its nodes once.
+        ASSERT_TRUE(pumpMessagesUntil([this] { return master->getMainButton().getToggleState(); }));
         deliver();
     }
 
@@ -53,6 +59,7 @@ protected:
         prefs.mainCompact->setIndex(0);
         prefs.busButtonNames->setIndex(0);
         prefs.guiScale->setValue(1.0f);
+        pumpMessagesUntil([this] { return !master->getResizeButton().getToggleState(); });
         deliver();
         main.reset();
         audioEngine->config->solo->clearAllSolos();
@@ -84,24 +91,22 @@ TEST_F(MasterSectionTest, ABusSendsKeyTogglesBusmasterAndTheLitKeyFollowsIt)
     EXPECT_TRUE(master->getMainButton().getToggleState());
     click(master->getBusButton(3));
     EXPECT_EQ(busMaster().getIndex(), 3);
-    EXPECT_TRUE(master->getBusButton(3).getToggleState());
+    EXPECT_SOON(master->getBusButton(3).getToggleState());
     EXPECT_FALSE(master->getMainButton().getToggleState());
     EXPECT_EQ(master->getMasterStrip(), 51);
     EXPECT_EQ(master->getFader().getChannel(), 51);
 
     click(master->getBusButton(3));
     EXPECT_EQ(busMaster().getIndex(), 28);
-    EXPECT_TRUE(master->getMainButton().getToggleState());
+    EXPECT_SOON(master->getMainButton().getToggleState());
     EXPECT_FALSE(master->getBusButton(3).getToggleState());
 
     // Anything that writes "busmaster" drives the same display: matrix 2, main 3.
     busMaster().setIndex(21);
-    deliver();
-    EXPECT_TRUE(master->getMatrixButton(1).getToggleState());
+    EXPECT_SOON(master->getMatrixButton(1).getToggleState());
     EXPECT_EQ(master->getStrip().getChannel(), 69);
     busMaster().setIndex(18);
-    deliver();
-    EXPECT_TRUE(master->getMainsButton(2).getToggleState());
+    EXPECT_SOON(master->getMainsButton(2).getToggleState());
     EXPECT_EQ(master->getMasterStrip(), 66);
 }
 
@@ -110,6 +115,7 @@ TEST_F(MasterSectionTest, MainKeysSelectTheirMainWhileBusKeysSelectOnlyFromTheMa
     click(master->getMainsButton(1));
     EXPECT_EQ(selection().getIndex(), 65);
     EXPECT_EQ(busMaster().getIndex(), 17);
+    EXPECT_SOON(master->getMasterStrip() == 65);
 
     // The master strip (main 2) is selected: a bus key selects its bus.
     click(master->getBusButton(0));
@@ -146,21 +152,18 @@ TEST_F(MasterSectionTest, TheMeterCaptionNamesTheSourceAndReadsSoloWhileSoloIsAc
 {
     auto& meter = *audioEngine->config->meter;
     meter.mainMeter->setIndex(4);
-    deliver();
-    EXPECT_EQ(master->getMeterCaption().getText(), "MX1");
+    EXPECT_SOON(master->getMeterCaption().getText() == "MX1");
     EXPECT_EQ(master->getMeter(0).sourceIndex, 68);
     EXPECT_EQ(master->getMeter(1).side, 1);
     meter.mainMeter->setIndex(13);
-    deliver();
-    EXPECT_EQ(master->getMeterCaption().getText(), "MON.B");
+    EXPECT_SOON(master->getMeterCaption().getText() == "MON.B");
     EXPECT_EQ(master->getMeter(0).getMeterSlot(), gui_modules::meters::monitorPair);
     EXPECT_EQ(master->getMeter(0).sourceIndex, 1);
 
     meter.mainMeter->setIndex(14);
     meter.mainPosition->setIndex(2);
     selection().setIndex(6);
-    deliver();
-    EXPECT_EQ(master->getMeterCaption().getText(), "7");
+    EXPECT_SOON(master->getMeterCaption().getText() == "7");
     EXPECT_EQ(master->getMeter(0).getMeterSlot(), gui_modules::meters::stripOutput);
 
     strip(2).solo->setIndex(1);
@@ -177,8 +180,8 @@ TEST_F(MasterSectionTest, MainLrFollowsTheMainFaderTargetAndItsCaption)
     EXPECT_EQ(master->getFader().getChannel(), 64);
 
     mainFader().setIndex(15);
-    deliver();
-    EXPECT_EQ(main.onText, "DCA.3");
+    EXPECT_SOON(main.onText == "DCA.3");
+    EXPECT_SOON(master->getMasterStrip() == 78);
     EXPECT_EQ(master->getFader().getDca(), 2);
     EXPECT_EQ(master->getStrip().getDca(), 2);
     EXPECT_EQ(master->getMasterStrip(), 78) << "no strip: above 75";
@@ -191,15 +194,13 @@ TEST_F(MasterSectionTest, MainLrFollowsTheMainFaderTargetAndItsCaption)
     click(master->getBusButton(2));
 
     mainFader().setIndex(33);
-    deliver();
-    EXPECT_EQ(main.onText, "CH.5");
+    EXPECT_SOON(main.onText == "CH.5");
     EXPECT_EQ(master->getFader().getChannel(), 4);
 
     // Names instead of numbers, where a name is set.
     strip(4).name->setFromText("KICK");
     local().localPrefs->busButtonNames->setIndex(1);
-    deliver();
-    EXPECT_EQ(main.onText, "KICK");
+    EXPECT_SOON(main.onText == "KICK");
     EXPECT_EQ(master->getBusButton(0).onText, "B1") << "an empty name keeps the default caption";
     strip(4).name->setFromText("");
 }
@@ -231,17 +232,15 @@ TEST_F(MasterSectionTest, MuteKeysStepTheirGroupAndCustomControlKeysFollowTheirW
     mute.setIndex(0);
     click(master->getMuteButton(1));
     EXPECT_TRUE(mute.isOn());
-    EXPECT_TRUE(master->getMuteButton(1).getToggleState());
+    EXPECT_SOON(master->getMuteButton(1).getToggleState());
     click(master->getMuteButton(1));
     EXPECT_FALSE(mute.isOn());
 
     auto& mark = *local().localPrefs->windows[11]->activePage;
     mark.setIndex(1);
-    deliver();
-    EXPECT_TRUE(master->getCustomControlButton(1).getToggleState());
+    EXPECT_SOON(master->getCustomControlButton(1).getToggleState());
     mark.setIndex(0);
-    deliver();
-    EXPECT_FALSE(master->getCustomControlButton(1).getToggleState());
+    EXPECT_SOON(!master->getCustomControlButton(1).getToggleState());
 
     // A drag across the section folds it.
     zarn::test::dragBy(*master, 10, 0, zarn::test::leftButton());
@@ -257,21 +256,18 @@ TEST_F(MasterSectionTest, TheScaleChooserWritesTheScaleAndResizeIsLitWhileItIsNo
     EXPECT_FALSE(master->getResizeButton().getToggleState());
     GuiScaleSelect chooser(*main);
     chooser.buttonClicked(&chooser.getButton(0));
-    deliver();
     EXPECT_NEAR(scale.getValue(), 0.75f, 0.0005f);
-    EXPECT_TRUE(master->getResizeButton().getToggleState());
+    EXPECT_SOON(master->getResizeButton().getToggleState());
     EXPECT_NEAR(juce::Desktop::getInstance().getGlobalScaleFactor(), 0.75f, 0.0005f);
 
     // The size in force is applied again: the component is reset to 1400 x 1000 first.
     main->setSize(900, 600);
     chooser.buttonClicked(&chooser.getButton(0));
     EXPECT_EQ(main->getBounds().getWidth(), 1400);
-    deliver();
-    EXPECT_EQ(main->getHeight(), 750);
+    EXPECT_SOON(main->getHeight() == 750);
 
     chooser.buttonClicked(&chooser.getButton(1));
-    deliver();
-    EXPECT_FALSE(master->getResizeButton().getToggleState());
+    EXPECT_SOON(!master->getResizeButton().getToggleState());
     EXPECT_FLOAT_EQ(juce::Desktop::getInstance().getGlobalScaleFactor(), 1.0f);
 }
 
@@ -286,15 +282,14 @@ juce::Point<int> placeIn(juce::Component& main, juce::Component& c)
 
 TEST(GuiScaleWindow, AFitToTheWidthScalesTheWholeWindowAndKeepsTheLayout)
 {
-    const auto folder = juce::File::getSpecialLocation(juce::File::userHomeDirectory);
     {
         ZARNEditApplication::MainWindow window("ZARN-Edit");
-        pumpMessages(200);
         auto* content = dynamic_cast<MainComponent*>(window.getContentComponent());
         ASSERT_NE(content, nullptr);
         auto& faders = content->getFaderSection();
         auto& master = content->getMasterSection();
-        ASSERT_GT(faders.getCount(), 0);
+        ASSERT_TRUE(pumpMessagesUntil([&] { return faders.getCount() > 0; }));
+        pumpMessages(100);
         const auto stripAt = placeIn(*content, faders.getFaderStrip(0));
         const auto masterAt = placeIn(*content, master.getFader());
         const auto unscaled = content->createComponentSnapshot(content->getLocalBounds(), true, 1.0f);
@@ -303,10 +298,10 @@ TEST(GuiScaleWindow, AFitToTheWidthScalesTheWholeWindowAndKeepsTheLayout)
         pumpMessages(50);
         GuiScaleSelect chooser(*content);
         chooser.buttonClicked(&chooser.getButton(GuiScaleSelect::fitWidthButton));
-        pumpMessages(200);
+        ASSERT_TRUE(pumpMessagesUntil([&] { return master.getResizeButton().getToggleState(); }));
+        pumpMessages(100);
         auto& desktop = juce::Desktop::getInstance();
         EXPECT_NEAR(desktop.getGlobalScaleFactor(), 0.714f, 0.0005f);
-        EXPECT_TRUE(master.getResizeButton().getToggleState());
         // The window keeps its width on screen and its height follows the scale; inside, the layout is the
         // unscaled one.
         if (auto* peer = window.getPeer())
@@ -327,16 +322,10 @@ TEST(GuiScaleWindow, AFitToTheWidthScalesTheWholeWindowAndKeepsTheLayout)
         const auto before = unscaled.getPixelAt(probe.x, probe.y);
         const auto after = scaled.getPixelAt(juce::roundToInt(probe.x * s), juce::roundToInt(probe.y * s));
         EXPECT_LT(std::abs(before.getBrightness() - after.getBrightness()), 0.1f);
-        {
-            juce::FileOutputStream out(folder.getChildFile("main-window-0714.png"));
-            if (out.openedOk())
-                juce::PNGImageFormat().writeImageToStream(scaled, out);
-        }
 
         chooser.buttonClicked(&chooser.getButton(1));
-        pumpMessages(100);
+        EXPECT_TRUE(pumpMessagesUntil([&] { return !master.getResizeButton().getToggleState(); }));
         EXPECT_FLOAT_EQ(desktop.getGlobalScaleFactor(), 1.0f);
-        EXPECT_FALSE(master.getResizeButton().getToggleState());
     }
     juce::Desktop::getInstance().setGlobalScaleFactor(1.0f);
     stopEngine();
@@ -347,12 +336,12 @@ TEST(MixerScreenshot, TheStartedWindowShowsTheStripsOfTheLayerAndTheMasterSectio
     const auto folder = juce::File::getSpecialLocation(juce::File::userHomeDirectory);
     {
         ZARNEditApplication::MainWindow window("ZARN-Edit");
-        pumpMessages(300);
         auto* content = dynamic_cast<MainComponent*>(window.getContentComponent());
         ASSERT_NE(content, nullptr);
         auto& faders = content->getFaderSection();
         auto& master = content->getMasterSection();
-        ASSERT_GT(faders.getCount(), 0);
+        ASSERT_TRUE(pumpMessagesUntil([&] { return faders.getCount() > 0; }));
+        pumpMessages(200);
         EXPECT_EQ(faders.getWidth(), app::faderSectionWidth(faders.getCount()));
         EXPECT_TRUE(faders.getFaderStrip(0).isShowing());
         EXPECT_EQ(master.getBounds(), juce::Rectangle<int>(1400 - 196, 0, 196, 1000));

@@ -75,8 +75,7 @@ TEST_F(ChannelSelectTest, DirectInputWritesStripPlusOneAndOffWritesZero)
 
     press(picker.getBox(4));
     EXPECT_EQ(direct.getIndex(), 5);
-    deliver();
-    EXPECT_FALSE(picker.getOffButton()->getToggleState());
+    EXPECT_TRUE(zarn::test::pumpMessagesUntil([&] { return !picker.getOffButton()->getToggleState(); }));
     picker.buttonClicked(picker.getOffButton());
     EXPECT_EQ(direct.getIndex(), 0);
 }
@@ -116,7 +115,6 @@ TEST_F(ChannelSelectTest, GroupModeTogglesMembersAndUnassignConfirmedClearsEvery
     press(picker.getBox(1));
     press(picker.getBox(50));
     press(*picker.getSpecialElement(1));
-    deliver();
     EXPECT_TRUE(picker.getSpecialElement(1)->isMember());
     EXPECT_TRUE(engine->config->monitor[1]->tags->hasTag(group.tagHash));
     apply("/cfg.mon.1.tags=#D3");
