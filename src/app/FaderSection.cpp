@@ -65,15 +65,6 @@ std::vector<app::LayerEntry> layerEntries(ce::CfaderLayer* layer)
 FaderSection::FaderSection()
 {
     setOpaque(true);
-    for (int i = 0; i < app::faderPositions; ++i)
-    {
-        auto& fader = faderStrips[(size_t) i];
-        fader = std::make_unique<FaderChannelStrip>(stripWidth, faderStripHeight, i, false);
-        addChildComponent(*fader);
-        auto& strip = channelStrips[(size_t) i];
-        strip = std::make_unique<ChannelStrip>(stripWidth, channelStripHeight, i, false);
-        addChildComponent(*strip);
-    }
     if (auto* engine = local())
     {
         selectionListener.setNode(engine->selectedStrip);
@@ -84,6 +75,33 @@ FaderSection::FaderSection()
 }
 
 FaderSection::~FaderSection() = default;
+
+void FaderSection::buildStripsUpTo(int n)
+{
+    // A column is built the first time a layer reaches its position: most layers use far fewer than 96.
+    for (; builtCount < n && builtCount < app::faderPositions; ++builtCount)
+    {
+        const int i = builtCount;
+        auto& fader = faderStrips[(size_t) i];
+        fader = std::make_unique<FaderChannelStrip>(stripWidth, faderStripHeight, i, false);
+        addChildComponent(*fader);
+        auto& strip = channelStrips[(size_t) i];
+        strip = std::make_unique<ChannelStrip>(stripWidth, channelStripHeight, i, false);
+        addChildComponent(*strip);
+    }
+}
+
+ChannelStrip& FaderSection::getChannelStrip(int position)
+{
+    buildStripsUpTo(position + 1);
+    return *channelStrips[(size_t) position];
+}
+
+FaderChannelStrip& FaderSection::getFaderStrip(int position)
+{
+    buildStripsUpTo(position + 1);
+    return *faderStrips[(size_t) position];
+}
 
 int FaderSection::shownLayer()
 {
@@ -106,13 +124,14 @@ void FaderSection::refresh()
 {
     auto* layer = shownLayerNode();
     const int shown = layer != nullptr ? shownCount() : 0;
+    buildStripsUpTo(shown);
     if (shown != count)
     {
         count = shown;
         setSize(app::faderSectionWidth(count), getHeight());
     }
     resized();
-    for (int i = 0; i < app::faderPositions; ++i)
+    for (int i = 0; i < builtCount; ++i)
     {
         auto* fader = layer != nullptr && i < count ? layer->getFader(i) : nullptr;
         if (fader != nullptr)
@@ -130,7 +149,7 @@ void FaderSection::refresh()
 
 void FaderSection::resized()
 {
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < juce::jmin(count, builtCount); ++i)
     {
         const int x = stripLeft + app::stripPitch * i;
         channelStrips[(size_t) i]->setTopLeftPosition(x, stripLeft);

@@ -20,9 +20,10 @@ class CfaderLayer;
 /**
     Shows layer L ("layer" of the main window's "surface" entry) of the editor's own fader area in the console
     mirror: for each position below the layer's strip count ("count" L of "_local") a ChannelStrip above a
-    FaderChannelStrip, 69 pixels apart, each following its fader entry. The strips are built once (96 of each) and
-    re-pointed, never rebuilt. The main component shows the section in its viewport; the channel section's page area
-    covers the upper row except on MIXVIEW; the strip-move overlay lies over it while strips are being moved.
+    FaderChannelStrip, 69 pixels apart, each following its fader entry. A column is built once, the first time a
+    layer reaches its position (96 at most), and from then on re-pointed, never rebuilt. The main component shows the
+   section in its viewport; the channel section's page area covers the upper row except on MIXVIEW; the strip-move
+   overlay lies over it while strips are being moved.
 
     Listeners (message thread): the selection (frame, and the selection-to-solo link), the strip-move flag, the
     layer shown and its strip count (each refreshes).
@@ -57,8 +58,9 @@ public:
     void listenCallback(int tag, ncl::Cnode* node) override;
 
     int getCount() const { return count; }
-    ChannelStrip& getChannelStrip(int position) { return *channelStrips[(size_t) position]; }
-    FaderChannelStrip& getFaderStrip(int position) { return *faderStrips[(size_t) position]; }
+    /** The strips of position 0..95 (built on first use, like every column). */
+    ChannelStrip& getChannelStrip(int position);
+    FaderChannelStrip& getFaderStrip(int position);
     /** The position framed as selected, -1 when none. */
     int selectedPosition() const;
 
@@ -72,10 +74,13 @@ private:
     };
 
     void linkSelectionToSolo();
+    void buildStripsUpTo(int n);
 
     std::array<std::unique_ptr<FaderChannelStrip>, app::faderPositions> faderStrips;
     std::array<std::unique_ptr<ChannelStrip>, app::faderPositions> channelStrips;
     int count = app::faderPositions;
+    /** Columns 0..builtCount-1 exist; the rest are made when a layer first reaches them. */
+    int builtCount = 0;
 
     ncl::Clistener selectionListener{this, nullptr, selectionTag};
     ncl::Clistener moveFlagListener{this, nullptr, moveFlagTag};
