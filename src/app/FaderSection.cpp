@@ -19,6 +19,9 @@ using gui_modules::paletteColour;
 
 constexpr juce::uint32 amber = 0xfffac536;
 constexpr int stripLeft = 6;
+constexpr bool sectionStrip = false;
+// Not fixed: the layer's fader strips turn into sends while "busmaster" names a bus.
+constexpr bool fixedFader = false;
 
 CcontrolEngine* local()
 {
@@ -83,10 +86,10 @@ void FaderSection::buildStripsUpTo(int n)
     {
         const int i = builtCount;
         auto& fader = faderStrips[(size_t) i];
-        fader = std::make_unique<FaderChannelStrip>(stripWidth, faderStripHeight, i, false);
+        fader = std::make_unique<FaderChannelStrip>(stripWidth, faderStripHeight, i, fixedFader);
         addChildComponent(*fader);
         auto& strip = channelStrips[(size_t) i];
-        strip = std::make_unique<ChannelStrip>(stripWidth, channelStripHeight, i, false);
+        strip = std::make_unique<ChannelStrip>(stripWidth, channelStripHeight, i, sectionStrip);
         addChildComponent(*strip);
     }
 }

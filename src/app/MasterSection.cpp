@@ -69,6 +69,12 @@ constexpr int captionInsetDefault = 4;
 constexpr int meterSlotOfSolo = gui_modules::meters::soloBus;
 constexpr int monitorChoices = 12;
 constexpr int selectedChannelChoice = 14;
+constexpr int stripWidth = 64;
+// The strips are built on a channel and re-pointed at main 1 before they show.
+constexpr int stripChannelAtStart = 60;
+constexpr bool sectionStrip = false;
+// The master fader never turns into a send while sends are on the faders.
+constexpr bool fixedFader = true;
 
 CcontrolEngine& local()
 {
@@ -315,9 +321,9 @@ MasterSection::MasterSection(juce::Component& ownerIn) : owner(ownerIn)
         addChildComponent(*key);
     }
 
-    strip = std::make_unique<ChannelStrip>(64, 432, 60, false);
+    strip = std::make_unique<ChannelStrip>(stripWidth, 432, stripChannelAtStart, sectionStrip);
     addAndMakeVisible(*strip);
-    fader = std::make_unique<FaderChannelStrip>(64, 488, 60, true);
+    fader = std::make_unique<FaderChannelStrip>(stripWidth, 488, stripChannelAtStart, fixedFader);
     addAndMakeVisible(*fader);
 
     // The nodes of tags 0..8 each announce themselves once, so every one of those steps runs once after start.
