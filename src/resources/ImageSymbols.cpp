@@ -72,6 +72,7 @@ enum class Symbol
     reels,
     dot,
     hat,
+    hourglass,
     tapePath
 };
 
@@ -159,6 +160,7 @@ const SymbolRule rules[] = {
     {"grp_xlrout", Symbol::label, "OUT"},
     {"headphones", Symbol::headphones, ""},
     {"home", Symbol::house, ""},
+    {"hourglass", Symbol::hourglass, ""},
     {"icon_move", Symbol::move, ""},
     {"indicatorsipactive", Symbol::disc, ""},
     {"indicatorsip", Symbol::ring, ""},
@@ -675,6 +677,35 @@ void drawSymbol(juce::Graphics& g, juce::Rectangle<float> cell, Symbol symbol)
             g.fillPath(polygon(u, {{0.1f, 0.86f}, {0.62f, 0.14f}, {0.9f, 0.86f}}));
             g.fillEllipse(u.r(0.52f, 0.02f, 0.22f, 0.22f));
             break;
+        case Symbol::hourglass:
+        {
+            // Tall like its picture: the outline of two bulbs meeting at the waist, with a little sand in each.
+            const auto area = cell.reduced(cell.getWidth() * 0.12f, cell.getHeight() * 0.06f);
+            const float x0 = area.getX(), x1 = area.getRight(), y0 = area.getY(), y1 = area.getBottom();
+            const float cx = area.getCentreX(), cy = area.getCentreY(), waist = area.getWidth() * 0.08f;
+            const float thickness = juce::jmax(2.0f, area.getWidth() * 0.07f);
+            g.fillRect(
+                juce::Rectangle<float>(x0 - thickness, y0 - thickness, area.getWidth() + 2 * thickness, thickness));
+            g.fillRect(juce::Rectangle<float>(x0 - thickness, y1, area.getWidth() + 2 * thickness, thickness));
+            juce::Path glass;
+            glass.startNewSubPath(x0, y0);
+            glass.lineTo(x1, y0);
+            glass.cubicTo(x1, cy - area.getHeight() * 0.12f, cx + waist, cy - waist, cx + waist, cy);
+            glass.cubicTo(cx + waist, cy + waist, x1, cy + area.getHeight() * 0.12f, x1, y1);
+            glass.lineTo(x0, y1);
+            glass.cubicTo(x0, cy + area.getHeight() * 0.12f, cx - waist, cy + waist, cx - waist, cy);
+            glass.cubicTo(cx - waist, cy - waist, x0, cy - area.getHeight() * 0.12f, x0, y0);
+            glass.closeSubPath();
+            g.strokePath(glass, juce::PathStrokeType(thickness));
+            const float w = area.getWidth();
+            juce::Path sand;
+            sand.addTriangle(cx - w * 0.3f, y0 + area.getHeight() * 0.16f, cx + w * 0.3f, y0 + area.getHeight() * 0.16f,
+                             cx, cy - waist);
+            sand.addTriangle(cx, y1 - area.getHeight() * 0.2f, cx + w * 0.34f, y1 - thickness, cx - w * 0.34f,
+                             y1 - thickness);
+            g.fillPath(sand);
+            break;
+        }
         case Symbol::tapePath:
         {
             // The tape's way between the reels, over the heads: stretched over the whole picture.

@@ -11,8 +11,8 @@ namespace zarn::test
 class ScopedHome
 {
 public:
-    ScopedHome()
-        : folder(juce::File::getSpecialLocation(juce::File::tempDirectory).getNonexistentChildFile("zarn-home", "")),
+    explicit ScopedHome(const char* prefix = "zarn-home")
+        : folder(juce::File::getSpecialLocation(juce::File::tempDirectory).getNonexistentChildFile(prefix, "")),
           previous(std::getenv("HOME") != nullptr ? std::getenv("HOME") : "")
     {
         folder.createDirectory();

@@ -1,7 +1,6 @@
 // Formulas and word helpers shared by the dynamics models.
 #include "models/dynamics/DynFormulas.h"
 
-#include "ae/CaudioEngineDriver.h"
 #include "models/dynamics/Cdynamics.h"
 #include "models/dynamics/DynamicsBlockPort.h"
 #include "models/filters/Biquad.h"
@@ -12,13 +11,6 @@
 
 namespace ae
 {
-DynClock dynClock()
-{
-    if (audioEngineDriver == nullptr)
-        return {48000.0f, 1.0f / 48000.0f, static_cast<float>(3.14159265358979323846 / 48000.0)};
-    return {audioEngineDriver->sampleRate, audioEngineDriver->samplePeriod, audioEngineDriver->phaseStep};
-}
-
 float envelopeFactor(float timeMs)
 {
     const float scaled = 0.125f * timeMs;

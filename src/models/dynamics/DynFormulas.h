@@ -3,6 +3,7 @@
 #pragma once
 
 #include "models/dynamics/DynModelInfo.h"
+#include "models/filters/FilterMath.h"
 #include "ncl/Cpar.h"
 
 #include <cstddef>
@@ -11,16 +12,12 @@
 namespace ae
 {
 /** The driver's clock as the dynamics models read it at each call. */
-struct DynClock
-{
-    float fs;
-    /** 1 / fs as the driver keeps it. */
-    float period;
-    /** pi / fs as the driver keeps it. */
-    float phaseStep;
-};
+using DynClock = ::SampleClock;
 
-DynClock dynClock();
+inline DynClock dynClock()
+{
+    return currentSampleClock();
+}
 
 /** Per-update factor (detectors run every 8 samples) of an envelope whose 10-to-90 % time is t ms. */
 float envelopeFactor(float timeMs);

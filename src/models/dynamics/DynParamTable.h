@@ -1,55 +1,24 @@
-// The constant parameter tables of the dynamics models and the one loop that re-types a node's generic parameters
-// from them.
+// The builders of the dynamics models' constant parameter tables; the records and the loop that re-types a node's
+// generic parameters from them are shared with the effects models (models/ParamSpec.h).
 #pragma once
 
+#include "models/ParamSpec.h"
 #include "ncl/Cpar.h"
 
 #include <cstdint>
 
 namespace ae
 {
-/** How a table entry is defined on its generic parameter. */
-enum class DynParKind : uint8_t
-{
-    linear,
-    logarithmic,
-    integer,
-    names,
-    numbers
-};
-
 /** Change code of every model parameter; the page switches of the dual dynamic EQ and the three-band compressor
     carry dynPageCode, which re-asserts a key solo. */
 constexpr uint32_t dynParamCode = 2;
 constexpr uint32_t dynPageCode = 8;
 
-/** One model parameter as its definer takes it. */
-struct DynParamDef
-{
-    const char* key = nullptr;
-    const char* label = nullptr;
-    DynParKind kind = DynParKind::integer;
-    /** Change code and unit. */
-    uint32_t flags = dynParamCode;
-    /** linear: minimum, maximum, step (negative with min = -max for a centre detent); logarithmic: minimum,
-        maximum and the number of steps; integer: minimum and maximum. */
-    float min = 0.0f;
-    float max = 0.0f;
-    float step = 0.0f;
-    const char* format = nullptr;
-    /** names: the item names (short names, then long names with longNames); numbers: the labels, or null. */
-    const char* const* items = nullptr;
-    const float* values = nullptr;
-    int count = 0;
-    bool longNames = false;
-    float defaultValue = ncl::Cpar::noDefault;
-    /** Shown at the first and at the last step instead of the number, or null. */
-    const char* bottomText = nullptr;
-    const char* topText = nullptr;
-};
+/** One model parameter as its definer takes it (models/ParamSpec.h). */
+using DynParamDef = ParamSpec;
 
 /** The entry's name, label, kind and flags; the builders below fill in the rest. */
-constexpr DynParamDef dynParam(const char* key, const char* label, DynParKind kind, uint32_t flags)
+constexpr DynParamDef dynParam(const char* key, const char* label, ParamKind kind, uint32_t flags)
 {
     DynParamDef d;
     d.key = key;
@@ -62,7 +31,7 @@ constexpr DynParamDef dynParam(const char* key, const char* label, DynParKind ki
 constexpr DynParamDef linPar(const char* key, const char* label, float min, float max, float step, const char* format,
                              uint32_t unit = ncl::unitNone, float defaultValue = ncl::Cpar::noDefault)
 {
-    DynParamDef d = dynParam(key, label, DynParKind::linear, dynParamCode | unit);
+    DynParamDef d = dynParam(key, label, ParamKind::lin, dynParamCode | unit);
     d.min = min;
     d.max = max;
     d.step = step;
@@ -75,13 +44,13 @@ constexpr DynParamDef logPar(const char* key, const char* label, float min, floa
                              uint32_t unit = ncl::unitNone, float defaultValue = ncl::Cpar::noDefault)
 {
     DynParamDef d = linPar(key, label, min, max, (float) steps, format, unit, defaultValue);
-    d.kind = DynParKind::logarithmic;
+    d.kind = ParamKind::log;
     return d;
 }
 
 constexpr DynParamDef intPar(const char* key, const char* label, int min, int max, uint32_t code = dynParamCode)
 {
-    DynParamDef d = dynParam(key, label, DynParKind::integer, code);
+    DynParamDef d = dynParam(key, label, ParamKind::integer, code);
     d.min = (float) min;
     d.max = (float) max;
     return d;
@@ -95,8 +64,8 @@ constexpr DynParamDef switchPar(const char* key, const char* label)
 
 template <int n> constexpr DynParamDef namesPar(const char* key, const char* label, const char* const (&names)[n])
 {
-    DynParamDef d = dynParam(key, label, DynParKind::names, dynParamCode);
-    d.items = names;
+    DynParamDef d = dynParam(key, label, ParamKind::list, dynParamCode);
+    d.names = names;
     d.count = n;
     return d;
 }
@@ -116,9 +85,9 @@ template <int n>
 constexpr DynParamDef numbersPar(const char* key, const char* label, const float (&values)[n],
                                  const char* const (&labels)[n], const char* format, uint32_t unit = ncl::unitNone)
 {
-    DynParamDef d = dynParam(key, label, DynParKind::numbers, dynParamCode | unit);
+    DynParamDef d = dynParam(key, label, ParamKind::values, dynParamCode | unit);
     d.format = format;
-    d.items = labels;
+    d.names = labels;
     d.values = values;
     d.count = n;
     return d;
@@ -151,14 +120,9 @@ constexpr DynParamDef withCode(DynParamDef def, uint32_t code)
     return def;
 }
 
-/** Defines one entry on a parameter. */
-void defineDynParam(ncl::Cpar& par, const DynParamDef& def);
-
 /** Defines the entries in table order on params[*next], params[*next + 1], ..., adding one to *next for each. */
-void defineDynParams(ncl::Cpar** params, int* next, const DynParamDef* defs, int count);
-
 template <int n> void defineDynParams(ncl::Cpar** params, int* next, const DynParamDef (&defs)[n])
 {
-    defineDynParams(params, next, defs, n);
+    defineParamSpecs(params, next, defs, n);
 }
 } // namespace ae

@@ -20,18 +20,6 @@ using namespace fxParams;
 
 constexpr uint32_t codeWords = 0x1;
 constexpr unsigned designLayout = 0x10423;
-
-/** Reverb decay factor per pass of a loop whose length scales with size, for a decay time in seconds. */
-float loopDecay(double perSecond, float size, float decaySeconds)
-{
-    return static_cast<float>(std::pow(10.0, -perSecond * static_cast<double>(size) / decaySeconds));
-}
-
-void writeSectionTwice(Shadows& s, int first, const float (&section)[5])
-{
-    for (int i = 0; i < 5; ++i)
-        s.coefficientPair(first + 2 * i, section[i]);
-}
 } // namespace
 
 namespace delayReverb
@@ -170,7 +158,7 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* 
 
     const float sz = value(size);
     const float u = std::min(1.0f, static_cast<float>(fs * (0.006 * sz + 0.4) / 48000.0));
-    s.coefficientFloat(53, loopDecay(0.289468756, u, value(decay)));
+    s.coefficientFloat(53, fxModelWords::loopDecay(0.289468756, u, value(decay)));
     s.coefficientFloat(32, fxModelWords::onePoleCoefficient(value(reverbLoCut)));
     s.coefficientFloat(33, fxModelWords::onePoleCoefficient(value(damping)));
     s.sendCoefficients(24, 33);
@@ -250,10 +238,7 @@ void dspInit(ae::Cfxunit& unit, uint32_t* programShadow, uint32_t* coefficientSh
     s.loadProgram(
         0, fxModelWords::isRate48kFamily() ? fxImages::shimmerProgramImage48 : fxImages::shimmerProgramImage44, 82);
     s.loadCoefficientFloats(0, initCoefficients, 15);
-    s.sendProgram(0, 81, true);
-    s.sendCoefficients(0, 14, true);
-    s.writeDelayMemoryMap(delayMap);
-    s.sendPairs(0, 44, true);
+    s.sendInit(82, 15, delayMap);
 }
 
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* programShadow,
@@ -266,7 +251,7 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* 
     s.coefficientFloat(0, fxModelWords::onePoleCoefficient(value(loCut)));
     s.coefficientFloat(3, fxModelWords::onePoleCoefficient(value(hiCut)));
     const float scale = mapLinear(value(size), 1.0f, 50.0f, 1.0f, 1.64f);
-    s.coefficientFloat(11, loopDecay(0.10939063, scale, value(decay)));
+    s.coefficientFloat(11, fxModelWords::loopDecay(0.10939063, scale, value(decay)));
     s.coefficientFloat(12, mapLinear5(params[decay]->getPosition(), 0.0f, 1.0f, 2.86f, 1.96f, 1.54f, 1.42f, 1.24f));
     const float g = mapLinear3(value(damping), 0.0f, 100.0f, 1.0f, 0.8f, 0.5f);
     s.coefficientFloat(10, g);
@@ -342,10 +327,7 @@ void dspInit(ae::Cfxunit& unit, uint32_t* programShadow, uint32_t* coefficientSh
     s.loadPairs(rate48 ? pairs48 : pairs44, springPairs);
     s.loadProgram(0, fxImages::springProgramImage, 90);
     s.loadCoefficients(0, rate48 ? fxImages::springCoefficientImage48 : fxImages::springCoefficientImage44, 292);
-    s.sendProgram(0, 89, true);
-    s.sendCoefficients(0, 291, true);
-    s.writeDelayMemoryMap(delayMap);
-    s.sendPairs(0, 44, true);
+    s.sendInit(90, 292, delayMap);
 }
 
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t, uint32_t* programShadow, uint32_t* coefficientShadow,
@@ -373,16 +355,16 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t, uint32_t* progra
     float section[5];
     designHighPass2(section, (400.0f * b + 200.0f) * 0.5f, -0.083151655f * b * b + 0.46988219f * b + 0.31789737f,
                     designLayout);
-    writeSectionTwice(s, 18, section);
+    s.coefficientSectionTwice(18, section);
 
     const float x = value(treble);
     designLowPass1(section, mapLinear5(x, 50.0f, 1.0f, 536.6f, 560.4f, 590.7f, 616.7f, 673.0f), designLayout);
-    writeSectionTwice(s, 28, section);
+    s.coefficientSectionTwice(28, section);
     const float shelfDb = fxModelWords::isRate48kFamily()
                               ? mapLinear5(x, 50.0f, 1.0f, 10.9f, 5.9f, -6.2f, -11.7f, -16.8f)
                               : mapLinear5(x, 50.0f, 1.0f, 11.6f, 6.8f, -6.0f, -11.8f, -17.1f);
     designHighShelf1(section, 3502.0f, shelfDb, designLayout);
-    writeSectionTwice(s, 38, section);
+    s.coefficientSectionTwice(38, section);
     s.sendCoefficients(4, 47);
 }
 

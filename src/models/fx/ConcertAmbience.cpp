@@ -1,6 +1,7 @@
 // CONCERT REVERB and AMBIENCE: delay maps, templates, tap layouts and the words of their updates.
 #include "models/fx/ConcertAmbience.h"
 
+#include "models/dynamics/DynFormulas.h"
 #include "models/filters/FilterMath.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 using ae::DynWord;
 using ae::fw;
 using ae::iw;
+using namespace fxModelWords;
 using namespace reverbTaps;
 
 namespace
@@ -166,22 +168,22 @@ void dspInit(ae::Cfxunit& unit, uint32_t* prog, uint32_t* coef, uint32_t* pairs)
 {
     // Only an update's own pair words matter: it follows the init at once and rewrites all but words 2 to 27,
     // which stay 0, so the pair template is all zero.
-    FxShadows w(unit, prog, coef, pairs, FxShadows::Pass::init);
-    w.loadProgram(programTemplate.words, programWords);
-    w.loadCoefficients(coefficientTemplate, coefficientWords);
+    Shadows w(unit, prog, coef, pairs);
+    w.loadProgram(0, programTemplate.words, programWords);
+    w.loadCoefficients(0, coefficientTemplate, coefficientWords);
     w.sendInit(programWords, coefficientWords, delayMap);
 }
 
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, uint32_t* prog, uint32_t* coef, uint32_t* pairs)
 {
-    FxShadows w(unit, prog, coef, pairs, FxShadows::Pass::update);
-    const auto clock = ae::dynClock();
+    Shadows w(unit, prog, coef, pairs);
+    const auto clock = fxModelWords::clock();
     const double fs = clock.fs;
     const double r = 0.006244079 * param(p, pSize) + 0.025923684;
     const float s = reverbSizeScale(r);
     if ((codes & reverbCodeStructure) != 0)
     {
-        w.setProgramWord(82, 0);
+        w.programBits(82, 0);
         w.sendProgram(82, 82);
         ReverbTapRules rules{};
         rules.line = ReverbTapRules::Line::floor16;
@@ -190,41 +192,41 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, uint32_t* prog,
         rules.spreadScale = s;
         rules.pre = preDelayTaps(param(p, pPreDelay), preDelayLineA, preDelayLineB);
         // The reflections read the pre-delay lines.
-        w.setPair(0, tapAddress(preDelayLineA, param(p, pReflLeft) * fs / 1000.0));
-        w.setPair(1, tapAddress(preDelayLineB, param(p, pReflRight) * fs / 1000.0));
+        w.pairWord(0, tapAddress(preDelayLineA, param(p, pReflLeft) * fs / 1000.0));
+        w.pairWord(1, tapAddress(preDelayLineB, param(p, pReflRight) * fs / 1000.0));
         writeReverbTaps(w, 28, taps, 34, rules);
-        w.sendPairs(0, pairWords - 1);
+        w.sendPairs(0, pairWords / 2 - 1);
     }
 
     const double x = r * (double) -4.53325f / param(p, pDecay);
     const float g1 = (float) std::pow(10.0, 0.5 * x);
     const float g2 = (float) std::pow(10.0, 0.5 * x / param(p, pBassMult));
-    w.setCoefficient(15, g1);
-    w.setCoefficient(16, g2 - g1);
+    w.coefficientFloat(15, g1);
+    w.coefficientFloat(16, g2 - g1);
 
-    w.setCoefficient(4, onePoleCoefficient(param(p, pLowCut)));
-    w.setCoefficient(5, onePoleCoefficient(param(p, pHighCut)));
-    w.setCoefficient(8, onePoleCoefficient(param(p, pDamping)));
-    w.setCoefficient(9, (float) (0.75 * param(p, pDiffusion) / 100.0));
-    w.setCoefficient(10, (float) (0.6563 * param(p, pDiffusion) / 100.0));
+    w.coefficientFloat(4, onePoleCoefficient(param(p, pLowCut)));
+    w.coefficientFloat(5, onePoleCoefficient(param(p, pHighCut)));
+    w.coefficientFloat(8, onePoleCoefficient(param(p, pDamping)));
+    w.coefficientFloat(9, (float) (0.75 * param(p, pDiffusion) / 100.0));
+    w.coefficientFloat(10, (float) (0.6563 * param(p, pDiffusion) / 100.0));
 
-    w.setProgram(0, lin(param(p, pReflLevelLeft)));
-    w.setProgram(3, lin(param(p, pReflLevelRight)));
+    w.programFloat(0, lin(param(p, pReflLevelLeft)));
+    w.programFloat(3, lin(param(p, pReflLevelRight)));
 
     const int depth = std::clamp(p[pDepth]->getIndex(), 0, 15);
     for (int i = 0; i < 4; ++i)
-        w.setCoefficient(i, depthWords[depth][i]);
+        w.coefficientFloat(i, depthWords[depth][i]);
 
     const auto shape = shapeWords(5.0 * param(p, pShape));
-    w.setCoefficient(17, shape.early);
-    w.setCoefficient(18, shape.mid);
-    w.setCoefficient(19, shape.late);
+    w.coefficientFloat(17, shape.early);
+    w.coefficientFloat(18, shape.mid);
+    w.coefficientFloat(19, shape.late);
 
     const double m = param(p, pSpin) / 100.0;
-    w.setProgram(92, (float) (std::pow(20.3, m) * 0.0001 * 48000.0 * (double) clock.period));
-    w.setProgramWord(93, param(p, pSpin) > 0.0f ? modulationRateWord(m) : 0u);
+    w.programFloat(92, (float) (std::pow(20.3, m) * 0.0001 * 48000.0 * (double) clock.period));
+    w.programBits(93, param(p, pSpin) > 0.0f ? modulationRateWord(m) : 0u);
 
-    w.setCoefficient(12, (float) (param(p, pChorus) * 2147483647.0 / 37.5 * (double) clock.period));
+    w.coefficientFloat(12, (float) (param(p, pChorus) * 2147483647.0 / 37.5 * (double) clock.period));
 
     w.sendCoefficients(0, 19);
     w.sendProgram(0, 3);
@@ -306,22 +308,22 @@ constexpr TapLayout taps = makeTaps();
 void dspInit(ae::Cfxunit& unit, uint32_t* prog, uint32_t* coef, uint32_t* pairs)
 {
     // The update that follows the init rewrites all 70 pair words, so the pair template is all zero.
-    FxShadows w(unit, prog, coef, pairs, FxShadows::Pass::init);
-    w.loadProgram(programTemplate, programWords);
-    w.loadCoefficients(coefficientTemplate, coefficientWords);
+    Shadows w(unit, prog, coef, pairs);
+    w.loadProgram(0, programTemplate, programWords);
+    w.loadCoefficients(0, coefficientTemplate, coefficientWords);
     w.sendInit(programWords, coefficientWords, delayMap);
 }
 
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, uint32_t* prog, uint32_t* coef, uint32_t* pairs)
 {
-    FxShadows w(unit, prog, coef, pairs, FxShadows::Pass::update);
-    const auto clock = ae::dynClock();
+    Shadows w(unit, prog, coef, pairs);
+    const auto clock = fxModelWords::clock();
     const double fs = clock.fs;
     const double r = 0.009 * param(p, pSize) + 0.1;
     if ((codes & reverbCodeStructure) != 0)
     {
         const float s = reverbSizeScale(r);
-        w.setProgramWord(80, 0);
+        w.programBits(80, 0);
         w.sendProgram(80, 80);
         ReverbTapRules rules{};
         rules.line = ReverbTapRules::Line::single;
@@ -331,22 +333,22 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, uint32_t* prog,
         rules.spreadScale = 1.0f;
         rules.pre = preDelayTaps(param(p, pPreDelay), preDelayLineA, preDelayLineB);
         writeReverbTaps(w, 0, taps.taps, pairWords, rules);
-        w.sendPairs(0, pairWords - 1);
+        w.sendPairs(0, pairWords / 2 - 1);
     }
 
     // The decay follows the raw size r, not s.
-    w.setCoefficient(5, (float) std::pow(10.0, (r * -3.0 * 52390.0 / 48000.0 / param(p, pDecay)) * 0.5));
-    w.setCoefficient(6, onePoleCoefficient(param(p, pDamping)));
-    w.setCoefficient(0, onePoleCoefficient(param(p, pLowCut)));
-    w.setCoefficient(1, onePoleCoefficient(param(p, pHighCut)));
-    w.setCoefficientPair(3, mapLinear(param(p, pDiffusion), 1, 30, 0.3f, 0.707f));
+    w.coefficientFloat(5, (float) std::pow(10.0, (r * -3.0 * 52390.0 / 48000.0 / param(p, pDecay)) * 0.5));
+    w.coefficientFloat(6, onePoleCoefficient(param(p, pDamping)));
+    w.coefficientFloat(0, onePoleCoefficient(param(p, pLowCut)));
+    w.coefficientFloat(1, onePoleCoefficient(param(p, pHighCut)));
+    w.coefficientPair(3, mapLinear(param(p, pDiffusion), 1, 30, 0.3f, 0.707f));
 
     const double m = 0.008 * param(p, pModSpeed);
-    w.setProgramWordPair(70, truncatedWord(std::pow(10.0, m) * fs * 69.90507));
-    w.setCoefficient(7, (float) (std::pow(100.0, m) * (double) clock.period * 0.036 * 2147483647.0));
+    w.programBitsPair(70, truncatedWord(std::pow(10.0, m) * fs * 69.90507));
+    w.coefficientFloat(7, (float) (std::pow(100.0, m) * (double) clock.period * 0.036 * 2147483647.0));
 
     const float tail = param(p, pTailGain);
-    w.setCoefficient(9, tail * tail / 10000.0f);
+    w.coefficientFloat(9, tail * tail / 10000.0f);
 
     w.sendCoefficients(0, 9);
     w.sendProgram(70, 71);

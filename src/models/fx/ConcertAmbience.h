@@ -7,10 +7,12 @@ namespace concertReverb
 {
 FxDspInit dspInit;
 FxDspUpdate dspUpdate;
+constexpr FxModelCallbacks model = fxParams::modelCallbacks<definition>(dspInit, dspUpdate);
 } // namespace concertReverb
 
 namespace ambience
 {
 FxDspInit dspInit;
 FxDspUpdate dspUpdate;
+constexpr FxModelCallbacks model = fxParams::modelCallbacks<definition>(dspInit, dspUpdate);
 } // namespace ambience

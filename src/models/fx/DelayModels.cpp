@@ -1,24 +1,25 @@
 // The delay models: parameters, DSP images and the words of their updates.
 #include "models/fx/DelayModels.h"
 
+#include "models/dynamics/DynFormulas.h"
 #include "models/filters/BilinearDesigns.h"
 #include "models/filters/Biquad.h"
 #include "models/filters/FilterMath.h"
-#include "models/fx/FxParamDefs.h"
+#include "models/fx/FxModelWords.h"
 
 #include <algorithm>
 #include <cmath>
 
 using ae::fw;
 using ae::iw;
+using namespace fxModelWords;
+using namespace fxParams;
 
 namespace
 {
 constexpr uint32_t codeCoefficients = 0x1;
 constexpr uint32_t codeStructure = 0x10;
 constexpr uint32_t ms = ncl::unitMs;
-constexpr uint32_t hz = ncl::unitHz;
-constexpr uint32_t pct = ncl::unitPercent;
 constexpr float butterworthQ = 0.70710677f;
 
 /** A list index, or the fallback item when the index lies outside the list's count items. */
@@ -30,13 +31,6 @@ int itemOr(int index, int count, int fallback)
 template <size_t n> float itemOr(const float (&values)[n], int index, int fallback)
 {
     return values[itemOr(index, (int) n, fallback)];
-}
-
-/** Five-float section s0..s4 written twice each, left and right, from word first on. */
-void setSectionPairs(FxShadows& w, int first, const float* s)
-{
-    for (int i = 0; i < 5; ++i)
-        w.setCoefficientPair(first + 2 * i, s[i]);
 }
 
 /** A pair map with the given first pairs and zero after them. */
@@ -84,17 +78,17 @@ enum Param
     pHighCut
 };
 
-constexpr FxParamDef defs[] = {
-    linPar("time", "TIME", codeCoefficients | ms, 1, 3000, 1, "%.0f"),
-    enumParLong("mode", "MODE", codeCoefficients, modeNames),
-    enumPar("fact", "FACTOR", codeCoefficients, factorNames),
-    enumPar("pat", "PATTERN", codeCoefficients, patternNames),
-    intPar("offs", "OFFSET", codeCoefficients | ms, -50, 50),
-    linPar("feed", "FEED", codeCoefficients | pct, 0, 100, 1, "%.0f"),
-    logPar("flc", "FEED LCUT", codeCoefficients | hz, 20, 400, 51, "%.0f"),
-    logPar("fhc", "FEED HCUT", codeCoefficients | hz, 200, 20000, 51, "%kf"),
-    logPar("lc", "LO CUT", codeCoefficients | hz, 20, 400, 51, "%.0f"),
-    logPar("hc", "HI CUT", codeCoefficients | hz, 200, 20000, 51, "%kf"),
+constexpr Spec specs[] = {
+    linear("time", "TIME", codeCoefficients | ms, 1, 3000, 1, "%.0f"),
+    listWithLongNames("mode", "MODE", codeCoefficients, modeNames),
+    list("fact", "FACTOR", codeCoefficients, factorNames),
+    list("pat", "PATTERN", codeCoefficients, patternNames),
+    integer("offs", "OFFSET", codeCoefficients | ms, -50, 50),
+    percentSpec("feed", "FEED", codeCoefficients),
+    loCutSpec("flc", "FEED LCUT", codeCoefficients),
+    hiCutSpec("fhc", "FEED HCUT", codeCoefficients),
+    loCutSpec("lc", "LO CUT", codeCoefficients),
+    hiCutSpec("hc", "HI CUT", codeCoefficients),
 };
 
 constexpr ae::DynWord programImage[] = {iw(432), iw(432), iw(0), iw(0), fw(0.95f), fw(0.95f), fw(0.05f), fw(0.05f)};
@@ -107,27 +101,22 @@ constexpr int32_t leftLineEnd = 480000;
 constexpr int32_t rightLineEnd = 960000;
 } // namespace
 
-void defineParams(ncl::Cpar** params, int* next)
-{
-    defineFxParams(params, next, defs);
-}
-
 void dspInit(ae::Cfxunit& unit, uint32_t* program, uint32_t* coefficients, uint32_t* pairs)
 {
-    FxShadows w(unit, program, coefficients, pairs, FxShadows::Pass::init);
-    w.loadProgram(programImage, 8);
-    w.loadCoefficients(coefficientImage, 42);
-    w.loadPairs(pairImage, 4);
+    Shadows w(unit, program, coefficients, pairs);
+    w.loadProgram(0, programImage, 8);
+    w.loadCoefficients(0, coefficientImage, 42);
+    w.loadPairs(pairImage, 2);
     w.sendInit(8, 42, oneLineMap.words);
 }
 
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t, uint32_t* program, uint32_t* coefficients, uint32_t* pairs)
 {
-    FxShadows w(unit, program, coefficients, pairs, FxShadows::Pass::update);
-    w.setCoefficientPair(2, onePoleCoefficient(p[pLowCut]->getValue()));
-    w.setCoefficientPair(6, onePoleCoefficient(p[pHighCut]->getValue()));
-    w.setCoefficientPair(14, onePoleCoefficient(p[pFeedLowCut]->getValue()));
-    w.setCoefficientPair(18, onePoleCoefficient(p[pFeedHighCut]->getValue()));
+    Shadows w(unit, program, coefficients, pairs);
+    w.coefficientPair(2, onePoleCoefficient(p[pLowCut]->getValue()));
+    w.coefficientPair(6, onePoleCoefficient(p[pHighCut]->getValue()));
+    w.coefficientPair(14, onePoleCoefficient(p[pFeedLowCut]->getValue()));
+    w.coefficientPair(18, onePoleCoefficient(p[pFeedHighCut]->getValue()));
 
     const int pattern = itemOr(p[pPattern]->getIndex(), 9, patternEven);
     const float left = patternLeft[pattern];
@@ -150,22 +139,24 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t, uint32_t* program, ui
             break;
     }
     for (int i = 0; i < 4; ++i)
-        w.setCoefficient(10 + i, (float) feedWords[i]);
+        w.coefficientFloat(10 + i, (float) feedWords[i]);
 
-    const double fs = ae::dynClock().fs;
+    const double fs = fxModelWords::clock().fs;
     const float t = p[pTime]->getValue() * itemOr(factors, p[pFactor]->getIndex(), factorOne);
     const float l = t * left;
     const float rt = t * right;
     const float offset = p[pOffset]->getValue();
     auto samples = [fs](float msec) { return (double) msec / 1000.0 * fs; };
-    w.setPair(0, tapAddress(leftLineEnd, samples(l)));
-    w.setPair(1, tapAddress(rightLineEnd, samples(rt)));
-    w.setPair(2, tapAddress(leftLineEnd, samples(l + offset)));
-    w.setPair(3, tapAddress(rightLineEnd, samples(rt - offset)));
+    w.pairWord(0, tapAddress(leftLineEnd, samples(l)));
+    w.pairWord(1, tapAddress(rightLineEnd, samples(rt)));
+    w.pairWord(2, tapAddress(leftLineEnd, samples(l + offset)));
+    w.pairWord(3, tapAddress(rightLineEnd, samples(rt - offset)));
 
     w.sendCoefficients(2, 19);
-    w.sendPairs(0, 3);
+    w.sendPairs(0, 1);
 }
+
+const ModelDefinition definition = modelDefinition(specs, presetText);
 } // namespace stereoDelay
 
 namespace manytapDelay
@@ -202,17 +193,17 @@ enum Param
     pHighCut
 };
 
-constexpr FxParamDef defs[] = {
-    linPar("time", "TIME", codeStructure | ms, 1, 2000, 1, "%.0f"),
-    intPar("rep", "REPEATS", codeCoefficients, 1, 16),
-    linPar("slp", "SLOPE", codeCoefficients | ncl::unitDb, -24, 24, 0.5f, "%.1f"),
-    enumPar("fact", "FACTOR", codeStructure, factorNames),
-    linPar("pdel", "PRE DLY", codeStructure | ms, 0, 500, 1, "%.0f"),
-    enumPar("mode", "MODE", codeCoefficients, modeNames),
-    linPar("wid", "WIDTH", codeCoefficients | pct, -100, 100, 1, "%.0f"),
-    linPar("diff", "DIFFUSION", codeCoefficients, 0, 100, 1, "%.0f"),
-    logPar("lc", "LO CUT", codeCoefficients | hz, 20, 400, 51, "%.0f"),
-    logPar("hc", "HI CUT", codeCoefficients | hz, 200, 20000, 51, "%kf"),
+constexpr Spec specs[] = {
+    linear("time", "TIME", codeStructure | ms, 1, 2000, 1, "%.0f"),
+    integer("rep", "REPEATS", codeCoefficients, 1, 16),
+    linear("slp", "SLOPE", codeCoefficients | ncl::unitDb, -24, 24, 0.5f, "%.1f"),
+    list("fact", "FACTOR", codeStructure, factorNames),
+    linear("pdel", "PRE DLY", codeStructure | ms, 0, 500, 1, "%.0f"),
+    list("mode", "MODE", codeCoefficients, modeNames),
+    linear("wid", "WIDTH", codeCoefficients | ncl::unitPercent, -100, 100, 1, "%.0f"),
+    linear("diff", "DIFFUSION", codeCoefficients, 0, 100, 1, "%.0f"),
+    loCutSpec("lc", "LO CUT", codeCoefficients),
+    hiCutSpec("hc", "HI CUT", codeCoefficients),
 };
 
 /** The five fixed diffusion lines' pairs 40 to 44 of each rate class. */
@@ -251,51 +242,46 @@ float tapPan(int mode, int i, int n)
 int tapCount(int repeats, float spacingMs, float preDelayMs)
 {
     int n = std::min(repeats - 1, maxTaps - 2) + 1;
-    const float lineMs = ae::dynClock().period * lineMsAtOneHertz;
+    const float lineMs = fxModelWords::clock().period * lineMsAtOneHertz;
     if ((float) n * spacingMs + preDelayMs > lineMs)
         n = (int) ((lineMs - preDelayMs) / spacingMs);
     return std::max(n, 0);
 }
 
-void defineParams(ncl::Cpar** params, int* next)
-{
-    defineFxParams(params, next, defs);
-}
-
 void dspInit(ae::Cfxunit& unit, uint32_t* program, uint32_t* coefficients, uint32_t* pairs)
 {
-    FxShadows w(unit, program, coefficients, pairs, FxShadows::Pass::init);
-    const int32_t* diffusion = isRate48kFamily(ae::dynClock().fs) ? diffusionPairs48k : diffusionPairs44k;
-    w.setPair(0, 456000);
-    w.setPair(1, 912000);
+    Shadows w(unit, program, coefficients, pairs);
+    const int32_t* diffusion = isRate48kFamily() ? diffusionPairs48k : diffusionPairs44k;
+    w.pairWord(0, 456000);
+    w.pairWord(1, 912000);
     for (int i = 0; i < 10; ++i)
-        w.setPair(80 + i, diffusion[i]);
+        w.pairWord(80 + i, diffusion[i]);
 
-    w.loadProgram(programImage, 10);
-    w.setCoefficientPair(0, 0.5f);
+    w.loadProgram(0, programImage, 10);
+    w.coefficientPair(0, 0.5f);
     for (int i : {80, 86, 96, 106, 112, 114})
-        w.setCoefficientPair(i, 1.0f);
-    w.setCoefficientPair(104, 0.7f);
+        w.coefficientPair(i, 1.0f);
+    w.coefficientPair(104, 0.7f);
     w.sendInit(10, 116, delayMap.words);
 }
 
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, uint32_t* program, uint32_t* coefficients,
                uint32_t* pairs)
 {
-    FxShadows w(unit, program, coefficients, pairs, FxShadows::Pass::update);
+    Shadows w(unit, program, coefficients, pairs);
     const double width = p[pWidth]->getValue() * 0.5 / 100.0;
-    w.setCoefficientPair(80, (float) (0.5 + width));
-    w.setCoefficientPair(82, (float) (0.5 - width));
+    w.coefficientPair(80, (float) (0.5 + width));
+    w.coefficientPair(82, (float) (0.5 - width));
 
     float section[5];
     designHighPass2(section, p[pLowCut]->getValue(), butterworthQ, layoutB2B0B1A2A1);
-    setSectionPairs(w, 84, section);
+    w.coefficientSectionTwice(84, section);
     designLowPass2(section, p[pHighCut]->getValue(), butterworthQ, layoutB2B0B1A2A1);
-    setSectionPairs(w, 94, section);
+    w.coefficientSectionTwice(94, section);
 
     const float diffusion = p[pDiffusion]->getValue() / 100.0f;
-    w.setCoefficientPair(106, 1.0f - diffusion);
-    w.setCoefficientPair(108, diffusion);
+    w.coefficientPair(106, 1.0f - diffusion);
+    w.coefficientPair(108, diffusion);
 
     const float spacing = p[pTime]->getValue() * itemOr(factors, p[pFactor]->getIndex(), factorOne);
     const float preDelay = p[pPreDelay]->getValue();
@@ -315,45 +301,30 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, uint32_t* progr
             left = gain * (1.0f - pan) * 0.5f;
             right = gain * (1.0f + pan) * 0.5f;
         }
-        w.setCoefficient(2 * i, left);
-        w.setCoefficient(2 * i + 1, right);
+        w.coefficientFloat(2 * i, left);
+        w.coefficientFloat(2 * i + 1, right);
     }
 
     if ((codes & codeStructure) != 0)
     {
-        w.setProgramWordPair(4, 0);
+        w.programBitsPair(4, 0);
         w.sendProgram(4, 5);
-        const double fs = ae::dynClock().fs;
+        const double fs = fxModelWords::clock().fs;
         for (int i = 0; i < maxTaps; ++i)
         {
             const float msec = (float) (i + 1) * spacing + preDelay;
             const double samples = fs * (double) msec / 1000.0;
-            w.setPair(2 * i, tapAddress(leftLineEnd, samples));
-            w.setPair(2 * i + 1, tapAddress(rightLineEnd, samples));
+            w.pairWord(2 * i, tapAddress(leftLineEnd, samples));
+            w.pairWord(2 * i + 1, tapAddress(rightLineEnd, samples));
         }
-        w.sendPairs(0, 2 * maxTaps - 1);
+        w.sendPairs(0, maxTaps - 1);
     }
     w.sendCoefficients(0, 31);
     w.sendCoefficients(80, 109);
 }
+
+const ModelDefinition definition = modelDefinition(specs, presetText);
 } // namespace manytapDelay
-
-namespace program40Delay
-{
-namespace
-{
-constexpr int programWords = 174;
-constexpr int coefficientWords = 208;
-} // namespace
-
-void dspInit(ae::Cfxunit& unit, uint32_t* program, uint32_t* coefficients, uint32_t* pairs)
-{
-    // The console's own program and coefficient images of program 40 are not part of the editor's data: the
-    // shadows stay cleared, so the words no update computes go out as 0 and every computed word follows at once.
-    FxShadows w(unit, program, coefficients, pairs, FxShadows::Pass::init);
-    w.sendInit(programWords, coefficientWords, oneLineMap.words);
-}
-} // namespace program40Delay
 
 namespace tapeDelay
 {
@@ -367,34 +338,31 @@ enum Param
     pFlutter
 };
 
-constexpr FxParamDef defs[] = {
-    linPar("time", "TIME", codeCoefficients | ms, 60, 650, 1, "%.0f"),
-    linPar("sust", "SUSTAIN", codeCoefficients | pct, 0, 100, 1, "%.0f"),
-    linPar("drv", "DRIVE", codeCoefficients | pct, 0, 100, 1, "%.0f"),
-    linPar("wf", "FLUTTER", codeCoefficients | pct, 0, 100, 1, "%.0f"),
+constexpr Spec specs[] = {
+    linear("time", "TIME", codeCoefficients | ms, 60, 650, 1, "%.0f"),
+    percentSpec("sust", "SUSTAIN", codeCoefficients),
+    percentSpec("drv", "DRIVE", codeCoefficients),
+    percentSpec("wf", "FLUTTER", codeCoefficients),
 };
 } // namespace
 
-void defineParams(ncl::Cpar** params, int* next)
-{
-    defineFxParams(params, next, defs);
-}
-
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t, uint32_t* program, uint32_t* coefficients, uint32_t* pairs)
 {
-    FxShadows w(unit, program, coefficients, pairs, FxShadows::Pass::update);
-    w.setProgramWordPair(106, fixedDelay14(p[pTime]->getValue() / 1000.0));
-    w.setCoefficientPair(24, mapLinear3(p[pSustain]->getValue(), 0, 100, 0, 0.5f, 0.74f));
+    Shadows w(unit, program, coefficients, pairs);
+    w.programBitsPair(106, fixedDelay14(p[pTime]->getValue() / 1000.0));
+    w.coefficientPair(24, mapLinear3(p[pSustain]->getValue(), 0, 100, 0, 0.5f, 0.74f));
     const float drive = p[pDrive]->getValue();
-    w.setCoefficientPair(10, mapLinear3(drive, 0, 100, 0.5f, 1, 2));
-    w.setCoefficientPair(12, mapLinear3(drive, 0, 100, 1, 0.6f, 0.45f));
+    w.coefficientPair(10, mapLinear3(drive, 0, 100, 0.5f, 1, 2));
+    w.coefficientPair(12, mapLinear3(drive, 0, 100, 1, 0.6f, 0.45f));
     const float flutter = mapLinear3(p[pFlutter]->getValue(), 0, 100, 0, 0.0166667f, 0.05f);
-    w.setProgramWordPair(104, truncatedWord(flutter * ae::dynClock().fs * 16384.0f + 0.5));
+    w.programBitsPair(104, truncatedWord(flutter * fxModelWords::clock().fs * 16384.0f + 0.5));
 
     w.sendCoefficients(10, 13);
     w.sendCoefficients(24, 25);
     w.sendProgram(104, 107);
 }
+
+const ModelDefinition definition = modelDefinition(specs, presetText);
 } // namespace tapeDelay
 
 namespace tinpotDelay
@@ -409,11 +377,11 @@ enum Param
     pTone
 };
 
-constexpr FxParamDef defs[] = {
-    linPar("time", "TIME", codeCoefficients, 0, 10, 0.01f, "%.2f"),
-    linPar("sust", "SUSTAIN", codeCoefficients, 0, 10, 0.1f, "%.1f"),
-    linPar("wb", "WOBBLE", codeCoefficients, 0, 10, 0.1f, "%.1f"),
-    linPar("tone", "TONE", codeCoefficients, 0, 10, 0.1f, "%.1f"),
+constexpr Spec specs[] = {
+    linear("time", "TIME", codeCoefficients, 0, 10, 0.01f, "%.2f"),
+    linear("sust", "SUSTAIN", codeCoefficients, 0, 10, 0.1f, "%.1f"),
+    linear("wb", "WOBBLE", codeCoefficients, 0, 10, 0.1f, "%.1f"),
+    linear("tone", "TONE", codeCoefficients, 0, 10, 0.1f, "%.1f"),
 };
 
 constexpr float toneCorner48k[5] = {0.49984074f, 0.355319f, 0.25734472f, 0.21339428f, 0.19563758f};
@@ -428,40 +396,35 @@ float toneMap(float tone, const float (&y)[5])
 }
 } // namespace
 
-void defineParams(ncl::Cpar** params, int* next)
-{
-    defineFxParams(params, next, defs);
-}
-
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t, uint32_t* program, uint32_t* coefficients, uint32_t* pairs)
 {
-    FxShadows w(unit, program, coefficients, pairs, FxShadows::Pass::update);
-    const auto clock = ae::dynClock();
+    Shadows w(unit, program, coefficients, pairs);
+    const auto clock = fxModelWords::clock();
     const double fs = clock.fs;
     const double time = p[pTime]->getValue();
     // The speed of the tape loop: 5 at TIME 0, 1 at TIME 10.
     const float e = (float) (0.03 * time * time - 0.7 * time + 5.0);
-    w.setProgramWordPair(92, truncatedWord(fs * (0.7975 / e) * 16384.0 + 0.5));
-    w.setProgramWordPair(112, truncatedWord(fs * (1.71183375 / e) * 16384.0 + 0.5));
+    w.programBitsPair(92, truncatedWord(fs * (0.7975 / e) * 16384.0 + 0.5));
+    w.programBitsPair(112, truncatedWord(fs * (1.71183375 / e) * 16384.0 + 0.5));
     for (int k = 0; k < 3; ++k)
-        w.setCoefficientPair(58 + 2 * k, (float) ((double) clock.period * 2.0 * lineFactors[k] * e * 2147483647.0));
+        w.coefficientPair(58 + 2 * k, (float) ((double) clock.period * 2.0 * lineFactors[k] * e * 2147483647.0));
 
     const float sustain = p[pSustain]->getValue();
-    w.setCoefficientPair(24, 0.16f * sustain);
-    w.setCoefficientPair(66, 0.04f * sustain);
+    w.coefficientPair(24, 0.16f * sustain);
+    w.coefficientPair(66, 0.04f * sustain);
 
     const uint32_t wobble = truncatedWord(fs * (p[pWobble]->getValue() * 0.0016667) * 16384.0 + 0.5);
-    w.setProgramWordPair(90, wobble);
-    w.setProgramWordPair(110, wobble);
+    w.programBitsPair(90, wobble);
+    w.programBitsPair(110, wobble);
 
     const float tone = p[pTone]->getValue();
-    const float corner = toneMap(tone, isRate48kFamily(clock.fs) ? toneCorner48k : toneCorner44k);
+    const float corner = toneMap(tone, isRate48kFamily() ? toneCorner48k : toneCorner44k);
     const float a = toneMap(tone, toneLift);
     const float k = toneMap(tone, toneGain);
     const float v = 1.0f - corner;
-    w.setCoefficientPair(154, (v + a) * k);
-    w.setCoefficientPair(156, -(a + 1.0f) * k * v);
-    w.setCoefficientPair(160, v);
+    w.coefficientPair(154, (v + a) * k);
+    w.coefficientPair(156, -(a + 1.0f) * k * v);
+    w.coefficientPair(160, v);
 
     w.sendCoefficients(24, 25);
     w.sendCoefficients(58, 67);
@@ -469,6 +432,8 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t, uint32_t* program, ui
     w.sendProgram(90, 93);
     w.sendProgram(110, 113);
 }
+
+const ModelDefinition definition = modelDefinition(specs, presetText);
 } // namespace tinpotDelay
 
 namespace bbdDelay
@@ -481,9 +446,9 @@ enum Param
     pFeed
 };
 
-constexpr FxParamDef defs[] = {
-    linPar("dly", "DELAY", codeCoefficients, 0, 100, 0.1f, "%.1f"),
-    linPar("fb", "FEED", codeCoefficients | pct, 0, 100, 1, "%.0f"),
+constexpr Spec specs[] = {
+    linear("dly", "DELAY", codeCoefficients, 0, 100, 0.1f, "%.1f"),
+    percentSpec("fb", "FEED", codeCoefficients),
 };
 } // namespace
 
@@ -492,17 +457,14 @@ float delayMs(float delay)
     return mapLinear5(delay, 100, 0, 296.1f, 259.1f, 211.36f, 126.8f, 17.9f);
 }
 
-void defineParams(ncl::Cpar** params, int* next)
-{
-    defineFxParams(params, next, defs);
-}
-
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t, uint32_t* program, uint32_t* coefficients, uint32_t* pairs)
 {
-    FxShadows w(unit, program, coefficients, pairs, FxShadows::Pass::update);
-    w.setProgramWordPair(92, fixedDelay14(delayMs(p[pDelay]->getValue()) / 1000.0));
-    w.setCoefficientPair(24, mapLinear5(p[pFeed]->getValue(), 0, 100, 0, 0.312f, 0.52f, 0.936f, 1.3f));
+    Shadows w(unit, program, coefficients, pairs);
+    w.programBitsPair(92, fixedDelay14(delayMs(p[pDelay]->getValue()) / 1000.0));
+    w.coefficientPair(24, mapLinear5(p[pFeed]->getValue(), 0, 100, 0, 0.312f, 0.52f, 0.936f, 1.3f));
     w.sendCoefficients(24, 25);
     w.sendProgram(92, 93);
 }
+
+const ModelDefinition definition = modelDefinition(specs, presetText);
 } // namespace bbdDelay

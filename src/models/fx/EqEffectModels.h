@@ -3,6 +3,8 @@
 // unit's DSP slot; none needs a DSP initialisation.
 #pragma once
 
+#include "models/fx/FxModelCallbacks.h"
+
 #include <cstdint>
 
 namespace ncl
@@ -22,6 +24,7 @@ void defineParams(ncl::Cpar** params, int* next);
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* programShadow,
                uint32_t* coefficientShadow, uint32_t* pairShadow);
 void applyPreset(ncl::Cpar** params, ae::Cfxunit* unit);
+constexpr FxModelCallbacks model = {defineParams, nullptr, dspUpdate, applyPreset};
 } // namespace graphicEqEffect
 
 namespace taviEffect
@@ -30,6 +33,7 @@ void defineParams(ncl::Cpar** params, int* next);
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* programShadow,
                uint32_t* coefficientShadow, uint32_t* pairShadow);
 void applyPreset(ncl::Cpar** params, ae::Cfxunit* unit);
+constexpr FxModelCallbacks model = {defineParams, nullptr, dspUpdate, applyPreset};
 } // namespace taviEffect
 
 namespace brisaEffect
@@ -38,6 +42,7 @@ void defineParams(ncl::Cpar** params, int* next);
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* programShadow,
                uint32_t* coefficientShadow, uint32_t* pairShadow);
 void applyPreset(ncl::Cpar** params, ae::Cfxunit* unit);
+constexpr FxModelCallbacks model = {defineParams, nullptr, dspUpdate, applyPreset};
 } // namespace brisaEffect
 
 namespace o88Effect
@@ -46,6 +51,7 @@ void defineParams(ncl::Cpar** params, int* next);
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* programShadow,
                uint32_t* coefficientShadow, uint32_t* pairShadow);
 void applyPreset(ncl::Cpar** params, ae::Cfxunit* unit);
+constexpr FxModelCallbacks model = {defineParams, nullptr, dspUpdate, applyPreset};
 } // namespace o88Effect
 
 namespace o84Effect
@@ -54,6 +60,7 @@ void defineParams(ncl::Cpar** params, int* next);
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* programShadow,
                uint32_t* coefficientShadow, uint32_t* pairShadow);
 void applyPreset(ncl::Cpar** params, ae::Cfxunit* unit);
+constexpr FxModelCallbacks model = {defineParams, nullptr, dspUpdate, applyPreset};
 } // namespace o84Effect
 
 namespace g110Effect
@@ -62,6 +69,7 @@ void defineParams(ncl::Cpar** params, int* next);
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* programShadow,
                uint32_t* coefficientShadow, uint32_t* pairShadow);
 void applyPreset(ncl::Cpar** params, ae::Cfxunit* unit);
+constexpr FxModelCallbacks model = {defineParams, nullptr, dspUpdate, applyPreset};
 } // namespace g110Effect
 
 namespace norvoEffect
@@ -70,6 +78,7 @@ void defineParams(ncl::Cpar** params, int* next);
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* programShadow,
                uint32_t* coefficientShadow, uint32_t* pairShadow);
 void applyPreset(ncl::Cpar** params, ae::Cfxunit* unit);
+constexpr FxModelCallbacks model = {defineParams, nullptr, dspUpdate, applyPreset};
 } // namespace norvoEffect
 
 namespace vanta4Effect
@@ -78,6 +87,7 @@ void defineParams(ncl::Cpar** params, int* next);
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* programShadow,
                uint32_t* coefficientShadow, uint32_t* pairShadow);
 void applyPreset(ncl::Cpar** params, ae::Cfxunit* unit);
+constexpr FxModelCallbacks model = {defineParams, nullptr, dspUpdate, applyPreset};
 } // namespace vanta4Effect
 
 /** The coefficient words an equaliser effect writes: GEQ 155 (31 sections), VANTA4 30 (6 paths), the others 50. */

@@ -96,8 +96,7 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* 
     const float w = value(wave);
     const float shape = w > 0.0f ? w / 50.0f * 2147483648.0f : w / -100.0f * 2147483648.0f;
     const uint32_t shapeWord = fxModelWords::truncatedWord(static_cast<double>(shape));
-    s.programBits(16, shapeWord);
-    s.programBits(17, shapeWord);
+    s.programBitsPair(16, shapeWord);
     s.programIntPair(18, w > 0.0f ? 2147483647 : 0);
 
     const double r = static_cast<double>(value(range)) / 100.0;
@@ -405,10 +404,8 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t, uint32_t* progra
 
     const uint32_t horn = accelerationWord(mapLinear3(value(hornAccel), 0.0f, 100.0f, 6000.0f, 2000.0f, 100.0f));
     const uint32_t drum = accelerationWord(mapLinear3(value(drumAccel), 0.0f, 100.0f, 10000.0f, 5000.0f, 500.0f));
-    s.programBits(16, horn);
-    s.programBits(17, horn);
-    s.programBits(115, drum);
-    s.programBits(116, drum);
+    s.programBitsPair(16, horn);
+    s.programBitsPair(115, drum);
 
     const int control = params[speedControl]->getIndex();
     uint32_t hornSpeed = 0;
@@ -421,10 +418,8 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t, uint32_t* progra
         hornSpeed = fxModelWords::truncatedWord((fullScale - (float) horn) * v * period * 2048.0f);
         drumSpeed = fxModelWords::truncatedWord(v * period * r * (fullScale - (float) drum));
     }
-    s.programBits(18, hornSpeed);
-    s.programBits(19, hornSpeed);
-    s.programBits(117, drumSpeed);
-    s.programBits(118, drumSpeed);
+    s.programBitsPair(18, hornSpeed);
+    s.programBitsPair(117, drumSpeed);
 
     const float d = value(distance);
     for (int k = 2; k <= 5; ++k)

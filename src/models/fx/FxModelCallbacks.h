@@ -4,6 +4,15 @@
 
 #include "models/fx/FxModelInfo.h"
 
+#include <type_traits>
+
+/** The shapes of a model row's callbacks, so that a model header declares each in one line: `FxDspUpdate dspUpdate;`
+    declares the function dspUpdate of that shape. */
+using FxDefineParams = std::remove_pointer_t<decltype(FxModelInfo::defineParams)>;
+using FxDspInit = std::remove_pointer_t<decltype(FxModelInfo::dspInit)>;
+using FxDspUpdate = std::remove_pointer_t<decltype(FxModelInfo::dspUpdate)>;
+using FxApplyPreset = std::remove_pointer_t<decltype(FxModelInfo::applyPreset)>;
+
 struct FxModelCallbacks
 {
     decltype(FxModelInfo::defineParams) defineParams;

@@ -18,9 +18,10 @@ const int32_t program32DelayMap[36] = {
 };
 // clang-format on
 
-const uint32_t dimensionProgramImage[174] = {};
-const uint32_t dimensionCoefficientImage48[208] = {};
-const uint32_t dimensionCoefficientImage44[208] = {};
+const uint32_t program40ProgramImage[program40ProgramWords] = {};
+const uint32_t program40CoefficientImage48[program40CoefficientWords] = {};
+const uint32_t program40CoefficientImage44[program40CoefficientWords] = {};
+const int32_t program40DelayMap[36] = {480000, 960000};
 
 const uint32_t pitchProgramImage48[73] = {};
 const uint32_t pitchProgramImage44[73] = {};

@@ -1,4 +1,4 @@
-// The DSP images that the modulation, pitch, filter and combined-reverb models load at their DSP init: program,
+// The DSP images that the modulation, delay, pitch, filter and combined-reverb models load at their DSP init: program,
 // coefficient and pair words as the console's DSP programs expect them, one set per rate family where the program
 // has two (48: fs >= 46000, 44: below).
 #pragma once
@@ -14,10 +14,13 @@ extern const uint32_t program32ProgramImage[80];
 extern const uint32_t program32CoefficientImage[54];
 extern const int32_t program32DelayMap[36];
 
-/** DIMENSION CRS on program 40. */
-extern const uint32_t dimensionProgramImage[174];
-extern const uint32_t dimensionCoefficientImage48[208];
-extern const uint32_t dimensionCoefficientImage44[208];
+/** Program 40, shared by DIMENSION CRS and the tape, tin-pot and bucket-brigade delays. */
+constexpr int program40ProgramWords = 174;
+constexpr int program40CoefficientWords = 208;
+extern const uint32_t program40ProgramImage[program40ProgramWords];
+extern const uint32_t program40CoefficientImage48[program40CoefficientWords];
+extern const uint32_t program40CoefficientImage44[program40CoefficientWords];
+extern const int32_t program40DelayMap[36];
 
 /** STEREO PITCH and DUAL PITCH on program 39. */
 extern const uint32_t pitchProgramImage48[73];

@@ -1,9 +1,9 @@
 // Word encodings of the effects models and the copying of shadow ranges to the unit's DSP block.
 #include "models/fx/FxModelWords.h"
 
-#include "ae/CaudioEngineDriver.h"
 #include "models/dspblocks/DspPort.h"
 #include "models/dspblocks/FxDspBlock.h"
+#include "models/dynamics/DynFormulas.h"
 #include "models/fx/Cfxunit.h"
 
 #include <cmath>
@@ -17,16 +17,9 @@ constexpr double twoTo31 = 2147483648.0;
 constexpr int shortestTap = 16;
 } // namespace
 
-Clock clock()
-{
-    if (audioEngineDriver == nullptr)
-        return {48000.0f, 1.0f / 48000.0f, static_cast<float>(3.14159265358979323846 / 48000.0)};
-    return {audioEngineDriver->sampleRate, audioEngineDriver->samplePeriod, audioEngineDriver->phaseStep};
-}
-
 bool isRate48kFamily()
 {
-    return clock().fs >= 46000.0f;
+    return ::isRate48kFamily(clock().fs);
 }
 
 float onePoleCoefficient(float f)
@@ -54,6 +47,11 @@ int32_t fixedDelay16(float ms)
     return fixedDelay16FromMsSamples(ms * clock().fs);
 }
 
+uint32_t fixedDelay14(double seconds)
+{
+    return truncatedWord(static_cast<double>(clock().fs) * seconds * 16384.0 + 0.5);
+}
+
 float lfoRateWord(float rate)
 {
     return static_cast<float>(static_cast<double>(rate) * 2.0 * static_cast<double>(clock().period) * twoTo31);
@@ -69,9 +67,9 @@ uint32_t phaseWord(float degrees)
     return truncatedWord(static_cast<double>(degrees) * twoTo31 / 180.0);
 }
 
-WetDry wetDry(float x)
+float loopDecay(double k, double size, double decaySeconds)
 {
-    return {1.0f - (100.0f - x) * (100.0f - x) / 10000.0f, 1.0f - x * x / 10000.0f};
+    return static_cast<float>(std::pow(10.0, -k * size / decaySeconds));
 }
 
 float envelopeCoefficient(float timeMs)
@@ -131,6 +129,12 @@ void Shadows::programIntPair(int word, int32_t value)
     programInt(word + 1, value);
 }
 
+void Shadows::programBitsPair(int word, uint32_t value)
+{
+    programBits(word, value);
+    programBits(word + 1, value);
+}
+
 void Shadows::programFloatPair(int word, float value)
 {
     programFloat(word, value);
@@ -145,9 +149,7 @@ void Shadows::pairWord(int k, int32_t value)
 
 float Shadows::programAsFloat(int word) const
 {
-    float f;
-    std::memcpy(&f, programWords + word, sizeof f);
-    return f;
+    return wordFloat(programWords[word]);
 }
 
 void Shadows::loadProgram(int first, const uint32_t* image, int count)
@@ -164,6 +166,25 @@ void Shadows::loadCoefficientFloats(int first, const float* image, int count)
 {
     for (int i = 0; i < count; ++i)
         coefficientFloat(first + i, image[i]);
+}
+
+namespace
+{
+void loadWords(uint32_t* shadow, const ae::DynWord* image, int count)
+{
+    for (int i = 0; i < count; ++i)
+        shadow[i] = image[i].isBits ? image[i].bits : floatWord(image[i].value);
+}
+} // namespace
+
+void Shadows::loadProgram(int first, const ae::DynWord* image, int count)
+{
+    loadWords(programWords + first, image, count);
+}
+
+void Shadows::loadCoefficients(int first, const ae::DynWord* image, int count)
+{
+    loadWords(coefficientWords + first, image, count);
 }
 
 void Shadows::loadPairs(const int32_t* image, int count)
@@ -198,5 +219,13 @@ void Shadows::writeDelayMemoryMap(const int32_t (&map)[36])
 {
     if (auto* block = unit.dspBlock(); block != nullptr && pairWords != nullptr)
         block->writeDelayMemoryMap(map);
+}
+
+void Shadows::sendInit(int programCount, int coefficientCount, const int32_t (&map)[36])
+{
+    sendProgram(0, programCount - 1, true);
+    sendCoefficients(0, coefficientCount - 1, true);
+    writeDelayMemoryMap(map);
+    sendPairs(0, 44, true);
 }
 } // namespace fxModelWords

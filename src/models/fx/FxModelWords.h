@@ -4,27 +4,27 @@
 // update. The models run on the unit's hook threads and touch only the unit's shadows; nothing here takes a lock.
 #pragma once
 
+#include "models/dspblocks/PanLaw.h"
+#include "models/filters/FilterMath.h"
+
 #include <cstdint>
 
 namespace ae
 {
 class Cfxunit;
-}
+struct DynWord;
+} // namespace ae
 
 namespace fxModelWords
 {
-/** The driver's clock as the effects models read it. */
-struct Clock
-{
-    float fs;
-    /** 1 / fs as the driver keeps it. */
-    float period;
-    /** pi / fs as the driver keeps it. */
-    float phaseStep;
-};
+/** The driver's clock as the effects models read it at each call. */
+using Clock = ::SampleClock;
 
 /** The driver's current clock, or its start-up clock (48 kHz) when there is no driver. */
-Clock clock();
+inline Clock clock()
+{
+    return currentSampleClock();
+}
 
 /** True when the 48 kHz family of DSP images applies (fs >= 46000). */
 bool isRate48kFamily();
@@ -42,6 +42,9 @@ int32_t fixedDelay16FromMsSamples(float msTimesFs);
 /** fixedDelay16FromMsSamples(ms * fs). */
 int32_t fixedDelay16(float ms);
 
+/** A delay of `seconds` as a sample count with 14 fraction bits, rounded. */
+uint32_t fixedDelay14(double seconds);
+
 /** The oscillator's phase increment per sample for rate Hz; a full cycle is 2^32. */
 float lfoRateWord(float rate);
 
@@ -51,13 +54,13 @@ uint32_t truncatedWord(double value);
 /** The oscillator's phase offset: 180 degrees is 2^31, the top bit alone. */
 uint32_t phaseWord(float degrees);
 
-/** The wet and dry gains of a MIX of x %: wet 1 - (100 - x)^2 / 10000, dry 1 - x^2 / 10000. */
-struct WetDry
-{
-    float wet;
-    float dry;
-};
-WetDry wetDry(float mixPercent);
+/** The wet and dry gains of a MIX of x %, as the unit's own mix words take them. */
+using ::WetDry;
+using ::wetDry;
+
+/** Gain per pass of a reverb loop whose length scales with size, for a decay time in seconds: 10^(-k size / decay),
+    taken in double precision and rounded to single. */
+float loopDecay(double k, double size, double decaySeconds);
 
 /** Coefficient of an envelope follower rising from 10 to 90 % in t ms; 0 below 0.01 ms. */
 float envelopeCoefficient(float timeMs);
@@ -90,6 +93,7 @@ public:
     void coefficientEveryOther(int first, const float* values, int count);
     /** The same integer in two neighbouring program words. */
     void programIntPair(int word, int32_t value);
+    void programBitsPair(int word, uint32_t value);
     void programFloatPair(int word, float value);
     /** Pair word k of the interleaved pair array (pair k / 2, left when k is even). */
     void pairWord(int k, int32_t value);
@@ -104,6 +108,9 @@ public:
     void loadProgram(int first, const uint32_t* image, int count);
     void loadCoefficients(int first, const uint32_t* image, int count);
     void loadCoefficientFloats(int first, const float* image, int count);
+    /** Copies count words of an image given as floats and integers. */
+    void loadProgram(int first, const ae::DynWord* image, int count);
+    void loadCoefficients(int first, const ae::DynWord* image, int count);
     /** Copies count pairs (2 * count words) into the pair shadow from pair 0. */
     void loadPairs(const int32_t* image, int count);
 
@@ -115,6 +122,10 @@ public:
     void sendPairs(int first, int last, bool load = false);
     /** Writes the 18-pair delay memory map (first member of each pair on the left). */
     void writeDelayMemoryMap(const int32_t (&map)[36]);
+    /** What the DSP init of a program with a delay memory sends once its shadows are loaded, in this order: program
+        words 0 to programWords - 1 and coefficient words 0 to coefficientWords - 1 as a load, the delay memory
+        map, and all 45 pairs as a load. */
+    void sendInit(int programWords, int coefficientWords, const int32_t (&map)[36]);
 
 private:
     ae::Cfxunit& unit;

@@ -2,6 +2,7 @@
 // loop, and the runner of a model's default preset text.
 #pragma once
 
+#include "models/ParamSpec.h"
 #include "models/fx/FxModelCallbacks.h"
 #include "ncl/Cpar.h"
 
@@ -14,38 +15,9 @@ class Cfxunit;
 
 namespace fxParams
 {
-enum class Kind : uint8_t
-{
-    lin,
-    log,
-    integer,
-    list,
-    values,
-    level
-};
-
-/**
-    One parameter of a model, in the order the builder re-types them. flags holds the change code and the unit;
-    for lin, step (a negative step with min = -max gives the centre detent); for log, steps; for int, min and max;
-    for a list, its names (count short names, then count long names when longNames is set); for a list of values,
-    its count numbers and their labels in names.
-*/
-struct Spec
-{
-    Kind kind;
-    const char* key;
-    const char* label;
-    uint32_t flags;
-    float min;
-    float max;
-    float step;
-    const char* format;
-    const char* const* names;
-    int count;
-    bool longNames;
-    float defaultValue;
-    const float* values;
-};
+/** One parameter of a model, in the order the builder re-types them (models/ParamSpec.h). */
+using Kind = ae::ParamKind;
+using Spec = ae::ParamSpec;
 
 constexpr Spec linear(const char* key, const char* label, uint32_t flags, float min, float max, float step,
                       const char* format, float defaultValue = ncl::Cpar::noDefault)
@@ -112,7 +84,10 @@ constexpr Spec hiCutSpec(const char* key, const char* label, uint32_t code)
 }
 
 /** Re-types params[*next], params[*next + 1], ... after the table, adding count to *next. */
-void define(const Spec* specs, int count, ncl::Cpar** params, int* next);
+inline void define(const Spec* specs, int count, ncl::Cpar** params, int* next)
+{
+    ae::defineParamSpecs(params, next, specs, count);
+}
 
 /** Runs a default preset on the unit: each line of the text as one whole text, in order (source 0, no reply).
     Returns the first non-zero status word, or 0. */

@@ -36,11 +36,8 @@ void writeOutputFilters(Shadows& s, float loCut, float hiCut)
     s.coefficientFloat(1, fxModelWords::onePoleCoefficient(loCut));
     float section[5];
     designLowPass2(section, hiCut, butterworthQ, designLayout);
-    for (int i = 0; i < 5; ++i)
-    {
-        s.coefficientFloat(2 + 2 * i, section[i]);
-        s.coefficientFloat(12 + 2 * i, section[i]);
-    }
+    s.coefficientEveryOther(2, section, 5);
+    s.coefficientEveryOther(12, section, 5);
 }
 
 void writeWetDry(Shadows& s, float mix)
@@ -57,10 +54,18 @@ void program32Init(ae::Cfxunit& unit, uint32_t* programShadow, uint32_t* coeffic
     s.loadPairs(fxImages::program32PairImage, fxImages::program32Pairs);
     s.loadProgram(0, fxImages::program32ProgramImage, 80);
     s.loadCoefficients(0, fxImages::program32CoefficientImage, 54);
-    s.sendProgram(0, 79, true);
-    s.sendCoefficients(0, 53, true);
-    s.writeDelayMemoryMap(fxImages::program32DelayMap);
-    s.sendPairs(0, 44, true);
+    s.sendInit(80, 54, fxImages::program32DelayMap);
+}
+
+void program40Init(ae::Cfxunit& unit, uint32_t* programShadow, uint32_t* coefficientShadow, uint32_t* pairShadow)
+{
+    Shadows s(unit, programShadow, coefficientShadow, pairShadow);
+    s.loadProgram(0, fxImages::program40ProgramImage, fxImages::program40ProgramWords);
+    s.loadCoefficients(0,
+                       fxModelWords::isRate48kFamily() ? fxImages::program40CoefficientImage48
+                                                       : fxImages::program40CoefficientImage44,
+                       fxImages::program40CoefficientWords);
+    s.sendInit(fxImages::program40ProgramWords, fxImages::program40CoefficientWords, fxImages::program40DelayMap);
 }
 
 namespace dimension
@@ -85,8 +90,6 @@ constexpr Spec specs[] = {
     list("in", "IN MODE", codeWords, inModeNames), integer("drysw", "DRY", codeWords, 0, 1),
 };
 
-constexpr int32_t delayMap[36] = {480000, 960000};
-
 // Modulation period by the switch pattern (a = SW 1 or SW 2, b = SW 3 or SW 4), index a + 2 b.
 constexpr double modulationPeriods[4] = {4.0, 3.736, 1.786, 2.75};
 // The two delays in ms by SW 1 and SW 2, index SW 1 + 2 SW 2: SW 2 alone or with SW 1 gives the same pair.
@@ -105,20 +108,6 @@ bool on(ncl::Cpar** params, int i)
     return params[i]->isOn();
 }
 } // namespace
-
-void dspInit(ae::Cfxunit& unit, uint32_t* programShadow, uint32_t* coefficientShadow, uint32_t* pairShadow)
-{
-    Shadows s(unit, programShadow, coefficientShadow, pairShadow);
-    s.loadProgram(0, fxImages::dimensionProgramImage, 174);
-    s.loadCoefficients(0,
-                       fxModelWords::isRate48kFamily() ? fxImages::dimensionCoefficientImage48
-                                                       : fxImages::dimensionCoefficientImage44,
-                       208);
-    s.sendProgram(0, 173, true);
-    s.sendCoefficients(0, 207, true);
-    s.writeDelayMemoryMap(delayMap);
-    s.sendPairs(0, 44, true);
-}
 
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t, uint32_t* programShadow, uint32_t* coefficientShadow,
                uint32_t* pairShadow)

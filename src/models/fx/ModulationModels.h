@@ -1,5 +1,6 @@
-// The models that modulate short delay lines: DIMENSION CRS, STEREO CHORUS and STEREO FLANGER, and the program-32
-// init that the chorus, the flanger and DELAY/REVERB share.
+// The models that modulate short delay lines: DIMENSION CRS, STEREO CHORUS and STEREO FLANGER, the program-32 init
+// that the chorus, the flanger and DELAY/REVERB share, and the program-40 init that DIMENSION CRS shares with the
+// tape, tin-pot and bucket-brigade delays.
 #pragma once
 
 #include "models/fx/FxParamSpec.h"
@@ -20,11 +21,12 @@ namespace modulationModels
 {
 /** Loads the program-32 images and delay map into the shadows and writes them all. */
 void program32Init(ae::Cfxunit& unit, uint32_t* programShadow, uint32_t* coefficientShadow, uint32_t* pairShadow);
+/** Loads the program-40 images and delay map into the shadows and writes them all. */
+void program40Init(ae::Cfxunit& unit, uint32_t* programShadow, uint32_t* coefficientShadow, uint32_t* pairShadow);
 
 namespace dimension
 {
 extern const fxParams::ModelDefinition definition;
-void dspInit(ae::Cfxunit& unit, uint32_t* programShadow, uint32_t* coefficientShadow, uint32_t* pairShadow);
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* programShadow,
                uint32_t* coefficientShadow, uint32_t* pairShadow);
 } // namespace dimension
@@ -44,7 +46,7 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* 
 } // namespace flanger
 
 constexpr FxModelCallbacks dimensionModel =
-    fxParams::modelCallbacks<dimension::definition>(dimension::dspInit, dimension::dspUpdate);
+    fxParams::modelCallbacks<dimension::definition>(program40Init, dimension::dspUpdate);
 constexpr FxModelCallbacks chorusModel = fxParams::modelCallbacks<chorus::definition>(program32Init, chorus::dspUpdate);
 constexpr FxModelCallbacks flangerModel =
     fxParams::modelCallbacks<flanger::definition>(program32Init, flanger::dspUpdate);

@@ -1,6 +1,7 @@
 // STEREO PITCH, DUAL PITCH, DOUBLE VOCAL, PITCH FIX and SUB OCTAVER: parameters, default presets and DSP words.
 #include "models/fx/PitchModels.h"
 
+#include "models/dynamics/DynFormulas.h"
 #include "models/filters/BilinearDesigns.h"
 #include "models/filters/CrossoverDesigns.h"
 #include "models/filters/FilterMath.h"
@@ -78,10 +79,7 @@ void pitchInit(ae::Cfxunit& unit, uint32_t* programShadow, uint32_t* coefficient
     s.coefficientPair(0, 0.99347597f);
     for (int k : {8, 18, 22})
         s.coefficientPair(k, 1.0f);
-    s.sendProgram(0, 72, true);
-    s.sendCoefficients(0, 27, true);
-    s.writeDelayMemoryMap(delayMap);
-    s.sendPairs(0, 44, true);
+    s.sendInit(73, 28, delayMap);
 }
 
 namespace stereoPitch
@@ -364,26 +362,11 @@ constexpr Spec specs[] = {
     integer("sw_b", nullptr, codeWords, 0, 1),
 };
 
-/** One of program words 0 to 29: a float or an integer. */
-struct InitWord
-{
-    bool isInteger;
-    float f;
-    int32_t i;
-};
+using ae::fw;
+using ae::iw;
 
-constexpr InitWord fw(float v)
-{
-    return {false, v, 0};
-}
-
-constexpr InitWord iw(int32_t v)
-{
-    return {true, 0.0f, v};
-}
-
-// Words 26 to 29 follow the rate family and come last.
-constexpr InitWord initWords[26] = {
+// Program words 0 to 25, floats and integers; words 26 to 29 follow the rate family and come last.
+constexpr ae::DynWord initWords[26] = {
     fw(0.0f),
     fw(1.0f),
     fw(1.9572325f),
@@ -416,13 +399,7 @@ constexpr InitWord initWords[26] = {
 void dspInit(ae::Cfxunit& unit, uint32_t* programShadow, uint32_t* coefficientShadow, uint32_t* pairShadow)
 {
     Shadows s(unit, programShadow, coefficientShadow, pairShadow);
-    for (int k = 0; k < 26; ++k)
-    {
-        if (initWords[k].isInteger)
-            s.programInt(k, initWords[k].i);
-        else
-            s.programFloat(k, initWords[k].f);
-    }
+    s.loadProgram(0, initWords, 26);
     const bool rate48 = fxModelWords::isRate48kFamily();
     s.programIntPair(26, rate48 ? -2621440 : -2408448);
     s.programIntPair(28, rate48 ? -1507328 : -1384857);
@@ -524,12 +501,6 @@ constexpr RangeFilters rangeFilters[rangeCount] = {
     {78.2f, 183.9f, 0.9301f},
     {69.2f, 306.7f, 0.8132f},
 };
-
-void writeSectionTwice(Shadows& s, int first, const float (&section)[5])
-{
-    for (int i = 0; i < 5; ++i)
-        s.coefficientPair(first + 2 * i, section[i]);
-}
 } // namespace
 
 void dspInit(ae::Cfxunit& unit, uint32_t* programShadow, uint32_t* coefficientShadow, uint32_t* pairShadow)
@@ -554,9 +525,9 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t, uint32_t* progra
 
     float section[5];
     designLowPass1(section, rangeFilters[r].lowPass1, designLayout);
-    writeSectionTwice(s, 44, section);
+    s.coefficientSectionTwice(44, section);
     designLowPass2(section, rangeFilters[r].lowPass2, rangeFilters[r].q2, designLayout);
-    writeSectionTwice(s, 54, section);
+    s.coefficientSectionTwice(54, section);
 
     s.sendCoefficients(44, 63);
     s.sendCoefficients(84, 87);

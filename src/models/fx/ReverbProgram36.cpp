@@ -1,6 +1,7 @@
 // DSP program 36: the shared delay layout and templates, and the words of its seven reverbs.
 #include "models/fx/ReverbProgram36.h"
 
+#include "models/dynamics/DynFormulas.h"
 #include "models/filters/FilterMath.h"
 
 #include <algorithm>
@@ -9,23 +10,24 @@
 using ae::DynWord;
 using ae::fw;
 using ae::iw;
+using namespace fxModelWords;
 using namespace reverbTaps;
 
 float reverbSizeScale(double raw)
 {
-    const double fs = ae::dynClock().fs;
+    const double fs = fxModelWords::clock().fs;
     return std::min(1.0f, (float) (fs * raw / 48000.0));
 }
 
 uint32_t modulationRateWord(double m)
 {
-    const float step = (float) (10.0 * std::pow(2.0, 4.0 * m) * (double) ae::dynClock().period);
+    const float step = (float) (10.0 * std::pow(2.0, 4.0 * m) * (double) fxModelWords::clock().period);
     return truncatedWord((double) step * 2147483648.0);
 }
 
 PreDelayTaps preDelayTaps(float ms, int32_t lineA, int32_t lineB)
 {
-    const double d = (double) ms * ae::dynClock().fs / 1000.0;
+    const double d = (double) ms * fxModelWords::clock().fs / 1000.0;
     return {tapAddress(lineA, d), tapAddress(lineB, d)};
 }
 
@@ -69,11 +71,11 @@ int32_t reverbTapWord(const ReverbTap& tap, const ReverbTapRules& r)
     return 0;
 }
 
-void writeReverbTaps(FxShadows& w, int first, const ReverbTap* taps, int count, const ReverbTapRules& rules)
+void writeReverbTaps(Shadows& w, int first, const ReverbTap* taps, int count, const ReverbTapRules& rules)
 {
     for (int i = 0; i < count; ++i)
         if (taps[i].kind != ReverbTap::Kind::kept)
-            w.setPair(first + i, reverbTapWord(taps[i], rules));
+            w.pairWord(first + i, reverbTapWord(taps[i], rules));
 }
 
 namespace
@@ -144,24 +146,18 @@ template <size_t n> constexpr CoefficientImage coefficientImage(const WordRun (&
     return image;
 }
 
-void sendStructureHold(FxShadows& w)
+void sendStructureHold(Shadows& w)
 {
-    w.setProgramWord(structureHoldWord, 0);
+    w.programBits(structureHoldWord, 0);
     w.sendProgram(structureHoldWord, structureHoldWord);
 }
 
-/** g = 10^x rounded to single precision. */
-float decayGain(double exponent)
-{
-    return (float) std::pow(10.0, exponent);
-}
-
 /** Full-band gain g1 into coefficient words 46 and 48 and the bass term into word 47. */
-void writeDecayWords(FxShadows& w, float g1, float bassTerm)
+void writeDecayWords(Shadows& w, float g1, float bassTerm)
 {
-    w.setCoefficient(46, g1);
-    w.setCoefficient(47, bassTerm);
-    w.setCoefficient(48, g1);
+    w.coefficientFloat(46, g1);
+    w.coefficientFloat(47, bassTerm);
+    w.coefficientFloat(48, g1);
 }
 
 float param(ncl::Cpar** p, int i)
@@ -170,11 +166,11 @@ float param(ncl::Cpar** p, int i)
 }
 } // namespace
 
-void program36Init(FxShadows& w, const DynWord* program, const DynWord* coefficients)
+void program36Init(Shadows& w, const DynWord* program, const DynWord* coefficients)
 {
-    w.loadProgram(program, programWords);
-    w.loadCoefficients(coefficients, coefficientWords);
-    w.loadPairs(pairTemplate, pairTemplateWords);
+    w.loadProgram(0, program, programWords);
+    w.loadCoefficients(0, coefficients, coefficientWords);
+    w.loadPairs(pairTemplate, pairTemplateWords / 2);
     w.sendInit(programWords, coefficientWords, delayMap);
 }
 
@@ -236,14 +232,14 @@ ShapeWords shapeWords(double x)
 
 void dspInit(ae::Cfxunit& unit, uint32_t* prog, uint32_t* coef, uint32_t* pairs)
 {
-    FxShadows w(unit, prog, coef, pairs, FxShadows::Pass::init);
+    Shadows w(unit, prog, coef, pairs);
     program36Init(w, program.words, coefficients.words);
 }
 
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, uint32_t* prog, uint32_t* coef, uint32_t* pairs)
 {
-    FxShadows w(unit, prog, coef, pairs, FxShadows::Pass::update);
-    const double fs = ae::dynClock().fs;
+    Shadows w(unit, prog, coef, pairs);
+    const double fs = fxModelWords::clock().fs;
     const float s = reverbSizeScale(0.008 * param(p, pSize) + 0.2);
     if ((codes & reverbCodeStructure) != 0)
     {
@@ -256,28 +252,28 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, uint32_t* prog,
         rules.spreadScale = 1.0f;
         rules.pre = preDelayTaps(param(p, pPreDelay), preDelayLineA, preDelayLineB);
         writeReverbTaps(w, 6, taps, 60, rules);
-        w.sendPairs(6, 65);
+        w.sendPairs(3, 32);
     }
 
     const double decay = param(p, pDecay);
-    const float g1 = decayGain(-0.3840625 * s / decay);
-    const float g2 = decayGain(-2.304374631 * s / decay / param(p, pBassMult) * 0.5);
+    const float g1 = loopDecay(0.3840625, s, decay);
+    const float g2 = (float) std::pow(10.0, -2.304374631 * s / decay / param(p, pBassMult) * 0.5);
     writeDecayWords(w, g1, g2 / (g1 * g1) - g1);
 
-    w.setCoefficient(40, onePoleCoefficient(param(p, pDamping)));
-    w.setCoefficientPair(35, mapLinear(param(p, pDiffusion), 1, 30, 0.25f, 0.74f));
-    w.setCoefficient(32, onePoleCoefficient(param(p, pLowCut)));
-    w.setCoefficient(33, onePoleCoefficient(param(p, pHighCut)));
+    w.coefficientFloat(40, onePoleCoefficient(param(p, pDamping)));
+    w.coefficientPair(35, mapLinear(param(p, pDiffusion), 1, 30, 0.25f, 0.74f));
+    w.coefficientFloat(32, onePoleCoefficient(param(p, pLowCut)));
+    w.coefficientFloat(33, onePoleCoefficient(param(p, pHighCut)));
 
     const auto shape = shapeWords(param(p, pShape));
-    w.setCoefficientPair(28, shape.t1);
-    w.setCoefficientPair(30, shape.t2);
-    w.setCoefficientPair(12, shape.t3);
-    w.setCoefficientPair(14, shape.t4);
+    w.coefficientPair(28, shape.t1);
+    w.coefficientPair(30, shape.t2);
+    w.coefficientPair(12, shape.t3);
+    w.coefficientPair(14, shape.t4);
 
     const double m = param(p, pModSpeed) / 100.0;
-    w.setProgram(44, (float) (std::pow(20.3, m) * 0.0001));
-    w.setProgramWord(45, modulationRateWord(m));
+    w.programFloat(44, (float) (std::pow(20.3, m) * 0.0001));
+    w.programBits(45, modulationRateWord(m));
 
     w.sendCoefficients(12, 15);
     w.sendCoefficients(28, 48);
@@ -303,15 +299,15 @@ struct EarlyEchoModel
     /** The model's spread factor F and scale of its spread products. */
     void (*spread)(ReverbTapRules& rules, double spread, double fs);
     /** Filters, diffusion, levels or feeds, SHAPE or ATTACK, with the damping word d. */
-    void (*tone)(FxShadows& w, ncl::Cpar** p, float d);
+    void (*tone)(Shadows& w, ncl::Cpar** p, float d);
 };
 
 void earlyEchoUpdate(const EarlyEchoModel& model, ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, uint32_t* prog,
                      uint32_t* coef, uint32_t* pairs)
 {
     using namespace roomReverb;
-    FxShadows w(unit, prog, coef, pairs, FxShadows::Pass::update);
-    const double fs = ae::dynClock().fs;
+    Shadows w(unit, prog, coef, pairs);
+    const double fs = fxModelWords::clock().fs;
     const double r = model.sizeSlope * param(p, pSize) + model.sizeOffset;
     if ((codes & reverbCodeStructure) != 0)
     {
@@ -324,25 +320,25 @@ void earlyEchoUpdate(const EarlyEchoModel& model, ae::Cfxunit& unit, ncl::Cpar**
                       tapAddress(preDelayLineB, param(p, pEchoRight) * fs / 1000.0)};
         model.spread(rules, param(p, pSpread), fs);
         writeReverbTaps(w, 0, model.taps, pairTemplateWords, rules);
-        w.sendPairs(0, 65);
+        w.sendPairs(0, 32);
     }
 
     // These decays follow the raw size r, not s: they neither track the rate nor stop at 1.
     const double decay = param(p, pDecay);
-    const float g1 = decayGain(-model.k1 * r / decay);
-    const float g2 = decayGain(-model.k2 * r / (decay * param(p, pBassMult)));
+    const float g1 = loopDecay(model.k1, r, decay);
+    const float g2 = loopDecay(model.k2, r, decay * param(p, pBassMult));
     const float denominator = model.rootOfG1 ? std::sqrt(g1) * g1 : g1 * g1;
     writeDecayWords(w, g1, std::sqrt(g2) / denominator - g1);
 
-    w.setCoefficient(32, onePoleCoefficient(param(p, pLowCut)));
-    w.setCoefficient(33, onePoleCoefficient(param(p, pHighCut)));
+    w.coefficientFloat(32, onePoleCoefficient(param(p, pLowCut)));
+    w.coefficientFloat(33, onePoleCoefficient(param(p, pHighCut)));
     const float d = onePoleCoefficient(param(p, pDamping));
-    w.setCoefficient(40, d);
+    w.coefficientFloat(40, d);
     model.tone(w, p, d);
 
     const double m = param(p, pSpin) / 100.0;
-    w.setProgram(44, (float) (std::pow(20.3, m) * 0.0001 * 48000.0 * (double) ae::dynClock().period));
-    w.setProgramWord(45, param(p, pSpin) > 0.0f ? modulationRateWord(m) : 0u);
+    w.programFloat(44, (float) (std::pow(20.3, m) * 0.0001 * 48000.0 * (double) fxModelWords::clock().period));
+    w.programBits(45, param(p, pSpin) > 0.0f ? modulationRateWord(m) : 0u);
 
     w.sendCoefficients(0, 48);
     w.sendProgram(44, 45);
@@ -368,12 +364,12 @@ void plateSpread(ReverbTapRules& rules, double spread, double fs)
 }
 
 /** FEED L and FEED R into words 8 and 11: the square of the feed, whatever its sign. */
-void writeFeedWords(FxShadows& w, ncl::Cpar** p)
+void writeFeedWords(Shadows& w, ncl::Cpar** p)
 {
     const float left = param(p, roomReverb::pFeedLeft);
     const float right = param(p, roomReverb::pFeedRight);
-    w.setCoefficient(8, left * left / 10000.0f);
-    w.setCoefficient(11, right * right / 10000.0f);
+    w.coefficientFloat(8, left * left / 10000.0f);
+    w.coefficientFloat(11, right * right / 10000.0f);
 }
 
 float diffusionWord(ncl::Cpar** p, float scale)
@@ -381,42 +377,42 @@ float diffusionWord(ncl::Cpar** p, float scale)
     return (float) (scale * param(p, roomReverb::pDiffusion) / 100.0);
 }
 
-void roomTone(FxShadows& w, ncl::Cpar** p, float d)
+void roomTone(Shadows& w, ncl::Cpar** p, float d)
 {
-    w.setCoefficient(35, diffusionWord(p, 0.75f));
-    w.setCoefficient(36, diffusionWord(p, 0.6563f));
+    w.coefficientFloat(35, diffusionWord(p, 0.75f));
+    w.coefficientFloat(36, diffusionWord(p, 0.6563f));
     writeFeedWords(w, p);
     const float x = param(p, roomReverb::pShape);
     auto shape = [x](float y0, float y1, float y2, float y3, float y4)
     { return mapLinear5(x, 0, 250, y0, y1, y2, y3, y4); };
-    w.setCoefficientPair(21, shape(1.125f, 0.5f, 0.0625f, 0.0625f, 0.0625f) * (1.0f - d));
+    w.coefficientPair(21, shape(1.125f, 0.5f, 0.0625f, 0.0625f, 0.0625f) * (1.0f - d));
     const float early = shape(0, 0.5f, 0.5625f, 0.4375f, 0.125f);
-    w.setCoefficient(12, early);
-    w.setCoefficient(30, early);
-    w.setCoefficientPair(13, shape(0, 0.125f, 0.4375f, 0.4375f, 0.375f));
-    w.setCoefficientPair(23, shape(0, 0.0625f, 0.0625f, 0.125f, 0.625f) * (1.0f - d));
+    w.coefficientFloat(12, early);
+    w.coefficientFloat(30, early);
+    w.coefficientPair(13, shape(0, 0.125f, 0.4375f, 0.4375f, 0.375f));
+    w.coefficientPair(23, shape(0, 0.0625f, 0.0625f, 0.125f, 0.625f) * (1.0f - d));
     const float direct = std::max(0.0f, shape(0.375f, -0.375f, 0, 0, 0));
-    w.setCoefficient(0, direct);
-    w.setCoefficient(3, direct);
+    w.coefficientFloat(0, direct);
+    w.coefficientFloat(3, direct);
 }
 
-void chamberTone(FxShadows& w, ncl::Cpar** p, float d)
+void chamberTone(Shadows& w, ncl::Cpar** p, float d)
 {
-    w.setCoefficient(35, diffusionWord(p, 0.75f));
-    w.setCoefficient(36, diffusionWord(p, 0.6563f));
-    w.setCoefficient(4, lin(param(p, chamberReverb::pEchoLevelLeft)));
-    w.setCoefficient(7, lin(param(p, chamberReverb::pEchoLevelRight)));
+    w.coefficientFloat(35, diffusionWord(p, 0.75f));
+    w.coefficientFloat(36, diffusionWord(p, 0.6563f));
+    w.coefficientFloat(4, lin(param(p, chamberReverb::pEchoLevelLeft)));
+    w.coefficientFloat(7, lin(param(p, chamberReverb::pEchoLevelRight)));
     // SHAPE acts up to 100; the rest of its range holds the shape of 100.
     const float x = param(p, roomReverb::pShape);
     auto shape = [x](float y0, float y1, float y2, float y3, float y4)
     { return mapLinear5(x, 0, 100, y0, y1, y2, y3, y4); };
-    w.setCoefficientPair(12, shape(0.45375f, 0.4375f, 0, 0, 0));
-    w.setCoefficientPair(22, shape(0, 0.5625f, 0.625f, 0.5f, 0.1875f) * (1.0f - d));
-    w.setCoefficientPair(14, shape(0, 0.125f, 0.4375f, 0.4375f, 0.375f));
-    w.setCoefficientPair(24, shape(0, 0.125f, 0.25f, 0.5f, 0.6875f) * (1.0f - d));
+    w.coefficientPair(12, shape(0.45375f, 0.4375f, 0, 0, 0));
+    w.coefficientPair(22, shape(0, 0.5625f, 0.625f, 0.5f, 0.1875f) * (1.0f - d));
+    w.coefficientPair(14, shape(0, 0.125f, 0.4375f, 0.4375f, 0.375f));
+    w.coefficientPair(24, shape(0, 0.125f, 0.25f, 0.5f, 0.6875f) * (1.0f - d));
     const float direct = std::max(0.0f, shape(0.165f, -0.165f, 0, 0, 0));
-    w.setCoefficient(0, direct);
-    w.setCoefficient(3, direct);
+    w.coefficientFloat(0, direct);
+    w.coefficientFloat(3, direct);
 }
 
 /** v quantised to sixteenths (q16) or to 1/256 (q256), from the single-precision product. */
@@ -425,11 +421,11 @@ float quantised(double v, float steps, double bias)
     return (float) (std::trunc((double) ((float) v * steps) + bias) / steps);
 }
 
-void plateTone(FxShadows& w, ncl::Cpar** p, float)
+void plateTone(Shadows& w, ncl::Cpar** p, float)
 {
     const float diffusion = diffusionWord(p, 0.6563f);
     for (int i = 35; i <= 37; ++i)
-        w.setCoefficient(i, diffusion);
+        w.coefficientFloat(i, diffusion);
     writeFeedWords(w, p);
 
     // The attack polynomials run in double precision over single-precision powers of x.
@@ -445,27 +441,27 @@ void plateTone(FxShadows& w, ncl::Cpar** p, float)
 
     const float direct =
         x < 32.0f ? q16(0.249835868 - 0.0093747594 * x + 8.93835994e-5 * x2 - 1.5187471e-6 * x3) : 0.0f;
-    w.setCoefficient(0, direct);
-    w.setCoefficient(3, direct);
+    w.coefficientFloat(0, direct);
+    w.coefficientFloat(3, direct);
 
     float early = 0.6875f;
     if (x >= 128.0f)
         early = 0.0f;
     else if (x >= 31.0f)
         early = q16(-0.185310681 + 0.0637127977 * x - 0.00150006777 * x2 + 1.25012567e-5 * x3 - 3.5823155e-8 * x4);
-    w.setCoefficientPair(12, early);
+    w.coefficientPair(12, early);
 
     const double late =
         x < 95.0f ? 0.000310995317 - 1.49745912e-5 * x + 0.00103311951 * x2 - 7.78940174e-5 * x3 + 2.619299e-6 * x4 -
                         4.20184976e-8 * x5 + 3.19834013e-10 * x6 - 9.33560878e-13 * x7
                   : 0.119632868 + 0.0170879782 * x - 0.000178449945 * x2 + 7.27470192e-7 * x3 - 1.12484267e-9 * x4;
-    w.setCoefficientPair(28, q256(late));
+    w.coefficientPair(28, q256(late));
 
     const float tail =
         x >= 31.0f
             ? q16(-0.0305756364 + 0.00110852549 * x - 8.76038953e-6 * x2 + 1.59412176e-7 * x3 - 4.02215029e-10 * x4)
             : 0.0f;
-    w.setCoefficientPair(20, tail);
+    w.coefficientPair(20, tail);
 }
 
 constexpr float roomHead[32] = {0.5f,     0.5f,     -0.375f, 0.4375f, -0.5f,  0.375f,  -0.4375f, 0.5f,
@@ -706,7 +702,7 @@ constexpr EarlyEchoModel plateModel = {plateTaps, 0.0254237288, -0.00169491525, 
 
 void roomReverb::dspInit(ae::Cfxunit& unit, uint32_t* prog, uint32_t* coef, uint32_t* pairs)
 {
-    FxShadows w(unit, prog, coef, pairs, FxShadows::Pass::init);
+    Shadows w(unit, prog, coef, pairs);
     program36Init(w, roomProgram.words, roomCoefficients.words);
 }
 
@@ -718,7 +714,7 @@ void roomReverb::dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, uin
 
 void chamberReverb::dspInit(ae::Cfxunit& unit, uint32_t* prog, uint32_t* coef, uint32_t* pairs)
 {
-    FxShadows w(unit, prog, coef, pairs, FxShadows::Pass::init);
+    Shadows w(unit, prog, coef, pairs);
     program36Init(w, chamberProgram.words, chamberCoefficients.words);
 }
 
@@ -730,7 +726,7 @@ void chamberReverb::dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, 
 
 void plateReverb::dspInit(ae::Cfxunit& unit, uint32_t* prog, uint32_t* coef, uint32_t* pairs)
 {
-    FxShadows w(unit, prog, coef, pairs, FxShadows::Pass::init);
+    Shadows w(unit, prog, coef, pairs);
     program36Init(w, plateProgram.words, plateCoefficients.words);
 }
 
@@ -828,10 +824,10 @@ constexpr ReverbTap bluePlateTaps[60] = {
     line(292816, 2198), line(312816, 6018), line(332816, 5999), line(344816, 4127), line(356816, 2748)};
 
 /** The taps of GATED and REVERSE scale with DECAY, and their spread grows with DECAY and SPREAD together. */
-void gateStructure(FxShadows& w, ncl::Cpar** p, const ReverbTap* taps, double spreadPower)
+void gateStructure(Shadows& w, ncl::Cpar** p, const ReverbTap* taps, double spreadPower)
 {
     using namespace gatedReverb;
-    const float fs = ae::dynClock().fs;
+    const float fs = fxModelWords::clock().fs;
     sendStructureHold(w);
     ReverbTapRules rules{};
     rules.line = ReverbTapRules::Line::floor16;
@@ -840,31 +836,31 @@ void gateStructure(FxShadows& w, ncl::Cpar** p, const ReverbTap* taps, double sp
     rules.spreadScale = 1.0f;
     rules.pre = preDelayTaps(param(p, pPreDelay), preDelayLineA, preDelayLineB);
     writeReverbTaps(w, 6, taps, 60, rules);
-    w.sendPairs(6, 65);
+    w.sendPairs(3, 32);
 }
 
 /** The filter and diffusion words GATED and REVERSE share, coefficient words 32 to 39. */
-void gateTone(FxShadows& w, float lowCut, float highFreq, float highGain, float diffusion)
+void gateTone(Shadows& w, float lowCut, float highFreq, float highGain, float diffusion)
 {
-    w.setCoefficient(32, onePoleCoefficient(lowCut));
-    w.setCoefficient(33, onePoleCoefficient(highFreq));
-    w.setCoefficient(34, (float) (1.0 - linDouble(highGain)));
+    w.coefficientFloat(32, onePoleCoefficient(lowCut));
+    w.coefficientFloat(33, onePoleCoefficient(highFreq));
+    w.coefficientFloat(34, (float) (1.0 - linDouble(highGain)));
     const float d = (float) (0.54 * diffusion * diffusion / 900.0 + 0.2);
     for (int i = 35; i <= 39; ++i)
-        w.setCoefficient(i, d);
+        w.coefficientFloat(i, d);
 }
 } // namespace
 
 void gatedReverb::dspInit(ae::Cfxunit& unit, uint32_t* prog, uint32_t* coef, uint32_t* pairs)
 {
-    FxShadows w(unit, prog, coef, pairs, FxShadows::Pass::init);
+    Shadows w(unit, prog, coef, pairs);
     program36Init(w, gatedProgram.words, gatedCoefficients.words);
 }
 
 void gatedReverb::dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, uint32_t* prog, uint32_t* coef,
                             uint32_t* pairs)
 {
-    FxShadows w(unit, prog, coef, pairs, FxShadows::Pass::update);
+    Shadows w(unit, prog, coef, pairs);
     const double spreadPower = std::pow(3.48837 * param(p, pDecay) + 1.511628, param(p, pSpread) / 100.0);
     if ((codes & reverbCodeStructure) != 0)
         gateStructure(w, p, gatedTaps, spreadPower);
@@ -872,14 +868,14 @@ void gatedReverb::dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, ui
     const double attack = param(p, pAttack);
     const float a1 = (float) (0.5 - 0.3 * attack / 30.0);
     const float a2 = (float) (0.5 - 0.2 * attack / 30.0);
-    w.setProgramPair(0, a1);
-    w.setProgram(16, a1);
-    w.setProgram(17, -a1);
-    w.setProgramPair(2, -a2);
-    w.setProgramPair(18, a2);
+    w.programFloatPair(0, a1);
+    w.programFloat(16, a1);
+    w.programFloat(17, -a1);
+    w.programFloatPair(2, -a2);
+    w.programFloatPair(18, a2);
 
     gateTone(w, param(p, pLowCut), param(p, pHighFreq), param(p, pHighGain), param(p, pDiffusion));
-    w.setCoefficient(48, (float) (0.25 * param(p, pDensity) / 50.0 + 0.75));
+    w.coefficientFloat(48, (float) (0.25 * param(p, pDensity) / 50.0 + 0.75));
 
     w.sendCoefficients(32, 48);
     w.sendProgram(0, 3);
@@ -888,14 +884,14 @@ void gatedReverb::dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, ui
 
 void reverseReverb::dspInit(ae::Cfxunit& unit, uint32_t* prog, uint32_t* coef, uint32_t* pairs)
 {
-    FxShadows w(unit, prog, coef, pairs, FxShadows::Pass::init);
+    Shadows w(unit, prog, coef, pairs);
     program36Init(w, reverseProgram.words, reverseCoefficients.words);
 }
 
 void reverseReverb::dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, uint32_t* prog, uint32_t* coef,
                               uint32_t* pairs)
 {
-    FxShadows w(unit, prog, coef, pairs, FxShadows::Pass::update);
+    Shadows w(unit, prog, coef, pairs);
     const double spreadPower = std::pow(3.48837 * param(p, pDecay) + 1.511628, param(p, pSpread) / 100.0);
     if ((codes & reverbCodeStructure) != 0)
         gateStructure(w, p, reverseTaps, spreadPower);
@@ -904,23 +900,23 @@ void reverseReverb::dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, 
     // The rise also lands in words 12 to 17, which only a DSP init sends; RISE reaches the DSP through word 48.
     const float early = (float) (0.5 - 0.3 * rise / 50.0);
     for (int i = 12; i <= 17; ++i)
-        w.setCoefficient(i, early);
+        w.coefficientFloat(i, early);
     gateTone(w, param(p, pLowCut), param(p, pHighFreq), param(p, pHighGain), param(p, pDiffusion));
-    w.setCoefficient(48, (float) (rise / 50.0 + 1.0));
+    w.coefficientFloat(48, (float) (rise / 50.0 + 1.0));
 
     w.sendCoefficients(32, 48);
 }
 
 void bluePlate::dspInit(ae::Cfxunit& unit, uint32_t* prog, uint32_t* coef, uint32_t* pairs)
 {
-    FxShadows w(unit, prog, coef, pairs, FxShadows::Pass::init);
+    Shadows w(unit, prog, coef, pairs);
     program36Init(w, bluePlateProgram.words, bluePlateCoefficients.words);
 }
 
 void bluePlate::dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, uint32_t* prog, uint32_t* coef,
                           uint32_t* pairs)
 {
-    FxShadows w(unit, prog, coef, pairs, FxShadows::Pass::update);
+    Shadows w(unit, prog, coef, pairs);
     const float s = reverbSizeScale(0.005 * param(p, pSize) + 0.5);
     if ((codes & reverbCodeStructure) != 0)
     {
@@ -930,24 +926,25 @@ void bluePlate::dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, uint
         rules.s = s;
         rules.pre = preDelayTaps(param(p, pPreDelay), preDelayLineA, preDelayLineB);
         writeReverbTaps(w, 6, bluePlateTaps, 60, rules);
-        w.sendPairs(6, 65);
+        w.sendPairs(3, 32);
     }
 
     const double decay = param(p, pDecay);
-    const float g1 = decayGain(-0.4114063 * s / decay);
-    const float g2 = decayGain(-2.4684375 * s / (decay * param(p, pBassMult)) * 0.5);
+    const float g1 = loopDecay(0.4114063, s, decay);
+    // Half the exponent: the constant halved gives the same double as the exponent halved.
+    const float g2 = loopDecay(0.5 * 2.4684375, s, decay * param(p, pBassMult));
     writeDecayWords(w, g1, g2 / (g1 * g1) - g1);
 
-    w.setCoefficient(40, onePoleCoefficient(param(p, pDamping)));
+    w.coefficientFloat(40, onePoleCoefficient(param(p, pDamping)));
     const float diffusion = mapLinear(param(p, pDiffusion), 1, 30, 0.25f, 0.74f);
     for (int i = 35; i <= 38; ++i)
-        w.setCoefficient(i, diffusion);
-    w.setCoefficient(32, onePoleCoefficient(param(p, pLowCut)));
-    w.setCoefficient(33, onePoleCoefficient(param(p, pHighCut)));
-    w.setCoefficient(41, onePoleCoefficient(param(p, pCrossover)));
+        w.coefficientFloat(i, diffusion);
+    w.coefficientFloat(32, onePoleCoefficient(param(p, pLowCut)));
+    w.coefficientFloat(33, onePoleCoefficient(param(p, pHighCut)));
+    w.coefficientFloat(41, onePoleCoefficient(param(p, pCrossover)));
 
-    w.setProgram(44, (float) (std::pow(20.3, param(p, pModDepth) / 50.0) * 0.0001));
-    w.setProgramWord(45, modulationRateWord(param(p, pModSpeed) / 100.0));
+    w.programFloat(44, (float) (std::pow(20.3, param(p, pModDepth) / 50.0) * 0.0001));
+    w.programBits(45, modulationRateWord(param(p, pModSpeed) / 100.0));
 
     w.sendCoefficients(32, 48);
     w.sendProgram(44, 45);

@@ -3,7 +3,8 @@
 // modulation rate word. Their controls and presets are in ReverbPresets.h.
 #pragma once
 
-#include "models/fx/FxWords.h"
+#include "models/fx/FxModelCallbacks.h"
+#include "models/fx/FxModelWords.h"
 #include "models/fx/ReverbPresets.h"
 
 /** min(1, fs * raw / 48000) in single precision: how far a model's taps reach into their lines. */
@@ -118,49 +119,57 @@ struct ReverbTapRules
 int32_t reverbTapWord(const ReverbTap& tap, const ReverbTapRules& rules);
 
 /** Writes the pair words first, first + 1, ... of the taps; kept taps leave their word alone. */
-void writeReverbTaps(FxShadows& w, int first, const ReverbTap* taps, int count, const ReverbTapRules& rules);
+void writeReverbTaps(fxModelWords::Shadows& w, int first, const ReverbTap* taps, int count,
+                     const ReverbTapRules& rules);
 
 /** DSP init of every program-36 reverb: its own program and coefficient templates, the shared map and pairs. */
-void program36Init(FxShadows& w, const ae::DynWord* program, const ae::DynWord* coefficients);
+void program36Init(fxModelWords::Shadows& w, const ae::DynWord* program, const ae::DynWord* coefficients);
 
 namespace hallReverb
 {
 FxDspInit dspInit;
 FxDspUpdate dspUpdate;
+constexpr FxModelCallbacks model = fxParams::modelCallbacks<definition>(dspInit, dspUpdate);
 } // namespace hallReverb
 
 namespace roomReverb
 {
 FxDspInit dspInit;
 FxDspUpdate dspUpdate;
+constexpr FxModelCallbacks model = fxParams::modelCallbacks<definition>(dspInit, dspUpdate);
 } // namespace roomReverb
 
 namespace chamberReverb
 {
 FxDspInit dspInit;
 FxDspUpdate dspUpdate;
+constexpr FxModelCallbacks model = fxParams::modelCallbacks<definition>(dspInit, dspUpdate);
 } // namespace chamberReverb
 
 namespace plateReverb
 {
 FxDspInit dspInit;
 FxDspUpdate dspUpdate;
+constexpr FxModelCallbacks model = fxParams::modelCallbacks<definition>(dspInit, dspUpdate);
 } // namespace plateReverb
 
 namespace gatedReverb
 {
 FxDspInit dspInit;
 FxDspUpdate dspUpdate;
+constexpr FxModelCallbacks model = fxParams::modelCallbacks<definition>(dspInit, dspUpdate);
 } // namespace gatedReverb
 
 namespace reverseReverb
 {
 FxDspInit dspInit;
 FxDspUpdate dspUpdate;
+constexpr FxModelCallbacks model = fxParams::modelCallbacks<definition>(dspInit, dspUpdate);
 } // namespace reverseReverb
 
 namespace bluePlate
 {
 FxDspInit dspInit;
 FxDspUpdate dspUpdate;
+constexpr FxModelCallbacks model = fxParams::modelCallbacks<definition>(dspInit, dspUpdate);
 } // namespace bluePlate

@@ -4,7 +4,8 @@
 #include "models/dspblocks/PanLaw.h"
 #include "models/filters/Biquad.h"
 #include "models/filters/FilterMath.h"
-#include "models/fx/FxParamDefs.h"
+#include "models/fx/Cfxunit.h"
+#include "models/fx/FxModelWords.h"
 #include "models/fx/Rvx3Data.h"
 
 #include <algorithm>
@@ -14,6 +15,9 @@ namespace rvx3
 {
 namespace
 {
+using namespace fxModelWords;
+using namespace fxParams;
+
 constexpr uint32_t codeEarly = 0x10;
 constexpr uint32_t codeReverb = 0x20;
 constexpr uint32_t codeLoad = 0x40;
@@ -33,43 +37,43 @@ const char* const reverbTypeNames[] = {"SMOOTH", "NATURAL", "ALIVE", "FAST", "X-
 const char* const reverbWidthNames[] = {"NARROW", "NORMAL", "WIDE", "X-WIDE"};
 const char* const modTypeNames[] = {"A", "B", "C", "D", "E", "F"};
 
-const FxParamDef defs[] = {
+constexpr Spec specs[] = {
     // PRESET and VIEW carry no DSP meaning: PRESET only chooses the record that LOAD copies.
-    {ncl::kindEnum, "preset", "PRESET", 0, 0, 0, (float) presetCount, nullptr, presetNames, false},
-    intPar("load", "LOAD", codeLoad, 0, 1),
-    linPar("erpdly", "ER PDLY", early | ncl::unitMs, 0, 100, 1, "%.0f"),
-    enumPar("ertype", "ER TYPE", early, erTypeNames),
-    enumParLong("ersize", "ER SIZE", early, erSizeNames),
-    enumParLong("erpos", "ER POS", early, erPositionNames),
-    linPar("erbal", "ER BAL", codeEarly, -100, 100, 1, "%.0f"),
-    logPar("erlc", "ER LCUT", codeEarly | ncl::unitHz, 20, 400, 51, "%.0f"),
-    linPar("ercol", "ER COL", codeEarly, -40, 40, 1, "%.0f"),
-    levelPar("erlvl", "ER LVL", codeEarly),
-    enumPar("rvtype", "REV TYPE", reverb, reverbTypeNames),
-    enumPar("rvwid", "REV WID", reverb, reverbWidthNames),
-    linPar("rvpdly", "REV PDLY", reverb | ncl::unitMs, 0, 200, 1, "%.0f"),
-    logPar("dcy", "DECAY", codeReverb | ncl::unitSecond, 0.1f, 20, 280, "%.2f"),
-    linPar("diff", "DIFFUSE", codeReverb, -50, 50, 1, "%.0f"),
-    linPar("rvbal", "REV BAL", codeReverb, -100, 100, 1, "%.0f"),
-    levelPar("rvlvl", "REV LVL", codeReverb),
-    linPar("ldcy", "LO DCY", codeReverb, 0.1f, 2.5f, 0.1f, "%.1f"),
-    linPar("lmdcy", "LOMID DCY", codeReverb, 0.1f, 2.5f, 0.1f, "%.1f"),
-    linPar("hmdcy", "HIMID DCY", codeReverb, 0.1f, 2.5f, 0.1f, "%.1f"),
-    linPar("hdcy", "HI DCY", codeReverb, 0.1f, 2.5f, 0.1f, "%.1f"),
-    linPar("hsoft", "HI SOFT", codeReverb, -50, 50, 1, "%.0f"),
-    logPar("lxo", "LO X/O", codeReverb | ncl::unitHz, 20, 500, 113, "%.0f"),
-    logPar("mxo", "MID X/O", codeReverb | ncl::unitHz, 200, 2000, 81, "%kf"),
-    logPar("hxo", "HI X/O", codeReverb | ncl::unitHz, 500, 20000, 105, "%kf"),
-    logPar("lshv", "LO SHV", codeReverb | ncl::unitHz, 20, 200, 81, "%.0f"),
+    list("preset", "PRESET", 0, presetNames),
+    integer("load", "LOAD", codeLoad, 0, 1),
+    linear("erpdly", "ER PDLY", early | ncl::unitMs, 0, 100, 1, "%.0f"),
+    list("ertype", "ER TYPE", early, erTypeNames),
+    listWithLongNames("ersize", "ER SIZE", early, erSizeNames),
+    listWithLongNames("erpos", "ER POS", early, erPositionNames),
+    linear("erbal", "ER BAL", codeEarly, -100, 100, 1, "%.0f"),
+    loCutSpec("erlc", "ER LCUT", codeEarly),
+    linear("ercol", "ER COL", codeEarly, -40, 40, 1, "%.0f"),
+    level("erlvl", "ER LVL", codeEarly),
+    list("rvtype", "REV TYPE", reverb, reverbTypeNames),
+    list("rvwid", "REV WID", reverb, reverbWidthNames),
+    linear("rvpdly", "REV PDLY", reverb | ncl::unitMs, 0, 200, 1, "%.0f"),
+    logarithmic("dcy", "DECAY", codeReverb | ncl::unitSecond, 0.1f, 20, 280, "%.2f"),
+    linear("diff", "DIFFUSE", codeReverb, -50, 50, 1, "%.0f"),
+    linear("rvbal", "REV BAL", codeReverb, -100, 100, 1, "%.0f"),
+    level("rvlvl", "REV LVL", codeReverb),
+    linear("ldcy", "LO DCY", codeReverb, 0.1f, 2.5f, 0.1f, "%.1f"),
+    linear("lmdcy", "LOMID DCY", codeReverb, 0.1f, 2.5f, 0.1f, "%.1f"),
+    linear("hmdcy", "HIMID DCY", codeReverb, 0.1f, 2.5f, 0.1f, "%.1f"),
+    linear("hdcy", "HI DCY", codeReverb, 0.1f, 2.5f, 0.1f, "%.1f"),
+    linear("hsoft", "HI SOFT", codeReverb, -50, 50, 1, "%.0f"),
+    logarithmic("lxo", "LO X/O", codeReverb | ncl::unitHz, 20, 500, 113, "%.0f"),
+    logarithmic("mxo", "MID X/O", codeReverb | ncl::unitHz, 200, 2000, 81, "%kf"),
+    logarithmic("hxo", "HI X/O", codeReverb | ncl::unitHz, 500, 20000, 105, "%kf"),
+    logarithmic("lshv", "LO SHV", codeReverb | ncl::unitHz, 20, 200, 81, "%.0f"),
     // Defined from 0 down to -18.
-    linPar("lsdmp", "LO DAMP", codeReverb | ncl::unitDb, 0, -18, 0.5f, "%.1f"),
-    logPar("hcut", "HI CUT", codeReverb | ncl::unitHz, 20, 20000, 241, "%kf"),
-    enumPar("mtype", "MOD TYPE", codeReverb, modTypeNames),
-    linPar("mrate", "MOD RATE", codeReverb, -100, 100, 1, "%.0f"),
-    linPar("mwid", "MOD WID", codeReverb, 0, 200, 1, "%.0f"),
-    intPar("view", "VIEW", 0, 0, 1),
+    linear("lsdmp", "LO DAMP", codeReverb | ncl::unitDb, 0, -18, 0.5f, "%.1f"),
+    logarithmic("hcut", "HI CUT", codeReverb | ncl::unitHz, 20, 20000, 241, "%kf"),
+    list("mtype", "MOD TYPE", codeReverb, modTypeNames),
+    linear("mrate", "MOD RATE", codeReverb, -100, 100, 1, "%.0f"),
+    linear("mwid", "MOD WID", codeReverb, 0, 200, 1, "%.0f"),
+    integer("view", "VIEW", 0, 0, 1),
 };
-static_assert(sizeof defs / sizeof defs[0] == paramCount);
+static_assert(sizeof specs / sizeof specs[0] == paramCount);
 
 float value(ncl::Cpar** p, int i)
 {
@@ -193,9 +197,9 @@ void colourSection(const ColourSection& section, double colour, double fs, float
     biquadStore(out, c, layoutB2B0B1A2A1);
 }
 
-void computeEarlyReflections(FxShadows& w, ncl::Cpar** p)
+void computeEarlyReflections(Shadows& w, ncl::Cpar** p)
 {
-    const auto clock = ae::dynClock();
+    const auto clock = fxModelWords::clock();
     const double fs = clock.fs;
     const ErPattern& pattern =
         erPatterns[patternIndex(p[pErType]->getIndex(), p[pErSize]->getIndex(), p[pErPosition]->getIndex())];
@@ -206,7 +210,7 @@ void computeEarlyReflections(FxShadows& w, ncl::Cpar** p)
     for (int t = 0; t < patternTaps; ++t)
     {
         const float sum = (float) pattern.taps[t].delay * scale + preDelay;
-        w.setPair(t, 100000 - (int32_t) ((double) sum + 0.5));
+        w.pairWord(t, 100000 - (int32_t) ((double) sum + 0.5));
     }
 
     // Gains: the first tap of each new group of reflections carries a negative sign as its mark.
@@ -218,10 +222,10 @@ void computeEarlyReflections(FxShadows& w, ncl::Cpar** p)
         if (t < patternTaps - 1 && tap.group > running + 1)
         {
             running = tap.group;
-            w.setProgram(t, v > 1e-8f ? -v : -1e-8f);
+            w.programFloat(t, v > 1e-8f ? -v : -1e-8f);
         }
         else
-            w.setProgram(t, v);
+            w.programFloat(t, v);
     }
 
     const double colour = value(p, pErColour);
@@ -230,8 +234,7 @@ void computeEarlyReflections(FxShadows& w, ncl::Cpar** p)
     {
         float s[5];
         colourSection(pattern.colour[j], colour, fs, s);
-        for (int i = 0; i < 5; ++i)
-            w.setCoefficient(firstWord[j] + 2 * i, s[i]);
+        w.coefficientEveryOther(firstWord[j], s, 5);
     }
 
     // The colour low-pass and ER LCUT's high-pass as one first-order pair, left and right.
@@ -241,11 +244,11 @@ void computeEarlyReflections(FxShadows& w, ncl::Cpar** p)
     const double hp = (warped(value(p, pErLowCut)) - fs) / (warped(value(p, pErLowCut)) + fs);
     const double a = (lp + 1.0) / 2.0;
     const double b = (1.0 - hp) / 2.0;
-    w.setCoefficientPair(40, (float) (-a * b));
-    w.setCoefficientPair(42, (float) (a * b));
-    w.setCoefficientPair(44, 0.0f);
-    w.setCoefficientPair(46, (float) (-lp * hp));
-    w.setCoefficientPair(48, (float) (-lp - hp));
+    w.coefficientPair(40, (float) (-a * b));
+    w.coefficientPair(42, (float) (a * b));
+    w.coefficientPair(44, 0.0f);
+    w.coefficientPair(46, (float) (-lp * hp));
+    w.coefficientPair(48, (float) (-lp - hp));
 
     const auto balance = panLaw(value(p, pErBalance) / 100.0f);
     const double g = linDouble(value(p, pErLevel));
@@ -254,8 +257,8 @@ void computeEarlyReflections(FxShadows& w, ncl::Cpar** p)
     for (int k = 0; k < 4; ++k)
     {
         const double sine = std::sin(pattern.angles[k] * pi / 180.0);
-        w.setCoefficient(rightWord[k], (float) ((1.0 + 2.0 * sine) * g * balance.right * 0.125));
-        w.setCoefficient(leftWord[k], (float) ((1.0 - 2.0 * sine) * g * balance.left * 0.125));
+        w.coefficientFloat(rightWord[k], (float) ((1.0 + 2.0 * sine) * g * balance.right * 0.125));
+        w.coefficientFloat(leftWord[k], (float) ((1.0 - 2.0 * sine) * g * balance.left * 0.125));
     }
 }
 
@@ -324,12 +327,12 @@ double diffusionCoefficient(double decay, double diffuse)
     return std::min(0.7, moved);
 }
 
-void rvx3ComputeDelayTaps(FxShadows& w, const ReverbSettings& set)
+void rvx3ComputeDelayTaps(Shadows& w, const ReverbSettings& set)
 {
-    const auto clock = ae::dynClock();
+    const auto clock = fxModelWords::clock();
     const double fs = clock.fs;
     const ReverbCell cell = reverbCells[set.type][set.width];
-    const int32_t* r = structures[isRate48kFamily(clock.fs) ? rateSetHigh : rateSetLow][cell.structure];
+    const int32_t* r = structures[isRate48kFamily() ? rateSetHigh : rateSetLow][cell.structure];
     const float* g = gainRecords[cell.gains];
     const bool narrowSet = set.type < reverbTypeXWide && set.width == 0;
     const Modulation& m = modulations[narrowSet ? modulationSetNarrow : modulationSetOther][set.modType];
@@ -341,18 +344,18 @@ void rvx3ComputeDelayTaps(FxShadows& w, const ReverbSettings& set)
     {
         const auto depthL = (int32_t) ((float) m.depths[2 * j] * depthScale);
         const auto depthR = (int32_t) ((float) m.depths[2 * j + 1] * depthScale);
-        w.setPair(56 + 4 * j, 104000 + 8000 * j - atLeast0(r[j] - depthL - r[34 + j] - 16));
-        w.setPair(57 + 4 * j, 172000 + 8000 * j - atLeast0(r[17 + j] - depthR - r[51 + j] - 16));
+        w.pairWord(56 + 4 * j, 104000 + 8000 * j - atLeast0(r[j] - depthL - r[34 + j] - 16));
+        w.pairWord(57 + 4 * j, 172000 + 8000 * j - atLeast0(r[17 + j] - depthR - r[51 + j] - 16));
     }
     for (int j = 0; j < 6; ++j)
     {
-        w.setPair(58 + 4 * j, 108016 + 8000 * j - atLeast16(r[7 + j] - r[41 + j]));
-        w.setPair(59 + 4 * j, 176016 + 8000 * j - atLeast16(r[24 + j] - r[58 + j]));
+        w.pairWord(58 + 4 * j, 108016 + 8000 * j - atLeast16(r[7 + j] - r[41 + j]));
+        w.pairWord(59 + 4 * j, 176016 + 8000 * j - atLeast16(r[24 + j] - r[58 + j]));
     }
     for (int i = 0; i < 4; ++i)
     {
-        w.setPair(82 + 2 * i, 156016 + 4000 * i - atLeast16(r[13 + i] - r[47 + i]));
-        w.setPair(83 + 2 * i, 224016 + 4000 * i - atLeast16(r[30 + i] - r[64 + i]));
+        w.pairWord(82 + 2 * i, 156016 + 4000 * i - atLeast16(r[13 + i] - r[47 + i]));
+        w.pairWord(83 + 2 * i, 224016 + 4000 * i - atLeast16(r[30 + i] - r[64 + i]));
     }
 
     // Modulation oscillators, four words each: rate, a link to the first earlier one of equal period, phase, depth.
@@ -360,7 +363,7 @@ void rvx3ComputeDelayTaps(FxShadows& w, const ReverbSettings& set)
     {
         const int b = (i % 2) + 8 * (i / 2);
         const double period = m.periods[i];
-        w.setProgramWord(56 + b, truncatedWord(2.0 / (fs * period) * (1.0 + rate) * 2147483647.0));
+        w.programBits(56 + b, truncatedWord(2.0 / (fs * period) * (1.0 + rate) * 2147483647.0));
         int link = 0;
         for (int j = 0; j < i; ++j)
             if (m.periods[j] == m.periods[i])
@@ -368,31 +371,31 @@ void rvx3ComputeDelayTaps(FxShadows& w, const ReverbSettings& set)
                 link = j - i;
                 break;
             }
-        w.setProgramWord(58 + b, (uint32_t) link);
-        w.setProgramWord(60 + b, truncatedWord((m.phases[i] * 0.0055555556 - 1.0) * 2147483647.0));
-        w.setProgramWord(62 + b, truncatedWord(std::floor((double) m.depths[i] * depthScale * 525288.0)));
+        w.programBits(58 + b, (uint32_t) link);
+        w.programBits(60 + b, truncatedWord((m.phases[i] * 0.0055555556 - 1.0) * 2147483647.0));
+        w.programBits(62 + b, truncatedWord(std::floor((double) m.depths[i] * depthScale * 525288.0)));
     }
 
     const int32_t preDelay = std::min(tapAddress(100000, fs * set.preDelayMs / 1000.0), 99998);
-    w.setProgramWordPair(130, (uint32_t) preDelay);
+    w.programBitsPair(130, (uint32_t) preDelay);
 
     const auto s = (float) (r[82] * 0.01);
-    w.setProgram(132, g[0] * s);
-    w.setProgram(133, g[1] * s);
+    w.programFloat(132, g[0] * s);
+    w.programFloat(133, g[1] * s);
     for (int k = 0; k < 6; ++k)
     {
-        w.setProgram(144 + 14 * k, g[14 + 2 * k]);
-        w.setProgram(145 + 14 * k, g[15 + 2 * k]);
-        w.setProgram(146 + 14 * k, g[2 + 2 * k] * s);
-        w.setProgram(147 + 14 * k, g[3 + 2 * k] * s);
+        w.programFloat(144 + 14 * k, g[14 + 2 * k]);
+        w.programFloat(145 + 14 * k, g[15 + 2 * k]);
+        w.programFloat(146 + 14 * k, g[2 + 2 * k] * s);
+        w.programFloat(147 + 14 * k, g[3 + 2 * k] * s);
     }
-    w.setProgram(228, g[26]);
-    w.setProgram(229, g[27]);
+    w.programFloat(228, g[26]);
+    w.programFloat(229, g[27]);
 
     const double h = diffusionCoefficient(set.decay, set.diffuse);
     static constexpr int diffusionGain[6] = {28, 31, 29, 32, 30, 33};
     for (int i = 0; i < 6; ++i)
-        w.setProgram(230 + i, (float) (g[diffusionGain[i]] * h));
+        w.programFloat(230 + i, (float) (g[diffusionGain[i]] * h));
 
     // Band decays of the fourteen lines; HI DCY and HI SOFT shape the top band.
     const double y = -3.0 / (set.decay * fs);
@@ -409,27 +412,27 @@ void rvx3ComputeDelayTaps(FxShadows& w, const ReverbSettings& set)
         const double gHi = std::pow(10.0, n * y / set.highDecay);
         const double top = h2 > 0.0 ? std::pow(10.0, n * y / h2) / gHi : 0.0;
         const int base = 134 + 14 * (j / 2) + (j % 2);
-        w.setProgram(base, (float) ((1.0 - top) * 0.5 * gHi));
-        w.setProgram(base + 2, (float) ((1.0 + top) * 0.5 * gHi));
-        w.setProgram(base + 4, (float) (gHiMid - gHi));
-        w.setProgram(base + 6, (float) (gLoMid - gHiMid));
-        w.setProgram(base + 8, (float) (gLo - gLoMid));
+        w.programFloat(base, (float) ((1.0 - top) * 0.5 * gHi));
+        w.programFloat(base + 2, (float) ((1.0 + top) * 0.5 * gHi));
+        w.programFloat(base + 4, (float) (gHiMid - gHi));
+        w.programFloat(base + 6, (float) (gLoMid - gHiMid));
+        w.programFloat(base + 8, (float) (gLo - gLoMid));
     }
 
     auto pole = [&clock](float f) { return (float) std::pow(2.718281828, (double) clock.period * (-2.0 * pi * f)); };
     const float lo = pole(set.lowCrossover);
     const float mid = pole(set.midCrossover);
     const float hi = pole(set.highCrossover);
-    w.setCoefficientPair(36, lo);
-    w.setCoefficientPair(38, 1.0f - lo);
-    w.setCoefficientPair(34, mid);
-    w.setCoefficientPair(32, 1.0f - mid);
-    w.setCoefficientPair(28, hi);
-    w.setCoefficientPair(30, 1.0f - hi);
+    w.coefficientPair(36, lo);
+    w.coefficientPair(38, 1.0f - lo);
+    w.coefficientPair(34, mid);
+    w.coefficientPair(32, 1.0f - mid);
+    w.coefficientPair(28, hi);
+    w.coefficientPair(30, 1.0f - hi);
 
     const auto balance = panLaw(set.balance);
-    w.setCoefficient(50, balance.left);
-    w.setCoefficient(51, balance.right);
+    w.coefficientFloat(50, balance.left);
+    w.coefficientFloat(51, balance.right);
 
     // HI CUT's first-order low-pass with the low shelf of LO SHV and LO DAMP.
     const double t = std::tan(pi * set.highCut / fs) * fs;
@@ -437,19 +440,14 @@ void rvx3ComputeDelayTaps(FxShadows& w, const ReverbSettings& set)
     const double o = (1.0 - a) / 2.0;
     const double shelf = set.lowDampDb <= -98.0f ? 0.0 : std::pow(10.0, set.lowDampDb / 20.0);
     const double q = std::exp(-2.0 * pi * set.lowShelf / (fs * std::sqrt(shelf)));
-    w.setCoefficientPair(54, (float) (o * ((shelf - 1.0) - q * (shelf + 1.0)) / 2.0));
-    w.setCoefficientPair(56, (float) (o * ((shelf + 1.0) - q * (shelf - 1.0)) / 2.0));
-    w.setCoefficientPair(58, (float) (o * shelf * (1.0 - q)));
-    w.setCoefficientPair(60, (float) (-a * q));
-    w.setCoefficientPair(62, (float) (a + q));
+    w.coefficientPair(54, (float) (o * ((shelf - 1.0) - q * (shelf + 1.0)) / 2.0));
+    w.coefficientPair(56, (float) (o * ((shelf + 1.0) - q * (shelf - 1.0)) / 2.0));
+    w.coefficientPair(58, (float) (o * shelf * (1.0 - q)));
+    w.coefficientPair(60, (float) (-a * q));
+    w.coefficientPair(62, (float) (a + q));
 
     const float level = set.levelDb <= -98.0f ? 0.0f : (float) (std::pow(10.0, set.levelDb / 20.0) * 0.6 * 0.25);
-    w.setCoefficientPair(66, level);
-}
-
-void defineParams(ncl::Cpar** params, int* next)
-{
-    defineFxParams(params, next, defs);
+    w.coefficientPair(66, level);
 }
 
 void dspInit(ae::Cfxunit& unit, uint32_t* prog, uint32_t* coef, uint32_t* pairs)
@@ -458,29 +456,29 @@ void dspInit(ae::Cfxunit& unit, uint32_t* prog, uint32_t* coef, uint32_t* pairs)
                                              184000, 188000, 120000, 124000, 192000, 128000, 196000, 132000, 200000,
                                              136000, 204000, 140000, 208000, 144000, 212000, 148000, 216000, 152000,
                                              220000, 156000, 224000, 160000, 228000, 164000, 232000, 168000, 236000};
-    FxShadows w(unit, prog, coef, pairs, FxShadows::Pass::init);
-    std::copy(std::begin(programImage), std::end(programImage), prog);
-    std::copy(std::begin(coefficientImage), std::end(coefficientImage), coef);
-    w.loadPairs(pairImage, pairImageWords);
+    Shadows w(unit, prog, coef, pairs);
+    w.loadProgram(0, programImage, programImageWords);
+    w.loadCoefficients(0, coefficientImage, coefficientImageWords);
+    w.loadPairs(pairImage, pairImageWords / 2);
     w.sendInit(programImageWords, coefficientImageWords, delayMap);
 }
 
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, uint32_t* prog, uint32_t* coef, uint32_t* pairs)
 {
-    FxShadows w(unit, prog, coef, pairs, FxShadows::Pass::update);
+    Shadows w(unit, prog, coef, pairs);
     if ((codes & codeLoad) != 0 && p[pLoad]->getIndex() == 1 && !unit.lastWriteFromConsole(codeLoad))
         loadRoomPreset(p);
     const bool structure = (codes & codeStructure) != 0;
     if (structure)
     {
-        w.setProgramWordPair(238, 0);
+        w.programBitsPair(238, 0);
         w.sendProgram(238, 239);
     }
     if ((codes & codeEarly) != 0)
     {
         computeEarlyReflections(w, p);
         if (structure)
-            w.sendPairs(0, 55);
+            w.sendPairs(0, 27);
         w.sendCoefficients(0, 27);
         w.sendCoefficients(40, 49);
         w.sendProgram(0, 55);
@@ -489,7 +487,7 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, uint32_t* prog,
     {
         rvx3ComputeDelayTaps(w, reverbSettings(p));
         if (structure)
-            w.sendPairs(56, 89);
+            w.sendPairs(28, 44);
         w.sendCoefficients(28, 39);
         w.sendCoefficients(50, 67);
         w.sendProgram(56, 111);
@@ -497,9 +495,5 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, uint32_t* prog,
     }
 }
 
-void applyPreset(ncl::Cpar**, ae::Cfxunit* unit)
-{
-    for (const char* text : presetTexts)
-        unit->execText(text);
-}
+const ModelDefinition definition = modelDefinition(specs, presetText);
 } // namespace rvx3

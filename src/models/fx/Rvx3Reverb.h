@@ -6,7 +6,9 @@
 // that arrives from the console is the console's own load: the editor leaves it to the console and echoes nothing.
 #pragma once
 
-#include "models/fx/FxWords.h"
+#include "models/fx/FxModelCallbacks.h"
+#include "models/fx/FxModelWords.h"
+#include "models/fx/FxParamSpec.h"
 
 namespace rvx3
 {
@@ -83,19 +85,18 @@ double colourFactor(double colour);
 double diffusionCoefficient(double decay, double diffuse);
 
 /** The reverb section's words into the three shadows; sends nothing. */
-void rvx3ComputeDelayTaps(FxShadows& w, const ReverbSettings& settings);
+void rvx3ComputeDelayTaps(fxModelWords::Shadows& w, const ReverbSettings& settings);
 
-constexpr const char* presetTexts[] = {
-    "preset=#29",
-    "erpdly=11,ertype=church,ersize=lrg,erpos=near,erbal=0,erlc=20,ercol=40,erlvl=-6",
-    "rvtype=smooth,rvwid=x-wide,rvpdly=0,dcy=2.88,diff=6,rvbal=0,rvlvl=-6",
+/** The default preset: four texts run in turn, which select room preset 29 without loading it. */
+constexpr char presetText[] =
+    "preset=#29\n"
+    "erpdly=11,ertype=church,ersize=lrg,erpos=near,erbal=0,erlc=20,ercol=40,erlvl=-6\n"
+    "rvtype=smooth,rvwid=x-wide,rvpdly=0,dcy=2.88,diff=6,rvbal=0,rvlvl=-6\n"
     "ldcy=1,lmdcy=1,hmdcy=1,hdcy=1,hsoft=-50,lxo=92,mxo=774,hxo=3k8,lshv=178,lsdmp=0,hcut=6k5,mtype=c,mrate=-30,"
-    "mwid=156",
-};
+    "mwid=156";
 
-FxDefineParams defineParams;
+extern const fxParams::ModelDefinition definition;
 FxDspInit dspInit;
 FxDspUpdate dspUpdate;
-/** Runs the four texts of the default preset in turn: it selects room preset 29 without loading it. */
-FxApplyPreset applyPreset;
+constexpr FxModelCallbacks model = fxParams::modelCallbacks<definition>(dspInit, dspUpdate);
 } // namespace rvx3

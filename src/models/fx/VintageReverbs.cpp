@@ -8,10 +8,13 @@
 #include "models/filters/BilinearDesigns.h"
 #include "models/filters/Biquad.h"
 #include "models/filters/FilterMath.h"
-#include "models/fx/FxParamDefs.h"
+#include "models/fx/FxModelWords.h"
 
 #include <algorithm>
 #include <cmath>
+
+using namespace fxModelWords;
+using namespace fxParams;
 
 namespace
 {
@@ -25,13 +28,9 @@ float param(ncl::Cpar** p, int i)
 
 double samplesOf(float ms)
 {
-    return (double) ae::dynClock().fs * ms / 1000.0;
+    return (double) fxModelWords::clock().fs * ms / 1000.0;
 }
 
-bool highRate()
-{
-    return isRate48kFamily(ae::dynClock().fs);
-}
 } // namespace
 
 // VINTAGE ROOM ---------------------------------------------------------------------------------------------------
@@ -58,21 +57,21 @@ enum Param
     pLevel
 };
 
-constexpr FxParamDef defs[] = {
-    intPar("pdel", "PRE DLY", structure | ncl::unitMs, 0, 200),
-    intPar("size", "SIZE", structure, 1, 50),
-    logPar("dcy", "DECAY", coef | ncl::unitSecond, 0.1f, 20, 101, "%.2f"),
-    linPar("dens", "DENSITY", coef, 1, 30, 1, "%.0f"),
-    linPar("erlvl", "ER LEVEL", coef | ncl::unitPercent, 0, 100, 1, "%.0f"),
-    logPar("lmult", "LO MULT", coef, 0.1f, 10, 101, "%.2f"),
-    logPar("hmult", "HI MULT", coef, 0.1f, 10, 101, "%.2f"),
-    logPar("lc", "LO CUT", coef | ncl::unitHz, 20, 400, 51, "%.0f"),
-    logPar("hc", "HI CUT", coef | ncl::unitHz, 200, 20000, 51, "%kf"),
-    intPar("frz", "FREEZE", coef, 0, 1),
-    linPar("erl", "ER LEFT", structure | ncl::unitMs, 0, 200, 1, "%.0f"),
-    linPar("err", "ER RIGHT", structure | ncl::unitMs, 0, 200, 1, "%.0f"),
-    intPar("add", "ADD", coef, 0, 1),
-    linPar("lvl", "LEVEL", coef | ncl::unitDb, -6, 6, 0.1f, "%.0f"),
+constexpr Spec specs[] = {
+    integer("pdel", "PRE DLY", structure | ncl::unitMs, 0, 200),
+    integer("size", "SIZE", structure, 1, 50),
+    logarithmic("dcy", "DECAY", coef | ncl::unitSecond, 0.1f, 20, 101, "%.2f"),
+    linear("dens", "DENSITY", coef, 1, 30, 1, "%.0f"),
+    percentSpec("erlvl", "ER LEVEL", coef),
+    logarithmic("lmult", "LO MULT", coef, 0.1f, 10, 101, "%.2f"),
+    logarithmic("hmult", "HI MULT", coef, 0.1f, 10, 101, "%.2f"),
+    loCutSpec("lc", "LO CUT", coef),
+    hiCutSpec("hc", "HI CUT", coef),
+    integer("frz", "FREEZE", coef, 0, 1),
+    linear("erl", "ER LEFT", structure | ncl::unitMs, 0, 200, 1, "%.0f"),
+    linear("err", "ER RIGHT", structure | ncl::unitMs, 0, 200, 1, "%.0f"),
+    integer("add", "ADD", coef, 0, 1),
+    linear("lvl", "LEVEL", coef | ncl::unitDb, -6, 6, 0.1f, "%.0f"),
 };
 
 constexpr int programWords = 102;
@@ -92,36 +91,31 @@ constexpr float initCoefficients[15] = {0.9896f,     0.5f,        0.5f,       0.
 constexpr float initCoefficients5to8At44k[4] = {0.9858537f, 0.014146328f, 0.75348747f, 0.24651253f};
 } // namespace
 
-void defineParams(ncl::Cpar** params, int* next)
-{
-    defineFxParams(params, next, defs);
-}
-
 void dspInit(ae::Cfxunit& unit, uint32_t* prog, uint32_t* coefs, uint32_t* pairs)
 {
-    FxShadows w(unit, prog, coefs, pairs, FxShadows::Pass::init);
+    Shadows w(unit, prog, coefs, pairs);
     for (int i = 0; i < 15; ++i)
-        w.setCoefficient(i, initCoefficients[i]);
-    if (!highRate())
+        w.coefficientFloat(i, initCoefficients[i]);
+    if (!isRate48kFamily())
         for (int i = 0; i < 4; ++i)
-            w.setCoefficient(5 + i, initCoefficients5to8At44k[i]);
+            w.coefficientFloat(5 + i, initCoefficients5to8At44k[i]);
     w.sendInit(programWords, 15, delayMap);
 }
 
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, uint32_t* prog, uint32_t* coefs, uint32_t* pairs)
 {
-    FxShadows w(unit, prog, coefs, pairs, FxShadows::Pass::update);
+    Shadows w(unit, prog, coefs, pairs);
     const double t = 0.058 * param(p, pSize) + 0.1;
     if ((codes & structure) != 0)
     {
-        w.setProgramWord(82, 0);
+        w.programBits(82, 0);
         w.sendProgram(82, 82);
         const double preDelay = samplesOf(param(p, pPreDelay));
-        w.setPair(14, tapAddress(70000, preDelay));
-        w.setPair(15, tapAddress(120000, preDelay));
-        w.setPair(0, tapAddress(170000, samplesOf(param(p, pErLeft))));
-        w.setPair(1, tapAddress(220000, samplesOf(param(p, pErRight))));
-        const float j = (float) (ae::dynClock().fs * t / 48000.0);
+        w.pairWord(14, tapAddress(70000, preDelay));
+        w.pairWord(15, tapAddress(120000, preDelay));
+        w.pairWord(0, tapAddress(170000, samplesOf(param(p, pErLeft))));
+        w.pairWord(1, tapAddress(220000, samplesOf(param(p, pErRight))));
+        const float j = (float) (fxModelWords::clock().fs * t / 48000.0);
         for (int i = 0; i < 16; ++i)
         {
             const auto a = (int32_t) ((float) roomTapI[i] * j);
@@ -129,33 +123,35 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, uint32_t* prog,
             const int32_t end = roomEnd[i] + 16;
             // The lines interleave: the first eight in the left words, the last eight in the right ones.
             const int n = 6 * (i % 8) + (i >= 8 ? 1 : 0);
-            w.setPair(16 + n, end - a);
-            w.setPair(18 + n, end - b);
-            w.setPair(20 + n, end - b + a);
+            w.pairWord(16 + n, end - a);
+            w.pairWord(18 + n, end - b);
+            w.pairWord(20 + n, end - b + a);
         }
-        w.sendPairs(0, 1);
-        w.sendPairs(14, pairTemplateWords - 1);
+        w.sendPairs(0, 0);
+        w.sendPairs(7, pairTemplateWords / 2 - 1);
     }
 
     const bool freeze = p[pFreeze]->isOn();
     const double decay = param(p, pDecay);
-    w.setCoefficient(9, freeze ? 0.0f : (float) (t / (param(p, pLowMult) * decay)));
-    w.setCoefficient(10, freeze ? 0.0f : (float) (t / decay));
-    w.setCoefficient(11, freeze ? 0.0f : (float) (t / (decay * param(p, pHighMult))));
-    w.setCoefficient(3, 0.8f * (param(p, pDensity) - 1.0f) / 29.0f);
+    w.coefficientFloat(9, freeze ? 0.0f : (float) (t / (param(p, pLowMult) * decay)));
+    w.coefficientFloat(10, freeze ? 0.0f : (float) (t / decay));
+    w.coefficientFloat(11, freeze ? 0.0f : (float) (t / (decay * param(p, pHighMult))));
+    w.coefficientFloat(3, 0.8f * (param(p, pDensity) - 1.0f) / 29.0f);
 
-    w.setCoefficient(0, onePoleCoefficient(param(p, pLowCut)));
+    w.coefficientFloat(0, onePoleCoefficient(param(p, pLowCut)));
     const float pole = onePoleCoefficient(param(p, pHighCut));
-    w.setCoefficient(1, pole);
+    w.coefficientFloat(1, pole);
     // A frozen room takes no more input unless ADD is on.
-    w.setCoefficient(2, p[pAdd]->isOn() || !freeze ? 1.0f - pole : 0.0f);
+    w.coefficientFloat(2, p[pAdd]->isOn() || !freeze ? 1.0f - pole : 0.0f);
 
     const double level = linDouble(param(p, pLevel));
     const double er = param(p, pErLevel);
-    w.setCoefficient(12, (float) (level * er * er / 10000.0));
-    w.setCoefficient(13, (float) level);
+    w.coefficientFloat(12, (float) (level * er * er / 10000.0));
+    w.coefficientFloat(13, (float) level);
     w.sendCoefficients(0, 13);
 }
+
+const ModelDefinition definition = modelDefinition(specs, presetText);
 } // namespace vintageRoom
 
 // VINTAGE REVERB -------------------------------------------------------------------------------------------------
@@ -179,16 +175,16 @@ enum Param
 
 const char* const outputNames[] = {"FRONT", "REAR"};
 
-constexpr FxParamDef defs[] = {
-    intPar("pdel", "PRE DLY", structure | ncl::unitMs, 0, 120),
-    linPar("dcy", "DECAY", coef | ncl::unitSecond, 0.4f, 4.5f, 0.05f, "%.2f"),
-    logPar("lmult", "LO MULT", coef, 0.5f, 2, 51, "%.2f"),
-    logPar("hmult", "HI MULT", coef, 0.25f, 0.67f, 51, "%.2f"),
-    intPar("mod", "MOD SPD", coef, 0, 100),
-    logPar("lc", "LO CUT", coef | ncl::unitHz, 20, 400, 51, "%.0f"),
-    logPar("hc", "HI CUT", coef | ncl::unitHz, 5000, 20000, 31, "%kf"),
-    enumPar("out", "OUTPUT", coef, outputNames),
-    intPar("trans", "XFORMER", coef, 0, 1),
+constexpr Spec specs[] = {
+    integer("pdel", "PRE DLY", structure | ncl::unitMs, 0, 120),
+    linear("dcy", "DECAY", coef | ncl::unitSecond, 0.4f, 4.5f, 0.05f, "%.2f"),
+    logarithmic("lmult", "LO MULT", coef, 0.5f, 2, 51, "%.2f"),
+    logarithmic("hmult", "HI MULT", coef, 0.25f, 0.67f, 51, "%.2f"),
+    integer("mod", "MOD SPD", coef, 0, 100),
+    loCutSpec("lc", "LO CUT", coef),
+    logarithmic("hc", "HI CUT", coef | ncl::unitHz, 5000, 20000, 31, "%kf"),
+    list("out", "OUTPUT", coef, outputNames),
+    integer("trans", "XFORMER", coef, 0, 1),
 };
 
 constexpr int programWords = 82;
@@ -304,27 +300,22 @@ TrebleCurve trebleCurve(double d, double h)
     return t;
 }
 
-void defineParams(ncl::Cpar** params, int* next)
-{
-    defineFxParams(params, next, defs);
-}
-
 void dspInit(ae::Cfxunit& unit, uint32_t* prog, uint32_t* coefs, uint32_t* pairs)
 {
-    FxShadows w(unit, prog, coefs, pairs, FxShadows::Pass::init);
+    Shadows w(unit, prog, coefs, pairs);
     w.sendInit(programWords, coefficientWords, delayMap);
 }
 
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, uint32_t* prog, uint32_t* coefs, uint32_t* pairs)
 {
-    FxShadows w(unit, prog, coefs, pairs, FxShadows::Pass::update);
+    Shadows w(unit, prog, coefs, pairs);
     const bool rear = p[pOutput]->getIndex() == 1;
-    w.setCoefficientPair(204, rear ? 0.0f : 1.0f);
-    w.setCoefficientPair(206, rear ? 1.0f : 0.0f);
+    w.coefficientPair(204, rear ? 0.0f : 1.0f);
+    w.coefficientPair(206, rear ? 1.0f : 0.0f);
 
     const double speed = param(p, pModSpeed);
-    w.setProgramWordPair(4, truncatedWord(65536.0 * 0.98 * speed));
-    w.setProgramWordPair(6, truncatedWord(65536.0 * (50.0 - 0.49 * speed)));
+    w.programBitsPair(4, truncatedWord(65536.0 * 0.98 * speed));
+    w.programBitsPair(6, truncatedWord(65536.0 * (50.0 - 0.49 * speed)));
 
     const double d = param(p, pDecay);
     const float a1 = loopScale(d);
@@ -341,15 +332,15 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, uint32_t* prog,
         const float low = r(g.time, a2);
         const float mid = r(g.time, a1);
         const float high = gPlus > 0.0f ? r(g.time, (double) (a1 * gPlus)) : 0.0f;
-        w.setCoefficient(g.highFeed, k * high / (k + 1.0f));
-        w.setCoefficient(g.high, high / (k + 1.0f));
-        w.setCoefficient(g.lowMid, (low - mid) * m);
-        w.setCoefficient(g.midHigh, mid - high);
-        w.setCoefficient(g.pole, p1);
-        w.setCoefficient(g.poleComplement, 1.0f - p1);
+        w.coefficientFloat(g.highFeed, k * high / (k + 1.0f));
+        w.coefficientFloat(g.high, high / (k + 1.0f));
+        w.coefficientFloat(g.lowMid, (low - mid) * m);
+        w.coefficientFloat(g.midHigh, mid - high);
+        w.coefficientFloat(g.pole, p1);
+        w.coefficientFloat(g.poleComplement, 1.0f - p1);
     }
 
-    w.setCoefficient(0, onePoleCoefficient(param(p, pLowCut)));
+    w.coefficientFloat(0, onePoleCoefficient(param(p, pLowCut)));
 
     const float highCut = param(p, pHighCut);
     float sections[4][5];
@@ -358,27 +349,26 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, uint32_t* prog,
     designLowPass2(sections[2], highCut, 1.0f, layoutA1A2B1B0B2);
     designLowPass1(sections[3], highCut, layoutA1A2B1B0B2);
     for (int j = 0; j < 4; ++j)
-        for (int i = 0; i < 5; ++i)
-        {
-            w.setCoefficient(62 + 10 * j + 2 * i, sections[j][i]);
-            w.setCoefficientPair(154 + 10 * j + 2 * i, sections[j][i]);
-        }
+    {
+        w.coefficientEveryOther(62 + 10 * j, sections[j], 5);
+        w.coefficientSectionTwice(154 + 10 * j, sections[j]);
+    }
 
     const bool transformer = p[pTransformer]->isOn();
-    w.setCoefficient(2, transformer ? 1.0f : 1000.0f);
-    w.setCoefficient(4, transformer ? -0.33333325f : 0.0f);
-    w.setCoefficient(56, transformer ? 0.75f : 1.0f);
-    w.setCoefficient(58, transformer ? 1.6666666f : 1.0f);
-    w.setCoefficient(60, transformer ? 0.6666667f : 0.0f);
+    w.coefficientFloat(2, transformer ? 1.0f : 1000.0f);
+    w.coefficientFloat(4, transformer ? -0.33333325f : 0.0f);
+    w.coefficientFloat(56, transformer ? 0.75f : 1.0f);
+    w.coefficientFloat(58, transformer ? 1.6666666f : 1.0f);
+    w.coefficientFloat(60, transformer ? 0.6666667f : 0.0f);
 
     if ((codes & structure) != 0)
     {
-        w.setProgramWordPair(76, 0);
+        w.programBitsPair(76, 0);
         w.sendProgram(76, 77);
         const int32_t tap = tapAddress(preDelayLine, samplesOf(param(p, pPreDelay)));
-        w.setPair(12, tap);
-        w.setPair(13, tap);
-        w.sendPairs(12, 13);
+        w.pairWord(12, tap);
+        w.pairWord(13, tap);
+        w.sendPairs(6, 6);
     }
 
     w.sendCoefficients(0, 4);
@@ -388,6 +378,8 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, uint32_t* prog,
     w.sendCoefficients(204, 207);
     w.sendProgram(4, 7);
 }
+
+const ModelDefinition definition = modelDefinition(specs, presetText);
 } // namespace vintageReverb
 
 // VINTAGE PLATE --------------------------------------------------------------------------------------------------
@@ -404,11 +396,11 @@ enum Param
     pColor
 };
 
-constexpr FxParamDef defs[] = {
-    intPar("pdel", "PRE DLY", structure | ncl::unitMs, 0, 250),
-    logPar("dcy", "DECAY", coef | ncl::unitSecond, 1, 6, 101, "%.2f"),
-    logPar("lc", "LO CUT", coef | ncl::unitHz, 20, 400, 51, "%.0f"),
-    linPar("col", "COLOR", coef, -20, 20, 1, "%.0f"),
+constexpr Spec specs[] = {
+    integer("pdel", "PRE DLY", structure | ncl::unitMs, 0, 250),
+    logarithmic("dcy", "DECAY", coef | ncl::unitSecond, 1, 6, 101, "%.2f"),
+    loCutSpec("lc", "LO CUT", coef),
+    linear("col", "COLOR", coef, -20, 20, 1, "%.0f"),
 };
 
 constexpr int programWords = 306;
@@ -423,31 +415,26 @@ constexpr float bandWeights48k[3] = {0.05584502f, 0.10166019f, 0.31416762f};
 constexpr float bandWeights44k[3] = {0.06063098f, 0.11013699f, 0.33666354f};
 } // namespace
 
-void defineParams(ncl::Cpar** params, int* next)
-{
-    defineFxParams(params, next, defs);
-}
-
 void dspInit(ae::Cfxunit& unit, uint32_t* prog, uint32_t* coefs, uint32_t* pairs)
 {
-    FxShadows w(unit, prog, coefs, pairs, FxShadows::Pass::init);
-    const uint32_t* rateWords = highRate() ? rateWords48k : rateWords44k;
-    w.setProgramWord(2, rateWords[0]);
-    w.setProgramWord(20, rateWords[1]);
+    Shadows w(unit, prog, coefs, pairs);
+    const uint32_t* rateWords = isRate48kFamily() ? rateWords48k : rateWords44k;
+    w.programBits(2, rateWords[0]);
+    w.programBits(20, rateWords[1]);
     w.sendInit(programWords, coefficientWords, delayMap);
 }
 
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, uint32_t* prog, uint32_t* coefs, uint32_t* pairs)
 {
-    FxShadows w(unit, prog, coefs, pairs, FxShadows::Pass::update);
+    Shadows w(unit, prog, coefs, pairs);
     if ((codes & structure) != 0)
     {
-        w.setProgramWordPair(300, 0);
+        w.programBitsPair(300, 0);
         w.sendProgram(300, 301);
         const int32_t tap = tapAddress(preDelayLine, samplesOf(param(p, pPreDelay)));
-        w.setPair(0, tap);
-        w.setPair(1, tap);
-        w.sendPairs(0, 1);
+        w.pairWord(0, tap);
+        w.pairWord(1, tap);
+        w.sendPairs(0, 0);
     }
 
     // The decay curves run on DECAY's position, not its value: 1 s is 0 and 6 s is 1.
@@ -460,22 +447,22 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, uint32_t* prog,
     const auto r2 = (float) std::pow(10.0, -0.090625 / d2);
     const auto r3 = (float) std::pow(10.0, (-0.090625 / d3) / std::pow(1.22, c));
     const auto a = (float) std::pow(10.0, -0.15104166666666666 / std::pow(1.52, c));
-    const float* weights = highRate() ? bandWeights48k : bandWeights44k;
-    w.setCoefficient(139, (r1 - r2) * weights[0]);
-    w.setCoefficient(141, (r2 - r3) * weights[1]);
-    w.setCoefficient(143, (r3 - a) * weights[2]);
-    w.setCoefficient(144, a);
+    const float* weights = isRate48kFamily() ? bandWeights48k : bandWeights44k;
+    w.coefficientFloat(139, (r1 - r2) * weights[0]);
+    w.coefficientFloat(141, (r2 - r3) * weights[1]);
+    w.coefficientFloat(143, (r3 - a) * weights[2]);
+    w.coefficientFloat(144, a);
 
     float section[5];
     designHighPass2(section, param(p, pLowCut), 0.7294478f, layoutB2B0B1A2A1);
-    for (int i = 0; i < 5; ++i)
-        w.setCoefficient(10 + 2 * i, section[i]);
+    w.coefficientEveryOther(10, section, 5);
     const float corner = mapLinear5(param(p, pColor), -20, 20, 1660.6f, 2042.1f, 2512.1f, 3201.0f, 6385.4f);
     designLowPass2(section, corner, 0.7120479f, layoutB2B0B1A2A1);
-    for (int i = 0; i < 5; ++i)
-        w.setCoefficient(2 * i, section[i]);
+    w.coefficientEveryOther(0, section, 5);
 
     w.sendCoefficients(139, 144);
     w.sendCoefficients(0, 19);
 }
+
+const ModelDefinition definition = modelDefinition(specs, presetText);
 } // namespace vintagePlate

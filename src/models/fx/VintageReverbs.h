@@ -1,15 +1,17 @@
 // The vintage reverbs: VINTAGE ROOM (program 37), VINTAGE REVERB (program 38) and VINTAGE PLATE (program 45).
 #pragma once
 
-#include "models/fx/FxWords.h"
+#include "models/fx/FxModelCallbacks.h"
+#include "models/fx/FxParamSpec.h"
 
 namespace vintageRoom
 {
 constexpr char presetText[] =
     "pdel=20,dcy=1.14,size=15,dens=30,erlvl=30,lmult=1.1,hmult=0.7,lc=80,hc=10k,frz=0,erl=28,err=34,add=0,lvl=0";
-FxDefineParams defineParams;
+extern const fxParams::ModelDefinition definition;
 FxDspInit dspInit;
 FxDspUpdate dspUpdate;
+constexpr FxModelCallbacks model = fxParams::modelCallbacks<definition>(dspInit, dspUpdate);
 } // namespace vintageRoom
 
 namespace vintageReverb
@@ -28,15 +30,17 @@ struct TrebleCurve
 
 TrebleCurve trebleCurve(double decay, double highMult);
 
-FxDefineParams defineParams;
+extern const fxParams::ModelDefinition definition;
 FxDspInit dspInit;
 FxDspUpdate dspUpdate;
+constexpr FxModelCallbacks model = fxParams::modelCallbacks<definition>(dspInit, dspUpdate);
 } // namespace vintageReverb
 
 namespace vintagePlate
 {
 constexpr char presetText[] = "pdel=20,dcy=2,lc=80,col=8";
-FxDefineParams defineParams;
+extern const fxParams::ModelDefinition definition;
 FxDspInit dspInit;
 FxDspUpdate dspUpdate;
+constexpr FxModelCallbacks model = fxParams::modelCallbacks<definition>(dspInit, dspUpdate);
 } // namespace vintagePlate

@@ -7,6 +7,7 @@
 #include "models/filters/CorrectedDesigns.h"
 #include "models/filters/MatchedDesigns.h"
 #include "ncl/Cstr.h"
+#include "support/ConnectedScope.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -38,14 +39,7 @@ std::string dump(ncl::Cnode& node)
     return out.getText();
 }
 
-struct ConnectedScope
-{
-    explicit ConnectedScope(bool connected)
-    {
-        ncl::setConnectedQuery(connected ? +[] { return true; } : nullptr);
-    }
-    ~ConnectedScope() { ncl::setConnectedQuery(nullptr); }
-};
+using zarn::test::ConnectedScope;
 
 TEST(EqModelTablesTest, TablesHoldTheirRowsAndNameLists)
 {

@@ -2,6 +2,7 @@
 // initialisation, the rate-change re-arm, MIDI feedback and the meters.
 #include "FxTestRig.h"
 #include "ncl/Cstr.h"
+#include "support/ConnectedScope.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -30,14 +31,7 @@ std::string dump(ncl::Cnode& node)
     return out.getText();
 }
 
-struct ConnectedScope
-{
-    explicit ConnectedScope(bool connected)
-    {
-        ncl::setConnectedQuery(connected ? +[] { return true; } : nullptr);
-    }
-    ~ConnectedScope() { ncl::setConnectedQuery(nullptr); }
-};
+using zarn::test::ConnectedScope;
 
 TEST(FxModelTablesTest, ReducedTableIsTheStandardProgramRowsOfTheFullTable)
 {

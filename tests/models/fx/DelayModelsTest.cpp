@@ -2,7 +2,7 @@
 // pans and tap count, and the program-40 delay words.
 #include "models/fx/DelayModels.h"
 
-#include "ModelWordsRig.h"
+#include "FxModelRig.h"
 #include "ncl/Cstr.h"
 
 #include <cmath>
@@ -10,7 +10,7 @@
 
 namespace
 {
-using zarn::test::ModelWordsRig;
+using zarn::test::FxModelRig;
 
 constexpr int rowStereoDelay = 19;
 constexpr int rowManytap = 20;
@@ -34,33 +34,33 @@ TEST(DelayModelsTest, EachModelRetypesItsControlsAndRunsItsPreset)
     };
     for (const auto& c : cases)
     {
-        ModelWordsRig rig(c.row);
+        FxModelRig rig(c.row);
         for (int i = 0; i < 40; ++i)
-            EXPECT_EQ(rig.unit.param(i)->isVisible(), i < c.count) << c.row << " param " << i;
+            EXPECT_EQ(rig.unit().param(i)->isVisible(), i < c.count) << c.row << " param " << i;
         Cstr<1024> out;
-        rig.unit.dumpText(out, false);
+        rig.unit().dumpText(out, false);
         EXPECT_NE(std::string(out.getText()).find(c.dump), std::string::npos) << out.getText();
     }
 }
 
 TEST(DelayModelsTest, StereoDelayTapsReachTheLineEndAndTheLongestDelay)
 {
-    ModelWordsRig rig(rowStereoDelay);
+    FxModelRig rig(rowStereoDelay);
     // A quarter of a millisecond is 12 samples: shorter than the 16-sample minimum, so the taps read the line end.
     rig.set("time=1,fact=1/4,offs=-50");
-    EXPECT_EQ(rig.pair(0), 480000);
-    EXPECT_EQ(rig.pair(2), 480000);
-    EXPECT_EQ(rig.pair(3), 960000 - 2412 + 16) << "the right offset tap is 50.25 ms";
+    EXPECT_EQ(rig.pairWord(0), 480000);
+    EXPECT_EQ(rig.pairWord(2), 480000);
+    EXPECT_EQ(rig.pairWord(3), 960000 - 2412 + 16) << "the right offset tap is 50.25 ms";
 
     // 3000 ms x 2 x 3/2 = 9000 ms on the right, inside the 480000-word line at 48 kHz.
     rig.set("time=3000,fact=2,pat=1:3/2,offs=0");
-    EXPECT_EQ(rig.pair(0), 480000 - 288000 + 16);
-    EXPECT_EQ(rig.pair(1), 960000 - 432000 + 16);
+    EXPECT_EQ(rig.pairWord(0), 480000 - 288000 + 16);
+    EXPECT_EQ(rig.pairWord(1), 960000 - 432000 + 16);
 }
 
 TEST(DelayModelsTest, StereoDelayFeedbackByMode)
 {
-    ModelWordsRig rig(rowStereoDelay);
+    FxModelRig rig(rowStereoDelay);
     const struct
     {
         const char* text;
@@ -81,7 +81,7 @@ TEST(DelayModelsTest, StereoDelayFeedbackByMode)
 
 TEST(DelayModelsTest, ManytapSlopeSetsTheLoudestTapAndSilencesTheFarOnes)
 {
-    ModelWordsRig rig(rowManytap);
+    FxModelRig rig(rowManytap);
     rig.set("slp=0,rep=16,time=100,mode=move");
     for (int i = 0; i < 15; ++i)
         EXPECT_FLOAT_EQ(rig.coefficient(2 * i) + rig.coefficient(2 * i + 1), 1.0f) << "tap " << i;
@@ -101,7 +101,7 @@ TEST(DelayModelsTest, ManytapSlopeSetsTheLoudestTapAndSilencesTheFarOnes)
 
 TEST(DelayModelsTest, ManytapPansByMode)
 {
-    ModelWordsRig rig(rowManytap);
+    FxModelRig rig(rowManytap);
     const struct
     {
         const char* text;
@@ -126,7 +126,7 @@ TEST(DelayModelsTest, ManytapPansByMode)
 
 TEST(DelayModelsTest, ManytapTapCountIsLimitedByTheLine)
 {
-    ModelWordsRig rig(rowManytap);
+    FxModelRig rig(rowManytap);
     // 2000 ms x 2 after 500 ms: the line holds 9583.33 ms at 48 kHz, so two taps at most.
     for (int repeats : {3, 9, 16})
         EXPECT_EQ(manytapDelay::tapCount(repeats, 4000.0f, 500.0f), 2) << repeats;
@@ -137,14 +137,14 @@ TEST(DelayModelsTest, ManytapTapCountIsLimitedByTheLine)
     EXPECT_FLOAT_EQ(rig.coefficient(2) + rig.coefficient(3), 1.0f);
     EXPECT_EQ(rig.coefficient(4) + rig.coefficient(5), 0.0f);
     // All 16 tap addresses follow the structure, the first at 4.5 s.
-    EXPECT_EQ(rig.pair(0), 460000 - 216000 + 16);
-    EXPECT_EQ(rig.pair(1), 920000 - 216000 + 16);
+    EXPECT_EQ(rig.pairWord(0), 460000 - 216000 + 16);
+    EXPECT_EQ(rig.pairWord(1), 920000 - 216000 + 16);
 }
 
 TEST(DelayModelsTest, ManytapSendsItsTapAddressesOnlyForAStructureChange)
 {
-    ModelWordsRig rig(rowManytap);
-    rig.rate.driver.clear();
+    FxModelRig rig(rowManytap);
+    rig.driver().clear();
     rig.set("slp=-6,wid=20,lc=50");
     EXPECT_EQ(rig.pairWrites(), 0);
     rig.set("pdel=10");
@@ -153,33 +153,33 @@ TEST(DelayModelsTest, ManytapSendsItsTapAddressesOnlyForAStructureChange)
 
 TEST(DelayModelsTest, BucketBrigadeDelayRunsFromItsShortestToItsLongestTime)
 {
-    ModelWordsRig rig(rowBbd);
+    FxModelRig rig(rowBbd);
     rig.set("dly=0,fb=100");
     EXPECT_FLOAT_EQ(bbdDelay::delayMs(0.0f), 17.9f);
-    EXPECT_EQ(rig.programWord(92), 14077132u) << "17.9 ms with 14 fraction bits at 48 kHz";
-    EXPECT_EQ(rig.programWord(93), 14077132u);
+    EXPECT_EQ(rig.program(92), 14077132u) << "17.9 ms with 14 fraction bits at 48 kHz";
+    EXPECT_EQ(rig.program(93), 14077132u);
     EXPECT_FLOAT_EQ(rig.coefficient(24), 1.3f);
     rig.set("dly=100");
-    EXPECT_EQ(rig.programWord(92), 232862520u) << "296.1 ms";
+    EXPECT_EQ(rig.program(92), 232862520u) << "296.1 ms";
     EXPECT_FLOAT_EQ(bbdDelay::delayMs(50.0f), 211.36f);
 }
 
 TEST(DelayModelsTest, TapeAndTinpotWords)
 {
-    ModelWordsRig tape(rowTape);
+    FxModelRig tape(rowTape);
     tape.set("time=650,sust=100,drv=50,wf=0");
-    EXPECT_EQ(tape.programWord(106), (uint32_t) (48000.0 * 0.65 * 16384.0 + 0.5));
+    EXPECT_EQ(tape.program(106), (uint32_t) (48000.0 * 0.65 * 16384.0 + 0.5));
     EXPECT_FLOAT_EQ(tape.coefficient(24), 0.74f);
     EXPECT_FLOAT_EQ(tape.coefficient(10), 1.0f);
     EXPECT_FLOAT_EQ(tape.coefficient(13), 0.6f);
-    EXPECT_EQ(tape.programWord(104), 0u);
+    EXPECT_EQ(tape.program(104), 0u);
 
-    ModelWordsRig tinpot(rowTinpot);
+    FxModelRig tinpot(rowTinpot);
     // At TIME 10 the loop runs five times faster than at 0.
     tinpot.set("time=0");
-    const uint32_t slow = tinpot.programWord(92);
+    const uint32_t slow = tinpot.program(92);
     tinpot.set("time=10");
-    EXPECT_NEAR((double) tinpot.programWord(92) / slow, 5.0, 1e-6);
+    EXPECT_NEAR((double) tinpot.program(92) / slow, 5.0, 1e-6);
     tinpot.set("tone=0");
     const float v = 1.0f - 0.49984074f;
     EXPECT_FLOAT_EQ(tinpot.coefficient(160), v);

@@ -1,7 +1,9 @@
-// An effects unit of the test rack running one model chosen by its short name, with its shadow words at hand.
+// An effects unit of the test rack running one model, chosen by its short name or its row of table 1, with its
+// shadow words and the words its DSP block sent at hand.
 #pragma once
 
 #include "FxTestRig.h"
+#include "models/dspblocks/DspPort.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -16,7 +18,11 @@ struct FxModelRig
 {
     FxTestRig rig;
 
-    ae::Cfxunit& unit(int u = 0) { return rig.fx->unit(u); }
+    FxModelRig() = default;
+    /** Unit 1 running the model of table-1 row; its default preset has run and its update has followed. */
+    explicit FxModelRig(int row) { rig.choose(unit(), row); }
+
+    ae::Cfxunit& unit(int u = 0) const { return rig.fx->unit(u); }
 
     /** The row of the unit's table with this short name, -1 when the unit offers no such model. */
     static int rowOf(ae::Cfxunit& u, const char* shortName)
@@ -45,11 +51,26 @@ struct FxModelRig
         rig.settle();
     }
 
-    uint32_t program(int k, int u = 0) { return unit(u).programShadow()[k]; }
-    int32_t programInt(int k, int u = 0) { return (int32_t) program(k, u); }
-    float programFloat(int k, int u = 0) { return asFloat(program(k, u)); }
-    float coefficient(int k, int u = 0) { return asFloat(unit(u).coefficientShadow()[k]); }
-    int32_t pairWord(int k, int u = 0) { return (int32_t) unit(u).pairShadow()[k]; }
+    /** Waits until the tree has run every pending change and update. */
+    void settle() { rig.settle(); }
+
+    /** Runs the deferred initialisation to its end: the DSP init, then an update with every code. */
+    void initialise(int u = 0) { FxTestRig::tickOut(unit(u)); }
+
+    /** The unit's parameter by key; a test fails when the model has none. */
+    ncl::Cpar& param(const char* key, int u = 0) const
+    {
+        auto* p = FxTestRig::par(unit(u), key);
+        EXPECT_NE(p, nullptr) << key;
+        return *p;
+    }
+
+    uint32_t program(int k, int u = 0) const { return unit(u).programShadow()[k]; }
+    int32_t programInt(int k, int u = 0) const { return (int32_t) program(k, u); }
+    float programFloat(int k, int u = 0) const { return asFloat(program(k, u)); }
+    uint32_t coefficientWord(int k, int u = 0) const { return unit(u).coefficientShadow()[k]; }
+    float coefficient(int k, int u = 0) const { return asFloat(coefficientWord(k, u)); }
+    int32_t pairWord(int k, int u = 0) const { return (int32_t) unit(u).pairShadow()[k]; }
 
     RecordingDriver& driver() { return rig.rate.driver; }
 
@@ -113,14 +134,19 @@ struct FxModelRig
         return other ? out + (out.empty() ? "x" : ",x") : out;
     }
 
+    /** Driver writes since the last clear that touched unit 1's pair area. */
+    int pairWrites() const
+    {
+        int n = 0;
+        for (const auto& w : rig.rate.driver.writes)
+            if (w.address >= 0x20C0AE4u && w.address < 0x20C0AE4u + 90u)
+                ++n;
+        return n;
+    }
+
     /** Switches the driver's clock; the next update reads it. */
     void setRate(float fs) { driver().setClock(fs, 0); }
 
-    static float asFloat(uint32_t bits)
-    {
-        float f;
-        std::memcpy(&f, &bits, sizeof f);
-        return f;
-    }
+    static float asFloat(uint32_t bits) { return wordFloat(bits); }
 };
 } // namespace zarn::test

@@ -2,7 +2,7 @@
 // reflections and the reverb section's words at their limits, when the taps go out, and the generated data.
 #include "models/fx/Rvx3Reverb.h"
 
-#include "ModelWordsRig.h"
+#include "FxModelRig.h"
 #include "models/fx/Rvx3Data.h"
 
 #include <cmath>
@@ -10,15 +10,15 @@
 
 namespace
 {
-using zarn::test::ModelWordsRig;
+using zarn::test::FxModelRig;
 
 constexpr int rowRvx3 = 26;
 /** A change sink's source number: a write from the console. */
 constexpr int consoleSource = 1;
 
-struct Rvx3Rig : ModelWordsRig
+struct Rvx3Rig : FxModelRig
 {
-    Rvx3Rig() : ModelWordsRig(rowRvx3) {}
+    Rvx3Rig() : FxModelRig(rowRvx3) {}
     float value(const char* key) const { return param(key).getValue(); }
     std::string text(const char* key) const { return param(key).getText(false); }
 };
@@ -26,10 +26,10 @@ struct Rvx3Rig : ModelWordsRig
 TEST(Rvx3ReverbTest, DefaultPresetSelectsMediumVocalHallWithoutLoadingIt)
 {
     Rvx3Rig rig;
-    EXPECT_STREQ(rig.unit.keyParameter(0)->getName(), "dcy");
-    EXPECT_STREQ(rig.unit.keyParameter(1)->getName(), "hdcy");
-    EXPECT_FALSE(rig.unit.param(31)->getFlags() & ncl::flagHidden);
-    EXPECT_FALSE(rig.unit.param(32)->isVisible());
+    EXPECT_STREQ(rig.unit().keyParameter(0)->getName(), "dcy");
+    EXPECT_STREQ(rig.unit().keyParameter(1)->getName(), "hdcy");
+    EXPECT_FALSE(rig.unit().param(31)->getFlags() & ncl::flagHidden);
+    EXPECT_FALSE(rig.unit().param(32)->isVisible());
     EXPECT_EQ(rig.text("preset"), "Medium Vocal Hall");
     EXPECT_EQ(rig.param("load").getIndex(), 0);
     EXPECT_NEAR(rig.value("dcy"), 2.88f, 0.01f);
@@ -96,10 +96,10 @@ TEST(Rvx3ReverbTest, ReverbPreDelayAndDiffusion)
 {
     Rvx3Rig rig;
     rig.set("rvpdly=0");
-    EXPECT_EQ(rig.programWord(130), 99998u) << "the 16-sample floor gives 100000, held at 99998";
-    EXPECT_EQ(rig.programWord(131), 99998u);
+    EXPECT_EQ(rig.program(130), 99998u) << "the 16-sample floor gives 100000, held at 99998";
+    EXPECT_EQ(rig.program(131), 99998u);
     rig.set("rvpdly=100");
-    EXPECT_EQ(rig.programWord(130), (uint32_t) (100000 - 4800 + 16));
+    EXPECT_EQ(rig.program(130), (uint32_t) (100000 - 4800 + 16));
 
     const struct
     {
@@ -113,7 +113,7 @@ TEST(Rvx3ReverbTest, ReverbPreDelayAndDiffusion)
 
     rig.set("diff=0,dcy=2");
     // SMOOTH X-WIDE uses gain record 0.
-    EXPECT_FLOAT_EQ(rig.program(230), (float) (rvx3::gainRecords[0][28] * 0.47));
+    EXPECT_FLOAT_EQ(rig.programFloat(230), (float) (rvx3::gainRecords[0][28] * 0.47));
 }
 
 TEST(Rvx3ReverbTest, ColourFactorAndCorners)
@@ -138,7 +138,7 @@ TEST(Rvx3ReverbTest, ModRateScalesEveryOscillator)
     rig.set("mrate=0");
     uint32_t base[14];
     for (int i = 0; i < 14; ++i)
-        base[i] = rig.programWord(56 + (i % 2) + 8 * (i / 2));
+        base[i] = rig.program(56 + (i % 2) + 8 * (i / 2));
     const struct
     {
         const char* text;
@@ -148,12 +148,12 @@ TEST(Rvx3ReverbTest, ModRateScalesEveryOscillator)
     {
         rig.set(c.text);
         for (int i = 0; i < 14; ++i)
-            EXPECT_NEAR((double) rig.programWord(56 + (i % 2) + 8 * (i / 2)), base[i] * c.factor, c.factor + 1.0)
+            EXPECT_NEAR((double) rig.program(56 + (i % 2) + 8 * (i / 2)), base[i] * c.factor, c.factor + 1.0)
                 << c.text << " oscillator " << i;
     }
     // Left and right oscillators share a period: the right one links back to the left.
-    EXPECT_EQ((int32_t) rig.programWord(58 + 1), -1);
-    EXPECT_EQ(rig.programWord(58), 0u);
+    EXPECT_EQ((int32_t) rig.program(58 + 1), -1);
+    EXPECT_EQ(rig.program(58), 0u);
 }
 
 TEST(Rvx3ReverbTest, PhaseWordsPastTwoToTheThirtyFirstWrapAsTheDspReadsThem)
@@ -165,8 +165,8 @@ TEST(Rvx3ReverbTest, PhaseWordsPastTwoToTheThirtyFirstWrapAsTheDspReadsThem)
     ASSERT_EQ(record.phases[12], 360);
     const double exact = (360 * 0.0055555556 - 1.0) * 2147483647.0;
     ASSERT_GT(exact, 2147483647.0);
-    EXPECT_EQ(rig.programWord(60 + 48), (uint32_t) (int64_t) exact);
-    EXPECT_EQ(rig.programWord(60 + 48), 0x80000021u);
+    EXPECT_EQ(rig.program(60 + 48), (uint32_t) (int64_t) exact);
+    EXPECT_EQ(rig.program(60 + 48), 0x80000021u);
 }
 
 TEST(Rvx3ReverbTest, TapsGoOutOnlyWithAStructureChange)
@@ -179,7 +179,7 @@ TEST(Rvx3ReverbTest, TapsGoOutOnlyWithAStructureChange)
     } cases[] = {{"dcy=4,ercol=10,erlvl=-10,mrate=20", 0}, {"rvpdly=30", 2}, {"erpdly=30", 2}, {"ertype=gas", 2}};
     for (const auto& c : cases)
     {
-        rig.rate.driver.clear();
+        rig.driver().clear();
         rig.set(c.text);
         EXPECT_EQ(rig.pairWrites(), c.pairWrites) << c.text;
     }
@@ -192,12 +192,12 @@ TEST(Rvx3ReverbTest, EarlyTapsFollowTheirPatternAndTheRate)
     const auto& pattern = rvx3::erPatterns[0];
     EXPECT_EQ(rvx3::patternIndex(0, 1, 0), 0);
     for (int t = 0; t < rvx3::patternTaps; ++t)
-        EXPECT_EQ(rig.pair(t), 100000 - pattern.taps[t].delay) << t;
+        EXPECT_EQ(rig.pairWord(t), 100000 - pattern.taps[t].delay) << t;
 
-    rig.rate.driver.setClock(44100.0f, 0);
+    rig.driver().setClock(44100.0f, 0);
     rig.set("erpdly=1");
     rig.set("erpdly=0");
-    EXPECT_EQ(rig.pair(55), 100000 - (int) (pattern.taps[55].delay * 0.91875f + 0.5));
+    EXPECT_EQ(rig.pairWord(55), 100000 - (int) (pattern.taps[55].delay * 0.91875f + 0.5));
 }
 
 TEST(Rvx3ReverbTest, PatternChoiceByTypeSizeAndPosition)
@@ -221,7 +221,7 @@ TEST(Rvx3ReverbTest, InitImagesAreTheDefaultSound)
     // ordinary updates after the model change (no init: the shadows start cleared) must land on the same words.
     Rvx3Rig rig;
     for (int i = 0; i < rvx3::pairImageWords; ++i)
-        EXPECT_EQ(rig.pair(i), rvx3::pairImage[i]) << "pair word " << i;
+        EXPECT_EQ(rig.pairWord(i), rvx3::pairImage[i]) << "pair word " << i;
 
     auto imageOnly = [](int i) { return (i >= 112 && i < 130) || i >= 236; };
     auto integerWord = [](int i) { return (i >= 56 && i < 112) || i == 130 || i == 131; };
@@ -230,9 +230,10 @@ TEST(Rvx3ReverbTest, InitImagesAreTheDefaultSound)
         if (imageOnly(i))
             continue;
         if (integerWord(i))
-            EXPECT_EQ(rig.programWord(i), rvx3::programImage[i]) << "program word " << i;
+            EXPECT_EQ(rig.program(i), rvx3::programImage[i]) << "program word " << i;
         else
-            EXPECT_NEAR(rig.program(i), wordFloat(rvx3::programImage[i]), 1e-6 + 1e-5 * std::fabs(rig.program(i)))
+            EXPECT_NEAR(rig.programFloat(i), wordFloat(rvx3::programImage[i]),
+                        1e-6 + 1e-5 * std::fabs(rig.programFloat(i)))
                 << "program word " << i;
     }
     for (int i = 0; i < rvx3::coefficientImageWords; ++i)
@@ -242,8 +243,8 @@ TEST(Rvx3ReverbTest, InitImagesAreTheDefaultSound)
 
     // The init loads the images, the update that follows leaves the default sound as it was.
     rig.initialise();
-    EXPECT_EQ(rig.programWord(236), 432u);
-    EXPECT_EQ(rig.pair(89), rvx3::pairImage[89]);
+    EXPECT_EQ(rig.program(236), 432u);
+    EXPECT_EQ(rig.pairWord(89), rvx3::pairImage[89]);
 }
 
 TEST(Rvx3ReverbTest, EveryRoomPresetLoadsWithinItsControls)

@@ -2,14 +2,14 @@
 // V-REV, and V-PLATE's decay by position and its rate-dependent image words.
 #include "models/fx/VintageReverbs.h"
 
-#include "ModelWordsRig.h"
+#include "FxModelRig.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 
 namespace
 {
-using zarn::test::ModelWordsRig;
+using zarn::test::FxModelRig;
 
 constexpr int rowVintageRoom = 8;
 constexpr int rowVintageReverb = 9;
@@ -28,32 +28,32 @@ TEST(VintageReverbsTest, ControlsAndKeyParameters)
                  {rowVintagePlate, 4, "dcy", "col"}};
     for (const auto& c : cases)
     {
-        ModelWordsRig rig(c.row);
-        EXPECT_TRUE(rig.unit.param(c.count - 1)->isVisible());
-        EXPECT_FALSE(rig.unit.param(c.count)->isVisible());
-        EXPECT_STREQ(rig.unit.keyParameter(0)->getName(), c.key1);
-        EXPECT_STREQ(rig.unit.keyParameter(1)->getName(), c.key2);
+        FxModelRig rig(c.row);
+        EXPECT_TRUE(rig.unit().param(c.count - 1)->isVisible());
+        EXPECT_FALSE(rig.unit().param(c.count)->isVisible());
+        EXPECT_STREQ(rig.unit().keyParameter(0)->getName(), c.key1);
+        EXPECT_STREQ(rig.unit().keyParameter(1)->getName(), c.key2);
     }
 }
 
 TEST(VintageReverbsTest, VintageRoomLinesAndPreDelay)
 {
-    ModelWordsRig rig(rowVintageRoom);
+    FxModelRig rig(rowVintageRoom);
     rig.set("pdel=0,size=15");
-    EXPECT_EQ(rig.pair(14), 70000);
-    EXPECT_EQ(rig.pair(15), 120000);
+    EXPECT_EQ(rig.pairWord(14), 70000);
+    EXPECT_EQ(rig.pairWord(15), 120000);
     // t = J = 0.97 at 48 kHz: room line 0 takes its taps 679 and 2926 samples behind its end.
-    EXPECT_EQ(rig.pair(16), 238016 - 679);
-    EXPECT_EQ(rig.pair(18), 238016 - 2926);
-    EXPECT_EQ(rig.pair(20), 238016 - 2926 + 679);
+    EXPECT_EQ(rig.pairWord(16), 238016 - 679);
+    EXPECT_EQ(rig.pairWord(18), 238016 - 2926);
+    EXPECT_EQ(rig.pairWord(20), 238016 - 2926 + 679);
     // Line 8 interleaves into the right-hand words.
-    EXPECT_EQ(rig.pair(17), 256016 - (int) (751 * 0.97f));
-    EXPECT_EQ(rig.pair(63), 508016 - (int) (5622 * 0.97f) + (int) (1303 * 0.97f));
+    EXPECT_EQ(rig.pairWord(17), 256016 - (int) (751 * 0.97f));
+    EXPECT_EQ(rig.pairWord(63), 508016 - (int) (5622 * 0.97f) + (int) (1303 * 0.97f));
 }
 
 TEST(VintageReverbsTest, VintageRoomFreezeHoldsTheRoom)
 {
-    ModelWordsRig rig(rowVintageRoom);
+    FxModelRig rig(rowVintageRoom);
     rig.set("frz=1,add=0");
     for (int word : {2, 9, 10, 11})
         EXPECT_EQ(rig.coefficient(word), 0.0f) << word;
@@ -81,24 +81,24 @@ TEST(VintageReverbsTest, VintageReverbTrebleCurve)
 
 TEST(VintageReverbsTest, VintageReverbOutputModulationAndPreDelay)
 {
-    ModelWordsRig rig(rowVintageReverb);
+    FxModelRig rig(rowVintageReverb);
     rig.set("out=rear,mod=0,pdel=0");
     const float rear[4] = {0, 0, 1, 1};
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(rig.coefficient(204 + i), rear[i]) << 204 + i;
-    EXPECT_EQ(rig.programWord(4), 0u);
-    EXPECT_EQ(rig.programWord(6), 65536u * 50u);
-    EXPECT_EQ(rig.pair(12), 71000);
-    EXPECT_EQ(rig.pair(13), 71000);
+    EXPECT_EQ(rig.program(4), 0u);
+    EXPECT_EQ(rig.program(6), 65536u * 50u);
+    EXPECT_EQ(rig.pairWord(12), 71000);
+    EXPECT_EQ(rig.pairWord(13), 71000);
     rig.set("out=front,mod=100,trans=1");
     EXPECT_EQ(rig.coefficient(204), 1.0f);
-    EXPECT_EQ(rig.programWord(5), (uint32_t) (65536.0 * 98.0));
+    EXPECT_EQ(rig.program(5), (uint32_t) (65536.0 * 98.0));
     EXPECT_EQ(rig.coefficient(58), 1.6666666f);
 }
 
 TEST(VintageReverbsTest, VintagePlateDecayRunsOnItsPosition)
 {
-    ModelWordsRig rig(rowVintagePlate);
+    FxModelRig rig(rowVintagePlate);
     rig.set("dcy=1,col=0");
     const double r1 = (float) std::pow(10.0, -0.090625 / 0.614f);
     const double r2 = (float) std::pow(10.0, -0.090625 / 0.932f);
@@ -112,16 +112,16 @@ TEST(VintageReverbsTest, VintagePlateDecayRunsOnItsPosition)
 
 TEST(VintageReverbsTest, VintagePlateImageFollowsTheRateClass)
 {
-    ModelWordsRig rig(rowVintagePlate);
-    rig.rate.driver.setClock(44100.0f, 0);
-    rig.unit.restartAfterRateChange();
+    FxModelRig rig(rowVintagePlate);
+    rig.driver().setClock(44100.0f, 0);
+    rig.unit().restartAfterRateChange();
     rig.initialise();
-    EXPECT_EQ(rig.programWord(2), 40124u);
-    EXPECT_EQ(rig.programWord(20), 210739u);
-    rig.rate.driver.setClock(48000.0f, 0);
-    rig.unit.restartAfterRateChange();
+    EXPECT_EQ(rig.program(2), 40124u);
+    EXPECT_EQ(rig.program(20), 210739u);
+    rig.driver().setClock(48000.0f, 0);
+    rig.unit().restartAfterRateChange();
     rig.initialise();
-    EXPECT_EQ(rig.programWord(2), 36864u);
-    EXPECT_EQ(rig.programWord(20), 3670016u);
+    EXPECT_EQ(rig.program(2), 36864u);
+    EXPECT_EQ(rig.program(20), 3670016u);
 }
 } // namespace
