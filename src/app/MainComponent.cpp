@@ -138,7 +138,7 @@ MainComponent::MainComponent(juce::DocumentWindow& owner) : ownerWindow(owner)
     EngineStartOptions options;
     options.setPaletteGamma = &gui_modules::setPaletteGamma;
     startEngine(options);
-    installStripActions();
+    installStripPopups();
     auto& engine = local();
     auto* mirror = CcontrolEngine::getMirror();
 

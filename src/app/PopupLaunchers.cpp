@@ -85,13 +85,13 @@ void showUserChannelSelect(juce::Component& target, MainComponent&, int)
     launch("LAYER CHANNELS", 420, 160, target.getScreenBounds());
 }
 
-void installStripActions()
+void installStripPopups()
 {
     strips::StripActions actions;
     actions.openNameIconColour = [](juce::Component& target, int strip) { showNameIconColour(target, strip); };
     actions.openDcaNameIconColour = [](juce::Component& target, int)
     { launch("NAME / ICON / COLOUR", 420, 160, target.getScreenBounds()); };
-    actions.openTagEditor = [](juce::Component& target) { launch("TAGS", 420, 160, target.getScreenBounds()); };
+    actions.openTagEditor = [](juce::Component& target) { launch("TAG EDITOR", 420, 160, target.getScreenBounds()); };
     actions.openChannelSelect = [](juce::Component& target, ae::Cgroup& dca) { showGroupChannelSelect(target, dca); };
     strips::setStripActions(actions);
 }

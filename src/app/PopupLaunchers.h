@@ -41,5 +41,5 @@ void showMeterSourceList(juce::Component& target);
 /** The name, icon and colour pop-up bound to mute group 0..7, pointing at target. */
 void showMuteGroupNameIconColour(juce::Component& target, int group);
 
-/** Installs the strips' pop-up openers (the strip seam); the main component calls it once at start. */
-void installStripActions();
+/** Hands the strips and their fields their pop-ups as openers (strips::setStripActions); once, at start-up. */
+void installStripPopups();

@@ -1,4 +1,4 @@
-// The dynamics graph, its threshold handle, its gain-reduction bar and the dB labels beside it.
+// The dynamics graph, its threshold handle, its gain-reduction meters and the dB labels beside it.
 #include "gui_modules/DynGraph.h"
 
 #include "ae/CaudioEngine.h"
@@ -7,6 +7,7 @@
 #include "gui_modules/TextLabel.h"
 #include "models/dynamics/Cdynamics.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace gui_modules
@@ -18,17 +19,19 @@ constexpr bool positionNotStepScaled = false;
 constexpr int detectorParameter = 3;
 constexpr int rmsDetector = 1;
 constexpr int handleSize = 40;
-// The meters sit at the plot's top left.
+// The meters sit at the plot's top left, in the gain-reduction red of the level meters' top segment.
 constexpr int meterX = 4;
 constexpr int meterY = 19;
+constexpr juce::uint32 meterOnColour = 0xfff25056;
+constexpr bool verticalMeter = false;
+constexpr int dynamicsMeterType = 12;
+constexpr int gateMeterType = 14;
 
 const char* const scaleTexts[DynScale::labelCount] = {"0", "-10", "-20", "-30", "-40", "-50", "-60", "-70", "-80"};
 
 ncl::CparTrigger* meterTriggerOf(ae::Cdynamics* node)
 {
-    auto* engine = node != nullptr ? CaudioEngine::of(*node) : nullptr;
-    if (engine == nullptr)
-        engine = audioEngine;
+    auto* engine = engineOf(node);
     return engine != nullptr ? engine->meterTrigger : nullptr;
 }
 } // namespace
@@ -84,48 +87,23 @@ void DynDrag::paint(juce::Graphics& g)
         g.fillRect(w / 2 - 10, h / 2 + dy, 20, 2);
 }
 
-// GainReductionBar --------------------------------------------------------------------------------------------------
-
-GainReductionBar::GainReductionBar(int width, int height, bool gateGeometry)
-    : offColour(paletteColour(grey0)), segments(height / (gateGeometry ? 5 : 3)), thickness(gateGeometry ? 10 : 7),
-      length(gateGeometry ? 3 : 2), pitch(gateGeometry ? 5 : 3)
-{
-    setInterceptsMouseClicks(false, false);
-    setSize(width, height);
-}
-
-void GainReductionBar::show(float gainReduction, bool on)
-{
-    const int count = on && std::isfinite(gainReduction)
-                          ? juce::jlimit(0, segments, (int) std::floor((float) segments * gainReduction + 0.5f))
-                          : 0;
-    if (count == lit)
-        return;
-    lit = count;
-    repaint();
-}
-
-void GainReductionBar::paint(juce::Graphics& g)
-{
-    for (int i = 0; i < segments; ++i)
-    {
-        g.setColour(i < lit ? onColour : offColour);
-        g.fillRect(0, i * pitch, thickness, length);
-    }
-}
-
 // DynGraph ----------------------------------------------------------------------------------------------------------
 
 DynGraph::DynGraph(int width, int height, ae::Cdynamics* nodeIn)
     : axes(graphs::DynAxes::forHeight(height, false)), handle(std::make_unique<DynDrag>(*this)),
-      meterDyn(std::make_unique<GainReductionBar>(10, 116, false)),
-      meterGate(std::make_unique<GainReductionBar>(10, 256, true))
+      meterDyn(std::make_unique<Meter>(10, 116, dynamicsMeterType, meters::dynamicsGain, verticalMeter)),
+      meterGate(std::make_unique<Meter>(10, 256, gateMeterType, meters::gateGain, verticalMeter))
 {
     addAndMakeVisible(*handle);
-    addAndMakeVisible(*meterDyn);
-    addAndMakeVisible(*meterGate);
-    meterDyn->setTopLeftPosition(meterX, meterY);
-    meterGate->setTopLeftPosition(meterX, meterY);
+    for (auto* meter : {meterDyn.get(), meterGate.get()})
+    {
+        // The graph holds the node itself and feeds the meter from its own tick.
+        meter->takeCountsFromOwner();
+        meter->onColour = juce::Colour(meterOnColour);
+        meter->setInterceptsMouseClicks(false, false);
+        meter->setTopLeftPosition(meterX, meterY);
+        addAndMakeVisible(*meter);
+    }
     setSize(width, height);
 
     node = nodeIn;
@@ -152,7 +130,7 @@ void DynGraph::setParameter(ae::Cdynamics* nodeIn)
     auto& shown = extended ? *meterGate : *meterDyn;
     (extended ? *meterDyn : *meterGate).setVisible(false);
     shown.setVisible(true);
-    shown.show(0.0f, false);
+    shown.setLitCount(0);
 
     axes = graphs::DynAxes::forHeight(getHeight(), extended);
     listenCallback(ParameterBinding::mainTag, node);
@@ -196,7 +174,12 @@ void DynGraph::meterTick()
         repaint(area.x, area.y, area.width, area.height);
 
     auto& shown = axes.extendedRange ? *meterGate : *meterDyn;
-    shown.show(node->getGainReduction(), node->getOn().getIndex() != 0);
+    const int segments = shown.getGeometry().segments;
+    const float reduction = node->getGainReduction();
+    const int lit = meters::gainLitCount(shown.getType(), segments, std::isfinite(reduction) ? reduction : 0.0f,
+                                         node->getOn().getIndex() != 0);
+    // Counts beyond either end look the same: holding them there keeps repaints to visible changes.
+    shown.setLitCount(std::clamp(lit, 0, segments));
 }
 
 void DynGraph::mouseWheelMove(const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)

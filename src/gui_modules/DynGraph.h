@@ -2,6 +2,7 @@
 // the live key level, and the column of dB labels beside it.
 #pragma once
 
+#include "gui_modules/Meter.h"
 #include "gui_modules/ParameterBinding.h"
 #include "models/graphs/DynamicsCurve.h"
 
@@ -40,43 +41,13 @@ private:
 };
 
 /**
-    The vertical gain-reduction bar at the graph's left edge: segments lit from the top, as many as the node's
-    gain-reduction meter asks for while the node is on. Two geometries: 7 x 2 segments every 3 pixels (the
-    dynamics meter) and 10 x 3 every 5 (the gate meter).
-*/
-class GainReductionBar : public juce::Component
-{
-public:
-    GainReductionBar(int width, int height, bool gateGeometry);
-
-    /** Lights the segments for gain-reduction value g (node on); repaints only when the count changes. */
-    void show(float gainReduction, bool on);
-
-    void paint(juce::Graphics& g) override;
-
-    int getSegmentCount() const { return segments; }
-    int getLitCount() const { return lit; }
-
-    juce::Colour onColour{0xfff25056};
-    juce::Colour offColour;
-
-private:
-    int segments;
-    int thickness;
-    int length;
-    int pitch;
-    int lit = 0;
-
-    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(GainReductionBar)
-};
-
-/**
     Output level against input level of a dynamics node on a square plot (floor -80 dB for the standard gate and
     the ducker, -60 dB otherwise), the threshold as a line with its handle, and, while connected, the stretch of the
     curve the key signal is moving over drawn thick in amber.
 
     The curve is computed once per parameter change (tag 0) and painted from that. A meter tick (tag 1) reads the
-    key level, moves the two followers and repaints only the small area around the moving dots.
+    key level, moves the two followers and repaints only the small area around the moving dots; it also hands the
+    node's gain reduction to the shown meter, which repaints only when its lit count changes.
 */
 class DynGraph : public juce::Component, public ncl::ClistenCallbackHandler
 {
@@ -96,8 +67,8 @@ public:
 
     ae::Cdynamics* getNode() const { return node; }
     DynDrag& getHandle() { return *handle; }
-    GainReductionBar& getDynamicsMeter() { return *meterDyn; }
-    GainReductionBar& getGateMeter() { return *meterGate; }
+    Meter& getDynamicsMeter() { return *meterDyn; }
+    Meter& getGateMeter() { return *meterGate; }
     const graphs::DynAxes& getAxes() const { return axes; }
     const graphs::KeyFollowers& getFollowers() const { return followers; }
     /** The transfer curve as rows of the plot, as last computed. */
@@ -122,8 +93,8 @@ private:
     graphs::KeyFollowers followers;
     std::vector<int> curveRows;
     std::unique_ptr<DynDrag> handle;
-    std::unique_ptr<GainReductionBar> meterDyn;
-    std::unique_ptr<GainReductionBar> meterGate;
+    std::unique_ptr<Meter> meterDyn;
+    std::unique_ptr<Meter> meterGate;
     ParameterBinding nodeBinding{*this, ParameterBinding::mainTag};
     ParameterBinding meterBinding{*this, ParameterBinding::secondTag};
 

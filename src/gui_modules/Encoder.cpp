@@ -3,6 +3,7 @@
 
 #include "ae/Ccards.h"
 #include "ce/CcontrolEngine.h"
+#include "gui_modules/CornerMarks.h"
 #include "gui_modules/Fonts.h"
 #include "gui_modules/Palette.h"
 #include "gui_modules/ParameterText.h"
@@ -21,7 +22,6 @@ constexpr juce::uint32 narrowingColour = 0xffe02040;
 constexpr int wideEncoder = 160;
 /** The height of the custom-control encoders, which draw a frame. */
 constexpr int framedHeight = 120;
-constexpr float barCorner = 2.0f;
 
 enum Mode : int
 {
@@ -37,13 +37,6 @@ enum Mode : int
     segments = 9,
     bareFromLeftWithMark = 10
 };
-
-/** A filled bar with rounded corners; nothing when it has no area. */
-void bar(juce::Graphics& g, int x, int y, int w, int h)
-{
-    if (w > 0 && h > 0)
-        g.fillRoundedRectangle((float) x, (float) y, (float) w, (float) h, barCorner);
-}
 
 /** The dot's left edge for a bar length on a W-wide encoder. */
 int dotX(int width, int length)
@@ -235,8 +228,8 @@ void Encoder::paint(juce::Graphics& g)
         case fromLeft:
         case fromLeftWithMark:
         case bareFromLeftWithMark:
-            bar(g, 6, h - 13, b, 8);
-            bar(g, 5, h - 13, 4, 8);
+            fillRoundedBar(g, 6, h - 13, b, 8);
+            fillRoundedBar(g, 5, h - 13, 4, 8);
             if (mode != fromLeft)
             {
                 g.setColour(grey8Colour);
@@ -244,14 +237,14 @@ void Encoder::paint(juce::Graphics& g)
             }
             break;
         case fromRight:
-            bar(g, b + 4, h - 13, w - b - 10, 8);
-            bar(g, w - 9, h - 13, 4, 8);
+            fillRoundedBar(g, b + 4, h - 13, w - b - 10, 8);
+            fillRoundedBar(g, w - 9, h - 13, 4, 8);
             break;
         case fromCentre:
             if (b < half)
-                bar(g, b + 5, h - 13, half - b, 8);
+                fillRoundedBar(g, b + 5, h - 13, half - b, 8);
             else
-                bar(g, c, h - 13, b - half + 1, 8);
+                fillRoundedBar(g, c, h - 13, b - half + 1, 8);
             centreTick();
             break;
         case spread:
@@ -259,12 +252,12 @@ void Encoder::paint(juce::Graphics& g)
             const int d = b - half;
             if (d > 0)
             {
-                bar(g, c - d, h - 13, 2 * d, 8);
+                fillRoundedBar(g, c - d, h - 13, 2 * d, 8);
             }
             else
             {
                 g.setColour(juce::Colour(narrowingColour));
-                bar(g, c + d, h - 13, -2 * d, 8);
+                fillRoundedBar(g, c + d, h - 13, -2 * d, 8);
             }
             centreTick();
             break;
@@ -272,14 +265,14 @@ void Encoder::paint(juce::Graphics& g)
         case widthDisplay:
         {
             const int spreadWidth = ((w - b) * 230 - 2300) / 500;
-            bar(g, c - spreadWidth - 8, h - 13, 2 * spreadWidth + 16, 8);
+            fillRoundedBar(g, c - spreadWidth - 8, h - 13, 2 * spreadWidth + 16, 8);
             centreTick();
             break;
         }
         case dotWithTick:
         case dot:
         case rangedDot:
-            bar(g, dotX(w, b), h - 16, 8, 14);
+            fillRoundedBar(g, dotX(w, b), h - 16, 8, 14);
             if (mode == dotWithTick)
             {
                 g.setColour(isEnabled() ? grey8Colour : grey5Colour);
@@ -293,9 +286,9 @@ void Encoder::paint(juce::Graphics& g)
                 {
                     g.setColour(i == b ? drawing : paletteColour(grey4));
                     if (w == 170)
-                        bar(g, 10 * i + 6, h - 16, 8, 12);
+                        fillRoundedBar(g, 10 * i + 6, h - 16, 8, 12);
                     else
-                        bar(g, 8 * i + 9, h - 16, 5, 12);
+                        fillRoundedBar(g, 8 * i + 9, h - 16, 5, 12);
                 }
             }
             break;

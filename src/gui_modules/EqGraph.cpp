@@ -21,12 +21,6 @@ constexpr int handleHalf = RingHandle::size / 2;
 
 const char* const scaleTexts[EqScale::labelCount] = {"20", "40", "60", "100", "200", "300", "400", "600",
                                                      "1K", "2K", "3K", "4K",  "6K",  "10K", "20K"};
-
-CaudioEngine* engineOf(ncl::Cnode* node)
-{
-    auto* engine = node != nullptr ? CaudioEngine::of(*node) : nullptr;
-    return engine != nullptr ? engine : audioEngine;
-}
 } // namespace
 
 // EqDrag ------------------------------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // The bound fader of strips, sends and monitors: a track lit from the bottom, its value box and its value bubble.
 #include "gui_modules/Fader.h"
 
+#include "gui_modules/CornerMarks.h"
 #include "gui_modules/Fonts.h"
 #include "gui_modules/GesturePreferences.h"
 #include "gui_modules/Palette.h"
@@ -16,7 +17,6 @@ namespace
 {
 using namespace slider_math;
 
-constexpr float barCorner = 2.0f;
 constexpr int trackTop = 10;
 constexpr int bubbleDistance = 15;
 constexpr int bubbleArrowLength = 10;
@@ -24,12 +24,6 @@ constexpr int largeMarksAbove = 63;
 /** The shown value text holds at most 16 characters. */
 constexpr int valueTextCapacity = 16 + 1;
 
-/** A filled bar with corners of radius 2; nothing when it has no area. */
-void fillBar(juce::Graphics& g, float x, float y, float w, float h)
-{
-    if (w > 0.0f && h > 0.0f)
-        g.fillRoundedRectangle(x, y, w, h, barCorner);
-}
 } // namespace
 
 FaderPopupDisplayComponent::FaderPopupDisplayComponent(juce::Slider& ownerIn)
@@ -104,23 +98,6 @@ void Fader::resized()
     travel = faderTravel(type, getHeight());
 }
 
-void Fader::paintCornerMarks(juce::Graphics& g, int w, int h, bool large, int topInset)
-{
-    const float n = large ? 24.0f : 16.0f;
-    const float t = large ? 3.0f : 2.0f;
-    const float top = (float) topInset;
-    const float right = (float) w;
-    const float bottom = (float) h;
-    fillBar(g, 0.0f, top, n, t);
-    fillBar(g, 0.0f, top, t, n);
-    fillBar(g, right - n, top, n, t);
-    fillBar(g, right - t, top, t, n);
-    fillBar(g, 0.0f, bottom - t, n, t);
-    fillBar(g, 0.0f, bottom - n, t, n);
-    fillBar(g, right - n, bottom - t, n, t);
-    fillBar(g, right - t, bottom - n, t, n);
-}
-
 void Fader::paint(juce::Graphics& g)
 {
     paintTrack(g);
@@ -141,15 +118,15 @@ void Fader::paintTrack(juce::Graphics& g)
     auto valueBoxBar = [&](juce::Colour colour, float fromTop, float height)
     {
         g.setColour(colour);
-        fillBar(g, (float) juce::jmax(valueBoxLeft(w), 0), H - P - fromTop, (float) juce::jmin(w, valueBoxWidth),
-                height);
+        fillRoundedBar(g, (float) juce::jmax(valueBoxLeft(w), 0), H - P - fromTop, (float) juce::jmin(w, valueBoxWidth),
+                       height);
     };
     auto marks = [&](bool large)
     {
         if (!highlighted)
             return;
         g.setColour(paletteColour(paletteAmber));
-        paintCornerMarks(g, w, h, large);
+        paintCornerMarks(g, w, h, large ? longCornerMarks : smallCornerMarks);
     };
 
     switch (type)
@@ -185,11 +162,11 @@ void Fader::paintTrack(juce::Graphics& g)
             const float litStart = type == 4 ? 10.0f : 11.0f;
             g.setColour(paletteColour(grey0));
             if (type != 4 || H - 35.0f > P)
-                fillBar(g, L, top, TW, H - P - gap);
+                fillRoundedBar(g, L, top, TW, H - P - gap);
             if (P > litStart)
             {
                 g.setColour(fillColour);
-                fillBar(g, L, H - P, TW, P - litStart);
+                fillRoundedBar(g, L, H - P, TW, P - litStart);
             }
             if (type == 4)
             {
@@ -214,20 +191,20 @@ void Fader::paintTrack(juce::Graphics& g)
             if (P > C)
             {
                 g.setColour(paletteColour(grey0));
-                fillBar(g, L, top, TW, H - P - 11.0f);
+                fillRoundedBar(g, L, top, TW, H - P - 11.0f);
                 g.setColour(fillColour);
-                fillBar(g, L, H - P, TW, P - C);
+                fillRoundedBar(g, L, H - P, TW, P - C);
                 g.setColour(paletteColour(grey0));
-                fillBar(g, L, C, TW, C - 11.0f);
+                fillRoundedBar(g, L, C, TW, C - 11.0f);
             }
             else
             {
                 g.setColour(paletteColour(grey0));
-                fillBar(g, L, top, TW, C - 11.0f);
+                fillRoundedBar(g, L, top, TW, C - 11.0f);
                 g.setColour(fillColour);
-                fillBar(g, L, C, TW, C - P);
+                fillRoundedBar(g, L, C, TW, C - P);
                 g.setColour(paletteColour(grey0));
-                fillBar(g, L, H - P, TW, P - 11.0f);
+                fillRoundedBar(g, L, H - P, TW, P - 11.0f);
             }
             if (valueBox)
                 valueBoxBar(valueBoxColour, 25.0f, 25.0f);

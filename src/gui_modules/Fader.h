@@ -87,9 +87,6 @@ public:
     juce::Colour valueBoxColour;
     bool mouseEnabled;
 
-    /** Corner marks of a highlighted fader: 24 x 3 bars or, small, 16 x 2; topInset moves the two top ones down. */
-    static void paintCornerMarks(juce::Graphics& g, int width, int height, bool large, int topInset = 0);
-
 protected:
     /** The value editor on the parameter, in black on the palette's lightest grey. */
     Textbox* openEditor() override;

@@ -144,7 +144,7 @@ void Fx7Segment::paint(juce::Graphics& g)
     if (highlighted)
     {
         g.setColour(paletteColour(grey8));
-        paintCornerMarks(g, w, h, shortCornerLeg);
+        paintCornerMarks(g, w, h, shortCornerMarks);
     }
 }
 } // namespace gui_modules

@@ -50,7 +50,7 @@ void FxActiveButton::paint(juce::Graphics& g)
     if (highlighted)
     {
         g.setColour(paletteColour(grey8));
-        paintCornerMarks(g, w, h, shortCornerLeg);
+        paintCornerMarks(g, w, h, shortCornerMarks);
     }
 }
 } // namespace gui_modules

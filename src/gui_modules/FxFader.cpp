@@ -1,6 +1,7 @@
 // The fader of the effects pages: a cap image riding along its travel, with an optional value label.
 #include "gui_modules/FxFader.h"
 
+#include "gui_modules/CornerMarks.h"
 #include "gui_modules/Palette.h"
 #include "gui_modules/SliderMath.h"
 #include "ncl/Cpar.h"
@@ -19,20 +20,8 @@ constexpr int horizontalCap = 1;
 constexpr int unitWidth = 49;
 constexpr int labelHeight = 16;
 constexpr int labelBarHeight = 20;
-
-enum LabelMode : int
-{
-    noLabel = 0,
-    topWhileHighlighted = 1,
-    bottomWhileHighlighted = 2,
-    topAlways = 3,
-    bottomAlways = 4
-};
-
-bool labelAtTop(int mode)
-{
-    return mode == topWhileHighlighted || mode == topAlways;
-}
+/** The effects faders' top corner marks sit a pixel lower than the strip faders' do. */
+constexpr int marksTopInset = 1;
 } // namespace
 
 FxFader::FxFader(int width, int height, juce::Image capIn, int marginIn, int orientationIn, int, int labelModeIn,
@@ -50,14 +39,13 @@ FxFader::FxFader(int width, int height, juce::Image capIn, int marginIn, int ori
     else
         capTravel = slider_math::imageFaderTravel;
 
-    if (labelMode >= topWhileHighlighted && labelMode <= bottomAlways)
+    if (hasLabel(labelMode))
     {
         label = std::make_unique<TextLabel>(width, labelHeight, width < unitWidth ? 14.0f : 18.0f, paletteColour(grey0),
                                             "", juce::Justification::centred, 0);
-        const int y = labelAtTop(labelMode) ? labelOffsetY + 2 : labelOffsetY + height - 18;
-        label->setTopLeftPosition(0, y);
+        label->setTopLeftPosition(0, labelTop(labelMode, height, labelOffsetY));
         addChildComponent(*label);
-        label->setVisible(labelMode == topAlways || labelMode == bottomAlways);
+        label->setVisible(labelAlwaysShown(labelMode));
     }
 }
 
@@ -81,7 +69,7 @@ void FxFader::listenCallback(int, ncl::Cnode*)
 
 void FxFader::setHighlighted(bool on)
 {
-    if (label != nullptr && (labelMode == topWhileHighlighted || labelMode == bottomWhileHighlighted))
+    if (label != nullptr && labelFollowsHighlight(labelMode))
         label->setVisible(on);
 }
 
@@ -103,6 +91,6 @@ void FxFader::paint(juce::Graphics& g)
     g.setColour(highlightColour);
     if (labelMode != noLabel)
         g.fillRect(0, labelMode == topWhileHighlighted ? 0 : h - labelBarHeight, w, labelBarHeight);
-    paintCornerMarks(g, w, h, true, 1);
+    paintCornerMarks(g, w, h, longCornerMarks, marksTopInset);
 }
 } // namespace gui_modules

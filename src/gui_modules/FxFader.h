@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gui_modules/Fader.h"
+#include "gui_modules/FxLabelModes.h"
 #include "gui_modules/TextLabel.h"
 
 namespace gui_modules
@@ -14,7 +15,7 @@ namespace gui_modules
     Label modes: 0 none; 1 at the top and 2 at the bottom, shown while highlighted; 3 at the top and 4 at the
     bottom, always shown. The label shows the formatted value, with its unit when the fader is 49 or more wide.
 */
-class FxFader : public Fader
+class FxFader : public Fader, public FxLabelModes
 {
 public:
     FxFader(int width, int height, juce::Image cap, int margin, int orientation, int reserved, int labelMode,

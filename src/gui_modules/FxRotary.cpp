@@ -19,19 +19,17 @@ constexpr int highlightBarHeight = 20;
 FxRotary::FxRotary(int width, int height, juce::Image strip, int frameCountIn, ncl::Cpar* par, int labelModeIn,
                    int labelOffsetY)
     : ControlElement(width, height, par, verticalDragStyle, labelModeIn != noLabel), image(std::move(strip)),
-      labelMode(labelModeIn), smallLabel(labelModeIn == topAlways || labelModeIn == bottomAlways),
-      frameCount(frameCountIn), slideRange(frameCountIn == 0 ? defaultSlideRange : 0),
-      highlightColour(paletteColour(grey8))
+      labelMode(labelModeIn), smallLabel(labelAlwaysShown(labelModeIn)), frameCount(frameCountIn),
+      slideRange(frameCountIn == 0 ? defaultSlideRange : 0), highlightColour(paletteColour(grey8))
 {
-    if (labelMode < topWhileHighlighted || labelMode > bottomAlways)
+    if (!hasLabel(labelMode))
         return;
 
     valueLabel.setFont(arialFont(smallLabel ? 14.0f : 20.0f));
     valueLabel.setJustificationType(juce::Justification::centred);
     valueLabel.setColour(juce::Label::textColourId, paletteColour(smallLabel ? grey6 : grey0));
     valueLabel.setInterceptsMouseClicks(false, false);
-    const bool atTop = labelMode == topWhileHighlighted || labelMode == topAlways;
-    valueLabel.setBounds(0, atTop ? labelOffsetY + 2 : labelOffsetY + height - 18, width, labelHeight);
+    valueLabel.setBounds(0, labelTop(labelMode, height, labelOffsetY), width, labelHeight);
     addChildComponent(valueLabel);
     valueLabel.setVisible(smallLabel);
 }
@@ -66,7 +64,7 @@ void FxRotary::listenCallback(int, ncl::Cnode*)
 
 void FxRotary::setHighlighted(bool on)
 {
-    if (labelFollowsHighlight())
+    if (labelFollowsHighlight(labelMode))
         valueLabel.setVisible(on);
 }
 
@@ -91,6 +89,6 @@ void FxRotary::paint(juce::Graphics& g)
         g.fillRect(0, 0, w, highlightBarHeight);
     else if (labelMode == bottomWhileHighlighted)
         g.fillRect(0, h - highlightBarHeight, w, highlightBarHeight);
-    paintCornerMarks(g, w, h, longCornerLeg);
+    paintCornerMarks(g, w, h, longCornerMarks);
 }
 } // namespace gui_modules

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gui_modules/ControlElement.h"
+#include "gui_modules/FxLabelModes.h"
 
 namespace gui_modules
 {
@@ -11,18 +12,9 @@ namespace gui_modules
     label sits at the top (label modes 1 and 3) or the bottom (2 and 4); modes 1 and 2 show it, on a highlight bar,
     only while the knob is highlighted. Right-click and hold open the value editor only with a label mode.
 */
-class FxRotary : public ControlElement
+class FxRotary : public ControlElement, public FxLabelModes
 {
 public:
-    enum LabelMode : int
-    {
-        noLabel = 0,
-        topWhileHighlighted = 1,
-        bottomWhileHighlighted = 2,
-        topAlways = 3,
-        bottomAlways = 4
-    };
-
     /** The travel of a sliding image, in pixels. */
     static constexpr int defaultSlideRange = 160;
 
@@ -47,11 +39,6 @@ public:
     juce::Colour highlightColour;
 
 private:
-    bool labelFollowsHighlight() const
-    {
-        return labelMode == topWhileHighlighted || labelMode == bottomWhileHighlighted;
-    }
-
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(FxRotary)
 };
 } // namespace gui_modules

@@ -1,12 +1,19 @@
 // What the response graphs and their handles share: grid, filled curve, round handle, labels, connected state.
 #include "gui_modules/GraphSupport.h"
 
+#include "ae/CaudioEngine.h"
 #include "gui_modules/Fonts.h"
 #include "models/graphs/GraphAxes.h"
 #include "ncl/Cpar.h"
 
 namespace gui_modules
 {
+CaudioEngine* engineOf(ncl::Cnode* node)
+{
+    auto* engine = node != nullptr ? CaudioEngine::of(*node) : nullptr;
+    return engine != nullptr ? engine : audioEngine;
+}
+
 bool editorConnected()
 {
     return ncl::isEditorConnected();

@@ -7,8 +7,18 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <vector>
 
+class CaudioEngine;
+
+namespace ncl
+{
+class Cnode;
+}
+
 namespace gui_modules
 {
+/** The audio-engine root that node belongs to; the program's own for a node outside any root, or without a node. */
+CaudioEngine* engineOf(ncl::Cnode* node);
+
 /** True while the editor is connected to a console (the editor-local engine's connected flag, through the tree). */
 bool editorConnected();
 

@@ -118,6 +118,11 @@ void Meter::setLitCount(int count)
     repaint();
 }
 
+void Meter::takeCountsFromOwner()
+{
+    tick.bindQuietly(nullptr);
+}
+
 void Meter::listenCallback(int, ncl::Cnode*)
 {
     update();

@@ -43,6 +43,12 @@ public:
     /** The gain meters' update: a new lit count repaints the meter. */
     void setLitCount(int count);
 
+    /**
+        For an owner that holds the block it meters and reads it on its own tick: the meter stops reading its slot
+        and shows only the lit counts the owner gives it.
+    */
+    void takeCountsFromOwner();
+
     /** The meter tick: reads the slot's value for the source and shows it. */
     void listenCallback(int tag, ncl::Cnode* node) override;
 

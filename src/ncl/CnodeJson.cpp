@@ -59,6 +59,15 @@ void exportValue(JsonVariant member, const Cpar& par)
             else
                 member.setInt(static_cast<int64_t>(std::trunc(par.getValue())));
             return;
+        case kindEnum:
+            // An item whose name would select another step (empty or repeated live names) goes as its index.
+            if (!par.itemReadsBack(par.getIndex()))
+            {
+                member.setInt(par.getIndex());
+                return;
+            }
+            member.setString(par.getText(false));
+            return;
         default:
             member.setString(par.getText(false));
             return;

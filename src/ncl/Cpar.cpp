@@ -187,6 +187,17 @@ void Cpar::setLimitTexts(const char* minimumText, const char* maximumText)
     maxText = maximumText;
 }
 
+Cpar::Items Cpar::currentItems() const
+{
+    const juce::SpinLock::ScopedLockType lock(Croot::getSpinLock());
+    return {steps, items, secondItems};
+}
+
+int Cpar::indexOver(int count) const
+{
+    return count >= 2 ? stepOf(count, getPosition()) : 0;
+}
+
 Cpar::Derived Cpar::derive(float pos) const
 {
     Derived d{0.0f, 0, false};
@@ -241,9 +252,13 @@ Cpar::Derived Cpar::derive(float pos) const
             d.value = std::floor(minimum) + (float) d.index;
             break;
         case kindFenum:
-            d.index = s >= 1 ? stepOf(s, pos) : 0;
-            d.value = (numbers() != nullptr && d.index < s) ? numbers()[d.index] : 0.0f;
+        {
+            const auto list = currentItems();
+            const auto* values = static_cast<const float*>(list.first);
+            d.index = list.count >= 1 ? stepOf(list.count, pos) : 0;
+            d.value = (values != nullptr && d.index < list.count) ? values[d.index] : 0.0f;
             break;
+        }
         case kindString:
             d.index = stringRef != nullptr ? stringRef->getLength() : 0;
             break;
@@ -348,13 +363,15 @@ float Cpar::positionForValue(float v) const
             return s >= 2 ? (v - minimum) / (float) (s - 1) : 0.0f;
         case kindFenum:
         {
-            if (s < 2 || numbers() == nullptr)
+            const auto list = currentItems();
+            const auto* values = static_cast<const float*>(list.first);
+            if (list.count < 2 || values == nullptr)
                 return 0.0f;
             int best = 0;
-            for (int i = 1; i < s; ++i)
-                if (std::abs(numbers()[i] - v) < std::abs(numbers()[best] - v))
+            for (int i = 1; i < list.count; ++i)
+                if (std::abs(values[i] - v) < std::abs(values[best] - v))
                     best = i;
-            return (float) best / (float) (s - 1);
+            return (float) best / (float) (list.count - 1);
         }
         default:
             return 0.0f;

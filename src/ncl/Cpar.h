@@ -122,6 +122,12 @@ public:
     const char* getText(bool longName) const;
     /** The text of step i; note that shortName is the opposite sense of getText's flag. */
     const char* getItemText(int i, bool shortName) const;
+    /**
+        True when the short name of step i reads back as step i: it is not empty, does not begin with "#" and no
+        earlier step has the same name (case ignored). Lists of live names (group names) may fail this; the dump
+        forms then write the step index instead.
+    */
+    bool itemReadsBack(int i) const;
     void writeUnit(Ctextstream& out) const;
     /** The lowest or highest value the parameter can take. */
     void formatLimit(Ctextstream& out, bool max, bool withUnit) const;
@@ -145,6 +151,24 @@ private:
         bool operator==(const Derived& o) const { return value == o.value && index == o.index && on == o.on; }
     };
 
+    /** The step count with the item lists it belongs to. */
+    struct Items
+    {
+        int count;
+        const void* first;
+        const void* second;
+    };
+
+    /**
+        Count and lists as one unit: the definers change them under the tree spin lock, so a reader on another
+        thread that takes them here never pairs a new count with an old list while the parameter is re-typed.
+    */
+    Items currentItems() const;
+    /** The step index of the current position over count steps (a list's index as that count gives it). */
+    int indexOver(int count) const;
+    /** The text of step i of a list taken with currentItems. */
+    const char* itemText(const Items& list, int i, bool shortName) const;
+    bool itemReadsBack(const Items& list, int i) const;
     Derived derive(float pos) const;
     float positionForValue(float v) const;
     void beginDefinition(const char* key, const char* label, uint32_t callerFlags, Kind kind);
@@ -155,9 +179,6 @@ private:
     void refuseWrite(int source);
     void writeString(const char* text, int length, bool force, int source);
     void rehashString();
-    const char* const* names() const { return static_cast<const char* const*>(items); }
-    const char* const* longNames() const { return static_cast<const char* const*>(secondItems); }
-    const float* numbers() const { return static_cast<const float*>(items); }
 
     std::atomic<float> position{0.0f};
     std::unique_ptr<char[]> stringBuffer;

@@ -81,14 +81,16 @@ bool Cpar::setFromText(const char* text, int length, bool force, int source, boo
 
     if (kind == kindEnum)
     {
-        for (int i = 0; i < steps && names() != nullptr; ++i)
+        const auto list = currentItems();
+        const auto* names = static_cast<const char* const*>(list.first);
+        for (int i = 0; i < list.count && names != nullptr; ++i)
         {
-            if (!equalsWord(text, length, names()[i]))
+            if (!equalsWord(text, length, names[i]))
                 continue;
             if (i != getIndex() && isReadOnly() && !force)
                 refuseWrite(source);
-            else if (steps != 1)
-                setPosition(((float) i - minimum) / (float) (steps - 1), source);
+            else if (list.count != 1)
+                setPosition(((float) i - minimum) / (float) (list.count - 1), source);
             return true;
         }
         if ((getFlags() & flagNotifyAlways) != 0)
@@ -236,8 +238,17 @@ void Cpar::formatValue(Ctextstream& out, bool withUnit, bool useTexts, bool quot
                 out.printf("%d", (int) d.value);
             break;
         case kindEnum:
-            out.writeText(getItemText(d.index, !useTexts), -1, quote);
+        {
+            // The index comes from the same count as the list, so a list that is being re-typed is read whole.
+            const auto list = currentItems();
+            const int index = indexOver(list.count);
+            // The quoted form is read back: an item whose name would select another step is written as "#index".
+            if (quote && !itemReadsBack(list, index))
+                out.printf("#%d", index);
+            else
+                out.writeText(itemText(list, index, !useTexts), -1, quote);
             break;
+        }
         case kindFenum:
             if (useTexts && isFilled(getText(false)))
                 out.writeText(getText(false));
@@ -260,12 +271,12 @@ const char* Cpar::getText(bool longName) const
     switch (getKind())
     {
         case kindFenum:
-        {
-            const int index = getIndex();
-            return (longNames() != nullptr && index >= 0 && index < steps) ? orEmpty(longNames()[index]) : "";
-        }
         case kindEnum:
-            return steps > 0 ? getItemText(getIndex(), !longName) : "";
+        {
+            // Index and list from one count: a parameter being re-typed is read whole.
+            const auto list = currentItems();
+            return itemText(list, indexOver(list.count), !longName);
+        }
         case kindString:
             return stringRef != nullptr ? stringRef->getText() : "";
         default:
@@ -280,20 +291,46 @@ const char* Cpar::getItemText(int i, bool shortName) const
         case kindInt:
             return i != 0 ? "ON" : "OFF";
         case kindEnum:
-        {
-            if (i >= steps)
-                i = steps - 1;
-            if (i < 0 || names() == nullptr)
-                return "";
-            if (!shortName && longNames() != nullptr && isFilled(longNames()[i]))
-                return longNames()[i];
-            return orEmpty(names()[i]);
-        }
         case kindFenum:
-            return (longNames() != nullptr && i >= 0 && i < steps) ? orEmpty(longNames()[i]) : "";
+            return itemText(currentItems(), i, shortName);
         default:
             return "";
     }
+}
+
+const char* Cpar::itemText(const Items& list, int i, bool shortName) const
+{
+    if (getKind() == kindFenum)
+    {
+        const auto* labels = static_cast<const char* const*>(list.second);
+        return (labels != nullptr && i >= 0 && i < list.count) ? orEmpty(labels[i]) : "";
+    }
+    const auto* names = static_cast<const char* const*>(list.first);
+    const auto* longNames = static_cast<const char* const*>(list.second);
+    if (i >= list.count)
+        i = list.count - 1;
+    if (i < 0 || names == nullptr)
+        return "";
+    if (!shortName && longNames != nullptr && isFilled(longNames[i]))
+        return longNames[i];
+    return orEmpty(names[i]);
+}
+
+bool Cpar::itemReadsBack(int i) const
+{
+    return getKind() != kindEnum || itemReadsBack(currentItems(), i);
+}
+
+bool Cpar::itemReadsBack(const Items& list, int i) const
+{
+    const auto* names = static_cast<const char* const*>(list.first);
+    if (names == nullptr || i < 0 || i >= list.count || !isFilled(names[i]) || names[i][0] == '#')
+        return false;
+    const int length = (int) std::strlen(names[i]);
+    for (int j = 0; j < i; ++j)
+        if (equalsWord(names[i], length, names[j]))
+            return false;
+    return true;
 }
 
 void Cpar::formatLimit(Ctextstream& out, bool max, bool withUnit) const
@@ -324,11 +361,14 @@ void Cpar::formatLimit(Ctextstream& out, bool max, bool withUnit) const
             break;
         case kindFenum:
         {
-            const int i = max ? s - 1 : 0;
-            if (longNames() != nullptr && i >= 0)
-                out.writeText(longNames()[i]);
-            else if (numbers() != nullptr && i >= 0)
-                out.printf(formatOf(format), (double) numbers()[i]);
+            const auto list = currentItems();
+            const auto* values = static_cast<const float*>(list.first);
+            const auto* labels = static_cast<const char* const*>(list.second);
+            const int i = max ? list.count - 1 : 0;
+            if (labels != nullptr && i >= 0)
+                out.writeText(labels[i]);
+            else if (values != nullptr && i >= 0)
+                out.printf(formatOf(format), (double) values[i]);
             break;
         }
         default:
@@ -375,18 +415,23 @@ void Cpar::describeText(Ctextstream& out, bool withValue)
             break;
         case kindEnum:
         case kindFenum:
+        {
+            const auto list = currentItems();
             out.writeText("list [");
-            for (int i = 0; i < steps; ++i)
+            for (int i = 0; i < list.count; ++i)
             {
                 if (i > 0)
                     out.writeText(", ");
-                if (kind == kindEnum && names() != nullptr)
-                    out.writeText(names()[i]);
-                else if (kind == kindFenum && numbers() != nullptr)
-                    out.printf(formatOf(format), (double) numbers()[i]);
+                if (list.first == nullptr)
+                    continue;
+                if (kind == kindEnum)
+                    out.writeText(static_cast<const char* const*>(list.first)[i]);
+                else
+                    out.printf(formatOf(format), (double) static_cast<const float*>(list.first)[i]);
             }
             out.writeText("]");
             break;
+        }
         case kindString:
             out.printf("string [%d]", steps);
             break;

@@ -16,6 +16,7 @@
 #include "strips/ChannelIcon.h"
 #include "strips/StripActions.h"
 #include "strips/StripNodes.h"
+#include "strips/StripText.h"
 
 namespace
 {
@@ -82,7 +83,7 @@ void NamePlate::paintName(juce::Graphics& g, const juce::String& name, int width
 {
     g.setColour(lit ? juce::Colours::black : juce::Colour(unlitName));
     g.setFont(gui_modules::arialFont(nameFont));
-    g.drawText(name, 0, 0, width, barHeight, juce::Justification::centred, false);
+    strips::drawSqueezedText(g, name, {0, 0, width, barHeight}, juce::Justification::centred);
 }
 
 ChInfoField::ChInfoField(int width, int height, bool showAltStateIn) : showAltState(showAltStateIn)
@@ -164,7 +165,7 @@ void ChInfoField::paint(juce::Graphics& g)
     paintName(g, strips::textOf(nameBinding.getParameter()), w, lit);
     g.setColour(paletteColour(hasAlt && !altOn ? gui_modules::grey0 : gui_modules::grey5));
     g.setFont(gui_modules::arialFont(numberFont));
-    g.drawText(strips::labelOf(strip), 0, h - iconSize, 36, iconSize, juce::Justification::centred, false);
+    strips::drawSqueezedText(g, strips::labelOf(strip), {0, h - iconSize, 36, iconSize}, juce::Justification::centred);
 }
 
 void ChInfoField::mouseDown(const juce::MouseEvent& e)
@@ -236,8 +237,8 @@ void DcaInfoField::paint(juce::Graphics& g)
     paintName(g, strips::textOf(nameBinding.getParameter()), w, lit);
     g.setColour(paletteColour(gui_modules::grey5));
     g.setFont(gui_modules::arialFont(numberFont));
-    g.drawText("D" + juce::String(dcaIndex + 1), 0, h - iconSize, iconSize, iconSize, juce::Justification::centred,
-               false);
+    strips::drawSqueezedText(g, "D" + juce::String(dcaIndex + 1), {0, h - iconSize, iconSize, iconSize},
+                             juce::Justification::centred);
 }
 
 void DcaInfoField::mouseDown(const juce::MouseEvent& e)

@@ -495,6 +495,11 @@ void FaderChannelStrip::setFxUnit(int parameter, int unitIndex)
     fxInfo.setParameter(shown, unitIndex, parameter < 1);
     fxParameterInfo.setVisible(true);
     fxInfo.setVisible(true);
+    showWithoutSoloOrMeters();
+}
+
+void FaderChannelStrip::showWithoutSoloOrMeters()
+{
     soloButton.setParameters(nullptr, nullptr, nullptr, false);
     soloButton.setVisible(false);
     fader.setParameter(nullptr);
@@ -525,17 +530,7 @@ void FaderChannelStrip::setMidi(ncl::Cnode* faderNode)
     midiFader.setParameter(slotNode != nullptr ? slotNode->value : nullptr);
     midiInfo.setVisible(true);
     midiFader.setVisible(true);
-    soloButton.setParameters(nullptr, nullptr, nullptr, false);
-    soloButton.setVisible(false);
-    fader.setParameter(nullptr);
-    fader.setVisible(false);
-    soloParameter = nullptr;
-    soloLedBinding.bindQuietly(nullptr);
-    metersShown = false;
-    bindMeters(-1, false);
-    layoutMeters();
-    repaint();
-    setVisible(true);
+    showWithoutSoloOrMeters();
 }
 
 void FaderChannelStrip::showEmpty(int slotNumber)

@@ -136,6 +136,8 @@ private:
     /** The meters show strip m (or DCA d when dcaMeters) with the surface meter tap of its kind; -1 none. */
     void bindMeters(int source, bool dcaMeters);
     void layoutMeters();
+    /** The effects and MIDI modes: no solo, no strip fader and no meters; their own fields stand in. */
+    void showWithoutSoloOrMeters();
     /** Rebuilds both meters when their slot changes (a meter's slot is fixed when it is built). */
     void useMeterSlot(int meterSlot);
     void clickSolo();

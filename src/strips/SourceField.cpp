@@ -11,6 +11,7 @@
 #include "strips/ChannelIcon.h"
 #include "strips/StripNodes.h"
 #include "strips/StripRules.h"
+#include "strips/StripText.h"
 
 namespace
 {
@@ -131,7 +132,7 @@ void SourceField::paint(juce::Graphics& g)
                                            : juce::Colour(strips::sourceModeColour(source->mode->getIndex())));
         g.setColour(gui_modules::paletteColour(gui_modules::grey0));
         g.setFont(gui_modules::arialFont(nameFont));
-        g.drawText(sourceName, 0, 0, w, barHeight, juce::Justification::centred, false);
+        strips::drawSqueezedText(g, sourceName, {0, 0, w, barHeight}, juce::Justification::centred);
         if (simple)
         {
             g.setColour(colour);

@@ -17,7 +17,7 @@
 #include "app/MainComponent.h"
 #include "app/MainWindow.h"
 #include "ce/CcontrolEngine.h"
-#include "gui_modules/GraphTestSupport.h"
+#include "gui_modules/MouseGestures.h"
 #include "strips/ChannelStrip.h"
 #include "strips/FaderChannelStrip.h"
 #include "support/TestEnvironment.h"

@@ -2,12 +2,12 @@
 // field's value texts, selection and listeners.
 #include "ListenerCount.h"
 #include "MouseGestures.h"
+#include "WidgetSnapshot.h"
 #include "gui_modules/MultiButton.h"
 #include "gui_modules/OnOffSwitch.h"
 #include "gui_modules/Palette.h"
 #include "gui_modules/TxtButton.h"
 #include "ncl/Cpar.h"
-#include "support/RepaintRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -68,21 +68,21 @@ TEST_F(CaptionButtonsTest, AnOutlinedKeyDrawsItsBorderWhileOffAndFillsWhileOnAnd
     EXPECT_EQ(TxtButton(80, 32, &onOff, "ON", "", filled).offColour, juce::Colour(0xff373737));
 
     // Off: the border is drawn in its whole thickness inside the key, the middle stays empty.
-    auto off = paintOf(wide);
+    auto off = snapshot(wide);
     for (int y : {0, 1, 2})
         EXPECT_EQ(off.getPixelAt(40, y), juce::Colour(0xff8e8e8e)) << y;
     EXPECT_EQ(off.getPixelAt(40, 3).getAlpha(), 0);
-    auto narrowOff = paintOf(narrow);
+    auto narrowOff = snapshot(narrow);
     EXPECT_EQ(narrowOff.getPixelAt(30, 1), juce::Colour(0xff8e8e8e));
     EXPECT_EQ(narrowOff.getPixelAt(30, 2).getAlpha(), 0);
 
     onOff.setIndex(1);
     onOff.dispatchPendingMessages();
-    auto on = paintOf(wide);
+    auto on = snapshot(wide);
     EXPECT_EQ(on.getPixelAt(3, 5), juce::Colour(0xfffac536));
 
     wide.setEnabled(false);
-    auto disabled = paintOf(wide);
+    auto disabled = snapshot(wide);
     EXPECT_NEAR(disabled.getPixelAt(3, 5).getFloatAlpha(), 0.4f, 0.01f);
 }
 
@@ -96,7 +96,7 @@ TEST_F(CaptionButtonsTest, TheOnOffKeyTakesItsCaptionSizeFromItsWidthAndGreysWhi
 
     onOff.setIndex(0);
     small.setDimmed(true);
-    const auto image = paintOf(small);
+    const auto image = snapshot(small);
     // The off fill at half alpha inside the 2-pixel border.
     EXPECT_NEAR(image.getPixelAt(5, 5).getFloatAlpha(), 0.5f, 0.01f);
 

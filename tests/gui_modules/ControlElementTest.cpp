@@ -77,8 +77,6 @@ protected:
         (local.localPrefs->*preference)->setIndex(on ? 1 : 0);
     }
 
-    static juce::Point<float> centre(juce::Component& c) { return c.getLocalBounds().getCentre().toFloat(); }
-
     CcontrolEngine local{nullptr};
     ncl::Cnode strip{nullptr, "ch", nullptr, 0};
     ncl::Cpar steps{&strip};
@@ -120,7 +118,7 @@ TEST_F(ControlElementTest, ModifierPressesWriteTheLowestStepOrThePagesDoubleClic
         if (c.doubleClickIndex >= 0)
             control.setDoubleClickReturnValue(true, c.doubleClickIndex);
 
-        Gesture press(control, centre(control), c.keys);
+        Gesture press(control, localCentre(control), c.keys);
         EXPECT_EQ(steps.getIndex(), c.written) << c.keys;
         // The slider never saw the press: a drag moves nothing and nothing becomes selected.
         press.dragBy(100.0f, 0.0f);
@@ -153,12 +151,12 @@ TEST_F(ControlElementTest, PressingBAfterAMovesTheSelectionAndNotifiesTheTrigger
     ProbeControl b(&other, withoutPopup);
     NoticeCounter trigger(ControlElement::getSelectionTrigger());
 
-    click(a, centre(a));
+    click(a, localCentre(a));
     ASSERT_TRUE(pumpMessagesUntil([&] { return trigger.notices == 1; }));
     EXPECT_EQ(ControlElement::getSelectedElement(), &a);
     EXPECT_TRUE(a.highlighted);
 
-    click(b, centre(b));
+    click(b, localCentre(b));
     ASSERT_TRUE(pumpMessagesUntil([&] { return trigger.notices == 2; }));
     pumpMessages(20);
     EXPECT_EQ(trigger.notices, 2);
@@ -181,14 +179,14 @@ TEST_F(ControlElementTest, ARightClickOpensTheValueEditorAtOnceAndAStillHoldAfte
     control.setBounds(100, 100, 250, 24);
     control.addToDesktop(0);
 
-    click(control, centre(control), mods::none, true);
+    click(control, localCentre(control), mods::none, true);
     EXPECT_EQ(openCallOutBoxes(), 1);
     EXPECT_EQ(countListeners(steps), 2);
     EXPECT_EQ(ControlElement::getSelectedElement(), nullptr);
     ASSERT_TRUE(closeCallOutBoxes());
 
     {
-        Gesture hold(control, centre(control));
+        Gesture hold(control, localCentre(control));
         EXPECT_TRUE(control.isTimerRunning());
         EXPECT_EQ(control.getTimerInterval(), 750);
         ASSERT_TRUE(pumpMessagesUntil([] { return openCallOutBoxes() == 1; }, 5000));
@@ -198,13 +196,13 @@ TEST_F(ControlElementTest, ARightClickOpensTheValueEditorAtOnceAndAStillHoldAfte
     ASSERT_TRUE(closeCallOutBoxes());
 
     // 5 pixels are still a hold, 6 a drag; the release ends a hold too.
-    Gesture moved(control, centre(control));
+    Gesture moved(control, localCentre(control));
     moved.dragBy(3.0f, 4.0f);
     EXPECT_TRUE(control.isTimerRunning());
     moved.dragBy(6.0f, 0.0f);
     EXPECT_FALSE(control.isTimerRunning());
     moved.release();
-    Gesture released(control, centre(control));
+    Gesture released(control, localCentre(control));
     released.release();
     EXPECT_FALSE(control.isTimerRunning());
     control.removeFromDesktop();
@@ -214,20 +212,20 @@ TEST_F(ControlElementTest, WithTouchHoldOffOnlyTheRightClickOpensTheEditorAndWit
 {
     setPreference(&Clocalprefs::touchHoldOn, false);
     ProbeControl control(&steps, withPopup);
-    click(control, centre(control));
-    Gesture hold(control, centre(control));
+    click(control, localCentre(control));
+    Gesture hold(control, localCentre(control));
     EXPECT_FALSE(control.isTimerRunning());
     hold.release();
-    click(control, centre(control), mods::none, true);
+    click(control, localCentre(control), mods::none, true);
     EXPECT_EQ(openCallOutBoxes(), 1);
     ASSERT_TRUE(closeCallOutBoxes());
 
     setPreference(&Clocalprefs::touchHoldOn, true);
     ProbeControl plain(&steps, withoutPopup);
-    Gesture plainHold(plain, centre(plain));
+    Gesture plainHold(plain, localCentre(plain));
     EXPECT_FALSE(plain.isTimerRunning());
     plainHold.release();
-    click(plain, centre(plain), mods::none, true);
+    click(plain, localCentre(plain), mods::none, true);
     EXPECT_EQ(openCallOutBoxes(), 0);
 }
 
@@ -262,11 +260,11 @@ TEST_F(ControlElementTest, AnAttachedParameterTakesTheWritesWhileTheShownNodeSta
         EXPECT_EQ(steps.getIndex(), 120);
 
         // A Ctrl-press writes the shown node, as before.
-        click(control, centre(control), mods::ctrl);
+        click(control, localCentre(control), mods::ctrl);
         EXPECT_EQ(steps.getIndex(), 0);
         EXPECT_EQ(other.getIndex(), 30);
 
-        click(control, centre(control));
+        click(control, localCentre(control));
         EXPECT_EQ(ControlElement::getSelectedElement(), &control);
     }
     EXPECT_EQ(ControlElement::getSelectedElement(), nullptr);

@@ -2,7 +2,8 @@
 // counts per model, the triple model's effects-unit meters, and the grid switch.
 #include "gui_modules/DynEqGraph.h"
 
-#include "GraphTestSupport.h"
+#include "InstalledEngine.h"
+#include "WidgetSnapshot.h"
 #include "gui_modules/Palette.h"
 #include "models/dynamics/DynTestSupport.h"
 #include "models/filters/Biquad.h"
@@ -93,18 +94,18 @@ TEST_F(DynEqGraphTest, WithoutTheGridNeitherGridNorMarkerIsDrawn)
     graph.setDynDeqNode(&strip.dyn);
     const int marker = graphs::frequencyColumnOnGraph(strip.dyn.getParam(6).getValue(), 408);
 
-    EXPECT_FALSE(zarn::test::anyPainted(zarn::test::render(graph), {marker, 0, 2, 20}));
+    EXPECT_FALSE(zarn::test::drawsIn(zarn::test::snapshot(graph), {marker, 0, 2, 20}));
     graph.showGrid = true;
-    EXPECT_TRUE(zarn::test::anyPainted(zarn::test::render(graph), {marker, 0, 2, 20}));
+    EXPECT_TRUE(zarn::test::drawsIn(zarn::test::snapshot(graph), {marker, 0, 2, 20}));
 }
 
-using DynEqGraphEngineTest = zarn::test::GraphEngineTest;
+using DynEqInstalledEngineTest = zarn::test::InstalledEngineTest;
 
-TEST_F(DynEqGraphEngineTest, TheTripleModelReadsItsEffectsUnitsMeters)
+TEST_F(DynEqInstalledEngineTest, TheTripleModelReadsItsEffectsUnitsMeters)
 {
     zarn::test::DynEqParams params(40);
     for (int b = 0; b < 3; ++b)
-        params.band(graphs::dynEqBandFilter(b), graphs::dynEqBandPass, 0.0f, 250.0f * (float) (1 << (2 * b)), 1.0f);
+        params.band(graphs::dynEqBandFilter(b), dynEqBandPass, 0.0f, 250.0f * (float) (1 << (2 * b)), 1.0f);
 
     DynEqGraph graph(408, 220);
     graph.setTripleDeqNode(params.get(), 3, 1);

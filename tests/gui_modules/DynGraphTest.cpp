@@ -2,8 +2,9 @@
 // stretch only while connected, the dB scale, and listeners that go with it.
 #include "gui_modules/DynGraph.h"
 
-#include "GraphTestSupport.h"
 #include "ListenerCount.h"
+#include "MouseGestures.h"
+#include "WidgetSnapshot.h"
 #include "gui_modules/Palette.h"
 #include "gui_modules/TextLabel.h"
 #include "models/dynamics/DynTestSupport.h"
@@ -28,7 +29,7 @@ protected:
     /** Amber pixels of the painted graph: the key dot, and the key stretch while connected. */
     static int amberPixels(DynGraph& graph)
     {
-        const auto image = zarn::test::render(graph);
+        const auto image = zarn::test::snapshot(graph);
         int count = 0;
         for (int y = 0; y < image.getHeight(); ++y)
             for (int x = 0; x < graph.getAxes().axisPixels + 3; ++x)
@@ -61,8 +62,8 @@ TEST_F(DynGraphTest, GatesShowEightyDecibelsAndTheGateMeterOthersSixtyAndTheDyna
     EXPECT_EQ(graph.getAxes().gridStep(), 28);
     EXPECT_FALSE(graph.getGateMeter().isVisible());
     EXPECT_TRUE(graph.getDynamicsMeter().isVisible());
-    EXPECT_EQ(graph.getDynamicsMeter().getSegmentCount(), 116 / 3);
-    EXPECT_EQ(graph.getGateMeter().getSegmentCount(), 256 / 5);
+    EXPECT_EQ(graph.getDynamicsMeter().getGeometry().segments, 116 / 3);
+    EXPECT_EQ(graph.getGateMeter().getGeometry().segments, 256 / 5);
 }
 
 TEST_F(DynGraphTest, TheCurveIsKeptFromTheLastParameterChange)
@@ -138,7 +139,7 @@ TEST_F(DynGraphTest, TheKeyStretchIsDrawnOnlyWhileConnected)
     graph.setParameter(&dynamics.dyn);
     graph.listenCallback(gui_modules::ParameterBinding::secondTag, nullptr);
     EXPECT_FLOAT_EQ(graph.getFollowers().peak, -10.0f);
-    EXPECT_EQ(graph.getDynamicsMeter().getLitCount(), (int) (38 * 0.25f + 0.5f));
+    EXPECT_EQ(graph.getDynamicsMeter().getBoundary(), (int) (38 * 0.25f + 0.5f));
 }
 
 TEST_F(DynGraphTest, TheScaleShowsSeventyAndEightyOnlyForTheExtendedRange)

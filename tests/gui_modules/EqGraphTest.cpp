@@ -2,8 +2,10 @@
 // crosses of the setup view, band listen, and listeners that go with it.
 #include "gui_modules/EqGraph.h"
 
-#include "GraphTestSupport.h"
+#include "InstalledEngine.h"
 #include "ListenerCount.h"
+#include "MouseGestures.h"
+#include "WidgetSnapshot.h"
 #include "ae/Cchannel.h"
 #include "gui_modules/Palette.h"
 #include "models/eq/Cequalizer.h"
@@ -36,18 +38,18 @@ protected:
 TEST_F(EqGraphTest, AFlatEqOffIsAGreyLineOnTheCentreRowUnderTheGrid)
 {
     EqGraph graph(840, 364, &rig.channel, 1, nullptr);
-    const auto image = zarn::test::render(graph);
+    const auto image = zarn::test::snapshot(graph);
 
     // The 100 Hz line, and nothing on the columns beside it (rows clear of the level lines).
     EXPECT_EQ(graphs::gridColumns(840)[0], 195);
-    EXPECT_TRUE(zarn::test::anyPainted(image, {195, 10, 1, 20}));
-    EXPECT_FALSE(zarn::test::anyPainted(image, {194, 10, 1, 20}));
-    EXPECT_FALSE(zarn::test::anyPainted(image, {196, 10, 1, 20}));
+    EXPECT_TRUE(zarn::test::drawsIn(image, {195, 10, 1, 20}));
+    EXPECT_FALSE(zarn::test::drawsIn(image, {194, 10, 1, 20}));
+    EXPECT_FALSE(zarn::test::drawsIn(image, {196, 10, 1, 20}));
 
     // The curve lies on the centre row in grey5 (the zero-height fill adds nothing).
     const auto centre = image.getPixelAt(500, 181);
     EXPECT_EQ(centre.getRed(), gui_modules::paletteColour(gui_modules::grey5).getRed());
-    EXPECT_FALSE(zarn::test::anyPainted(image, {500, 186, 1, 38}));
+    EXPECT_FALSE(zarn::test::drawsIn(image, {500, 186, 1, 38}));
 }
 
 TEST_F(EqGraphTest, HandlesFollowTheirBandsAndTheMiddleGainStepIsTheCentreRow)
@@ -186,9 +188,9 @@ TEST_F(EqGraphTest, NoListenerIsLeftBehind)
     EXPECT_EQ(zarn::test::countListeners(rig.channel), eqListeners);
 }
 
-using EqGraphEngineTest = zarn::test::GraphEngineTest;
+using EqInstalledEngineTest = zarn::test::InstalledEngineTest;
 
-TEST_F(EqGraphEngineTest, APressMovesTheListenedBandWhileBandListenIsOn)
+TEST_F(EqInstalledEngineTest, APressMovesTheListenedBandWhileBandListenIsOn)
 {
     auto* eq = engine->strips[4]->eq;
     local().selectedStrip->setIndex(4);

@@ -4,11 +4,11 @@
 
 #include "ListenerCount.h"
 #include "MouseGestures.h"
+#include "WidgetSnapshot.h"
 #include "gui_modules/FaderScale.h"
 #include "gui_modules/FxFader.h"
 #include "gui_modules/Palette.h"
 #include "ncl/Cpar.h"
-#include "support/RepaintRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -50,13 +50,13 @@ TEST_F(FaderTest, AType2LevelFader280HighHasATravelOf255AndItsValueBoxRidesTheLi
     EXPECT_EQ(fader.capPosition, 0.0f);
     EXPECT_EQ(fader.valueBoxBounds, juce::Rectangle<int>(20, 255, 80, 25));
     // The lowest step lights nothing.
-    EXPECT_FALSE(hasPixel(paintOf(fader), fader.fillColour));
+    EXPECT_FALSE(hasPixel(snapshot(fader), fader.fillColour));
 
     level.setIndex(1023);
     ASSERT_TRUE(pumpMessagesUntil([&] { return fader.capPosition == 255.0f; }));
     EXPECT_EQ(fader.valueBoxBounds.getY(), 0);
     EXPECT_EQ(fader.getValue(), 1023.0);
-    EXPECT_TRUE(hasPixel(paintOf(fader), fader.fillColour));
+    EXPECT_TRUE(hasPixel(snapshot(fader), fader.fillColour));
 
     // A bar keeps its value box where the constructor put it and travels the whole height.
     Fader bar(40, 200, 0, &level, withValueBox, false);
@@ -152,11 +152,11 @@ TEST_F(FaderTest, TheValueTextCarriesTheUnitOnEveryTypeButTheChannelStripFader)
     for (const auto& [type, text] : cases)
     {
         Fader fader(120, 280, type, &level, withValueBox, withMouse);
-        paintOf(fader);
+        snapshot(fader);
         EXPECT_EQ(fader.valueText, text) << type;
     }
     Fader withoutBox(120, 280, 2, &level, false, withMouse);
-    paintOf(withoutBox);
+    snapshot(withoutBox);
     EXPECT_EQ(withoutBox.valueText, "");
 }
 
@@ -164,7 +164,7 @@ TEST_F(FaderTest, ACompactFaderShowsItsBubbleWhileThePointerIsOverItAndANormalOn
 {
     Fader compact(120, 280, 2, &level, withValueBox, withMouse);
     compact.compact = true;
-    paintOf(compact);
+    snapshot(compact);
     compact.mouseEnter(hoverEvent(compact));
     EXPECT_TRUE(compact.highlighted);
     EXPECT_TRUE(compact.getBubble().isOnDesktop());
@@ -226,7 +226,7 @@ TEST_F(FaderTest, AnEffectsFaderRunsItsCapAlongItsOrientation)
     EXPECT_FALSE(capless.getLabel()->isVisible());
     capless.mouseEnter(hoverEvent(capless));
     EXPECT_TRUE(capless.getLabel()->isVisible());
-    const auto image = paintOf(capless);
+    const auto image = snapshot(capless);
     EXPECT_FALSE(hasPixel(image, juce::Colours::red));
     EXPECT_EQ(image.getPixelAt(1, 110), capless.highlightColour);
     capless.mouseExit(hoverEvent(capless));

@@ -2,8 +2,10 @@
 // frequencies, and a curve drawn only while a filter is on.
 #include "gui_modules/FilterGraph.h"
 
-#include "GraphTestSupport.h"
+#include "InstalledEngine.h"
 #include "ListenerCount.h"
+#include "MouseGestures.h"
+#include "WidgetSnapshot.h"
 #include "ae/Cchannel.h"
 #include "ae/Cchfilter.h"
 #include "gui_modules/Palette.h"
@@ -25,12 +27,12 @@ struct NoticeCounter : ncl::ClistenCallbackHandler
     int notices = 0;
 };
 
-class FilterGraphTest : public zarn::test::GraphEngineTest
+class FilterGraphTest : public zarn::test::InstalledEngineTest
 {
 protected:
     void SetUp() override
     {
-        GraphEngineTest::SetUp();
+        InstalledEngineTest::SetUp();
         gui_modules::setPaletteGamma(1.0f);
         filter = engine->channels[2]->filter;
     }
@@ -91,19 +93,18 @@ TEST_F(FilterGraphTest, TheCurveShowsWhileAFilterIsOnOrWhenBothColoursAgree)
     const juce::Rectangle<int> middle(400, 150, 40, 60);
 
     // Everything off, default colours: markers only, no curve on the centre row.
-    auto image = zarn::test::render(graph);
-    EXPECT_FALSE(zarn::test::anyPainted(image, middle));
-    EXPECT_TRUE(
-        zarn::test::anyPainted(image, {graphs::frequencyColumnOnGraph(filter->lcf->getValue(), 840), 100, 2, 10}));
+    auto image = zarn::test::snapshot(graph);
+    EXPECT_FALSE(zarn::test::drawsIn(image, middle));
+    EXPECT_TRUE(zarn::test::drawsIn(image, {graphs::frequencyColumnOnGraph(filter->lcf->getValue(), 840), 100, 2, 10}));
 
     graph.setColours(juce::Colour(0xff4a90e2), juce::Colour(0xff4a90e2));
-    image = zarn::test::render(graph);
-    EXPECT_TRUE(zarn::test::anyPainted(image, {400, 181, 40, 2}));
+    image = zarn::test::snapshot(graph);
+    EXPECT_TRUE(zarn::test::drawsIn(image, {400, 181, 40, 2}));
 
     graph.setColours(juce::Colour(0xff4a90e2), gui_modules::paletteColour(gui_modules::grey5));
     run("/ch.3.flt.hc=1");
-    image = zarn::test::render(graph);
-    EXPECT_TRUE(zarn::test::anyPainted(image, {400, 181, 40, 2}));
+    image = zarn::test::snapshot(graph);
+    EXPECT_TRUE(zarn::test::drawsIn(image, {400, 181, 40, 2}));
 }
 
 TEST_F(FilterGraphTest, NoListenerIsLeftBehind)

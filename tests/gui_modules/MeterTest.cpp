@@ -2,8 +2,9 @@
 // unset state of hidden or sourceless meters, out-of-range sources, gain and insert meters and the scale.
 #include "gui_modules/Meter.h"
 
+#include "InstalledEngine.h"
 #include "ListenerCount.h"
-#include "ae/AeTestSupport.h"
+#include "WidgetSnapshot.h"
 #include "ae/Cchannel.h"
 #include "ae/Cchinput.h"
 #include "ae/Cinsert.h"
@@ -25,13 +26,12 @@ constexpr bool horizontal = true;
 
 /** A started root published as the program's one, connected so that meter setters keep their values, and a window
     on the desktop that shows the meters. */
-class MeterTest : public AudioEngineTest
+class MeterTest : public InstalledEngineTest
 {
 protected:
     void SetUp() override
     {
-        AudioEngineTest::SetUp();
-        audioEngine = engine.get();
+        InstalledEngineTest::SetUp();
         ncl::setConnectedQuery([] { return true; });
         gui_modules::setPaletteGamma(1.0f);
         window.setBounds(0, 0, 400, 400);
@@ -44,8 +44,7 @@ protected:
         meters.clear();
         window.removeFromDesktop();
         ncl::setConnectedQuery(nullptr);
-        audioEngine = nullptr;
-        AudioEngineTest::TearDown();
+        InstalledEngineTest::TearDown();
     }
 
     Meter& addMeter(int width, int height, int type, int slot, bool isHorizontal, int source)
@@ -117,7 +116,7 @@ TEST_F(MeterTest, TheInputMeterShowsTheHoldFlagOfTheLinkedSourceOnSegmentZeroOnl
     meter.setCachedComponentImage(nullptr);
 
     // Unlit, segment 0 is drawn red while the flag holds.
-    const auto image = paintOf(meter);
+    const auto image = snapshot(meter);
     EXPECT_EQ(image.getPixelAt(5, 1), juce::Colour(0xfff25056));
     EXPECT_EQ(image.getPixelAt(5, 8), juce::Colour(gui_modules::palette[0]));
 }
@@ -186,12 +185,22 @@ TEST_F(MeterTest, GainAndInsertMetersShowTheirLitCounts)
     }
 }
 
+TEST_F(MeterTest, AMeterFedByItsOwnerKeepsTheOwnersCountThroughTicks)
+{
+    // A sourceless meter that read its slot would fall back to unset at every tick.
+    auto& fed = addMeter(7, 60, 12, dynamicsGain, vertical, -1);
+    fed.takeCountsFromOwner();
+    fed.setLitCount(7);
+    tick();
+    EXPECT_EQ(fed.getBoundary(), 7);
+}
+
 TEST_F(MeterTest, AHorizontalType6MeterDrawsSegmentZeroAtItsRightEnd)
 {
     Meter meter(171, 13, 6, stripOutput, horizontal);
     meter.setLevel(0, false);
     EXPECT_EQ(meter.getBoundary(), 0);
-    const auto image = paintOf(meter);
+    const auto image = snapshot(meter);
     EXPECT_EQ(image.getPixelAt(162, 6), juce::Colour(0xfff25056));
     EXPECT_EQ(image.getPixelAt(167, 6), juce::Colour(0xfff25056));
     EXPECT_EQ(image.getPixelAt(153, 6), juce::Colour(0xffe7d600));

@@ -1,4 +1,5 @@
-// Mouse gestures delivered straight to a component, as the toolkit would deliver them, for the widget tests.
+// Mouse gestures delivered straight to a component, as the toolkit would deliver them, for the widget tests: in the
+// component's own coordinates, or on the screen for handles that move under the pointer.
 #pragma once
 
 #include "support/TestEnvironment.h"
@@ -15,6 +16,26 @@ constexpr int ctrl = juce::ModifierKeys::ctrlModifier;
 constexpr int shift = juce::ModifierKeys::shiftModifier;
 constexpr int alt = juce::ModifierKeys::altModifier;
 } // namespace mods
+
+/** The left button held, with any extra modifier flags. */
+inline juce::ModifierKeys leftButton(int extra = mods::none)
+{
+    return juce::ModifierKeys(juce::ModifierKeys::leftButtonModifier | extra);
+}
+
+/** A vertical wheel turn of deltaY. */
+inline juce::MouseWheelDetails wheelBy(float deltaY)
+{
+    juce::MouseWheelDetails wheel{};
+    wheel.deltaY = deltaY;
+    return wheel;
+}
+
+/** The middle of a component, in its own coordinates: where the tests press a key or a knob. */
+inline juce::Point<float> localCentre(const juce::Component& c)
+{
+    return c.getLocalBounds().getCentre().toFloat();
+}
 
 /** A mouse event on target at the point at, for a press that began at downAt at downTime. */
 inline juce::MouseEvent mouseEvent(juce::Component& target, juce::Point<float> at, juce::ModifierKeys modifiers,
@@ -35,6 +56,33 @@ inline juce::MouseEvent mouseEvent(juce::Component& target, juce::Point<float> a
             downTime,
             clicks,
             at != downAt};
+}
+
+/**
+    A mouse event on c with the pointer at screen point (in the coordinates the component's own getScreenPosition
+    uses) and the press at pressScreen, so that a drag's screen movement is exactly what the test asks for, even
+    when the component moves under the pointer.
+*/
+inline juce::MouseEvent mouseAtScreen(juce::Component& c, juce::Point<int> screen, juce::Point<int> pressScreen,
+                                      juce::ModifierKeys modifiers = leftButton())
+{
+    const auto origin = c.getScreenPosition();
+    const auto now = juce::Time::getCurrentTime();
+    return mouseEvent(c, (screen - origin).toFloat(), modifiers, (pressScreen - origin).toFloat(), now, now, 1);
+}
+
+/** A press at the centre, a drag by (dx, dy) screen pixels in steps, and a release, all with modifiers. */
+inline void dragBy(juce::Component& c, int dx, int dy, juce::ModifierKeys modifiers, int steps = 1)
+{
+    const auto start = c.getScreenBounds().getCentre();
+    c.mouseDown(mouseAtScreen(c, start, start, modifiers));
+    for (int k = 1; k <= steps; ++k)
+    {
+        const juce::Point<int> to(start.x + dx * k / steps, start.y + dy * k / steps);
+        c.mouseDrag(mouseAtScreen(c, to, start, modifiers));
+    }
+    const juce::Point<int> end(start.x + dx, start.y + dy);
+    c.mouseUp(mouseAtScreen(c, end, start, modifiers.withoutMouseButtons()));
 }
 
 /**
@@ -91,10 +139,7 @@ inline void turnWheel(juce::Component& target, float deltaY)
     static juce::int64 tick = 0;
     const juce::Point<float> at(2.0f, 2.0f);
     const auto when = juce::Time(juce::Time::currentTimeMillis() + ++tick);
-    const auto e = mouseEvent(target, at, juce::ModifierKeys(), at, when, when, 0);
-    juce::MouseWheelDetails wheel{};
-    wheel.deltaY = deltaY;
-    target.mouseWheelMove(e, wheel);
+    target.mouseWheelMove(mouseEvent(target, at, juce::ModifierKeys(), at, when, when, 0), wheelBy(deltaY));
 }
 
 /** The value editors open on the desktop: every call-out box there, closed and gone once the loop ran. */

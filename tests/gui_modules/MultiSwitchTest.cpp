@@ -3,9 +3,9 @@
 
 #include "ListenerCount.h"
 #include "MouseGestures.h"
+#include "WidgetSnapshot.h"
 #include "gui_modules/Palette.h"
 #include "ncl/Cpar.h"
-#include "support/RepaintRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -113,12 +113,12 @@ TEST_F(MultiSwitchTest, CaptionFontsLinesAndTheSmallFormFollowTheSize)
 
     // 30 pixels high: the small form, black with the highlight and no outlines (pixels clear of the captions).
     MultiSwitch flat(120, 30, 5, &two, nullptr, oneLine);
-    const auto image = paintOf(flat);
+    const auto image = snapshot(flat);
     EXPECT_EQ(image.getPixelAt(116, 15), juce::Colour(0xff000000));
     EXPECT_EQ(image.getPixelAt(4, 15), juce::Colour(0xff4175c8));
     EXPECT_EQ(image.getPixelAt(60, 15), juce::Colour(0xff000000));
     MultiSwitch normal(120, 40, 5, &two, nullptr, oneLine);
-    const auto outlined = paintOf(normal);
+    const auto outlined = snapshot(normal);
     EXPECT_EQ(outlined.getPixelAt(116, 20), juce::Colour(0xff2b2b2b));
     EXPECT_NE(outlined.getPixelAt(60, 20), juce::Colour(0xff2b2b2b));
 }
@@ -139,7 +139,7 @@ TEST_F(MultiSwitchTest, SegmentColoursRepeatThePreviousWhereTheOwnerSaysSoAndASt
     MultiSwitch pair(120, 40, 5, nullptr, nullptr, oneLine);
     pair.selected = 7;
     pair.listenCallback(0, nullptr);
-    const auto image = paintOf(pair);
+    const auto image = snapshot(pair);
     for (int x = 0; x < 120; x += 10)
         EXPECT_NE(image.getPixelAt(x, 20), juce::Colour(0xff4175c8)) << x;
 }

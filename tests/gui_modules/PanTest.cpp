@@ -2,8 +2,9 @@
 // of a handle, the small variants, and listeners that go with it.
 #include "gui_modules/Pan.h"
 
-#include "GraphTestSupport.h"
 #include "ListenerCount.h"
+#include "MouseGestures.h"
+#include "WidgetSnapshot.h"
 #include "gui_modules/Palette.h"
 #include "ncl/Cpar.h"
 
@@ -36,7 +37,7 @@ protected:
     /** Pixels of the painted control close to colour. */
     static int pixelsNear(Pan& control, juce::Colour colour)
     {
-        const auto image = zarn::test::render(control);
+        const auto image = zarn::test::snapshot(control);
         int count = 0;
         for (int y = 0; y < image.getHeight(); ++y)
             for (int x = 0; x < image.getWidth(); ++x)
@@ -123,10 +124,10 @@ TEST_F(PanTest, TheSmallVariantsDrawWithoutHandlesAndOtherModesDrawNothing)
     EXPECT_GT(pixelsNear(small, juce::Colour(Pan::arcColour)), 50);
 
     Pan strip26(26, 26, 2, &width, &pan);
-    EXPECT_TRUE(zarn::test::anyPainted(zarn::test::render(strip26), strip26.getLocalBounds()));
+    EXPECT_TRUE(zarn::test::drawsIn(zarn::test::snapshot(strip26), strip26.getLocalBounds()));
 
     Pan none(72, 72, 3, &width, &pan);
-    EXPECT_FALSE(zarn::test::anyPainted(zarn::test::render(none), none.getLocalBounds()));
+    EXPECT_FALSE(zarn::test::drawsIn(zarn::test::snapshot(none), none.getLocalBounds()));
 }
 
 TEST_F(PanTest, NoListenerIsLeftBehind)

@@ -16,6 +16,7 @@ namespace
 {
 using namespace gui_modules;
 using zarn::test::click;
+using zarn::test::localCentre;
 
 constexpr bool inset = true;
 const juce::Colour green(0xff96cc00);
@@ -30,7 +31,6 @@ protected:
     }
 
     static juce::Colour captionColour(const juce::Label& label) { return label.findColour(juce::Label::textColourId); }
-    static juce::Point<float> centre(juce::Component& c) { return c.getLocalBounds().getCentre().toFloat(); }
 
     ncl::Cnode node{nullptr, "eq", nullptr, 0};
     ncl::Cpar choice{&node};
@@ -51,7 +51,7 @@ TEST_F(RadioAndTabButtonTest, ARadioGroupWritesTheKeysOwnIndexAndLightsOnlyThatK
     }
     EXPECT_TRUE(keys[0]->getToggleState());
 
-    click(*keys[2], centre(*keys[2]));
+    click(*keys[2], localCentre(*keys[2]));
     EXPECT_EQ(choice.getIndex(), 2);
     // The parameter's notices reach every key of the group.
     zarn::test::pumpMessagesUntil([&] { return !keys[0]->getToggleState(); });
@@ -142,9 +142,9 @@ TEST_F(RadioAndTabButtonTest, ARadioSwitchAlwaysWritesItsOwnIndex)
     EXPECT_EQ(dark.caption->getText(), "16");
 
     // A press on the lit key keeps its index where a value-index key would fall back to releaseIndex.
-    click(lit, centre(lit));
+    click(lit, localCentre(lit));
     EXPECT_EQ(choice.getIndex(), 2);
-    click(dark, centre(dark));
+    click(dark, localCentre(dark));
     EXPECT_EQ(choice.getIndex(), 1);
     EXPECT_TRUE(dark.getToggleState());
 }

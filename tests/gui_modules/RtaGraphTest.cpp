@@ -2,8 +2,9 @@
 // preference and insert, the bars (band 119 never), and nothing while it is not showing.
 #include "gui_modules/RtaGraph.h"
 
-#include "GraphTestSupport.h"
+#include "InstalledEngine.h"
 #include "ListenerCount.h"
+#include "WidgetSnapshot.h"
 #include "ae/Caeconfig.h"
 #include "ae/Cchannel.h"
 #include "ae/Cinsert.h"
@@ -25,12 +26,12 @@ constexpr int rtaDisplayOff = 0;
 constexpr int rtaDisplayThird = 2;
 constexpr int graphicEqModel = 37;
 
-class RtaGraphTest : public zarn::test::GraphEngineTest
+class RtaGraphTest : public zarn::test::InstalledEngineTest
 {
 protected:
     void SetUp() override
     {
-        GraphEngineTest::SetUp();
+        InstalledEngineTest::SetUp();
         gui_modules::setPaletteGamma(1.0f);
         prefs = local().config->rta;
         config = engine->config->rta;
@@ -70,12 +71,12 @@ TEST_F(RtaGraphTest, OfflineOrAtAnotherWidthTheGraphIsBlank)
     bool childClicks = true;
     graph->getInterceptsMouseClicks(clicks, childClicks);
     EXPECT_FALSE(clicks);
-    EXPECT_FALSE(zarn::test::anyPainted(zarn::test::render(*graph), graph->getLocalBounds()));
+    EXPECT_FALSE(zarn::test::drawsIn(zarn::test::snapshot(*graph), graph->getLocalBounds()));
 
     local().setConnected(true);
-    EXPECT_TRUE(zarn::test::anyPainted(zarn::test::render(*graph), graph->getLocalBounds()));
+    EXPECT_TRUE(zarn::test::drawsIn(zarn::test::snapshot(*graph), graph->getLocalBounds()));
     auto wide = showView(1080, 364);
-    EXPECT_FALSE(zarn::test::anyPainted(zarn::test::render(*wide), wide->getLocalBounds()));
+    EXPECT_FALSE(zarn::test::drawsIn(zarn::test::snapshot(*wide), wide->getLocalBounds()));
 }
 
 TEST_F(RtaGraphTest, AFullBandFillsTheHeightAndBand119NeverShows)
@@ -91,11 +92,11 @@ TEST_F(RtaGraphTest, AFullBandFillsTheHeightAndBand119NeverShows)
     RtaGraph graph(840, 364, 0x4a90e2, 255, false);
     graph.wantedSource = 1;
     graph.wantedTap = config->activeTap->getIndex();
-    const auto image = zarn::test::render(graph);
+    const auto image = zarn::test::snapshot(graph);
     // Band 5 at ((5 + 1) x 7 - 2, 0) fills the whole height; band 119 would start at column 838.
-    EXPECT_TRUE(zarn::test::anyPainted(image, {40, 0, 6, 1}));
-    EXPECT_TRUE(zarn::test::anyPainted(image, {40, 363, 6, 1}));
-    EXPECT_FALSE(zarn::test::anyPainted(image, {47, 0, 840 - 47, 364}));
+    EXPECT_TRUE(zarn::test::drawsIn(image, {40, 0, 6, 1}));
+    EXPECT_TRUE(zarn::test::drawsIn(image, {40, 363, 6, 1}));
+    EXPECT_FALSE(zarn::test::drawsIn(image, {47, 0, 840 - 47, 364}));
 }
 
 TEST_F(RtaGraphTest, WithTheDisplayOffAStripChangeIsRememberedButNotRequested)

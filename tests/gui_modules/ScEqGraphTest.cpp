@@ -2,8 +2,9 @@
 // pointer, a wheel that does nothing, and a curve computed once per change of its node.
 #include "gui_modules/ScEqGraph.h"
 
-#include "GraphTestSupport.h"
 #include "ListenerCount.h"
+#include "MouseGestures.h"
+#include "WidgetSnapshot.h"
 #include "gui_modules/Palette.h"
 #include "gui_modules/TextLabel.h"
 #include "models/dynamics/DynTestSupport.h"
@@ -79,7 +80,7 @@ TEST_F(ScEqGraphTest, TheCurveIsComputedOnceAfterEachChangeOfItsNode)
     strip.keyFilter.onUpdate(1);
     ScEqGraph graph(840, 364, &strip.keyFilter, false);
     EXPECT_TRUE(graph.isCurveStale());
-    zarn::test::render(graph);
+    zarn::test::snapshot(graph);
     ASSERT_FALSE(graph.isCurveStale());
     ASSERT_EQ(graph.getCurve().size(), 840u);
     for (int x : {0, 200, 600})
@@ -88,7 +89,7 @@ TEST_F(ScEqGraphTest, TheCurveIsComputedOnceAfterEachChangeOfItsNode)
     EXPECT_LT(graph.getCurve()[0], -20.0f);
 
     // Painting again reads the kept curve; a notice from the node asks for a new one.
-    zarn::test::render(graph);
+    zarn::test::snapshot(graph);
     EXPECT_FALSE(graph.isCurveStale());
     graph.listenCallback(0, &strip.keyFilter);
     EXPECT_TRUE(graph.isCurveStale());

@@ -2,8 +2,8 @@
 // the pointer straight onto the parameter.
 #include "gui_modules/TimeCurve.h"
 
-#include "GraphTestSupport.h"
 #include "ListenerCount.h"
+#include "MouseGestures.h"
 #include "gui_modules/Palette.h"
 #include "models/dynamics/DynTestSupport.h"
 

@@ -2,8 +2,9 @@
 // value editor, the hold timer, and the drag after a reset that moves only by the pointer's own movement.
 #include "gui_modules/TrimBalance.h"
 
-#include "GraphTestSupport.h"
 #include "ListenerCount.h"
+#include "MouseGestures.h"
+#include "ce/CcontrolEngine.h"
 #include "gui_modules/Palette.h"
 #include "ncl/Cpar.h"
 #include "support/TestEnvironment.h"

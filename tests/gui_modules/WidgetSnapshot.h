@@ -20,6 +20,16 @@ inline bool pixelIs(const juce::Image& image, int x, int y, juce::Colour colour)
     return image.getPixelAt(x, y).getARGB() == colour.getARGB();
 }
 
+/** Whether any pixel of the image is exactly the colour. */
+inline bool hasPixel(const juce::Image& image, juce::Colour colour)
+{
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x)
+            if (image.getPixelAt(x, y) == colour)
+                return true;
+    return false;
+}
+
 /** Whether any pixel of an area is not fully transparent. */
 inline bool drawsIn(const juce::Image& image, juce::Rectangle<int> area)
 {

@@ -2,6 +2,7 @@
 #include "gui_modules/ZarnButton.h"
 
 #include "ListenerCount.h"
+#include "MouseGestures.h"
 #include "gui_modules/HoldToConfirm.h"
 #include "gui_modules/Palette.h"
 #include "gui_modules/jButton.h"
@@ -27,32 +28,18 @@ protected:
     /** A left press at the button's centre, through the toolkit's own mouse handling. */
     static void press(juce::Component& button)
     {
-        button.mouseDown(event(button, button.getLocalBounds().getCentre().toFloat(), true));
+        button.mouseDown(event(button, zarn::test::localCentre(button), true));
     }
 
     static void release(juce::Component& button)
     {
-        button.mouseUp(event(button, button.getLocalBounds().getCentre().toFloat(), false));
+        button.mouseUp(event(button, zarn::test::localCentre(button), false));
     }
 
     static juce::MouseEvent event(juce::Component& c, juce::Point<float> at, bool down)
     {
-        const auto mods = down ? juce::ModifierKeys(juce::ModifierKeys::leftButtonModifier) : juce::ModifierKeys();
-        return {juce::Desktop::getInstance().getMainMouseSource(),
-                at,
-                mods,
-                0.0f,
-                0.0f,
-                0.0f,
-                0.0f,
-                0.0f,
-                &c,
-                &c,
-                juce::Time::getCurrentTime(),
-                at,
-                juce::Time::getCurrentTime(),
-                1,
-                false};
+        const auto now = juce::Time::getCurrentTime();
+        return zarn::test::mouseEvent(c, at, down ? zarn::test::leftButton() : juce::ModifierKeys(), at, now, now, 1);
     }
 
     ncl::Cnode strip{nullptr, "ch", nullptr, 0};

@@ -5,7 +5,7 @@
 #include "ae/Cchannel.h"
 #include "ce/CcontrolEngine.h"
 #include "ce/Clocal.h"
-#include "gui_modules/GraphTestSupport.h"
+#include "gui_modules/InstalledEngine.h"
 #include "gui_modules/MouseGestures.h"
 #include "gui_modules/Palette.h"
 #include "gui_modules/WidgetSnapshot.h"
@@ -37,12 +37,12 @@ inline strips::StripActions recordingActions()
     return actions;
 }
 
-class StripTest : public GraphEngineTest
+class StripTest : public InstalledEngineTest
 {
 protected:
     void SetUp() override
     {
-        GraphEngineTest::SetUp();
+        InstalledEngineTest::SetUp();
         gui_modules::setPaletteGamma(1.0f);
         openedPopups().clear();
         strips::setStripActions(recordingActions());
@@ -51,7 +51,7 @@ protected:
     void TearDown() override
     {
         strips::setStripActions({});
-        GraphEngineTest::TearDown();
+        InstalledEngineTest::TearDown();
     }
 
     /** Runs text commands from the root, waits for the tree threads and delivers the notices to the widgets. */

@@ -31,23 +31,4 @@ struct RepaintRecorder : juce::CachedComponentImage
     juce::Component& component;
     std::vector<juce::Rectangle<int>> areas;
 };
-
-/** The component alone, painted into a transparent image of its size. */
-inline juce::Image paintOf(juce::Component& component)
-{
-    juce::Image image(juce::Image::ARGB, component.getWidth(), component.getHeight(), true);
-    juce::Graphics g(image);
-    component.paintEntireComponent(g, true);
-    return image;
-}
-
-/** Whether any pixel of image has exactly colour. */
-inline bool hasPixel(const juce::Image& image, juce::Colour colour)
-{
-    for (int y = 0; y < image.getHeight(); ++y)
-        for (int x = 0; x < image.getWidth(); ++x)
-            if (image.getPixelAt(x, y) == colour)
-                return true;
-    return false;
-}
 } // namespace zarn::test

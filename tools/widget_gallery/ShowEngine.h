@@ -5,8 +5,8 @@
 #include "ae/CaudioEngine.h"
 #include "ae/CdummyAudioEngine.h"
 
+#include <cstddef>
 #include <cstdio>
-#include <initializer_list>
 #include <memory>
 
 namespace gallery
@@ -15,7 +15,7 @@ namespace gallery
     Starts a reset root as the program's own (making the dummy driver when there is none) and runs each command
     from the root; a refused command is named on stderr under who, and the rest still run.
 */
-inline std::unique_ptr<CaudioEngine> startShowEngine(std::initializer_list<const char*> commands, const char* who)
+template <size_t N> std::unique_ptr<CaudioEngine> startShowEngine(const char* const (&commands)[N], const char* who)
 {
     if (audioEngineDriver == nullptr)
         createDummyDriver();

@@ -4,6 +4,7 @@
 #include "models/dynamics/DynParamTable.h"
 #include "models/filters/Biquad.h"
 #include "models/filters/CorrectedDesigns.h"
+#include "models/filters/DynEqSection.h"
 #include "models/filters/FilterMath.h"
 #include "models/filters/MatchedDesigns.h"
 
@@ -182,29 +183,11 @@ void designDeqBandFilter(float* section, Cpar** p)
 // word restores the band; a band at 0 dB contributes nothing.
 void designDeq2BandSection(float* section, Cpar** p)
 {
-    const float f = p[freqParam]->getValue();
     const float g = p[gainParam]->getValue();
-    switch (p[filtParam]->getIndex())
-    {
-        case filterBandPass:
-            designPeakingMatched(section, f, g, p[qParam]->getValue(), (int) layoutB2B0B1A2A1);
-            break;
-        case filterLowPass6:
-            designLowShelf1Corrected(section, f, g, layoutB2B0B1A2A1);
-            break;
-        case filterLowPass12:
-            designLowShelf2Corrected(section, f, g, layoutB2B0B1A2A1);
-            break;
-        case filterHighPass6:
-            designHighShelf1Corrected(section, f, g, layoutB2B0B1A2A1);
-            break;
-        case filterHighPass12:
-            designHighShelf2Corrected(section, f, g, layoutB2B0B1A2A1);
-            break;
-        default:
-            biquadSetGainDb(section, g, layoutB2B0B1A2A1);
-            break;
-    }
+    const int filter = p[filtParam]->getIndex();
+    // A type the band does not know is heard as OFF: the band's plain gain.
+    const int known = filter >= 0 && filter < dynEqFilterCount ? filter : dynEqOff;
+    designDynEqSection(section, known, p[freqParam]->getValue(), g, p[qParam]->getValue());
     biquadComplement(section, layoutB2B0B1A2A1);
     biquadScale(section, g != 0.0f ? -1.0f / (lin(g) - 1.0f) : 0.0f, layoutB2B0B1A2A1);
 }

@@ -5,7 +5,6 @@
 #include "models/filters/CorrectedDesigns.h"
 #include "models/filters/CrossoverDesigns.h"
 #include "models/filters/FilterMath.h"
-#include "models/filters/MatchedDesigns.h"
 #include "models/filters/ResponseEvaluation.h"
 #include "models/graphs/GraphAxes.h"
 #include "ncl/Cpar.h"
@@ -61,34 +60,6 @@ DynEqBand readDynEqBand(ncl::Cpar* const* params, int first)
 float dynEqDrawingQ(float q, float gainDb, bool dualModel)
 {
     return dualModel || gainDb >= 0.0f ? q : 2.0f * q;
-}
-
-void designDynEqSection(float* section, int filter, float frequencyHz, float gainDb, float q)
-{
-    switch (filter)
-    {
-        case dynEqOff:
-            biquadSetIdentity(section, layout);
-            biquadScaleDb(section, gainDb, layout);
-            break;
-        case dynEqBandPass:
-            designPeakingMatched(section, frequencyHz, gainDb, q, (int) layout);
-            break;
-        case dynEqLowShelf6:
-            designLowShelf1Corrected(section, frequencyHz, gainDb, layout);
-            break;
-        case dynEqLowShelf12:
-            designLowShelf2Corrected(section, frequencyHz, gainDb, layout);
-            break;
-        case dynEqHighShelf6:
-            designHighShelf1Corrected(section, frequencyHz, gainDb, layout);
-            break;
-        case dynEqHighShelf12:
-            designHighShelf2Corrected(section, frequencyHz, gainDb, layout);
-            break;
-        default:
-            break;
-    }
 }
 
 void designDualLiveSection(float* live, const float* staticSection, float setGainDb, float liveGain)

@@ -2,6 +2,8 @@
 // gains the console reports, for the dynamic EQ, dual dynamic EQ, triple dynamic EQ and speaker-manager models.
 #pragma once
 
+#include "models/filters/DynEqSection.h"
+
 #include <vector>
 
 namespace ncl
@@ -11,18 +13,6 @@ class Cpar;
 
 namespace graphs
 {
-/** Filter types of a dynamic band (the step index of its "filt" parameter). */
-enum DynEqFilter : int
-{
-    dynEqOff = 0,
-    dynEqBandPass,
-    dynEqLowShelf6,
-    dynEqLowShelf12,
-    dynEqHighShelf6,
-    dynEqHighShelf12,
-    dynEqFilterCount
-};
-
 /** The generic parameters of one dynamic band, in the order the models keep them: filter, gain, frequency, Q. */
 struct DynEqBand
 {
@@ -40,12 +30,6 @@ DynEqBand readDynEqBand(ncl::Cpar* const* params, int first);
     with twice the Q, as their detectors do.
 */
 float dynEqDrawingQ(float q, float gainDb, bool dualModel);
-
-/**
-    Designs one section (five floats, layout B2 B0 B1 A2 A1) for a band at gainDb with drawing Q q: OFF a plain
-    gain, BP a matched bell, LP6/LP12 low shelves and HP6/HP12 high shelves. Any other type leaves the section.
-*/
-void designDynEqSection(float* section, int filter, float frequencyHz, float gainDb, float q);
 
 /**
     The dual dynamic EQ's live section: the static section's shape at the live gain v (a linear offset from unity),

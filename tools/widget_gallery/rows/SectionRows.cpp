@@ -22,15 +22,15 @@ namespace
 /** The started, reset tree of the program with a few named strips and a six-position editor layer. */
 struct SectionShow
 {
-    SectionShow()
-        : engine(gallery::startShowEngine(
-              {"/ch.1.name='LEAD VOX',/ch.1.col=9,/ch.1.icon=101,/ch.1.fdr=0,/ch.1.tags=#D1",
-               "/ch.2.name=GTR,/ch.2.col=4,/ch.2.icon=300,/ch.2.fdr=-5,/ch.2.tags=#D1",
-               "/ch.5.name=KICK,/ch.5.col=1,/ch.5.icon=200,/ch.5.fdr=-3",
-               "/bus.1.name='MON 1',/bus.1.col=13,/bus.1.fdr=-8,/bus.2.name=WEDGES,/bus.2.col=6",
-               "/dca.1.name=VOCALS,/dca.1.col=9,/dca.1.fdr=-2,/main.1.name=PA,/main.1.col=2",
-               "/mtx.1.name='DELAY L',/mtx.1.col=6,/mgrp.1.mute=1,/cfg.talk.A.$on=1"},
-              "sections"))
+    static constexpr const char* setup[] = {
+        "/ch.1.name='LEAD VOX',/ch.1.col=9,/ch.1.icon=101,/ch.1.fdr=0,/ch.1.tags=#D1",
+        "/ch.2.name=GTR,/ch.2.col=4,/ch.2.icon=300,/ch.2.fdr=-5,/ch.2.tags=#D1",
+        "/ch.5.name=KICK,/ch.5.col=1,/ch.5.icon=200,/ch.5.fdr=-3",
+        "/bus.1.name='MON 1',/bus.1.col=13,/bus.1.fdr=-8,/bus.2.name=WEDGES,/bus.2.col=6",
+        "/dca.1.name=VOCALS,/dca.1.col=9,/dca.1.fdr=-2,/main.1.name=PA,/main.1.col=2",
+        "/mtx.1.name='DELAY L',/mtx.1.col=6,/mgrp.1.mute=1,/cfg.talk.A.$on=1"};
+
+    SectionShow() : engine(gallery::startShowEngine(setup, "sections"))
     {
         auto& local = *engine->localControlEngine;
         local.localPrefs->surfaces[7]->layer->setIndex(0);

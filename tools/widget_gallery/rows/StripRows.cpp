@@ -1,10 +1,11 @@
 // Gallery rows of the mixer strips, drawn from a real audio-engine tree set up as a small show: one strip of each
-// kind (input, aux, bus, main, matrix) as section and editor channel strips and as fader strips, and the fader
-// strip's other modes (sends on fader, DCA, send, effects parameter, MIDI, empty).
+// kind (input, aux, bus, main, matrix) as section and editor channel strips (the section row ends with a DCA) and
+// as fader strips, followed by the fader strip's other modes (sends on fader, DCA, send, effects parameter, MIDI,
+// empty).
 #include "../Gallery.h"
+#include "../ShowEngine.h"
 #include "ae/CaudioEngine.h"
 #include "ae/Cchannel.h"
-#include "ae/CdummyAudioEngine.h"
 #include "ce/CcontrolEngine.h"
 #include "ce/Cfader.h"
 #include "ce/CfaderArea.h"
@@ -13,8 +14,6 @@
 #include "gui_modules/MeterLaw.h"
 #include "strips/ChannelStrip.h"
 #include "strips/FaderChannelStrip.h"
-
-#include <cstdio>
 
 namespace
 {
@@ -25,19 +24,8 @@ constexpr int faderStripHeight = 488;
 /** The started, reset tree of the program, made into a small show while the editor is offline. */
 struct StripShow
 {
-    StripShow()
+    StripShow() : engine(gallery::startShowEngine(setup, "strips"))
     {
-        if (audioEngineDriver == nullptr)
-            createDummyDriver();
-        createAudioEngine();
-        engine.reset(audioEngine);
-        engine->start();
-        engine->execText("@");
-        engine->waitIdle();
-        for (const char* text : setup)
-            if (engine->execText(text) != 0)
-                std::fprintf(stderr, "widget_gallery: strips: \"%s\" refused\n", text);
-        engine->waitIdle();
         // Meters show only while connected; the look above was worked out offline.
         ncl::setConnectedQuery([] { return true; });
     }
@@ -76,7 +64,9 @@ struct StripShow
         // DCA 1 with its members; bus 4 for the sends on fader.
         "/dca.1.name=VOCALS,/dca.1.col=9,/dca.1.icon=112,/dca.1.led=1,/dca.1.fdr=-2",
         "/ch.2.tags=#D1,/ch.3.tags=#D1,/aux.1.tags=#D1,/bus.1.tags=#D1,/cfg.mon.1.tags=#D1",
-        "/bus.4.name='DRUM MON',/bus.4.col=12,/ch.5.name=KICK,/ch.5.col=1,/ch.5.led=1,/ch.5.icon=200",
+        "/bus.4.name='DRUM "
+        "MON',/bus.4.col=12,/ch.5.name=KICK,/ch.5.col=14,/ch.5.in.conn.grp=LCL,/ch.5.in.conn.in=5,/ch.5.led=1,/"
+        "ch.5.icon=200",
         "/ch.5.send.4.on=1,/ch.5.send.4.lvl=-4,/ch.5.send.4.mode=POST",
     };
 
@@ -129,6 +119,14 @@ constexpr Shown shown[] = {{0, "input 1", -12 * 256},
                            {64, "main 1", -6 * 256},
                            {68, "matrix 1", -15 * 256}};
 
+/** A section strip standing for DCA 1: the dots of its members. */
+std::unique_ptr<juce::Component> dcaChannelStrip()
+{
+    auto dca = std::make_unique<ChannelStrip>(stripWidth, channelStripHeight, 0, false);
+    dca->setDca(0);
+    return dca;
+}
+
 void addChannelStripRows(gallery::Sheet& sheet)
 {
     for (const bool editor : {false, true})
@@ -143,6 +141,8 @@ void addChannelStripRows(gallery::Sheet& sheet)
             lightMeters(*strip, s.level);
             cells.emplace_back(s.caption, std::move(strip));
         }
+        if (!editor)
+            cells.emplace_back("DCA 1", dcaChannelStrip());
         sheet.addRow(editor ? "ChannelStrip (editor, EQ view open)" : "ChannelStrip (section)", std::move(cells));
     }
 }
@@ -157,51 +157,41 @@ void addFaderStripRows(gallery::Sheet& sheet, StripShow& show)
         lightMeters(*strip, s.level);
         cells.emplace_back(s.caption, std::move(strip));
     }
-    sheet.addRow("FaderChannelStrip", std::move(cells));
 
-    std::vector<gallery::Cell> modes;
+    // The other modes follow the five kinds in the same row.
     auto& busMaster = *show.local().localState->busMaster;
     busMaster.setIndex(3);
     FaderChannelStrip sof(stripWidth, faderStripHeight, 4, false);
     sof.setChannel(4);
     lightMeters(sof, -10 * 256);
     // "busmaster" is one setting for all strips: this one is drawn now, while it names bus 4.
-    modes.emplace_back("sends on fader: bus 4", frozen(sof));
+    cells.emplace_back("SoF bus 4", frozen(sof));
     busMaster.setIndex(28);
 
     auto dca = std::make_unique<FaderChannelStrip>(stripWidth, faderStripHeight, 8, false);
     dca->setDca(0);
     lightMeters(*dca, -8 * 256);
-    modes.emplace_back("DCA 1", std::move(dca));
+    cells.emplace_back("DCA 1", std::move(dca));
 
     auto send = std::make_unique<FaderChannelStrip>(stripWidth, faderStripHeight, 9, false);
     send->setSend(5, 3, false);
     lightMeters(*send, -14 * 256);
-    modes.emplace_back("send ch 5 > bus 4", std::move(send));
+    cells.emplace_back("send 5>B4", std::move(send));
 
     auto fx = std::make_unique<FaderChannelStrip>(stripWidth, faderStripHeight, 10, false);
     fx->setFxUnit(0, 0);
-    modes.emplace_back("FX 1 mix", std::move(fx));
+    cells.emplace_back("FX 1 mix", std::move(fx));
 
     auto& layerSlot = *show.mirror().getArea(7)->getLayer(0)->getFader(0);
     layerSlot.assign(4, 7, 2, true);
     auto midi = std::make_unique<FaderChannelStrip>(stripWidth, faderStripHeight, 11, false);
     midi->setMidi(&layerSlot);
-    modes.emplace_back("MIDI CC 7, ch 3", std::move(midi));
+    cells.emplace_back("MIDI CC 7", std::move(midi));
 
     auto empty = std::make_unique<FaderChannelStrip>(stripWidth, faderStripHeight, 12, false);
     empty->showEmpty(12);
-    modes.emplace_back("empty slot 13", std::move(empty));
-    sheet.addRow("FaderChannelStrip (other modes)", std::move(modes));
-}
-
-void addDcaRow(gallery::Sheet& sheet)
-{
-    auto dca = std::make_unique<ChannelStrip>(stripWidth, channelStripHeight, 0, false);
-    dca->setDca(0);
-    std::vector<gallery::Cell> cells;
-    cells.emplace_back("DCA 1: ch 1-3, aux 1, bus 1, phones", std::move(dca));
-    sheet.addRow("ChannelStrip (DCA)", std::move(cells));
+    cells.emplace_back("empty 13", std::move(empty));
+    sheet.addRow("FaderChannelStrip", std::move(cells));
 }
 
 void addStripRows(gallery::Sheet& sheet)
@@ -209,7 +199,6 @@ void addStripRows(gallery::Sheet& sheet)
     auto& show = sheet.keep(std::make_unique<StripShow>());
     addChannelStripRows(sheet);
     addFaderStripRows(sheet, show);
-    addDcaRow(sheet);
 }
 } // namespace
 
