@@ -1,7 +1,8 @@
-// The operations of the fader section and the library that the keyboard commands reach. Until the fader section
-// and the editor's show navigation come, their commands do nothing.
+// The operations of the fader section and the library that the keyboard commands reach. Until the editor's show
+// navigation comes, its commands do nothing.
 #include "app/CommandTargets.h"
 
+#include "app/FaderSection.h"
 #include "ce/user/CuserControls.h"
 #include "library/ConsoleSnapshot.h"
 #include "library/LibraryFolder.h"
@@ -14,7 +15,10 @@ constexpr const char* snapshotPattern = "*.snap";
 constexpr const char* snapshotExtension = ".snap";
 } // namespace
 
-void selectFaderStrip(MainComponent&, int) {}
+void selectFaderStrip(MainComponent&, int step)
+{
+    FaderSection::selectStrip(step);
+}
 
 void openSnapshotSaveDialog()
 {

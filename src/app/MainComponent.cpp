@@ -10,8 +10,11 @@
 #include "ae/Cstat.h"
 #include "ae/EngineStart.h"
 #include "app/ChannelSection.h"
+#include "app/FaderSection.h"
 #include "app/FloatingWindowSlots.h"
 #include "app/MainCommands.h"
+#include "app/MasterSection.h"
+#include "app/MousePad.h"
 #include "app/PlaceholderPanel.h"
 #include "app/PopupLaunchers.h"
 #include "app/ZARNEditApplication.h"
@@ -76,13 +79,6 @@ std::unique_ptr<gui_modules::IconButton> makeLayerToolKey(const char* image, con
     return key;
 }
 
-/** The strip-move overlay's stand-in: it covers the fader section and keeps its clicks from the strips. */
-class MoveOverlay final : public juce::Component
-{
-public:
-    void paint(juce::Graphics& g) override { g.fillAll(juce::Colour(amber).withAlpha(0.08f)); }
-};
-
 std::unique_ptr<PlaceholderPanel> makeContent(const juce::String& title, int w, int h)
 {
     auto panel = std::make_unique<PlaceholderPanel>(title);
@@ -143,6 +139,7 @@ MainComponent::MainComponent(juce::DocumentWindow& owner) : ownerWindow(owner)
     EngineStartOptions options;
     options.setPaletteGamma = &gui_modules::setPaletteGamma;
     startEngine(options);
+    installStripPopups();
     auto& engine = local();
     auto* mirror = CcontrolEngine::getMirror();
 
@@ -214,8 +211,8 @@ MainComponent::MainComponent(juce::DocumentWindow& owner) : ownerWindow(owner)
 
     channelSection = std::make_unique<ChannelSection>(*this);
     viewport = std::make_unique<MainViewport>(*this);
-    masterSection = std::make_unique<PlaceholderPanel>("MASTER");
-    auto faderPanel = std::make_unique<PlaceholderPanel>("FADER SECTION");
+    masterSection = std::make_unique<MasterSection>(*this);
+    auto faderPanel = std::make_unique<FaderSection>();
     faderSection = faderPanel.get();
     addAndMakeVisible(*channelSection);
     addAndMakeVisible(*viewport);
@@ -251,6 +248,7 @@ MainComponent::MainComponent(juce::DocumentWindow& owner) : ownerWindow(owner)
         std::make_unique<ncl::Clistener>(this, engine.localState->setup->network->status, connectionTag));
 
     selectLayerButton();
+    faderSection->refresh();
 
     viewport->toFront(false);
     foldButton.toFront(false);
@@ -333,9 +331,6 @@ void MainComponent::resized()
     masterSection->setSize(masterWidth, defaultHeight);
     const int b = w - masterWidth;
     viewport->setBounds(96, 48, b - 96, h <= defaultHeight ? h - 50 : 950);
-    // The fader section stands in for its strips: its title goes where the strips will be seen.
-    faderSection->titleArea = {viewport->getViewPosition().x, ChannelSection::height - 48, viewport->getWidth(),
-                               faderSectionHeight - ChannelSection::height + 48};
     const int m = juce::jmax(b, 96);
     masterSection->setTopLeftPosition(m, 0);
     foldButton.setBounds(m - 20, 6, 21, 40);
@@ -386,10 +381,10 @@ void MainComponent::buttonClicked(juce::Button* button)
         const bool on = moveButton->getToggleState();
         if (on)
         {
-            moveOverlay = std::make_unique<MoveOverlay>();
+            moveOverlay = std::make_unique<MousePad>(selectedLayer());
             faderSection->addAndMakeVisible(*moveOverlay);
             moveOverlay->setBounds(faderSection->getLocalBounds());
-            moveOverlay->toFront(false);
+            moveOverlay->toFront(true);
             engine.localFlag->setIndex(1, false, 0);
         }
         moveButton->captionOnColour = juce::Colour(on ? darkText : keyText);
@@ -456,6 +451,7 @@ void MainComponent::listenCallback(int tag, ncl::Cnode*)
         }
         case selectedLayerTag:
             selectLayerButton();
+            faderSection->refresh();
             return;
         case connectionTag:
         {
@@ -473,6 +469,7 @@ void MainComponent::listenCallback(int tag, ncl::Cnode*)
         if (auto* name = editLayerName(tag))
             layerButtons[(size_t) tag]->setText(name->getText(false), 4);
         selectLayerButton();
+        faderSection->refresh();
     }
 }
 

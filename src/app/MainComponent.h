@@ -14,7 +14,10 @@
 #include <vector>
 
 class ChannelSection;
+class FaderSection;
 class MainComponent;
+class MasterSection;
+class MousePad;
 
 namespace gui_modules
 {
@@ -122,8 +125,8 @@ public:
     // The sections and keys, for the commands, the floating windows and the tests.
     ChannelSection& getChannelSection() { return *channelSection; }
     MainViewport& getViewport() { return *viewport; }
-    juce::Component& getFaderSection() { return *faderSection; }
-    juce::Component& getMasterSection() { return *masterSection; }
+    FaderSection& getFaderSection() { return *faderSection; }
+    MasterSection& getMasterSection() { return *masterSection; }
     juce::ImageButton& getFoldButton() { return foldButton; }
     gui_modules::IconButton& getEditButton() { return *editButton; }
     gui_modules::IconButton& getMoveButton() { return *moveButton; }
@@ -131,7 +134,7 @@ public:
     gui_modules::TxtButton& getLayerButton(int j) { return *layerButtons[(size_t) j]; }
     KeymapComponent& getKeymapComponent() { return *keymapComponent; }
     /** The strip-move overlay while "Move" is on, else null. */
-    juce::Component* getMoveOverlay() { return moveOverlay.get(); }
+    MousePad* getMoveOverlay() { return moveOverlay.get(); }
 
 private:
     void followConsolePage();
@@ -149,15 +152,15 @@ private:
 
     std::unique_ptr<ChannelSection> channelSection;
     /** Handed to the viewport, which owns it. */
-    PlaceholderPanel* faderSection = nullptr;
-    std::unique_ptr<PlaceholderPanel> masterSection;
+    FaderSection* faderSection = nullptr;
+    std::unique_ptr<MasterSection> masterSection;
     std::unique_ptr<MainViewport> viewport;
     juce::ImageButton foldButton;
     std::unique_ptr<gui_modules::IconButton> editButton;
     std::unique_ptr<gui_modules::IconButton> moveButton;
     std::unique_ptr<gui_modules::TxtButton> clearSoloButton;
     std::array<std::unique_ptr<gui_modules::TxtButton>, layerButtonCount> layerButtons;
-    std::unique_ptr<juce::Component> moveOverlay;
+    std::unique_ptr<MousePad> moveOverlay;
     /** The floating windows' contents this component made, deleted with it. */
     std::vector<std::unique_ptr<juce::Component>> floatingContentsOwned;
 

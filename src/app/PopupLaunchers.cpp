@@ -1,8 +1,17 @@
-// The pop-ups that the top bar and the main component open in call-out boxes. Until a pop-up comes, its call-out
-// box shows a panel with its title, so the click visibly lands where the pop-up will open.
+// The pop-ups that the top bar, the main component, the sections and the strips open in call-out boxes. Until a
+// pop-up comes, its call-out box shows a panel with its title, so the click visibly lands where the pop-up will open.
 #include "app/PopupLaunchers.h"
 
+#include "ae/Caeconfig.h"
+#include "ae/CaudioEngine.h"
+#include "ae/Cgroup.h"
+#include "ae/Cmetercfg.h"
+#include "app/GuiScaleSelect.h"
 #include "app/PlaceholderPanel.h"
+#include "ce/CcontrolEngine.h"
+#include "gui_modules/ZarnListBox.h"
+#include "popups/ChannelSelect.h"
+#include "strips/StripActions.h"
 
 namespace
 {
@@ -12,14 +21,51 @@ void launch(const juce::String& title, int w, int h, juce::Rectangle<int> screen
     panel->setSize(w, h);
     juce::CallOutBox::launchAsynchronously(std::move(panel), screenArea, nullptr);
 }
+
+void launchComponent(std::unique_ptr<juce::Component> content, juce::Component& target)
+{
+    juce::CallOutBox::launchAsynchronously(std::move(content), target.getScreenBounds(), nullptr);
+}
 } // namespace
 
 void showChannelSelect(juce::Component& target)
 {
-    launch("CHANNEL SELECT", 420, 160, target.getScreenBounds());
+    launchComponent(std::make_unique<ChannelSelect>(nullptr, ChannelSelect::selectChannel), target);
+}
+
+void showGroupChannelSelect(juce::Component& target, ae::Cgroup& group)
+{
+    launchComponent(std::make_unique<ChannelSelect>(&group, ChannelSelect::selectChannel), target);
+}
+
+void showMainFaderSelect(juce::Component& target)
+{
+    auto picker = std::make_unique<ChannelSelect>(nullptr, ChannelSelect::mainFader);
+    if (auto* mirror = CcontrolEngine::getMirror())
+        picker->setTarget(mirror->config->mainFader);
+    launchComponent(std::move(picker), target);
+}
+
+void showGuiScaleSelect(juce::Component& target, juce::Component& owner)
+{
+    launchComponent(std::make_unique<GuiScaleSelect>(owner), target);
+}
+
+void showMeterSourceList(juce::Component& target)
+{
+    if (audioEngine == nullptr)
+        return;
+    gui_modules::openPickList(target, std::make_unique<gui_modules::ZarnListBox>(196, 40, 0,
+                                                                                 audioEngine->config->meter->mainMeter,
+                                                                                 0, gui_modules::ZarnListBox::byIndex));
 }
 
 void showNameIconColour(juce::Component& target, int)
+{
+    launch("NAME / ICON / COLOUR", 420, 160, target.getScreenBounds());
+}
+
+void showMuteGroupNameIconColour(juce::Component& target, int)
 {
     launch("NAME / ICON / COLOUR", 420, 160, target.getScreenBounds());
 }
@@ -37,4 +83,15 @@ void showConsoleSafes(juce::Component& target)
 void showUserChannelSelect(juce::Component& target, MainComponent&, int)
 {
     launch("LAYER CHANNELS", 420, 160, target.getScreenBounds());
+}
+
+void installStripPopups()
+{
+    strips::StripActions actions;
+    actions.openNameIconColour = [](juce::Component& target, int strip) { showNameIconColour(target, strip); };
+    actions.openDcaNameIconColour = [](juce::Component& target, int)
+    { launch("NAME / ICON / COLOUR", 420, 160, target.getScreenBounds()); };
+    actions.openTagEditor = [](juce::Component& target) { launch("TAG EDITOR", 420, 160, target.getScreenBounds()); };
+    actions.openChannelSelect = [](juce::Component& target, ae::Cgroup& dca) { showGroupChannelSelect(target, dca); };
+    strips::setStripActions(actions);
 }

@@ -6,6 +6,11 @@
 
 class MainComponent;
 
+namespace ae
+{
+class Cgroup;
+}
+
 /** The channel picker (mode 0), pointing at target. */
 void showChannelSelect(juce::Component& target);
 
@@ -20,3 +25,21 @@ void showConsoleSafes(juce::Component& target);
 
 /** The fader-layer channel picker for editor layer 0..20, pointing at target. */
 void showUserChannelSelect(juce::Component& target, MainComponent& owner, int layer);
+
+/** The channel picker in group mode for a DCA or mute group, pointing at target. */
+void showGroupChannelSelect(juce::Component& target, ae::Cgroup& group);
+
+/** The channel picker for the console's "mfdr" (mode 2), pointing at target. */
+void showMainFaderSelect(juce::Component& target);
+
+/** The GUI scale chooser of the master section's RESIZE key, pointing at it. */
+void showGuiScaleSelect(juce::Component& target, juce::Component& owner);
+
+/** The list of main meter sources ("mainmtr"), pointing at target. */
+void showMeterSourceList(juce::Component& target);
+
+/** The name, icon and colour pop-up bound to mute group 0..7, pointing at target. */
+void showMuteGroupNameIconColour(juce::Component& target, int group);
+
+/** Hands the strips and their fields their pop-ups as openers (strips::setStripActions); once, at start-up. */
+void installStripPopups();

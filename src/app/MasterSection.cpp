@@ -1,0 +1,834 @@
+// The column at the right edge of the main window.
+#include "app/MasterSection.h"
+
+#include "ae/Caeconfig.h"
+#include "ae/CaudioEngine.h"
+#include "ae/Cchannel.h"
+#include "ae/Cgroup.h"
+#include "ae/Cmetercfg.h"
+#include "ae/Cmoncfg.h"
+#include "ae/Csolocfg.h"
+#include "ae/Cstat.h"
+#include "ae/Ctalkback.h"
+#include "app/CommandTargets.h"
+#include "app/FloatingWindowSlots.h"
+#include "app/GuiScale.h"
+#include "app/PopupLaunchers.h"
+#include "ce/CcontrolEngine.h"
+#include "ce/MainFader.h"
+#include "gui_modules/Fonts.h"
+#include "gui_modules/Palette.h"
+#include "resources/ImageCatalogue.h"
+#include "routing/TalkButton.h"
+#include "strips/ChannelStrip.h"
+#include "strips/FaderChannelStrip.h"
+
+/*
+    Listeners (the section is the handler of all):
+
+    tag  node
+    0    "guiscale" of "_guiprefs"
+    1    "maincompact" of "_guiprefs"
+    2    "busmaster" of "_local"
+    3    "mfdr" of the console mirror's "cfg"
+    4    "selidx" of the editor-local engine
+    5    "mainmtr", "mainpos" and "mtrsfc" of the audio engine's "cfg"."mtr"
+    6    "assign" of the talkback "cfg"."talk"
+    7    "zarnModel" of "_guiprefs"
+    8    "busbtnnames" of "_guiprefs"
+    9    "name" of mains 1..4; 10 of matrices 1..8; 11 of buses 1..16
+    12   "col" of each main, matrix and bus
+    13   "actpage" of the custom-control windows' states
+*/
+
+namespace
+{
+using gui_modules::paletteColour;
+
+constexpr juce::uint32 amber = 0xfffac536;
+constexpr juce::uint32 keyGrey = 0xff8e8e8e;
+constexpr juce::uint32 lightKey = 0xffcbcbcb;
+constexpr juce::uint32 darkKey = 0xff1b1b1b;
+constexpr juce::uint32 muteRed = 0xfff25056;
+constexpr juce::uint32 monitorGreen = 0xff96cc00;
+constexpr juce::uint32 speakerGreen = 0xff1ed760;
+constexpr int sendsRadioGroup = 1;
+constexpr int firstBusStrip = 48;
+constexpr int firstMainStrip = 64;
+constexpr int firstMatrixStrip = 68;
+constexpr int firstMainValue = 16;
+constexpr int firstMatrixValue = 20;
+constexpr int mainLrValue = 28;
+constexpr int mainLrTarget = 4;
+// "mfdr" main 2 (2) is strip 65; the master strip keeps that shift for every later entry.
+constexpr int mainFaderToStrip = 63;
+constexpr int stripCount = 76;
+constexpr int firstCustomControlWindow = 10;
+constexpr int dragThreshold = 3;
+constexpr int captionInsetNamed = 1;
+constexpr int captionInsetDefault = 4;
+constexpr int meterSlotOfSolo = gui_modules::meters::soloBus;
+constexpr int monitorChoices = 12;
+constexpr int selectedChannelChoice = 14;
+constexpr int stripWidth = 64;
+// The strips are built on a channel and re-pointed at main 1 before they show.
+constexpr int stripChannelAtStart = 60;
+constexpr bool sectionStrip = false;
+// The master fader never turns into a send while sends are on the faders.
+constexpr bool fixedFader = true;
+
+CcontrolEngine& local()
+{
+    return *CcontrolEngine::getLocal();
+}
+
+Clocalprefs& prefs()
+{
+    return *local().localPrefs;
+}
+
+ncl::CparEnum* mainFader()
+{
+    auto* mirror = CcontrolEngine::getMirror();
+    return mirror != nullptr ? mirror->config->mainFader : nullptr;
+}
+
+int mainFaderIndex()
+{
+    auto* entry = mainFader();
+    return entry != nullptr ? entry->getIndex() : 0;
+}
+
+ae::Cchannel* stripAt(int strip)
+{
+    if (audioEngine == nullptr || strip < 0 || strip >= stripCount)
+        return nullptr;
+    return audioEngine->strips[strip];
+}
+
+bool isRack()
+{
+    return prefs().consoleModel->getIndex() == modelRack;
+}
+
+void styleSendsKey(gui_modules::TxtButton& key)
+{
+    key.onColour = juce::Colour(lightKey);
+    key.offColour = juce::Colour(darkKey);
+    key.setTextColours(juce::Colour(darkKey), juce::Colour(lightKey));
+    key.setRadioGroupId(sendsRadioGroup);
+}
+
+/** The button's caption: the strip or DCA name while "busbtnnames" asks for names and one is set. */
+void showCaption(gui_modules::TxtButton& key, const ncl::Cpar* name, const juce::String& fallback)
+{
+    const juce::String text = name != nullptr ? juce::String::fromUTF8(name->getText(false)) : juce::String();
+    if (prefs().busButtonNames->isOn() && text.isNotEmpty())
+        key.setText(text, captionInsetNamed);
+    else
+        key.setText(fallback, captionInsetDefault);
+}
+
+void clearAllSolos()
+{
+    if (audioEngine != nullptr)
+        audioEngine->config->solo->clearAllSolos();
+}
+
+/** A custom-control key: its caption at the left, the pan picture in (24, 4, 30, 20) at the right. */
+class CustomControlKey final : public gui_modules::IconButton
+{
+public:
+    explicit CustomControlKey(int n)
+        : IconButton(56, 28, juce::Image(), ("CC" + juce::String(n + 1)).toRawUTF8(), 4, juce::Colour(amber),
+                     paletteColour(gui_modules::grey3), juce::Colour(keyGrey)),
+          picture(resources::getImage("pan_SX16Y16LA_png"))
+    {
+        resized();
+    }
+
+    void resized() override { caption.setBounds(2, 0, 24, getHeight()); }
+
+protected:
+    void paintButton(juce::Graphics& g, bool highlighted, bool down) override
+    {
+        IconButton::paintButton(g, highlighted, down);
+        g.setColour(getToggleState() ? paletteColour(gui_modules::grey0) : offColour);
+        g.drawImage(picture, juce::Rectangle<float>(24.0f, 4.0f, 30.0f, 20.0f), juce::RectanglePlacement::centred,
+                    true);
+    }
+
+private:
+    const juce::Image picture;
+};
+
+} // namespace
+
+namespace master
+{
+juce::String mainFaderCaption(int mfdr)
+{
+    const int g = mfdr < 2 ? 1 : mfdr;
+    struct Range
+    {
+        int first;
+        int last;
+        const char* prefix;
+    };
+    constexpr Range ranges[] = {{1, 4, "MAIN."}, {5, 12, "MTX."},  {13, 28, "DCA."},
+                                {29, 68, "CH."}, {69, 76, "AUX."}, {77, 92, "BUS."}};
+    for (const auto& r : ranges)
+        if (g >= r.first && g <= r.last)
+            return r.prefix + juce::String(g - r.first + 1);
+    return "MAIN.1";
+}
+
+int masterStripOfMainFader(int mfdr)
+{
+    return mfdr >= 2 ? mfdr + mainFaderToStrip : firstMainStrip;
+}
+} // namespace master
+
+MasterSection::MasterSection(juce::Component& ownerIn) : owner(ownerIn)
+{
+    setOpaque(true);
+    app::previousGuiScale = prefs().guiScale->getValue();
+
+    auto addKey = [this](std::unique_ptr<gui_modules::TxtButton>& key, int w, const char* caption, bool visible)
+    {
+        key = std::make_unique<gui_modules::TxtButton>(w, 32, caption, true);
+        key->addListener(this);
+        if (visible)
+            addAndMakeVisible(*key);
+        else
+            addChildComponent(*key);
+    };
+    addKey(loadButton, 52, "LOAD", false);
+    addKey(saveButton, 52, "SAVE", false);
+    addKey(resizeButton, 60, "RESIZE", true);
+
+    auto* speakers = audioEngine != nullptr ? audioEngine->config->monitor[1] : nullptr;
+    speakerLevel = std::make_unique<gui_modules::Encoder>(120, 36, 0, nullptr);
+    speakerLevel->setParameter(speakers != nullptr ? speakers->level : nullptr, 0, false, "Speaker");
+    speakerLevel->setValueColour(speakerGreen);
+    speakerLevel->titleLabel.setColour(juce::Label::textColourId, paletteColour(gui_modules::grey6));
+    addChildComponent(*speakerLevel);
+
+    const char* monitorImages[] = {"headphonesX24Y24_png", "monitorX24Y24_png", "monitorABX24Y24_png"};
+    for (int i = 0; i < 3; ++i)
+    {
+        auto& key = monitorBusButtons[(size_t) i];
+        key = std::make_unique<gui_modules::RadioButton>(68, 32, i, nullptr, "", true);
+        key->fixedIndexMode = true;
+        key->fixedIndex = i;
+        key->onColour = juce::Colour(monitorGreen);
+        key->offColour = paletteColour(gui_modules::grey2);
+        key->textColour = paletteColour(gui_modules::grey5);
+        key->caption.setColour(juce::Label::textColourId, key->textColour);
+        if (audioEngine != nullptr)
+            key->setParameter(audioEngine->config->solo->monitorBus);
+        addChildComponent(*key);
+    }
+    for (int i = 0; i < 3; ++i)
+        monitorBusButtons[(size_t) i]->icon = resources::getImage(monitorImages[i]);
+
+    for (int n = 0; n < customControlCount; ++n)
+    {
+        auto& key = customControlButtons[(size_t) n];
+        key = std::make_unique<CustomControlKey>(n);
+        key->setClickingTogglesState(true);
+        key->addListener(this);
+        addAndMakeVisible(*key);
+    }
+
+    for (int side = 0; side < 2; ++side)
+    {
+        auto& meter = meters[(size_t) side];
+        meter = std::make_unique<gui_modules::Meter>(8, 112, 5, gui_modules::meters::stripOutput, false);
+        meter->side = (uint8_t) side;
+        meter->setInterceptsMouseClicks(false, false);
+        addAndMakeVisible(*meter);
+    }
+    meterScale = std::make_unique<gui_modules::MeterScale>(30, 120, 5, false);
+    meterScale->setTextColour(paletteColour(gui_modules::grey6));
+    meterScale->setInterceptsMouseClicks(false, false);
+    addAndMakeVisible(*meterScale);
+    meterCaption = std::make_unique<gui_modules::TextLabel>(32, 16, 12.0f, paletteColour(gui_modules::grey6), "SOLO",
+                                                            juce::Justification::centred, 0);
+    addAndMakeVisible(*meterCaption);
+    meterClickArea.addListener(this);
+    addAndMakeVisible(meterClickArea);
+
+    const char* talkImages[] = {"talkA_png", "talkB_png"};
+    for (int n = 0; n < 2; ++n)
+    {
+        auto& talk = talkButtons[(size_t) n];
+        talk = std::make_unique<TalkButton>(36, 36, n, resources::getImage(talkImages[n]), juce::String());
+        talk->onColour = juce::Colour(amber);
+        talk->offColour = juce::Colour(keyGrey);
+        addAndMakeVisible(*talk);
+    }
+
+    listIcon = std::make_unique<gui_modules::IconButton>(24, 28, resources::getImage("listboxX4Y16_png"), nullptr, 7,
+                                                         juce::Colours::black, juce::Colour(0xff545454),
+                                                         juce::Colour(lightKey));
+    listIcon->iconWidth = 6;
+    listIcon->iconHeight = 24;
+    listIcon->iconTop = 1;
+    listIcon->addListener(this);
+    addChildComponent(*listIcon);
+
+    mainButton = std::make_unique<gui_modules::TxtButton>(87, 28, juce::String(), false);
+    styleSendsKey(*mainButton);
+    mainButton->addListener(this);
+    addChildComponent(*mainButton);
+
+    auto addSendsKeys = [this](std::vector<std::unique_ptr<gui_modules::TxtButton>>& keys, int count, int firstStrip,
+                               const char* prefix, int nameTag)
+    {
+        for (int n = 0; n < count; ++n)
+        {
+            auto key = std::make_unique<gui_modules::TxtButton>(54, 28, prefix + juce::String(n + 1), false);
+            styleSendsKey(*key);
+            key->addListener(this);
+            addChildComponent(*key);
+            keys.push_back(std::move(key));
+            if (auto* s = stripAt(firstStrip + n))
+            {
+                listeners.push_back(std::make_unique<ncl::Clistener>(this, s->name, nameTag));
+                listeners.push_back(std::make_unique<ncl::Clistener>(this, s->col, colourTag));
+            }
+        }
+    };
+    addSendsKeys(mainButtons, mainCount, firstMainStrip, "M", mainNameTag);
+    addSendsKeys(matrixButtons, matrixCount, firstMatrixStrip, "MX", matrixNameTag);
+    addSendsKeys(busButtons, busCount, firstBusStrip, "B", busNameTag);
+
+    for (int n = 0; n < muteGroupCount; ++n)
+    {
+        auto* group = audioEngine != nullptr ? audioEngine->muteGroups[n] : nullptr;
+        auto& key = muteButtons[(size_t) n];
+        key = std::make_unique<gui_modules::TxtButton>(24, 24, nullptr, juce::String(n + 1), juce::String(), false);
+        key->clickable = false;
+        key->onColour = juce::Colour(muteRed);
+        key->offColour = juce::Colour(darkKey);
+        key->setTextColours(juce::Colour(darkKey), juce::Colour(keyGrey));
+        if (group != nullptr)
+            key->setParameter(group->mute);
+        key->addListener(this);
+        addChildComponent(*key);
+    }
+
+    strip = std::make_unique<ChannelStrip>(stripWidth, 432, stripChannelAtStart, sectionStrip);
+    addAndMakeVisible(*strip);
+    fader = std::make_unique<FaderChannelStrip>(stripWidth, 488, stripChannelAtStart, fixedFader);
+    addAndMakeVisible(*fader);
+
+    // The nodes of tags 0..8 each announce themselves once, so every one of those steps runs once after start.
+    auto listen = [this](ncl::Cnode* node, int tag)
+    {
+        if (node == nullptr)
+            return;
+        listeners.push_back(std::make_unique<ncl::Clistener>(this, nullptr, tag));
+        listeners.back()->setNodeAndRefresh(node);
+    };
+    listen(prefs().guiScale, scaleTag);
+    listen(prefs().mainCompact, compactTag);
+    listen(local().localState->busMaster, busMasterTag);
+    listen(mainFader(), mainFaderTag);
+    listen(local().selectedStrip, selectionTag);
+    if (audioEngine != nullptr)
+    {
+        auto& meter = *audioEngine->config->meter;
+        listen(meter.mainMeter, meterSourceTag);
+        listen(meter.mainPosition, meterSourceTag);
+        listen(meter.surfaceMetering, meterSourceTag);
+        listen(audioEngine->stat->solo, meterSourceTag);
+        listen(audioEngine->config->talkback->assign, talkbackTag);
+    }
+    listen(prefs().consoleModel, modelTag);
+    listen(prefs().busButtonNames, busNamesTag);
+    for (int n = 0; n < customControlCount; ++n)
+        listeners.push_back(std::make_unique<ncl::Clistener>(
+            this, prefs().windows[firstCustomControlWindow + n]->activePage, customWindowTag));
+
+    compactStep();
+    masterStrip = firstMainStrip;
+    mainButtons[0]->setToggleState(true, juce::dontSendNotification);
+    pointStripsAt(masterStrip);
+    repaint();
+    listenCallback(busNamesTag, nullptr);
+    listenCallback(customWindowTag, nullptr);
+    setSize(fullWidth, height);
+}
+
+MasterSection::~MasterSection()
+{
+    listeners.clear();
+}
+
+void MasterSection::compactStep()
+{
+    compact = prefs().mainCompact->isOn();
+    loadButton->setVisible(!compact);
+    saveButton->setVisible(!compact);
+    const bool rack = isRack();
+    const char* rackCaptions[] = {"P", "S", "PS"};
+    const char* fullCaptions[] = {"PHONES", "SPEAKER", "PH+SPK"};
+    for (int i = 0; i < 3; ++i)
+        monitorBusButtons[(size_t) i]->caption.setText(rack ? rackCaptions[i] : fullCaptions[i],
+                                                       juce::dontSendNotification);
+
+    std::vector<juce::Component*> full = {listIcon.get(), mainButton.get(), meterScale.get(), &meterClickArea,
+                                          meterCaption.get()};
+    for (auto* keys : {&mainButtons, &matrixButtons, &busButtons})
+        for (auto& key : *keys)
+            full.push_back(key.get());
+    for (auto& key : muteButtons)
+        full.push_back(key.get());
+    for (auto& meter : meters)
+        full.push_back(meter.get());
+    for (auto& key : customControlButtons)
+        full.push_back(key.get());
+    for (auto& key : monitorBusButtons)
+        full.push_back(key.get());
+    for (auto& talk : talkButtons)
+        full.push_back(talk.get());
+    for (auto* c : full)
+        c->setVisible(!compact);
+    speakerLevel->setVisible(!compact && rack);
+    resized();
+}
+
+void MasterSection::resized()
+{
+    const int w = getWidth();
+    resizeButton->setTopLeftPosition(w - 66, 10);
+    strip->setTopLeftPosition(w - 68, 52);
+    fader->setTopLeftPosition(w - 68, 492);
+    if (compact)
+        return;
+
+    loadButton->setTopLeftPosition(10, 10);
+    saveButton->setTopLeftPosition(70, 10);
+    meters[0]->setTopLeftPosition(100, 94);
+    meters[1]->setTopLeftPosition(110, 94);
+    meterScale->setTopLeftPosition(72, 88);
+    meterCaption->setTopLeftPosition(92, 208);
+    meterClickArea.setBounds(72, 88, 56, meterScale->getHeight());
+    for (int n = 0; n < customControlCount; ++n)
+        customControlButtons[(size_t) n]->setTopLeftPosition(14, 90 + 32 * n);
+    const bool rack = isRack();
+    for (int i = 0; i < 3; ++i)
+        monitorBusButtons[(size_t) i]->setBounds(8, 228 + 32 * i, rack ? 68 : 112, 32);
+    if (rack)
+    {
+        talkButtons[0]->setTopLeftPosition(82, 236);
+        talkButtons[1]->setTopLeftPosition(82, 280);
+    }
+    else
+    {
+        talkButtons[0]->setTopLeftPosition(22, 330);
+        talkButtons[1]->setTopLeftPosition(72, 330);
+    }
+    speakerLevel->setTopLeftPosition(4, 330);
+    listIcon->setTopLeftPosition(96, 376);
+    mainButton->setTopLeftPosition(8, 376);
+    for (int n = 0; n < mainCount; ++n)
+        mainButtons[(size_t) n]->setTopLeftPosition(n % 2 == 0 ? 8 : 66, 438 + 32 * (n / 2));
+    for (int n = 0; n < matrixCount; ++n)
+        matrixButtons[(size_t) n]->setTopLeftPosition(n % 2 == 0 ? 8 : 66, 514 + 32 * (n / 2));
+    for (int n = 0; n < busCount; ++n)
+        busButtons[(size_t) n]->setTopLeftPosition(n % 2 == 0 ? 8 : 66, 654 + 32 * (n / 2));
+    for (int n = 0; n < muteGroupCount; ++n)
+        muteButtons[(size_t) n]->setTopLeftPosition(10 + 28 * (n % 4), n < 4 ? 930 : 958);
+}
+
+void MasterSection::paint(juce::Graphics& g)
+{
+    const int w = getWidth();
+    const int h = getHeight();
+    g.fillAll(paletteColour(gui_modules::grey3));
+    g.setColour(paletteColour(gui_modules::grey5));
+    g.fillRect(0, 0, 4, h);
+    g.setColour(paletteColour(gui_modules::grey0));
+    g.fillRect(4, 0, w - 4, 48);
+
+    if (masterStrip == local().selectedStrip->getIndex())
+    {
+        g.setColour(juce::Colour(amber));
+        g.drawRect(w - 72, 48, 72, 936, 2);
+    }
+    if (compact || w < 53)
+        return;
+
+    g.setColour(paletteColour(gui_modules::grey1));
+    g.fillRect(4, 48, w - 76, 354);
+    g.setColour(paletteColour(gui_modules::grey3));
+    g.fillRect(6, 48, w - 80, 32);
+    g.fillRect(6, 372, w - 80, 32);
+    g.setColour(paletteColour(gui_modules::grey2));
+    g.fillRoundedRectangle(8.0f, 84.0f, 68.0f, 136.0f, 3.0f);
+
+    for (int top : {matrixButtons[0]->getY(), busButtons[0]->getY()})
+    {
+        g.setColour(paletteColour(gui_modules::grey1));
+        g.fillRect(6, top - 12, w - 80, 8);
+        g.setColour(paletteColour(gui_modules::grey4));
+        g.fillRoundedRectangle(14.0f, (float) top - 9.0f, (float) w - 96.0f, 2.0f, 2.0f);
+    }
+
+    g.setColour(paletteColour(gui_modules::grey6));
+    g.setFont(gui_modules::arialFont(16.0f));
+    g.drawText("CC / MONITOR", juce::Rectangle<int>(4, 48, w - 70, 32), juce::Justification::centred);
+    g.drawText("BUS SENDS", juce::Rectangle<int>(4, 404, w - 72, 32), juce::Justification::centred);
+    g.drawText("MUTE GROUPS", juce::Rectangle<int>(0, 910, w - 66, 18), juce::Justification::centred);
+
+    auto frame = [&g](juce::Component& key, int stripNumber)
+    {
+        auto* s = stripAt(stripNumber);
+        if (s == nullptr)
+            return;
+        g.setColour(gui_modules::channelColour(s->col->getIndex()));
+        g.drawRect(key.getBounds().expanded(2), 2);
+    };
+    for (int n = 0; n < mainCount; ++n)
+        frame(*mainButtons[(size_t) n], firstMainStrip + n);
+    for (int n = 0; n < matrixCount; ++n)
+        frame(*matrixButtons[(size_t) n], firstMatrixStrip + n);
+    for (int n = 0; n < busCount; ++n)
+        frame(*busButtons[(size_t) n], firstBusStrip + n);
+
+    const auto mainBounds = mainButton->getBounds();
+    g.setColour(juce::Colour(keyGrey));
+    g.fillRect(mainBounds.getRight(), mainBounds.getY(), 1, mainBounds.getHeight());
+    g.drawRect(mainBounds.getX() - 1, mainBounds.getY() - 1, 114, mainBounds.getHeight() + 2, 2);
+}
+
+void MasterSection::mouseDrag(const juce::MouseEvent& event)
+{
+    const int distance = event.getDistanceFromDragStartX();
+    if (distance > dragThreshold)
+        prefs().mainCompact->setIndex(1, false, 0);
+    else if (distance < -dragThreshold)
+        prefs().mainCompact->setIndex(0, false, 0);
+}
+
+void MasterSection::pointStripsAt(int stripNumber)
+{
+    strip->setChannel(stripNumber);
+    fader->setChannel(stripNumber);
+}
+
+juce::Button* MasterSection::sendsButtonOf(int stripNumber)
+{
+    if (stripNumber >= firstBusStrip && stripNumber < firstBusStrip + busCount)
+        return busButtons[(size_t) (stripNumber - firstBusStrip)].get();
+    if (stripNumber >= firstMainStrip && stripNumber < firstMainStrip + mainCount)
+        return mainButtons[(size_t) (stripNumber - firstMainStrip)].get();
+    if (stripNumber >= firstMatrixStrip && stripNumber < firstMatrixStrip + matrixCount)
+        return matrixButtons[(size_t) (stripNumber - firstMatrixStrip)].get();
+    return nullptr;
+}
+
+void MasterSection::selectMain(int t)
+{
+    masterStrip = firstMainStrip + t % mainCount;
+    if (t < mainCount)
+    {
+        mainButtons[(size_t) t]->setToggleState(true, juce::dontSendNotification);
+        pointStripsAt(masterStrip);
+    }
+    else
+    {
+        const int g = mainFaderIndex();
+        masterStrip = master::masterStripOfMainFader(g);
+        const auto target = ce::mainFaderTarget(g);
+        if (target.dca)
+        {
+            strip->setDca(target.index);
+            fader->setDca(target.index);
+        }
+        else
+            pointStripsAt(target.index);
+        mainButton->setToggleState(true, juce::dontSendNotification);
+    }
+    repaint();
+}
+
+void MasterSection::selectSendsStrip(std::vector<std::unique_ptr<gui_modules::TxtButton>>& keys, int firstStrip, int n)
+{
+    masterStrip = firstStrip + n;
+    keys[(size_t) n]->setToggleState(true, juce::dontSendNotification);
+    pointStripsAt(masterStrip);
+    repaint();
+}
+
+void MasterSection::sendsToggle(int value, int stripNumber)
+{
+    auto& busMaster = *local().localState->busMaster;
+    const bool soloFollows = local().config->busSofSolo->isOn();
+    if (busMaster.getIndex() == value)
+    {
+        busMaster.setIndex(mainLrValue, false, 0);
+        if (soloFollows)
+            clearAllSolos();
+        return;
+    }
+    busMaster.setIndex(value, false, 0);
+    if (soloFollows)
+    {
+        clearAllSolos();
+        if (auto* s = stripAt(stripNumber))
+            s->solo->setIndex(1, false, 0);
+    }
+}
+
+void MasterSection::buttonClicked(juce::Button* button)
+{
+    auto& selected = *local().selectedStrip;
+    const bool masterSelected = masterStrip == selected.getIndex();
+    if (button == loadButton.get())
+        openSnapshotLoadDialog();
+    else if (button == saveButton.get())
+        openSnapshotSaveDialog();
+    else if (button == resizeButton.get())
+        showGuiScaleSelect(*resizeButton, owner);
+    else if (button == &meterClickArea)
+        showMeterSourceList(meterClickArea);
+    else if (button == listIcon.get())
+        showMainFaderSelect(*listIcon);
+    else if (button == mainButton.get())
+    {
+        local().localState->busMaster->setIndex(mainLrValue, false, 0);
+        if (local().config->busSofSolo->isOn())
+            clearAllSolos();
+    }
+    for (int n = 0; n < customControlCount; ++n)
+        if (button == customControlButtons[(size_t) n].get())
+            toggleCustomControlWindow(n, button->getToggleState());
+    for (int n = 0; n < mainCount; ++n)
+        if (button == mainButtons[(size_t) n].get())
+        {
+            selected.setIndex(firstMainStrip + n, false, 0);
+            sendsToggle(firstMainValue + n, firstMainStrip + n);
+        }
+    for (int n = 0; n < matrixCount; ++n)
+        if (button == matrixButtons[(size_t) n].get())
+        {
+            if (masterSelected)
+                selected.setIndex(firstMatrixStrip + n, false, 0);
+            sendsToggle(firstMatrixValue + n, firstMatrixStrip + n);
+        }
+    for (int n = 0; n < busCount; ++n)
+        if (button == busButtons[(size_t) n].get())
+        {
+            if (masterSelected)
+                selected.setIndex(firstBusStrip + n, false, 0);
+            sendsToggle(n, firstBusStrip + n);
+        }
+    for (int n = 0; n < muteGroupCount; ++n)
+        if (button == muteButtons[(size_t) n].get())
+        {
+            const auto mods = juce::ModifierKeys::getCurrentModifiers();
+            if (mods.isCtrlDown() || mods.isRightButtonDown())
+                showMuteGroupNameIconColour(*button, n);
+            else if (auto* mute = muteButtons[(size_t) n]->getParameter())
+                mute->selectNext();
+        }
+}
+
+void MasterSection::showMainFaderCaption()
+{
+    const int g = mainFaderIndex() < 2 ? 1 : mainFaderIndex();
+    const auto target = ce::mainFaderTarget(g);
+    const ncl::Cpar* name = nullptr;
+    if (audioEngine != nullptr)
+        name = target.dca ? audioEngine->dcas[target.index]->name : audioEngine->strips[target.index]->name;
+    showCaption(*mainButton, name, master::mainFaderCaption(g));
+}
+
+void MasterSection::showSendCaptions(std::vector<std::unique_ptr<gui_modules::TxtButton>>& keys, int firstStrip,
+                                     const char* prefix)
+{
+    for (size_t n = 0; n < keys.size(); ++n)
+    {
+        auto* s = stripAt(firstStrip + (int) n);
+        showCaption(*keys[n], s != nullptr ? s->name : nullptr, prefix + juce::String((int) n + 1));
+    }
+}
+
+void MasterSection::useMeterSlot(int slot)
+{
+    if (meters[0]->getMeterSlot() == slot)
+        return;
+    // A meter's slot is fixed when it is built: a new source kind needs new meters in the same places.
+    for (int side = 0; side < 2; ++side)
+    {
+        auto& meter = meters[(size_t) side];
+        const auto bounds = meter->getBounds();
+        const bool visible = meter->isVisible();
+        meter = std::make_unique<gui_modules::Meter>(8, 112, 5, slot, false);
+        meter->side = (uint8_t) side;
+        meter->setInterceptsMouseClicks(false, false);
+        meter->setBounds(bounds);
+        addChildComponent(*meter);
+        meter->setVisible(visible);
+        meter->toBehind(&meterClickArea);
+    }
+}
+
+void MasterSection::followMeterSource()
+{
+    if (audioEngine == nullptr)
+        return;
+    auto setSource = [this](int slot, int source, const juce::String& caption)
+    {
+        useMeterSlot(slot);
+        for (int side = 0; side < 2; ++side)
+        {
+            meters[(size_t) side]->sourceIndex = source;
+            meters[(size_t) side]->side = (uint8_t) side;
+        }
+        meterCaption->setText(caption, juce::dontSendNotification);
+    };
+    if (audioEngine->stat->solo->isOn())
+    {
+        setSource(meterSlotOfSolo, 0, "SOLO");
+        return;
+    }
+    auto& meter = *audioEngine->config->meter;
+    const int m = meter.mainMeter->getIndex();
+    if (m == monitorChoices || m == monitorChoices + 1)
+    {
+        setSource(gui_modules::meters::monitorPair, m - monitorChoices, m == monitorChoices ? "MON.A" : "MON.B");
+        return;
+    }
+    const int s = m == selectedChannelChoice ? local().selectedStrip->getIndex() : firstMainStrip + m;
+    auto* shown = stripAt(s);
+    if (shown == nullptr)
+        return;
+    const int position = meter.mainPosition->getIndex();
+    int tap = position - 1;
+    if (position == 0)
+    {
+        // AUTO takes the surface meters' tap of the strip's kind: aux channels meter as inputs.
+        const int kindTap[] = {0, 0, 1, 2, 3};
+        tap = meter.surfaceMetering->taps[kindTap[juce::jlimit(0, 4, (int) shown->kind)]]->getIndex();
+    }
+    const char* label = shown->getLabel() != nullptr ? shown->getLabel() : shown->getName();
+    setSource(tap == 1 ? gui_modules::meters::stripOutput : gui_modules::meters::stripInput, s,
+              label != nullptr ? juce::String::fromUTF8(label) : juce::String("?"));
+}
+
+void MasterSection::followCustomWindows()
+{
+    for (int n = 0; n < customControlCount; ++n)
+    {
+        auto& key = *customControlButtons[(size_t) n];
+        key.setToggleState(prefs().windows[firstCustomControlWindow + n]->activePage->isOn(),
+                           juce::dontSendNotification);
+        key.listenCallback(0, nullptr);
+        key.repaint();
+    }
+}
+
+void MasterSection::followMidiSends(int busMaster)
+{
+    auto& p = prefs();
+    if (!p.midiEnabled->isOn() || p.faderLayer1->getIndex() != 0)
+        return;
+    auto* midi = local().localState->midiNodes[0];
+    if (midi == nullptr)
+        return;
+    midi->sendsToFader->setIndex(busMaster < mainLrValue ? 1 : 0, false, 0);
+    if (busMaster < mainLrValue)
+        midi->sofMaster->setInt(busMaster, false, 0);
+}
+
+void MasterSection::listenCallback(int tag, ncl::Cnode*)
+{
+    switch (tag)
+    {
+        case scaleTag:
+            applyGuiScale();
+            return;
+        case compactTag:
+        case talkbackTag:
+        case modelTag:
+            compactStep();
+            return;
+        case busMasterTag:
+        {
+            const int b = local().localState->busMaster->getIndex();
+            if (b < firstMainValue)
+                selectSendsStrip(busButtons, firstBusStrip, b);
+            else if (b < firstMatrixValue)
+                selectMain(b - firstMainValue);
+            else if (b < mainLrValue)
+                selectSendsStrip(matrixButtons, firstMatrixStrip, b - firstMatrixValue);
+            else
+                selectMain(mainLrTarget);
+            followMidiSends(b);
+            return;
+        }
+        case mainFaderTag:
+        case busNamesTag:
+            showMainFaderCaption();
+            if (local().localState->busMaster->getIndex() == mainLrValue)
+                selectMain(mainLrTarget);
+            if (tag == busNamesTag)
+            {
+                showSendCaptions(mainButtons, firstMainStrip, "M");
+                showSendCaptions(matrixButtons, firstMatrixStrip, "MX");
+                showSendCaptions(busButtons, firstBusStrip, "B");
+            }
+            return;
+        case selectionTag:
+            // The Dorvik surfaces' selection lights follow here when the MIDI bridge comes.
+            repaint();
+            followMeterSource();
+            return;
+        case meterSourceTag:
+            followMeterSource();
+            return;
+        case mainNameTag:
+            showSendCaptions(mainButtons, firstMainStrip, "M");
+            return;
+        case matrixNameTag:
+            showSendCaptions(matrixButtons, firstMatrixStrip, "MX");
+            return;
+        case busNameTag:
+            showSendCaptions(busButtons, firstBusStrip, "B");
+            return;
+        case colourTag:
+            if (!compact)
+                repaint();
+            return;
+        case customWindowTag:
+            followCustomWindows();
+            return;
+        default:
+            return;
+    }
+}
+
+void MasterSection::applyGuiScale()
+{
+    const float x = prefs().guiScale->getValue();
+    auto& desktop = juce::Desktop::getInstance();
+    desktop.setGlobalScaleFactor(1.0f);
+    auto* window = dynamic_cast<juce::ResizableWindow*>(owner.getTopLevelComponent());
+    const bool fullScreen = window != nullptr && window->isFullScreen();
+    if (fullScreen)
+        window->setFullScreen(false);
+    closeAllWindows();
+    const auto size = app::rescaledMainSize(owner.getWidth(), app::previousGuiScale, x);
+    owner.setSize(size.width, size.height);
+    desktop.setGlobalScaleFactor(x);
+    app::previousGuiScale = x;
+    owner.resized();
+    if (fullScreen)
+        window->setFullScreen(true);
+    resizeButton->setToggleState(app::isScaled(x), juce::dontSendNotification);
+}

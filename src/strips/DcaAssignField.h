@@ -1,0 +1,84 @@
+// The DCA field of a section strip that stands for a DCA: a numbered dot per possible member (40 channels, 8 aux,
+// 16 buses, 4 mains, 8 matrices, phones and speakers), lit in the member's colour.
+#pragma once
+
+#include "gui_modules/ParameterBinding.h"
+#include "gui_modules/TextLabel.h"
+
+#include <array>
+#include <juce_gui_basics/juce_gui_basics.h>
+#include <memory>
+
+namespace ae
+{
+class Cgroup;
+}
+
+/** One member dot. A right or Ctrl click toggles the member's DCA tag; a plain click goes on to the field. */
+class DcaDot : public juce::Component
+{
+public:
+    /** Strip indices of the two monitor dots. */
+    static constexpr int phonesDot = 76;
+    static constexpr int speakersDot = 77;
+
+    /** The caption is number + 1, or text when given ("PH", "SPK"). */
+    DcaDot(int width, int height, int number, int stripIndex, const char* text = nullptr);
+
+    void paint(juce::Graphics& g) override;
+    void mouseDown(const juce::MouseEvent& e) override;
+
+    juce::Colour colour;
+    gui_modules::TextLabel numberLabel;
+    /** Set by the owning field; null until its first setDca. */
+    ae::Cgroup* dca = nullptr;
+    const int stripIndex;
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(DcaDot)
+};
+
+/**
+    Shows the members of one DCA. The group keeps its member flags up to date on the tree's update thread from the
+    tag texts; the field reads them on every sixth 100 ms tick (and at once after setDca), so a member added on the
+    console lights within 600 ms. A plain click opens the channel picker for the DCA.
+*/
+class DcaAssignField : public juce::Component, public ncl::ClistenCallbackHandler
+{
+public:
+    static constexpr int dotCount = 78;
+    /** Ticks between two refreshes, plus one. */
+    static constexpr int refreshTicks = 5;
+
+    DcaAssignField(int width, int height);
+    ~DcaAssignField() override;
+
+    /** Shows DCA 0..15 (an index outside shows no members and takes no clicks on its dots). */
+    void setDca(int dca);
+
+    void listenCallback(int tag, ncl::Cnode* node) override;
+    void paint(juce::Graphics& g) override;
+    void resized() override;
+    void mouseDown(const juce::MouseEvent& e) override;
+    void visibilityChanged() override;
+
+    ae::Cgroup* getDca() const { return dca; }
+    DcaDot& getDot(int i) { return *dots[(size_t) i]; }
+
+private:
+    enum Tag
+    {
+        tickTag = 0,
+        dcaTag = 1
+    };
+
+    void refresh();
+
+    gui_modules::ParameterBinding tickBinding{*this, tickTag};
+    ae::Cgroup* dca = nullptr;
+    std::array<std::unique_ptr<DcaDot>, dotCount> dots;
+    int refreshCountdown = 0;
+    std::vector<std::unique_ptr<gui_modules::TextLabel>> sectionLabels;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(DcaAssignField)
+};

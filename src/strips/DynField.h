@@ -1,0 +1,97 @@
+// The gate and dynamics fields of a channel strip: the model's name on a box lit while the processor is on, the
+// side-chain and crossover indicators and a small gain-reduction meter.
+#pragma once
+
+#include "gui_modules/Meter.h"
+#include "gui_modules/ParameterBinding.h"
+#include "gui_modules/TextStatusBox.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace ae
+{
+class Cchannel;
+class Cdynamics;
+} // namespace ae
+
+/**
+    A 14 x 34 gain-reduction meter with a 6 x 6 state indicator, set up per dynamics model: the meter type and lit
+    colour follow the model; models with an indicator follow the meter datagrams to light it.
+*/
+class DynMeter : public juce::Component, public ncl::ClistenCallbackHandler
+{
+public:
+    static constexpr int gateVertical = 0;
+    static constexpr int dynamicsVertical = 1;
+
+    /** kind 0 gate or 1 dynamics (vertical); 2 and 3 are the horizontal forms. */
+    explicit DynMeter(int kind);
+    ~DynMeter() override;
+
+    /** Shows the gate or dynamics of strip (null: none). */
+    void setStrip(ae::Cchannel* strip);
+
+    void listenCallback(int tag, ncl::Cnode* node) override;
+    void paint(juce::Graphics& g) override;
+
+    ae::Cdynamics* getProcessor() const;
+
+    const int kind;
+    const bool isDynamics;
+    gui_modules::Meter meter;
+    int indicatorMode = 0;
+    juce::Rectangle<int> indicatorRect;
+
+private:
+    enum Tag
+    {
+        modelTag = 0,
+        tickTag = 1
+    };
+
+    ae::Cchannel* strip = nullptr;
+    gui_modules::ParameterBinding modelBinding{*this, modelTag};
+    gui_modules::ParameterBinding tickBinding{*this, tickTag};
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(DynMeter)
+};
+
+/** The gate field (isGate) or the dynamics field of a strip. Draws only; the strip takes the clicks. */
+class DynField : public juce::Component, public ncl::ClistenCallbackHandler
+{
+public:
+    DynField(int width, int height, bool isGate);
+    ~DynField() override;
+
+    /** Shows strip 0..75 (an index outside, or a strip without the processor, shows the empty field). */
+    void setChannel(int strip);
+
+    void listenCallback(int tag, ncl::Cnode* node) override;
+    void paint(juce::Graphics& g) override;
+
+    /** The gate or dynamics node shown, or null. */
+    ae::Cdynamics* getProcessor() const { return processor; }
+
+    DynMeter meter;
+    juce::Label label;
+    gui_modules::TextStatusBox sideChainBox;
+    gui_modules::TextStatusBox crossoverBox;
+    const bool isGate;
+    juce::Colour boxColour;
+
+private:
+    enum Tag
+    {
+        modelTag = 0,
+        onTag = 1
+    };
+
+    void showOn();
+    void showModel();
+
+    ae::Cdynamics* processor = nullptr;
+    gui_modules::ParameterBinding modelBinding{*this, modelTag};
+    gui_modules::ParameterBinding onBinding{*this, onTag};
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(DynField)
+};

@@ -1,0 +1,883 @@
+// The fader channel strip: its modes (channel, sends on fader, DCA, send, effects, MIDI, empty), its layer slot,
+// its meters and its keys.
+#include "strips/FaderChannelStrip.h"
+
+#include "ae/Caeconfig.h"
+#include "ae/CaudioEngine.h"
+#include "ae/Cchannel.h"
+#include "ae/Cchinput.h"
+#include "ae/Cchsend.h"
+#include "ae/Cgroup.h"
+#include "ae/Cmetercfg.h"
+#include "ae/CparTag.h"
+#include "ae/Csolocfg.h"
+#include "ae/Ctalkback.h"
+#include "ce/Cconfig.h"
+#include "ce/CcontrolEngine.h"
+#include "ce/Cfader.h"
+#include "ce/Clocalprefs.h"
+#include "gui_modules/Fonts.h"
+#include "gui_modules/MeterSources.h"
+#include "gui_modules/Palette.h"
+#include "models/fx/Cfxunit.h"
+#include "strips/StripActions.h"
+#include "strips/StripNodes.h"
+#include "strips/StripRules.h"
+
+namespace
+{
+using gui_modules::paletteColour;
+using strips::Kind;
+
+constexpr int meterWidth = 3;
+constexpr int monoMeterWidth = 4;
+constexpr int meterHeight = 200;
+constexpr int meterTop = 216;
+constexpr int stereoLeftX = 53;
+constexpr int monoLeftX = 55;
+constexpr int rightMeterX = 58;
+constexpr int stripMeterType = 2;
+constexpr int channelFaderType = 3;
+constexpr int faderInset = 20;
+constexpr juce::uint32 soloYellow = 0xffe7e600;
+constexpr juce::uint32 muteRed = 0xfff25056;
+constexpr float labelFont = 16.0f;
+constexpr int lightColumns[4] = {5, 19, 33, 47};
+constexpr int postFaderTap = 1;
+/** Surface meter taps by kind: "in" (channels and aux), "bus", "main", "mtx", then "dca". */
+constexpr int dcaTap = 4;
+constexpr int frameThickness = 2;
+constexpr int levelMarkInset = 12;
+
+ncl::Cpar* surfaceTap(int which)
+{
+    auto* engine = strips::engine();
+    if (engine == nullptr || engine->config == nullptr || engine->config->meter == nullptr)
+        return nullptr;
+    auto* metering = engine->config->meter->surfaceMetering;
+    return metering != nullptr ? metering->taps[which] : nullptr;
+}
+
+/** The surface meter tap of a strip kind. */
+ncl::Cpar* surfaceTapOf(Kind kind)
+{
+    return surfaceTap(kind == Kind::aux ? 0 : juce::jmax(0, (int) kind - 1));
+}
+
+CcontrolEngine* local()
+{
+    return strips::localEngine();
+}
+
+bool localSwitch(ncl::CparBool* ce::Cconfig::*member)
+{
+    auto* engine = local();
+    return engine != nullptr && engine->config != nullptr && strips::isOn(engine->config->*member);
+}
+
+void clearAllSolos()
+{
+    auto* engine = strips::engine();
+    if (engine != nullptr && engine->config != nullptr && engine->config->solo != nullptr)
+        engine->config->solo->clearAllSolos();
+}
+
+strips::SendState stateOf(const ae::Cchsend& send)
+{
+    return {strips::isOn(send.on), send.mode != nullptr ? send.mode->getIndex() : -1, strips::isOn(send.preOn),
+            send.pre != nullptr ? send.pre->getIndex() : -1};
+}
+
+strips::SendState stateOf(const ae::Cchmain& send)
+{
+    return {strips::isOn(send.on), -1, false, send.pre != nullptr ? send.pre->getIndex() : -1};
+}
+
+void styleLabel(juce::Label& label, juce::Colour colour, const char* text)
+{
+    label.setFont(gui_modules::arialFont(labelFont));
+    label.setJustificationType(juce::Justification::centred);
+    label.setColour(juce::Label::textColourId, colour);
+    label.setText(text, juce::dontSendNotification);
+    label.setInterceptsMouseClicks(false, false);
+}
+
+juce::Colour dcaColour(int k)
+{
+    const auto* group = strips::dcaAt(k);
+    return strips::colourOf(group != nullptr ? group->col : nullptr);
+}
+} // namespace
+
+FaderChannelStrip::TagLight::TagLight(const juce::String& text, juce::Colour onColour)
+    : gui_modules::SquaredButton({}, onColour)
+{
+    setButtonText(text);
+    setColour(juce::TextButton::buttonColourId, paletteColour(gui_modules::grey2));
+    setColour(juce::TextButton::textColourOnId, paletteColour(gui_modules::grey0));
+    setColour(juce::TextButton::textColourOffId, paletteColour(gui_modules::grey5));
+}
+
+FaderChannelStrip::FaderChannelStrip(int width, int height, int slotIn, bool fixedFaderIn)
+    : slotLabel(width, 20, 18.0f, paletteColour(gui_modules::grey5), "IDX", juce::Justification::centred, 0),
+      emptyLabel(width, 20, 11.0f, paletteColour(gui_modules::grey5), "EMPTY", juce::Justification::centred, 0),
+      channelInfo(width, headerHeight, false), dcaInfo(width, headerHeight), sendInfo(width, headerHeight, 0),
+      fxParameterInfo(width, headerHeight), fxInfo(width, height - 50), midiInfo(width, headerHeight),
+      midiFader(width, height - 50, true),
+      soloButton(width - 4, 32, strips::stripAt(0) != nullptr ? strips::stripAt(0)->solo : nullptr,
+                 strips::stripAt(0) != nullptr ? strips::stripAt(0)->soloLed : nullptr, "SOLO"),
+      fader(width - 16, faderHeight, channelFaderType,
+            strips::stripAt(0) != nullptr ? strips::stripAt(0)->fdr : nullptr, true, true),
+      onButton(width - 8, 32, nullptr, nullptr, "ON"),
+      muteButton(width - 4, 32, strips::stripAt(0) != nullptr ? strips::stripAt(0)->mute : nullptr,
+                 strips::stripAt(0) != nullptr ? strips::stripAt(0)->effectiveMute : nullptr, "MUTE"),
+      backgroundColour(paletteColour((slotIn & 4) == 0 ? gui_modules::grey3 : gui_modules::grey2)),
+      fixedFader(fixedFaderIn), channel(slotIn), slot(slotIn)
+{
+    addAndMakeVisible(slotLabel);
+    addAndMakeVisible(emptyLabel);
+    for (juce::Component* header : std::initializer_list<juce::Component*>{
+             &channelInfo, &dcaInfo, &sendInfo, &fxParameterInfo, &fxInfo, &midiInfo, &midiFader})
+        addChildComponent(*header);
+
+    soloButton.clickable = false;
+    soloButton.setColours(juce::Colour(soloYellow), juce::Colour(0));
+    addAndMakeVisible(soloButton);
+    addAndMakeVisible(dcaClickArea);
+    for (int k = 0; k < dcaLights; ++k)
+    {
+        dcaButtons[(size_t) k] = std::make_unique<TagLight>(juce::String(k + 1), dcaColour(k));
+        addChildComponent(*dcaButtons[(size_t) k]);
+    }
+    addAndMakeVisible(muteGroupClickArea);
+    useMeterSlot(gui_modules::meters::stripOutput);
+
+    fader.trackInsetLeft = faderInset;
+    fader.trackInsetRight = faderInset;
+    fader.fillColour = paletteColour(gui_modules::paletteBlue);
+    fader.valueBoxColour = paletteColour(gui_modules::grey7);
+    fader.quarterMark = true;
+    fader.setDoubleClickReturnValue(false, 0.0);
+    addAndMakeVisible(fader);
+
+    styleLabel(sofLabel, paletteColour(gui_modules::grey8), "SOF");
+    addAndMakeVisible(sofLabel);
+    styleLabel(nameLabel, paletteColour(gui_modules::grey5), " ");
+    nameLabel.setBorderSize(juce::BorderSize<int>(1));
+    addAndMakeVisible(nameLabel);
+    addChildComponent(onButton);
+    for (int k = 0; k < muteGroupLights; ++k)
+    {
+        muteGroupButtons[(size_t) k] =
+            std::make_unique<TagLight>(juce::String(k + 1), paletteColour(gui_modules::paletteRed));
+        addChildComponent(*muteGroupButtons[(size_t) k]);
+    }
+    muteButton.setColours(juce::Colour(muteRed), juce::Colour(0));
+    addAndMakeVisible(muteButton);
+
+    for (juce::Button* button : std::initializer_list<juce::Button*>{&soloButton, &dcaClickArea, &muteGroupClickArea})
+        button->addListener(this);
+    for (auto& light : dcaButtons)
+        light->addListener(this);
+    for (auto& light : muteGroupButtons)
+        light->addListener(this);
+
+    auto* own = strips::stripAt(slot);
+    tagsBinding.bindQuietly(own != nullptr ? own->tags : nullptr);
+    busMasterBinding.bindQuietly(strips::busMasterParameter());
+    selectionBinding.bindQuietly(strips::selectionParameter());
+    auto* engine = local();
+    fineBinding.bindQuietly(engine != nullptr && engine->localPrefs != nullptr ? engine->localPrefs->faderFine
+                                                                               : nullptr);
+    for (int k = 0; k < dcaLights; ++k)
+    {
+        dcaColourBindings[(size_t) k] = std::make_unique<gui_modules::ParameterBinding>(*this, firstDcaColourTag + k);
+        const auto* group = strips::dcaAt(k);
+        dcaColourBindings[(size_t) k]->bindQuietly(group != nullptr ? group->col : nullptr);
+    }
+    listenCallback(tagsTag, nullptr);
+    setSize(width, height);
+}
+
+FaderChannelStrip::~FaderChannelStrip()
+{
+    for (juce::Button* button : std::initializer_list<juce::Button*>{&soloButton, &dcaClickArea, &muteGroupClickArea})
+        button->removeListener(this);
+    for (auto& light : dcaButtons)
+        light->removeListener(this);
+    for (auto& light : muteGroupButtons)
+        light->removeListener(this);
+}
+
+void FaderChannelStrip::setAssignment(ncl::Cnode* faderNode, int fixedDestIn, int slotIn)
+{
+    fixedDest = fixedDestIn;
+    slot = slotIn;
+    assignmentBinding.bindQuietly(faderNode);
+    listenCallback(assignmentTag, faderNode);
+}
+
+void FaderChannelStrip::hideModeChildren()
+{
+    // What a mode does not show does not listen either; the mode being entered binds what it shows.
+    channelInfo.setChannel(-1);
+    dcaInfo.setDca(-1);
+    sendInfo.setChannel(-1);
+    sendInfo.setBus(-1, false);
+    fxParameterInfo.setParameter(nullptr, -1);
+    fxInfo.setParameter(nullptr, -1, false);
+    midiFader.setParameter(nullptr);
+    onButton.setParameters(nullptr, nullptr, nullptr, false);
+    muteButton.setParameters(nullptr, nullptr, nullptr, false);
+    for (juce::Component* child : std::initializer_list<juce::Component*>{
+             &channelInfo, &dcaInfo, &sendInfo, &fxParameterInfo, &fxInfo, &midiInfo, &midiFader, &onButton, &sofLabel,
+             &dcaClickArea, &muteButton})
+        child->setVisible(false);
+    for (auto& light : dcaButtons)
+        light->setVisible(false);
+    for (auto& light : muteGroupButtons)
+        light->setVisible(false);
+}
+
+void FaderChannelStrip::setChannel(int newChannel)
+{
+    auto* strip = strips::stripAt(newChannel);
+    if (strip == nullptr)
+    {
+        showEmpty(slot);
+        return;
+    }
+    channel = newChannel;
+    dca = -1;
+    sendDest = -1;
+    fxUnit = -1;
+    hideModeChildren();
+    channelInfo.setChannel(channel);
+    channelInfo.setVisible(true);
+    soloButton.setParameters(strip->solo, strip->soloLed, nullptr, false);
+    soloButton.setVisible(true);
+    dcaClickArea.setVisible(true);
+    for (auto& light : dcaButtons)
+        light->setVisible(true);
+    showChannelFader(*strip);
+
+    metersShown = true;
+    bindMeters(channel, false);
+    tagsBinding.bindQuietly(strip->tags);
+    levelMarkBinding.bindQuietly(strip->effectiveFdr);
+    soloLedBinding.bindQuietly(strip->soloLed);
+    soloParameter = strip->solo;
+    listenCallback(tagsTag, nullptr);
+    listenCallback(levelMarkTag, nullptr);
+    listenCallback(meterSettingsTag, nullptr);
+    repaint();
+    setVisible(true);
+}
+
+void FaderChannelStrip::showChannelFader(ae::Cchannel& strip)
+{
+    const auto kind = (Kind) strip.kind;
+    const auto route = fixedFader
+                           ? strips::SofRoute{}
+                           : strips::sendsOnFaderRoute(kind, strips::indexOf(busMasterBinding.getParameter(), -1));
+    ncl::Cpar* level = nullptr;
+    ncl::Cpar* on = nullptr;
+    strips::SendState state;
+    bool group = false;
+    if (route.kind == strips::DestKind::main)
+    {
+        if (const auto* send = strip.mainSend[route.slot])
+        {
+            level = send->level;
+            on = send->on;
+            state = stateOf(*send);
+        }
+    }
+    else if (route.kind != strips::DestKind::none)
+    {
+        if (const auto* send = strip.send[route.slot])
+        {
+            level = send->level;
+            on = send->on;
+            state = stateOf(*send);
+            group = state.mode == strips::sendModeGroup;
+        }
+    }
+
+    if (level != nullptr)
+    {
+        const int busMaster = strips::indexOf(busMasterBinding.getParameter(), -1);
+        fader.setParameter(level);
+        fader.valueBoxColour = paletteColour(state.on ? gui_modules::grey7 : gui_modules::grey5);
+        fader.fillColour = juce::Colour(strips::sofFaderFill(route.kind, state, strips::indexOf(strip.ptap)));
+        fader.setVisible(!group);
+        onButton.setParameters(on, on, nullptr, false);
+        onButton.setVisible(true);
+        sofLabel.setVisible(true);
+        muteButton.setVisible(false);
+        muteGroupClickArea.setVisible(false);
+        for (auto& light : muteGroupButtons)
+            light->setVisible(false);
+        sendOnBinding.bindQuietly(on);
+        nameLabel.setText(strips::sendRouteText(kind, strips::labelOf(&strip), busMaster,
+                                                strips::labelOf(strips::destinationAt(busMaster))),
+                          juce::dontSendNotification);
+        fader.repaint();
+        return;
+    }
+
+    fader.setParameter(strip.fdr);
+    fader.valueBoxColour = paletteColour(gui_modules::grey7);
+    fader.fillColour = paletteColour(gui_modules::paletteBlue);
+    fader.setVisible(true);
+    fader.repaint();
+    onButton.setVisible(false);
+    sofLabel.setVisible(false);
+    muteButton.setParameters(strip.mute, strip.effectiveMute, strip.muteOverride, false);
+    muteButton.setVisible(true);
+    muteGroupClickArea.setVisible(true);
+    for (auto& light : muteGroupButtons)
+        light->setVisible(true);
+    sendOnBinding.bindQuietly(nullptr);
+    nameLabel.setText({}, juce::dontSendNotification);
+}
+
+void FaderChannelStrip::setDca(int newDca)
+{
+    auto* group = strips::dcaAt(newDca >= strips::dcaCount ? 0 : newDca);
+    if (group == nullptr)
+    {
+        showEmpty(slot);
+        return;
+    }
+    levelMarkBinding.bindQuietly(nullptr);
+    sendOnBinding.bindQuietly(nullptr);
+    tagsBinding.bindQuietly(nullptr);
+    dca = newDca >= strips::dcaCount ? 0 : newDca;
+    channel = -1;
+    sendDest = -1;
+    fxUnit = -1;
+    hideModeChildren();
+    nameLabel.setText("DCA " + juce::String(dca + 1), juce::dontSendNotification);
+    soloButton.setParameters(group->solo, group->soloLed, nullptr, false);
+    soloButton.setVisible(true);
+    dcaInfo.setDca(dca);
+    dcaInfo.setVisible(true);
+    metersShown = true;
+    fader.setParameter(group->fader);
+    fader.valueBoxColour = paletteColour(gui_modules::grey7);
+    fader.fillColour = paletteColour(gui_modules::paletteBlue);
+    fader.setVisible(true);
+    muteButton.setParameters(group->mute, group->mute, nullptr, false);
+    muteButton.setVisible(true);
+    soloLedBinding.bindQuietly(group->soloLed);
+    soloParameter = group->solo;
+    bindMeters(dca, true);
+    listenCallback(meterSettingsTag, nullptr);
+    repaint();
+    setVisible(true);
+}
+
+void FaderChannelStrip::setSend(int source, int dest, bool busSource)
+{
+    if (source > strips::stripCount)
+        source = 1;
+    auto* from = strips::stripAt(source - 1);
+    const auto destKind = strips::destinationKind(dest);
+    if (from == nullptr || destKind == strips::DestKind::none)
+    {
+        showEmpty(slot);
+        return;
+    }
+    levelMarkBinding.bindQuietly(nullptr);
+    sendOnBinding.bindQuietly(nullptr);
+    tagsBinding.bindQuietly(nullptr);
+    channel = source - 1;
+    dca = -1;
+    fxUnit = -1;
+    sendDest = dest;
+    sendFromSource = !busSource;
+    nameLabel.setText(" ", juce::dontSendNotification);
+    hideModeChildren();
+    sendInfo.setChannel(channel);
+    sendInfo.setBus(dest, busSource);
+    sendInfo.setVisible(true);
+
+    const auto sourceKind = (Kind) from->kind;
+    const bool inputSource = sourceKind == Kind::channel || sourceKind == Kind::aux;
+    const int destNumber = dest - (destKind == strips::DestKind::main     ? strips::firstMainDestination
+                                   : destKind == strips::DestKind::matrix ? strips::firstMatrixDestination
+                                                                          : 0);
+    const int sendSlot = destKind == strips::DestKind::matrix ? 16 + destNumber : destNumber;
+    ncl::Cpar* level = nullptr;
+    ncl::Cpar* on = nullptr;
+    strips::SendState state;
+    if (destKind == strips::DestKind::main && (int) sourceKind <= (int) Kind::bus)
+    {
+        if (const auto* send = from->mainSend[destNumber])
+        {
+            level = send->level;
+            on = send->on;
+            state = stateOf(*send);
+        }
+    }
+    else if ((inputSource && destKind != strips::DestKind::main) ||
+             (destKind == strips::DestKind::matrix && (sourceKind == Kind::main || sourceKind == Kind::bus)) ||
+             (destKind == strips::DestKind::bus && sourceKind == Kind::bus))
+    {
+        if (const auto* send = from->send[sendSlot])
+        {
+            level = send->level;
+            on = send->on;
+            state = stateOf(*send);
+        }
+    }
+
+    const bool toItself =
+        sourceKind == Kind::bus && destKind == strips::DestKind::bus && channel == dest + strips::firstBusStrip;
+    fader.valueBoxColour = paletteColour(gui_modules::grey7);
+    sofLabel.setVisible(false);
+    if (level == nullptr)
+    {
+        fader.setVisible(false);
+        onButton.setVisible(false);
+        soloButton.setParameters(nullptr, nullptr, nullptr, false);
+        soloButton.setVisible(false);
+        soloParameter = nullptr;
+        soloLedBinding.bindQuietly(nullptr);
+        metersShown = false;
+        bindMeters(-1, false);
+    }
+    else
+    {
+        fader.setParameter(level);
+        fader.fillColour = juce::Colour(strips::sendStripFill(sourceKind, destKind, state));
+        fader.setVisible(!(inputSource && state.mode == strips::sendModeGroup) && !toItself);
+        onButton.setParameters(on, on, nullptr, false);
+        onButton.setVisible(!toItself);
+        if (!toItself)
+        {
+            const int m = sendFromSource ? channel : dest + strips::firstBusStrip;
+            auto* meterStrip = strips::stripAt(m);
+            metersShown = true;
+            soloLedBinding.bindQuietly(meterStrip->soloLed);
+            soloParameter = meterStrip->solo;
+            soloButton.setParameters(meterStrip->solo, meterStrip->soloLed, nullptr, false);
+            soloButton.setVisible(true);
+            bindMeters(m, false);
+        }
+    }
+    fader.repaint();
+    listenCallback(meterSettingsTag, nullptr);
+    repaint();
+    setVisible(true);
+}
+
+void FaderChannelStrip::setFxUnit(int parameter, int unitIndex)
+{
+    auto* unit = strips::fxUnitAt(unitIndex);
+    if (unit == nullptr)
+    {
+        showEmpty(slot);
+        return;
+    }
+    sendOnBinding.bindQuietly(&unit->assignedChannel());
+    levelMarkBinding.bindQuietly(nullptr);
+    tagsBinding.bindQuietly(nullptr);
+    channel = -1;
+    dca = -1;
+    sendDest = -1;
+    fxUnit = unitIndex;
+    nameLabel.setText(" ", juce::dontSendNotification);
+    hideModeChildren();
+    auto* shown = parameter < 1 ? &unit->fxMix() : unit->param(parameter - 1);
+    fxParameterInfo.setParameter(shown, unitIndex);
+    fxInfo.setParameter(shown, unitIndex, parameter < 1);
+    fxParameterInfo.setVisible(true);
+    fxInfo.setVisible(true);
+    showWithoutSoloOrMeters();
+}
+
+void FaderChannelStrip::showWithoutSoloOrMeters()
+{
+    soloButton.setParameters(nullptr, nullptr, nullptr, false);
+    soloButton.setVisible(false);
+    fader.setParameter(nullptr);
+    fader.setVisible(false);
+    soloParameter = nullptr;
+    soloLedBinding.bindQuietly(nullptr);
+    metersShown = false;
+    bindMeters(-1, false);
+    layoutMeters();
+    repaint();
+    setVisible(true);
+}
+
+void FaderChannelStrip::setMidi(ncl::Cnode* faderNode)
+{
+    auto* slotNode = dynamic_cast<ce::Cfader*>(faderNode);
+    levelMarkBinding.bindQuietly(nullptr);
+    sendOnBinding.bindQuietly(nullptr);
+    tagsBinding.bindQuietly(nullptr);
+    channel = -1;
+    dca = -1;
+    sendDest = -1;
+    fxUnit = -1;
+    nameLabel.setText(" ", juce::dontSendNotification);
+    hideModeChildren();
+    midiInfo.setMidi(strips::indexOf(slotNode != nullptr ? slotNode->destination : nullptr),
+                     strips::indexOf(slotNode != nullptr ? slotNode->index : nullptr));
+    midiFader.setParameter(slotNode != nullptr ? slotNode->value : nullptr);
+    midiInfo.setVisible(true);
+    midiFader.setVisible(true);
+    showWithoutSoloOrMeters();
+}
+
+void FaderChannelStrip::showEmpty(int slotNumber)
+{
+    channel = -1;
+    dca = -1;
+    sendDest = -1;
+    fxUnit = -1;
+    levelMarkBinding.bindQuietly(nullptr);
+    sendOnBinding.bindQuietly(nullptr);
+    tagsBinding.bindQuietly(nullptr);
+    soloLedBinding.bindQuietly(nullptr);
+    soloParameter = nullptr;
+    nameLabel.setText(juce::String(slotNumber + 1), juce::dontSendNotification);
+    slotLabel.setText(juce::String(slotNumber + 1), juce::dontSendNotification);
+    hideModeChildren();
+    soloButton.setVisible(false);
+    muteGroupClickArea.setVisible(false);
+    metersShown = false;
+    bindMeters(-1, false);
+    layoutMeters();
+    fader.setParameter(nullptr);
+    fader.valueBoxColour = paletteColour(gui_modules::grey4);
+    fader.fillColour = paletteColour(gui_modules::grey0);
+    fader.setVisible(true);
+    fader.repaint();
+    repaint();
+    setVisible(true);
+}
+
+void FaderChannelStrip::applyAssignment()
+{
+    auto* slotNode = dynamic_cast<ce::Cfader*>(assignmentBinding.getNode());
+    if (slotNode == nullptr)
+        return;
+    const int type = strips::indexOf(slotNode->type);
+    const auto target =
+        strips::decodeLayerSlot(type, strips::indexOf(slotNode->index), strips::indexOf(slotNode->destination),
+                                strips::indexOf(selectionBinding.getParameter()));
+    using Mode = strips::LayerTarget::Mode;
+    switch (target.mode)
+    {
+        case Mode::channel:
+            setChannel(target.strip);
+            break;
+        case Mode::dca:
+            setDca(target.dca);
+            break;
+        case Mode::midi:
+            setMidi(slotNode);
+            break;
+        case Mode::send:
+            setSend(target.strip + 1, target.dest, target.busSource);
+            break;
+        case Mode::fx:
+            setFxUnit(target.parameter, target.unit);
+            break;
+        case Mode::empty:
+        default:
+            showEmpty(slot);
+            break;
+    }
+}
+
+void FaderChannelStrip::followDestinationColour()
+{
+    const int s = strips::indexOf(busMasterBinding.getParameter(), -1);
+    const auto* strip = strips::stripAt(channel);
+    const int k = strip != nullptr ? (int) strip->kind : -1;
+    const bool follows =
+        strip != nullptr &&
+        ((k <= (int) Kind::aux && s >= 0 && s < strips::firstMainDestination) ||
+         (k <= (int) Kind::bus && s >= strips::firstMainDestination && s < strips::firstMatrixDestination));
+    const auto* dest = follows ? strips::destinationAt(s) : nullptr;
+    destColourBinding.bindQuietly(dest != nullptr ? dest->col : nullptr);
+}
+
+void FaderChannelStrip::showTags()
+{
+    auto* strip = strips::stripAt(channel);
+    const auto* tags = strip != nullptr ? strip->tags : nullptr;
+    if (tags != nullptr)
+    {
+        for (int k = 0; k < dcaLights; ++k)
+            if (const auto* group = strips::dcaAt(k))
+                dcaButtons[(size_t) k]->setToggleState(tags->hasTag(group->tagHash), juce::dontSendNotification);
+        for (int k = 0; k < muteGroupLights; ++k)
+            if (const auto* group = strips::muteGroupAt(k))
+                muteGroupButtons[(size_t) k]->setToggleState(tags->hasTag(group->tagHash), juce::dontSendNotification);
+    }
+    repaint();
+}
+
+void FaderChannelStrip::listenCallback(int tag, ncl::Cnode*)
+{
+    switch (tag)
+    {
+        case assignmentTag:
+        case sendOnTag:
+            if (assignmentBinding.getNode() != nullptr)
+            {
+                applyAssignment();
+                repaint();
+            }
+            if (tag == sendOnTag)
+                followDestinationColour();
+            break;
+        case tagsTag:
+            showTags();
+            break;
+        case levelMarkTag:
+            repaint(0, fader.getY(), getWidth(), fader.getHeight());
+            break;
+        case destColourTag:
+            repaint();
+            break;
+        case meterSettingsTag:
+            layoutMeters();
+            break;
+        case selectionTag:
+        {
+            const auto* slotNode = dynamic_cast<const ce::Cfader*>(assignmentBinding.getNode());
+            if (slotNode != nullptr && strips::indexOf(slotNode->index) <= 0 &&
+                strips::indexOf(slotNode->type) != (int) strips::SlotType::off)
+                listenCallback(sendOnTag, nullptr);
+            break;
+        }
+        case fineTag:
+            resized();
+            break;
+        default:
+            if (tag >= firstDcaColourTag && tag < firstDcaColourTag + dcaLights)
+                dcaButtons[(size_t) (tag - firstDcaColourTag)]->setColour(juce::TextButton::buttonOnColourId,
+                                                                          dcaColour(tag - firstDcaColourTag));
+            break;
+    }
+}
+
+void FaderChannelStrip::bindMeters(int source, bool dcaMeters)
+{
+    meterSource = source;
+    meterOfDca = dcaMeters && source >= 0;
+    if (source < 0)
+    {
+        meterTapBinding.bindQuietly(nullptr);
+        stereoBinding.bindQuietly(nullptr);
+        return;
+    }
+    if (dcaMeters)
+    {
+        meterTapBinding.bindQuietly(surfaceTap(dcaTap));
+        stereoBinding.bindQuietly(nullptr);
+        return;
+    }
+    auto* strip = strips::stripAt(source);
+    const auto kind = (Kind) strip->kind;
+    meterTapBinding.bindQuietly(surfaceTapOf(kind));
+    stereoBinding.bindQuietly(strip->busmono != nullptr ? strip->busmono
+                                                        : (strip->input != nullptr ? strip->input->mode : nullptr));
+}
+
+void FaderChannelStrip::useMeterSlot(int meterSlot)
+{
+    if (meterLeft != nullptr && meterLeft->getMeterSlot() == meterSlot)
+        return;
+    meterLeft = std::make_unique<gui_modules::Meter>(meterWidth, meterHeight, stripMeterType, meterSlot, false);
+    meterRight = std::make_unique<gui_modules::Meter>(meterWidth, meterHeight, stripMeterType, meterSlot, false);
+    meterRight->side = 1;
+    meterRight->setTopLeftPosition(rightMeterX, meterTop);
+    // The meters lie where they were first built: above the mute-group click area, below the fader.
+    addChildComponent(*meterLeft);
+    addChildComponent(*meterRight);
+    if (fader.getParentComponent() == this)
+    {
+        meterLeft->toBehind(&fader);
+        meterRight->toBehind(&fader);
+    }
+}
+
+void FaderChannelStrip::layoutMeters()
+{
+    if (meterSource < 0)
+    {
+        meterLeft->setVisible(false);
+        meterRight->setVisible(false);
+        return;
+    }
+    const bool post = strips::indexOf(meterTapBinding.getParameter()) == postFaderTap;
+    if (meterOfDca)
+        useMeterSlot(post ? gui_modules::meters::dcaOutput : gui_modules::meters::dcaInput);
+    else
+        useMeterSlot(post ? gui_modules::meters::stripOutput : gui_modules::meters::stripInput);
+    meterLeft->sourceIndex = meterSource;
+    meterRight->sourceIndex = meterSource;
+
+    // "busmono" is a two-step switch, mono when on; an input's mode is M (0), ST or M/S.
+    const auto* stereo = stereoBinding.getParameter();
+    const bool mono = stereo != nullptr && (stereo->getSteps() == 2 ? stereo->isOn() : stereo->getIndex() == 0);
+    if (mono)
+    {
+        meterLeft->setBounds(monoLeftX, meterTop, monoMeterWidth, meterHeight);
+        meterLeft->setVisible(metersShown);
+        meterRight->setVisible(false);
+    }
+    else
+    {
+        meterLeft->setBounds(stereoLeftX, meterTop, meterWidth, meterHeight);
+        meterLeft->setVisible(metersShown);
+        meterRight->setVisible(metersShown);
+    }
+}
+
+void FaderChannelStrip::clickSolo()
+{
+    const bool exclusive = localSwitch(&ce::Cconfig::exclusiveSolo);
+    if (auto* strip = strips::stripAt(channel); strip != nullptr && sendDest < 0)
+    {
+        auto* engine = strips::engine();
+        const auto* talkback = engine != nullptr && engine->config != nullptr && engine->config->talkback != nullptr
+                                   ? engine->config->talkback->talkbackStrip(*engine)
+                                   : nullptr;
+        const bool wasOff = !strips::isOn(strip->solo);
+        if (exclusive)
+            clearAllSolos();
+        if (strip != talkback && wasOff)
+        {
+            strips::setIndexAsEditor(strip->solo, 1);
+            if (localSwitch(&ce::Cconfig::soloSelects))
+                selectionBinding.setIndex(channel);
+        }
+        else
+        {
+            strips::setIndexAsEditor(strip->solo, 0);
+        }
+        return;
+    }
+    if (auto* group = strips::dcaAt(dca))
+    {
+        const int next = 1 - group->solo->getIndex();
+        if (exclusive)
+            clearAllSolos();
+        strips::setIndexAsEditor(group->solo, next);
+        return;
+    }
+    if (!soloButton.isVisible() || soloParameter == nullptr)
+        return;
+    if (soloParameter->isOn())
+    {
+        strips::setIndexAsEditor(soloParameter, 0);
+        return;
+    }
+    if (exclusive)
+        clearAllSolos();
+    strips::setIndexAsEditor(soloParameter, 1);
+}
+
+void FaderChannelStrip::openTagEditorAt(juce::Component& target)
+{
+    selectionBinding.setIndex(channel);
+    strips::openTagEditor(target);
+}
+
+void FaderChannelStrip::buttonClicked(juce::Button* button)
+{
+    if (button == &soloButton)
+    {
+        clickSolo();
+        return;
+    }
+    auto* strip = sendDest < 0 ? strips::stripAt(channel) : nullptr;
+    auto* tags = strip != nullptr ? strip->tags : nullptr;
+    if (tags == nullptr)
+        return;
+    if (button == &dcaClickArea || button == &muteGroupClickArea)
+    {
+        openTagEditorAt(*button);
+        return;
+    }
+    auto lightOf = [button](const auto& lights) -> int
+    {
+        for (size_t k = 0; k < lights.size(); ++k)
+            if (lights[k].get() == button)
+                return (int) k;
+        return -1;
+    };
+    const int dcaLight = lightOf(dcaButtons);
+    const int muteLight = lightOf(muteGroupButtons);
+    auto* group = dcaLight >= 0 ? strips::dcaAt(dcaLight) : strips::muteGroupAt(muteLight);
+    if (group == nullptr)
+        return;
+    auto& light = dcaLight >= 0 ? *dcaButtons[(size_t) dcaLight] : *muteGroupButtons[(size_t) muteLight];
+    if (strips::isPopupClick(light.lastModifiers))
+        tags->toggleGroupTag(group->tagHash, group->tagText.getText(), true, true);
+    else
+        openTagEditorAt(dcaLight >= 0 ? dcaClickArea : muteGroupClickArea);
+}
+
+void FaderChannelStrip::paint(juce::Graphics& g)
+{
+    const int w = getWidth();
+    const int h = getHeight();
+    g.fillAll(backgroundColour);
+    g.setColour(paletteColour(gui_modules::grey0));
+    g.fillRect(0, headerHeight, w, 5);
+
+    auto* strip = sendDest < 0 ? strips::stripAt(channel) : nullptr;
+    if (strip == nullptr)
+        return;
+    const int s = strips::indexOf(busMasterBinding.getParameter(), -1);
+    if (strips::framesForDestination((Kind) strip->kind, s))
+    {
+        const auto* dest = strips::destinationAt(s);
+        g.setColour(strips::colourOf(dest != nullptr ? dest->col : nullptr));
+        g.drawRect(0, faderTop, w, h - faderTop, frameThickness);
+        return;
+    }
+    const auto* level = levelMarkBinding.getParameter();
+    if (level == nullptr)
+        return;
+    const int p = level->getIndexScaled(fader.getHeight() - 25);
+    g.setColour(paletteColour(gui_modules::paletteBlue));
+    g.fillRoundedRectangle(0.0f, (float) (fader.getBottom() - p - 15), (float) (w - levelMarkInset), 3.0f, 2.0f);
+}
+
+void FaderChannelStrip::resized()
+{
+    const int w = getWidth();
+    slotLabel.setTopLeftPosition(0, 4);
+    emptyLabel.setTopLeftPosition(0, 24);
+    channelInfo.setTopLeftPosition(0, 0);
+    fxInfo.setTopLeftPosition(0, 50);
+    midiFader.setTopLeftPosition(0, 50);
+    soloButton.setTopLeftPosition(2, 50);
+    dcaClickArea.setBounds(2, 84, w - 4, 56);
+    for (int k = 0; k < dcaLights; ++k)
+        dcaButtons[(size_t) k]->setBounds(lightColumns[k % 4], 86 + 13 * (k / 4), 12, 11);
+    muteGroupClickArea.setBounds(2, faderHeight + 142, w - 4, 30);
+    meterRight->setTopLeftPosition(rightMeterX, meterTop);
+    fader.setTopLeftPosition(2, faderTop);
+    sofLabel.setBounds(0, 454, w, 18);
+    nameLabel.setBounds(0, 468, w, 20);
+    onButton.setTopLeftPosition(4, faderHeight + 140);
+    for (int k = 0; k < muteGroupLights; ++k)
+        muteGroupButtons[(size_t) k]->setBounds(lightColumns[k % 4], faderHeight + (k < 4 ? 144 : 158), 12, 12);
+    muteButton.setTopLeftPosition(2, 454);
+    auto* engine = local();
+    const bool fine = engine != nullptr && engine->localPrefs != nullptr && strips::isOn(engine->localPrefs->faderFine);
+    fader.setMouseDragSensitivity(fader.getHeight() * (fine ? 2 : 1));
+    layoutMeters();
+}

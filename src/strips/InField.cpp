@@ -1,0 +1,250 @@
+// The input field of the channel strips.
+#include "strips/InField.h"
+
+#include "ae/Cchannel.h"
+#include "ae/Cchfilter.h"
+#include "ae/Cchinput.h"
+#include "ae/Cmtxdirect.h"
+#include "ae/Coutdly.h"
+#include "ae/Csource.h"
+#include "gui_modules/MeterSources.h"
+#include "gui_modules/Palette.h"
+#include "strips/StripNodes.h"
+#include "strips/StripRules.h"
+
+namespace
+{
+using gui_modules::TextStatusBox;
+
+constexpr int boxWidth = 20;
+constexpr int boxHeight = 10;
+constexpr int meterWidth = 6;
+constexpr int meterHeight = 34;
+constexpr int levelMeterType = 3;
+/** The lowest headamp type that has phantom power. */
+constexpr int firstPhantomHeadamp = 2;
+
+constexpr juce::uint32 red = 0xfff25056;
+constexpr juce::uint32 blue = 0xff4175c8;
+constexpr juce::uint32 cutBlue = 0xff4a90e2;
+constexpr juce::uint32 directAmber = 0xfff0cb5c;
+constexpr juce::uint32 polarityGreen = 0xff1ee760;
+constexpr juce::uint32 trimOrange = 0xffc06a1f;
+constexpr juce::uint32 delayYellow = 0xffe7e600;
+
+/** A status box whose off state is palette grey5 (copied now) and whose states 2 and 3 repeat state 1. */
+juce::Colour off()
+{
+    return gui_modules::paletteColour(gui_modules::grey5);
+}
+
+juce::Colour same()
+{
+    return juce::Colour(TextStatusBox::defaultColour);
+}
+
+/** Whether a parameter with a centre detent sits away from its middle step. */
+bool offCentre(const ncl::Cpar* par)
+{
+    return par != nullptr && par->getIndex() != par->getSteps() / 2;
+}
+
+/** The tool filter's marker colour per tool type: TILT cyan, MAX amber, the all-passes yellow. */
+juce::Colour toolColour(int type)
+{
+    switch (type)
+    {
+        case 0:
+            return gui_modules::paletteColour(gui_modules::paletteCyan);
+        case 1:
+            return gui_modules::paletteColour(gui_modules::paletteAmber);
+        default:
+            return gui_modules::paletteColour(gui_modules::paletteYellow);
+    }
+}
+} // namespace
+
+InField::InField(int width, int height)
+    : phantomBox(boxWidth, boxHeight, "48V", off(), juce::Colour(red), same(), same()),
+      invertBox(boxWidth, boxHeight, "INV", off(), juce::Colour(polarityGreen), same(), same()),
+      sourceMuteBox(boxWidth, boxHeight, "M", off(), juce::Colour(red), same(), same()),
+      lowCutBox(boxWidth, boxHeight, "LC", off(), juce::Colour(cutBlue), same(), same()),
+      trimBox(boxWidth, boxHeight, "TRM", off(), juce::Colour(trimOrange), same(), same()),
+      highCutBox(boxWidth, boxHeight, "HC", off(), juce::Colour(cutBlue), same(), same()),
+      toolBox(boxWidth, boxHeight, "TILT", off(), toolColour(0), same(), same()),
+      delayBox(boxWidth, boxHeight, "DLY", off(), juce::Colour(delayYellow), same(), same()),
+      busMonoBox(boxWidth, boxHeight, "M", off(), juce::Colour(blue), same(), same()),
+      directBox(boxWidth, boxHeight, "DIR", off(), juce::Colour(directAmber), same(), same()),
+      meterLeft(meterWidth, meterHeight, levelMeterType, gui_modules::meters::stripInput, false),
+      meterRight(meterWidth, meterHeight, levelMeterType, gui_modules::meters::stripInput, false),
+      strip(strips::stripAt(0))
+{
+    for (auto* box : {&phantomBox, &invertBox, &sourceMuteBox, &lowCutBox, &trimBox, &highCutBox, &toolBox, &delayBox,
+                      &busMonoBox, &directBox})
+        addAndMakeVisible(*box);
+    meterRight.side = 1;
+    addAndMakeVisible(meterLeft);
+    addAndMakeVisible(meterRight);
+    setInterceptsMouseClicks(false, false);
+    setSize(width, height);
+}
+
+InField::~InField() = default;
+
+void InField::setChannel(int index)
+{
+    strip = strips::stripAt(index);
+    const auto kind = strip != nullptr ? (strips::Kind) strip->kind : strips::Kind::channel;
+    const bool channel = strip != nullptr && kind == strips::Kind::channel;
+    const bool busSide = strip != nullptr && strip->busmono != nullptr;
+    auto* input = strip != nullptr ? strip->input : nullptr;
+    auto* filter = channel ? strip->filter : nullptr;
+
+    inputBinding.bindQuietly(input);
+    monoBinding.bindQuietly(busSide ? strip->busmono : (input != nullptr ? input->mode : nullptr));
+    toolTypeBinding.bindQuietly(filter != nullptr ? filter->mdl : nullptr);
+    directBinding.bindQuietly(strip != nullptr ? strip->direct : nullptr);
+
+    busMonoBox.setParameter(busSide ? strip->busmono : nullptr);
+    busMonoBox.setVisible(busSide);
+    if (busSide)
+    {
+        phantomBox.setVisible(false);
+        sourceMuteBox.setVisible(false);
+    }
+
+    lowCutBox.setParameter(filter != nullptr ? filter->lc : nullptr);
+    highCutBox.setParameter(filter != nullptr ? filter->hc : nullptr);
+    toolBox.setParameter(filter != nullptr ? filter->tf : nullptr);
+    lowCutBox.setVisible(filter != nullptr);
+    highCutBox.setVisible(filter != nullptr);
+    toolBox.setVisible(filter != nullptr);
+    trimBox.setVisible(strip != nullptr && !channel);
+
+    ncl::Cpar* delay = nullptr;
+    if (input != nullptr && (kind == strips::Kind::channel || kind == strips::Kind::aux))
+        delay = input->delayOn;
+    else if (strip != nullptr && kind == strips::Kind::bus && strip->outputDelay != nullptr)
+        delay = strip->outputDelay->on;
+    delayBox.setParameter(delay);
+    delayBox.setVisible(delay != nullptr);
+    directBox.setVisible(strip != nullptr && strip->direct != nullptr);
+
+    const int meterSource = strip != nullptr ? strip->stripNumber : -1;
+    meterLeft.sourceIndex = meterSource;
+    meterRight.sourceIndex = meterSource;
+
+    showToolType();
+    showMono();
+    showDirect();
+    followSource();
+    repaint();
+    setVisible(true);
+}
+
+void InField::listenCallback(int tag, ncl::Cnode*)
+{
+    switch (tag)
+    {
+        case toolTypeTag:
+            showToolType();
+            break;
+        case inputTag:
+            followSource();
+            break;
+        case monoTag:
+            showMono();
+            break;
+        case directTag:
+            showDirect();
+            break;
+        case sourceMuteTag:
+            showTrimAndPolarity();
+            break;
+        default:
+            break;
+    }
+}
+
+void InField::showToolType()
+{
+    auto* type = toolTypeBinding.getParameter();
+    if (type == nullptr)
+        return;
+    toolBox.setStateColours(off(), toolColour(type->getIndex()), same(), same());
+    toolBox.setText(type->getText(false));
+}
+
+void InField::followSource()
+{
+    const bool selects = strip != nullptr && strip->input != nullptr && strip->input->mainId != nullptr;
+    auto* source = selects ? strips::activeSourceOf(*strip) : nullptr;
+    if (selects)
+    {
+        const bool phantom =
+            source != nullptr && source->mode != nullptr && strips::indexOf(source->headampType) >= firstPhantomHeadamp;
+        phantomBox.setParameter(source != nullptr ? source->phantom : nullptr);
+        phantomBox.setVisible(phantom);
+        sourceMuteBox.setParameter(source != nullptr ? source->effectiveMute : nullptr);
+        sourceMuteBinding.bindQuietly(source != nullptr ? source->effectiveMute : nullptr);
+    }
+    else
+    {
+        sourceMuteBinding.bindQuietly(nullptr);
+    }
+    showTrimAndPolarity();
+}
+
+void InField::showTrimAndPolarity()
+{
+    const auto* input = strip != nullptr ? strip->input : nullptr;
+    const bool centreLost = input != nullptr && (offCentre(input->trim) || offCentre(input->balance));
+    trimBox.setState(centreLost ? 1 : 0);
+
+    const bool muted = strips::isOn(sourceMuteBinding.getParameter());
+    sourceMuteBox.setVisible(muted);
+    invertBox.setVisible(!muted);
+
+    const bool channel = strip != nullptr && (strips::Kind) strip->kind == strips::Kind::channel;
+    const auto look = strips::invertLook(channel && centreLost, input != nullptr && strips::isOn(input->invert));
+    invertBox.setText(look.text);
+    invertBox.setStateColours(off(), juce::Colour(look.onColour), same(), same());
+    invertBox.setState(look.lit ? 1 : 0);
+}
+
+void InField::showMono()
+{
+    const auto* input = strip != nullptr ? strip->input : nullptr;
+    const bool hasMono = strip != nullptr && strip->busmono != nullptr;
+    const auto* mode = input != nullptr ? input->mode : nullptr;
+    meterLeft.setVisible(hasMono || mode == nullptr || mode->getIndex() != 0);
+}
+
+void InField::showDirect()
+{
+    const auto* direct = strip != nullptr ? strip->direct : nullptr;
+    const bool lit = direct != nullptr && strips::indexOf(direct->in) > 0 && strips::isOn(direct->on) &&
+                     strips::indexOf(direct->lvl) > 0;
+    directBox.setState(lit ? 1 : 0);
+}
+
+void InField::paint(juce::Graphics& g)
+{
+    g.fillAll(gui_modules::paletteColour(gui_modules::grey2));
+}
+
+void InField::resized()
+{
+    phantomBox.setTopLeftPosition(4, 4);
+    busMonoBox.setTopLeftPosition(4, 4);
+    lowCutBox.setTopLeftPosition(4, 16);
+    directBox.setTopLeftPosition(4, 16);
+    invertBox.setTopLeftPosition(26, 4);
+    sourceMuteBox.setTopLeftPosition(26, 4);
+    highCutBox.setTopLeftPosition(26, 16);
+    trimBox.setTopLeftPosition(26, 16);
+    toolBox.setTopLeftPosition(4, 28);
+    delayBox.setTopLeftPosition(26, 28);
+    meterLeft.setTopLeftPosition(48, 6);
+    meterRight.setTopLeftPosition(56, 6);
+}

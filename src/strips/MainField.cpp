@@ -1,0 +1,145 @@
+// The main field of the channel strips.
+#include "strips/MainField.h"
+
+#include "ae/Cchannel.h"
+#include "ae/Cchsend.h"
+#include "ae/Coutdly.h"
+#include "gui_modules/Fonts.h"
+#include "gui_modules/MeterSources.h"
+#include "gui_modules/Palette.h"
+#include "strips/StripNodes.h"
+#include "strips/StripRules.h"
+
+namespace
+{
+constexpr int panSize = 26;
+constexpr int smallPan = 2;
+constexpr int meterWidth = 6;
+constexpr int meterHeight = 34;
+constexpr int levelMeterType = 3;
+constexpr float digitFont = 10.0f;
+constexpr juce::uint32 delayYellow = 0xffe7e600;
+
+ncl::Cpar* widthOf(ae::Cchannel* strip)
+{
+    return strip != nullptr ? strip->wid : nullptr;
+}
+
+ncl::Cpar* panOf(ae::Cchannel* strip)
+{
+    return strip != nullptr ? strip->pan : nullptr;
+}
+} // namespace
+
+MainField::MainField(int width, int height, bool meterFlagIn)
+    : pan(panSize, panSize, smallPan, widthOf(strips::stripAt(0)), panOf(strips::stripAt(0))),
+      delayBox(20, 10, "DLY", juce::Colour(gui_modules::TextStatusBox::defaultColour),
+               juce::Colour(gui_modules::TextStatusBox::defaultColour),
+               juce::Colour(gui_modules::TextStatusBox::defaultColour),
+               juce::Colour(gui_modules::TextStatusBox::defaultColour)),
+      meterLeft(meterWidth, meterHeight, levelMeterType,
+                meterFlagIn ? gui_modules::meters::stripInput : gui_modules::meters::stripOutput, false),
+      meterRight(meterWidth, meterHeight, levelMeterType,
+                 meterFlagIn ? gui_modules::meters::stripInput : gui_modules::meters::stripOutput, false),
+      meterFlag(meterFlagIn), strip(strips::stripAt(0))
+{
+    pan.setInterceptsMouseClicks(false, false);
+    addAndMakeVisible(pan);
+    for (int i = 0; i < mainSends; ++i)
+    {
+        sendBindings[i] = std::make_unique<gui_modules::ParameterBinding>(*this, i);
+        sendColours[i] = gui_modules::paletteColour(gui_modules::grey0);
+    }
+    meterRight.side = 1;
+    addAndMakeVisible(meterLeft);
+    addAndMakeVisible(meterRight);
+    delayBox.setStateColours(gui_modules::paletteColour(gui_modules::grey5), juce::Colour(delayYellow),
+                             juce::Colour(gui_modules::TextStatusBox::defaultColour),
+                             juce::Colour(gui_modules::TextStatusBox::defaultColour));
+    addAndMakeVisible(delayBox);
+    setInterceptsMouseClicks(false, false);
+    setSize(width, height);
+}
+
+MainField::~MainField() = default;
+
+bool MainField::hasMainSends() const
+{
+    if (strip == nullptr)
+        return false;
+    const auto kind = (strips::Kind) strip->kind;
+    return kind != strips::Kind::main && kind != strips::Kind::matrix;
+}
+
+void MainField::setChannel(int index)
+{
+    strip = strips::stripAt(index);
+    pan.setParameters(widthOf(strip), panOf(strip));
+    for (int i = 0; i < mainSends; ++i)
+    {
+        sendBindings[i]->bindQuietly(hasMainSends() ? strip->mainSend[i] : nullptr);
+        showSend(i);
+    }
+    monoBinding.bindQuietly(strip != nullptr ? strip->busmono : nullptr);
+    const int meterSource = strip != nullptr ? strip->stripNumber : -1;
+    meterLeft.sourceIndex = meterSource;
+    meterRight.sourceIndex = meterSource;
+
+    const bool delayShown = strip != nullptr && !hasMainSends() && strip->outputDelay != nullptr;
+    delayBox.setParameter(delayShown ? strip->outputDelay->on : nullptr);
+    delayBox.setVisible(delayShown);
+    showMono();
+    repaint();
+    setVisible(true);
+}
+
+void MainField::listenCallback(int tag, ncl::Cnode*)
+{
+    if (tag == monoTag)
+        showMono();
+    else if (tag >= 0 && tag < mainSends)
+        showSend(tag);
+}
+
+void MainField::showMono()
+{
+    meterLeft.setVisible(!strips::isOn(monoBinding.getParameter()));
+}
+
+void MainField::showSend(int i)
+{
+    const auto* send = hasMainSends() ? strip->mainSend[i] : nullptr;
+    uint32_t colour = gui_modules::palette[gui_modules::grey0];
+    if (send != nullptr)
+        colour = strips::mainSendColour(strips::isOn(send->on), strips::indexOf(send->level) > 0,
+                                        strips::isOn(send->pre), send->level->getValue());
+    sendColours[i] = juce::Colour(colour);
+    repaint(squareOf(i));
+}
+
+void MainField::paint(juce::Graphics& g)
+{
+    g.fillAll(gui_modules::paletteColour(gui_modules::grey2));
+    if (!hasMainSends())
+        return;
+    const auto none = gui_modules::paletteColour(gui_modules::grey0);
+    g.setFont(gui_modules::arialFont(digitFont));
+    for (int i = 0; i < mainSends; ++i)
+    {
+        const auto square = squareOf(i);
+        g.setColour(sendColours[i]);
+        g.fillRect(square);
+        if (sendColours[i] == none)
+            continue;
+        g.setColour(gui_modules::paletteColour(gui_modules::grey8));
+        g.drawText(juce::String(i + 1), square, juce::Justification::centred, false);
+    }
+}
+
+void MainField::resized()
+{
+    pan.setTopLeftPosition(5, 2);
+    delayBox.setTopLeftPosition(8, 30);
+    meterLeft.setTopLeftPosition(48, 6);
+    meterRight.setTopLeftPosition(56, 6);
+}

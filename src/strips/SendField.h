@@ -1,0 +1,53 @@
+// The send field of a channel strip: the 16 bus sends and 8 matrix sends as tiny level bars.
+#pragma once
+
+#include "gui_modules/Fader.h"
+#include "gui_modules/ParameterBinding.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+#include <memory>
+
+namespace ae
+{
+class Cchannel;
+}
+
+/**
+    Bus sends in one row along the bottom, matrix sends above them on the right, each a 3 x 20 bar coloured by its
+    tap (green post, red pre, yellow pre with PRE ON, grey off). A bus send in group mode shows a grey box with a
+    blue mark while on. While the sends view is open, the half of the send page not shown is darkened. Draws only;
+    the strip takes the clicks.
+*/
+class SendField : public juce::Component, public ncl::ClistenCallbackHandler
+{
+public:
+    static constexpr int sendCount = 24;
+    static constexpr int busSends = 16;
+
+    SendField(int width, int height);
+    ~SendField() override;
+
+    /** Shows strip 0..75 (an index outside shows the empty field). */
+    void setChannel(int strip);
+
+    void listenCallback(int tag, ncl::Cnode* node) override;
+    void paint(juce::Graphics& g) override;
+    void resized() override;
+
+    ae::Cchannel* getStrip() const { return strip; }
+    gui_modules::Fader& getFader(int send) { return *faders[send]; }
+
+private:
+    static constexpr int pageTag = 99;
+
+    bool isInputStrip() const;
+    void showSend(int send);
+
+    ae::Cchannel* strip = nullptr;
+    gui_modules::ParameterBinding pageBinding{*this, pageTag};
+    gui_modules::ParameterBinding sendPageBinding{*this, pageTag};
+    std::unique_ptr<gui_modules::ParameterBinding> sendBindings[sendCount];
+    std::unique_ptr<gui_modules::Fader> faders[sendCount];
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(SendField)
+};

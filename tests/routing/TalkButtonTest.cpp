@@ -1,0 +1,72 @@
+// The talk key by the talk channel's mode: AUTO latches on a short press and is momentary after a drag or a long
+// hold, PUSH is on while held, LATCH toggles on the press.
+#include "routing/TalkButton.h"
+
+#include "ae/Caeconfig.h"
+#include "ae/Ctalkback.h"
+#include "strips/StripTestSupport.h"
+
+namespace
+{
+class TalkButtonTest : public zarn::test::StripTest
+{
+protected:
+    ae::Ctalkbackch& channel() { return *engine->config->talkback->channels[1]; }
+
+    /** A press, a drag of dx pixels (none when 0) and a release on the key. */
+    void pressAndRelease(TalkButton& key, int dx, bool checkHeld, bool heldOn)
+    {
+        const auto at = key.getScreenBounds().getCentre();
+        key.mouseDown(zarn::test::mouseAtScreen(key, at, at));
+        if (checkHeld)
+        {
+            EXPECT_EQ(channel().on->isOn(), heldOn);
+        }
+        const auto to = at + juce::Point<int>(dx, 0);
+        if (dx != 0)
+            key.mouseDrag(zarn::test::mouseAtScreen(key, to, at));
+        key.mouseUp(zarn::test::mouseAtScreen(key, to, at));
+    }
+};
+} // namespace
+
+TEST_F(TalkButtonTest, EachModeSwitchesTalkbackItsOwnWay)
+{
+    TalkButton key(36, 36, 1, juce::Image(), {});
+    struct Case
+    {
+        int mode;
+        int dx;
+        bool heldOn;
+        bool afterRelease;
+    };
+    const Case cases[] = {{0, 0, true, true},    // AUTO, short press: latches on
+                          {0, 0, false, false},  // ... and the next short press latches off
+                          {0, 6, true, false},   // AUTO dragged beyond 5 pixels: momentary
+                          {0, 5, true, true},    // ... 5 pixels still latches
+                          {1, 0, true, false},   // PUSH: on while held
+                          {2, 0, true, true},    // LATCH: on at the press, nothing on release
+                          {2, 6, false, false}}; // ... off at the next press; a drag changes nothing
+    channel().on->setIndex(0);
+    for (const auto& c : cases)
+    {
+        if (c.mode == 1)
+            channel().on->setIndex(0);
+        channel().mode->setIndex(c.mode);
+        pressAndRelease(key, c.dx, true, c.heldOn);
+        EXPECT_EQ(channel().on->isOn(), c.afterRelease) << "mode " << c.mode << " dx " << c.dx;
+    }
+}
+
+TEST_F(TalkButtonTest, AnAutoPressHeldPastTheLatchTimeIsMomentary)
+{
+    TalkButton key(36, 36, 1, juce::Image(), {});
+    channel().on->setIndex(0);
+    channel().mode->setIndex(0);
+    const auto at = key.getScreenBounds().getCentre();
+    key.mouseDown(zarn::test::mouseAtScreen(key, at, at));
+    EXPECT_TRUE(channel().on->isOn());
+    zarn::test::pumpMessages(TalkButton::autoLatchMs + 150);
+    key.mouseUp(zarn::test::mouseAtScreen(key, at, at));
+    EXPECT_FALSE(channel().on->isOn());
+}

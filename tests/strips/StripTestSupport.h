@@ -1,0 +1,76 @@
+// The fixture of the strip tests: a started, reset audio-engine tree installed as the program's, the palette, the
+// pop-up openers recorded, and helpers that deliver the tree's notices and look at painted pixels.
+#pragma once
+
+#include "ae/Cchannel.h"
+#include "ce/CcontrolEngine.h"
+#include "ce/Clocal.h"
+#include "gui_modules/InstalledEngine.h"
+#include "gui_modules/MouseGestures.h"
+#include "gui_modules/Palette.h"
+#include "gui_modules/WidgetSnapshot.h"
+#include "strips/StripActions.h"
+#include "support/TestEnvironment.h"
+
+#include <string>
+#include <vector>
+
+namespace zarn::test
+{
+/** What the strips asked the pop-up seam for, in order: "name 4", "dca 0", "tags", "channels 0". */
+inline std::vector<std::string>& openedPopups()
+{
+    static std::vector<std::string> list;
+    return list;
+}
+
+/** The pop-up openers the main component will install, recording instead of opening. */
+inline strips::StripActions recordingActions()
+{
+    strips::StripActions actions;
+    actions.openNameIconColour = [](juce::Component&, int strip)
+    { openedPopups().push_back("name " + std::to_string(strip)); };
+    actions.openDcaNameIconColour = [](juce::Component&, int dca)
+    { openedPopups().push_back("dca " + std::to_string(dca)); };
+    actions.openTagEditor = [](juce::Component&) { openedPopups().push_back("tags"); };
+    actions.openChannelSelect = [](juce::Component&, ae::Cgroup&) { openedPopups().push_back("channels"); };
+    return actions;
+}
+
+class StripTest : public InstalledEngineTest
+{
+protected:
+    void SetUp() override
+    {
+        InstalledEngineTest::SetUp();
+        gui_modules::setPaletteGamma(1.0f);
+        openedPopups().clear();
+        strips::setStripActions(recordingActions());
+    }
+
+    void TearDown() override
+    {
+        strips::setStripActions({});
+        InstalledEngineTest::TearDown();
+    }
+
+    /** Runs text commands from the root, waits for the tree threads and delivers the notices to the widgets. */
+    void apply(const char* commands)
+    {
+        run(commands);
+        deliver();
+    }
+
+    /** Delivers the change notices waiting for the message thread. */
+    static void deliver() { pumpMessages(15); }
+
+    ae::Cchannel& stripNode(int index) { return *engine->strips[index]; }
+    ncl::Cpar& selection() { return *local().selectedStrip; }
+    ncl::Cpar& page() { return *local().pageIndex; }
+    ncl::Cpar& sendPage() { return *local().sendPage; }
+    ncl::Cpar& busMaster() { return *local().localState->busMaster; }
+
+    static juce::Colour pixel(juce::Component& c, int x, int y) { return snapshot(c).getPixelAt(x, y); }
+    static juce::Colour palette(int entry) { return gui_modules::paletteColour(entry); }
+};
+} // namespace zarn::test
