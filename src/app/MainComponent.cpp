@@ -142,7 +142,6 @@ MainComponent::MainComponent(juce::DocumentWindow& owner) : ownerWindow(owner)
     EngineStartOptions options;
     options.setPaletteGamma = &gui_modules::setPaletteGamma;
     startEngine(options);
-    installStripPopups();
     auto& engine = local();
     auto* mirror = CcontrolEngine::getMirror();
 

@@ -3,7 +3,6 @@
 #include "app/PopupLaunchers.h"
 
 #include "app/PlaceholderPanel.h"
-#include "strips/StripActions.h"
 
 namespace
 {
@@ -38,16 +37,4 @@ void showConsoleSafes(juce::Component& target)
 void showUserChannelSelect(juce::Component& target, MainComponent&, int)
 {
     launch("LAYER CHANNELS", 420, 160, target.getScreenBounds());
-}
-
-void installStripPopups()
-{
-    strips::StripActions actions;
-    actions.openNameIconColour = [](juce::Component& target, int strip) { showNameIconColour(target, strip); };
-    actions.openDcaNameIconColour = [](juce::Component& target, int)
-    { launch("NAME / ICON / COLOUR", 420, 160, target.getScreenBounds()); };
-    actions.openTagEditor = [](juce::Component& target) { launch("TAG EDITOR", 420, 160, target.getScreenBounds()); };
-    // The picker will take the DCA as its owner; its stand-in needs none.
-    actions.openChannelSelect = [](juce::Component& target, ae::Cgroup&) { showChannelSelect(target); };
-    strips::setStripActions(actions);
 }

@@ -20,6 +20,3 @@ void showConsoleSafes(juce::Component& target);
 
 /** The fader-layer channel picker for editor layer 0..20, pointing at target. */
 void showUserChannelSelect(juce::Component& target, MainComponent& owner, int layer);
-
-/** Hands the strips and their fields their pop-ups as openers (strips::setStripActions); once, at start-up. */
-void installStripPopups();

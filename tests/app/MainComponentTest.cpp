@@ -16,7 +16,6 @@
 #include "gui_modules/MouseGestures.h"
 #include "gui_modules/Palette.h"
 #include "popups/AlertWin.h"
-#include "strips/ChInfoField.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -391,16 +390,6 @@ TEST_F(MainComponentTest, TheHeaderShowsTheSelectedStripAndItsTalkbackRole)
     talkback->assign->setIndex(1);
     ASSERT_TRUE(pumpMessagesUntil([&] { return top.getStatusHeader().getRoles().talkbackSelected; }));
     talkback->assign->setIndex(0);
-}
-
-TEST_F(MainComponentTest, AStripsNamePlateOpensItsPopUpThroughTheOpenersTheStartUpInstalled)
-{
-    ChInfoField plate(64, 48, false);
-    plate.setChannel(4);
-    zarn::test::click(plate, {10.0f, 10.0f}, zarn::test::mods::none, true);
-    EXPECT_TRUE(pumpMessagesUntil([] { return zarn::test::openCallOutBoxes() == 1; }));
-    EXPECT_EQ(local().selectedStrip->getIndex(), 4);
-    EXPECT_TRUE(zarn::test::closeCallOutBoxes());
 }
 
 TEST(MainWindowScreenshot, TheStartedWindowShowsTheTopBarAndTheChannelSection)
