@@ -11,6 +11,7 @@
 #include "ae/EngineStart.h"
 #include "app/ChannelSection.h"
 #include "app/FloatingWindowSlots.h"
+#include "app/MainCommands.h"
 #include "app/PlaceholderPanel.h"
 #include "app/PopupLaunchers.h"
 #include "app/ZARNEditApplication.h"
@@ -146,7 +147,7 @@ MainComponent::MainComponent(juce::DocumentWindow& owner) : ownerWindow(owner)
     auto* mirror = CcontrolEngine::getMirror();
 
     // The floating windows' contents, in their slots until their windows open.
-    const char* const surfaceNames[surfaceWindowCount] = {"LEFT SURFACE",    "CENTRE SURFACE", "RIGHT SURFACE",
+    const char* const surfaceNames[surfaceWindowCount] = {"LEFT SURFACE",    "CENTER SURFACE", "RIGHT SURFACE",
                                                           "COMPACT SURFACE", "RACK SURFACE",   "EXTERN SURFACE",
                                                           "VIRTUAL SURFACE"};
     auto place = [this](int slot, std::unique_ptr<PlaceholderPanel> content)
@@ -257,25 +258,50 @@ MainComponent::MainComponent(juce::DocumentWindow& owner) : ownerWindow(owner)
     addChildComponent(*keymapComponent);
     channelSection->toFront(false);
 
-    if (auto* app = dynamic_cast<ZARNEditApplication*>(juce::JUCEApplicationBase::getInstance()))
-        addKeyListener(app->getCommandManager().getKeyMappings());
+    if (auto* commands = ZARNEditApplication::findCommandManager())
+        addKeyListener(commands->getKeyMappings());
     setWantsKeyboardFocus(true);
     setSize(defaultWidth, defaultHeight);
 }
 
 MainComponent::~MainComponent()
 {
+    if (auto* commands = ZARNEditApplication::findCommandManager())
+        if (commands->getFirstCommandTarget(0) == this)
+            commands->setFirstCommandTarget(nullptr);
     listeners.clear();
     closeMoveOverlay();
     viewport.reset();
     faderSection = nullptr;
     masterSection.reset();
     channelSection.reset();
+    // The windows go before the contents they show.
+    destroyWindowsOfMainComponent();
     for (auto& content : floatingContentsOwned)
         for (auto*& slot : floatingContents)
             if (slot == content.get())
                 slot = nullptr;
     floatingContentsOwned.clear();
+}
+
+juce::ApplicationCommandTarget* MainComponent::getNextCommandTarget()
+{
+    return findFirstTargetParentComponent();
+}
+
+void MainComponent::getAllCommands(juce::Array<juce::CommandID>& commands)
+{
+    app::getAllMainCommands(commands);
+}
+
+void MainComponent::getCommandInfo(juce::CommandID id, juce::ApplicationCommandInfo& result)
+{
+    app::getMainCommandInfo(id, result);
+}
+
+bool MainComponent::perform(const InvocationInfo& info)
+{
+    return app::performMainCommand(*this, info.commandID);
 }
 
 juce::String MainComponent::windowTitle(bool connected, const juce::String& mixerName, const juce::String& ipAddress)

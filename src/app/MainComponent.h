@@ -76,8 +76,11 @@ struct FaderStep
 /** The rule of moveSelectedFader for a strip kind (0 channel .. 4 matrix), "busmaster" 0..29 and "fdrfine". */
 FaderStep faderStepFor(int stripKind, int busMaster, bool fine);
 
-/** 1400 x 1000, opaque; the content of the main window. */
-class MainComponent : public juce::Component, public juce::Button::Listener, public ncl::ClistenCallbackHandler
+/** 1400 x 1000, opaque; the content of the main window and the target of the keyboard commands. */
+class MainComponent : public juce::Component,
+                      public juce::Button::Listener,
+                      public ncl::ClistenCallbackHandler,
+                      public juce::ApplicationCommandTarget
 {
 public:
     static constexpr int defaultWidth = 1400;
@@ -106,6 +109,12 @@ public:
     bool keyPressed(const juce::KeyPress& key) override;
     void buttonClicked(juce::Button* button) override;
     void listenCallback(int tag, ncl::Cnode* node) override;
+
+    // The keyboard commands (MainCommands.h); nothing above this component is a command target.
+    juce::ApplicationCommandTarget* getNextCommandTarget() override;
+    void getAllCommands(juce::Array<juce::CommandID>& commands) override;
+    void getCommandInfo(juce::CommandID id, juce::ApplicationCommandInfo& result) override;
+    bool perform(const InvocationInfo& info) override;
 
     /** The title the window shows for the connection state. */
     static juce::String windowTitle(bool connected, const juce::String& mixerName, const juce::String& ipAddress);

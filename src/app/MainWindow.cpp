@@ -1,6 +1,8 @@
 // The one top-level window: hosts the main component, applies the GUI scale and restores its last position.
 #include "app/MainWindow.h"
 
+#include "app/FloatingWindowSlots.h"
+#include "app/KeyMappingsFile.h"
 #include "app/MainComponent.h"
 #include "ce/CcontrolEngine.h"
 
@@ -35,11 +37,30 @@ ZARNEditApplication::MainWindow::MainWindow(const juce::String& title)
     setVisible(true);
     toFront(true);
     setWantsKeyboardFocus(true);
+    triggerAsyncUpdate();
 }
 
 ZARNEditApplication::MainWindow::~MainWindow()
 {
+    cancelPendingUpdate();
     clearContentComponent();
+}
+
+void ZARNEditApplication::MainWindow::handleAsyncUpdate()
+{
+    auto* main = dynamic_cast<MainComponent*>(getContentComponent());
+    if (main == nullptr)
+        return;
+    if (auto* commands = findCommandManager())
+        loadKeyMappings(*main, *commands);
+    restoreWindows(*main);
+}
+
+void ZARNEditApplication::MainWindow::focusGained(FocusChangeType)
+{
+    // The window wants the focus so that it has it as soon as it shows, but the keys belong to its content.
+    if (auto* content = getContentComponent())
+        content->grabKeyboardFocus();
 }
 
 void ZARNEditApplication::MainWindow::placeOnDesktop()

@@ -6,9 +6,10 @@
 /**
     Resizable within 400 x 300 to 12000 x 10000 with the platform's title bar. A saved state text of 11 characters
     or more restores position, size and full-screen mode; otherwise the window is centred at the main component's
-    size, or goes full screen when the displays' user area is smaller than that. Closing it quits the program.
+    size, or goes full screen when the displays' user area is smaller than that. Once it is on screen it loads the
+    key mappings and reopens the floating windows. Closing it quits the program.
 */
-class ZARNEditApplication::MainWindow : public juce::DocumentWindow
+class ZARNEditApplication::MainWindow : public juce::DocumentWindow, private juce::AsyncUpdater
 {
 public:
     static constexpr int minimumWidth = 400;
@@ -24,7 +25,13 @@ public:
     /** Asks the running application to quit; the shut-down sequence stores what has to be stored. */
     void closeButtonPressed() override;
 
+    /** Hands the focus on to the main component, which carries the command keys and Escape. */
+    void focusGained(FocusChangeType cause) override;
+
 private:
+    /** Loads the key mappings (when an application runs), then restores the floating windows. */
+    void handleAsyncUpdate() override;
+
     void placeOnDesktop();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MainWindow)

@@ -6,7 +6,9 @@
 
 /**
     One set for the run, made on first use on the message thread; the pages that own these values (setup, routing
-    editors, library) bind to them here rather than making their own, so that the top bar and they agree.
+    editors, library) bind to them here rather than making their own, so that the top bar and they agree. Pages
+    listen to them to their very end: they go with the toolkit's shut-down, after every window. The library window's
+    mode is the user controls' (ce::getLibraryWindowMode).
 */
 struct PageParameters
 {
@@ -19,8 +21,6 @@ struct PageParameters
     /** "srcgrp" 1..13 and "srcin" 1..64: the source editor's group and the source within it. */
     ncl::CparInt sourceGroup{nullptr};
     ncl::CparInt sourceInput{nullptr};
-    /** 0..2: 0 the console's library, otherwise the editor's own. */
-    ncl::CparInt libraryLocation{nullptr};
     /** 0..6: the library page's tab. */
     ncl::CparInt libraryTab{nullptr};
 

@@ -15,6 +15,7 @@
 #include "app/PageTable.h"
 #include "app/PopupLaunchers.h"
 #include "ce/CcontrolEngine.h"
+#include "ce/user/CuserControls.h"
 #include "gui_modules/Fonts.h"
 #include "gui_modules/Palette.h"
 #include "resources/ImageCatalogue.h"
@@ -252,7 +253,7 @@ TopView::TopView(MainComponent& ownerIn) : owner(ownerIn), headerColour(paletteC
             listen(node, libraryTag);
     }
     listen(&pages.libraryTab, libraryTag);
-    listen(&pages.libraryLocation, libraryTag);
+    listen(&ce::getLibraryWindowMode(), libraryTag);
     if (mirror != nullptr)
         listen(mirror->globals->showScene, libraryTag);
     for (const char* path :
@@ -618,7 +619,7 @@ void TopView::updateInfoLines()
         lines = app::playerInfoLines(textOf(aePar("/play.$actfile")));
     else if (p == app::libraryPage)
     {
-        const bool localLibrary = pages.libraryLocation.getIndex() != 0;
+        const bool localLibrary = ce::getLibraryWindowMode().getIndex() != 0;
         auto* mirror = CcontrolEngine::getMirror();
         const auto& library = localLibrary || mirror == nullptr ? engine : *mirror;
         lines = app::libraryInfoLines(libraryViewOf(library), localLibrary, pages.libraryTab.getIndex());

@@ -1,10 +1,13 @@
 // The application object: names the program, checks the command line and runs the start-up and shut-down order.
 #include "app/ZARNEditApplication.h"
 
+#include "ae/EngineStart.h"
 #include "app/CommandLine.h"
+#include "app/FloatingWindowSlots.h"
 #include "app/MainWindow.h"
 #include "ce/CcontrolEngine.h"
 #include "ce/Cstatestorage.h"
+#include "resources/ImageCatalogue.h"
 
 ZARNEditApplication::ZARNEditApplication() = default;
 
@@ -12,9 +15,15 @@ ZARNEditApplication::~ZARNEditApplication() = default;
 
 juce::ApplicationCommandManager& ZARNEditApplication::getCommandManager()
 {
+    auto* commands = findCommandManager();
+    jassert(commands != nullptr);
+    return *commands;
+}
+
+juce::ApplicationCommandManager* ZARNEditApplication::findCommandManager()
+{
     auto* app = dynamic_cast<ZARNEditApplication*>(juce::JUCEApplicationBase::getInstance());
-    jassert(app != nullptr);
-    return app->commandManager;
+    return app != nullptr ? &app->commandManager : nullptr;
 }
 
 void ZARNEditApplication::initialise(const juce::String& commandLine)
@@ -34,7 +43,12 @@ void ZARNEditApplication::shutdown()
 
     if (auto* local = CcontrolEngine::getLocal(); local != nullptr && local->localPrefs != nullptr)
         local->localPrefs->windows[0]->state->setFromText(mainWindow->getWindowStateAsString().toRawUTF8());
-    // The snapshot holds the window state just stored.
+    destroyWindowsAndSaveKeys(commandManager);
+    // The snapshot holds the window states just stored.
     writeStateSnapshotNow();
     mainWindow.reset();
+    // Still before the toolkit shuts down: a window, tree or image destroyed at process exit would outlive it.
+    destroyWindowsLeftToExit();
+    stopEngine();
+    resources::releaseImages();
 }

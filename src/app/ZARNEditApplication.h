@@ -6,8 +6,9 @@
 
 /**
     The one instance the framework creates. It owns the command manager and the main window; the main window's
-    content starts the state engine. Shut-down stores the main window's state in the local preferences, writes a
-    last state snapshot and then deletes the window. Several instances may run at once.
+    content starts the state engine. Shut-down stores the main window's state in the local preferences, deletes the
+    surface, custom-control and effects windows and writes the key mappings, writes a last state snapshot, deletes
+    the main window and last the floating windows left (the Dorvik panel). Several instances may run at once.
 */
 class ZARNEditApplication : public juce::JUCEApplication
 {
@@ -31,6 +32,8 @@ public:
 
     /** The command manager of the running application. */
     static juce::ApplicationCommandManager& getCommandManager();
+    /** The same, or null when no application runs (windows built by tests and benchmarks). */
+    static juce::ApplicationCommandManager* findCommandManager();
 
 private:
     // Declared first so that it goes last: the command manager is destroyed before the window.

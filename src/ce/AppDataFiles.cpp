@@ -57,6 +57,13 @@ void makeAppDataPath(Cstrref& out, const char* relativePath)
     out.append(relativePath);
 }
 
+juce::File appDataFile(const char* relativePath)
+{
+    Cstr<300> path;
+    makeAppDataPath(path, relativePath);
+    return fileAt(path);
+}
+
 void makeStateSlotPath(Cstrref& out, int slot)
 {
     makeAppDataPath(out, slotFileName);
@@ -66,9 +73,7 @@ void makeStateSlotPath(Cstrref& out, int slot)
 
 void writePersistentConfigFile(const char* data, int size)
 {
-    Cstr<300> path;
-    makeAppDataPath(path, persistentFileName);
-    const auto file = fileAt(path);
+    const auto file = appDataFile(persistentFileName);
     if (!file.getParentDirectory().createDirectory() || !writeFileBytes(file, data, size))
     {
         printConsole("FIO: persistent config write failed (%d bytes)\n", size);
@@ -80,10 +85,9 @@ void writePersistentConfigFile(const char* data, int size)
 
 int readPersistentConfigFile(void* buffer, int capacity)
 {
-    Cstr<300> path;
-    makeAppDataPath(path, persistentFileName);
     juce::MemoryBlock content;
-    if (!fileAt(path).loadFileAsData(content) || content.getSize() > (size_t) juce::jmax(0, capacity))
+    if (!appDataFile(persistentFileName).loadFileAsData(content) ||
+        content.getSize() > (size_t) juce::jmax(0, capacity))
         return 0;
     const auto size = (int) content.getSize();
     if (size > 0)

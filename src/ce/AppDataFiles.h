@@ -3,6 +3,8 @@
 
 #include "ncl/Cstrref.h"
 
+#include <juce_core/juce_core.h>
+
 /*
     Every file of the state model lives below the base folder text: the user's application-data folder followed by
     "/", set once by the engine start-up before any primitive runs. The slot primitives are called under the
@@ -23,6 +25,9 @@ void initAppDataBaseFolder();
 
 /** Writes base folder + relativePath into out. */
 void makeAppDataPath(Cstrref& out, const char* relativePath);
+
+/** The file at base folder + relativePath. */
+juce::File appDataFile(const char* relativePath);
 
 /** Writes the path of snapshot slot file slot (0..3) into out. */
 void makeStateSlotPath(Cstrref& out, int slot);

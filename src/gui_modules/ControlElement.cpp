@@ -2,6 +2,7 @@
 #include "gui_modules/ControlElement.h"
 
 #include "ncl/Cpar.h"
+#include "ncl/KeptUntilShutdown.h"
 
 namespace gui_modules
 {
@@ -32,14 +33,14 @@ ControlElement::~ControlElement()
 
 ncl::CparTrigger& ControlElement::getSelectionTrigger()
 {
-    // Never deleted: pages may still listen to it while the program's statics go.
-    static auto* trigger = []
+    // Pages may listen to it up to their very end.
+    static auto& trigger = []() -> ncl::CparTrigger&
     {
-        auto* t = new ncl::CparTrigger(nullptr);
-        t->defineInt("", nullptr, ncl::flagNotifyAlways, 0, 1);
+        auto& t = ncl::keepUntilShutdown(std::make_unique<ncl::CparTrigger>(nullptr));
+        t.defineInt("", nullptr, ncl::flagNotifyAlways, 0, 1);
         return t;
     }();
-    return *trigger;
+    return trigger;
 }
 
 void ControlElement::selectElement(ControlElement* element)

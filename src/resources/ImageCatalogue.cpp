@@ -49,6 +49,13 @@ juce::Image getImage(const char* name)
     return image;
 }
 
+void releaseImages()
+{
+    auto& c = cache();
+    const std::lock_guard<std::mutex> guard(c.lock);
+    c.images.clear();
+}
+
 juce::Rectangle<int> frameBounds(const ImageManifestEntry& row, int frame)
 {
     const int k = juce::jlimit(0, juce::jmax(0, row.frames - 1), frame);

@@ -29,6 +29,9 @@ juce::Rectangle<int> frameBounds(const ImageManifestEntry& row, int frame);
 /** The image of a manifest row, drawn now and not kept (the catalogue keeps what getImage() draws). */
 juce::Image drawManifestImage(const ImageManifestEntry& row);
 
+/** Forgets the images drawn so far (the program's last step, before the toolkit goes); later requests draw anew. */
+void releaseImages();
+
 /** The picture shown in place of an unknown image. */
 juce::Image makePlaceholderImage();
 

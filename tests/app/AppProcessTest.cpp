@@ -144,3 +144,16 @@ TEST_F(AppProcess, FirstRunThenRestartThroughTheWindow)
     // The same window state and the same values: no further slot file.
     EXPECT_FALSE(appData(".state_data_file_2.bin.1").exists());
 }
+
+TEST_F(AppProcess, QuittingReplacesADamagedKeysFileByTheBareRoot)
+{
+    ASSERT_TRUE(appData("").createDirectory());
+    ASSERT_TRUE(appData("zarn_edit.keys").replaceWithText("not <xml"));
+    uint32_t exitCode = 1;
+    runAndClose(exitCode);
+    EXPECT_EQ(exitCode, 0u);
+    const auto xml = juce::parseXML(appData("zarn_edit.keys"));
+    ASSERT_NE(xml, nullptr);
+    EXPECT_TRUE(xml->hasTagName("KEYMAPPINGS"));
+    EXPECT_EQ(xml->getNumChildElements(), 0);
+}

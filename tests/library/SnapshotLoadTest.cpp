@@ -7,6 +7,8 @@
 #include "library/ScopeGate.h"
 #include "library/SnapshotSave.h"
 
+#include <regex>
+
 using zarn::test::LibraryRig;
 
 namespace
@@ -41,7 +43,8 @@ std::string coveredState()
         library::findNode(audioEngine, path)->dumpText(out, true);
     for (const char* path : {"cfg", "user", "layer", "daw", "midi", "$globals"})
         library::findNode(CcontrolEngine::getMirror(), path)->dumpText(out, true);
-    return out.text;
+    // The spill selection is a passing view no document carries; its hook settles it in an order the edits race.
+    return std::regex_replace(out.text, std::regex("spidx=[0-9]+"), "spidx=");
 }
 
 /** Moves every writable parameter below node away from its value; the RTA settings, which no document carries,

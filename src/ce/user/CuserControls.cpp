@@ -4,6 +4,7 @@
 #include "ce/CcontrolEngine.h"
 #include "ce/daw/Cdawengine.h"
 #include "ce/user/DawFunctions.h"
+#include "ncl/KeptUntilShutdown.h"
 
 #include <cstddef>
 
@@ -200,13 +201,13 @@ void CuserControls::pressDawButton(unsigned function, bool pressed)
 
 ncl::CparInt& getLibraryWindowMode()
 {
-    // Process-wide like the library window's statics; never freed.
-    static ncl::CparInt* const mode = []
+    // Process-wide like the library window's statics.
+    static auto& mode = []() -> ncl::CparInt&
     {
-        auto* p = new ncl::CparInt(nullptr);
-        p->defineInt("", nullptr, 0, 0, 2);
+        auto& p = ncl::keepUntilShutdown(std::make_unique<ncl::CparInt>(nullptr));
+        p.defineInt("", nullptr, 0, 0, 2);
         return p;
     }();
-    return *mode;
+    return mode;
 }
 } // namespace ce

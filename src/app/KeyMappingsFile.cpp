@@ -1,0 +1,36 @@
+// The key-mappings file "ZarnEdit/zarn_edit.keys" in the application-data folder.
+#include "app/KeyMappingsFile.h"
+
+#include "app/MainComponent.h"
+#include "ce/AppDataFiles.h"
+#include "docs/FileBytes.h"
+
+juce::File keyMappingsFile()
+{
+    return appDataFile("ZarnEdit/zarn_edit.keys");
+}
+
+void loadKeyMappings(MainComponent& main, juce::ApplicationCommandManager& commands)
+{
+    commands.registerAllCommandsForTarget(&main);
+    // The application's own quit command goes after the editor's commands.
+    commands.registerAllCommandsForTarget(juce::JUCEApplication::getInstance());
+    auto& mappings = *commands.getKeyMappings();
+    mappings.resetToDefaultMappings();
+    commands.setFirstCommandTarget(&main);
+
+    const auto file = keyMappingsFile();
+    if (!file.existsAsFile())
+        return;
+    if (const auto xml = juce::parseXML(file))
+        mappings.restoreFromXml(*xml);
+}
+
+void saveKeyMappings(const juce::ApplicationCommandManager& commands)
+{
+    const auto xml = commands.getKeyMappings()->createXml(true);
+    const auto text = xml->toString();
+    const auto file = keyMappingsFile();
+    file.getParentDirectory().createDirectory();
+    writeFileBytes(file, text.toRawUTF8(), (int) text.getNumBytesAsUTF8());
+}

@@ -1,0 +1,91 @@
+// The key-mappings file: defaults without a file, a changed key saved as one MAPPING and one UNMAPPING and read back
+// at the next start, a damaged file ignored and replaced by the bare root, and the file replaced, never rewritten.
+#include "ae/CaudioEngine.h"
+#include "ae/Cchannel.h"
+#include "ae/EngineStart.h"
+#include "app/CommandTable.h"
+#include "support/EditorWindowRig.h"
+
+#include <gtest/gtest.h>
+
+using zarn::test::EditorWindowRig;
+
+namespace
+{
+class KeyMappingsFileTest : public ::testing::Test
+{
+protected:
+    static void TearDownTestSuite() { stopEngine(); }
+
+    static juce::KeyPressMappingSet& mappings() { return *EditorWindowRig::commands().getKeyMappings(); }
+    static juce::KeyPress key(const char* description) { return juce::KeyPress::createFromDescription(description); }
+
+    static bool muted() { return audioEngine->strips[0]->mute->isOn(); }
+};
+} // namespace
+
+TEST_F(KeyMappingsFileTest, WithoutAFileEveryCommandHasItsDefaultKey)
+{
+    EditorWindowRig rig;
+    EXPECT_FALSE(keyMappingsFile().exists());
+    for (int i = 0; i < app::commandCount; ++i)
+    {
+        const auto& command = app::commandAt(i);
+        EXPECT_EQ(mappings().getKeyPressesAssignedToCommand(command.id), juce::Array<juce::KeyPress>{key(command.key)})
+            << command.name;
+    }
+}
+
+TEST_F(KeyMappingsFileTest, AMovedKeyIsSavedAsOneMappingAndOneUnmappingAndReadBackAtTheNextStart)
+{
+    juce::String saved;
+    {
+        EditorWindowRig rig;
+        // As the key-map editor does it: the old key goes, the new one comes.
+        mappings().removeKeyPress(key("shift + M"));
+        mappings().addKeyPress(app::toggleMute, key("ctrl + M"));
+        saveKeyMappings(EditorWindowRig::commands());
+
+        const auto xml = juce::parseXML(keyMappingsFile());
+        ASSERT_NE(xml, nullptr);
+        EXPECT_TRUE(keyMappingsFile().loadFileAsString().startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+        EXPECT_TRUE(xml->hasTagName("KEYMAPPINGS"));
+        EXPECT_TRUE(xml->getBoolAttribute("basedOnDefaults"));
+        ASSERT_EQ(xml->getNumChildElements(), 2);
+        const auto* mapping = xml->getChildByName("MAPPING");
+        const auto* unmapping = xml->getChildByName("UNMAPPING");
+        ASSERT_NE(mapping, nullptr);
+        ASSERT_NE(unmapping, nullptr);
+        EXPECT_EQ(mapping->getStringAttribute("commandId"), "2026");
+        EXPECT_EQ(mapping->getStringAttribute("key"), "ctrl + M");
+        EXPECT_EQ(mapping->getStringAttribute("description"), "Toggle MUTE");
+        EXPECT_EQ(unmapping->getStringAttribute("commandId"), "2026");
+        EXPECT_EQ(unmapping->getStringAttribute("key"), "shift + M");
+        saved = keyMappingsFile().loadFileAsString();
+    }
+    EditorWindowRig rig([&](Clocalprefs&) { keyMappingsFile().replaceWithText(saved); });
+    CcontrolEngine::getLocal()->selectedStrip->setIndex(0);
+    const bool before = muted();
+    EXPECT_FALSE(rig.press("shift + M"));
+    EXPECT_EQ(muted(), before);
+    EXPECT_TRUE(rig.press("ctrl + M"));
+    EXPECT_NE(muted(), before);
+    rig.press("ctrl + M");
+}
+
+TEST_F(KeyMappingsFileTest, ADamagedFileIsIgnoredAndReplacedByTheBareRootThroughARename)
+{
+    EditorWindowRig rig([](Clocalprefs&)
+                        { keyMappingsFile().replaceWithText("KEYMAPPINGS <MAPPING commandId=\"2026\""); });
+    EXPECT_EQ(mappings().getKeyPressesAssignedToCommand(app::toggleMute),
+              juce::Array<juce::KeyPress>{key("shift + M")});
+
+    const auto before = keyMappingsFile().getFileIdentifier();
+    saveKeyMappings(EditorWindowRig::commands());
+    EXPECT_EQ(keyMappingsFile().loadFileAsString(),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n<KEYMAPPINGS basedOnDefaults=\"1\"/>\r\n");
+    // A new file took the old one's place; nothing else is left in the folder.
+    EXPECT_NE(keyMappingsFile().getFileIdentifier(), before);
+    for (const auto& entry : juce::RangedDirectoryIterator(keyMappingsFile().getParentDirectory(), false, "*keys*"))
+        EXPECT_EQ(entry.getFile(), keyMappingsFile());
+}

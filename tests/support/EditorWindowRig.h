@@ -1,0 +1,81 @@
+// The program's own window objects for one GUI test: the application with its command manager, the main window with
+// its main component, the key mappings loaded and the floating windows restored as after start-up.
+#pragma once
+
+#include "app/FloatingWindowSlots.h"
+#include "app/KeyMappingsFile.h"
+#include "app/MainComponent.h"
+#include "app/MainWindow.h"
+#include "ce/CcontrolEngine.h"
+#include "support/TestEnvironment.h"
+
+#include <memory>
+
+namespace zarn::test
+{
+/**
+    Builds the main window as the application does and runs its asynchronous start (key mappings, window restore)
+    with no floating window marked, "winrestore" off and no key-mappings file, unless prepare() changes that first.
+    Afterwards it takes the windows down in the program's shut-down order and forgets the marks again. The engine
+    keeps running between tests; the suite stops it.
+*/
+class EditorWindowRig
+{
+public:
+    explicit EditorWindowRig(const std::function<void(Clocalprefs&)>& prepare = {})
+    {
+        window = std::make_unique<ZARNEditApplication::MainWindow>("ZARN-Edit");
+        // The engine runs from here on, so the application-data folder is known.
+        keyMappingsFile().deleteFile();
+        resetWindowPreferences();
+        if (prepare)
+            prepare(preferences());
+        pumpMessagesUntil([this] { return commands().getNumCommands() > 0; });
+        pumpMessages(20);
+    }
+
+    ~EditorWindowRig()
+    {
+        window.reset();
+        destroyWindowsLeftToExit();
+        resetWindowPreferences();
+        keyMappingsFile().deleteFile();
+    }
+
+    EditorWindowRig(const EditorWindowRig&) = delete;
+    EditorWindowRig& operator=(const EditorWindowRig&) = delete;
+
+    static Clocalprefs& preferences() { return *CcontrolEngine::getLocal()->localPrefs; }
+    static juce::ApplicationCommandManager& commands() { return ZARNEditApplication::getCommandManager(); }
+    MainComponent& main() { return *dynamic_cast<MainComponent*>(window->getContentComponent()); }
+
+    /** A key pressed in the main window: its main component's key listener, the command mappings, sees it. */
+    bool press(const char* key)
+    {
+        return commands().getKeyMappings()->keyPressed(juce::KeyPress::createFromDescription(key), &main());
+    }
+
+    /** A key pressed in another window, delivered by the platform's window as a real key press is. */
+    static bool pressIn(juce::Component& floating, const char* key)
+    {
+        auto* peer = floating.getPeer();
+        return peer != nullptr && peer->handleKeyPress(juce::KeyPress::createFromDescription(key));
+    }
+
+    static void resetWindowPreferences()
+    {
+        auto& prefs = preferences();
+        prefs.windowRestore->setIndex(0);
+        for (int k = 0; k < Clocalprefs::windowSlots; ++k)
+        {
+            prefs.windows[k]->activePage->setIndex(0);
+            prefs.windows[k]->state->setFromText("");
+            prefs.windowOnTop[k]->setIndex(k >= 1 && k <= 7 ? 1 : 0);
+        }
+    }
+
+    // Declared first: the windows need it while they live.
+    ZARNEditApplication application;
+    std::unique_ptr<ZARNEditApplication::MainWindow> window;
+};
+} // namespace zarn::test
