@@ -10,7 +10,7 @@
 #include "ae/Crtacfg.h"
 #include "ae/Csolocfg.h"
 #include "ae/Ctalkback.h"
-#include "ae/NodeBuilder.h"
+#include "ncl/NodeBuilder.h"
 
 namespace ae
 {

@@ -2,7 +2,6 @@
 #include "ae/CaudioEngine.h"
 
 #include "ae/Caeconfig.h"
-#include "ae/CaudioEngineDriver.h"
 #include "ae/Caudioplayer.h"
 #include "ae/Caudiorecorder.h"
 #include "ae/Ccards.h"
@@ -16,13 +15,14 @@
 #include "ae/Crtacfg.h"
 #include "ae/Csolocfg.h"
 #include "ae/Cstat.h"
-#include "ae/NodeBuilder.h"
 #include "ce/CcontrolEngine.h"
+#include "driver/CaudioEngineDriver.h"
 #include "models/dspblocks/BusDspTable.h"
 #include "models/dspblocks/ChannelDspTable.h"
 #include "models/dspblocks/DspEngineBlock.h"
 #include "models/dspblocks/FxDspBlock.h"
 #include "models/fx/Cfx.h"
+#include "ncl/NodeBuilder.h"
 
 #include <cstdio>
 

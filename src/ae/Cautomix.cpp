@@ -5,7 +5,7 @@
 #include "ae/Cchannel.h"
 #include "ae/Cinsert.h"
 #include "ae/Dorvik.h"
-#include "ae/NodeBuilder.h"
+#include "ncl/NodeBuilder.h"
 
 namespace ae
 {

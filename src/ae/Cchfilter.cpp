@@ -2,9 +2,9 @@
 #include "ae/Cchfilter.h"
 
 #include "ae/CaudioEngine.h"
-#include "ae/NodeBuilder.h"
 #include "models/dspblocks/ChannelDspTable.h"
 #include "models/filters/ResponseEvaluation.h"
+#include "ncl/NodeBuilder.h"
 
 #include <algorithm>
 

@@ -2,17 +2,17 @@
 #include "ae/Cchinput.h"
 
 #include "ae/CaudioEngine.h"
-#include "ae/CaudioEngineDriver.h"
 #include "ae/Cchannel.h"
 #include "ae/Cio.h"
 #include "ae/Csource.h"
 #include "ae/DelayUnits.h"
 #include "ae/Dorvik.h"
 #include "ae/IoGroups.h"
-#include "ae/NodeBuilder.h"
+#include "driver/CaudioEngineDriver.h"
 #include "models/dspblocks/BusDspTable.h"
 #include "models/dspblocks/BusRoutingWriters.h"
 #include "models/dspblocks/ChannelDspTable.h"
+#include "ncl/NodeBuilder.h"
 
 #include <atomic>
 

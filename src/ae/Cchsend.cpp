@@ -5,8 +5,8 @@
 #include "ae/CaudioEngine.h"
 #include "ae/Cchannel.h"
 #include "ae/Ctalkback.h"
-#include "ae/NodeBuilder.h"
 #include "models/dspblocks/BusRoutingWriters.h"
+#include "ncl/NodeBuilder.h"
 
 #include <algorithm>
 

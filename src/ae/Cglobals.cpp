@@ -3,19 +3,19 @@
 
 #include "ae/Caeconfig.h"
 #include "ae/CaudioEngine.h"
-#include "ae/CaudioEngineDriver.h"
 #include "ae/Cchannel.h"
 #include "ae/Cchfilter.h"
 #include "ae/Cchinput.h"
 #include "ae/Cmoncfg.h"
 #include "ae/Coutdly.h"
 #include "ae/Cstat.h"
-#include "ae/NodeBuilder.h"
+#include "driver/CaudioEngineDriver.h"
 #include "models/dspblocks/DspEngineBlock.h"
 #include "models/dynamics/Ccompxover.h"
 #include "models/dynamics/Cdynamics.h"
 #include "models/dynamics/Cdynsidechain.h"
 #include "models/eq/Cequalizer.h"
+#include "ncl/NodeBuilder.h"
 
 #include <cstdio>
 

@@ -9,9 +9,9 @@
 #include "ae/Csolocfg.h"
 #include "ae/Dorvik.h"
 #include "ae/MidiFeedback.h"
-#include "ae/NodeBuilder.h"
 #include "ae/SourceLookup.h"
 #include "link/Link.h"
+#include "ncl/NodeBuilder.h"
 
 #include <atomic>
 

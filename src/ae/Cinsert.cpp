@@ -6,13 +6,13 @@
 #include "ae/Cautomix.h"
 #include "ae/Cchannel.h"
 #include "ae/MidiFeedback.h"
-#include "ae/NodeBuilder.h"
 #include "link/Link.h"
 #include "models/dspblocks/BusDspTable.h"
 #include "models/dspblocks/BusRoutingWriters.h"
 #include "models/dspblocks/ChannelDspTable.h"
 #include "models/dspblocks/FxDspBlock.h"
 #include "models/fx/Cfx.h"
+#include "ncl/NodeBuilder.h"
 
 namespace ae
 {

@@ -3,15 +3,15 @@
 #include "ae/Cio.h"
 
 #include "ae/CaudioEngine.h"
-#include "ae/CaudioEngineDriver.h"
 #include "ae/Cchannel.h"
 #include "ae/Cchinput.h"
 #include "ae/Ciooutnode.h"
 #include "ae/Csource.h"
-#include "ae/NodeBuilder.h"
+#include "driver/CaudioEngineDriver.h"
 #include "link/Link.h"
 #include "models/fx/Cfx.h"
 #include "models/fx/Cfxunit.h"
+#include "ncl/NodeBuilder.h"
 
 #include <algorithm>
 #include <atomic>

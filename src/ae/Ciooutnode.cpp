@@ -3,7 +3,7 @@
 
 #include "ae/Cio.h"
 #include "ae/IoGroups.h"
-#include "ae/NodeBuilder.h"
+#include "ncl/NodeBuilder.h"
 
 namespace ae
 {

@@ -1,7 +1,7 @@
 // AES50 port status node: its parameters.
 #include "ae/Ciostat.h"
 
-#include "ae/NodeBuilder.h"
+#include "ncl/NodeBuilder.h"
 
 namespace ae
 {

@@ -4,7 +4,7 @@
 #include "ae/Cio.h"
 #include "ae/Csource.h"
 #include "ae/IoGroups.h"
-#include "ae/NodeBuilder.h"
+#include "ncl/NodeBuilder.h"
 
 namespace ae
 {

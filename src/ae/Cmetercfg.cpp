@@ -1,7 +1,7 @@
 // Meter configuration: the scope, metering-tap and main meter settings.
 #include "ae/Cmetercfg.h"
 
-#include "ae/NodeBuilder.h"
+#include "ncl/NodeBuilder.h"
 
 namespace ae
 {

@@ -8,10 +8,10 @@
 #include "ae/Csolocfg.h"
 #include "ae/Cstat.h"
 #include "ae/Ctalkback.h"
-#include "ae/NodeBuilder.h"
 #include "link/Link.h"
 #include "models/dspblocks/BusRoutingWriters.h"
 #include "models/eq/Cequalizer.h"
+#include "ncl/NodeBuilder.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 
 #include "ae/CaudioEngine.h"
 #include "ae/Cchannel.h"
-#include "ae/NodeBuilder.h"
 #include "models/dspblocks/BusDspTable.h"
+#include "ncl/NodeBuilder.h"
 
 namespace ae
 {

@@ -2,8 +2,8 @@
 #include "ae/Cosccfg.h"
 
 #include "ae/CaudioEngine.h"
-#include "ae/NodeBuilder.h"
 #include "models/dspblocks/BusRoutingWriters.h"
+#include "ncl/NodeBuilder.h"
 
 namespace ae
 {

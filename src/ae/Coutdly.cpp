@@ -2,10 +2,10 @@
 #include "ae/Coutdly.h"
 
 #include "ae/CaudioEngine.h"
-#include "ae/CaudioEngineDriver.h"
 #include "ae/DelayUnits.h"
-#include "ae/NodeBuilder.h"
+#include "driver/CaudioEngineDriver.h"
 #include "models/dspblocks/BusRoutingWriters.h"
+#include "ncl/NodeBuilder.h"
 
 namespace ae
 {

@@ -2,7 +2,7 @@
 #include "ae/Crtacfg.h"
 
 #include "ae/Cmetercfg.h"
-#include "ae/NodeBuilder.h"
+#include "ncl/NodeBuilder.h"
 
 namespace ae
 {

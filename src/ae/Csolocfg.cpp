@@ -9,7 +9,6 @@
 #include "ae/Cmoncfg.h"
 #include "ae/CparTag.h"
 #include "ae/Cstat.h"
-#include "ae/NodeBuilder.h"
 #include "link/Link.h"
 #include "models/ExclusiveSolo.h"
 #include "models/dspblocks/BusDspTable.h"
@@ -19,6 +18,7 @@
 #include "models/dynamics/Cdynamics.h"
 #include "models/dynamics/Cdynsidechain.h"
 #include "models/eq/Cequalizer.h"
+#include "ncl/NodeBuilder.h"
 
 #include <algorithm>
 #include <iterator>

@@ -10,10 +10,10 @@
 #include "ae/Cosccfg.h"
 #include "ae/CparTag.h"
 #include "ae/Cstat.h"
-#include "ae/NodeBuilder.h"
 #include "link/Link.h"
 #include "ncl/Cstr.h"
 #include "ncl/Cstrref.h"
+#include "ncl/NodeBuilder.h"
 
 namespace ae
 {

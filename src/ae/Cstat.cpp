@@ -5,7 +5,7 @@
 #include "ae/Cio.h"
 #include "ae/Ciostat.h"
 #include "ae/Csource.h"
-#include "ae/NodeBuilder.h"
+#include "ncl/NodeBuilder.h"
 
 namespace ae
 {

@@ -7,7 +7,7 @@
 #include "ae/Cchsend.h"
 #include "ae/Cmoncfg.h"
 #include "ae/CparTag.h"
-#include "ae/NodeBuilder.h"
+#include "ncl/NodeBuilder.h"
 
 #include <cstring>
 

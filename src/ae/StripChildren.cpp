@@ -9,7 +9,6 @@
 #include "ae/Cmtxdirect.h"
 #include "ae/Coutdly.h"
 #include "ae/CparTag.h"
-#include "ae/NodeBuilder.h"
 #include "models/dspblocks/BusDspTable.h"
 #include "models/dspblocks/ChannelDspTable.h"
 #include "models/dynamics/Ccompxover.h"
@@ -17,6 +16,7 @@
 #include "models/dynamics/Cdynsidechain.h"
 #include "models/dynamics/DynamicsBlockAdapters.h"
 #include "models/eq/Cequalizer.h"
+#include "ncl/NodeBuilder.h"
 
 namespace ae
 {

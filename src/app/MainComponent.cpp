@@ -1,7 +1,7 @@
 // The main window's content: starts the state engine and will hold the mixer sections.
 #include "app/MainComponent.h"
 
-#include "ae/EngineStart.h"
+#include "engine/EngineStart.h"
 
 MainComponent::MainComponent(juce::DocumentWindow&)
 {

@@ -4,7 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/MainWindow.h"
 #include "ce/CcontrolEngine.h"
-#include "ce/Cstatestorage.h"
+#include "engine/Cstatestorage.h"
 
 ZARNEditApplication::ZARNEditApplication() = default;
 

@@ -1,7 +1,7 @@
 // Formulas and word helpers shared by the dynamics models.
 #include "models/dynamics/DynFormulas.h"
 
-#include "ae/CaudioEngineDriver.h"
+#include "driver/CaudioEngineDriver.h"
 #include "models/dynamics/Cdynamics.h"
 #include "models/dynamics/DynamicsBlockPort.h"
 #include "models/filters/Biquad.h"

@@ -1,5 +1,5 @@
 // Engine start-up: brings the whole state model to life in its fixed order, and takes it down again.
-#include "ae/EngineStart.h"
+#include "engine/EngineStart.h"
 
 #include "ae/AudioEngineMeterTargets.h"
 #include "ae/CaudioEngine.h"
@@ -7,9 +7,9 @@
 #include "ae/CdummyAudioEngine.h"
 #include "ae/Cglobals.h"
 #include "ae/Csysconfig.h"
-#include "ae/FactoryDocuments.h"
 #include "ce/AppDataFiles.h"
 #include "ce/CcontrolEngine.h"
+#include "engine/FactoryDocuments.h"
 #include "link/Link.h"
 #include "ncl/Console.h"
 

@@ -1,5 +1,5 @@
 // Engine start-up: first-run lines and files, periodic snapshots, restart restore, fallback, fixed values.
-#include "ae/EngineStart.h"
+#include "engine/EngineStart.h"
 
 #include "ae/CaudioEngine.h"
 #include "ae/Cchannel.h"
