@@ -21,11 +21,11 @@ const char* const mainLinkNames[] = {"OFF", "2", "2-3", "2-4", "OFF", "1 > 2", "
 
 Caeconfig::Caeconfig(BusDspTable* busBlocks) : ncl::Cnode(nullptr, "cfg", nullptr, 0)
 {
-    NodeBuilder b(this, owned);
-    mainlink = b.enumeration("mainlink", "MAIN LINK", 0x2, 4, mainLinkNames, true);
+    ncl::NodeBuilder b(this, owned);
+    mainlink = b.list("mainlink", "MAIN LINK", 0x2, 4, mainLinkNames, true);
     dcamgrp = b.boolean("dcamgrp", "DCA MUTEGROUPS", 0x1);
     monitors = b.node("mon", "MONITORS");
-    NodeBuilder m(monitors, owned);
+    ncl::NodeBuilder m(monitors, owned);
     monitor[0] = m.make<Cmoncfg>(0, busBlocks);
     monitor[1] = m.make<Cmoncfg>(1, busBlocks);
     solo = b.make<Csolocfg>("solo", "SOLO CONFIG");

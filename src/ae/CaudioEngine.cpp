@@ -102,7 +102,7 @@ CaudioEngine::CaudioEngine() : ncl::Croot("ae")
     owned.emplace_back(stat);
     config = new ae::Caeconfig(busBlocks.get());
     owned.emplace_back(config);
-    ae::NodeBuilder detached(nullptr, owned);
+    ncl::NodeBuilder detached(nullptr, owned);
     sysconfig = detached.node("$syscfg", nullptr);
     io = new ae::Cio();
     owned.emplace_back(io);
@@ -113,7 +113,7 @@ CaudioEngine::CaudioEngine() : ncl::Croot("ae")
     buildGroups();
     buildEffects();
 
-    ae::NodeBuilder b(this, owned);
+    ncl::NodeBuilder b(this, owned);
     cards = b.make<ae::Ccards>();
     player = b.make<ae::Caudioplayer>();
     recorder = b.make<ae::Caudiorecorder>();
@@ -174,7 +174,7 @@ void CaudioEngine::buildBlocks()
 
 void CaudioEngine::createDetachedParameters()
 {
-    ae::NodeBuilder detached(nullptr, owned);
+    ncl::NodeBuilder detached(nullptr, owned);
     auto trigger = [&detached]
     {
         auto* t = detached.detached<ncl::CparTrigger>();
@@ -219,7 +219,7 @@ void CaudioEngine::registerReadbacks()
 
 void CaudioEngine::buildStrips()
 {
-    ae::NodeBuilder b(this, owned);
+    ncl::NodeBuilder b(this, owned);
     int place = 0;
     for (const auto& group : stripGroups)
     {
@@ -258,7 +258,7 @@ void CaudioEngine::buildStrips()
 
 void CaudioEngine::buildGroups()
 {
-    ae::NodeBuilder b(this, owned);
+    ncl::NodeBuilder b(this, owned);
     auto build = [this](ncl::Cnode* parent, unsigned number, int kind, const char* tagFormat)
     {
         auto* group = new ae::Cgroup(number, kind, tagFormat);
@@ -278,7 +278,7 @@ void CaudioEngine::buildGroups()
 
 void CaudioEngine::buildEffects()
 {
-    ae::NodeBuilder b(this, owned);
+    ncl::NodeBuilder b(this, owned);
     fx = b.make<ae::Cfx>(fxBlocks, dspEngines[0], dspEngines[1]);
     fx->setRtaConfig(config->rta);
 }

@@ -11,7 +11,7 @@ namespace ae
 {
 Cautomix::Cautomix(ncl::Cnode* parent) : ncl::Cnode(parent, "amix", nullptr, 0)
 {
-    NodeBuilder b(this, owned);
+    ncl::NodeBuilder b(this, owned);
     x = b.boolean("x", "X ENABLE", 0);
     y = b.boolean("y", "Y ENABLE", 0);
     x->setIndex(1, false, 0);

@@ -44,12 +44,12 @@ Cchinput::Cchinput(ncl::Cnode* strip, int processingIndexIn, unsigned kindIn)
     : ncl::Cnode(strip, "in", "INPUT", 0), processingIndex(processingIndexIn), kind(kindIn)
 {
     const bool selects = kind == stripChannel || kind == stripAux;
-    NodeBuilder b(this, owned);
+    ncl::NodeBuilder b(this, owned);
     settings = b.make<Csettings>();
-    NodeBuilder set(settings, owned);
+    ncl::NodeBuilder set(settings, owned);
     if (selects)
     {
-        mode = set.enumeration("$mode", "MODE", codeMatrix | codeMode, 3, modeNames, true);
+        mode = set.list("$mode", "MODE", codeMatrix | codeMode, 3, modeNames, true);
         srcauto = set.boolean("srcauto", "ALT AUTOSW", codeAuto);
         altsrc = set.boolean("altsrc", "ALT INPUT", codeAltSelect);
     }
@@ -62,17 +62,17 @@ Cchinput::Cchinput(ncl::Cnode* strip, int processingIndexIn, unsigned kindIn)
 
     gain = set.linear("$g", "GAIN", codeGain | ncl::unitDb, -3.0f, 45.5f, 0.5f, "%.1f", 0.0f);
     phantom = set.boolean("$vph", "PHANTOM", codePhantom);
-    delayMode = set.enumeration("dlymode", "DLY MODE", codeDelayMode, 4, delayModeNames, true);
+    delayMode = set.list("dlymode", "DLY MODE", codeDelayMode, 4, delayModeNames, true);
     delay = set.linear("dly", "DELAY", codeDelay | ncl::unitMeter, 0.0f, 150.0f, 0.1f, "%.1f", 0.0f);
     delayOn = set.boolean("dlyon", "DELAY", codeDelay);
 
     connection = b.make<Cconnection>();
-    NodeBuilder conn(connection, owned);
-    mainGroup = conn.enumeration("grp", "MAIN GROUP", codeMainSource, selectableGroups, channelSourceGroupNames, true);
+    ncl::NodeBuilder conn(connection, owned);
+    mainGroup = conn.list("grp", "MAIN GROUP", codeMainSource, selectableGroups, channelSourceGroupNames, true);
     mainInput = conn.integer("in", "MAIN IN", codeMainSource, 1, 64);
-    altGroup = conn.enumeration("altgrp", "ALT GROUP", codeAltSource, selectableGroups, channelSourceGroupNames, true);
+    altGroup = conn.list("altgrp", "ALT GROUP", codeAltSource, selectableGroups, channelSourceGroupNames, true);
     altInput = conn.integer("altin", "ALT IN", codeAltSource, 1, 64);
-    NodeBuilder detached(nullptr, owned);
+    ncl::NodeBuilder detached(nullptr, owned);
     mainId = detached.integer("$id", nullptr, 0, 0, 504);
     altId = detached.integer("$id", nullptr, 0, 0, 504);
 

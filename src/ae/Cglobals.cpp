@@ -101,17 +101,17 @@ void announceFirstRetyped(Cdynamics* dynamics)
 
 Cglobals::Cglobals(ncl::Cnode* parent) : ncl::Cnode(parent, "$globals", nullptr, 0)
 {
-    NodeBuilder b(this, owned);
+    ncl::NodeBuilder b(this, owned);
     clkrate = b.numbers("clkrate", "SAMPLE RATE", 0x1, 2, sampleRates, "%.1f", sampleRateLabels);
-    clksrc = b.enumeration("clksrc", "SYNC SOURCE", 0x2, 7, clockSourceNames, true);
+    clksrc = b.list("clksrc", "SYNC SOURCE", 0x2, 7, clockSourceNames, true);
     startmute = b.boolean("startmute", "STARTUP MAIN MUTE", 0);
-    usbacfg = b.enumeration("usbacfg", "USB CONFIG", 0x4, 5, usbConfigNames, true);
-    txcfg = b.enumeration("txcfg", "TX CONFIG", 0x8, StreamSplitNames::count, streamSplitNames().names, true);
+    usbacfg = b.list("usbacfg", "USB CONFIG", 0x4, 5, usbConfigNames, true);
+    txcfg = b.list("txcfg", "TX CONFIG", 0x8, StreamSplitNames::count, streamSplitNames().names, true);
 
     harmt = b.node("harmt", "HA REMOTE");
     custsync = b.node("custsync", "CUST SYNC");
-    NodeBuilder h(harmt, owned);
-    NodeBuilder c(custsync, owned);
+    ncl::NodeBuilder h(harmt, owned);
+    ncl::NodeBuilder c(custsync, owned);
     for (int i = 0; i < 3; ++i)
     {
         harmtPort[i] = h.boolean(portKeys[i], harmtLabels[i], 0);

@@ -33,7 +33,7 @@ Cgroup::Cgroup(unsigned number, int kindIn, const char* tagFormat)
 {
     for (auto& pair : meters)
         pair[0] = pair[1] = meterInitial;
-    NodeBuilder b(this, owned);
+    ncl::NodeBuilder b(this, owned);
     name = b.string("name", "NAME", 0, 16);
     if (groupNumber >= 0 && groupNumber < groupCount)
         nameTable[groupNumber].store(name->getString());
@@ -52,7 +52,7 @@ Cgroup::Cgroup(unsigned number, int kindIn, const char* tagFormat)
         fader = b.level("fdr", "FADER", 0x2);
         solo = b.boolean("$solo", "SOLO", 0x4);
         soloLed = b.integer("$sololed", "SOLO LED", 0, 0, 2);
-        mon = b.enumeration("mon", "MON BUS", 0x4, 3, monitorBusNames, false);
+        mon = b.list("mon", "MON BUS", 0x4, 3, monitorBusNames, false);
     }
 }
 

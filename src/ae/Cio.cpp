@@ -102,7 +102,7 @@ Cio::Cio() : ncl::Cnode(nullptr, "io", "I/O", 0)
     std::fill(std::begin(inputLevels), std::end(inputLevels), noLevel);
     std::fill(std::begin(outputLevels), std::end(outputLevels), noLevel);
 
-    NodeBuilder b(this, owned);
+    ncl::NodeBuilder b(this, owned);
     altSwitch = b.boolean("altsw", "ALT INPUT", codeAltSwitch);
     altOverride = b.boolean("autoaltovr", "GLOBAL INPUT SELECT OVERRIDE", codeAltSwitch);
     inNode = b.node("in", "INPUT");
@@ -124,7 +124,7 @@ Cio::~Cio() = default;
 
 void Cio::buildSources()
 {
-    NodeBuilder in(inNode, owned);
+    ncl::NodeBuilder in(inNode, owned);
     auto noSource =
         std::make_unique<Csource>(*this, 0, nullptr, 0, 0, false, sourceGroup(0).firstSignal, "", 0, 0, 1, nullptr);
     sources[0] = noSource.get();
@@ -171,14 +171,14 @@ void Cio::buildSources()
 
 void Cio::buildOutputs()
 {
-    NodeBuilder out(outNode, owned);
+    ncl::NodeBuilder out(outNode, owned);
     int aes50 = 0;
     for (int g = 0; g < outputGroupCount; ++g)
     {
         const auto& info = outputGroup(g);
         auto* groupNode = out.node(info.key, info.label);
         outputGroupNodes[g] = groupNode;
-        NodeBuilder inGroup(groupNode, owned);
+        ncl::NodeBuilder inGroup(groupNode, owned);
         for (int j = 0; j < info.count; ++j)
         {
             auto* o = inGroup.make<Ciooutnode>(g, j, info.firstSignal + j, true);

@@ -202,18 +202,18 @@ int dcaMemberCode(const Cchannel& strip)
 Csolocfg::Csolocfg(ncl::Cnode* parent, const char* key, const char* label) : ncl::Cnode(parent, key, label, 0)
 {
     meters[0] = meters[1] = noMeterValue;
-    NodeBuilder b(this, owned);
-    mode = b.enumeration("mode", "MODE", 0x8, 3, modeNames, true);
-    monitorBus = b.enumeration("mon", "MON BUS", 0x1, 3, monitorBusNames, false);
+    ncl::NodeBuilder b(this, owned);
+    mode = b.list("mode", "MODE", 0x8, 3, modeNames, true);
+    monitorBus = b.list("mon", "MON BUS", 0x1, 3, monitorBusNames, false);
     mute = b.boolean("mute", "MUTE", 0x1);
     dim = b.boolean("$dim", "DIM", 0x1);
     mono = b.boolean("$mono", "MONO", 0x1);
     flip = b.boolean("$flip", "FLIP", 0x1);
-    channelTap = b.enumeration("chtap", "CH TAP", 0x2, 2, tapNames, true);
-    busTap = b.enumeration("bustap", "BUS TAP", 0x2, 2, tapNames, true);
-    mainTap = b.enumeration("maintap", "MAIN TAP", 0x2, 2, tapNames, true);
-    matrixTap = b.enumeration("mtxtap", "MTX TAP", 0x2, 2, tapNames, true);
-    sourceSolo = b.enumeration("srcsolo", "SOURCE SOLO ENABLE", 0x20, 3, sourceSoloNames, false);
+    channelTap = b.list("chtap", "CH TAP", 0x2, 2, tapNames, true);
+    busTap = b.list("bustap", "BUS TAP", 0x2, 2, tapNames, true);
+    mainTap = b.list("maintap", "MAIN TAP", 0x2, 2, tapNames, true);
+    matrixTap = b.list("mtxtap", "MTX TAP", 0x2, 2, tapNames, true);
+    sourceSolo = b.list("srcsolo", "SOURCE SOLO ENABLE", 0x20, 3, sourceSoloNames, false);
     sourceSoloOn = b.boolean("$srcsolo", "SOURCE SOLO", 0x20);
     sourceSoloGroup = b.integer("$srcsgrp", "SOURCE SOLO GROUP", 0x40, 1, 13);
     sourceSoloInput = b.integer("$srcsin", "SOURCE SOLO IN", 0x40, 1, 64);

@@ -78,7 +78,7 @@ bool localEngineConnected()
 
 CcontrolEngine::CcontrolEngine(ncl::Cnode* parent) : ncl::Cnode(parent, "$ctl", "CONTROL", 0), local(parent == nullptr)
 {
-    ce::NodeBuilder build(this, owned);
+    ncl::NodeBuilder build(this, owned);
     buildStatusAndView(build);
     config = build.make<ce::Cconfig>();
     buildFaderAreas(build);
@@ -132,7 +132,7 @@ CcontrolEngine* CcontrolEngine::getMirror()
     return mirrorEngine.load();
 }
 
-void CcontrolEngine::buildStatusAndView(ce::NodeBuilder& build)
+void CcontrolEngine::buildStatusAndView(ncl::NodeBuilder& build)
 {
     statusNode = build.node("$stat");
     auto status = build.under(statusNode);
@@ -165,7 +165,7 @@ void CcontrolEngine::buildStatusAndView(ce::NodeBuilder& build)
     tickTrigger = detached.trigger("", nullptr, 0);
 }
 
-void CcontrolEngine::buildFaderAreas(ce::NodeBuilder& build)
+void CcontrolEngine::buildFaderAreas(ncl::NodeBuilder& build)
 {
     layerParent = build.node("layer");
     for (int a = 0; a < ce::areaCount; ++a)

@@ -126,11 +126,11 @@ public:
     Clocal* localState = nullptr;
 
 private:
-    void buildStatusAndView(ce::NodeBuilder& build);
-    void buildFaderAreas(ce::NodeBuilder& build);
+    void buildStatusAndView(ncl::NodeBuilder& build);
+    void buildFaderAreas(ncl::NodeBuilder& build);
     void fillFixedBanks(ce::CfaderArea& area);
 
-    ce::OwnedNodes owned;
+    ncl::OwnedNodes owned;
     const bool local;
     ce::CfaderArea* areaSlots[areaSlotCount] = {};
     std::atomic<bool> connected{false};

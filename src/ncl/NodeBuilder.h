@@ -1,4 +1,4 @@
-// Builds the parameters and plain sub-nodes of a node in order and keeps ownership of what it creates.
+// Builds the parameters and sub-nodes of a node in order and keeps ownership of what it creates.
 #pragma once
 
 #include "ncl/Cpar.h"
@@ -7,19 +7,22 @@
 #include <utility>
 #include <vector>
 
-namespace ae
+namespace ncl
 {
+/** The objects a node created; they go with the node that holds the list. */
+using OwnedNodes = std::vector<std::unique_ptr<Cnode>>;
+
 /**
-    Each call creates one child under the parent given at construction (or, for detached, without a parent),
-    defines it and hands it to the owner list, which frees the objects with their node. Used only while a node is
-    being built, on the building thread.
+    Each call creates one child under the builder's parent (null: a detached object that belongs to no tree), defines
+    it and adds it to the owner list. Used only while a node is being built, on the building thread.
 */
 class NodeBuilder
 {
 public:
-    using OwnerList = std::vector<std::unique_ptr<ncl::Cnode>>;
+    NodeBuilder(Cnode* parentIn, OwnedNodes& ownedIn) : parent(parentIn), owned(ownedIn) {}
 
-    NodeBuilder(ncl::Cnode* parentIn, OwnerList& ownedIn) : parent(parentIn), owned(ownedIn) {}
+    /** A builder for another parent (null: detached objects) that feeds the same owner list. */
+    NodeBuilder under(Cnode* other) const { return NodeBuilder(other, owned); }
 
     /** Any node class constructed with the parent first and then args. */
     template <typename T, typename... Args> T* make(Args&&... args)
@@ -27,8 +30,11 @@ public:
         return keep(std::make_unique<T>(parent, std::forward<Args>(args)...));
     }
 
-    /** A parameter of role class T that belongs to no tree. */
-    template <typename T> T* detached() { return keep(std::make_unique<T>(nullptr)); }
+    /** An object of class T that belongs to no tree, whatever the builder's parent. */
+    template <typename T, typename... Args> T* detached(Args&&... args)
+    {
+        return keep(std::make_unique<T>(nullptr, std::forward<Args>(args)...));
+    }
 
     /** Takes ownership of a node built elsewhere. */
     template <typename T> T* keep(std::unique_ptr<T> node)
@@ -38,66 +44,94 @@ public:
         return raw;
     }
 
-    ncl::Cnode* node(const char* key, const char* label) { return make<ncl::Cnode>(key, label, 0u); }
-    ncl::Cnode* indexedNode(int index, const char* label) { return make<ncl::Cnode>(index, label, 0u); }
+    Cnode* node(const char* key, const char* label = nullptr) { return make<Cnode>(key, label, 0u); }
+    Cnode* indexedNode(int index, const char* label) { return make<Cnode>(index, label, 0u); }
 
-    ncl::CparBool* boolean(const char* key, const char* label, uint32_t flags)
+    CparBool* boolean(const char* key, const char* label = nullptr, uint32_t flags = 0)
     {
-        auto* p = make<ncl::CparBool>();
+        auto* p = make<CparBool>();
         p->defineInt(key, label, flags, 0, 1);
         return p;
     }
 
-    ncl::CparInt* integer(const char* key, const char* label, uint32_t flags, int min, int max)
+    /** A keyless switch at a 1-based index. */
+    CparBool* indexedBoolean(int index)
     {
-        auto* p = make<ncl::CparInt>();
+        auto* p = make<CparBool>(index);
+        p->defineInt("", nullptr, 0, 0, 1);
+        return p;
+    }
+
+    CparInt* integer(const char* key, const char* label, uint32_t flags, int min, int max)
+    {
+        auto* p = make<CparInt>();
         p->defineInt(key, label, flags, min, max);
         return p;
     }
 
-    ncl::CparStr* string(const char* key, const char* label, uint32_t flags, int maxLength)
+    /** A keyless integer at a 1-based index. */
+    CparInt* indexedInteger(int index, int min, int max)
     {
-        auto* p = make<ncl::CparStr>();
+        auto* p = make<CparInt>(index);
+        p->defineInt("", nullptr, 0, min, max);
+        return p;
+    }
+
+    CparStr* string(const char* key, const char* label, uint32_t flags, int maxLength)
+    {
+        auto* p = make<CparStr>();
         p->defineString(key, label, flags, maxLength);
         return p;
     }
 
-    ncl::CparEnum* enumeration(const char* key, const char* label, uint32_t flags, int count, const char* const* names,
-                               bool withLongNames, int defaultIndex = 0)
+    /**
+        A list of names; with long names the array holds count short names and then count long names. Its reset
+        selects defaultIndex.
+    */
+    CparEnum* list(const char* key, const char* label, uint32_t flags, int count, const char* const* names,
+                   bool withLongNames = false, int defaultIndex = 0)
     {
-        auto* p = make<ncl::CparEnum>();
-        defineEnumWithDefault(*p, key, label, flags, count, names, withLongNames, defaultIndex);
+        auto* p = make<CparEnum>();
+        defineListWithDefault(*p, key, label, flags, count, names, withLongNames, defaultIndex);
         return p;
     }
 
-    ncl::CparFenum* numbers(const char* key, const char* label, uint32_t flags, int count, const float* values,
-                            const char* format, const char* const* labels)
+    CparFenum* numbers(const char* key, const char* label, uint32_t flags, int count, const float* values,
+                       const char* format, const char* const* labels)
     {
-        auto* p = make<ncl::CparFenum>();
+        auto* p = make<CparFenum>();
         p->defineFenum(key, label, flags, count, values, format, labels);
         return p;
     }
 
-    ncl::CparLevel* level(const char* key, const char* label, uint32_t flags)
+    CparLevel* level(const char* key, const char* label, uint32_t flags)
     {
-        auto* p = make<ncl::CparLevel>();
+        auto* p = make<CparLevel>();
         p->defineLevel(key, label, flags);
         return p;
     }
 
-    ncl::CparLinFloat* linear(const char* key, const char* label, uint32_t flags, float min, float max, float step,
-                              const char* format, float defaultValue = ncl::Cpar::noDefault)
+    CparLinFloat* linear(const char* key, const char* label, uint32_t flags, float min, float max, float step,
+                         const char* format, float defaultValue = Cpar::noDefault)
     {
-        auto* p = make<ncl::CparLinFloat>();
+        auto* p = make<CparLinFloat>();
         p->defineLin(key, label, flags, min, max, step, format, defaultValue);
         return p;
     }
 
-    ncl::CparLogFloat* logarithmic(const char* key, const char* label, uint32_t flags, float min, float max, int steps,
-                                   const char* format, float defaultValue = ncl::Cpar::noDefault)
+    CparLogFloat* logarithmic(const char* key, const char* label, uint32_t flags, float min, float max, int steps,
+                              const char* format, float defaultValue = Cpar::noDefault)
     {
-        auto* p = make<ncl::CparLogFloat>();
+        auto* p = make<CparLogFloat>();
         p->defineLog(key, label, flags, min, max, steps, format, defaultValue);
+        return p;
+    }
+
+    /** A 0..1 integer that notifies on every write. */
+    CparTrigger* trigger(const char* key, const char* label, uint32_t flags)
+    {
+        auto* p = make<CparTrigger>();
+        p->defineInt(key, label, flags | flagNotifyAlways, 0, 1);
         return p;
     }
 
@@ -105,7 +139,7 @@ public:
         A list of names whose reset selects defaultIndex. Only the linear and logarithmic definers write the default
         field and the list definer keeps it, so a linear definition carrying the default goes first.
     */
-    static void defineEnumWithDefault(ncl::Cpar& p, const char* key, const char* label, uint32_t flags, int count,
+    static void defineListWithDefault(Cpar& p, const char* key, const char* label, uint32_t flags, int count,
                                       const char* const* names, bool withLongNames, int defaultIndex)
     {
         if (defaultIndex != 0)
@@ -114,7 +148,13 @@ public:
     }
 
 private:
-    ncl::Cnode* parent;
-    OwnerList& owned;
+    Cnode* parent;
+    OwnedNodes& owned;
 };
-} // namespace ae
+
+/** The list's long names follow its short names; both halves in one array. */
+template <int N> constexpr int halfOf(const char* const (&)[N])
+{
+    return N / 2;
+}
+} // namespace ncl
