@@ -280,7 +280,7 @@ void CaudioEngine::buildEffects()
 {
     ncl::NodeBuilder b(this, owned);
     fx = b.make<ae::Cfx>(fxBlocks, dspEngines[0], dspEngines[1]);
-    fx->setRtaConfig(config->rta);
+    fx->setRtaConfig(config->rta, config->rta->freeze);
 }
 
 void CaudioEngine::reinitFxUnits()

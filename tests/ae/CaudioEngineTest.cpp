@@ -4,6 +4,7 @@
 #include "ae/Cchannel.h"
 #include "ae/Cglobals.h"
 #include "ae/Cgroup.h"
+#include "ae/Crtacfg.h"
 #include "ae/Cstat.h"
 #include "ce/CcontrolEngine.h"
 #include "models/fx/Cfx.h"
@@ -127,6 +128,11 @@ TEST_F(CaudioEngineShapeTest, DetachedParametersStayOutsideTheTree)
     EXPECT_EQ(engine->shutdownState->getSteps(), 3);
     EXPECT_EQ(engine->resolvePath("/$stat.usbcnt"), nullptr);
     EXPECT_EQ(engine->resolvePath("/$stat.tx_devc"), nullptr);
+
+    // The analyser display reads the freeze switch although no path reaches it.
+    EXPECT_FALSE(engine->fx->readRtaSettings().freeze);
+    engine->config->rta->freeze->setIndex(1);
+    EXPECT_TRUE(engine->fx->readRtaSettings().freeze);
 }
 
 TEST_F(AudioEngineTest, ResetPassesOverTheDollarChildren)
