@@ -61,35 +61,6 @@ const Readback readbacks[9] = {
     {0x40004000, false, 0x30E1448, 106, 1},
 };
 
-/** The console-model preference of the editor-local control engine; full-size while there is none. */
-int localConsoleModel()
-{
-    const auto* local = CcontrolEngine::getLocal();
-    return local != nullptr && local->localPrefs != nullptr ? local->localPrefs->consoleModel->getIndex() : 0;
-}
-/** The strip that carries source solo and what it plays, from the solo configuration. */
-ae::Cchinput::SourceSolo sourceSoloOf(const CaudioEngine& engine)
-{
-    ae::Cchinput::SourceSolo solo;
-    const auto* config = engine.config != nullptr ? engine.config->solo : nullptr;
-    if (config == nullptr)
-        return solo;
-    switch (config->sourceSolo->getIndex())
-    {
-        case ae::Csolocfg::sourceSoloChannel39:
-            solo.strip = engine.channels[38]->stripNumber;
-            break;
-        case ae::Csolocfg::sourceSoloAux7:
-            solo.strip = engine.auxes[6]->stripNumber;
-            break;
-        default:
-            return solo;
-    }
-    solo.on = config->sourceSoloOn->isOn();
-    solo.group = (int) config->sourceSoloGroup->getValue();
-    solo.input = (int) config->sourceSoloInput->getValue();
-    return solo;
-}
 } // namespace
 
 CaudioEngine::CaudioEngine() : ncl::Croot("ae")
@@ -126,12 +97,9 @@ CaudioEngine::CaudioEngine() : ncl::Croot("ae")
     // The editor-local engine comes first: the mirror's hooks may ask it whether the editor is connected.
     localControlEngine = detached.make<CcontrolEngine>();
     controlEngine = b.make<CcontrolEngine>();
-    ae::Cio::setModelQuery(&localConsoleModel);
-    ae::Cchinput::setSourceSoloQuery(&sourceSoloOf);
     globals = b.make<ae::Cglobals>();
 
     wireDriver();
-    ae::Csolocfg::installExclusiveSoloHandlers();
     startTimer(firstTickMs);
 }
 

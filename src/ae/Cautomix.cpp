@@ -26,7 +26,7 @@ void Cautomix::onUpdate(uint16_t)
         for (auto* channel : engine->channels)
             if (channel->postInsert->mode->getIndex() > 0)
                 engine->enqueueUpdate(channel->postInsert, 0x4);
-    if (auto* bridge = dorvikBridge.load())
+    if (auto* bridge = dorvikSeam.get())
         bridge->refreshRepeatAutomixLeds();
 }
 } // namespace ae

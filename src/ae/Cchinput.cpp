@@ -1,9 +1,11 @@
 // Channel input: parameters by strip kind, source selection and links, the input matrix and the input delay.
 #include "ae/Cchinput.h"
 
+#include "ae/Caeconfig.h"
 #include "ae/CaudioEngine.h"
 #include "ae/Cchannel.h"
 #include "ae/Cio.h"
+#include "ae/Csolocfg.h"
 #include "ae/Csource.h"
 #include "ae/DelayUnits.h"
 #include "ae/Dorvik.h"
@@ -26,14 +28,7 @@ constexpr int modeMono = 0;
 constexpr int modeStereo = 1;
 constexpr float silentGainDb = -144.0f;
 constexpr int auxOwnerBase = 40;
-
-std::atomic<Cchinput::SourceSoloQuery> sourceSoloQuery{nullptr};
 } // namespace
-
-void Cchinput::setSourceSoloQuery(SourceSoloQuery query)
-{
-    sourceSoloQuery.store(query);
-}
 
 int Cchinput::sourceNumber(int group, int input)
 {
@@ -120,10 +115,9 @@ void Cchinput::selectSource(bool alternative, CaudioEngine* e)
     auto* groupParam = alternative ? altGroup : mainGroup;
     auto* inputParam = alternative ? altInput : mainInput;
     int number = sourceNumber(groupParam->getIndex(), (int) inputParam->getValue());
-    if (e != nullptr)
+    if (e != nullptr && e->config != nullptr && e->config->solo != nullptr)
     {
-        const auto query = sourceSoloQuery.load();
-        const SourceSolo solo = query != nullptr ? query(*e) : SourceSolo{};
+        const auto solo = e->config->solo->getSourceSoloState();
         auto* strip = dynamic_cast<Cchannel*>(getParent());
         if (strip != nullptr && solo.strip >= 0 && solo.strip == strip->stripNumber)
             number = solo.on ? sourceNumber(solo.group, solo.input) : 0;
@@ -176,7 +170,7 @@ void Cchinput::onUpdate(uint16_t codes)
     const bool connected = ncl::isEditorConnected();
     if (selectsSources() && (codes & codeAltSelect) != 0)
     {
-        auto* bridge = dorvikBridge.load();
+        auto* bridge = dorvikSeam.get();
         if (bridge != nullptr && strip != nullptr && bridge->findStrip(strip->stripNumber) >= 0)
             bridge->refreshChannel(strip->stripNumber);
         if (connected)

@@ -5,8 +5,8 @@
 #include "ae/CaudioEngine.h"
 #include "ae/Cautomix.h"
 #include "ae/Cchannel.h"
-#include "ae/MidiFeedback.h"
-#include "link/Link.h"
+#include "models/MeterSubscription.h"
+#include "models/MidiFeedback.h"
 #include "models/dspblocks/BusDspTable.h"
 #include "models/dspblocks/BusRoutingWriters.h"
 #include "models/dspblocks/ChannelDspTable.h"
@@ -275,7 +275,7 @@ void Cinsert::writeAutomixReturn(CaudioEngine& engine)
 
 int Cinsert::getMeter()
 {
-    linkWantMeter(kind, number, 0);
+    wantMeter(kind, number, 0);
     return meter;
 }
 

@@ -7,8 +7,9 @@
 #include "ae/Cchinput.h"
 #include "ae/Ciooutnode.h"
 #include "ae/Csource.h"
+#include "ce/CcontrolEngine.h"
 #include "driver/CaudioEngineDriver.h"
-#include "link/Link.h"
+#include "models/MeterSubscription.h"
 #include "models/fx/Cfx.h"
 #include "models/fx/Cfxunit.h"
 #include "ncl/NodeBuilder.h"
@@ -20,7 +21,6 @@ namespace ae
 {
 namespace
 {
-std::atomic<Cio::ModelQuery> modelQuery{nullptr};
 
 constexpr int meterGroupInputs = 7;
 constexpr int meterGroupOutputs = 8;
@@ -31,15 +31,11 @@ constexpr int moduleOutputGroup = 8;
 constexpr int auxOutputGroup = 1;
 
 /** The effects unit's link follows the unit's "$esrc"; the rack's parent is the audio-engine root. */
-void attachEffectsLink(Cfxunit& unit, int sourceNumber)
+/** The audio-engine root whose effects rack holds the unit, or null. */
+CaudioEngine* engineOf(const Cfxunit& unit)
 {
     auto* rack = unit.getParent();
-    auto* engine = rack != nullptr ? dynamic_cast<CaudioEngine*>(rack->getParent()) : nullptr;
-    if (engine == nullptr || engine->io == nullptr)
-        return;
-    const int u = unit.getUnit();
-    if (u >= 0 && u < Cio::fxLinkCount)
-        engine->io->fxLinks[u].attach(engine->io->source(sourceNumber));
+    return rack != nullptr ? dynamic_cast<CaudioEngine*>(rack->getParent()) : nullptr;
 }
 
 bool isOn(const ncl::Cpar* p)
@@ -81,15 +77,10 @@ void storeLevel(int32_t& level, int32_t& hold, int value)
 int Cio::sourceExists[sourceGroupCount] = {1, 8, 8, 48, 48, 48, 32, 48, 64, 64, 4, 2, 56, 2, 32, 8, 16, 32, 4};
 int Cio::outputExists[outputGroupCount] = {8, 8, 48, 48, 48, 32, 48, 64, 64, 4, 2};
 
-void Cio::setModelQuery(ModelQuery query)
-{
-    modelQuery.store(query);
-}
-
 bool Cio::isFullSize()
 {
-    const auto query = modelQuery.load();
-    return query == nullptr || query() == 0;
+    const auto* local = CcontrolEngine::getLocal();
+    return local == nullptr || local->localPrefs == nullptr || local->localPrefs->consoleModel->getIndex() == 0;
 }
 
 int Cio::offSignal()
@@ -117,7 +108,6 @@ Cio::Cio() : ncl::Cnode(nullptr, "io", "I/O", 0)
         fxLinks[u].ownerIndex = u;
         fxLinks[u].slot = effectsInputSlot(u);
     }
-    Cfxunit::setSourceAttach(attachEffectsLink);
 }
 
 Cio::~Cio() = default;
@@ -241,7 +231,7 @@ void Cio::queueUpdate(uint16_t codes)
 void Cio::getInputLevel(int signal, int* level, bool* present, int groupEntry)
 {
     if (groupEntry > 0)
-        linkWantMeter(meterGroupInputs, groupEntry - 1, 0);
+        wantMeter(meterGroupInputs, groupEntry - 1, 0);
     if (level != nullptr)
         *level = inputLevels[signal];
     if (present != nullptr)
@@ -256,7 +246,7 @@ void Cio::setInputLevel(int signal, int level)
 void Cio::getOutputLevel(int output, int* level, bool* present, int groupEntry)
 {
     if (groupEntry >= 0)
-        linkWantMeter(meterGroupOutputs, groupEntry, 0);
+        wantMeter(meterGroupOutputs, groupEntry, 0);
     if (level != nullptr)
         *level = outputLevels[output];
     if (present != nullptr)
@@ -447,5 +437,22 @@ void Cio::followAltSwitch()
         input->altsrc->setReadOnly(!altOverride->isOn());
         input->altsrc->setIndex(altSwitch->getIndex(), true, 0);
     }
+}
+juce::CriticalSection& IoFxSourceLinks::sourceLinkLock(const Cfxunit& unit)
+{
+    // A unit outside any audio-engine tree has no links to guard; it still gets a lock of its own kind.
+    static juce::CriticalSection detachedUnitsLock;
+    auto* engine = engineOf(unit);
+    return engine != nullptr && engine->io != nullptr ? engine->io->linkLock() : detachedUnitsLock;
+}
+
+void IoFxSourceLinks::attach(Cfxunit& unit, int source)
+{
+    auto* engine = engineOf(unit);
+    if (engine == nullptr || engine->io == nullptr)
+        return;
+    const int u = unit.getUnit();
+    if (u >= 0 && u < Cio::fxLinkCount)
+        engine->io->fxLinks[u].attach(engine->io->source(source));
 }
 } // namespace ae

@@ -12,6 +12,7 @@
 
 #include "ae/IoGroups.h"
 #include "ae/SourceLink.h"
+#include "models/fx/Cfxunit.h"
 #include "ncl/Cpar.h"
 
 #include <cstdint>
@@ -46,10 +47,7 @@ public:
     /** Meter updates a signal stays present after its last level at or above presentLevel. */
     static constexpr int holdUpdates = 62;
 
-    /** The console-model preference's index (0 full-size, 1 rack, 2 compact). */
-    using ModelQuery = int (*)();
-    /** Installs the query; null (the default) counts as full-size. */
-    static void setModelQuery(ModelQuery query);
+    /** True unless the editor-local preferences name the rack or the compact model (full-size without them). */
     static bool isFullSize();
     /** The silence signal: 0 for the full-size model, 15 for the others. */
     static int offSignal();
@@ -127,5 +125,13 @@ private:
 
     juce::CriticalSection ownLinkLock;
     std::vector<std::unique_ptr<ncl::Cnode>> owned;
+};
+
+/** Attaches the effects units' source links to the I/O node of their own tree, under its source-link lock. */
+class IoFxSourceLinks : public FxSourceLinks
+{
+public:
+    juce::CriticalSection& sourceLinkLock(const Cfxunit& unit) override;
+    void attach(Cfxunit& unit, int source) override;
 };
 } // namespace ae

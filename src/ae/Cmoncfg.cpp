@@ -8,7 +8,7 @@
 #include "ae/Csolocfg.h"
 #include "ae/Cstat.h"
 #include "ae/Ctalkback.h"
-#include "link/Link.h"
+#include "models/MeterSubscription.h"
 #include "models/dspblocks/BusRoutingWriters.h"
 #include "models/eq/Cequalizer.h"
 #include "ncl/NodeBuilder.h"
@@ -139,7 +139,7 @@ void Cmoncfg::getMeters(int* left, int* right)
 {
     *left = meters[0];
     *right = meters[1];
-    linkWantMeter(9, 0, 0);
+    wantMeter(9, 0, 0);
 }
 
 void Cmoncfg::setMeters(int left, int right)

@@ -9,8 +9,8 @@
 #include "ae/Cmoncfg.h"
 #include "ae/CparTag.h"
 #include "ae/Cstat.h"
-#include "link/Link.h"
 #include "models/ExclusiveSolo.h"
+#include "models/MeterSubscription.h"
 #include "models/dspblocks/BusDspTable.h"
 #include "models/dspblocks/BusRoutingWriters.h"
 #include "models/dspblocks/ChannelDspTable.h"
@@ -221,18 +221,27 @@ Csolocfg::Csolocfg(ncl::Cnode* parent, const char* key, const char* label) : ncl
 
 Csolocfg::~Csolocfg() = default;
 
-void Csolocfg::installExclusiveSoloHandlers()
+Csolocfg::SourceSoloState Csolocfg::getSourceSoloState() const
 {
-    static const auto handler = [](ncl::Cpar* listenSwitch)
+    // Channel 39 and aux channel 7 are the strips that can carry source solo.
+    constexpr int channel39Strip = 38;
+    constexpr int aux7Strip = 46;
+    SourceSoloState state;
+    switch (sourceSolo->getIndex())
     {
-        if (listenSwitch == nullptr)
-            return;
-        auto* engine = CaudioEngine::of(*listenSwitch);
-        if (engine != nullptr && engine->config != nullptr && engine->config->solo != nullptr)
-            engine->config->solo->setExclusiveSolo(listenSwitch);
-    };
-    setExclusiveSoloHandler(nullptr, [](void*, ncl::Cpar* listenSwitch) { handler(listenSwitch); });
-    Cequalizer::setExclusiveSolo(+handler);
+        case sourceSoloChannel39:
+            state.strip = channel39Strip;
+            break;
+        case sourceSoloAux7:
+            state.strip = aux7Strip;
+            break;
+        default:
+            return state;
+    }
+    state.on = sourceSoloOn->isOn();
+    state.group = (int) sourceSoloGroup->getValue();
+    state.input = (int) sourceSoloInput->getValue();
+    return state;
 }
 
 int listenSwitchesOf(Cchannel& strip, ncl::Cpar* (&switches)[5])
@@ -452,7 +461,7 @@ void Csolocfg::getMeters(int* left, int* right)
 {
     *left = meters[0];
     *right = meters[1];
-    linkWantMeter(9, 0, 0);
+    wantMeter(9, 0, 0);
 }
 
 void Csolocfg::setMeters(int left, int right)

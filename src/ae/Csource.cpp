@@ -10,7 +10,7 @@
 #include "ae/Cosccfg.h"
 #include "ae/CparTag.h"
 #include "ae/Cstat.h"
-#include "link/Link.h"
+#include "models/MeterSubscription.h"
 #include "ncl/Cstr.h"
 #include "ncl/Cstrref.h"
 #include "ncl/NodeBuilder.h"
@@ -211,7 +211,7 @@ void Csource::getSignalPresentLR(bool* left, bool* right) const
             *right = present;
     }
     if (group > 0)
-        linkWantMeter(meterGroupInputs, group - 1, 0);
+        wantMeter(meterGroupInputs, group - 1, 0);
 }
 
 void Csource::getSignalPresent(bool* present) const

@@ -159,7 +159,7 @@ Cconfig::~Cconfig() = default;
 void Cconfig::onUpdate(uint16_t codes)
 {
     auto* root = getRoot();
-    const auto* query = getConsoleStateQuery();
+    const auto* query = consoleStateSeam.get();
     if ((codes & muteOverrideCode) == 0 || root == nullptr || query == nullptr)
         return;
     for (int strip = 0; strip < strips; ++strip)

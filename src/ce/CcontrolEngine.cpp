@@ -69,11 +69,6 @@ FaderSlot factoryEditSlot(int layer, int f)
     return {f < 92 ? ce::faderDca : ce::faderOff, f - 75};
 }
 
-bool localEngineConnected()
-{
-    const auto* engine = localEngine.load();
-    return engine != nullptr && engine->isConnected();
-}
 } // namespace
 
 CcontrolEngine::CcontrolEngine(ncl::Cnode* parent) : ncl::Cnode(parent, "$ctl", "CONTROL", 0), local(parent == nullptr)
@@ -107,7 +102,6 @@ CcontrolEngine::CcontrolEngine(ncl::Cnode* parent) : ncl::Cnode(parent, "$ctl", 
     localState = build.under(nullptr).make<Clocal>();
     connected.store(false);
     localEngine.store(this);
-    ncl::setConnectedQuery(&localEngineConnected);
     startTimer(tickMs);
     // The state storage goes here, last: its thread may look at everything built above.
 }
@@ -116,8 +110,7 @@ CcontrolEngine::~CcontrolEngine()
 {
     stopTimer();
     CcontrolEngine* self = this;
-    if (localEngine.compare_exchange_strong(self, nullptr))
-        ncl::setConnectedQuery(nullptr);
+    localEngine.compare_exchange_strong(self, nullptr);
     self = this;
     mirrorEngine.compare_exchange_strong(self, nullptr);
 }

@@ -24,7 +24,7 @@ class Cstatestorage;
     the update thread). Each registers itself in a process-wide pointer while it lives.
 
     Only the editor-local engine owns "_guiprefs", "_local", the connected flag (which the parameters' read-only echo
-    rule asks through ncl::setConnectedQuery), the 100 ms tick and the state storage.
+    rule asks through ncl::connectionSeam), the 100 ms tick and the state storage.
 
     Threads: built on the message thread during start-up; the timer runs on the message thread. The mirror's
     parameters are also written by the console link's reader thread.

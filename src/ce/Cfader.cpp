@@ -51,7 +51,7 @@ void Cfader::onChange(uint16_t code)
     }
     value->defineInt("val", "CC VALUE", valueCode, 0, 127);
     int current = -1;
-    if (auto* port = getMidiFaderPort())
+    if (auto* port = midiFaderPortSeam.get())
         current = port->findControllerValue(destination->getIndex(), index->getIndex(), *this);
     lastSentValue = current;
     if (current >= 0)
@@ -66,7 +66,7 @@ void Cfader::onUpdate(uint16_t codes)
     if (current == lastSentValue)
         return;
     lastSentValue = current;
-    if (auto* port = getMidiFaderPort())
+    if (auto* port = midiFaderPortSeam.get())
         port->sendControlChange(destination->getIndex(), index->getIndex(), current);
 }
 } // namespace ce

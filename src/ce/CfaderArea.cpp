@@ -131,7 +131,7 @@ void CfaderArea::onUpdate(uint16_t codes)
 
 void CfaderArea::fillSpill(int selection)
 {
-    auto* query = getConsoleStateQuery();
+    auto* query = consoleStateSeam.get();
     auto& spill = *layers[spillLayer];
     int c = 0;
     auto put = [&spill, &c](int type, int index, int destination)
@@ -185,7 +185,7 @@ void CfaderArea::fillSpill(int selection)
 
 int CfaderArea::fillFxSpill(int unit)
 {
-    const auto* query = getConsoleStateQuery();
+    const auto* query = consoleStateSeam.get();
     const FxSpillInfo info = query != nullptr ? query->getFxSpillInfo(unit) : FxSpillInfo{};
     auto& spill = *layers[spillLayer];
     int c = 0;

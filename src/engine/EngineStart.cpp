@@ -9,6 +9,7 @@
 #include "ae/Csysconfig.h"
 #include "ce/AppDataFiles.h"
 #include "ce/CcontrolEngine.h"
+#include "engine/EngineSeams.h"
 #include "engine/FactoryDocuments.h"
 #include "link/Link.h"
 #include "ncl/Console.h"
@@ -20,6 +21,7 @@ namespace
 bool started = false;
 std::unique_ptr<ce::Cstatestorage> ownedStorage;
 std::unique_ptr<ae::AudioEngineMeterTargets> meterTargets;
+std::unique_ptr<EngineSeams> seams;
 // Until the audio-engine root builds the real "$syscfg" node, the start-up keeps the configuration here.
 std::unique_ptr<ae::Csysconfig> standInSystemConfig;
 ae::Csysconfig* systemConfig = nullptr;
@@ -97,6 +99,7 @@ void startEngine(const EngineStartOptions& options)
     if (audioEngineDriver == nullptr)
         createDummyDriver();
     createAudioEngine();
+    seams = std::make_unique<EngineSeams>(*audioEngine);
     auto* local = CcontrolEngine::getLocal();
     auto& storage = attachStateStorage(*local, options.snapshotPeriodMs);
 
@@ -148,6 +151,9 @@ void stopEngine()
     if (auto* local = CcontrolEngine::getLocal(); local != nullptr && local->stateStorage == ownedStorage.get())
         local->stateStorage = nullptr;
     ownedStorage.reset();
+    // The tree threads call through the seams: they stop before the providers go.
+    audioEngine->stop();
+    seams.reset();
     delete audioEngine;
     standInSystemConfig.reset();
     systemConfig = nullptr;

@@ -12,8 +12,6 @@ namespace ncl
 {
 namespace
 {
-std::atomic<ConnectedQuery> connectedQuery{nullptr};
-
 constexpr double detentLow = 0.46;
 constexpr double detentHigh = 0.54;
 
@@ -32,15 +30,12 @@ int stepOf(int s, float pos)
 }
 } // namespace
 
-void setConnectedQuery(ConnectedQuery query)
-{
-    connectedQuery.store(query);
-}
+Seam<ConnectionState> connectionSeam{"connection state"};
 
 bool isEditorConnected()
 {
-    const auto query = connectedQuery.load();
-    return query != nullptr && query();
+    const auto* state = connectionSeam.get();
+    return state != nullptr && state->isEditorConnected();
 }
 
 Cpar::Cpar(Cnode* parentNode) : Cnode(parentNode, "", nullptr, (uint32_t) kindInt << kindShift) {}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ncl/Cnode.h"
+#include "ncl/Seam.h"
 
 #include <memory>
 
@@ -9,11 +10,16 @@ class Cstrref;
 
 namespace ncl
 {
-/** Tells the setters whether the editor is connected to a console; null (the default) means not connected. */
-using ConnectedQuery = bool (*)();
+/** Tells the setters and hooks whether the editor is connected to a console. */
+class ConnectionState
+{
+public:
+    virtual ~ConnectionState() = default;
+    virtual bool isEditorConnected() const = 0;
+};
 
-/** Installs the query that the read-only echo rule asks (the editor-local control engine installs it). */
-void setConnectedQuery(ConnectedQuery query);
+/** The editor-local control engine's connected flag; while none is installed the editor counts as not connected. */
+extern Seam<ConnectionState> connectionSeam;
 
 /** True while the editor is connected to a console. */
 bool isEditorConnected();

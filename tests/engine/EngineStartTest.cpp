@@ -6,6 +6,13 @@
 #include "ae/Cglobals.h"
 #include "ae/Csysconfig.h"
 #include "ce/CcontrolEngine.h"
+#include "ce/ConsoleStateQuery.h"
+#include "link/Link.h"
+#include "link/MeterHandler.h"
+#include "models/ExclusiveSolo.h"
+#include "models/MeterSubscription.h"
+#include "models/dynamics/Cdynamics.h"
+#include "models/fx/Cfxunit.h"
 #include "support/ConsoleLines.h"
 #include "support/TestEnvironment.h"
 
@@ -182,4 +189,60 @@ TEST_F(EngineStartTest, PersistentConfigurationSurvivesTheResetAndIsNotRewritten
     EXPECT_STREQ(getSystemConfig()->consolename.getString()->getText(), "STAGE");
     EXPECT_EQ(getSystemConfig()->ip[0].getIndex(), 192);
     EXPECT_EQ(appData("persistent_data_file.txt").loadFileAsString(), "consolename=STAGE,ipmode=STATIC,ip0=192,");
+}
+
+TEST_F(EngineStartTest, EverySeamIsInstalledAndServesTheRealTrees)
+{
+    start();
+    EXPECT_TRUE(ncl::connectionSeam.isInstalled());
+    EXPECT_TRUE(ae::exclusiveSoloSeam.isInstalled());
+    EXPECT_TRUE(ae::meterSubscriptionSeam.isInstalled());
+    EXPECT_TRUE(ae::fxSourceLinkSeam.isInstalled());
+    EXPECT_TRUE(ce::consoleStateSeam.isInstalled());
+
+    // The parameters' echo rule follows the editor-local engine's connected flag.
+    auto* local = CcontrolEngine::getLocal();
+    EXPECT_FALSE(ncl::isEditorConnected());
+    local->setConnected(true);
+    EXPECT_TRUE(ncl::isEditorConnected());
+    local->setConnected(false);
+
+    // The meter getters of the strips and of the dynamics nodes reach the link's subscription.
+    int left = 0, right = 0;
+    audioEngine->strips[49]->getMeters(&left, &right, 0);
+    audioEngine->channels[2]->dynamics->getKeyLevel();
+    EXPECT_NE(linkMeterHandler()->getWantedMask(2) & (1u << 1), 0u);
+    EXPECT_NE(linkMeterHandler()->getWantedMask(0) & (1u << 2), 0u);
+
+    // A DCA spill in the mirror: DCA 2 holds channels 3 and 5 and bus 1.
+    ASSERT_EQ(audioEngine->execText("/ch.3.tags=#D2,/ch.5.tags=#D2,/bus.1.tags=#D2"), 0);
+    audioEngine->waitIdle();
+    auto& area = *audioEngine->controlEngine->getArea(0);
+    area.selected->setIndex(2);
+    audioEngine->waitIdle();
+    area.spillSelection->setIndex(2);
+    audioEngine->waitIdle();
+    auto& spill = *area.getLayer(ce::spillLayer);
+    const std::vector<std::pair<int, int>> expected = {{ce::faderChannel, 3}, {ce::faderChannel, 5}, {ce::faderBus, 1}};
+    for (int f = 0; f < ce::spillFaderCount; ++f)
+    {
+        const auto want = f < (int) expected.size() ? expected[(size_t) f] : std::make_pair((int) ce::faderOff, -1);
+        EXPECT_EQ(spill.getFader(f)->type->getIndex(), want.first) << "fader " << f;
+        if (want.second >= 0)
+            EXPECT_EQ(spill.getFader(f)->index->getIndex(), want.second) << "fader " << f;
+    }
+    EXPECT_EQ(area.selected->getIndex(), ce::spillLayer);
+    area.spillSelection->setIndex(0);
+    audioEngine->waitIdle();
+    EXPECT_EQ(area.selected->getIndex(), 2);
+
+    // Turning the mirror's mute override off re-checks every strip: the overridden mute-group mute holds again.
+    ASSERT_EQ(audioEngine->execText("/$ctl.cfg.muteovr=1,/ch.7.tags=#M1,/mgrp.1.mute=1"), 0);
+    audioEngine->waitIdle();
+    ASSERT_EQ(audioEngine->execText("/ch.7.$muteovr=1"), 0);
+    audioEngine->waitIdle();
+    EXPECT_EQ(audioEngine->channels[6]->effectiveMute->getIndex(), 0);
+    ASSERT_EQ(audioEngine->execText("/$ctl.cfg.muteovr=0"), 0);
+    audioEngine->waitIdle();
+    EXPECT_EQ(audioEngine->channels[6]->effectiveMute->getIndex(), 2);
 }

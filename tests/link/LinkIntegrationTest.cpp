@@ -78,7 +78,7 @@ protected:
     zarn::test::LinkTree tree;
     zarn::test::RecordingMeters meters;
     zarn::test::RecordingDevices devices;
-    zarn::test::OnlineFlag online;
+    zarn::test::ConnectedScope online{false};
     ncl::Cpar sync{nullptr};
     ncl::Cpar status{nullptr};
     ConsoleSimulator console;

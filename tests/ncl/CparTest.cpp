@@ -3,6 +3,7 @@
 
 #include "ncl/NodeTestSupport.h"
 #include "ncl/TextHash.h"
+#include "support/ConnectedScope.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -48,26 +49,7 @@ struct Rooted
     std::vector<Cpar*> all() { return {&fader, &pan, &count, &name, &band}; }
 };
 
-/** A connected flag the tests can switch. */
-bool connectedForTest = false;
-bool queryConnected()
-{
-    return connectedForTest;
-}
-
-struct ConnectedScope
-{
-    explicit ConnectedScope(bool on)
-    {
-        connectedForTest = on;
-        setConnectedQuery(&queryConnected);
-    }
-    ~ConnectedScope()
-    {
-        setConnectedQuery(nullptr);
-        connectedForTest = false;
-    }
-};
+using zarn::test::ConnectedScope;
 } // namespace
 
 TEST(CparTest, FaderLevelLaw)

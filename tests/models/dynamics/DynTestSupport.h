@@ -7,6 +7,7 @@
 #include "models/dynamics/Cdynsidechain.h"
 #include "models/dynamics/DynamicsBlockPort.h"
 #include "models/filters/Biquad.h"
+#include "support/ConnectedScope.h"
 
 #include <cstring>
 #include <functional>
@@ -98,25 +99,6 @@ public:
     int xoverSoloWrites = 0;
     /** Called after each coefficient write, on the writing thread. */
     std::function<void(const Write&)> onWrite;
-};
-
-/** Makes the editor count as connected (or not) for the scope. */
-class ConnectedScope
-{
-public:
-    explicit ConnectedScope(bool connected)
-    {
-        state() = connected;
-        ncl::setConnectedQuery([] { return state(); });
-    }
-    ~ConnectedScope() { ncl::setConnectedQuery(nullptr); }
-
-private:
-    static bool& state()
-    {
-        static bool connected = false;
-        return connected;
-    }
 };
 
 /**

@@ -2,6 +2,8 @@
 // initialisation, the rate-change re-arm, MIDI feedback and the meters.
 #include "FxTestRig.h"
 #include "ncl/Cstr.h"
+#include "support/ConnectedScope.h"
+#include "support/SeamRecorders.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -30,14 +32,7 @@ std::string dump(ncl::Cnode& node)
     return out.getText();
 }
 
-struct ConnectedScope
-{
-    explicit ConnectedScope(bool connected)
-    {
-        ncl::setConnectedQuery(connected ? +[] { return true; } : nullptr);
-    }
-    ~ConnectedScope() { ncl::setConnectedQuery(nullptr); }
-};
+using zarn::test::ConnectedScope;
 
 TEST(FxModelTablesTest, ReducedTableIsTheStandardProgramRowsOfTheFullTable)
 {
@@ -216,30 +211,22 @@ TEST(CfxTest, ModelChangeMutesStopsAndArmsTheCountdown)
 
 TEST(CfxTest, CountdownInitialisesThenRunsTheSlot)
 {
-    static std::mutex mutex;
-    static std::vector<std::pair<int, unsigned>> feedback;
-    feedback.clear();
-    ae::Cfxunit::setFeedbackSink(
-        [](int unit, unsigned what)
-        {
-            const std::lock_guard<std::mutex> lock(mutex);
-            feedback.emplace_back(unit, what);
-        });
-
+    zarn::test::RecordedMidiFeedback feedback;
     FxTestRig rig;
     auto& unit = rig.fx->unit(0);
     const FxDspBlock& block = *rig.blocks[0];
     const uint32_t latency = 0x20C0CBEu;
     rig.choose(unit, rowExt);
     rig.rate.driver.clear();
-    feedback.clear();
+    feedback.take();
 
     // FX MIX while counting: no mix words (the dry pair is word 8), but the feedback goes out.
     const uint32_t dryWord = mixAddress(block) + 8;
     unit.fxMix().setValue(50.0f);
     rig.settle();
     EXPECT_TRUE(rig.rate.driver.writesCovering(dryWord).empty());
-    EXPECT_EQ(feedback, (std::vector<std::pair<int, unsigned>>{{0, 1}}));
+    using Call = zarn::test::RecordedMidiFeedback::Call;
+    EXPECT_EQ(feedback.take(), (std::vector<Call>{{zarn::test::RecordedMidiFeedback::fxFeedback, 0, 1}}));
 
     for (int tick = 1; tick <= 8; ++tick)
         unit.countdownTick();
@@ -267,7 +254,6 @@ TEST(CfxTest, CountdownInitialisesThenRunsTheSlot)
     EXPECT_TRUE(rig.rate.driver.writes.empty());
     small.countdownTick();
     EXPECT_EQ(rig.rate.driver.wordAt(0x30E0820u + 4u), 15u);
-    ae::Cfxunit::setFeedbackSink(nullptr);
 }
 
 TEST(CfxTest, RateChangeReArmsOnlyInsertAndDryWetUnits)
@@ -290,19 +276,14 @@ TEST(CfxTest, RateChangeReArmsOnlyInsertAndDryWetUnits)
 
 TEST(CfxTest, MetersStoreValuesOnlyWhileConnected)
 {
-    static std::vector<int> requests;
-    requests.clear();
-    ae::Cfxunit::setMeterRequest(
-        [](int group, int index, int mode) {
-            requests.insert(requests.end(), {group, index, mode});
-        });
+    zarn::test::RecordedMeterRequests requests;
     FxTestRig rig;
     auto& unit = rig.fx->unit(4);
     int left = 0, right = 0;
     unit.getInputMeters(&left, &right);
     EXPECT_EQ(left, -30720);
     EXPECT_EQ(right, -30720);
-    EXPECT_EQ(requests, (std::vector<int>{6, 4, 0}));
+    EXPECT_EQ(requests.take(), (std::vector<std::array<int, 3>>{{6, 4, 0}}));
 
     unit.setOutputMeters(-100, -200);
     unit.setExtraMeter(3, 77);
@@ -320,6 +301,5 @@ TEST(CfxTest, MetersStoreValuesOnlyWhileConnected)
     EXPECT_EQ(right, -200);
     EXPECT_EQ(unit.getExtraMeter(3), 77);
     EXPECT_EQ(unit.getExtraMeter(6), 0);
-    ae::Cfxunit::setMeterRequest(nullptr);
 }
 } // namespace
