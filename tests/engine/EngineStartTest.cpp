@@ -229,7 +229,9 @@ TEST_F(EngineStartTest, EverySeamIsInstalledAndServesTheRealTrees)
         const auto want = f < (int) expected.size() ? expected[(size_t) f] : std::make_pair((int) ce::faderOff, -1);
         EXPECT_EQ(spill.getFader(f)->type->getIndex(), want.first) << "fader " << f;
         if (want.second >= 0)
+        {
             EXPECT_EQ(spill.getFader(f)->index->getIndex(), want.second) << "fader " << f;
+        }
     }
     EXPECT_EQ(area.selected->getIndex(), ce::spillLayer);
     area.spillSelection->setIndex(0);
