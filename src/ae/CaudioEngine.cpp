@@ -15,6 +15,7 @@
 #include "ae/Crtacfg.h"
 #include "ae/Csolocfg.h"
 #include "ae/Cstat.h"
+#include "ae/Csysconfig.h"
 #include "ce/CcontrolEngine.h"
 #include "driver/CaudioEngineDriver.h"
 #include "models/dspblocks/BusDspTable.h"
@@ -74,10 +75,10 @@ CaudioEngine::CaudioEngine() : ncl::Croot("ae")
     config = new ae::Caeconfig(busBlocks.get());
     owned.emplace_back(config);
     ncl::NodeBuilder detached(nullptr, owned);
-    sysconfig = detached.node("$syscfg", nullptr);
+    sysconfig = detached.keep(std::make_unique<ae::Csysconfig>());
     io = new ae::Cio();
     owned.emplace_back(io);
-    for (auto* node : {(ncl::Cnode*) stat, (ncl::Cnode*) config, sysconfig, (ncl::Cnode*) io})
+    for (auto* node : {(ncl::Cnode*) stat, (ncl::Cnode*) config, (ncl::Cnode*) sysconfig, (ncl::Cnode*) io})
         addChild(node);
 
     buildStrips();

@@ -22,23 +22,12 @@ bool started = false;
 std::unique_ptr<ce::Cstatestorage> ownedStorage;
 std::unique_ptr<ae::AudioEngineMeterTargets> meterTargets;
 std::unique_ptr<EngineSeams> seams;
-// Until the audio-engine root builds the real "$syscfg" node, the start-up keeps the configuration here.
-std::unique_ptr<ae::Csysconfig> standInSystemConfig;
 ae::Csysconfig* systemConfig = nullptr;
 
 void print(const char* text)
 {
     if (consoleStream != nullptr)
         consoleStream->writeText(text);
-}
-
-ae::Csysconfig* findSystemConfig()
-{
-    if (auto* inTree = dynamic_cast<ae::Csysconfig*>(audioEngine->sysconfig))
-        return inTree;
-    if (standInSystemConfig == nullptr)
-        standInSystemConfig = std::make_unique<ae::Csysconfig>();
-    return standInSystemConfig.get();
 }
 
 ce::Cstatestorage& attachStateStorage(CcontrolEngine& local, int periodMs)
@@ -117,7 +106,7 @@ void startEngine(const EngineStartOptions& options)
     link.meters = meterTargets.get();
     linkCreate(link);
 
-    systemConfig = findSystemConfig();
+    systemConfig = audioEngine->sysconfig;
     loadSystemConfig(*systemConfig);
     network->status->setInt(0, false, 0);
 
@@ -155,7 +144,6 @@ void stopEngine()
     audioEngine->stop();
     seams.reset();
     delete audioEngine;
-    standInSystemConfig.reset();
     systemConfig = nullptr;
     started = false;
 }

@@ -6,11 +6,13 @@
 #include "ae/Cgroup.h"
 #include "ae/Crtacfg.h"
 #include "ae/Cstat.h"
+#include "ae/Csysconfig.h"
 #include "ce/CcontrolEngine.h"
 #include "models/fx/Cfx.h"
 #include "ncl/Cstr.h"
 #include "support/TestEnvironment.h"
 
+#include <atomic>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -133,6 +135,27 @@ TEST_F(CaudioEngineShapeTest, DetachedParametersStayOutsideTheTree)
     EXPECT_FALSE(engine->fx->readRtaSettings().freeze);
     engine->config->rta->freeze->setIndex(1);
     EXPECT_TRUE(engine->fx->readRtaSettings().freeze);
+}
+
+TEST_F(AudioEngineTest, SystemConfigurationMirrorsTheConsoleByPathHash)
+{
+    // The console addresses "$syscfg" by hash like any node, and its changes go out to the link's sink.
+    auto& name = engine->sysconfig->consolename;
+    EXPECT_EQ(engine->resolvePath("/$syscfg.consolename"), &name);
+    EXPECT_EQ(engine->findByHash(name.getPathHash()), &name);
+    EXPECT_EQ(engine->findByHash(engine->sysconfig->getPathHash()), engine->sysconfig);
+
+    static std::atomic<int> sent{0};
+    sent = 0;
+    engine->registerSink(1, &name,
+                         [](void* context, ncl::Cnode* node)
+                         {
+                             if (node == context)
+                                 ++sent;
+                         });
+    run("/$syscfg.consolename=STAGE");
+    engine->registerSink(1, nullptr, nullptr);
+    EXPECT_EQ(sent.load(), 1);
 }
 
 TEST_F(AudioEngineTest, ResetPassesOverTheDollarChildren)

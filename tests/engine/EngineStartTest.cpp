@@ -28,6 +28,8 @@ void recordGamma(float gamma)
     lastGamma = gamma;
 }
 
+constexpr int noPeriodicWrites = 3600000;
+
 /** Gives each test its own HOME, so that the application-data folder starts empty; stops the engine after. */
 class EngineStartTest : public ::testing::Test
 {
@@ -47,10 +49,11 @@ protected:
         home.deleteRecursively();
     }
 
-    void start()
+    /** A short period lets the periodic writes show; a test that counts its own writes keeps them out. */
+    void start(int snapshotPeriodMs = 100)
     {
         EngineStartOptions options;
-        options.snapshotPeriodMs = 100;
+        options.snapshotPeriodMs = snapshotPeriodMs;
         options.setPaletteGamma = &recordGamma;
         startEngine(options);
     }
@@ -137,7 +140,7 @@ TEST_F(EngineStartTest, FirstRunPrintsItsLinesInOrderAndWritesTheFiles)
 
 TEST_F(EngineStartTest, RestartRestoresAnEditedValueAndFallsBackPastACorruptSlot)
 {
-    start();
+    start(noPeriodicWrites);
     parameter("/ch.1.name").setFromText("KICK");
     writeStateSnapshotNow();
     parameter("/ch.1.name").setFromText("SNARE");
@@ -146,7 +149,7 @@ TEST_F(EngineStartTest, RestartRestoresAnEditedValueAndFallsBackPastACorruptSlot
     stopEngine();
 
     zarn::test::ConsoleLines console;
-    start();
+    start(noPeriodicWrites);
     EXPECT_TRUE(console.contains("SNAP: loading snapshot 00000002")) << console.text();
     EXPECT_FALSE(console.contains("Could not load console state."));
     EXPECT_FALSE(console.contains("persistent syscfg"));
@@ -157,7 +160,7 @@ TEST_F(EngineStartTest, RestartRestoresAnEditedValueAndFallsBackPastACorruptSlot
     bytes[100] ^= 0x01;
     slot(1).replaceWithData(bytes.data(), bytes.size());
     console.clear();
-    start();
+    start(noPeriodicWrites);
     EXPECT_TRUE(console.contains("SNAP: failed loading snapshot #1")) << console.text();
     EXPECT_TRUE(console.contains("SNAP: loading snapshot 00000001"));
     EXPECT_STREQ(parameter("/ch.1.name").getString()->getText(), "KICK");
