@@ -4,11 +4,13 @@
 #include "ae/CaudioEngine.h"
 #include "ae/Cautomix.h"
 #include "ae/Cchannel.h"
+#include "ae/Cio.h"
 #include "ae/Cmetercfg.h"
 #include "ae/Cmoncfg.h"
 #include "ae/CparTag.h"
 #include "ae/Crtacfg.h"
 #include "ae/Csolocfg.h"
+#include "ae/Csource.h"
 #include "ae/Ctalkback.h"
 #include "ncl/NodeBuilder.h"
 
@@ -43,8 +45,14 @@ void Caeconfig::onUpdate(uint16_t codes)
     if (engine == nullptr)
         return;
     if ((codes & 0x1) != 0)
+    {
         for (auto* strip : engine->strips)
             engine->enqueueUpdate(strip->tags, 0x80);
+        // Tagged sources recompute their mute-group membership too; untagged ones belong to no group anyway.
+        for (int w = 1; w <= lastRoutableSource; ++w)
+            if (auto* tags = engine->io->sources[w]->tags; tags != nullptr && tags->getText(false)[0] != 0)
+                engine->enqueueUpdate(tags, 0x40);
+    }
     if ((codes & 0x2) != 0)
         for (auto* main : engine->mains)
             engine->enqueueUpdate(main->tags, 0x80);

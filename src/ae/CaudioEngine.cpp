@@ -286,10 +286,14 @@ void createAudioEngine()
     audioEngine = new CaudioEngine();
 }
 
-void setExpansionCardNames(const char* clockSourceName, const char*, const char* inputGroupName)
+void setExpansionCardNames(const char* clockSourceName, const char* selectorGroupName, const char* inputGroupName)
 {
+    // A null text would leave a hole in a list that views read at any time: only the clock name may be skipped, and
+    // the other two keep their text when none is given.
     if (clockSourceName != nullptr)
         ae::Cglobals::clockSourceNames[ae::Cglobals::clockSourceCardLongName] = clockSourceName;
+    if (selectorGroupName != nullptr)
+        ae::setCardSelectorGroupName(selectorGroupName);
     if (inputGroupName != nullptr)
         ae::setCardInputGroupName(inputGroupName);
 }

@@ -6,8 +6,11 @@
 #include "ae/Cchannel.h"
 #include "ae/Cchfilter.h"
 #include "ae/Cchinput.h"
+#include "ae/Cio.h"
 #include "ae/Cmoncfg.h"
+#include "ae/Cosccfg.h"
 #include "ae/Coutdly.h"
+#include "ae/Csource.h"
 #include "ae/Cstat.h"
 #include "driver/CaudioEngineDriver.h"
 #include "models/dspblocks/DspEngineBlock.h"
@@ -135,8 +138,13 @@ void Cglobals::onUpdate(uint16_t codes)
         const int index = usbacfg->getIndex();
         if (driver != nullptr)
             driver->setUsbConfig(index);
+        const int channels = usbChannelCounts[index < 0 || index > 4 ? 0 : index];
         if (auto* engine = CaudioEngine::of(*this))
-            engine->stat->usbcnt->setInt(usbChannelCounts[index < 0 || index > 4 ? 0 : index], true, 0);
+        {
+            engine->io->setSourcesExisting(usbSourceGroup, channels);
+            engine->io->setOutputsExisting(usbOutputGroup, channels);
+            engine->stat->usbcnt->setInt(channels, true, 0);
+        }
     }
 
     if ((codes & 0x8) != 0 && driver != nullptr)
@@ -187,5 +195,10 @@ void Cglobals::reannounceRateDependents()
     for (auto* block : engine->dspEngines)
         block->writeRateConstants();
     engine->reinitFxUnits();
+
+    const auto& oscillators = sourceGroup(oscillatorSourceGroup);
+    for (int w = oscillators.start; w < oscillators.start + oscillators.count; ++w)
+        if (auto* oscillator = engine->io->sources[w]->oscillator)
+            announce(oscillator->frequency);
 }
 } // namespace ae

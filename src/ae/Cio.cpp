@@ -181,6 +181,24 @@ void Cio::buildOutputs()
     moduleOutGroup = outputGroupNodes[moduleOutputGroup];
 }
 
+void Cio::setSourcesExisting(int group, int count)
+{
+    if (group < 0 || group >= sourceGroupCount)
+        return;
+    const auto& info = sourceGroup(group);
+    for (int j = 0; j < info.count; ++j)
+        sources[info.start + j]->exists = j < count;
+}
+
+void Cio::setOutputsExisting(int group, int count)
+{
+    if (group < 0 || group >= outputGroupCount)
+        return;
+    const auto& info = outputGroup(group);
+    for (int j = 0; j < info.count; ++j)
+        outputs[info.firstOutput + j]->exists = j < count;
+}
+
 void Cio::markExisting()
 {
     for (int g = 1; g < sourceGroupCount; ++g)

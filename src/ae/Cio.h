@@ -49,6 +49,11 @@ public:
 
     /** True unless the editor-local preferences name the rack or the compact model (full-size without them). */
     static bool isFullSize();
+
+    /** Marks the first count members of source group 0..18 as existing and the others as not (stream counts). */
+    void setSourcesExisting(int group, int count);
+    /** The same for output group 0..10. */
+    void setOutputsExisting(int group, int count);
     /** The silence signal: 0 for the full-size model, 15 for the others. */
     static int offSignal();
 

@@ -58,18 +58,22 @@ void Cstat::onUpdate(uint16_t codes)
     auto* engine = dynamic_cast<CaudioEngine*>(getParent());
     if ((codes & 0x1) == 0 || engine == nullptr || engine->io == nullptr)
         return;
-    const auto& tellix = sourceGroup(6);
+    const auto& tellix = sourceGroup(tellixSourceGroup);
     for (int w = tellix.start; w < tellix.start + tellix.count; ++w)
         engine->io->sources[w]->mode->notifyChange();
 }
 
 void Cstat::setTellixUpstreamCount(int n)
 {
+    if (auto* engine = dynamic_cast<CaudioEngine*>(getParent()); engine != nullptr && engine->io != nullptr)
+        engine->io->setSourcesExisting(tellixSourceGroup, n);
     txUpcnt->setIndex(n, true, 0);
 }
 
 void Cstat::setTellixDownstreamCount(int n)
 {
+    if (auto* engine = dynamic_cast<CaudioEngine*>(getParent()); engine != nullptr && engine->io != nullptr)
+        engine->io->setOutputsExisting(tellixOutputGroup, n);
     txDncnt->setIndex(n, true, 0);
 }
 } // namespace ae

@@ -7,6 +7,7 @@
 #include "ae/Crtacfg.h"
 #include "ae/Cstat.h"
 #include "ae/Csysconfig.h"
+#include "ae/IoGroups.h"
 #include "ce/CcontrolEngine.h"
 #include "models/fx/Cfx.h"
 #include "ncl/Cstr.h"
@@ -228,13 +229,19 @@ TEST(CaudioEngineTickTest, NoTickWithoutTheGlobalRootPointer)
     engine.tickTrigger->removeChangeListener(&ticks);
 }
 
-TEST(CaudioEngineNamesTest, ExpansionCardNameReplacesTheClockSourceLongName)
+TEST(CaudioEngineNamesTest, ExpansionCardNamesReachTheirThreeTables)
 {
-    const char* saved = ae::Cglobals::clockSourceNames[ae::Cglobals::clockSourceCardLongName];
+    auto& clock = ae::Cglobals::clockSourceNames[ae::Cglobals::clockSourceCardLongName];
     setExpansionCardNames(nullptr, "X", "Y");
-    EXPECT_STREQ(ae::Cglobals::clockSourceNames[ae::Cglobals::clockSourceCardLongName], "EXP CARD");
-    setExpansionCardNames("MADI", "MADI", "MADI");
-    EXPECT_STREQ(ae::Cglobals::clockSourceNames[ae::Cglobals::clockSourceCardLongName], "MADI");
-    setExpansionCardNames(saved, saved, saved);
+    EXPECT_STREQ(clock, "EXP CARD");
+    EXPECT_STREQ(ae::streamSelectorGroupNames[1], "X");
+    EXPECT_STREQ(ae::channelSourceGroupNames[17 + 8], "Y");
+    EXPECT_STREQ(ae::outputSourceGroupNames[19 + 8], "Y");
+    setExpansionCardNames("MADI", "MADI SEL", "MADI IN");
+    EXPECT_STREQ(clock, "MADI");
+    EXPECT_STREQ(ae::streamSelectorGroupNames[1], "MADI SEL");
+    EXPECT_STREQ(ae::streamSelectorGroupNames[2], "MODULE");
+    EXPECT_STREQ(ae::outputSourceGroupNames[19 + 8], "MADI IN");
+    setExpansionCardNames("EXP CARD", "EXP CARD", "EXP CARD");
 }
 } // namespace
