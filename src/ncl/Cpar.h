@@ -124,6 +124,11 @@ public:
     const char* getText(bool longName) const;
     /** The text of step i; note that shortName is the opposite sense of getText's flag. */
     const char* getItemText(int i, bool shortName) const;
+    /** A list of names defined with long names: the long name of item 0..steps-1 as defined (empty when it has
+        none); null for any other parameter or item. Unlike getItemText it never falls back to the short name. */
+    const char* getLongName(int i) const;
+    /** A list of numbers: the number of step 0..steps-1; 0 for any other parameter or step. */
+    float getItemNumber(int i) const;
     void writeUnit(Ctextstream& out) const;
     /** The lowest or highest value the parameter can take. */
     void formatLimit(Ctextstream& out, bool max, bool withUnit) const;

@@ -273,6 +273,20 @@ const char* Cpar::getText(bool longName) const
     }
 }
 
+const char* Cpar::getLongName(int i) const
+{
+    if (getKind() != kindEnum || longNames() == nullptr || i < 0 || i >= steps)
+        return nullptr;
+    return orEmpty(longNames()[i]);
+}
+
+float Cpar::getItemNumber(int i) const
+{
+    if (getKind() != kindFenum || numbers() == nullptr || i < 0 || i >= steps)
+        return 0.0f;
+    return numbers()[i];
+}
+
 const char* Cpar::getItemText(int i, bool shortName) const
 {
     switch (getKind())
