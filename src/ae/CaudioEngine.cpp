@@ -276,7 +276,9 @@ void CaudioEngine::wireDriver()
 
 void CaudioEngine::timerCallback()
 {
-    startTimer(tickMs);
+    // Restarting a running timer at its own period changes nothing but wakes the timer thread once more.
+    if (getTimerInterval() != tickMs)
+        startTimer(tickMs);
     if (audioEngine != nullptr)
         tickTrigger->notifyChange();
 }

@@ -202,7 +202,9 @@ ce::CfaderArea* CcontrolEngine::getAreaSlot(int slot) const
 void CcontrolEngine::timerCallback()
 {
     tickTrigger->notifyChange();
-    startTimer(tickMs);
+    // Restarting a running timer at its own period changes nothing but wakes the timer thread once more.
+    if (getTimerInterval() != tickMs)
+        startTimer(tickMs);
 }
 
 void CcontrolEngine::clearEditLayer(int layer)

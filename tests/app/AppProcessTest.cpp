@@ -1,9 +1,13 @@
 // The editor as a process: command-line refusals, the first and the second run, closing through the window.
 #include "support/AppWindows.h"
+#include "support/ThreadWakeups.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 #include <juce_core/juce_core.h>
+#include <thread>
 #include <zlib.h>
 
 namespace
@@ -56,8 +60,12 @@ protected:
         return finish(process, exitCode);
     }
 
-    /** Starts the editor, waits for its window, closes it and returns the output; checks the window on the way. */
-    std::string runAndClose(uint32_t& exitCode)
+    /**
+        Starts the editor, waits for its window, runs whileOpen, closes the window and returns the output; checks the
+        window on the way.
+    */
+    std::string runAndClose(uint32_t& exitCode,
+                            const std::function<void(const zarn::test::FoundWindow&)>& whileOpen = {})
     {
         zarn::test::XDisplay display;
         EXPECT_TRUE(display.isOpen());
@@ -68,6 +76,8 @@ protected:
         EXPECT_NE(window.id, 0u) << output.loadFileAsString();
         EXPECT_EQ(window.width, 1400);
         EXPECT_EQ(window.height, 1000);
+        if (window.id != 0 && whileOpen)
+            whileOpen(window);
         // The program may hold the first request in its display queue until another event arrives: repeat it.
         for (int i = 0; window.id != 0 && i < 100 && process.isRunning(); ++i)
         {
@@ -143,4 +153,28 @@ TEST_F(AppProcess, FirstRunThenRestartThroughTheWindow)
     EXPECT_EQ(second.find("Could not load console state."), std::string::npos);
     // The same window state and the same values: no further slot file.
     EXPECT_FALSE(appData(".state_data_file_2.bin.1").exists());
+}
+
+TEST_F(AppProcess, IdleEditorsOwnThreadsSleepWhileItsWindowIsOpen)
+{
+    uint32_t exitCode = 1;
+    std::map<std::string, zarn::test::ThreadCounters> idle;
+    runAndClose(exitCode,
+                [&](const zarn::test::FoundWindow& window)
+                {
+                    ASSERT_NE(window.process, 0);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+                    const auto before = zarn::test::threadCounters(window.process);
+                    std::this_thread::sleep_for(std::chrono::seconds(3));
+                    idle = zarn::test::countersSince(before, zarn::test::threadCounters(window.process));
+                });
+    EXPECT_EQ(exitCode, 0u);
+
+    // The tree, link and storage threads wait for work. (The message and timer threads run the toolkit's repaint
+    // clock and the two ticks the design asks for; bench/IdleBench reports what the whole program costs.)
+    for (const char* thread : {"change", "update", "UDP connection", "state storage"})
+    {
+        ASSERT_EQ(idle.count(thread), 1u) << thread;
+        EXPECT_LE(idle.at(thread).wakeups, 3) << thread;
+    }
 }

@@ -75,7 +75,7 @@ void XDisplay::requestClose(unsigned long window) const
     XSetErrorHandler(previous);
 }
 
-bool XDisplay::runsProgram(unsigned long window, const char* program) const
+int XDisplay::processOf(unsigned long window) const
 {
     Atom type = 0;
     int format = 0;
@@ -85,9 +85,15 @@ bool XDisplay::runsProgram(unsigned long window, const char* program) const
     if (XGetWindowProperty(x(display), window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &remaining,
                            &data) != Success ||
         data == nullptr)
-        return false;
+        return 0;
     const unsigned long pid = count == 1 ? *reinterpret_cast<unsigned long*>(data) : 0;
     XFree(data);
+    return (int) pid;
+}
+
+bool XDisplay::runsProgram(unsigned long window, const char* program) const
+{
+    const int pid = processOf(window);
     char exe[PATH_MAX] = {};
     char wanted[PATH_MAX] = {};
     const auto link = "/proc/" + std::to_string(pid) + "/exe";
@@ -106,7 +112,7 @@ FoundWindow XDisplay::search(unsigned long window, const char* title, const char
     XWindowAttributes attributes{};
     if (matches && XGetWindowAttributes(x(display), window, &attributes) != 0 && attributes.map_state == IsViewable &&
         (program == nullptr || runsProgram(window, program)))
-        return {window, attributes.width, attributes.height};
+        return {window, attributes.width, attributes.height, processOf(window)};
 
     Window root = 0, parent = 0;
     Window* children = nullptr;

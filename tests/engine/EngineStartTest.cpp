@@ -15,9 +15,12 @@
 #include "models/fx/Cfxunit.h"
 #include "support/ConsoleLines.h"
 #include "support/TestEnvironment.h"
+#include "support/ThreadWakeups.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <thread>
 #include <zlib.h>
 
 namespace
@@ -250,4 +253,20 @@ TEST_F(EngineStartTest, EverySeamIsInstalledAndServesTheRealTrees)
     ASSERT_EQ(audioEngine->execText("/$ctl.cfg.muteovr=0"), 0);
     audioEngine->waitIdle();
     EXPECT_EQ(audioEngine->channels[6]->effectiveMute->getIndex(), 2);
+}
+
+TEST_F(EngineStartTest, TheStartedEngineSleepsWhileNothingHappens)
+{
+    start(noPeriodicWrites);
+    audioEngine->waitIdle();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
+    const auto before = zarn::test::threadCounters();
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const auto idle = zarn::test::countersSince(before, zarn::test::threadCounters());
+    for (const char* thread : {"change", "update", "UDP connection", "state storage"})
+    {
+        ASSERT_EQ(idle.count(thread), 1u) << thread;
+        EXPECT_LE(idle.at(thread).wakeups, 2) << thread;
+    }
 }

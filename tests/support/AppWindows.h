@@ -9,6 +9,8 @@ struct FoundWindow
     unsigned long id = 0;
     int width = 0;
     int height = 0;
+    /** The process that owns the window (its _NET_WM_PID), 0 when it does not say. */
+    int process = 0;
 };
 
 /** An open display connection for the lifetime of the object (the X types stay in the source file). */
@@ -36,6 +38,7 @@ public:
 
 private:
     FoundWindow search(unsigned long window, const char* title, const char* program) const;
+    int processOf(unsigned long window) const;
     bool runsProgram(unsigned long window, const char* program) const;
 
     void* display;
