@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "ce/CcontrolEngine.h"
 #include "engine/Cstatestorage.h"
+#include "platform/QuitSignals.h"
 
 ZARNEditApplication::ZARNEditApplication() = default;
 
@@ -24,11 +25,14 @@ void ZARNEditApplication::initialise(const juce::String& commandLine)
         quit();
         return;
     }
+    // A termination request quits the way closing the window does: window state, final snapshot, exit code 0.
+    platform::routeQuitSignals([this] { systemRequestedQuit(); });
     mainWindow = std::make_unique<MainWindow>(getApplicationName());
 }
 
 void ZARNEditApplication::shutdown()
 {
+    platform::restoreQuitSignals();
     if (mainWindow == nullptr)
         return;
 

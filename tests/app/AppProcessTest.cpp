@@ -178,3 +178,52 @@ TEST_F(AppProcess, IdleEditorsOwnThreadsSleepWhileItsWindowIsOpen)
         EXPECT_LE(idle.at(thread).wakeups, 3) << thread;
     }
 }
+
+/** Waits until process pid has ended (it stays a zombie until its parent reaps it); false after timeoutMs. */
+bool waitForEnd(int pid, int timeoutMs)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (std::chrono::steady_clock::now() < deadline)
+    {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string pidField, name, state;
+        if (!(stat >> pidField >> name >> state) || state == "Z")
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+TEST_F(AppProcess, TerminationRequestsQuitTheWayClosingTheWindowDoes)
+{
+    for (int signalNumber : {SIGTERM, SIGINT})
+    {
+        SCOPED_TRACE(signalNumber == SIGTERM ? "SIGTERM" : "SIGINT");
+        home.getChildFile(".config").deleteRecursively();
+        uint32_t exitCode = 1;
+        runAndClose(exitCode,
+                    [signalNumber](const zarn::test::FoundWindow& window)
+                    {
+                        ASSERT_NE(window.process, 0);
+                        ::kill(window.process, signalNumber);
+                        EXPECT_TRUE(waitForEnd(window.process, 10000));
+                    });
+        EXPECT_EQ(exitCode, 0u);
+        // Only the shut-down writes a snapshot this early: the periodic one comes five seconds after the start.
+        EXPECT_TRUE(appData(".state_data_file_2.bin.0").existsAsFile());
+    }
+}
+
+TEST_F(AppProcess, ALogRedirectedToAFileKeepsEveryLineWhenTheProcessIsKilled)
+{
+    uint32_t exitCode = 0;
+    const auto log = runAndClose(exitCode,
+                                 [](const zarn::test::FoundWindow& window)
+                                 {
+                                     ASSERT_NE(window.process, 0);
+                                     ::kill(window.process, SIGKILL);
+                                     EXPECT_TRUE(waitForEnd(window.process, 10000));
+                                 });
+    EXPECT_NE(log.find(" nodes in ae"), std::string::npos) << log;
+    EXPECT_NE(log.find("Initializing console state...\r\n"), std::string::npos) << log;
+}
