@@ -3,6 +3,7 @@
 
 #include "ncl/Cnode.h"
 #include "ncl/Seam.h"
+#include "ncl/SeqLocked.h"
 
 #include <memory>
 
@@ -28,7 +29,9 @@ bool isEditorConnected();
     A node that holds one setting. Its master value is a position from 0 to 1; value, step index and on are
     derived from it by the kind's law whenever they are read, so a reader on any thread sees one consistent
     value: the position is a single atomic word, written without a lock by the message thread, the link reader
-    and the MIDI input thread. Only the flags word changes under the tree spin lock.
+    and the MIDI input thread. Only the flags word changes under the tree spin lock. A definition (kind, range,
+    steps, item lists, texts) is published as one unit when it is complete, so a model that re-types a parameter
+    while the update thread reads it never shows that thread a half-defined range.
 
     Sources: 0 is the editor itself, s > 0 the registered change sink s. An effective change is queued for every
     sink but the writer's; a refused write to a read-only parameter echoes the current value to the writer's sink
@@ -76,15 +79,15 @@ public:
     uint32_t getStringHash() const;
     /** The index mapped onto n steps. */
     int getIndexScaled(int n) const;
-    int getSteps() const { return steps; }
-    float getMinimum() const { return minimum; }
-    float getStep() const { return step; }
-    float getDefault() const { return defaultValue; }
-    bool hasDefault() const { return defaultGiven; }
-    bool hasCentreDetent() const { return centreDetent; }
-    const char* getFormat() const { return format; }
-    const char* getMinText() const { return minText; }
-    const char* getMaxText() const { return maxText; }
+    int getSteps() const { return range().steps; }
+    float getMinimum() const { return range().minimum; }
+    float getStep() const { return range().step; }
+    float getDefault() const { return range().defaultValue; }
+    bool hasDefault() const { return range().defaultGiven; }
+    bool hasCentreDetent() const { return range().centreDetent; }
+    const char* getFormat() const { return range().format; }
+    const char* getMinText() const { return range().minText; }
+    const char* getMaxText() const { return range().maxText; }
     /** Sinks still to receive this parameter while it waits in the root's change queue. */
     uint32_t getPendingChangeMask() const { return pendingChangeMask; }
 
@@ -152,33 +155,45 @@ private:
         bool operator==(const Derived& o) const { return value == o.value && index == o.index && on == o.on; }
     };
 
-    Derived derive(float pos) const;
-    float positionForValue(float v) const;
-    void beginDefinition(const char* key, const char* label, uint32_t callerFlags, Kind kind);
+    /** What a definition sets besides the key, the label and the flags word. */
+    struct Range
+    {
+        float minimum = 0.0f;
+        float step = 0.0f;
+        int steps = 1;
+        float defaultValue = 0.0f;
+        const void* items = nullptr;
+        const void* secondItems = nullptr;
+        const char* format = nullptr;
+        const char* minText = nullptr;
+        const char* maxText = nullptr;
+        Kind kind = kindInt;
+        bool centreDetent = false;
+        bool defaultGiven = false;
+
+        const char* const* names() const { return static_cast<const char* const*>(items); }
+        const char* const* longNames() const { return static_cast<const char* const*>(secondItems); }
+        const float* numbers() const { return static_cast<const float*>(items); }
+    };
+
+    /** The current definition, whole. */
+    Range range() const { return publishedRange.load(); }
+
+    Derived derive(const Range& r, float pos) const;
+    Derived derive(float pos) const { return derive(range(), pos); }
+    float positionForValue(const Range& r, float v) const;
+    /** Sets key, label and flags (the caller holds the spin lock) and returns the range to fill and publish. */
+    Range beginDefinition(const char* key, const char* label, uint32_t callerFlags, Kind kind);
     void announceChange(int source);
     void announceTextChange(int source);
     void refuseWrite(int source);
     void writeString(const char* text, int length, bool force, int source);
     void rehashString();
-    const char* const* names() const { return static_cast<const char* const*>(items); }
-    const char* const* longNames() const { return static_cast<const char* const*>(secondItems); }
-    const float* numbers() const { return static_cast<const float*>(items); }
-
     std::atomic<float> position{0.0f};
     std::unique_ptr<char[]> stringBuffer;
     std::unique_ptr<Cstrref> stringRef;
     std::atomic<uint32_t> stringHash{0};
-    float minimum = 0.0f;
-    float step = 0.0f;
-    int steps = 1;
-    float defaultValue = 0.0f;
-    const void* items = nullptr;
-    const void* secondItems = nullptr;
-    const char* format = nullptr;
-    const char* minText = nullptr;
-    const char* maxText = nullptr;
-    bool centreDetent = false;
-    bool defaultGiven = false;
+    SeqLocked<Range> publishedRange;
     Cpar* nextInChangeQueue = nullptr;
     uint32_t pendingChangeMask = 0;
 };

@@ -46,6 +46,7 @@ const char* formatOf(const char* format)
 
 bool Cpar::setFromText(const char* text, int length, bool force, int source, bool bandwidthToQ)
 {
+    const Range r = range();
     if (text == nullptr)
         return false;
     if (length < 0)
@@ -53,7 +54,7 @@ bool Cpar::setFromText(const char* text, int length, bool force, int source, boo
     while (length > 0 && text[length - 1] == 0)
         --length;
 
-    const int kind = getKind();
+    const int kind = r.kind;
     if (kind == kindString)
     {
         writeString(text, length, force, source);
@@ -81,14 +82,14 @@ bool Cpar::setFromText(const char* text, int length, bool force, int source, boo
 
     if (kind == kindEnum)
     {
-        for (int i = 0; i < steps && names() != nullptr; ++i)
+        for (int i = 0; i < r.steps && r.names() != nullptr; ++i)
         {
-            if (!equalsWord(text, length, names()[i]))
+            if (!equalsWord(text, length, r.names()[i]))
                 continue;
             if (i != getIndex() && isReadOnly() && !force)
                 refuseWrite(source);
-            else if (steps != 1)
-                setPosition(((float) i - minimum) / (float) (steps - 1), source);
+            else if (r.steps != 1)
+                setPosition(((float) i - r.minimum) / (float) (r.steps - 1), source);
             return true;
         }
         if ((getFlags() & flagNotifyAlways) != 0)
@@ -103,7 +104,7 @@ bool Cpar::setFromText(const char* text, int length, bool force, int source, boo
         return true;
     }
 
-    if (steps == 2)
+    if (r.steps == 2)
     {
         if (equalsWord(text, length, "off") || equalsWord(text, length, "on"))
         {
@@ -111,9 +112,9 @@ bool Cpar::setFromText(const char* text, int length, bool force, int source, boo
             return true;
         }
     }
-    if (equalsWord(text, length, minText) || equalsWord(text, length, maxText))
+    if (equalsWord(text, length, r.minText) || equalsWord(text, length, r.maxText))
     {
-        setPositionChecked(equalsWord(text, length, minText) ? 0.0f : 1.0f, force, source);
+        setPositionChecked(equalsWord(text, length, r.minText) ? 0.0f : 1.0f, force, source);
         return true;
     }
 
@@ -143,9 +144,10 @@ void Cpar::announceTextChange(int source)
 
 void Cpar::writeString(const char* text, int length, bool force, int source)
 {
+    const Range r = range();
     if (stringRef == nullptr)
         return;
-    const int stored = length < steps ? length : steps;
+    const int stored = length < r.steps ? length : r.steps;
     if (stored == stringRef->getLength() && std::memcmp(stringRef->getText(), text, (size_t) stored) == 0)
     {
         recordChange();
@@ -169,8 +171,9 @@ void Cpar::writeString(const char* text, int length, bool force, int source)
 
 void Cpar::setChar(int pos, char c, bool force, int source)
 {
+    const Range r = range();
     // A place outside the text's capacity cannot take the character: nothing is written or announced.
-    if (getKind() != kindString || stringRef == nullptr || pos < 0 || pos >= steps)
+    if (r.kind != kindString || stringRef == nullptr || pos < 0 || pos >= r.steps)
         return;
     if (pos < stringRef->getLength() && stringRef->getText()[pos] == c)
     {
@@ -201,18 +204,19 @@ void Cpar::writeUnit(Ctextstream& out) const
 
 void Cpar::formatValue(Ctextstream& out, bool withUnit, bool useTexts, bool quote) const
 {
+    const Range r = range();
     const auto d = derive(getPosition());
-    const int kind = getKind();
+    const int kind = r.kind;
     if (useTexts && (kind == kindLin || kind == kindLog || kind == kindLevel || kind == kindInt))
     {
-        if (d.index == 0 && minText != nullptr)
+        if (d.index == 0 && r.minText != nullptr)
         {
-            out.writeText(minText);
+            out.writeText(r.minText);
             return;
         }
-        if (d.index >= steps - 1 && maxText != nullptr)
+        if (d.index >= r.steps - 1 && r.maxText != nullptr)
         {
-            out.writeText(maxText);
+            out.writeText(r.maxText);
             return;
         }
     }
@@ -221,7 +225,7 @@ void Cpar::formatValue(Ctextstream& out, bool withUnit, bool useTexts, bool quot
     {
         case kindLin:
         case kindLog:
-            out.printf(formatOf(format), (double) d.value);
+            out.printf(formatOf(r.format), (double) d.value);
             break;
         case kindLevel:
             if (d.value > -90.0f)
@@ -230,7 +234,7 @@ void Cpar::formatValue(Ctextstream& out, bool withUnit, bool useTexts, bool quot
                 out.writeText("-oo");
             break;
         case kindInt:
-            if (useTexts && steps == 2)
+            if (useTexts && r.steps == 2)
                 out.writeText(d.on ? "ON" : "OFF");
             else
                 out.printf("%d", (int) d.value);
@@ -242,7 +246,7 @@ void Cpar::formatValue(Ctextstream& out, bool withUnit, bool useTexts, bool quot
             if (useTexts && isFilled(getText(false)))
                 out.writeText(getText(false));
             else
-                out.printf(formatOf(format), (double) d.value);
+                out.printf(formatOf(r.format), (double) d.value);
             break;
         case kindString:
             if (stringRef != nullptr)
@@ -257,15 +261,16 @@ void Cpar::formatValue(Ctextstream& out, bool withUnit, bool useTexts, bool quot
 
 const char* Cpar::getText(bool longName) const
 {
-    switch (getKind())
+    const Range r = range();
+    switch (r.kind)
     {
         case kindFenum:
         {
             const int index = getIndex();
-            return (longNames() != nullptr && index >= 0 && index < steps) ? orEmpty(longNames()[index]) : "";
+            return (r.longNames() != nullptr && index >= 0 && index < r.steps) ? orEmpty(r.longNames()[index]) : "";
         }
         case kindEnum:
-            return steps > 0 ? getItemText(getIndex(), !longName) : "";
+            return r.steps > 0 ? getItemText(getIndex(), !longName) : "";
         case kindString:
             return stringRef != nullptr ? stringRef->getText() : "";
         default:
@@ -275,36 +280,39 @@ const char* Cpar::getText(bool longName) const
 
 const char* Cpar::getLongName(int i) const
 {
-    if (getKind() != kindEnum || longNames() == nullptr || i < 0 || i >= steps)
+    const Range r = range();
+    if (r.kind != kindEnum || r.longNames() == nullptr || i < 0 || i >= r.steps)
         return nullptr;
-    return orEmpty(longNames()[i]);
+    return orEmpty(r.longNames()[i]);
 }
 
 float Cpar::getItemNumber(int i) const
 {
-    if (getKind() != kindFenum || numbers() == nullptr || i < 0 || i >= steps)
+    const Range r = range();
+    if (r.kind != kindFenum || r.numbers() == nullptr || i < 0 || i >= r.steps)
         return 0.0f;
-    return numbers()[i];
+    return r.numbers()[i];
 }
 
 const char* Cpar::getItemText(int i, bool shortName) const
 {
-    switch (getKind())
+    const Range r = range();
+    switch (r.kind)
     {
         case kindInt:
             return i != 0 ? "ON" : "OFF";
         case kindEnum:
         {
-            if (i >= steps)
-                i = steps - 1;
-            if (i < 0 || names() == nullptr)
+            if (i >= r.steps)
+                i = r.steps - 1;
+            if (i < 0 || r.names() == nullptr)
                 return "";
-            if (!shortName && longNames() != nullptr && isFilled(longNames()[i]))
-                return longNames()[i];
-            return orEmpty(names()[i]);
+            if (!shortName && r.longNames() != nullptr && isFilled(r.longNames()[i]))
+                return r.longNames()[i];
+            return orEmpty(r.names()[i]);
         }
         case kindFenum:
-            return (longNames() != nullptr && i >= 0 && i < steps) ? orEmpty(longNames()[i]) : "";
+            return (r.longNames() != nullptr && i >= 0 && i < r.steps) ? orEmpty(r.longNames()[i]) : "";
         default:
             return "";
     }
@@ -312,26 +320,27 @@ const char* Cpar::getItemText(int i, bool shortName) const
 
 void Cpar::formatLimit(Ctextstream& out, bool max, bool withUnit) const
 {
-    const int s = steps;
-    switch (getKind())
+    const Range r = range();
+    const int s = r.steps;
+    switch (r.kind)
     {
         case kindLin:
         {
-            const float top = s == 0 ? minimum + step : minimum + (float) (s - 1) * step;
-            out.printf(formatOf(format), (double) (max ? top : minimum));
+            const float top = s == 0 ? r.minimum + r.step : r.minimum + (float) (s - 1) * r.step;
+            out.printf(formatOf(r.format), (double) (max ? top : r.minimum));
             break;
         }
         case kindLog:
         {
-            const float top = minimum * std::exp((s < 2 ? 1.0f : (float) (s - 1)) * step);
-            out.printf(formatOf(format), (double) (max ? top : minimum));
+            const float top = r.minimum * std::exp((s < 2 ? 1.0f : (float) (s - 1)) * r.step);
+            out.printf(formatOf(r.format), (double) (max ? top : r.minimum));
             break;
         }
         case kindLevel:
             out.writeText(max ? "10.0" : "-oo");
             break;
         case kindInt:
-            out.printf("%.f", (double) (max ? minimum + (float) (s - 1) : minimum));
+            out.printf("%.f", (double) (max ? r.minimum + (float) (s - 1) : r.minimum));
             break;
         case kindEnum:
             out.writeText(getItemText(max && s >= 2 ? s - 1 : 0, false));
@@ -339,10 +348,10 @@ void Cpar::formatLimit(Ctextstream& out, bool max, bool withUnit) const
         case kindFenum:
         {
             const int i = max ? s - 1 : 0;
-            if (longNames() != nullptr && i >= 0)
-                out.writeText(longNames()[i]);
-            else if (numbers() != nullptr && i >= 0)
-                out.printf(formatOf(format), (double) numbers()[i]);
+            if (r.longNames() != nullptr && i >= 0)
+                out.writeText(r.longNames()[i]);
+            else if (r.numbers() != nullptr && i >= 0)
+                out.printf(formatOf(r.format), (double) r.numbers()[i]);
             break;
         }
         default:
@@ -354,6 +363,7 @@ void Cpar::formatLimit(Ctextstream& out, bool max, bool withUnit) const
 
 void Cpar::describeText(Ctextstream& out, bool withValue)
 {
+    const Range r = range();
     if (withValue)
     {
         Cstr<64> value;
@@ -362,7 +372,7 @@ void Cpar::describeText(Ctextstream& out, bool withValue)
         out.writeText(isReadOnly() ? " r/o " : "     ");
     }
 
-    const int kind = getKind();
+    const int kind = r.kind;
     switch (kind)
     {
         case kindLin:
@@ -371,7 +381,7 @@ void Cpar::describeText(Ctextstream& out, bool withValue)
             formatLimit(out, false, false);
             out.writeText(" .. ");
             formatLimit(out, true, true);
-            out.printf("], %d steps", steps);
+            out.printf("], %d steps", r.steps);
             break;
         case kindLevel:
             out.writeText("fader [");
@@ -390,19 +400,19 @@ void Cpar::describeText(Ctextstream& out, bool withValue)
         case kindEnum:
         case kindFenum:
             out.writeText("list [");
-            for (int i = 0; i < steps; ++i)
+            for (int i = 0; i < r.steps; ++i)
             {
                 if (i > 0)
                     out.writeText(", ");
-                if (kind == kindEnum && names() != nullptr)
-                    out.writeText(names()[i]);
-                else if (kind == kindFenum && numbers() != nullptr)
-                    out.printf(formatOf(format), (double) numbers()[i]);
+                if (kind == kindEnum && r.names() != nullptr)
+                    out.writeText(r.names()[i]);
+                else if (kind == kindFenum && r.numbers() != nullptr)
+                    out.printf(formatOf(r.format), (double) r.numbers()[i]);
             }
             out.writeText("]");
             break;
         case kindString:
-            out.printf("string [%d]", steps);
+            out.printf("string [%d]", r.steps);
             break;
         default:
             break;

@@ -5,6 +5,7 @@
 #include "ncl/TextHash.h"
 #include "support/ConnectedScope.h"
 
+#include <atomic>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -490,4 +491,35 @@ TEST(CparTest, StringHashIsTheFoldedTextHash)
     EXPECT_EQ(text.getStringHash(), 0xaac86121u);
     text.setFromText("");
     EXPECT_EQ(text.getStringHash(), 0u);
+}
+
+TEST(CparTest, ARedefinitionReachesConcurrentReadersWhole)
+{
+    // At its top position the parameter reads 10 as a linear -10..10 and 1000 as an integer 0..1000; a reader that
+    // took the step of one definition and the count of the other would see something else.
+    Cpar p(nullptr);
+    p.defineLin("x", nullptr, 0, -10.0f, 10.0f, 0.5f, nullptr);
+    p.setPosition(1.0f);
+    std::atomic<bool> done{false};
+    std::atomic<int> mixed{0};
+    std::thread reader(
+        [&]
+        {
+            while (!done)
+            {
+                const float v = p.getValue();
+                if (v != 10.0f && v != 1000.0f)
+                    ++mixed;
+            }
+        });
+    for (int i = 0; i < 20000; ++i)
+    {
+        if (i % 2 == 0)
+            p.defineInt("x", nullptr, 0, 0, 1000);
+        else
+            p.defineLin("x", nullptr, 0, -10.0f, 10.0f, 0.5f, nullptr);
+    }
+    done = true;
+    reader.join();
+    EXPECT_EQ(mixed.load(), 0);
 }
