@@ -161,7 +161,10 @@ void Cpar::defineString(const char* key, const char* labelText, uint32_t flagsIn
         stringBuffer = std::move(newBuffer);
         stringRef = std::move(newRef);
     }
-    stringRef->clear();
+    {
+        const std::lock_guard<std::mutex> hold(stringLock());
+        stringRef->clear();
+    }
     stringHash = 0;
     publishedRange.store(r);
 }

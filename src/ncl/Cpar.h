@@ -6,6 +6,7 @@
 #include "ncl/SeqLocked.h"
 
 #include <memory>
+#include <mutex>
 
 class Cstrref;
 
@@ -31,7 +32,9 @@ bool isEditorConnected();
     value: the position is a single atomic word, written without a lock by the message thread, the link reader
     and the MIDI input thread. Only the flags word changes under the tree spin lock. A definition (kind, range,
     steps, item lists, texts) is published as one unit when it is complete, so a model that re-types a parameter
-    while the update thread reads it never shows that thread a half-defined range.
+    while the update thread reads it never shows that thread a half-defined range. A string's text changes under
+    the string lock; a thread that reads a text it does not write copies it with copyString (the text formats and
+    the binary value token do).
 
     Sources: 0 is the editor itself, s > 0 the registered change sink s. An effective change is queued for every
     sink but the writer's; a refused write to a read-only parameter echoes the current value to the writer's sink
@@ -76,6 +79,16 @@ public:
     int getIndex() const;
     bool isOn() const { return getIndex() > 0; }
     Cstrref* getString() const { return stringRef.get(); }
+    /** Copies at most capacity - 1 characters of a string's text into out, zero-terminated, under the string lock;
+        the length copied (0 for other kinds). */
+    int copyString(char* out, int capacity) const;
+    /** Runs edit on the string's text under the string lock, for a change made in place without a notification. */
+    template <typename Edit> void editString(Edit&& edit)
+    {
+        const std::lock_guard<std::mutex> hold(stringLock());
+        if (stringRef != nullptr)
+            edit(*stringRef);
+    }
     uint32_t getStringHash() const;
     /** The index mapped onto n steps. */
     int getIndexScaled(int n) const;
@@ -188,6 +201,8 @@ private:
     void announceTextChange(int source);
     void refuseWrite(int source);
     void writeString(const char* text, int length, bool force, int source);
+    /** Held while a string's text changes and while another thread copies it. */
+    static std::mutex& stringLock();
     void rehashString();
     std::atomic<float> position{0.0f};
     std::unique_ptr<char[]> stringBuffer;

@@ -1,9 +1,11 @@
 // Parameter texts: reading a value from text, string and character writes, formatting, items, limits, listing.
+#include "ncl/BinaryTokens.h"
 #include "ncl/Cpar.h"
 #include "ncl/Croot.h"
 #include "ncl/Cstr.h"
 #include "ncl/TextHash.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace ncl
@@ -128,6 +130,27 @@ bool Cpar::setFromText(const char* text, int length, bool force, int source, boo
     return true;
 }
 
+std::mutex& Cpar::stringLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+int Cpar::copyString(char* out, int capacity) const
+{
+    if (capacity <= 0)
+        return 0;
+    int length = 0;
+    if (range().kind == kindString && stringRef != nullptr)
+    {
+        const std::lock_guard<std::mutex> hold(stringLock());
+        length = std::min(stringRef->getLength(), capacity - 1);
+        std::memcpy(out, stringRef->getText(), (size_t) length);
+    }
+    out[length] = 0;
+    return length;
+}
+
 void Cpar::rehashString()
 {
     stringHash = hashText(stringRef->getText(), stringRef->getLength(), true, stringHashSeed);
@@ -161,9 +184,12 @@ void Cpar::writeString(const char* text, int length, bool force, int source)
         return;
     }
     // The text need not be terminated within length, so it is copied character by character.
-    stringRef->clear();
-    for (int i = 0; i < stored && text[i] != 0; ++i)
-        stringRef->appendChar(text[i]);
+    {
+        const std::lock_guard<std::mutex> hold(stringLock());
+        stringRef->clear();
+        for (int i = 0; i < stored && text[i] != 0; ++i)
+            stringRef->appendChar(text[i]);
+    }
     rehashString();
     recordChange();
     announceTextChange(source);
@@ -189,7 +215,10 @@ void Cpar::setChar(int pos, char c, bool force, int source)
             getRoot()->enqueueChange(this, source);
         return;
     }
-    stringRef->setCharAt(pos, c);
+    {
+        const std::lock_guard<std::mutex> hold(stringLock());
+        stringRef->setCharAt(pos, c);
+    }
     rehashString();
     recordChange();
     announceTextChange(source);
@@ -249,9 +278,20 @@ void Cpar::formatValue(Ctextstream& out, bool withUnit, bool useTexts, bool quot
                 out.printf(formatOf(r.format), (double) d.value);
             break;
         case kindString:
-            if (stringRef != nullptr)
+        {
+            char text[token::maxString + 1];
+            if (r.steps < (int) sizeof text)
+            {
+                const int length = copyString(text, (int) sizeof text);
+                out.writeText(text, length, quote);
+            }
+            else if (stringRef != nullptr)
+            {
+                const std::lock_guard<std::mutex> hold(stringLock());
                 out.writeText(stringRef->getText(), stringRef->getLength(), quote);
+            }
             return;
+        }
         default:
             break;
     }

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <string>
 #include <thread>
 
 using namespace ncl;
@@ -474,6 +475,37 @@ TEST(CparTest, ConcurrentWritersNeverShowAMixedValue)
     stop = true;
     low.join();
     high.join();
+    EXPECT_EQ(mixed, 0);
+}
+
+TEST(CparTest, AStringIsReadWholeWhileItIsRewritten)
+{
+    // The snapshot and the link read texts that the message thread writes: a text dump or a value token carries one
+    // whole text or the other, never a mix.
+    CparStr text(nullptr);
+    text.defineString("s", nullptr, 0, 16);
+    text.setFromText("AAAAAAAAAAAAAAAA");
+    std::atomic<bool> done{false};
+    std::thread writer(
+        [&]
+        {
+            for (int i = 0; !done; ++i)
+                text.setFromText(i % 2 == 0 ? "BBBBBBBBBBBBBBBB" : "AAAAAAAAAAAAAAAA");
+        });
+    int mixed = 0;
+    for (int i = 0; i < 100000; ++i)
+    {
+        Cstr<32> dumped;
+        text.formatValue(dumped, false, true, false);
+        char copied[17];
+        const int length = text.copyString(copied, sizeof copied);
+        const std::string a(dumped.getText()), b(copied, (size_t) length);
+        for (const auto& seen : {a, b})
+            if (seen != "AAAAAAAAAAAAAAAA" && seen != "BBBBBBBBBBBBBBBB")
+                ++mixed;
+    }
+    done = true;
+    writer.join();
     EXPECT_EQ(mixed, 0);
 }
 

@@ -371,19 +371,26 @@ TEST(CrootTest, WriterHoldingItsOwnLockNeverWaitsForARunningBatch)
 {
     Tree t;
     t.root.start();
-    std::timed_mutex outsideLock;
+    std::mutex outsideLock;
     std::atomic<bool> hookEntered{false};
     std::atomic<bool> hookGotLock{false};
 
     // The hook of a running batch wants the lock that the writer holds; it gives up after 2 s instead of hanging.
+    // It polls try_lock: a timed wait on the mutex is invisible to ThreadSanitizer, which then flags the unlock.
     t.ch1.action = [&]
     {
         if (hookEntered.exchange(true))
             return;
-        if (outsideLock.try_lock_for(std::chrono::seconds(2)))
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (std::chrono::steady_clock::now() < deadline)
         {
-            hookGotLock = true;
-            outsideLock.unlock();
+            if (outsideLock.try_lock())
+            {
+                hookGotLock = true;
+                outsideLock.unlock();
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     };
 
