@@ -78,12 +78,9 @@ void startEngine(const EngineStartOptions& options)
         return;
     started = true;
 
-    static bool platformReady = false;
     createConsoleStream();
     clearLogFlags();
-    if (!platformReady)
-        createPlatformCmds();
-    platformReady = true;
+    createPlatformCmds();
     initAppDataBaseFolder();
     if (audioEngineDriver == nullptr)
         createDummyDriver();

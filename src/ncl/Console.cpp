@@ -165,7 +165,8 @@ bool CplatformCmds::handle(Ctextstream* line, Ctextstream* out)
 
 void createPlatformCmds()
 {
-    new CplatformCmds();
+    static const auto* const handler = new CplatformCmds();
+    (void) handler;
 }
 
 bool dispatchConsoleCommand(const char* line, Ctextstream* out)
