@@ -45,7 +45,7 @@ protected:
 
     std::string finish(juce::ChildProcess& process, uint32_t& exitCode)
     {
-        exitCode = process.waitForProcessToFinish(20000) ? process.getExitCode() : stillRunning;
+        exitCode = process.waitForProcessToFinish(waitLimitMs) ? process.getExitCode() : stillRunning;
         if (exitCode == stillRunning)
             process.kill();
         return output.loadFileAsString().toStdString();
@@ -72,7 +72,7 @@ protected:
         juce::ChildProcess process;
         if (!display.isOpen() || !launch(process, {}))
             return "not started";
-        const auto window = display.waitForViewable("ZARN-Edit", 20000, ZARN_APP_PATH);
+        const auto window = display.waitForViewable("ZARN-Edit", waitLimitMs, ZARN_APP_PATH);
         EXPECT_NE(window.id, 0u) << output.loadFileAsString();
         EXPECT_EQ(window.width, 1400);
         EXPECT_EQ(window.height, 1000);
@@ -90,6 +90,8 @@ protected:
     juce::File appData(const juce::String& name) const { return home.getChildFile(".config/ZarnEdit/" + name); }
 
     static constexpr uint32_t stillRunning = 1000;
+    // Only bounds a hang: a sanitizer build on a busy machine takes a good while to start.
+    static constexpr int waitLimitMs = 60000;
 
     juce::File home;
     std::string previousHome;
@@ -206,7 +208,7 @@ TEST_F(AppProcess, TerminationRequestsQuitTheWayClosingTheWindowDoes)
                     {
                         ASSERT_NE(window.process, 0);
                         ::kill(window.process, signalNumber);
-                        EXPECT_TRUE(waitForEnd(window.process, 10000));
+                        EXPECT_TRUE(waitForEnd(window.process, waitLimitMs));
                     });
         EXPECT_EQ(exitCode, 0u);
         // Only the shut-down writes a snapshot this early: the periodic one comes five seconds after the start.
@@ -222,7 +224,7 @@ TEST_F(AppProcess, ALogRedirectedToAFileKeepsEveryLineWhenTheProcessIsKilled)
                                  {
                                      ASSERT_NE(window.process, 0);
                                      ::kill(window.process, SIGKILL);
-                                     EXPECT_TRUE(waitForEnd(window.process, 10000));
+                                     EXPECT_TRUE(waitForEnd(window.process, waitLimitMs));
                                  });
     EXPECT_NE(log.find(" nodes in ae"), std::string::npos) << log;
     EXPECT_NE(log.find("Initializing console state...\r\n"), std::string::npos) << log;

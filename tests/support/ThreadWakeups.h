@@ -10,7 +10,9 @@
 
 namespace zarn::test
 {
-/** One thread's counters: context switches (each one a wake-up) and nanoseconds on a processor. */
+/** One thread's counters: wake-ups (the times it blocked and was woken again) and nanoseconds on a processor. A
+    thread that is preempted while it runs did not sleep, so switches forced by a busy machine are not counted: they
+    say how loaded the machine is, not how often the thread wakes. */
 struct ThreadCounters
 {
     int64_t wakeups = 0;
@@ -39,7 +41,7 @@ inline std::map<std::string, ThreadCounters> threadCounters(int pid = 0)
             std::istringstream fields(line);
             std::string key;
             int64_t value = 0;
-            if (fields >> key >> value && (key == "voluntary_ctxt_switches:" || key == "nonvoluntary_ctxt_switches:"))
+            if (fields >> key >> value && key == "voluntary_ctxt_switches:")
                 c.wakeups += value;
         }
         std::ifstream(task + "/schedstat") >> c.runNs;

@@ -6,10 +6,12 @@
 #include "support/SeamRecorders.h"
 
 #include <algorithm>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -161,15 +163,43 @@ TEST(CfxTest, ModelChangeWhileConnectedAppliesNoPreset)
     rig.settle();
 }
 
+/** A node whose update holds the update thread until it is released, so a test can look between a write and the
+    update it queues. */
+class UpdateThreadHold : public ncl::Cnode
+{
+public:
+    explicit UpdateThreadHold(ncl::Croot& root) : ncl::Cnode(nullptr, "hold", nullptr, 0)
+    {
+        root.enqueueUpdate(this, 1);
+        while (!entered)
+            std::this_thread::yield();
+    }
+    void release() { released = true; }
+    void onUpdate(uint16_t) override
+    {
+        entered = true;
+        while (!released)
+            std::this_thread::yield();
+    }
+
+private:
+    std::atomic<bool> entered{false};
+    std::atomic<bool> released{false};
+};
+
 TEST(CfxTest, LeavingTheExternalLoopReleasesItsSource)
 {
     FxTestRig rig;
     auto& unit = rig.fx->unit(1);
     unit.extSource().setIndex(17);
     EXPECT_EQ(unit.linkedSource(), 17);
-    unit.model().setIndex(rowExt);
-    EXPECT_EQ(unit.extSource().getIndex(), 17) << "choosing EXT leaves the source to the model's update";
-    rig.settle();
+    {
+        UpdateThreadHold hold(rig.root);
+        unit.model().setIndex(rowExt);
+        EXPECT_EQ(unit.extSource().getIndex(), 17) << "choosing EXT leaves the source to the model's update";
+        hold.release();
+        rig.settle();
+    }
     unit.extSource().setIndex(17);
     rig.choose(unit, rowHall);
     EXPECT_EQ(unit.extSource().getIndex(), 0);
