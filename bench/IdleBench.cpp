@@ -15,7 +15,7 @@ constexpr int measureMs = 5000;
 
 // The program started with HOME in a folder of its own, left alone for a while once its window shows, then measured
 // for five seconds. Reports the share of one core the program used and each thread's wake-ups per second. Needs a
-// display (run under xvfb-run).
+// display (run under xvfb-run). ZARN_APP names another build of the program to measure, for a before and after.
 void BM_IdleProgramWithItsWindowOpen(benchmark::State& state)
 {
     zarn::test::XDisplay display;
@@ -29,11 +29,13 @@ void BM_IdleProgramWithItsWindowOpen(benchmark::State& state)
     home.createDirectory();
     const std::string previousHome = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
     setenv("HOME", home.getFullPathName().toRawUTF8(), 1);
+    const char* other = std::getenv("ZARN_APP");
+    const juce::String app = other != nullptr && *other != 0 ? other : ZARN_APP_PATH;
     juce::ChildProcess process;
-    process.start(juce::StringArray{ZARN_APP_PATH}, 0);
+    process.start(juce::StringArray{app}, 0);
     setenv("HOME", previousHome.c_str(), 1);
 
-    const auto window = display.waitForViewable("ZARN-Edit", 20000, ZARN_APP_PATH);
+    const auto window = display.waitForViewable("ZARN-Edit", 20000, app.toRawUTF8());
     if (window.id == 0 || window.process == 0)
         state.SkipWithError("no window");
     for (auto _ : state)
