@@ -1,6 +1,9 @@
-// Benchmarks of the audio-engine root: building the whole tree, starting it, and the reset with its hooks drained.
+// Benchmarks of the audio-engine root: building the whole tree, starting it, and the reset with its hooks drained
+// (from the reset tree, and with every dynamics slot on another model).
 #include "ae/CaudioEngine.h"
+#include "ae/Cchannel.h"
 #include "ae/CdummyAudioEngine.h"
+#include "models/dynamics/Cdynamics.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -80,7 +83,8 @@ void BM_StartTree(benchmark::State& state)
 }
 BENCHMARK(BM_StartTree)->Unit(benchmark::kMillisecond);
 
-void BM_ResetAndDrain(benchmark::State& state)
+/** The start-up reset with its hooks drained, timed over a started tree that prepare has brought into a state. */
+void runResetAndDrain(benchmark::State& state, void (*prepare)(CaudioEngine&))
 {
     EngineBenchEnvironment env;
     double drain = 0.0;
@@ -89,6 +93,11 @@ void BM_ResetAndDrain(benchmark::State& state)
         state.PauseTiming();
         auto engine = std::make_unique<CaudioEngine>();
         engine->start();
+        if (prepare != nullptr)
+        {
+            prepare(*engine);
+            drainMs(*engine);
+        }
         state.ResumeTiming();
         engine->execText("@");
         drain = drainMs(*engine);
@@ -98,5 +107,31 @@ void BM_ResetAndDrain(benchmark::State& state)
     }
     state.counters["drain_ms"] = drain;
 }
+
+void BM_ResetAndDrain(benchmark::State& state)
+{
+    runResetAndDrain(state, nullptr);
+}
 BENCHMARK(BM_ResetAndDrain)->Unit(benchmark::kMillisecond);
+
+/** Puts every gate and dynamics slot of every strip on a model other than the first, cycling through the lists. */
+void spreadDynamicsModels(CaudioEngine& engine)
+{
+    int next = 0;
+    for (auto* strip : engine.strips)
+        for (auto* slot : strip->dynamicsSlots)
+            if (slot != nullptr)
+            {
+                const int count = ae::dynModelList(slot->getSlotType()).count;
+                slot->getModel().setIndex(1 + next++ % (count - 1));
+            }
+}
+
+// The start-up reset when the state had every dynamics slot on another model: each reset re-types the slot's
+// parameters, runs the first model's preset, loads its program and computes its words.
+void BM_ResetWithEveryDynamicsSlotOnAnotherModel(benchmark::State& state)
+{
+    runResetAndDrain(state, spreadDynamicsModels);
+}
+BENCHMARK(BM_ResetWithEveryDynamicsSlotOnAnotherModel)->Unit(benchmark::kMillisecond);
 } // namespace

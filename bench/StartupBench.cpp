@@ -1,9 +1,11 @@
 // Benchmarks of start-up: the program from its start to its main window on screen, and one state snapshot write.
 #include "ae/CaudioEngine.h"
+#include "app/MainComponent.h"
 #include "ce/CcontrolEngine.h"
 #include "engine/EngineStart.h"
 #include "ncl/Console.h"
 #include "support/AppWindows.h"
+#include "support/ScopedHome.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -11,27 +13,7 @@
 
 namespace
 {
-/** HOME points at a folder of its own for the scope. */
-class ScopedHome
-{
-public:
-    ScopedHome()
-        : folder(juce::File::getSpecialLocation(juce::File::tempDirectory).getNonexistentChildFile("zarn-bench", "")),
-          previous(std::getenv("HOME") != nullptr ? std::getenv("HOME") : "")
-    {
-        folder.createDirectory();
-        setenv("HOME", folder.getFullPathName().toRawUTF8(), 1);
-    }
-    ~ScopedHome()
-    {
-        setenv("HOME", previous.c_str(), 1);
-        folder.deleteRecursively();
-    }
-
-private:
-    juce::File folder;
-    std::string previous;
-};
+using zarn::test::ScopedHome;
 
 /** A sink for the console lines, so that they do not swamp the report. */
 class Quiet final : public Ctextstream
@@ -71,6 +53,26 @@ void BM_SnapshotWrite(benchmark::State& state)
     stopEngine();
 }
 BENCHMARK(BM_SnapshotWrite)->Unit(benchmark::kMillisecond);
+
+// The main window's content built and painted once with the engine already running: the share of the start-up that
+// the sections, the top bar and the page column take.
+void BM_MainComponentBuildAndPaint(benchmark::State& state)
+{
+    juce::ScopedJuceInitialiser_GUI juce;
+    ScopedHome home;
+    Quiet quiet;
+    juce::DocumentWindow window("ZARN-Edit", juce::Colours::black, 0, false);
+    {
+        MainComponent warm(window);
+    }
+    for (auto _ : state)
+    {
+        MainComponent content(window);
+        benchmark::DoNotOptimize(content.createComponentSnapshot(content.getLocalBounds()));
+    }
+    stopEngine();
+}
+BENCHMARK(BM_MainComponentBuildAndPaint)->Unit(benchmark::kMillisecond);
 
 // The program started until its main window is on screen at full size; argument 0 a first run with an empty
 // application-data folder, 1 a run that restores a saved state. Needs a display (run under xvfb-run).

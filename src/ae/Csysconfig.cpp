@@ -30,7 +30,7 @@ Csysconfig::Csysconfig() : ncl::Cnode(nullptr, "$syscfg", nullptr, 0)
     }
     ipapply.defineInt("$ipapply", nullptr, 0x4 | ncl::flagNotifyAlways, 0, 1);
     firmware.defineString("$firmware", "FIRMWARE", 0, 64);
-    firmware.setFromText("VERSION_FULL", -1, true);
+    firmware.setFromText(buildVersion, -1, true);
     cnsmdl.defineString("$cnsmdl", "CONSOLE MODEL", 0, 32);
     tcplock.defineInt("tcplock", "TCP REMOTE LOCK", 0x1, 0, 1);
     usbhSpd.defineEnum("usbh_spd", "USB HOST SPEED", 0x1, 2, usbSpeedNames, false);

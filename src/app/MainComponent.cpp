@@ -1,19 +1,476 @@
-// The main window's content: starts the state engine and will hold the mixer sections.
+// The main window's content: starts the state engine, then builds and lays out the main window's sections and the
+// column of layer keys, keeps the window title in step with the connection and follows the console's page.
 #include "app/MainComponent.h"
 
+#include "ae/Caeconfig.h"
+#include "ae/CaudioEngine.h"
+#include "ae/Cchannel.h"
+#include "ae/Cchsend.h"
+#include "ae/Csolocfg.h"
+#include "ae/Cstat.h"
+#include "app/ChannelSection.h"
+#include "app/FloatingWindowSlots.h"
+#include "app/PlaceholderPanel.h"
+#include "app/PopupLaunchers.h"
+#include "app/ZARNEditApplication.h"
+#include "ce/CcontrolEngine.h"
 #include "engine/EngineStart.h"
+#include "gui_modules/Palette.h"
+#include "gui_modules/PaletteGammaFollower.h"
+#include "resources/ImageCatalogue.h"
 
-MainComponent::MainComponent(juce::DocumentWindow&)
+namespace
 {
-    startEngine();
+using gui_modules::paletteColour;
+
+constexpr juce::uint32 amber = 0xfffac536;
+constexpr juce::uint32 keyText = 0xffcbcbcb;
+constexpr juce::uint32 keyOff = 0xff8e8e8e;
+constexpr juce::uint32 darkText = 0xff1b1b1b;
+constexpr juce::uint32 soloYellow = 0xffe7d600;
+constexpr juce::uint32 clearSoloOn = 0xffe7e600;
+constexpr int editKeyStyle = 6;
+constexpr int layerRadioGroup = 1;
+constexpr int ninthLayer = 8;
+constexpr int faderSectionHeight = 952;
+constexpr int scrollBarThickness = 15;
+// The console pages the editor never follows while it follows more than the channel strip.
+constexpr int unfollowedPages[] = {25, 28, 29, 30};
+
+CcontrolEngine& local()
+{
+    return *CcontrolEngine::getLocal();
+}
+
+Clocalprefs& prefs()
+{
+    return *local().localPrefs;
+}
+
+ncl::CparInt& selectedLayerParameter()
+{
+    return *prefs().surfaces[Clocalprefs::surfaceCount - 1]->layer;
+}
+
+ncl::Cpar* editLayerName(int j)
+{
+    auto* mirror = CcontrolEngine::getMirror();
+    auto* area = mirror != nullptr ? mirror->getArea(ce::editArea) : nullptr;
+    auto* layer = area != nullptr ? area->getLayer(j) : nullptr;
+    return layer != nullptr ? layer->name : nullptr;
+}
+
+std::unique_ptr<gui_modules::IconButton> makeLayerToolKey(const char* image, const char* caption)
+{
+    auto key = std::make_unique<gui_modules::IconButton>(
+        44, 48, resources::getImage(image), caption, editKeyStyle, juce::Colour(keyText),
+        juce::Colour(gui_modules::IconButton::noBackground), juce::Colour(keyOff));
+    key->onColour = juce::Colour(amber);
+    key->offColour = juce::Colour(keyText);
+    key->captionOnColour = juce::Colour(keyText);
+    key->iconWidth = 32;
+    key->iconHeight = 32;
+    key->iconTop = 1;
+    key->listenCallback(0, nullptr);
+    return key;
+}
+
+/** The strip-move overlay's stand-in: it covers the fader section and keeps its clicks from the strips. */
+class MoveOverlay final : public juce::Component
+{
+public:
+    void paint(juce::Graphics& g) override { g.fillAll(juce::Colour(amber).withAlpha(0.08f)); }
+};
+
+std::unique_ptr<PlaceholderPanel> makeContent(const juce::String& title, int w, int h)
+{
+    auto panel = std::make_unique<PlaceholderPanel>(title);
+    panel->setSize(w, h);
+    return panel;
+}
+} // namespace
+
+MainViewport::MainViewport(MainComponent& ownerIn) : owner(ownerIn) {}
+
+void MainViewport::visibleAreaChanged(const juce::Rectangle<int>&)
+{
+    owner.resized();
+}
+
+KeymapComponent::KeymapComponent(MainComponent& ownerIn) : owner(ownerIn) {}
+
+void KeymapComponent::editChannelNameAndColour(int strip)
+{
+    if (auto* window = owner.getTopLevelComponent())
+        showNameIconColour(*window, strip);
+}
+
+FaderStep faderStepFor(int stripKind, int busMaster, bool fine)
+{
+    const int sendSteps = fine ? 1 : 2;
+    if (stripKind >= 0 && stripKind <= 2 && busMaster >= 0 && busMaster <= 15)
+        return {FaderStep::busSend, busMaster, sendSteps};
+    if (stripKind >= 0 && stripKind <= 2 && busMaster >= 16 && busMaster <= 19)
+        return {FaderStep::mainSend, busMaster - 16, sendSteps};
+    if (stripKind >= 0 && stripKind <= 3 && busMaster >= 20 && busMaster <= 27)
+        return {FaderStep::matrixSend, busMaster - 4, sendSteps};
+    return {FaderStep::fader, 0, fine ? 6 : 12};
+}
+
+void KeymapComponent::moveSelectedFader(int strip, int direction)
+{
+    if (audioEngine == nullptr || strip < 0 || strip >= CaudioEngine::stripCount)
+        return;
+    auto& channel = *audioEngine->strips[strip];
+    const auto step =
+        faderStepFor((int) channel.kind, local().localState->busMaster->getIndex(), prefs().faderFine->isOn());
+    ncl::Cpar* level = channel.fdr;
+    if (step.target == FaderStep::busSend || step.target == FaderStep::matrixSend)
+        level = channel.send[step.index] != nullptr ? channel.send[step.index]->level : nullptr;
+    else if (step.target == FaderStep::mainSend)
+        level = channel.mainSend[step.index] != nullptr ? channel.mainSend[step.index]->level : nullptr;
+    if (level != nullptr)
+        level->stepBy(direction * step.steps);
+}
+
+MainComponent::MainComponent(juce::DocumentWindow& owner) : ownerWindow(owner)
+{
+    const auto foldRight = resources::getImage("foldMainRight_png");
+    const auto foldLeft = resources::getImage("foldMainLeft_png");
     setOpaque(true);
+
+    EngineStartOptions options;
+    options.setPaletteGamma = &gui_modules::setPaletteGamma;
+    startEngine(options);
+    auto& engine = local();
+    auto* mirror = CcontrolEngine::getMirror();
+
+    // The floating windows' contents, in their slots until their windows open.
+    const char* const surfaceNames[surfaceWindowCount] = {"LEFT SURFACE",    "CENTRE SURFACE", "RIGHT SURFACE",
+                                                          "COMPACT SURFACE", "RACK SURFACE",   "EXTERN SURFACE",
+                                                          "VIRTUAL SURFACE"};
+    auto place = [this](int slot, std::unique_ptr<PlaceholderPanel> content)
+    {
+        floatingContents[slot] = content.get();
+        floatingContentsOwned.push_back(std::move(content));
+    };
+    for (int i = 0; i < surfaceWindowCount; ++i)
+        place(firstSurfaceSlot + i, makeContent(surfaceNames[i], 966, 512));
+    for (int i = 0; i < customControlBlockCount; ++i)
+        place(firstCustomControlSlot + i, makeContent("CUSTOM CONTROLS " + juce::String(i + 1), 480, 320));
+    place(sdRecorderSlot, makeContent("SD RECORDER", 1280, 620));
+    place(usbRecorderSlot, makeContent("USB RECORDER", 1280, 620));
+
+    compactListener.setNodeAndRefresh(prefs().mainCompact);
+    gammaFollower = std::make_unique<gui_modules::PaletteGammaFollower>(*this, prefs().gamma);
+    if (mirror != nullptr)
+    {
+        int k = 0;
+        for (ncl::Cnode* node :
+             std::initializer_list<ncl::Cnode*>{mirror->pageIndex, mirror->selectedStrip, mirror->sendPage})
+            (consolePageListeners[(size_t) k++] = std::make_unique<ncl::Clistener>(this, nullptr, consolePageTag))
+                ->setNodeAndRefresh(node);
+    }
+    if (audioEngine != nullptr)
+    {
+        int k = 0;
+        for (ncl::Cnode* node : std::initializer_list<ncl::Cnode*>{audioEngine->stat->solo, audioEngine->stat->sip})
+            (soloListeners[(size_t) k++] = std::make_unique<ncl::Clistener>(this, nullptr, soloTag))
+                ->setNodeAndRefresh(node);
+    }
+
+    editButton = makeLayerToolKey("layerconfigX24Y24_png", "Edit");
+    editButton->addListener(this);
+    addAndMakeVisible(*editButton);
+    moveButton = makeLayerToolKey("icon_move_png", "Move");
+    moveButton->setClickingTogglesState(true);
+    moveButton->addListener(this);
+    addAndMakeVisible(*moveButton);
+
+    clearSoloButton = std::make_unique<gui_modules::TxtButton>(80, 32, "CLR SOLO", true);
+    clearSoloButton->onColour = juce::Colour(clearSoloOn);
+    clearSoloButton->offColour = juce::Colours::black;
+    clearSoloButton->setTextColours(paletteColour(gui_modules::grey5), juce::Colour(keyOff));
+    clearSoloButton->addListener(this);
+    addAndMakeVisible(*clearSoloButton);
+
+    for (int j = 0; j < layerButtonCount; ++j)
+    {
+        auto& button = layerButtons[(size_t) j];
+        button = std::make_unique<gui_modules::TxtButton>(80, 34, juce::String(), false);
+        button->addListener(this);
+        button->setRadioGroupId(layerRadioGroup);
+        button->onColour = juce::Colour(amber);
+        button->offColour = juce::Colour(darkText);
+        button->setTextColours(juce::Colour(darkText), juce::Colour(keyText));
+        if (auto* name = editLayerName(j))
+        {
+            button->setText(name->getText(false), 4);
+            listeners.push_back(std::make_unique<ncl::Clistener>(this, name, firstLayerNameTag + j));
+        }
+        addAndMakeVisible(*button);
+    }
+
+    channelSection = std::make_unique<ChannelSection>(*this);
+    viewport = std::make_unique<MainViewport>(*this);
+    masterSection = std::make_unique<PlaceholderPanel>("MASTER");
+    auto faderPanel = std::make_unique<PlaceholderPanel>("FADER SECTION");
+    faderSection = faderPanel.get();
+    addAndMakeVisible(*channelSection);
+    addAndMakeVisible(*viewport);
+    addAndMakeVisible(*masterSection);
+    channelSection->addAndMakeVisible(*faderSection);
+
+    addAndMakeVisible(foldButton);
+    foldButton.setToggleState(prefs().mainCompact->isOn(), juce::dontSendNotification);
+    foldButton.setClickingTogglesState(true);
+    foldButton.addListener(this);
+    foldButton.setImages(true, true, true, foldRight, 1.0f, {}, foldRight, 0.8f, {}, foldLeft, 1.0f, {});
+
+    faderSection->setOpaque(true);
+    masterSection->setOpaque(true);
+    masterSection->setAlwaysOnTop(true);
+    foldButton.setAlwaysOnTop(true);
+    channelSection->setSize(ChannelSection::width, ChannelSection::height);
+    faderSection->setSize(ChannelSection::width, faderSectionHeight);
+
+    viewport->setViewedComponent(faderPanel.release(), true);
+    viewport->setWantsKeyboardFocus(false);
+    viewport->setViewPosition(0, 0);
+    viewport->setScrollBarsShown(false, true);
+    viewport->setScrollBarThickness(scrollBarThickness);
+    viewport->setScrollOnDragEnabled(true);
+    auto& bar = viewport->getHorizontalScrollBar();
+    bar.setColour(juce::ScrollBar::thumbColourId, paletteColour(gui_modules::grey6).withAlpha(0.3f));
+    bar.setColour(juce::ScrollBar::backgroundColourId, juce::Colours::transparentBlack);
+    bar.setColour(juce::ScrollBar::trackColourId, paletteColour(gui_modules::grey6));
+
+    listeners.push_back(std::make_unique<ncl::Clistener>(this, &selectedLayerParameter(), selectedLayerTag));
+    listeners.push_back(
+        std::make_unique<ncl::Clistener>(this, engine.localState->setup->network->status, connectionTag));
+
+    selectLayerButton();
+
+    viewport->toFront(false);
+    foldButton.toFront(false);
+    keymapComponent = std::make_unique<KeymapComponent>(*this);
+    addChildComponent(*keymapComponent);
+    channelSection->toFront(false);
+
+    if (auto* app = dynamic_cast<ZARNEditApplication*>(juce::JUCEApplicationBase::getInstance()))
+        addKeyListener(app->getCommandManager().getKeyMappings());
+    setWantsKeyboardFocus(true);
     setSize(defaultWidth, defaultHeight);
 }
 
-MainComponent::~MainComponent() = default;
+MainComponent::~MainComponent()
+{
+    listeners.clear();
+    closeMoveOverlay();
+    viewport.reset();
+    faderSection = nullptr;
+    masterSection.reset();
+    channelSection.reset();
+    for (auto& content : floatingContentsOwned)
+        for (auto*& slot : floatingContents)
+            if (slot == content.get())
+                slot = nullptr;
+    floatingContentsOwned.clear();
+}
+
+juce::String MainComponent::windowTitle(bool connected, const juce::String& mixerName, const juce::String& ipAddress)
+{
+    if (connected)
+        return "ZARN Edit [" + mixerName + ", IP: " + ipAddress + "]";
+    return "ZARN Edit[Mixer: (Not Connected)]";
+}
+
+int MainComponent::selectedLayer() const
+{
+    return selectedLayerParameter().getIndex();
+}
+
+void MainComponent::selectLayerButton()
+{
+    const int layer = selectedLayer();
+    if (layer >= 0 && layer < layerButtonCount)
+        layerButtons[(size_t) layer]->setToggleState(true, juce::dontSendNotification);
+}
+
+void MainComponent::resized()
+{
+    if (viewport == nullptr)
+        return;
+    const int w = getWidth();
+    const int h = getHeight();
+    const int masterWidth = prefs().mainCompact->isOn() ? compactMasterWidth : fullMasterWidth;
+    masterSection->setSize(masterWidth, defaultHeight);
+    const int b = w - masterWidth;
+    viewport->setBounds(96, 48, b - 96, h <= defaultHeight ? h - 50 : 950);
+    // The fader section stands in for its strips: its title goes where the strips will be seen.
+    faderSection->titleArea = {viewport->getViewPosition().x, ChannelSection::height - 48, viewport->getWidth(),
+                               faderSectionHeight - ChannelSection::height + 48};
+    const int m = juce::jmax(b, 96);
+    masterSection->setTopLeftPosition(m, 0);
+    foldButton.setBounds(m - 20, 6, 21, 40);
+    editButton->setTopLeftPosition(4, 492);
+    moveButton->setTopLeftPosition(44, 492);
+    clearSoloButton->setTopLeftPosition(8, 543);
+    for (int j = 0; j < layerButtonCount; ++j)
+        layerButtons[(size_t) j]->setTopLeftPosition(8, 582 + 38 * j);
+}
 
 void MainComponent::paint(juce::Graphics& g)
 {
-    // Palette grey0.
-    g.fillAll(juce::Colour(0xff000000));
+    g.fillAll(paletteColour(gui_modules::grey3));
+    g.setColour(paletteColour(gui_modules::grey2));
+    g.fillRect(clearSoloButton->getBounds());
+}
+
+bool MainComponent::keyPressed(const juce::KeyPress& key)
+{
+    if (key != juce::KeyPress::escapeKey)
+        return false;
+    selectedLayerParameter().setIndex(local().localState->lastBank->getIndex(), false, 0);
+    return true;
+}
+
+void MainComponent::closeMoveOverlay()
+{
+    if (moveOverlay == nullptr)
+        return;
+    moveOverlay.reset();
+}
+
+void MainComponent::buttonClicked(juce::Button* button)
+{
+    auto& engine = local();
+    if (button != moveButton.get())
+    {
+        closeMoveOverlay();
+        moveButton->setToggleState(false, juce::dontSendNotification);
+        moveButton->captionOnColour = juce::Colour(keyText);
+        moveButton->offColour = juce::Colour(keyText);
+        moveButton->listenCallback(0, nullptr);
+    }
+
+    if (button == moveButton.get())
+    {
+        closeMoveOverlay();
+        const bool on = moveButton->getToggleState();
+        if (on)
+        {
+            moveOverlay = std::make_unique<MoveOverlay>();
+            faderSection->addAndMakeVisible(*moveOverlay);
+            moveOverlay->setBounds(faderSection->getLocalBounds());
+            moveOverlay->toFront(false);
+            engine.localFlag->setIndex(1, false, 0);
+        }
+        moveButton->captionOnColour = juce::Colour(on ? darkText : keyText);
+        moveButton->listenCallback(0, nullptr);
+    }
+    else if (button == editButton.get())
+    {
+        selectedLayerParameter().notifyChange();
+        showUserChannelSelect(*editButton, *this, selectedLayer());
+        engine.localFlag->setIndex(1, false, 0);
+    }
+    else if (button == clearSoloButton.get())
+    {
+        if (audioEngine != nullptr)
+            audioEngine->config->solo->clearAllSolos();
+    }
+    else if (button == &foldButton)
+        prefs().mainCompact->setIndex(foldButton.getToggleState() ? 1 : 0, false, 0);
+    else
+    {
+        for (int j = 0; j < layerButtonCount; ++j)
+        {
+            auto& layerButton = *layerButtons[(size_t) j];
+            if (button != &layerButton)
+                continue;
+            const auto mods = juce::ModifierKeys::getCurrentModifiers();
+            const bool refused = mods.isRightButtonDown() || (j == ninthLayer && mods.isCtrlDown());
+            if (layerButton.getToggleState() || refused)
+            {
+                viewport->setViewPosition(0, 0);
+                return;
+            }
+            layerButton.setToggleState(true, juce::dontSendNotification);
+            engine.localState->lastBank->setIndex(selectedLayer(), false, 0);
+            selectedLayerParameter().setIndex(j, false, 0);
+            return;
+        }
+    }
+}
+
+void MainComponent::listenCallback(int tag, ncl::Cnode*)
+{
+    auto& engine = local();
+    switch (tag)
+    {
+        case compactTag:
+            foldButton.setToggleState(prefs().mainCompact->isOn(), juce::dontSendNotification);
+            resized();
+            return;
+        case consolePageTag:
+            followConsolePage();
+            return;
+        case soloTag:
+        {
+            const bool active =
+                audioEngine != nullptr && (audioEngine->stat->solo->isOn() || audioEngine->stat->sip->isOn());
+            const auto off = active ? juce::Colour(soloYellow) : paletteColour(gui_modules::grey5);
+            clearSoloButton->onColour = juce::Colour(soloYellow);
+            clearSoloButton->offColour = off;
+            clearSoloButton->setTextColours(juce::Colour(soloYellow), off);
+            clearSoloButton->repaint();
+            // The Dorvik surfaces' solo indicators follow here when the MIDI bridge comes.
+            return;
+        }
+        case selectedLayerTag:
+            selectLayerButton();
+            return;
+        case connectionTag:
+        {
+            const juce::String title =
+                windowTitle(engine.isConnected(), prefs().mixerName->getText(false), prefs().ipAddress->getText(false));
+            ownerWindow.setName(title);
+            ownerWindow.repaint();
+            return;
+        }
+        default:
+            break;
+    }
+    if (tag >= firstLayerNameTag && tag < firstLayerNameTag + layerButtonCount)
+    {
+        if (auto* name = editLayerName(tag))
+            layerButtons[(size_t) tag]->setText(name->getText(false), 4);
+        selectLayerButton();
+    }
+}
+
+void MainComponent::followConsolePage()
+{
+    auto& engine = local();
+    auto* mirror = CcontrolEngine::getMirror();
+    if (mirror == nullptr || !prefs().pageSync->isOn() || !engine.isConnected())
+        return;
+    engine.sendPage->setIndex(mirror->sendPage->getIndex(), false, 0);
+    engine.selectedStrip->setIndex(mirror->selectedStrip->getIndex(), false, 0);
+
+    const int consolePage = mirror->pageIndex->getIndex();
+    const int localPage = engine.pageIndex->getIndex();
+    if (prefs().homeSync->isOn())
+    {
+        if (consolePage > 13 || localPage > 13)
+            return;
+    }
+    else if (std::find(std::begin(unfollowedPages), std::end(unfollowedPages), consolePage) !=
+             std::end(unfollowedPages))
+        return;
+    if (consolePage != localPage)
+        if (auto* modal = juce::ModalComponentManager::getInstanceWithoutCreating())
+            modal->cancelAllModalComponents();
+    engine.pageIndex->setIndex(consolePage, false, 0);
 }

@@ -1,21 +1,158 @@
-// The main window's content: starts the state engine and will hold the mixer sections.
+// The main window's content: starts the state engine, then builds and lays out the main window's sections and the
+// column of layer keys, keeps the window title in step with the connection and follows the console's page.
 #pragma once
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "app/PlaceholderPanel.h"
+#include "gui_modules/IconButton.h"
+#include "gui_modules/MyViewport.h"
+#include "gui_modules/TxtButton.h"
+#include "ncl/Clistener.h"
 
-/** Starts the state engine when it is built, before any section exists; it then sizes itself 1400 x 1000. */
-class MainComponent : public juce::Component
+#include <array>
+#include <juce_gui_basics/juce_gui_basics.h>
+#include <memory>
+#include <vector>
+
+class ChannelSection;
+class MainComponent;
+
+namespace gui_modules
+{
+class PaletteGammaFollower;
+}
+
+/*
+    Who calls whom: the main window makes the component; its constructor starts the engine (tree threads, link,
+    storage) and then builds, in a fixed order, the floating windows' contents, the sections and the viewport. All
+    its listeners, clicks and layout run on the message thread.
+*/
+
+/** The horizontal scroller around the fader section; every change of its view lays the main component out again. */
+class MainViewport : public juce::MyViewport
+{
+public:
+    explicit MainViewport(MainComponent& owner);
+    void visibleAreaChanged(const juce::Rectangle<int>& newVisibleArea) override;
+
+private:
+    MainComponent& owner;
+};
+
+/** A hidden child that carries two operations of the key commands. */
+class KeymapComponent : public juce::Component
+{
+public:
+    explicit KeymapComponent(MainComponent& owner);
+
+    /** Opens the name, icon and colour pop-up of strip 0..75 over the main window. */
+    void editChannelNameAndColour(int strip);
+
+    /**
+        Moves one level of strip 0..75 by a command step (direction +1 or -1): the send or main send of the bus shown
+        on the faders where the strip has one, else its fader; a fine step with "fdrfine" on.
+    */
+    void moveSelectedFader(int strip, int direction);
+
+private:
+    MainComponent& owner;
+};
+
+/** The fader step of moveSelectedFader: which parameter of the strip moves and by how many steps. */
+struct FaderStep
+{
+    enum Target
+    {
+        busSend,
+        mainSend,
+        matrixSend,
+        fader
+    };
+    Target target;
+    /** The send (0..23) or main send (0..3); unused for the fader. */
+    int index;
+    int steps;
+};
+
+/** The rule of moveSelectedFader for a strip kind (0 channel .. 4 matrix), "busmaster" 0..29 and "fdrfine". */
+FaderStep faderStepFor(int stripKind, int busMaster, bool fine);
+
+/** 1400 x 1000, opaque; the content of the main window. */
+class MainComponent : public juce::Component, public juce::Button::Listener, public ncl::ClistenCallbackHandler
 {
 public:
     static constexpr int defaultWidth = 1400;
     static constexpr int defaultHeight = 1000;
+    static constexpr int layerButtonCount = 11;
+    static constexpr int fullMasterWidth = 196;
+    static constexpr int compactMasterWidth = 74;
 
-    /** The owner is the main window that holds this component. */
+    /** Listener tags. */
+    enum Tag : int
+    {
+        compactTag = -1,
+        consolePageTag = -3,
+        soloTag = -4,
+        firstLayerNameTag = 0,
+        selectedLayerTag = 11,
+        connectionTag = 12
+    };
+
+    /** The owner is the main window that holds this component; its title follows the connection. */
     explicit MainComponent(juce::DocumentWindow& owner);
     ~MainComponent() override;
 
     void paint(juce::Graphics& g) override;
+    void resized() override;
+    bool keyPressed(const juce::KeyPress& key) override;
+    void buttonClicked(juce::Button* button) override;
+    void listenCallback(int tag, ncl::Cnode* node) override;
+
+    /** The title the window shows for the connection state. */
+    static juce::String windowTitle(bool connected, const juce::String& mixerName, const juce::String& ipAddress);
+
+    // The sections and keys, for the commands, the floating windows and the tests.
+    ChannelSection& getChannelSection() { return *channelSection; }
+    MainViewport& getViewport() { return *viewport; }
+    juce::Component& getFaderSection() { return *faderSection; }
+    juce::Component& getMasterSection() { return *masterSection; }
+    juce::ImageButton& getFoldButton() { return foldButton; }
+    gui_modules::IconButton& getEditButton() { return *editButton; }
+    gui_modules::IconButton& getMoveButton() { return *moveButton; }
+    gui_modules::TxtButton& getClearSoloButton() { return *clearSoloButton; }
+    gui_modules::TxtButton& getLayerButton(int j) { return *layerButtons[(size_t) j]; }
+    KeymapComponent& getKeymapComponent() { return *keymapComponent; }
+    /** The strip-move overlay while "Move" is on, else null. */
+    juce::Component* getMoveOverlay() { return moveOverlay.get(); }
 
 private:
+    void followConsolePage();
+    void closeMoveOverlay();
+    void selectLayerButton();
+    int selectedLayer() const;
+
+    juce::DocumentWindow& ownerWindow;
+    std::unique_ptr<KeymapComponent> keymapComponent;
+
+    ncl::Clistener compactListener{this, nullptr, compactTag};
+    std::array<std::unique_ptr<ncl::Clistener>, 3> consolePageListeners;
+    std::array<std::unique_ptr<ncl::Clistener>, 2> soloListeners;
+    std::unique_ptr<gui_modules::PaletteGammaFollower> gammaFollower;
+
+    std::unique_ptr<ChannelSection> channelSection;
+    /** Handed to the viewport, which owns it. */
+    PlaceholderPanel* faderSection = nullptr;
+    std::unique_ptr<PlaceholderPanel> masterSection;
+    std::unique_ptr<MainViewport> viewport;
+    juce::ImageButton foldButton;
+    std::unique_ptr<gui_modules::IconButton> editButton;
+    std::unique_ptr<gui_modules::IconButton> moveButton;
+    std::unique_ptr<gui_modules::TxtButton> clearSoloButton;
+    std::array<std::unique_ptr<gui_modules::TxtButton>, layerButtonCount> layerButtons;
+    std::unique_ptr<juce::Component> moveOverlay;
+    /** The floating windows' contents this component made, deleted with it. */
+    std::vector<std::unique_ptr<juce::Component>> floatingContentsOwned;
+
+    std::vector<std::unique_ptr<ncl::Clistener>> listeners;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MainComponent)
 };

@@ -78,13 +78,13 @@ CcontrolEngine::CcontrolEngine(ncl::Cnode* parent) : ncl::Cnode(parent, "$ctl", 
     config = build.make<ce::Cconfig>();
     buildFaderAreas(build);
 
-    userControls = build.node("user");
+    userControls = build.make<ce::CuserControls>();
     gpioNode = build.node("gpio", "GPIO");
     for (int g = 0; g < 4; ++g)
         gpio[g] = build.under(gpioNode).make<ce::Cgpiocfg>(g);
     scopes = build.make<ce::Cscopes>(true, 0u);
-    dawEngine = build.node("daw", "DAW CONTROL");
-    midiEngine = build.node("midi", "MIDI CONTROL");
+    dawEngine = build.make<ce::Cdawengine>();
+    midiEngine = build.make<ce::Cmidiengine>();
     osc = build.make<ce::Cosccontrol>();
     library = build.make<ce::Clibrary>();
     globals = build.make<ce::Cglobals>();

@@ -9,6 +9,9 @@
 #include "ce/Clocal.h"
 #include "ce/Clocalprefs.h"
 #include "ce/Cscopes.h"
+#include "ce/daw/Cdawengine.h"
+#include "ce/midi/Cmidiengine.h"
+#include "ce/user/CuserControls.h"
 
 #include <atomic>
 
@@ -24,7 +27,8 @@ class Cstatestorage;
     the update thread). Each registers itself in a process-wide pointer while it lives.
 
     Only the editor-local engine owns "_guiprefs", "_local", the connected flag (which the parameters' read-only echo
-    rule asks through ncl::connectionSeam), the 100 ms tick and the state storage.
+    rule asks through ncl::connectionSeam), the 100 ms tick and the state storage. Its MIDI engine provides the MIDI
+    feedback of the mixing nodes and the fader slots of both engines (the seams the start-up installs).
 
     Threads: built on the message thread during start-up; the timer runs on the message thread. The mirror's
     parameters are also written by the console link's reader thread.
@@ -101,17 +105,14 @@ public:
     ce::Cconfig* config = nullptr;
     /** Parent of the eight fader areas. */
     ncl::Cnode* layerParent = nullptr;
-    /** "user": a plain node until the user controls are built here. */
-    ncl::Cnode* userControls = nullptr;
+    ce::CuserControls* userControls = nullptr;
     ncl::Cnode* gpioNode = nullptr;
     ce::Cgpiocfg* gpio[4] = {};
     /** The snapshot writer; editor-local only, and null until the state storage is built. */
     ce::Cstatestorage* stateStorage = nullptr;
     ce::Cscopes* scopes = nullptr;
-    /** "daw": a plain node until the DAW engine is built here. */
-    ncl::Cnode* dawEngine = nullptr;
-    /** "midi": a plain node until the MIDI engine is built here. */
-    ncl::Cnode* midiEngine = nullptr;
+    ce::Cdawengine* dawEngine = nullptr;
+    ce::Cmidiengine* midiEngine = nullptr;
     ce::Cosccontrol* osc = nullptr;
     ce::Clibrary* library = nullptr;
     ce::Cglobals* globals = nullptr;

@@ -3,6 +3,8 @@
 
 #include "ncl/NodeBuilder.h"
 
+#include <atomic>
+
 namespace ce
 {
 /** Step indices of a fader slot's "type" list. */
@@ -37,7 +39,9 @@ public:
     int getArea() const { return area; }
     int getLayer() const { return layer; }
     int getFaderNumber() const { return fader; }
-    int getLastSentValue() const { return lastSentValue; }
+    int getLastSentValue() const { return lastSentValue.load(); }
+    /** A controller value that arrived or was sent by another control counts as sent by this slot too. */
+    void setLastSentValue(int sent) { lastSentValue.store(sent); }
 
     /** Sets type, index and destination by step index (optional, -1 leaves the destination alone). */
     void assign(int type, int index, int destination, bool force);
@@ -52,6 +56,6 @@ private:
     int area;
     int layer;
     int fader;
-    int lastSentValue = 0;
+    std::atomic<int> lastSentValue{0};
 };
 } // namespace ce

@@ -1,9 +1,9 @@
-// Applying a parsed snapshot document to the state trees.
+// Applying the sections of a snapshot document whole to the state trees.
 #include "docs/SnapshotDocument.h"
 
-#include "ncl/Cnode.h"
+#include "library/DocumentApply.h"
 
-bool applySnapshotDocument(ncl::JsonVariant document, const SnapshotTargets& targets)
+bool applySnapshotSections(ncl::JsonVariant document, const SnapshotTargets& targets)
 {
     if (!document.isObject())
         return false;
@@ -23,8 +23,8 @@ bool applySnapshotDocument(ncl::JsonVariant document, const SnapshotTargets& tar
     for (const auto& section : sections)
     {
         const auto value = document.getMember(section.key);
-        if (section.target != nullptr && value.isValid())
-            applied = section.target->execJson(value, 0, false) && applied;
+        if (section.target != nullptr && value.isObject())
+            applied = library::applyJson(*section.target, value) && applied;
     }
     return applied;
 }

@@ -1,4 +1,4 @@
-// Applying a parsed snapshot document to the state trees.
+// Applying the sections of a snapshot document whole to the state trees.
 #pragma once
 
 #include "ncl/Json.h"
@@ -22,8 +22,9 @@ struct SnapshotTargets
 };
 
 /**
-    Applies the whole of a snapshot document: each section's members are paths below its target node, applied
-    with the editor as the source. Paths that are missing in the tree are reported on the console stream and the
-    rest still applies. False when the document is no object or some member could not be applied.
+    Applies the sections "ae_data", "ce_data", "ae_globals" and "ce_globals" of a snapshot document whole, in that
+    order, each where it is an object, as the library applies documents (library::applyJson): parameters below each
+    target only, with the editor as the source. Paths that are missing in the tree are reported on the console
+    stream and the rest still applies. False when the document is no object or some member could not be applied.
 */
-bool applySnapshotDocument(ncl::JsonVariant document, const SnapshotTargets& targets);
+bool applySnapshotSections(ncl::JsonVariant document, const SnapshotTargets& targets);

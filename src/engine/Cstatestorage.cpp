@@ -168,11 +168,13 @@ void Cstatestorage::run()
 {
     while (!threadShouldExit())
     {
+        const bool loadedBefore = loaded.load();
         wait(periodMs);
         if (threadShouldExit())
             break;
-        // Nothing is written before the saved state has been restored.
-        if (!loaded.load())
+        // Nothing is written before the saved state has been restored, and not in the wait during which it was:
+        // the first write comes at least one whole period after load().
+        if (!loadedBefore)
             continue;
         ncl::Cpar* sw = nullptr;
         {

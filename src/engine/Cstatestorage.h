@@ -39,7 +39,7 @@ public:
         uint32_t checksum = 0;
     };
 
-    /** Allocates the buffer and starts the thread; its first write comes one period after load() ran. */
+    /** Allocates the buffer and starts the thread; its first write comes at least one period after load(). */
     explicit Cstatestorage(int periodMs = defaultPeriodMs);
     /** Stops the thread (waiting for a write in progress). */
     ~Cstatestorage() override;

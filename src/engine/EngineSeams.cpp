@@ -12,9 +12,12 @@
 #include "ae/Csolocfg.h"
 #include "ce/CcontrolEngine.h"
 #include "ce/ConsoleStateQuery.h"
+#include "ce/MidiFaderPort.h"
+#include "ce/midi/Cmidiengine.h"
 #include "link/Link.h"
 #include "models/ExclusiveSolo.h"
 #include "models/MeterSubscription.h"
+#include "models/MidiFeedback.h"
 #include "models/fx/Cfx.h"
 #include "models/fx/Cfxunit.h"
 
@@ -102,6 +105,11 @@ public:
 private:
     static bool isStrip(int strip) { return strip >= 0 && strip < CaudioEngine::stripCount; }
 
+    ce::Cmidiengine* localMidiEngine() const
+    {
+        return engine.localControlEngine != nullptr ? engine.localControlEngine->midiEngine : nullptr;
+    }
+
     CaudioEngine& engine;
     ae::IoFxSourceLinks fxSourceLinks;
 
@@ -111,6 +119,8 @@ private:
     const ncl::ScopedSeam<ae::MeterSubscription> meters{ae::meterSubscriptionSeam, this};
     const ncl::ScopedSeam<ae::FxSourceLinks> fxLinks{ae::fxSourceLinkSeam, &fxSourceLinks};
     const ncl::ScopedSeam<ce::ConsoleStateQuery> consoleState{ce::consoleStateSeam, this};
+    const ncl::ScopedSeam<ae::MidiFeedback> midiFeedback{ae::midiFeedbackSeam, localMidiEngine()};
+    const ncl::ScopedSeam<ce::MidiFaderPort> midiFaderPort{ce::midiFaderPortSeam, localMidiEngine()};
 };
 
 EngineSeams::EngineSeams(CaudioEngine& engine) : providers(std::make_unique<Providers>(engine)) {}

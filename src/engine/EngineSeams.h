@@ -15,10 +15,10 @@ class CaudioEngine;
     | ae::meterSubscriptionSeam   | models/MeterSubscription.h  | the console link's meter subscription              |
     | ae::fxSourceLinkSeam        | models/fx/Cfxunit.h         | the I/O node of the unit's own tree                |
     | ce::consoleStateSeam        | ce/ConsoleStateQuery.h      | the audio-engine tree of this root                 |
+    | ae::midiFeedbackSeam        | models/MidiFeedback.h       | the editor-local control engine's MIDI engine      |
+    | ce::midiFaderPortSeam       | ce/MidiFaderPort.h          | the editor-local control engine's MIDI engine      |
 
-    The MIDI feedback and fader-port seams (models/MidiFeedback.h, ce/MidiFaderPort.h) belong to the editor-local
-    MIDI engine and the Dorvik seam (ae/Dorvik.h) to the surface bridge; they are installed here too once those
-    providers exist.
+    The Dorvik seam (ae/Dorvik.h) belongs to the surface bridge; it is installed here too once that provider exists.
 
     The start-up holds the program's instance from right after the root is built until the tree threads have
     stopped. A test rig that builds a root of its own may hold one for it the same way.

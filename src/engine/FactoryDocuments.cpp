@@ -5,7 +5,8 @@
 #include "ae/CaudioEngine.h"
 #include "ae/Cglobals.h"
 #include "ce/CcontrolEngine.h"
-#include "docs/SnapshotDocument.h"
+#include "library/ScopeGate.h"
+#include "library/SnapshotLoad.h"
 
 namespace ae
 {
@@ -72,17 +73,16 @@ ncl::JsonDocument& getActiveFactoryDocument()
 
 void applyFactoryDefaults(ncl::Cnode* scope)
 {
-    if (scope != nullptr)
+    auto& document = ae::getActiveFactoryDocument();
+    auto* scopes = dynamic_cast<ce::Cscopes*>(scope);
+    if (scopes != nullptr && !library::scopeCoversAll(*scopes))
+    {
+        applySnapshotDocument(document, scopes, nullptr, SnapshotApplyMode::LoadIgnoringSafes, RoutingOnly::no);
         return;
+    }
+    applySnapshotDocument(document, nullptr, nullptr, SnapshotApplyMode::Restore, RoutingOnly::no);
 
     auto* mirror = CcontrolEngine::getMirror();
-    SnapshotTargets targets;
-    targets.audioEngine = audioEngine;
-    targets.audioGlobals = audioEngine != nullptr ? audioEngine->globals : nullptr;
-    targets.controlEngine = mirror;
-    targets.controlGlobals = mirror != nullptr ? mirror->globals : nullptr;
-    applySnapshotDocument(ae::getActiveFactoryDocument().root(), targets);
-
     auto* local = CcontrolEngine::getLocal();
     if (local == nullptr || !local->isConnected())
         ae::clearActiveScene(mirror);

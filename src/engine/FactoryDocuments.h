@@ -44,9 +44,9 @@ ncl::JsonDocument& getActiveFactoryDocument();
 } // namespace ae
 
 /**
-    Restores the factory state of the console model chosen in the local preferences. With no scope the whole
-    document is applied (audio engine, console mirror and both globals) and the active scene name is cleared:
-    in the editor-local library always, in the mirror's while no console is connected. Scoped restores are not
-    available yet: a scope other than null changes nothing.
+    Restores the factory state of the console model chosen in the local preferences. With a scope (a ce::Cscopes)
+    that leaves something out, the document loads what the scope marks, safes or not. With no scope, or one that
+    covers everything, the whole document is restored (audio engine, console mirror and both globals) and the
+    active scene name is cleared: in the editor-local library always, in the mirror's while no console is connected.
 */
 void applyFactoryDefaults(ncl::Cnode* scope);

@@ -51,19 +51,22 @@ void exportValue(JsonVariant member, const Cpar& par)
         case kindLog:
         case kindLevel:
         case kindFenum:
-        {
-            const float v = par.getValue();
-            if (std::isfinite(v))
-                member.setFloat(v);
-            else
-                member.setFloat(static_cast<float>(finiteFloor(par)));
+            member.setFloat(documentValue(par));
             return;
-        }
         case kindInt:
             if (par.getSteps() == 2)
                 member.setBool(par.isOn());
             else
                 member.setInt(static_cast<int64_t>(std::trunc(par.getValue())));
+            return;
+        case kindEnum:
+            // An item whose name would select another step (empty or repeated live names) goes as its index.
+            if (!par.itemReadsBack(par.getIndex()))
+            {
+                member.setInt(par.getIndex());
+                return;
+            }
+            member.setString(par.getText(false));
             return;
         default:
             member.setString(par.getText(false));
@@ -71,6 +74,12 @@ void exportValue(JsonVariant member, const Cpar& par)
     }
 }
 } // namespace
+
+float documentValue(const Cpar& par)
+{
+    const float v = par.getValue();
+    return std::isfinite(v) ? v : static_cast<float>(finiteFloor(par));
+}
 
 bool Cnode::execJson(JsonVariant value, int source, bool markOnly)
 {

@@ -12,6 +12,8 @@ namespace ncl
 {
 namespace
 {
+thread_local int writeSource = 0;
+
 constexpr double detentLow = 0.46;
 constexpr double detentHigh = 0.54;
 
@@ -36,6 +38,11 @@ bool isEditorConnected()
 {
     const auto* state = connectionSeam.get();
     return state != nullptr && state->isEditorConnected();
+}
+
+int currentWriteSource()
+{
+    return writeSource;
 }
 
 Cpar::Cpar(Cnode* parentNode) : Cnode(parentNode, "", nullptr, (uint32_t) kindInt << kindShift) {}
@@ -251,11 +258,17 @@ Cpar::Derived Cpar::derive(const Range& r, float pos) const
             d.value = std::floor(r.minimum) + (float) d.index;
             break;
         case kindFenum:
+        {
             d.index = s >= 1 ? stepOf(s, pos) : 0;
             d.value = (r.numbers() != nullptr && d.index < s) ? r.numbers()[d.index] : 0.0f;
             break;
+        }
         case kindString:
-            d.index = stringRef != nullptr ? stringRef->getLength() : 0;
+            if (stringRef != nullptr)
+            {
+                const std::lock_guard<std::mutex> hold(stringLock());
+                d.index = stringRef->getLength();
+            }
             break;
         default:
             break;
@@ -385,7 +398,16 @@ void Cpar::announceChange(int source)
         changeFlags(flagNotSet, 0);
     if (isVisible() && !isUnlisted() && getRoot() != nullptr)
         getRoot()->enqueueChange(this, -source);
+    notifyChangeFrom(source);
+}
+
+void Cpar::notifyChangeFrom(int source)
+{
+    // Hooks may write further parameters, so the outer write's source comes back afterwards.
+    const int outer = writeSource;
+    writeSource = source;
     notifyChange();
+    writeSource = outer;
 }
 
 void Cpar::recordChange()

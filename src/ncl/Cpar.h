@@ -26,6 +26,10 @@ extern Seam<ConnectionState> connectionSeam;
 /** True while the editor is connected to a console. */
 bool isEditorConnected();
 
+/** The source of the write whose change hooks run on this thread now (onChange of the node and its parents);
+    0 outside any write. */
+int currentWriteSource();
+
 /**
     A node that holds one setting. Its master value is a position from 0 to 1; value, step index and on are
     derived from it by the kind's law whenever they are read, so a reader on any thread sees one consistent
@@ -145,6 +149,12 @@ public:
     const char* getLongName(int i) const;
     /** A list of numbers: the number of step 0..steps-1; 0 for any other parameter or step. */
     float getItemNumber(int i) const;
+    /**
+        True when the short name of step i reads back as step i: it is not empty, does not begin with "#" and no
+        earlier step has the same name (case ignored). Lists of live names (group names) may fail this; the dump
+        forms then write the step index instead.
+    */
+    bool itemReadsBack(int i) const;
     void writeUnit(Ctextstream& out) const;
     /** The lowest or highest value the parameter can take. */
     void formatLimit(Ctextstream& out, bool max, bool withUnit) const;
@@ -197,8 +207,15 @@ private:
     float positionForValue(const Range& r, float v) const;
     /** Sets key, label and flags (the caller holds the spin lock) and returns the range to fill and publish. */
     Range beginDefinition(const char* key, const char* label, uint32_t callerFlags, Kind kind);
+    /** The text of step i of the list in r. */
+    const char* itemText(const Range& r, int i, bool shortName) const;
+    bool itemReadsBack(const Range& r, int i) const;
+    /** The step index of the current position over the steps of r (a list's index as that definition gives it). */
+    int indexIn(const Range& r) const;
     void announceChange(int source);
     void announceTextChange(int source);
+    /** notifyChange with source as the current write source of this thread. */
+    void notifyChangeFrom(int source);
     void refuseWrite(int source);
     void writeString(const char* text, int length, bool force, int source);
     /** Held while a string's text changes and while another thread copies it. */
@@ -212,6 +229,12 @@ private:
     Cpar* nextInChangeQueue = nullptr;
     uint32_t pendingChangeMask = 0;
 };
+
+/**
+    The value of a parameter as documents store it: -infinity and NaN become the lowest finite value the parameter
+    takes (a fader level's floor), so that every number written is valid JSON.
+*/
+float documentValue(const Cpar& par);
 
 /** Role tags: each is built with the parameter constructor and then given the definer its name says. */
 class CparBool : public Cpar

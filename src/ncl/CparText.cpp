@@ -160,7 +160,7 @@ void Cpar::announceTextChange(int source)
 {
     if ((getFlags() & flagNotSet) != 0)
         changeFlags(flagNotSet, 0);
-    notifyChange();
+    notifyChangeFrom(source);
     if (isVisible() && !isUnlisted() && getRoot() != nullptr)
         getRoot()->enqueueChange(this, -source);
 }
@@ -234,7 +234,7 @@ void Cpar::writeUnit(Ctextstream& out) const
 void Cpar::formatValue(Ctextstream& out, bool withUnit, bool useTexts, bool quote) const
 {
     const Range r = range();
-    const auto d = derive(getPosition());
+    const auto d = derive(r, getPosition());
     const int kind = r.kind;
     if (useTexts && (kind == kindLin || kind == kindLog || kind == kindLevel || kind == kindInt))
     {
@@ -269,7 +269,11 @@ void Cpar::formatValue(Ctextstream& out, bool withUnit, bool useTexts, bool quot
                 out.printf("%d", (int) d.value);
             break;
         case kindEnum:
-            out.writeText(getItemText(d.index, !useTexts), -1, quote);
+            // The quoted form is read back: an item whose name would select another step is written as "#index".
+            if (quote && !itemReadsBack(r, d.index))
+                out.printf("#%d", d.index);
+            else
+                out.writeText(itemText(r, d.index, !useTexts), -1, quote);
             break;
         case kindFenum:
             if (useTexts && isFilled(getText(false)))
@@ -305,12 +309,9 @@ const char* Cpar::getText(bool longName) const
     switch (r.kind)
     {
         case kindFenum:
-        {
-            const int index = getIndex();
-            return (r.longNames() != nullptr && index >= 0 && index < r.steps) ? orEmpty(r.longNames()[index]) : "";
-        }
         case kindEnum:
-            return r.steps > 0 ? getItemText(getIndex(), !longName) : "";
+            // Index and list from one definition: a parameter being re-typed is read whole.
+            return itemText(r, indexIn(r), !longName);
         case kindString:
             return stringRef != nullptr ? stringRef->getText() : "";
         default:
@@ -342,20 +343,47 @@ const char* Cpar::getItemText(int i, bool shortName) const
         case kindInt:
             return i != 0 ? "ON" : "OFF";
         case kindEnum:
-        {
-            if (i >= r.steps)
-                i = r.steps - 1;
-            if (i < 0 || r.names() == nullptr)
-                return "";
-            if (!shortName && r.longNames() != nullptr && isFilled(r.longNames()[i]))
-                return r.longNames()[i];
-            return orEmpty(r.names()[i]);
-        }
         case kindFenum:
-            return (r.longNames() != nullptr && i >= 0 && i < r.steps) ? orEmpty(r.longNames()[i]) : "";
+            return itemText(r, i, shortName);
         default:
             return "";
     }
+}
+
+const char* Cpar::itemText(const Range& r, int i, bool shortName) const
+{
+    if (r.kind == kindFenum)
+        return (r.longNames() != nullptr && i >= 0 && i < r.steps) ? orEmpty(r.longNames()[i]) : "";
+    if (i >= r.steps)
+        i = r.steps - 1;
+    if (i < 0 || r.names() == nullptr)
+        return "";
+    if (!shortName && r.longNames() != nullptr && isFilled(r.longNames()[i]))
+        return r.longNames()[i];
+    return orEmpty(r.names()[i]);
+}
+
+int Cpar::indexIn(const Range& r) const
+{
+    return r.steps >= 2 ? derive(r, getPosition()).index : 0;
+}
+
+bool Cpar::itemReadsBack(int i) const
+{
+    const Range r = range();
+    return r.kind != kindEnum || itemReadsBack(r, i);
+}
+
+bool Cpar::itemReadsBack(const Range& r, int i) const
+{
+    const auto* names = r.names();
+    if (names == nullptr || i < 0 || i >= r.steps || !isFilled(names[i]) || names[i][0] == '#')
+        return false;
+    const int length = (int) std::strlen(names[i]);
+    for (int j = 0; j < i; ++j)
+        if (equalsWord(names[i], length, names[j]))
+            return false;
+    return true;
 }
 
 void Cpar::formatLimit(Ctextstream& out, bool max, bool withUnit) const
@@ -439,6 +467,7 @@ void Cpar::describeText(Ctextstream& out, bool withValue)
             break;
         case kindEnum:
         case kindFenum:
+        {
             out.writeText("list [");
             for (int i = 0; i < r.steps; ++i)
             {
@@ -451,6 +480,7 @@ void Cpar::describeText(Ctextstream& out, bool withValue)
             }
             out.writeText("]");
             break;
+        }
         case kindString:
             out.printf("string [%d]", r.steps);
             break;

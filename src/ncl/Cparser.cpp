@@ -100,6 +100,12 @@ Cpar* Cparser::valueTarget(bool query)
         return nullptr;
     }
 
+    if (writeGuard != nullptr && !writeGuard(*par))
+    {
+        setError(statusReadOnly);
+        return nullptr;
+    }
+
     return par;
 }
 
@@ -154,7 +160,9 @@ bool itemAction(Cparser& p, unsigned char c)
             beginValue(p);
             return true;
         case '@':
-            if (p.current != nullptr)
+            if (p.current != nullptr && p.writeGuard != nullptr && !p.writeGuard(*p.current))
+                p.setError(statusReadOnly);
+            else if (p.current != nullptr)
                 p.current->resetToDefaults();
             return true;
         case '#':

@@ -36,6 +36,9 @@ public:
         textValue = 3
     };
 
+    /** Asked before a value is written or a node reset; false refuses the item as READ ONLY. */
+    using WriteGuard = bool (*)(const Cnode& target);
+
     Cparser() = default;
     /** A parser over base writing with source; text mode unless binary. */
     Cparser(Cnode* base, int source, bool binary, bool readOnly);
@@ -61,8 +64,8 @@ public:
 
     /**
         The common checks before a value is applied to the current node: null gives nothing, a plain node "NODE IS
-        NOT PAR", read-only mode "READ ONLY", and with query the parameter is queued back to the source. Returns the
-        parameter to write, or null when nothing is to be written.
+        NOT PAR", read-only mode "READ ONLY", and with query the parameter is queued back to the source; a write the
+        guard refuses is "READ ONLY". Returns the parameter to write, or null when nothing is to be written.
     */
     Cpar* valueTarget(bool query);
 
@@ -89,6 +92,8 @@ public:
     bool bandwidthAlias = false;
     uint8_t firstHexDigit = 0;
     bool readOnly = false;
+    /** Null: every write and reset is allowed. */
+    WriteGuard writeGuard = nullptr;
 };
 
 /** Feeds one character of the text language. False when the character is no command here: the parser is in binary

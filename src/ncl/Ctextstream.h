@@ -70,6 +70,8 @@ public:
 
     /** A blank is any byte whose signed value is at most 32, which includes every byte from 0x80 up. */
     static bool isBlank(char c) { return static_cast<signed char>(c) <= 32; }
+    /** The value of a hexadecimal digit (either case), or -1 for any other character. */
+    static int hexDigit(char c);
 
 protected:
     Ctextstream() = default;

@@ -3,9 +3,7 @@
 
 #include <cstring>
 
-namespace
-{
-int hexValue(char c)
+int Ctextstream::hexDigit(char c)
 {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -16,6 +14,8 @@ int hexValue(char c)
     return -1;
 }
 
+namespace
+{
 int delimiterPosition(char c, const char* delimiters)
 {
     if (c == 0 || delimiters == nullptr)
@@ -79,9 +79,9 @@ bool Ctextstream::readToken(char* buf, int* outLen, int* outDelim, int bufSize, 
         if (escape == Escape::started)
         {
             escape = Escape::none;
-            if (hexValue(c) >= 0)
+            if (Ctextstream::hexDigit(c) >= 0)
             {
-                firstDigit = hexValue(c);
+                firstDigit = Ctextstream::hexDigit(c);
                 escape = Escape::oneDigit;
             }
             else
@@ -91,9 +91,9 @@ bool Ctextstream::readToken(char* buf, int* outLen, int* outDelim, int bufSize, 
         if (escape == Escape::oneDigit)
         {
             escape = Escape::none;
-            if (hexValue(c) >= 0)
+            if (Ctextstream::hexDigit(c) >= 0)
             {
-                token.store(static_cast<char>(firstDigit * 16 + hexValue(c)));
+                token.store(static_cast<char>(firstDigit * 16 + Ctextstream::hexDigit(c)));
                 continue;
             }
             // A lone digit is dropped; the character after it counts as if the escape had not been there.
@@ -124,12 +124,12 @@ bool Ctextstream::readHex(int* out, int maxDigits)
 {
     takeBlanks();
     char c;
-    if (maxDigits == 0 || !peek(c) || hexValue(c) < 0)
+    if (maxDigits == 0 || !peek(c) || Ctextstream::hexDigit(c) < 0)
         return false;
     unsigned value = 0;
-    for (int taken = 0; withinLimit(taken, maxDigits) && peek(c) && hexValue(c) >= 0; ++taken)
+    for (int taken = 0; withinLimit(taken, maxDigits) && peek(c) && Ctextstream::hexDigit(c) >= 0; ++taken)
     {
-        value = value * 16 + static_cast<unsigned>(hexValue(c));
+        value = value * 16 + static_cast<unsigned>(Ctextstream::hexDigit(c));
         get(c);
     }
     if (out != nullptr)
@@ -160,7 +160,7 @@ bool Ctextstream::readInt(int* out, int maxChars)
 
     for (int taken = 1; withinLimit(taken, maxChars) && peek(c); ++taken)
     {
-        const int digit = hexValue(c);
+        const int digit = Ctextstream::hexDigit(c);
         if (digit < 0 || static_cast<unsigned>(digit) >= radix)
             break;
         value = value * radix + static_cast<unsigned>(digit);

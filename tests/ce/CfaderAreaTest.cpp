@@ -165,8 +165,9 @@ public:
 
 TEST(Cfader, MidiTypeTurnsTheVariableIntoAControllerValue)
 {
-    FakeMidiPort port;
     CcontrolEngine local(nullptr);
+    // Installed after the engine, whose own MIDI engine serves the fader slots otherwise.
+    FakeMidiPort port;
     auto& fader = *local.getArea(1)->getLayer(0)->getFader(3);
     EXPECT_FALSE(fader.value->isVisible());
     EXPECT_STREQ(fader.value->getName(), "n/a");

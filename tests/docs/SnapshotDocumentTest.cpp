@@ -16,7 +16,7 @@ TEST(SnapshotDocument, SectionsGoToTheirTargets)
 
     zarn::test::ConsoleLines console;
     SnapshotTargets targets{&state.audio, &state.audioGlobals, &state.mirror, &state.mirrorGlobals};
-    EXPECT_FALSE(applySnapshotDocument(document.root(), targets));
+    EXPECT_FALSE(applySnapshotSections(document.root(), targets));
     EXPECT_TRUE(console.contains("EXECJSON: path not found"));
     EXPECT_EQ(state.gain.getIndex(), 17);
     EXPECT_EQ((int) state.clockRate.getValue(), 44100);
@@ -24,5 +24,5 @@ TEST(SnapshotDocument, SectionsGoToTheirTargets)
     EXPECT_EQ(state.mode.getIndex(), 2);
 
     ncl::JsonDocument empty(64);
-    EXPECT_FALSE(applySnapshotDocument(empty.root(), targets));
+    EXPECT_FALSE(applySnapshotSections(empty.root(), targets));
 }

@@ -7,10 +7,13 @@
 #include "ae/Csysconfig.h"
 #include "ce/CcontrolEngine.h"
 #include "ce/ConsoleStateQuery.h"
+#include "ce/MidiFaderPort.h"
+#include "ce/midi/Cmidiengine.h"
 #include "link/Link.h"
 #include "link/MeterHandler.h"
 #include "models/ExclusiveSolo.h"
 #include "models/MeterSubscription.h"
+#include "models/MidiFeedback.h"
 #include "models/dynamics/Cdynamics.h"
 #include "models/fx/Cfxunit.h"
 #include "support/ConsoleLines.h"
@@ -205,6 +208,9 @@ TEST_F(EngineStartTest, EverySeamIsInstalledAndServesTheRealTrees)
     EXPECT_TRUE(ae::meterSubscriptionSeam.isInstalled());
     EXPECT_TRUE(ae::fxSourceLinkSeam.isInstalled());
     EXPECT_TRUE(ce::consoleStateSeam.isInstalled());
+    // The MIDI seams are served by the editor-local MIDI engine.
+    EXPECT_EQ(ae::midiFeedbackSeam.get(), CcontrolEngine::getLocal()->midiEngine);
+    EXPECT_EQ(ce::midiFaderPortSeam.get(), CcontrolEngine::getLocal()->midiEngine);
 
     // The parameters' echo rule follows the editor-local engine's connected flag.
     auto* local = CcontrolEngine::getLocal();

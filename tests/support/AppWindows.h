@@ -3,6 +3,12 @@
 
 namespace zarn::test
 {
+/**
+    A bare X server without a window manager lacks the EWMH atoms that JUCE only looks up; creating them before the
+    first window keeps its window set-up valid. The connection stays open so the server does not reset them.
+*/
+void internWindowManagerAtoms();
+
 /** A viewable window on the display. */
 struct FoundWindow
 {

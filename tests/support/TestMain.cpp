@@ -5,6 +5,8 @@
 #include <juce_events/juce_events.h>
 
 #if ZARN_GUI_TESTS
+#include "support/AppWindows.h"
+
 #include <X11/Xlib.h>
 #endif
 
@@ -78,42 +80,6 @@ private:
     std::string home;
 };
 #if ZARN_GUI_TESTS
-/** A bare X server without a window manager lacks the EWMH atoms that JUCE only looks up; creating them
-    first keeps its window set-up valid. The connection stays open so the server does not reset them. */
-void internWindowManagerAtoms()
-{
-    static Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr)
-        return;
-    const char* names[] = {"WM_PROTOCOLS",
-                           "WM_TAKE_FOCUS",
-                           "WM_DELETE_WINDOW",
-                           "_NET_WM_PING",
-                           "WM_CHANGE_STATE",
-                           "WM_STATE",
-                           "_NET_WM_WINDOW_TYPE",
-                           "_NET_WM_STATE",
-                           "_NET_WM_STATE_HIDDEN",
-                           "_NET_WM_WINDOW_TYPE_NORMAL",
-                           "_NET_WM_WINDOW_TYPE_DIALOG",
-                           "_NET_WM_WINDOW_TYPE_COMBO",
-                           "_NET_WM_WINDOW_TYPE_POPUP_MENU",
-                           "_NET_WM_WINDOW_TYPE_TOOLTIP",
-                           "_NET_WM_STATE_SKIP_TASKBAR",
-                           "_NET_WM_STATE_ABOVE",
-                           "_NET_WM_STATE_FULLSCREEN",
-                           "_NET_FRAME_EXTENTS",
-                           "_NET_WORKAREA",
-                           "_MOTIF_WM_HINTS",
-                           "_NET_WM_ICON",
-                           "_NET_WM_PID",
-                           "_NET_WM_NAME",
-                           "UTF8_STRING"};
-    for (const auto* name : names)
-        XInternAtom(display, name, False);
-    XFlush(display);
-}
-
 /** Other test programs share the virtual display, so a window found by a tree walk (ours or the toolkit's) may
     be gone before it is queried. Xlib's default handler would end the process for that; the failed request
     just finds nothing. The toolkit installs its own handler while it runs and restores this one after. */
@@ -161,7 +127,7 @@ int main(int argc, char** argv)
 
 #if ZARN_GUI_TESTS
     XSetErrorHandler(&ignoreVanishedWindows);
-    internWindowManagerAtoms();
+    zarn::test::internWindowManagerAtoms();
 #endif
 
     ::testing::InitGoogleTest(&argc, argv);

@@ -24,6 +24,14 @@ inline uint32_t floatWord(float value)
     return word;
 }
 
+/** The float a word carries. */
+inline float wordFloat(uint32_t word)
+{
+    float value;
+    std::memcpy(&value, &word, sizeof value);
+    return value;
+}
+
 /** Hands words to a driver: the one given at construction, or the process-wide driver at the time of each write
     when none was given. With no driver at all nothing is written. */
 class DspPort

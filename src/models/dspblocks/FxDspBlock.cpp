@@ -2,6 +2,7 @@
 #include "models/dspblocks/FxDspBlock.h"
 
 #include "models/dspblocks/DspAddressTables.h"
+#include "models/dspblocks/PanLaw.h"
 
 #include <algorithm>
 
@@ -139,9 +140,9 @@ void FxDspBlock::writeInputSource(int mode)
 void FxDspBlock::writeMix(int mixType, bool on, float fxMix, int kind)
 {
     float w[mixWords] = {};
-    const float x = fxMix;
-    const float dry = on ? 1.0f - x * x / 10000.0f : 0.0f;
-    const float wet = on ? 1.0f - (100.0f - x) * (100.0f - x) / 10000.0f : 1.0f;
+    const WetDry law = wetDry(fxMix);
+    const float dry = on ? law.dry : 0.0f;
+    const float wet = on ? law.wet : 1.0f;
     // Only an external loop keeps its kind; the output matrix below already reads it.
     mixKind = mixType == 4 ? kind : -1;
     switch (mixType)

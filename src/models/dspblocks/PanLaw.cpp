@@ -1,4 +1,5 @@
-// The pan law and the pan/width matrix shared by the channel, bus-side, send and monitor words.
+// The pan law and the pan/width matrix shared by the channel, bus-side, send and monitor words, and the wet/dry law
+// of an effects mix.
 #include "models/dspblocks/PanLaw.h"
 
 namespace
@@ -23,4 +24,9 @@ void panWidthWords(float pan, float width, float out[4])
     out[1] = wide * g.right;
     out[2] = narrow * g.left;
     out[3] = narrow * g.right;
+}
+
+WetDry wetDry(float x)
+{
+    return {1.0f - (100.0f - x) * (100.0f - x) / 10000.0f, 1.0f - x * x / 10000.0f};
 }

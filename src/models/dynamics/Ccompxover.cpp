@@ -96,7 +96,7 @@ void Ccompxover::onUpdate(uint16_t codes)
         if (stored != nullptr)
         {
             // Models that shape with their own crossover-area words keep this section at identity.
-            if (owner != nullptr && owner->ignoresCrossover())
+            if (owner != nullptr && owner->ownsCrossoverArea())
             {
                 biquadSetIdentity(stored, layoutB2B0B1A2A1);
             }

@@ -5,11 +5,11 @@
 #include "models/MeterSubscription.h"
 #include "models/dynamics/Ccompxover.h"
 #include "models/dynamics/Cdynsidechain.h"
+#include "models/dynamics/DynFormulas.h"
 #include "models/dynamics/DynamicsBlockPort.h"
 #include "ncl/Croot.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace ae
 {
@@ -144,14 +144,7 @@ void Cdynamics::setBand2Gain(float v)
 {
     band2Gain = storedMeter(v);
     // The dual dynamic EQ shows both bands as one needle: -1 for 15 dB or more of cut, +1 for as much boost.
-    const float product = (1.0f + band2Gain) * (1.0f + band1Gain);
-    if (product <= 5e-7f)
-    {
-        gainReduction = -1.0f;
-        return;
-    }
-    const float db = 20.0f * std::log10(product);
-    gainReduction = db < -15.0f ? -1.0f : (db > 15.0f ? 1.0f : db / 15.0f);
+    gainReduction = bipolarScale15((1.0f + band2Gain) * (1.0f + band1Gain));
 }
 
 void Cdynamics::setKeyFilter(Cdynsidechain* node)
@@ -185,6 +178,7 @@ void Cdynamics::changeModel()
     keyUsed = dynRowUsesKey(row);
     keyFilterOffered = dynRowOffersKeyFilter(row);
     crossoverIgnored = dynRowIgnoresCrossover(row);
+    crossoverAreaOwned = dynRowOwnsCrossoverArea(row);
 
     if (block != nullptr)
         block->setDynamicsModel(slotType, -1);
@@ -215,12 +209,18 @@ void Cdynamics::onUpdate(uint16_t codes)
 
     const DynModelInfo& info = dynModelInfo(row);
     const DynModelCallbacks& callbacks = info.callbacks;
-    // A row without a built model loads no words and keeps the slot's model word at "none".
+    // Before the first model change there is nothing to load: the slot keeps its model word at "none".
     const bool hasProgram = modelDefined && callbacks.resetDsp != nullptr;
     float* state = modelState.words;
 
     if ((codes & codeModel) != 0 && hasProgram)
+    {
         callbacks.resetDsp(slot(), state);
+        // The program starts on its initial words; the block must know it before the first computation, because a
+        // bus block takes the warmth model's own mix words only while the warmth program runs.
+        if (block != nullptr)
+            block->setDynamicsModel(slotType, info.modelId);
+    }
     if ((codes & codeOnMixGain) != 0 && block != nullptr)
         block->writeDynamicsMix(slotType, on.isOn(), mix.getValue() / 100.0f, gain.getValue());
     if ((codes & (codeModel | codeModelParams)) != 0 && hasProgram && callbacks.computeDsp != nullptr)
@@ -228,8 +228,6 @@ void Cdynamics::onUpdate(uint16_t codes)
 
     if ((codes & codeModel) != 0)
     {
-        if (hasProgram && block != nullptr)
-            block->setDynamicsModel(slotType, info.modelId);
         if (keyFilter != nullptr)
         {
             keyFilter->getType().notifyChange();

@@ -70,6 +70,8 @@ public:
     bool usesKey() const { return keyUsed; }
     bool offersKeyFilter() const { return keyFilterOffered; }
     bool ignoresCrossover() const { return crossoverIgnored; }
+    /** The current model writes the slot's crossover area itself; the crossover node keeps out of it. */
+    bool ownsCrossoverArea() const { return crossoverAreaOwned; }
 
     ncl::CparBool& getOn() { return on; }
     ncl::CparEnum& getModel() { return model; }
@@ -115,6 +117,7 @@ private:
     bool keyUsed = false;
     bool keyFilterOffered = false;
     bool crossoverIgnored = false;
+    bool crossoverAreaOwned = false;
     DynModelState modelState;
 };
 

@@ -1,6 +1,9 @@
 // COMP, EXP and K160: parameters, default presets, initial words, word formulas, soft-knee curves, meter scales.
 #include "models/dynamics/CompressorModels.h"
 
+#include "models/dynamics/DynParamTable.h"
+#include "models/dynamics/DynRatioLists.h"
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -11,18 +14,36 @@ namespace ae
 {
 namespace
 {
-constexpr uint32_t paramCode = 2;
 constexpr int firstWord = 5;
 
-const float ratioValues[] = {1.1f, 1.2f, 1.3f, 1.5f, 1.7f,  2.0f,  2.5f,  3.0f,  3.5f,
-                             4.0f, 5.0f, 6.0f, 8.0f, 10.0f, 20.0f, 50.0f, 100.0f};
-const char* const compressionLabels[] = {"1.1:1", "1.2:1", "1.3:1", "1.5:1", "1.7:1", "2:1",  "2.5:1", "3:1",  "3.5:1",
-                                         "4:1",   "5:1",   "6:1",   "8:1",   "10:1",  "20:1", "50:1",  "100:1"};
-const char* const expansionLabels[] = {"1:1.1", "1:1.2", "1:1.3", "1:1.5", "1:1.7", "1:2",  "1:2.5", "1:3",  "1:3.5",
-                                       "1:4",   "1:5",   "1:6",   "1:8",   "1:10",  "1:20", "1:50",  "1:100"};
-constexpr int ratioCount = 17;
-// K160's list stops before the last ratio.
-constexpr int k160RatioCount = 16;
+constexpr const char* expansionLabels[] = {"1:1.1", "1:1.2", "1:1.3", "1:1.5", "1:1.7", "1:2",
+                                           "1:2.5", "1:3",   "1:3.5", "1:4",   "1:5",   "1:6",
+                                           "1:8",   "1:10",  "1:20",  "1:50",  "1:100"};
+constexpr const char* detectorNames[] = {"PEAK", "RMS"};
+constexpr const char* envelopeNames[] = {"LIN", "LOG"};
+
+constexpr DynParamDef compParams[] = {
+    linPar("thr", "THR", -60.0f, 0.0f, 0.5f, "%.1f", ncl::unitDb),
+    numbersPar("ratio", "RATIO", standardRatios, standardRatioLabels, "%3.1f"),
+    intPar("knee", "KNEE", 0, 5),
+    namesPar("det", "DETECTOR", detectorNames),
+    linPar("att", "ATTACK", 0.0f, 120.0f, 1.0f, "%.0f", ncl::unitMs),
+    linPar("hld", "HOLD", 1.0f, 200.0f, 1.0f, "%.0f", ncl::unitMs),
+    logPar("rel", "RELEASE", 4.0f, 4000.0f, 121, "%.0f", ncl::unitMs),
+    namesPar("env", "ENVELOPE", envelopeNames),
+    switchPar("auto", "AUTO"),
+};
+// The expander reads its ratios the other way round and holds longer.
+constexpr DynParamDef expanderParams[] = {
+    compParams[0], numbersPar("ratio", "RATIO", standardRatios, expansionLabels, "%3.1f"), compParams[2], compParams[3],
+    compParams[4], logPar("hld", "HOLD", 1.0f, 1000.0f, 121, "%.0f", ncl::unitMs),         compParams[6], compParams[7],
+    compParams[8],
+};
+constexpr DynParamDef k160Params[] = {
+    logPar("thr", "THR", 0.01f, 5.0f, 121, "%.2f"),
+    // K160's list stops before the last ratio.
+    withFirstItems(numbersPar("comp", "COMP", standardRatios, standardRatioLabels, "%3.1f"), 16),
+};
 
 constexpr DynWord compWords[] = {fw(0.995427f),
                                  fw(0.004573f),
@@ -105,26 +126,6 @@ enum DetectorParam
     envParam,
     autoParam
 };
-
-void defineDetectorParams(Cpar** params, int* next, bool expander)
-{
-    static const char* const detectorNames[] = {"PEAK", "RMS"};
-    static const char* const envelopeNames[] = {"LIN", "LOG"};
-    nextParam(params, next).defineLin("thr", "THR", paramCode | ncl::unitDb, -60.0f, 0.0f, 0.5f, "%.1f");
-    nextParam(params, next)
-        .defineFenum("ratio", "RATIO", paramCode, ratioCount, ratioValues, "%3.1f",
-                     expander ? expansionLabels : compressionLabels);
-    nextParam(params, next).defineInt("knee", "KNEE", paramCode, 0, 5);
-    nextParam(params, next).defineEnum("det", "DETECTOR", paramCode, 2, detectorNames, false);
-    nextParam(params, next).defineLin("att", "ATTACK", paramCode | ncl::unitMs, 0.0f, 120.0f, 1.0f, "%.0f");
-    if (expander)
-        nextParam(params, next).defineLog("hld", "HOLD", paramCode | ncl::unitMs, 1.0f, 1000.0f, 121, "%.0f");
-    else
-        nextParam(params, next).defineLin("hld", "HOLD", paramCode | ncl::unitMs, 1.0f, 200.0f, 1.0f, "%.0f");
-    nextParam(params, next).defineLog("rel", "RELEASE", paramCode | ncl::unitMs, 4.0f, 4000.0f, 121, "%.0f");
-    nextParam(params, next).defineEnum("env", "ENVELOPE", paramCode, 2, envelopeNames, false);
-    nextParam(params, next).defineInt("auto", "AUTO", paramCode, 0, 1);
-}
 
 void computeDetector(const DynSlot& slot, bool on, Cpar** p, float* w, const DetectorVariant& v)
 {
@@ -230,7 +231,7 @@ namespace comp
 {
 void defineParams(Cpar** params, int* next)
 {
-    defineDetectorParams(params, next, false);
+    defineDynParams(params, next, compParams);
 }
 
 void resetDsp(const DynSlot& slot, float* state)
@@ -243,12 +244,7 @@ void computeDsp(const DynSlot& slot, bool on, Cpar** params, uint16_t, float* st
     computeDetector(slot, on, params, state, compressorVariant);
 }
 
-const char* const presetText = "thr=-10,ratio=3,att=50,hld=20,rel=150,knee=3,det=rms,env=log,auto=1";
-
-void applyPreset(Cdynamics* node)
-{
-    runDynPreset(node, presetText);
-}
+const char* const presets[] = {"thr=-10,ratio=3,att=50,hld=20,rel=150,knee=3,det=rms,env=log,auto=1", nullptr};
 
 float transferCurve(float x, Cpar** p)
 {
@@ -256,23 +252,13 @@ float transferCurve(float x, Cpar** p)
     return x + kneeLaw(b, *p[kneeParam]) * (1.0f / p[ratioParam]->getValue() - 1.0f) * -6.02059991f;
 }
 
-int meterStateA(float, float b)
-{
-    return b < 0.944f ? 2 : 0;
-}
-
-float gainReductionScale(float, float b)
-{
-    const float db = dBv(b);
-    return db < -20.0f ? 1.0f : db / -20.0f;
-}
 } // namespace comp
 
 namespace expander
 {
 void defineParams(Cpar** params, int* next)
 {
-    defineDetectorParams(params, next, true);
+    defineDynParams(params, next, expanderParams);
 }
 
 void computeDsp(const DynSlot& slot, bool on, Cpar** params, uint16_t, float* state)
@@ -280,12 +266,7 @@ void computeDsp(const DynSlot& slot, bool on, Cpar** params, uint16_t, float* st
     computeDetector(slot, on, params, state, expanderVariant);
 }
 
-const char* const presetText = "thr=-40,ratio=3,att=50,hld=100,rel=150,knee=1,det=rms,env=log,auto=1";
-
-void applyPreset(Cdynamics* node)
-{
-    runDynPreset(node, presetText);
-}
+const char* const presets[] = {"thr=-40,ratio=3,att=50,hld=100,rel=150,knee=1,det=rms,env=log,auto=1", nullptr};
 
 float transferCurve(float x, Cpar** p)
 {
@@ -298,9 +279,7 @@ namespace k160
 {
 void defineParams(Cpar** params, int* next)
 {
-    nextParam(params, next).defineLog("thr", "THR", paramCode, 0.01f, 5.0f, 121, "%.2f");
-    nextParam(params, next)
-        .defineFenum("comp", "COMP", paramCode, k160RatioCount, ratioValues, "%3.1f", compressionLabels);
+    defineDynParams(params, next, k160Params);
 }
 
 void resetDsp(const DynSlot& slot, float* state)
@@ -331,17 +310,7 @@ void computeDsp(const DynSlot& slot, bool on, Cpar** p, uint16_t, float* w)
     writeDynWords(slot, w, 25, 2);
 }
 
-const char* const presetText = "thr=0.5,comp=3";
-
-void applyPreset(Cdynamics* node)
-{
-    runDynPreset(node, presetText);
-}
-
-float transferCurve(float, Cpar**)
-{
-    return 1.0f;
-}
+const char* const presets[] = {"thr=0.5,comp=3", nullptr};
 
 int meterStateA(float, float b)
 {

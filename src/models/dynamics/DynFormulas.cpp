@@ -1,7 +1,6 @@
 // Formulas and word helpers shared by the dynamics models.
 #include "models/dynamics/DynFormulas.h"
 
-#include "driver/CaudioEngineDriver.h"
 #include "models/dynamics/Cdynamics.h"
 #include "models/dynamics/DynamicsBlockPort.h"
 #include "models/filters/Biquad.h"
@@ -12,13 +11,6 @@
 
 namespace ae
 {
-DynClock dynClock()
-{
-    if (audioEngineDriver == nullptr)
-        return {48000.0f, 1.0f / 48000.0f, static_cast<float>(3.14159265358979323846 / 48000.0)};
-    return {audioEngineDriver->sampleRate, audioEngineDriver->samplePeriod, audioEngineDriver->phaseStep};
-}
-
 float envelopeFactor(float timeMs)
 {
     const float scaled = 0.125f * timeMs;
@@ -50,11 +42,9 @@ void setStateInt(float* state, int word, int32_t v)
     std::memcpy(&state[word], &v, sizeof v);
 }
 
-int32_t getStateInt(const float* state, int word)
+void setStateBits(float* state, int word, uint32_t bits)
 {
-    int32_t v;
-    std::memcpy(&v, &state[word], sizeof v);
-    return v;
+    std::memcpy(&state[word], &bits, sizeof bits);
 }
 
 void loadDynProgram(const DynSlot& slot, float* state, int first, const DynWord* words, int count)
@@ -77,20 +67,47 @@ void writeDynWords(const DynSlot& slot, const float* state, int first, int count
         slot.block->writeDynamicsWords(slot.slotType, state, false, first, count, false);
 }
 
+void writeDynCrossoverWords(const DynSlot& slot, const float* sections, int first, int count)
+{
+    // An aux strip has no crossover area.
+    if (slot.block != nullptr && slot.slotType != dynSlotAux)
+        slot.block->writeDynamicsWords(slot.slotType, sections, true, first, count, false);
+}
+
 bool isAtTopStep(const ncl::Cpar& par)
 {
     return par.getIndex() >= par.getSteps() - 1;
 }
 
-void runDynPreset(Cdynamics* node, const char* text)
+float ePow(double x)
 {
-    if (node != nullptr)
-        static_cast<ncl::Cnode*>(node)->execText(text, -1, 0, nullptr, false);
+    return (float) std::pow(2.718281828, x);
+}
+
+double parallel(double a, double b)
+{
+    return 1.0 / (1.0 / a + 1.0 / b);
+}
+
+int applyRowPreset(Cdynamics* node)
+{
+    if (node == nullptr)
+        return 0;
+    int status = 0;
+    for (const char* const* text = dynModelInfo(node->currentRow()).presets; text != nullptr && *text != nullptr;
+         ++text)
+        status = static_cast<ncl::Cnode*>(node)->execText(*text, -1, 0, nullptr, false);
+    return status;
 }
 
 float flatCurveZero(float, ncl::Cpar**)
 {
     return 0.0f;
+}
+
+float flatCurveOne(float, ncl::Cpar**)
+{
+    return 1.0f;
 }
 
 int meterStateNone(float, float)
@@ -101,5 +118,29 @@ int meterStateNone(float, float)
 int meterStateGainBelow075(float, float b)
 {
     return b < 0.75f ? 1 : 0;
+}
+
+int meterStateGainBelow0944(float, float b)
+{
+    return b < 0.944f ? 2 : 0;
+}
+
+float gainReductionScale20(float, float b)
+{
+    const float db = dBv(b);
+    return db < -20.0f ? 1.0f : db / -20.0f;
+}
+
+float bipolarScale15(float p)
+{
+    if (p <= 5e-7f)
+        return -1.0f;
+    const float db = 20.0f * std::log10(p);
+    return db < -15.0f ? -1.0f : (db > 15.0f ? 1.0f : db / 15.0f);
+}
+
+float gainReductionScaleTwoBands(float a, float b)
+{
+    return bipolarScale15((1.0f + a) * (1.0f + b));
 }
 } // namespace ae

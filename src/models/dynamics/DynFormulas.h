@@ -3,23 +3,21 @@
 #pragma once
 
 #include "models/dynamics/DynModelInfo.h"
+#include "models/filters/FilterMath.h"
 #include "ncl/Cpar.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace ae
 {
 /** The driver's clock as the dynamics models read it at each call. */
-struct DynClock
-{
-    float fs;
-    /** 1 / fs as the driver keeps it. */
-    float period;
-    /** pi / fs as the driver keeps it. */
-    float phaseStep;
-};
+using DynClock = ::SampleClock;
 
-DynClock dynClock();
+inline DynClock dynClock()
+{
+    return currentSampleClock();
+}
 
 /** Per-update factor (detectors run every 8 samples) of an envelope whose 10-to-90 % time is t ms. */
 float envelopeFactor(float timeMs);
@@ -55,8 +53,8 @@ constexpr DynWord rw(uint32_t v)
 
 /** Stores an integer word's bit pattern in a state float. */
 void setStateInt(float* state, int word, int32_t v);
-/** The bit pattern of a state float as an integer word. */
-int32_t getStateInt(const float* state, int word);
+/** Stores a 32-bit word (an address, a raw pattern) in a state float. */
+void setStateBits(float* state, int word, uint32_t bits);
 
 /**
     Loads a model program: the identity key section into floats 0..4, the initial words into floats first..,
@@ -64,8 +62,22 @@ int32_t getStateInt(const float* state, int word);
 */
 void loadDynProgram(const DynSlot& slot, float* state, int first, const DynWord* words, int count);
 
+template <size_t n> void loadDynProgram(const DynSlot& slot, float* state, int first, const DynWord (&words)[n])
+{
+    loadDynProgram(slot, state, first, words, (int) n);
+}
+
 /** Writes state floats first .. first + count - 1 to the same words of the slot's coefficient area (update). */
 void writeDynWords(const DynSlot& slot, const float* state, int first, int count);
+
+/** Writes the words of a run first..last, both included. */
+inline void writeDynRun(const DynSlot& slot, const float* state, int first, int last)
+{
+    writeDynWords(slot, state, first, last - first + 1);
+}
+
+/** Writes count floats of sections to words first.. of the slot's crossover area (update); nothing on an aux strip. */
+void writeDynCrossoverWords(const DynSlot& slot, const float* sections, int first, int count);
 
 /** True for the slot types that sit on an input channel's block. */
 inline bool isChannelSlot(int slotType)
@@ -76,19 +88,32 @@ inline bool isChannelSlot(int slotType)
 /** True when a range parameter stands at its last step ("oo"). */
 bool isAtTopStep(const ncl::Cpar& par);
 
-/** Runs a model's default preset text on the node (whole text, source 0, no reply). */
-void runDynPreset(Cdynamics* node, const char* text);
+/** 2.718281828^x, the constant the console's formulas use for e, in double and rounded. */
+float ePow(double x);
 
-/** The next generic parameter for a model's definition: params[*next], counting *next on. */
-inline ncl::Cpar& nextParam(ncl::Cpar** params, int* next)
-{
-    return *params[(*next)++];
-}
+/** The parallel value of two resistances, 1 / (1/a + 1/b). */
+double parallel(double a, double b);
 
-/** Meter callbacks and the flat curve shared by several models. */
+/**
+    The preset runner of every row: runs the texts of the node's current model record one after the other (whole
+    text, source 0, no reply) and returns the status word of the last.
+*/
+int applyRowPreset(Cdynamics* node);
+
+/** Meter callbacks and the flat curves shared by several models. */
 int meterStateNone(float a, float b);
 /** 1 while the gain value b is below 0.75. */
 int meterStateGainBelow075(float a, float b);
+/** 2 while the gain value b is below 0.944 (about half a dB of reduction). */
+int meterStateGainBelow0944(float a, float b);
+/** 1 below -20 dB of gain b, else dBv(b) / -20. */
+float gainReductionScale20(float a, float b);
+/** A cut or boost product p as -1 (15 dB or more of cut) to +1 (15 dB or more of boost). */
+float bipolarScale15(float p);
+/** Two band gains a and b as one needle: bipolarScale15 of (1 + a)(1 + b). */
+float gainReductionScaleTwoBands(float a, float b);
 /** The static curve of the models that draw none: 0 dB at every input. */
 float flatCurveZero(float inputDb, ncl::Cpar** params);
+/** The same with the constant 1. */
+float flatCurveOne(float inputDb, ncl::Cpar** params);
 } // namespace ae

@@ -1,50 +1,54 @@
 // The 33 rows of the dynamics model catalogue, the capability flags of a row and the per-slot model lists.
+#include "models/dynamics/CircuitCompressorModels.h"
 #include "models/dynamics/CompressorModels.h"
 #include "models/dynamics/DynModelInfo.h"
+#include "models/dynamics/DynamicEqModels.h"
 #include "models/dynamics/GateModels.h"
+#include "models/dynamics/LevelerModels.h"
+#include "models/dynamics/MacroCompressorModels.h"
+#include "models/dynamics/RecoveryCompressorModels.h"
+#include "models/dynamics/ThreeBandCompressor.h"
+#include "models/dynamics/ThresholdCompressorModels.h"
+#include "models/dynamics/TransientModels.h"
 
 namespace ae
 {
 namespace
 {
-// Rows whose models are not built yet carry their names, ids and places only; a node that selects one re-types
-// its generic parameters to none and loads no words.
-constexpr DynModelCallbacks notBuilt{};
-
 constexpr DynModelInfo catalogue[dynModelRowCount] = {
-    {"GATE", "ZARN GATE", 0, gateCallbacks, {0, 6, 1, 2}, 3, {1, 1, 1, 1}},
-    {"DUCK", "ZARN DUCKER", 1, duckCallbacks, {0, 1, 3, 4}, 3, {1, 1, 1, 1}},
-    {"O88", "OVETA 88 GATE", 2, o88Callbacks, {0, 1, 2, 3}, 3, {1, 1, 1, 1}},
-    {"9000G", "BRISA 9000 GATE", 4, gate9000Callbacks, {0, 1, 2, 3}, 3, {1, 1, 1, 1}},
-    {"H241G", "HOLLIN 241", 3, h241gCallbacks, {0, 1, -1, -1}, 3, {1, 1, 1, 1}},
-    {"DS902", "KELM902 DEESSER", 8, notBuilt, {1, 0, -1, -1}, 0, {1, 1, 1, 0}},
-    {"DEQ", "DYNAMIC EQ", 5, notBuilt, {0, 1, 5, 6}, 1, {1, 1, 1, 0}},
-    {"DEQ2", "DUAL DYNAMIC EQ", 6, notBuilt, {0, 9, 5, 14}, 1, {1, 1, 1, 0}},
-    {"WAVE", "CREST DESIGNER", 11, notBuilt, {0, 1, -1, -1}, 7, {1, 1, 1, 1}},
-    {"TESK", "SOURCE EXTRACTOR", 10, notBuilt, {0, 1, 2, 3}, 7, {1, 1, 1, 1}},
-    {"CMB", "TESK/VARO COMBO", 9, notBuilt, {0, 1, 4, 5}, 5, {1, 1, 1, 1}},
-    {"RIDE", "AUTO RIDER", 12, notBuilt, {1, 3, 2, 5}, 7, {1, 1, 1, 1}},
-    {"WARM", "BRISA WARMTH PRE", 7, notBuilt, {0, 1, 2, 3}, 0, {1, 1, 1, 0}},
-    {"COMP", "ZARN COMPRESSOR", 13, compCallbacks, {0, 1, 4, 6}, 7, {1, 1, 1, 1}},
-    {"EXP", "ZARN EXPANDER", 14, expanderCallbacks, {0, 1, 4, 6}, 7, {1, 1, 1, 1}},
-    {"K160", "KELM 160 COMP", 15, k160Callbacks, {0, 1, -1, -1}, 7, {1, 1, 1, 1}},
-    {"K560", "KELM 560 EASY", 16, notBuilt, {0, 1, -1, -1}, 7, {1, 1, 1, 1}},
-    {"H241C", "HOLLIN COMP", 17, notBuilt, {0, 1, 2, 3}, 7, {1, 1, 1, 1}},
-    {"OCL33", "OVETA COMP/LIM", 18, notBuilt, {5, 6, 7, -1}, 7, {1, 1, 1, 1}},
-    {"9000C", "BRISA 9000", 19, notBuilt, {0, 1, 2, 3}, 7, {1, 1, 1, 1}},
-    {"BBUS", "BRISA BUS COMP", 20, notBuilt, {0, 1, 2, 3}, 7, {1, 1, 1, 1}},
-    {"MOSK3", "MOSK3 COMPRESSOR", 21, notBuilt, {0, 1, 2, 3}, 7, {1, 1, 1, 1}},
-    {"76VARO", "76 LIMITER AMP", 22, notBuilt, {0, 4, 2, 3}, 7, {1, 1, 1, 1}},
-    {"VARO", "VARO LEVELER", 23, notBuilt, {1, 0, -1, -1}, 7, {1, 1, 1, 1}},
-    {"L670", "LUSK KID", 24, notBuilt, {1, 3, 0, 2}, 7, {1, 1, 1, 1}},
-    {"VESPER", "ETERNAL VESPER", 25, notBuilt, {0, 1, 2, 3}, 7, {1, 1, 1, 1}},
-    {"CLMO", "CALMO", 26, notBuilt, {0, 4, 2, 3}, 7, {1, 1, 1, 1}},
-    {"2250", "TAVI2250 RACK", 27, notBuilt, {0, 1, 2, 3}, 7, {1, 1, 1, 1}},
-    {"Q100", "QUIN100 LEVELER", 28, notBuilt, {2, 3, 0, 1}, 7, {1, 1, 1, 1}},
-    {"O88C", "OVETA 88 COMP", 29, notBuilt, {1, 3, 4, 5}, 7, {1, 1, 1, 1}},
-    {"ORDO", "ORDO COMPRESSOR", 30, notBuilt, {1, 0, 4, -1}, 7, {1, 1, 1, 1}},
-    {"ONEC", "ONE KNOB COMP", 31, notBuilt, {0, -1, -1, -1}, 7, {1, 1, 1, 1}},
-    {"3CMP", "THREE BAND COMP", 32, notBuilt, {4, 9, 14, 0}, 7, {0, 0, 0, 0}},
+    {"GATE", "ZARN GATE", 0, gateCallbacks, gate::presets, {0, 6, 1, 2}, 3, {1, 1, 1, 1}},
+    {"DUCK", "ZARN DUCKER", 1, duckCallbacks, duck::presets, {0, 1, 3, 4}, 3, {1, 1, 1, 1}},
+    {"O88", "OVETA 88 GATE", 2, o88Callbacks, o88::presets, {0, 1, 2, 3}, 3, {1, 1, 1, 1}},
+    {"9000G", "BRISA 9000 GATE", 4, gate9000Callbacks, gate9000::presets, {0, 1, 2, 3}, 3, {1, 1, 1, 1}},
+    {"H241G", "HOLLIN 241", 3, h241gCallbacks, h241g::presets, {0, 1, -1, -1}, 3, {1, 1, 1, 1}},
+    {"DS902", "KELM902 DEESSER", 8, ds902Callbacks, ds902::presets, {1, 0, -1, -1}, 0, {1, 1, 1, 0}},
+    {"DEQ", "DYNAMIC EQ", 5, deqCallbacks, deq::presets, {0, 1, 5, 6}, 1, {1, 1, 1, 0}},
+    {"DEQ2", "DUAL DYNAMIC EQ", 6, deq2Callbacks, deq2::presets, {0, 9, 5, 14}, 1, {1, 1, 1, 0}},
+    {"WAVE", "CREST DESIGNER", 11, waveCallbacks, wave::presets, {0, 1, -1, -1}, 7, {1, 1, 1, 1}},
+    {"TESK", "SOURCE EXTRACTOR", 10, teskCallbacks, tesk::presets, {0, 1, 2, 3}, 7, {1, 1, 1, 1}},
+    {"CMB", "TESK/VARO COMBO", 9, comboCallbacks, combo::presets, {0, 1, 4, 5}, 5, {1, 1, 1, 1}},
+    {"RIDE", "AUTO RIDER", 12, riderCallbacks, rider::presets, {1, 3, 2, 5}, 7, {1, 1, 1, 1}},
+    {"WARM", "BRISA WARMTH PRE", 7, warmthCallbacks, warmth::presets, {0, 1, 2, 3}, 0, {1, 1, 1, 0}},
+    {"COMP", "ZARN COMPRESSOR", 13, compCallbacks, comp::presets, {0, 1, 4, 6}, 7, {1, 1, 1, 1}},
+    {"EXP", "ZARN EXPANDER", 14, expanderCallbacks, expander::presets, {0, 1, 4, 6}, 7, {1, 1, 1, 1}},
+    {"K160", "KELM 160 COMP", 15, k160Callbacks, k160::presets, {0, 1, -1, -1}, 7, {1, 1, 1, 1}},
+    {"K560", "KELM 560 EASY", 16, k560Callbacks, k560::presets, {0, 1, -1, -1}, 7, {1, 1, 1, 1}},
+    {"H241C", "HOLLIN COMP", 17, h241cCallbacks, h241c::presets, {0, 1, 2, 3}, 7, {1, 1, 1, 1}},
+    {"OCL33", "OVETA COMP/LIM", 18, ocl33Callbacks, ocl33::presets, {5, 6, 7, -1}, 7, {1, 1, 1, 1}},
+    {"9000C", "BRISA 9000", 19, brisa9000Callbacks, brisa9000::presets, {0, 1, 2, 3}, 7, {1, 1, 1, 1}},
+    {"BBUS", "BRISA BUS COMP", 20, busCompCallbacks, busComp::presets, {0, 1, 2, 3}, 7, {1, 1, 1, 1}},
+    {"MOSK3", "MOSK3 COMPRESSOR", 21, mosk3Callbacks, mosk3::presets, {0, 1, 2, 3}, 7, {1, 1, 1, 1}},
+    {"76VARO", "76 LIMITER AMP", 22, limiterAmpCallbacks, limiterAmp::presets, {0, 4, 2, 3}, 7, {1, 1, 1, 1}},
+    {"VARO", "VARO LEVELER", 23, varoCallbacks, varo::presets, {1, 0, -1, -1}, 7, {1, 1, 1, 1}},
+    {"L670", "LUSK KID", 24, luskCallbacks, lusk::presets, {1, 3, 0, 2}, 7, {1, 1, 1, 1}},
+    {"VESPER", "ETERNAL VESPER", 25, vesperCallbacks, vesper::presets, {0, 1, 2, 3}, 7, {1, 1, 1, 1}},
+    {"CLMO", "CALMO", 26, calmoCallbacks, calmo::presets, {0, 4, 2, 3}, 7, {1, 1, 1, 1}},
+    {"2250", "TAVI2250 RACK", 27, tavi2250Callbacks, tavi2250::presets, {0, 1, 2, 3}, 7, {1, 1, 1, 1}},
+    {"Q100", "QUIN100 LEVELER", 28, quin100Callbacks, quin100::presets, {2, 3, 0, 1}, 7, {1, 1, 1, 1}},
+    {"O88C", "OVETA 88 COMP", 29, o88cCallbacks, o88c::presets, {1, 3, 4, 5}, 7, {1, 1, 1, 1}},
+    {"ORDO", "ORDO COMPRESSOR", 30, ordoCallbacks, ordo::presets, {1, 0, 4, -1}, 7, {1, 1, 1, 1}},
+    {"ONEC", "ONE KNOB COMP", 31, oneKnobCallbacks, oneKnob::presets, {0, -1, -1, -1}, 7, {1, 1, 1, 1}},
+    {"3CMP", "THREE BAND COMP", 32, threeBandCallbacks, threeBand::presets, {4, 9, 14, 0}, 7, {0, 0, 0, 0}},
 };
 
 constexpr int rowDs902 = 5;
@@ -53,6 +57,7 @@ constexpr int rowWave = 8;
 constexpr int rowTesk = 9;
 constexpr int rowRide = 11;
 constexpr int rowWarm = 12;
+constexpr int rowThreeBand = 32;
 
 DynModelList buildList(int slotType)
 {
@@ -92,6 +97,11 @@ bool dynRowOffersKeyFilter(int row)
 bool dynRowIgnoresCrossover(int row)
 {
     return (row >= 0 && row <= rowDeq2) || row == rowWarm;
+}
+
+bool dynRowOwnsCrossoverArea(int row)
+{
+    return dynRowIgnoresCrossover(row) || row == rowThreeBand;
 }
 
 const DynModelList& dynModelList(int slotType)

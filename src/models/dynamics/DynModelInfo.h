@@ -44,12 +44,13 @@ struct DynSlot
 using DynDefineParams = void (*)(ncl::Cpar** params, int* next);
 using DynResetDsp = void (*)(const DynSlot& slot, float* state);
 using DynComputeDsp = void (*)(const DynSlot& slot, bool on, ncl::Cpar** params, uint16_t codes, float* state);
-using DynApplyPreset = void (*)(Cdynamics* node);
+/** Returns the status word of the preset text run last (0 = OK). */
+using DynApplyPreset = int (*)(Cdynamics* node);
 using DynTransferCurve = float (*)(float inputDb, ncl::Cpar** params);
 using DynMeterState = int (*)(float a, float b);
 using DynGainReductionScale = float (*)(float a, float b);
 
-/** The eight callbacks of a model; all null for a row whose model is not built yet. */
+/** The eight callbacks of a model. */
 struct DynModelCallbacks
 {
     DynDefineParams defineParams;
@@ -69,6 +70,8 @@ struct DynModelInfo
     const char* longName;
     int32_t modelId;
     DynModelCallbacks callbacks;
+    /** The default preset: texts run one after the other on the node, ended by a null. */
+    const char* const* presets;
     /** Indices into the generic parameters of the main controls, -1 for none. */
     int32_t mainKnobs[4];
     /** Kept as data: nothing reads it. */
@@ -87,6 +90,9 @@ const DynModelInfo& dynModelInfo(int row);
 bool dynRowUsesKey(int row);
 bool dynRowOffersKeyFilter(int row);
 bool dynRowIgnoresCrossover(int row);
+/** True for the rows whose model writes its own sections into the slot's crossover area, so that the crossover
+    node keeps out of it: those that ignore the crossover, and the three-band compressor's band split. */
+bool dynRowOwnsCrossoverArea(int row);
 
 /** The models offered in one slot type, in row order. */
 struct DynModelList

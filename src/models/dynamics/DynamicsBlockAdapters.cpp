@@ -19,6 +19,11 @@ void ChannelDynamicsPort::writeDynamicsMix(int slotType, bool on, float mix, flo
     block.writeDynamicsMix(slotType, on, mix, gainDb);
 }
 
+void ChannelDynamicsPort::writeWarmthMix(int slotType, const float* words)
+{
+    block.writeWarmthMix(slotType, words);
+}
+
 void ChannelDynamicsPort::writeDynamicsWords(int slotType, const float* data, bool crossoverArea, int offset, int count,
                                              bool load)
 {
@@ -53,6 +58,11 @@ void BusDynamicsPort::setDynamicsModel(int, int modelId)
 void BusDynamicsPort::writeDynamicsMix(int, bool on, float mix, float gainDb)
 {
     block.writeDynamicsMix(on, mix, gainDb);
+}
+
+void BusDynamicsPort::writeWarmthMix(int, const float* words)
+{
+    block.writeWarmthMix(words);
 }
 
 void BusDynamicsPort::writeDynamicsWords(int, const float* data, bool crossoverArea, int offset, int count, bool load)
@@ -90,9 +100,13 @@ void AuxDynamicsPort::writeDynamicsMix(int, bool on, float mix, float gainDb)
     block.writeDynamicsMix(on, mix, gainDb);
 }
 
-void AuxDynamicsPort::writeDynamicsWords(int, const float* data, bool, int offset, int count, bool load)
+void AuxDynamicsPort::writeWarmthMix(int, const float*) {}
+
+void AuxDynamicsPort::writeDynamicsWords(int, const float* data, bool crossoverArea, int offset, int count, bool load)
 {
-    block.writeDynamicsWords(data + offset, offset, count, load);
+    // An aux strip has no crossover area: its words would land on the dynamics coefficients.
+    if (!crossoverArea)
+        block.writeDynamicsWords(data + offset, offset, count, load);
 }
 
 void AuxDynamicsPort::setKeySource(int, int source, int tap)

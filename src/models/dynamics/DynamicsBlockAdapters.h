@@ -20,6 +20,7 @@ public:
 
     void setDynamicsModel(int slotType, int modelId) override;
     void writeDynamicsMix(int slotType, bool on, float mix, float gainDb) override;
+    void writeWarmthMix(int slotType, const float* words) override;
     void writeDynamicsWords(int slotType, const float* data, bool crossoverArea, int offset, int count,
                             bool load) override;
     void setKeySource(int slotType, int source, int tap) override;
@@ -39,6 +40,7 @@ public:
 
     void setDynamicsModel(int slotType, int modelId) override;
     void writeDynamicsMix(int slotType, bool on, float mix, float gainDb) override;
+    void writeWarmthMix(int slotType, const float* words) override;
     void writeDynamicsWords(int slotType, const float* data, bool crossoverArea, int offset, int count,
                             bool load) override;
     void setKeySource(int slotType, int source, int tap) override;
@@ -58,6 +60,7 @@ public:
 
     void setDynamicsModel(int slotType, int modelId) override;
     void writeDynamicsMix(int slotType, bool on, float mix, float gainDb) override;
+    void writeWarmthMix(int slotType, const float* words) override;
     void writeDynamicsWords(int slotType, const float* data, bool crossoverArea, int offset, int count,
                             bool load) override;
     void setKeySource(int slotType, int source, int tap) override;

@@ -1,4 +1,5 @@
-// What a dynamics slot needs of its strip's DSP block: model word, on/mix/gain words, coefficient writes, key source,
+// What a dynamics slot needs of its strip's DSP block: model word, on/mix/gain words, the warmth model's mix words,
+// coefficient writes, key source,
 // the stored key and crossover sections and the crossover listen path.
 #pragma once
 
@@ -23,10 +24,16 @@ public:
     /**
         Writes words data[offset] .. data[offset + count - 1] to the same word positions of the slot's coefficient
         area, or of its crossover area; data points at word 0 of the area. Integer words travel as their bit
-        patterns. load marks initial words.
+        patterns. load marks initial words. A block without a crossover area (aux) drops crossover-area writes.
     */
     virtual void writeDynamicsWords(int slotType, const float* data, bool crossoverArea, int offset, int count,
                                     bool load) = 0;
+
+    /**
+        The warmth model's own dry/wet words, written in place of the on/mix/gain words: three words (make-up, dry,
+        wet) on an input channel, four (dry, dry, wet, wet) on a bus-side strip. An aux strip has none.
+    */
+    virtual void writeWarmthMix(int slotType, const float* words) = 0;
 
     /** The slot's key source: source index (-1 = the strip itself) and tap index. */
     virtual void setKeySource(int slotType, int source, int tap) = 0;

@@ -1,6 +1,7 @@
 // The gates and the ducker: parameters, default presets, initial words, word formulas, curves and meter scales.
 #include "models/dynamics/GateModels.h"
 
+#include "models/dynamics/DynParamTable.h"
 #include "models/filters/FilterMath.h"
 
 #include <algorithm>
@@ -12,31 +13,10 @@ namespace ae
 {
 namespace
 {
-constexpr uint32_t paramCode = 2;
-
 // Word laws of the gates' first-order detectors: 1 - e^(-2200 T / tau), in double.
 float detectorCoefficient(double tau)
 {
     return (float) (1.0 - std::exp(-2200.0 * (double) dynClock().period / tau));
-}
-
-void defineThreshold(Cpar** params, int* next, float min)
-{
-    nextParam(params, next).defineLin("thr", "THR", paramCode | ncl::unitDb, min, 0.0f, 0.5f, "%.1f");
-}
-
-void defineSwitch(Cpar** params, int* next, const char* key, const char* label)
-{
-    nextParam(params, next).defineInt(key, label, paramCode, 0, 1);
-}
-
-// The gate and the ducker share their first controls and their on/range word.
-void defineRangeAttack(Cpar** params, int* next)
-{
-    Cpar& range = nextParam(params, next);
-    range.defineLin("range", "RANGE", paramCode | ncl::unitDb, 3.0f, 60.0f, 0.5f, "%.1f");
-    range.setLimitTexts(nullptr, "oo dB");
-    nextParam(params, next).defineLin("att", "ATTACK", paramCode | ncl::unitMs, 0.0f, 120.0f, 1.0f, "%.0f");
 }
 
 float rangeWord(bool on, const Cpar& range)
@@ -46,7 +26,50 @@ float rangeWord(bool on, const Cpar& range)
     return isAtTopStep(range) ? 0.0f : lin(-range.getValue());
 }
 
-const char* const gateRatioNames[] = {"1:1.5", "1:2", "1:3", "1:4", "gate"};
+constexpr const char* gateRatioNames[] = {"1:1.5", "1:2", "1:3", "1:4", "gate"};
+
+constexpr DynParamDef threshold80 = linPar("thr", "THR", -80.0f, 0.0f, 0.5f, "%.1f", ncl::unitDb);
+constexpr DynParamDef threshold40 = linPar("thr", "THR", -40.0f, 0.0f, 0.5f, "%.1f", ncl::unitDb);
+// The gate and the ducker share their first controls and their on/range word.
+constexpr DynParamDef gateRange =
+    withTopText(linPar("range", "RANGE", 3.0f, 60.0f, 0.5f, "%.1f", ncl::unitDb), "oo dB");
+constexpr DynParamDef gateAttack = linPar("att", "ATTACK", 0.0f, 120.0f, 1.0f, "%.0f", ncl::unitMs);
+constexpr DynParamDef release4To4000 = logPar("rel", "RELEASE", 4.0f, 4000.0f, 121, "%.0f", ncl::unitMs);
+
+constexpr DynParamDef gateParams[] = {
+    threshold80,
+    gateRange,
+    gateAttack,
+    logPar("hld", "HOLD", 1.0f, 1000.0f, 121, "%.0f", ncl::unitMs),
+    release4To4000,
+    linPar("acc", "ACCENT", 0.0f, 100.0f, 5.0f, "%.0f", ncl::unitPercent),
+    namesPar("ratio", "RATIO", gateRatioNames),
+};
+constexpr DynParamDef duckParams[] = {
+    threshold80,    gateRange, gateAttack, logPar("hld", "HOLD", 30.0f, 30000.0f, 241, "%.0f", ncl::unitMs),
+    release4To4000,
+};
+constexpr DynParamDef o88Params[] = {
+    threshold40,
+    withBottomText(linPar("hyst", "HYST", 0.0f, 25.0f, 0.5f, "%.1f", ncl::unitDb), "EXP"),
+    linPar("range", "RANGE", 0.0f, 60.0f, 1.0f, "%.0f", ncl::unitDb),
+    logPar("rel", "RELEASE", 100.0f, 3000.0f, 130, "%.0f", ncl::unitMs),
+    switchPar("fast", "FAST"),
+    switchPar("m40", "THR -40"),
+};
+constexpr DynParamDef gate9000Params[] = {
+    threshold40,
+    linPar("range", "RANGE", 0.0f, 40.0f, 1.0f, "%.0f", ncl::unitDb),
+    logPar("hld", "HOLD", 10.0f, 4000.0f, 130, "%.0f", ncl::unitMs),
+    logPar("rel", "RELEASE", 100.0f, 4000.0f, 130, "%.0f", ncl::unitMs),
+    switchPar("fast", "FAST"),
+    namesPar("mode", "MODE", gate9000::modeNames),
+};
+constexpr DynParamDef h241gParams[] = {
+    threshold80,
+    switchPar("slow", "SLOW"),
+};
+
 enum GateRatio
 {
     ratio1to1p5,
@@ -84,27 +107,18 @@ constexpr DynWord h241gWords[] = {
 
 constexpr int firstWord = 5;
 
-template <size_t n> void loadProgram(const DynSlot& slot, float* state, const DynWord (&words)[n])
-{
-    loadDynProgram(slot, state, firstWord, words, (int) n);
-}
 } // namespace
 
 namespace gate
 {
 void defineParams(Cpar** params, int* next)
 {
-    defineThreshold(params, next, -80.0f);
-    defineRangeAttack(params, next);
-    nextParam(params, next).defineLog("hld", "HOLD", paramCode | ncl::unitMs, 1.0f, 1000.0f, 121, "%.0f");
-    nextParam(params, next).defineLog("rel", "RELEASE", paramCode | ncl::unitMs, 4.0f, 4000.0f, 121, "%.0f");
-    nextParam(params, next).defineLin("acc", "ACCENT", paramCode | ncl::unitPercent, 0.0f, 100.0f, 5.0f, "%.0f");
-    nextParam(params, next).defineEnum("ratio", "RATIO", paramCode, 5, gateRatioNames, false);
+    defineDynParams(params, next, gateParams);
 }
 
 void resetDsp(const DynSlot& slot, float* state)
 {
-    loadProgram(slot, state, gateWords);
+    loadDynProgram(slot, state, firstWord, gateWords);
 }
 
 void computeDsp(const DynSlot& slot, bool on, Cpar** p, uint16_t, float* w)
@@ -133,12 +147,7 @@ void computeDsp(const DynSlot& slot, bool on, Cpar** p, uint16_t, float* w)
     writeDynWords(slot, w, firstWord, 16);
 }
 
-const char* const presetText = "thr=-40,range=40,att=10,hld=10,rel=200,acc=0,ratio=1:3";
-
-void applyPreset(Cdynamics* node)
-{
-    runDynPreset(node, presetText);
-}
+const char* const presets[] = {"thr=-40,range=40,att=10,hld=10,rel=200,acc=0,ratio=1:3", nullptr};
 
 float transferCurve(float x, Cpar** p)
 {
@@ -163,15 +172,12 @@ namespace duck
 {
 void defineParams(Cpar** params, int* next)
 {
-    defineThreshold(params, next, -80.0f);
-    defineRangeAttack(params, next);
-    nextParam(params, next).defineLog("hld", "HOLD", paramCode | ncl::unitMs, 30.0f, 30000.0f, 241, "%.0f");
-    nextParam(params, next).defineLog("rel", "RELEASE", paramCode | ncl::unitMs, 4.0f, 4000.0f, 121, "%.0f");
+    defineDynParams(params, next, duckParams);
 }
 
 void resetDsp(const DynSlot& slot, float* state)
 {
-    loadProgram(slot, state, duckWords);
+    loadDynProgram(slot, state, firstWord, duckWords);
 }
 
 void computeDsp(const DynSlot& slot, bool on, Cpar** p, uint16_t, float* w)
@@ -186,12 +192,7 @@ void computeDsp(const DynSlot& slot, bool on, Cpar** p, uint16_t, float* w)
     writeDynWords(slot, w, firstWord, 16);
 }
 
-const char* const presetText = "thr=-20,range=20,att=100,hld=100,rel=500";
-
-void applyPreset(Cdynamics* node)
-{
-    runDynPreset(node, presetText);
-}
+const char* const presets[] = {"thr=-20,range=20,att=100,hld=100,rel=500", nullptr};
 
 float transferCurve(float x, Cpar** p)
 {
@@ -208,22 +209,15 @@ namespace o88
 {
 void defineParams(Cpar** params, int* next)
 {
-    defineThreshold(params, next, -40.0f);
-    Cpar& hyst = nextParam(params, next);
-    hyst.defineLin("hyst", "HYST", paramCode | ncl::unitDb, 0.0f, 25.0f, 0.5f, "%.1f");
-    hyst.setLimitTexts("EXP", nullptr);
-    nextParam(params, next).defineLin("range", "RANGE", paramCode | ncl::unitDb, 0.0f, 60.0f, 1.0f, "%.0f");
-    nextParam(params, next).defineLog("rel", "RELEASE", paramCode | ncl::unitMs, 100.0f, 3000.0f, 130, "%.0f");
-    defineSwitch(params, next, "fast", "FAST");
-    defineSwitch(params, next, "m40", "THR -40");
+    defineDynParams(params, next, o88Params);
 }
 
 void resetDsp(const DynSlot& slot, float* state)
 {
-    loadProgram(slot, state, o88Words);
+    loadDynProgram(slot, state, firstWord, o88Words);
 }
 
-void computeDsp(const DynSlot& slot, bool on, Cpar** p, uint16_t, float* w)
+void computeWords(bool on, Cpar** p, float* w)
 {
     const float period = 384000.0f * dynClock().period;
     w[6] = p[5]->isOn() ? 0.28388026f : 0.0029910635f;
@@ -252,18 +246,17 @@ void computeDsp(const DynSlot& slot, bool on, Cpar** p, uint16_t, float* w)
     w[29] = -0.0025f / p[3]->getValue() * s;
     w[23] = p[4]->isOn() ? -s : -0.00018f * s;
     w[31] = on ? 1.7439425f : 0.0f;
+}
 
+void computeDsp(const DynSlot& slot, bool on, Cpar** p, uint16_t, float* w)
+{
+    computeWords(on, p, w);
     writeDynWords(slot, w, 6, 1);
     writeDynWords(slot, w, 14, 10);
     writeDynWords(slot, w, 29, 3);
 }
 
-const char* const presetText = "thr=-35,m40=0,hyst=6,range=60,fast=0,rel=350";
-
-void applyPreset(Cdynamics* node)
-{
-    runDynPreset(node, presetText);
-}
+const char* const presets[] = {"thr=-35,m40=0,hyst=6,range=60,fast=0,rel=350", nullptr};
 
 float gainReductionScale(float, float b)
 {
@@ -276,21 +269,15 @@ namespace gate9000
 {
 void defineParams(Cpar** params, int* next)
 {
-    static const char* const modeNames[] = {"GATE", "EXP"};
-    defineThreshold(params, next, -40.0f);
-    nextParam(params, next).defineLin("range", "RANGE", paramCode | ncl::unitDb, 0.0f, 40.0f, 1.0f, "%.0f");
-    nextParam(params, next).defineLog("hld", "HOLD", paramCode | ncl::unitMs, 10.0f, 4000.0f, 130, "%.0f");
-    nextParam(params, next).defineLog("rel", "RELEASE", paramCode | ncl::unitMs, 100.0f, 4000.0f, 130, "%.0f");
-    defineSwitch(params, next, "fast", "FAST");
-    nextParam(params, next).defineEnum("mode", "MODE", paramCode, 2, modeNames, false);
+    defineDynParams(params, next, gate9000Params);
 }
 
 void resetDsp(const DynSlot& slot, float* state)
 {
-    loadProgram(slot, state, gate9000Words);
+    loadDynProgram(slot, state, firstWord, gate9000Words);
 }
 
-void computeDsp(const DynSlot& slot, bool on, Cpar** p, uint16_t, float* w)
+void computeWords(bool on, Cpar** p, float* w)
 {
     const bool expander = p[5]->getIndex() == 1;
     w[17] = (float) (((double) p[0]->getValue() + 10.0 + (expander ? 2.0 : 0.0)) * 0.11512924 - 1.84206792);
@@ -301,35 +288,29 @@ void computeDsp(const DynSlot& slot, bool on, Cpar** p, uint16_t, float* w)
     w[26] = detectorCoefficient(p[4]->isOn() ? 0.02425 : 0.41);
     const float a = 0.442f * 0.125f * p[3]->getValue();
     w[27] = a < 0.01f ? 1.0f : detectorCoefficient(a);
+}
+
+void computeDsp(const DynSlot& slot, bool on, Cpar** p, uint16_t, float* w)
+{
+    computeWords(on, p, w);
     writeDynWords(slot, w, 16, 5);
     writeDynWords(slot, w, 26, 2);
 }
 
-const char* const presetText = "thr=-35,range=40,fast=0,hld=50,rel=800,mode=gate";
+const char* const presets[] = {"thr=-35,range=40,fast=0,hld=50,rel=800,mode=gate", nullptr};
 
-void applyPreset(Cdynamics* node)
-{
-    runDynPreset(node, presetText);
-}
-
-float gainReductionScale(float, float b)
-{
-    const float db = dBv(b);
-    return db < -20.0f ? 1.0f : db / -20.0f;
-}
 } // namespace gate9000
 
 namespace h241g
 {
 void defineParams(Cpar** params, int* next)
 {
-    defineThreshold(params, next, -80.0f);
-    defineSwitch(params, next, "slow", "SLOW");
+    defineDynParams(params, next, h241gParams);
 }
 
 void resetDsp(const DynSlot& slot, float* state)
 {
-    loadProgram(slot, state, h241gWords);
+    loadDynProgram(slot, state, firstWord, h241gWords);
 }
 
 void computeDsp(const DynSlot& slot, bool on, Cpar** p, uint16_t, float* w)
@@ -340,12 +321,7 @@ void computeDsp(const DynSlot& slot, bool on, Cpar** p, uint16_t, float* w)
     writeDynWords(slot, w, 23, 1);
 }
 
-const char* const presetText = "thr=-40,slow=0";
-
-void applyPreset(Cdynamics* node)
-{
-    runDynPreset(node, presetText);
-}
+const char* const presets[] = {"thr=-40,slow=0", nullptr};
 
 float gainReductionScale(float, float b)
 {

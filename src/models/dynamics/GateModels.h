@@ -7,74 +7,74 @@ namespace ae
 {
 namespace gate
 {
-/** The default preset, run on the node after a model change while not connected and at every reset. */
-extern const char* const presetText;
+/** The default preset texts, ended by a null. */
+extern const char* const presets[];
 void defineParams(ncl::Cpar** params, int* next);
 void resetDsp(const DynSlot& slot, float* state);
 void computeDsp(const DynSlot& slot, bool on, ncl::Cpar** params, uint16_t codes, float* state);
-void applyPreset(Cdynamics* node);
 float transferCurve(float inputDb, ncl::Cpar** params);
 float gainReductionScale(float a, float b);
 } // namespace gate
 
 namespace duck
 {
-/** The default preset, run on the node after a model change while not connected and at every reset. */
-extern const char* const presetText;
+/** The default preset texts, ended by a null. */
+extern const char* const presets[];
 void defineParams(ncl::Cpar** params, int* next);
 void resetDsp(const DynSlot& slot, float* state);
 void computeDsp(const DynSlot& slot, bool on, ncl::Cpar** params, uint16_t codes, float* state);
-void applyPreset(Cdynamics* node);
 float transferCurve(float inputDb, ncl::Cpar** params);
 int meterStateA(float a, float b);
 } // namespace duck
 
 namespace o88
 {
-/** The default preset, run on the node after a model change while not connected and at every reset. */
-extern const char* const presetText;
+/** The default preset texts, ended by a null. */
+extern const char* const presets[];
 void defineParams(ncl::Cpar** params, int* next);
 void resetDsp(const DynSlot& slot, float* state);
+/** The words computeDsp writes (6, 14 to 23 and 29 to 31), computed into state; the OVETA CHANNEL gate shares them. */
+void computeWords(bool on, ncl::Cpar** params, float* state);
 void computeDsp(const DynSlot& slot, bool on, ncl::Cpar** params, uint16_t codes, float* state);
-void applyPreset(Cdynamics* node);
 float gainReductionScale(float a, float b);
 } // namespace o88
 
 namespace gate9000
 {
-/** The default preset, run on the node after a model change while not connected and at every reset. */
-extern const char* const presetText;
+/** The default preset texts, ended by a null. */
+extern const char* const presets[];
+/** The MODE items. */
+inline constexpr const char* modeNames[] = {"GATE", "EXP"};
 void defineParams(ncl::Cpar** params, int* next);
 void resetDsp(const DynSlot& slot, float* state);
+/** The words computeDsp writes (16 to 20, 26 and 27), computed into state; the BRISA CHANNEL gate shares them. */
+void computeWords(bool on, ncl::Cpar** params, float* state);
 void computeDsp(const DynSlot& slot, bool on, ncl::Cpar** params, uint16_t codes, float* state);
-void applyPreset(Cdynamics* node);
-float gainReductionScale(float a, float b);
 } // namespace gate9000
 
 namespace h241g
 {
-/** The default preset, run on the node after a model change while not connected and at every reset. */
-extern const char* const presetText;
+/** The default preset texts, ended by a null. */
+extern const char* const presets[];
 void defineParams(ncl::Cpar** params, int* next);
 void resetDsp(const DynSlot& slot, float* state);
 void computeDsp(const DynSlot& slot, bool on, ncl::Cpar** params, uint16_t codes, float* state);
-void applyPreset(Cdynamics* node);
 float gainReductionScale(float a, float b);
 } // namespace h241g
 
 constexpr DynModelCallbacks gateCallbacks{gate::defineParams, gate::resetDsp,          gate::computeDsp,
-                                          gate::applyPreset,  gate::transferCurve,     meterStateGainBelow075,
+                                          applyRowPreset,     gate::transferCurve,     meterStateGainBelow075,
                                           meterStateNone,     gate::gainReductionScale};
 constexpr DynModelCallbacks duckCallbacks{duck::defineParams, duck::resetDsp,          duck::computeDsp,
-                                          duck::applyPreset,  duck::transferCurve,     duck::meterStateA,
+                                          applyRowPreset,     duck::transferCurve,     duck::meterStateA,
                                           meterStateNone,     gate::gainReductionScale};
 constexpr DynModelCallbacks o88Callbacks{o88::defineParams, o88::resetDsp,          o88::computeDsp,
-                                         o88::applyPreset,  flatCurveZero,          meterStateGainBelow075,
+                                         applyRowPreset,    flatCurveZero,          meterStateGainBelow075,
                                          meterStateNone,    o88::gainReductionScale};
-constexpr DynModelCallbacks gate9000Callbacks{
-    gate9000::defineParams, gate9000::resetDsp,     gate9000::computeDsp, gate9000::applyPreset,
-    flatCurveZero,          meterStateGainBelow075, meterStateNone,       gate9000::gainReductionScale};
+constexpr DynModelCallbacks gate9000Callbacks{gate9000::defineParams, gate9000::resetDsp,  gate9000::computeDsp,
+                                              applyRowPreset,         flatCurveZero,       meterStateGainBelow075,
+                                              meterStateNone,         gainReductionScale20};
 constexpr DynModelCallbacks h241gCallbacks{
-    h241g::defineParams, h241g::resetDsp,        h241g::computeDsp, h241g::applyPreset,
+    h241g::defineParams, h241g::resetDsp,        h241g::computeDsp, applyRowPreset,
     flatCurveZero,       meterStateGainBelow075, meterStateNone,    h241g::gainReductionScale};
 } // namespace ae

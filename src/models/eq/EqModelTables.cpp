@@ -1,13 +1,21 @@
 // The channel, aux and bus equaliser model tables and their "mdl" item lists, as constant data.
+#include "models/eq/BrandedEq.h"
 #include "models/eq/EqModelInfo.h"
 #include "models/eq/StandardEq.h"
 
 namespace
 {
-// The branded models carry their names and ids here; their callbacks join when those models are built.
-constexpr EqModelInfo namesOnly(const char* shortName, const char* longName, int id)
+using Define = decltype(EqModelInfo::defineParams);
+using Compute = decltype(EqModelInfo::computeCoefficients);
+using LoadDefaults = decltype(EqModelInfo::loadDefaults);
+using Response = decltype(EqModelInfo::responseDb);
+
+/** A model that emulates an analogue equaliser: its sections chain unless it says otherwise, and it listens to the
+    whole signal. */
+constexpr EqModelInfo branded(const char* shortName, const char* longName, int id, Define define, Compute compute,
+                              LoadDefaults defaults, Response response = brandedEq::cascadeResponseDb)
 {
-    return {shortName, longName, id, nullptr, nullptr, nullptr, nullptr, nullptr};
+    return {shortName, longName, id, define, compute, defaults, response, brandedEq::bandSolo};
 }
 
 constexpr EqModelInfo standardChannelRow{"STD",
@@ -28,33 +36,33 @@ constexpr EqModelInfo standardBusRow{"STD",
                                      standardEqBus::responseDb,
                                      standardEqBus::bandSolo};
 
+constexpr EqModelInfo brisaRow = branded("BRISA", "BRISA ANALOGUE", 1, brandedEq::brisa::defineParams,
+                                         brandedEq::brisa::computeCoefficients, brandedEq::brisa::loadDefaults);
+constexpr EqModelInfo o88Row = branded("O88", "OVETA 88 FORMANT", 2, brandedEq::o88::defineParams,
+                                       brandedEq::o88::computeCoefficients, brandedEq::o88::loadDefaults);
+constexpr EqModelInfo o84Row = branded("O84", "OVETA 84", 3, brandedEq::o84::defineParams,
+                                       brandedEq::o84::computeCoefficients, brandedEq::o84::loadDefaults);
+constexpr EqModelInfo g110Row = branded("G110", "GRAVO 110", 4, brandedEq::g110::defineParams,
+                                        brandedEq::g110::computeCoefficients, brandedEq::g110::loadDefaults);
+constexpr EqModelInfo norvoRow = branded("NORVO", "NORVO", 5, brandedEq::norvo::defineParams,
+                                         brandedEq::norvo::computeCoefficients, brandedEq::norvo::loadDefaults);
+// VANTA EQ4's six paths run in parallel on the channel's DSP.
+constexpr EqModelInfo vanta4Row =
+    branded("VANTA4", "VANTA EQ4", 6, brandedEq::vanta4::defineParams, brandedEq::vanta4::computeCoefficients,
+            brandedEq::vanta4::loadDefaults, brandedEq::parallelResponseDb);
+constexpr EqModelInfo taviRow = branded("TAVI", "TAVI 560 GEQ", 7, brandedEq::tavi::defineParams,
+                                        brandedEq::tavi::computeCoefficients, brandedEq::tavi::loadDefaults);
+
 constexpr EqModelInfo channelRows[] = {
-    standardChannelRow,
-    namesOnly("BRISA", "BRISA ANALOGUE", 1),
-    namesOnly("O88", "OVETA 88 FORMANT", 2),
-    namesOnly("O84", "OVETA 84", 3),
-    namesOnly("G110", "GRAVO 110", 4),
-    namesOnly("NORVO", "NORVO", 5),
-    namesOnly("VANTA4", "VANTA EQ4", 6),
+    standardChannelRow, brisaRow, o88Row, o84Row, g110Row, norvoRow, vanta4Row,
 };
 
 constexpr EqModelInfo auxRows[] = {
-    standardChannelRow,
-    namesOnly("BRISA", "BRISA ANALOGUE", 1),
-    namesOnly("O88", "OVETA 88 FORMANT", 2),
-    namesOnly("O84", "OVETA 84", 3),
-    namesOnly("G110", "GRAVO 110", 4),
-    namesOnly("NORVO", "NORVO", 5),
+    standardChannelRow, brisaRow, o88Row, o84Row, g110Row, norvoRow,
 };
 
 constexpr EqModelInfo busRows[] = {
-    standardBusRow,
-    namesOnly("BRISA", "BRISA ANALOGUE", 1),
-    namesOnly("O88", "OVETA 88 FORMANT", 2),
-    namesOnly("O84", "OVETA 84", 3),
-    namesOnly("G110", "GRAVO 110", 4),
-    namesOnly("NORVO", "NORVO", 5),
-    namesOnly("TAVI", "TAVI 560 GEQ", 7),
+    standardBusRow, brisaRow, o88Row, o84Row, g110Row, norvoRow, taviRow,
 };
 
 template <int N> struct NameList

@@ -17,7 +17,8 @@ float EqResponseCache::point(int k) const
 
 float EqResponseCache::interpolate(float position) const
 {
-    const float x = position * (float) pointCount;
+    // A position below the graph, or one that is not a number, reads the first point; past the table nothing is read.
+    const float x = (position > 0.0f ? std::min(position, 1.0f) : 0.0f) * (float) pointCount;
     const int i = (int) x;
     const int j = std::clamp(i, 0, pointCount - 1);
     const juce::SpinLock::ScopedLockType guard(lock);

@@ -23,8 +23,8 @@ public:
 
     /**
         The response at a graph position 0..1 (frequency 20 * 1000^position Hz), linearly interpolated between the
-        points; positions from 499/500 on give the last point. When dirty, evaluate(freqHz) -> dB is called once
-        per point first.
+        points; positions from 499/500 on give the last point, positions below 0 and positions that are not numbers
+        the first. When dirty, evaluate(freqHz) -> dB is called once per point first.
     */
     template <typename Evaluate> float valueAt(float position, Evaluate&& evaluate)
     {

@@ -3,10 +3,12 @@
 // Every design reads the engine driver's clock at each call, so coefficients follow a sample-rate change at once.
 #pragma once
 
-/** The driver's sample clock as the designs see it. */
+/** The driver's sample clock as the designs and the models see it. */
 struct SampleClock
 {
     float fs;
+    /** 1 / fs, as the driver stores it. */
+    float period;
     /** pi / fs, as the driver stores it. */
     float phaseStep;
 };

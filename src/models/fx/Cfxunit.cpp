@@ -4,6 +4,7 @@
 #include "models/MeterSubscription.h"
 #include "models/MidiFeedback.h"
 #include "models/dspblocks/FxDspBlock.h"
+#include "ncl/Croot.h"
 
 #include <algorithm>
 #include <cstring>
@@ -126,6 +127,11 @@ ncl::Cpar* Cfxunit::keyParameter(int which) const
 
 void Cfxunit::onChange(uint16_t code)
 {
+    const int source = ncl::currentWriteSource();
+    if (source >= 1 && source <= ncl::Croot::maxSinks)
+        consoleCodes.fetch_or(code);
+    else
+        consoleCodes.fetch_and((uint16_t) ~code);
     if ((code & codeSource) != 0)
         requestAttach();
     if ((code & codeModel) != 0)

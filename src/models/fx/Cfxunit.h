@@ -77,6 +77,9 @@ public:
     bool isPremiumModel(int row = -1) const;
     /** The generic parameter named by the current row's first (which = 0) or second key parameter, or null. */
     ncl::Cpar* keyParameter(int which) const;
+    /** True when the last write of a parameter with this change code came from a change sink (the console) and
+        not from the editor. A model's update asks it so as not to answer the console's own writes. */
+    bool lastWriteFromConsole(uint16_t code) const { return code != 0 && (consoleCodes.load() & code) == code; }
     /** The current row's mix type. */
     int mixType() const { return currentRow().mixType; }
     const FxModelInfo& currentRow() const;
@@ -137,6 +140,7 @@ private:
     ncl::Cpar* params[paramCount] = {};
 
     std::atomic<int> currentModelId{0};
+    std::atomic<uint16_t> consoleCodes{0};
     std::atomic<int> modelChangeCountdown{0};
     uint32_t programWords[programShadowWords] = {};
     uint32_t coefficientWords[coefficientShadowWords] = {};

@@ -4,6 +4,7 @@
 #include "models/dspblocks/FxDspBlock.h"
 #include "models/filters/FilterMath.h"
 #include "models/fx/Cfxunit.h"
+#include "models/fx/FxParamSpec.h"
 
 namespace externalLoop
 {
@@ -41,6 +42,14 @@ enum Param
     paramLatency,
     paramTrim
 };
+
+constexpr fxParams::Spec specs[] = {
+    fxParams::listWithLongNames("egrp", "EXT GRP", codeSource, groupNames),
+    fxParams::integer("ein", "EXT IN", codeSource, 1, 64),
+    fxParams::listWithLongNames("emode", "EXT MODE", codeMode, modeNames),
+    fxParams::integer("lat", "LATENCY", codeLatency, 0, 800),
+    fxParams::linear("trim", "TRIM", codeTrim | ncl::unitDb, -18.0f, 18.0f, -0.1f, "%+.1f", 0.0f),
+};
 } // namespace
 
 int sourceNumber(int group, int ein)
@@ -49,17 +58,6 @@ int sourceNumber(int group, int ein)
         return 0;
     const int k = ein - 1;
     return k >= 0 && k < groups[group].inputs ? groups[group].firstSource + k : 0;
-}
-
-void defineParams(ncl::Cpar** params, int* next)
-{
-    ncl::Cpar** p = params + *next;
-    p[paramGroup]->defineEnum("egrp", "EXT GRP", codeSource, groupCount, groupNames, true);
-    p[paramInput]->defineInt("ein", "EXT IN", codeSource, 1, 64);
-    p[paramMode]->defineEnum("emode", "EXT MODE", codeMode, 3, modeNames, true);
-    p[paramLatency]->defineInt("lat", "LATENCY", codeLatency, 0, 800);
-    p[paramTrim]->defineLin("trim", "TRIM", codeTrim | ncl::unitDb, -18.0f, 18.0f, -0.1f, "%+.1f", 0.0f);
-    *next += 5;
 }
 
 void dspInit(ae::Cfxunit&, uint32_t*, uint32_t*, uint32_t*) {}
@@ -82,8 +80,5 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t*,
     }
 }
 
-void applyPreset(ncl::Cpar**, ae::Cfxunit* unit)
-{
-    unit->execText("egrp=OFF,ein=1,emode=ST,lat=45,trim=0");
-}
+const fxParams::ModelDefinition definition = fxParams::modelDefinition(specs, "egrp=OFF,ein=1,emode=ST,lat=45,trim=0");
 } // namespace externalLoop

@@ -2,6 +2,9 @@
 // console, with a channel mode, a latency and a trim.
 #pragma once
 
+#include "models/fx/FxModelCallbacks.h"
+#include "models/fx/FxParamSpec.h"
+
 #include <cstdint>
 
 namespace ncl
@@ -21,10 +24,10 @@ constexpr int groupCount = 12;
 /** The source-table number of input ein (1 based) of source group, or 0 when the group has no such input. */
 int sourceNumber(int group, int ein);
 
-void defineParams(ncl::Cpar** params, int* next);
+extern const fxParams::ModelDefinition definition;
 void dspInit(ae::Cfxunit& unit, uint32_t* programShadow, uint32_t* coefficientShadow, uint32_t* pairShadow);
 /** Copies the return source into "$esrc" and the mode into "$emode", and writes latency and output gain. */
 void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* programShadow,
                uint32_t* coefficientShadow, uint32_t* pairShadow);
-void applyPreset(ncl::Cpar** params, ae::Cfxunit* unit);
+constexpr FxModelCallbacks model = fxParams::modelCallbacks<definition>(dspInit, dspUpdate);
 } // namespace externalLoop

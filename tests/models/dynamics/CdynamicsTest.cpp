@@ -6,6 +6,7 @@
 #include "support/RecordingDriver.h"
 #include "support/SeamRecorders.h"
 
+#include <algorithm>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <set>
@@ -26,6 +27,13 @@ TEST(DynCatalogueTest, RowsCarryUniqueIdsValidKnobsAndTheirPlaces)
         const DynModelInfo& info = dynModelInfo(row);
         ASSERT_NE(info.shortName, nullptr);
         ASSERT_NE(info.longName, nullptr);
+        ASSERT_NE(info.presets, nullptr);
+        const DynModelCallbacks& c = info.callbacks;
+        for (const void* callback :
+             {(const void*) c.defineParams, (const void*) c.resetDsp, (const void*) c.computeDsp,
+              (const void*) c.applyPreset, (const void*) c.transferCurve, (const void*) c.meterStateA,
+              (const void*) c.meterStateB, (const void*) c.gainReductionScale})
+            EXPECT_NE(callback, nullptr) << row;
         ids.insert(info.modelId);
         for (int knob : info.mainKnobs)
             EXPECT_TRUE(knob >= -1 && knob < dynParamCount) << row;
@@ -81,6 +89,8 @@ TEST(DynCatalogueTest, CapabilityFlagsFollowTheRow)
         EXPECT_EQ(dynRowUsesKey(c.row), c.key) << c.row;
         EXPECT_EQ(dynRowOffersKeyFilter(c.row), c.keyFilter) << c.row;
         EXPECT_EQ(dynRowIgnoresCrossover(c.row), c.ignoresXover) << c.row;
+        // The three-band compressor keeps the crossover node out of the area its band split fills.
+        EXPECT_EQ(dynRowOwnsCrossoverArea(c.row), c.ignoresXover || c.row == 32) << c.row;
     }
 }
 
@@ -186,23 +196,49 @@ TEST(CdynamicsTest, AuxListIndexSelectsTheRightRowAndModelId)
     EXPECT_EQ(aux.block.modelWord[dynSlotAux], 13);
 }
 
-TEST(CdynamicsTest, ModelNotBuiltYetRetypesToNothingAndWritesNoWords)
+TEST(CdynamicsTest, EveryOfferedModelLoadsItsProgramThenWritesInsideTheSlotsAreas)
 {
     ConnectedScope offline(false);
-    DynStrip s(nullptr, dynSlotAux, 1);
-    s.selectRow(13);
-    s.block.clearLog();
+    for (int slot = 0; slot < dynSlotTypeCount; ++slot)
+    {
+        const DynModelList& list = dynModelList(slot);
+        for (int k = 0; k < list.count; ++k)
+        {
+            const int row = list.rows[k];
+            const DynModelInfo& info = dynModelInfo(row);
+            SCOPED_TRACE(std::string(info.shortName) + " in slot " + std::to_string(slot));
+            DynStrip s(nullptr, slot, 2);
+            s.dyn.getOn().setIndex(1);
+            s.selectRow(row);
 
-    s.dyn.getModel().setIndex(5); // WAVE, row 8
-    s.dyn.onUpdate(5);
-    EXPECT_EQ(s.dyn.currentRow(), 8);
-    for (int i = 0; i < dynParamCount; ++i)
-        EXPECT_FALSE(s.dyn.getParam(i).isVisible());
-    EXPECT_TRUE(s.block.writes.empty());
-    EXPECT_EQ(s.block.modelWords, std::vector<int>{-1});
-    EXPECT_FLOAT_EQ(s.dyn.transferCurve(-20.0f), 0.0f);
-    EXPECT_TRUE(s.dyn.usesKey());
-    EXPECT_FALSE(s.dyn.ignoresCrossover());
+            // Keys of the model's parameters are unique; the rest of the 19 are hidden.
+            std::set<std::string> keys;
+            int visible = 0;
+            for (int i = 0; i < dynParamCount; ++i)
+                if (s.dyn.getParam(i).isVisible())
+                {
+                    ++visible;
+                    EXPECT_TRUE(keys.insert(s.dyn.getParam(i).getName()).second) << s.dyn.getParam(i).getName();
+                }
+            EXPECT_EQ(keys.size(), (size_t) visible);
+            EXPECT_GT(visible, 0);
+
+            ASSERT_FALSE(s.block.writes.empty());
+            const auto& load = s.block.writes.front();
+            EXPECT_TRUE(load.load);
+            EXPECT_FALSE(load.crossoverArea);
+            EXPECT_TRUE(load.offset == 5 || load.offset == 6) << load.offset;
+            for (const auto& w : s.block.writes)
+            {
+                EXPECT_GE(w.offset, 0);
+                EXPECT_LE(w.offset + w.count, w.crossoverArea ? 10 : dynStateSize);
+                EXPECT_FALSE(w.crossoverArea && slot == dynSlotAux);
+            }
+            EXPECT_EQ(std::count_if(s.block.writes.begin(), s.block.writes.end(), [](const auto& w) { return w.load; }),
+                      1);
+            EXPECT_EQ(s.block.modelWord[slot], info.modelId);
+        }
+    }
 }
 
 TEST(CdynamicsTest, UpdateCodesChooseWhatIsRewritten)
@@ -425,11 +461,11 @@ TEST(CdynamicsTest, UnderARunningTreeAModelChangeReachesTheBlockAndTheKeyFilter)
     root.waitIdle();
     EXPECT_LT(s.keyFilter.filterResponseDb(100.0), -20.0f);
 
-    // A model without a key signal flattens the stored key section through the announced "type".
+    // A model without a key signal (DS902, id 8) flattens the stored key section through the announced "type".
     s.dyn.getModel().setIndex(5);
     root.waitIdle();
     EXPECT_FLOAT_EQ(s.keyFilter.filterResponseDb(100.0), 0.0f);
-    EXPECT_EQ(s.block.modelWord[dynSlotGate], -1);
+    EXPECT_EQ(s.block.modelWord[dynSlotGate], 8);
     root.stop();
 }
 } // namespace

@@ -16,19 +16,10 @@ constexpr int rowComp = 13;
 constexpr int rowExp = 14;
 constexpr int rowK160 = 15;
 
-class CompressorModelsTest : public ::testing::Test
+class CompressorModelsTest : public zarn::test::DynModelTest
 {
 protected:
-    zarn::test::ScopedSampleRate rate{48000.0f};
-    zarn::test::ConnectedScope offline{false};
-    DynStrip s{nullptr, dynSlotBus, 3};
-
-    void set(const char* text)
-    {
-        ASSERT_EQ(s.dyn.execText(text), 0) << text;
-        s.dyn.onUpdate(6);
-    }
-    float word(int k) const { return s.block.wordAt(dynSlotBus, k); }
+    CompressorModelsTest() : DynModelTest(dynSlotBus) {}
 };
 
 TEST_F(CompressorModelsTest, HardKneeCurves)

@@ -1,13 +1,13 @@
-// Every built model's default preset applies cleanly in every place that offers it and leaves each named parameter
-// at the nearest value its definition allows.
+// Every row's default preset, taken from its catalogue record, applies cleanly in every place that offers the row
+// and leaves each named parameter at the nearest value its definition allows.
 #include "DynTestSupport.h"
-#include "models/dynamics/CompressorModels.h"
-#include "models/dynamics/GateModels.h"
+#include "ncl/ParItems.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
-#include <map>
 #include <string>
+#include <vector>
 
 using namespace ae;
 
@@ -19,20 +19,41 @@ bool sameIgnoringCase(const std::string& a, const std::string& b)
            std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return std::tolower(x) == std::tolower(y); });
 }
 
-// The grid point of a numeric definition nearest to v, worked out from the kind's law.
-float nearestGridValue(const ncl::Cpar& p, float v)
+// A number of the text language: "k" inside or after the digits is the thousands point ("5k" 5000, "5k7" 5700).
+float parseNumber(const std::string& text)
 {
-    if (p.getKind() == ncl::kindLog)
-    {
-        const float steps = std::round(std::log(v / p.getMinimum()) / p.getStep());
-        return p.getMinimum() * std::exp(steps * p.getStep());
-    }
-    return p.getMinimum() + std::round((v - p.getMinimum()) / p.getStep()) * p.getStep();
+    const size_t k = text.find_first_of("kK");
+    if (k == std::string::npos)
+        return std::stof(text);
+    const float whole = std::stof(text.substr(0, k)) * 1000.0f;
+    const std::string rest = text.substr(k + 1);
+    return rest.empty() ? whole : whole + std::stof("0." + rest) * 1000.0f;
 }
 
-void expectAtPresetValue(const ncl::Cpar& p, const std::string& text, int row)
+// The step of a lin or log definition nearest to v, held inside the range, and its value by the kind's law.
+float nearestStepValue(const ncl::Cpar& p, float v)
 {
-    SCOPED_TRACE(std::string(dynModelInfo(row).shortName) + "." + p.getName() + "=" + text);
+    const int last = p.getSteps() - 1;
+    if (p.getKind() == ncl::kindLog)
+    {
+        const int i = std::clamp((int) std::lround(std::log(v / p.getMinimum()) / p.getStep()), 0, last);
+        return p.getMinimum() * std::exp((float) i * p.getStep());
+    }
+    const int i = std::clamp((int) std::lround((v - p.getMinimum()) / p.getStep()), 0, last);
+    return p.getMinimum() + (float) i * p.getStep();
+}
+
+// The list value nearest to v, the first on a tie.
+float nearestListValue(const ncl::Cpar& p, float v)
+{
+    const std::vector<float> items = ncl::numberItems(p);
+    return *std::min_element(items.begin(), items.end(),
+                             [v](float a, float b) { return std::abs(a - v) < std::abs(b - v); });
+}
+
+void expectAtPresetValue(const ncl::Cpar& p, const std::string& text)
+{
+    SCOPED_TRACE(std::string(p.getName()) + "=" + text);
     EXPECT_TRUE(p.isVisible());
     switch (p.getKind())
     {
@@ -40,56 +61,78 @@ void expectAtPresetValue(const ncl::Cpar& p, const std::string& text, int row)
             EXPECT_TRUE(sameIgnoringCase(p.getText(false), text)) << p.getText(false);
             break;
         case ncl::kindFenum:
+            EXPECT_FLOAT_EQ(p.getValue(), nearestListValue(p, parseNumber(text)));
+            break;
         case ncl::kindInt:
-            EXPECT_FLOAT_EQ(p.getValue(), std::stof(text));
+            EXPECT_FLOAT_EQ(p.getValue(), parseNumber(text));
             break;
         case ncl::kindLin:
         case ncl::kindLog:
-            EXPECT_NEAR(p.getValue(), nearestGridValue(p, std::stof(text)), 1e-4f * std::max(1.0f, p.getValue()));
+        {
+            const float expected = nearestStepValue(p, parseNumber(text));
+            EXPECT_NEAR(p.getValue(), expected, 1e-4f * std::max(1.0f, std::abs(expected)));
             break;
+        }
         default:
             ADD_FAILURE() << "unexpected kind " << p.getKind();
     }
 }
 
-TEST(DynPresetTest, EveryBuiltPresetAppliesAndSnapsEachNamedParameter)
+// Runs one preset text on the node and checks the status and each item it names.
+void expectTextApplies(Cdynamics& node, const std::string& text)
 {
-    const std::map<int, const char*> presets = {
-        {0, gate::presetText},  {1, duck::presetText},  {2, o88::presetText},       {3, gate9000::presetText},
-        {4, h241g::presetText}, {13, comp::presetText}, {14, expander::presetText}, {15, k160::presetText}};
+    EXPECT_EQ(node.execText(text.c_str()), 0) << text;
+    size_t at = 0;
+    while (at < text.size())
+    {
+        const size_t end = std::min(text.find(',', at), text.size());
+        const std::string item = text.substr(at, end - at);
+        const size_t eq = item.find('=');
+        const std::string key = item.substr(0, eq);
+        auto* child = node.findChild(key.c_str());
+        ASSERT_NE(child, nullptr) << "no parameter " << key;
+        ASSERT_NE(child->asPar(), nullptr);
+        expectAtPresetValue(*child->asPar(), item.substr(eq + 1));
+        at = end + 1;
+    }
+}
 
+TEST(DynPresetTest, EveryRowsPresetAppliesAndSnapsEachNamedParameter)
+{
     zarn::test::ConnectedScope offline(false);
     for (int row = 0; row < dynModelRowCount; ++row)
     {
         const DynModelInfo& info = dynModelInfo(row);
-        if (info.callbacks.applyPreset == nullptr)
-            continue;
-        ASSERT_EQ(presets.count(row), 1u) << "no preset text known for row " << row;
-        const std::string text = presets.at(row);
+        SCOPED_TRACE(info.shortName);
+        ASSERT_NE(info.presets, nullptr);
+        ASSERT_NE(info.presets[0], nullptr);
 
+        bool offered = false;
         for (int slot = 0; slot < dynSlotTypeCount; ++slot)
         {
             if (info.available[slot] != 1)
                 continue;
+            offered = true;
+            SCOPED_TRACE("slot " + std::to_string(slot));
             zarn::test::DynStrip s(nullptr, slot, 0);
             s.selectRow(row);
             ASSERT_EQ(s.dyn.currentRow(), row);
+            EXPECT_EQ(info.callbacks.applyPreset(&s.dyn), 0);
+            for (const char* const* text = info.presets; *text != nullptr; ++text)
+                expectTextApplies(s.dyn, *text);
+        }
 
-            // The model change ran the preset; the same text run again must report no error.
-            size_t at = 0;
-            while (at < text.size())
-            {
-                const size_t end = std::min(text.find(',', at), text.size());
-                const std::string item = text.substr(at, end - at);
-                const size_t eq = item.find('=');
-                const std::string key = item.substr(0, eq);
-                auto* child = s.dyn.findChild(key.c_str());
-                ASSERT_NE(child, nullptr) << info.shortName << " has no " << key;
-                ASSERT_NE(child->asPar(), nullptr);
-                expectAtPresetValue(*child->asPar(), item.substr(eq + 1), row);
-                at = end + 1;
-            }
-            EXPECT_EQ(s.dyn.execText(text.c_str()), 0) << info.shortName << " slot " << slot;
+        // A row no place offers still carries a working preset: define its parameters on a node directly.
+        if (!offered)
+        {
+            zarn::test::DynStrip s(nullptr, dynSlotBus, 0);
+            ncl::Cpar* params[dynParamCount];
+            for (int i = 0; i < dynParamCount; ++i)
+                params[i] = &s.dyn.getParam(i);
+            int next = 0;
+            info.callbacks.defineParams(params, &next);
+            for (const char* const* text = info.presets; *text != nullptr; ++text)
+                expectTextApplies(s.dyn, *text);
         }
     }
 }

@@ -8,9 +8,11 @@
 #include "models/dynamics/DynamicsBlockPort.h"
 #include "models/filters/Biquad.h"
 #include "support/ConnectedScope.h"
+#include "support/RecordingDriver.h"
 
 #include <cstring>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
@@ -52,6 +54,10 @@ public:
         mixes.push_back({on, mix, gainDb});
         lastMixSlot = slotType;
     }
+    void writeWarmthMix(int slotType, const float* words) override
+    {
+        warmthMixes.emplace_back(words, words + (isChannel(slotType) ? 3 : 4));
+    }
     void writeDynamicsWords(int slotType, const float* data, bool crossoverArea, int offset, int count,
                             bool load) override
     {
@@ -70,6 +76,12 @@ public:
     float* keySection(int slotType) override { return keySections[slotType]; }
     float* crossoverSection() override { return xover; }
 
+    float xoverWordAt(int slotType, int k) const
+    {
+        float f;
+        std::memcpy(&f, &xoverArea[slotType][k], sizeof f);
+        return f;
+    }
     float wordAt(int slotType, int k) const
     {
         float f;
@@ -78,9 +90,12 @@ public:
     }
     int32_t intAt(int slotType, int k) const { return (int32_t) words[slotType][k]; }
 
+    static bool isChannel(int slotType) { return slotType == ae::dynSlotGate || slotType == ae::dynSlotChannel; }
+
     void clearLog()
     {
         writes.clear();
+        warmthMixes.clear();
         mixes.clear();
         modelWords.clear();
     }
@@ -91,6 +106,7 @@ public:
     std::vector<int> modelWords;
     std::vector<Write> writes;
     std::vector<Mix> mixes;
+    std::vector<std::vector<float>> warmthMixes;
     int lastMixSlot = -1;
     int keySource[4] = {-9, -9, -9, -9};
     int keyTap[4] = {-9, -9, -9, -9};
@@ -132,5 +148,53 @@ struct DynStrip
     ae::Cdynamics dyn;
     ae::Cdynsidechain keyFilter;
     std::unique_ptr<ae::Ccompxover> crossover;
+};
+
+/** A model's callbacks run directly on a slot, for rows no place offers and for places a row is not offered in. */
+struct DirectModel
+{
+    DirectModel(int row, int slotType) : info(ae::dynModelInfo(row)), slot{slotType, 0, &block}
+    {
+        for (int i = 0; i < ae::dynParamCount; ++i)
+            params[i] = &holder.dyn.getParam(i);
+        int next = 0;
+        info.callbacks.defineParams(params, &next);
+        info.callbacks.resetDsp(slot, state);
+    }
+
+    /** Runs a text on the parameters, then the model's computation. */
+    void set(const char* text, bool on)
+    {
+        ASSERT_EQ(holder.dyn.execText(text), 0) << text;
+        info.callbacks.computeDsp(slot, on, params, 2, state);
+    }
+
+    const ae::DynModelInfo& info;
+    DynStrip holder{nullptr, ae::dynSlotBus, 0};
+    FakeDynamicsBlock block;
+    ae::DynSlot slot;
+    ncl::Cpar* params[ae::dynParamCount] = {};
+    float state[ae::dynStateSize] = {};
+};
+
+/** A model test at 48 kHz, offline, on one strip of the given slot type; set() runs a text and the update. */
+class DynModelTest : public ::testing::Test
+{
+protected:
+    explicit DynModelTest(int slotType = ae::dynSlotChannel) : s(nullptr, slotType, 0) {}
+
+    void set(const char* text)
+    {
+        ASSERT_EQ(s.dyn.execText(text), 0) << text;
+        s.dyn.onUpdate(6);
+    }
+    float word(int k) const { return s.block.wordAt(s.dyn.getSlotType(), k); }
+    uint32_t bits(int k) const { return s.block.words[s.dyn.getSlotType()][k]; }
+    /** The value the model keeps in its state for word k, sent or not. */
+    float stateWord(int k) const { return s.dyn.getModelState().words[k]; }
+
+    ScopedSampleRate rate{48000.0f};
+    ConnectedScope offline{false};
+    DynStrip s;
 };
 } // namespace zarn::test

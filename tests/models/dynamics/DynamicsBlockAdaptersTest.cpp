@@ -84,4 +84,45 @@ TEST(DynamicsBlockAdaptersTest, KeyAndCrossoverSectionsAreTheBlocksOwn)
     channelPort.setKeySource(dynSlotChannel, -1, 2);
     EXPECT_EQ(channel.routing[1].keyWord, 0);
 }
+
+TEST(DynamicsBlockAdaptersTest, WarmthMixReachesTheBusBlockAtTheModelChange)
+{
+    // The bus block takes the warmth words only while the warmth program runs, so the model word goes first.
+    zarn::test::RecordingDriver driver;
+    zarn::test::ScopedDriver use(driver);
+    zarn::test::ConnectedScope offline(false);
+    BusDspBlock bus(BusDspBlock::bus, 5, &driver);
+    BusDynamicsPort port(bus);
+    ncl::Cnode strip(nullptr, "strip", nullptr, 0);
+    Cdynamics dyn(&strip, dynSlotBus, 5, &port);
+    dyn.getModel().setIndex(12); // WARM
+    ASSERT_EQ(dyn.execText("on=1,wmix=60"), 0);
+    driver.clear();
+    dyn.onUpdate(7);
+
+    const uint32_t mix = (uint32_t) bus.levelBase + 2;
+    const float* words = dyn.getModelState().words;
+    ASSERT_TRUE(driver.floatAt(mix).has_value());
+    EXPECT_FLOAT_EQ(*driver.floatAt(mix), words[21]);
+    EXPECT_FLOAT_EQ(*driver.floatAt(mix + 2), words[26]);
+    EXPECT_NEAR(*driver.floatAt(mix), 0.4f, 1e-6f);
+
+    // A later mix or gain change leaves the warmth model's words in place.
+    dyn.getGain().setValue(6.0f);
+    dyn.onUpdate(4);
+    EXPECT_FLOAT_EQ(*driver.floatAt(mix + 2), words[26]);
+}
+
+TEST(DynamicsBlockAdaptersTest, AuxPortDropsCrossoverAreaWrites)
+{
+    zarn::test::RecordingDriver driver;
+    zarn::test::ScopedDriver use(driver);
+    AuxDspBlock aux(2, &driver);
+    AuxDynamicsPort port(aux);
+    const float section[5] = {1, 2, 3, 4, 5};
+    port.writeDynamicsWords(dynSlotAux, section, true, 0, 5, false);
+    EXPECT_TRUE(driver.writesTo(auxDynamicsArea + 64 * 2).empty());
+    port.writeDynamicsWords(dynSlotAux, section, false, 0, 5, false);
+    EXPECT_FALSE(driver.writesTo(auxDynamicsArea + 64 * 2).empty());
+}
 } // namespace

@@ -19,20 +19,7 @@ constexpr int rowO88 = 2;
 constexpr int row9000G = 3;
 constexpr int rowH241G = 4;
 
-class GateModelsTest : public ::testing::Test
-{
-protected:
-    zarn::test::ScopedSampleRate rate{48000.0f};
-    zarn::test::ConnectedScope offline{false};
-    DynStrip s{nullptr, dynSlotChannel, 0};
-
-    void set(const char* text)
-    {
-        ASSERT_EQ(s.dyn.execText(text), 0) << text;
-        s.dyn.onUpdate(6);
-    }
-    float word(int k) const { return s.block.wordAt(dynSlotChannel, k); }
-};
+using GateModelsTest = zarn::test::DynModelTest;
 
 TEST_F(GateModelsTest, StaticCurves)
 {

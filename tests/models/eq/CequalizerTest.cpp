@@ -153,10 +153,11 @@ TEST(CequalizerTest, ModelChangeOfflineRetypesAndLoadsDefaults)
     rig.channel.modelParam()->setIndex(3);
     EXPECT_EQ(rig.channel.modelId(), 3);
     EXPECT_EQ(rig.channel.getModelChangeCountdown(), 3);
-    // The branded model's parameters are not built: every slot is a hidden "n/a" and the dump skips them.
+    // OVETA 84 takes the first eight slots with its preset; the rest are hidden "n/a" slots that the dump skips.
     for (int i = 0; i < rig.channel.getBandSlots(); ++i)
-        EXPECT_FALSE(rig.channel.band(i)->isVisible());
+        EXPECT_EQ(rig.channel.band(i)->isVisible(), i < 8) << i;
     EXPECT_EQ(rig.channel.findChild("2g"), nullptr);
+    EXPECT_STREQ(EqTestRig::par(rig.channel, "mf").getText(false), "1k6");
     EXPECT_EQ(dump(rig.channel).find("n/a"), std::string::npos);
     EXPECT_FLOAT_EQ(rig.channel.mixParam()->getValue(), 100.0f);
     EXPECT_FALSE(rig.channel.soloParam()->isOn());

@@ -35,6 +35,23 @@ TEST(EqResponseCacheTest, PointsInterpolateBetweenTheirFrequencies)
     EXPECT_EQ(evaluations, 2 * EqResponseCache::pointCount);
 }
 
+TEST(EqResponseCacheTest, PositionsOffTheGraphReadTheNearerEndAndNeverPastTheTable)
+{
+    EqResponseCache cache;
+    auto frequency = [](float f) { return f; };
+    cache.valueAt(0.0f, frequency);
+    const float first = cache.point(0);
+    const float last = cache.point(EqResponseCache::pointCount - 1);
+    const struct
+    {
+        float position;
+        float expected;
+    } cases[] = {{-0.5f, first}, {-1.0e30f, first}, {-INFINITY, first},
+                 {NAN, first},   {1.0e30f, last},   {INFINITY, last}};
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(cache.valueAt(c.position, frequency), c.expected) << c.position;
+}
+
 TEST(EqResponseCacheTest, ReaderNeverSeesAHalfWrittenCurve)
 {
     EqResponseCache cache;

@@ -215,9 +215,12 @@ TEST(CfxTest, ModelChangeMutesStopsAndArmsTheCountdown)
         const FxDspBlock& block = *rig.blocks[(size_t) u];
         rig.rate.driver.clear();
         unit.model().setIndex(rowGraphicEq - (u == 8 ? 26 : 0));
+        // The update that follows writes the model's coefficients; the slot's own words come first.
+        rig.settle();
         std::vector<uint32_t> addresses;
         for (const auto& w : rig.rate.driver.writes)
-            addresses.push_back(w.address);
+            if (w.address - block.coefficientAddress() >= (uint32_t) FxDspBlock::coefficientWords)
+                addresses.push_back(w.address);
         const uint32_t dsp = 0x1000000u * (uint32_t) block.getDsp();
         const uint32_t run = 0x20E0820u + (uint32_t) block.getSlot() + dsp;
         const uint32_t latency = 0x20C0CBEu + (uint32_t) block.getSlot() + dsp;
@@ -280,8 +283,10 @@ TEST(CfxTest, CountdownInitialisesThenRunsTheSlot)
     rig.choose(small, rowGraphicEq - 26);
     rig.rate.driver.clear();
     small.countdownTick();
-    small.countdownTick();
     EXPECT_TRUE(rig.rate.driver.writes.empty());
+    small.countdownTick(); // the 2nd initialises: the GEQ update writes its coefficients, the slot is not run yet
+    EXPECT_EQ(rig.rate.driver.writesCovering(rig.blocks[12]->coefficientAddress()).size(), 1u);
+    EXPECT_TRUE(rig.rate.driver.writesCovering(0x30E0820u + 4u).empty());
     small.countdownTick();
     EXPECT_EQ(rig.rate.driver.wordAt(0x30E0820u + 4u), 15u);
 }

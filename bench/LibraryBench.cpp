@@ -1,0 +1,95 @@
+// Benchmarks of the library's snapshot documents: a full snapshot saved and loaded, and its size against the
+// snapshot limits (pool and text buffer).
+#include "ae/CaudioEngine.h"
+#include "ae/Cchannel.h"
+#include "engine/EngineStart.h"
+#include "library/DocumentFrame.h"
+#include "library/SnapshotLoad.h"
+#include "library/SnapshotSave.h"
+#include "support/ConsoleLines.h"
+#include "support/ScopedHome.h"
+
+#include <benchmark/benchmark.h>
+#include <juce_core/juce_core.h>
+
+namespace
+{
+/** A started engine with HOME and the documents in a folder of their own, its console lines swallowed. */
+class BenchEngine
+{
+public:
+    BenchEngine()
+    {
+        EngineStartOptions options;
+        options.snapshotPeriodMs = 1000000;
+        startEngine(options);
+    }
+
+    ~BenchEngine() { stopEngine(); }
+
+    /** Saves the state as it is now with every strip named after variant, so that two files differ everywhere. */
+    juce::File saveNamed(int variant)
+    {
+        for (auto* strip : audioEngine->strips)
+        {
+            strip->name->setFromText(juce::String::formatted("V%d STRIP %d", variant, strip->stripNumber).toRawUTF8());
+            strip->fdr->setValue(variant == 0 ? -20.0f : 0.0f);
+        }
+        audioEngine->waitIdle();
+        const auto file = home.folder.getChildFile("snapshot" + juce::String(variant) + ".snap");
+        saveSnapshotFile(file, nullptr, SnapshotSaveKind::NewFile);
+        return file;
+    }
+
+private:
+    zarn::test::ScopedHome home{"zarn-library-bench"};
+    zarn::test::ConsoleLines quiet;
+};
+
+void reportSize(benchmark::State& state, const juce::File& file)
+{
+    juce::MemoryBlock bytes;
+    file.loadFileAsData(bytes);
+    const auto& limits = getDocumentLimits(DocumentKind::snapshot);
+    ncl::JsonDocument document(limits.pool);
+    const bool parsed = parseDocument(document, bytes) == ncl::JsonDocument::ParseResult::ok;
+    state.counters["text_bytes"] = (double) bytes.getSize();
+    state.counters["text_limit"] = (double) (limits.textBuffer - 1);
+    state.counters["pool_bytes"] = (double) document.memoryUsage();
+    state.counters["pool_limit"] = (double) limits.pool;
+    if (!parsed || bytes.getSize() >= limits.textBuffer)
+        state.SkipWithError("the full snapshot does not fit the snapshot limits");
+}
+
+// A new file of the whole state: export, pretty text and the write through a temporary file.
+void BM_SnapshotSave(benchmark::State& state)
+{
+    juce::ScopedJuceInitialiser_GUI juce;
+    BenchEngine engine;
+    const auto file = engine.saveNamed(0);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(saveSnapshotFile(file, nullptr, SnapshotSaveKind::NewFile));
+    reportSize(state, file);
+}
+BENCHMARK(BM_SnapshotSave)->Unit(benchmark::kMillisecond);
+
+// A full snapshot read, parsed, upgraded and applied, alternating between two files that differ in every strip so
+// that each load changes values; argument 0 the scoped load (no scope: everything), 1 the restore.
+void BM_SnapshotLoad(benchmark::State& state)
+{
+    juce::ScopedJuceInitialiser_GUI juce;
+    BenchEngine engine;
+    const juce::File files[] = {engine.saveNamed(0), engine.saveNamed(1)};
+    const auto mode = state.range(0) == 0 ? SnapshotApplyMode::Load : SnapshotApplyMode::Restore;
+    int n = 0;
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(loadSnapshotFile(files[n++ & 1], nullptr, nullptr, mode, Quiet::no, RoutingOnly::no));
+        state.PauseTiming();
+        audioEngine->waitIdle();
+        state.ResumeTiming();
+    }
+    reportSize(state, files[0]);
+}
+BENCHMARK(BM_SnapshotLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+} // namespace

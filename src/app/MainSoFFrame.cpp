@@ -1,0 +1,210 @@
+// The status header over the top bar's header area: a signal-coloured frame with a caption for the selected strip's
+// role and, on request, a box with the active scene or snapshot.
+#include "app/MainSoFFrame.h"
+
+#include "ae/Caeconfig.h"
+#include "ae/CaudioEngine.h"
+#include "ae/Csolocfg.h"
+#include "ae/Ctalkback.h"
+#include "ce/CcontrolEngine.h"
+#include "gui_modules/Fonts.h"
+
+namespace
+{
+constexpr juce::uint32 red = 0xfff25056;
+constexpr juce::uint32 amber = 0xfffac536;
+constexpr juce::uint32 yellow = 0xffe7e600;
+constexpr juce::uint32 showBlue = 0xff1eacff;
+constexpr juce::uint32 snapshotOrange = 0xffc06a1f;
+constexpr int sceneLabelWidth = 156;
+constexpr int plain = 0;
+
+std::string textOf(const ncl::Cpar* par)
+{
+    const char* text = par != nullptr ? par->getText(false) : nullptr;
+    return text != nullptr ? text : "";
+}
+
+bool on(const ncl::Cpar* par)
+{
+    return par != nullptr && par->isOn();
+}
+
+void fillCaption(juce::Graphics& g, juce::Rectangle<int> box, juce::uint32 colour, const char* text, bool rounded)
+{
+    g.setColour(juce::Colour(colour));
+    if (rounded)
+        g.fillRoundedRectangle(box.toFloat(), 2.0f);
+    else
+        g.fillRect(box);
+    g.setColour(juce::Colours::black);
+    g.drawText(text, box.translated(0, 1), juce::Justification::centred, false);
+}
+} // namespace
+
+app::LibraryView libraryViewOf(const CcontrolEngine& engine)
+{
+    app::LibraryView view;
+    auto* library = engine.library;
+    if (library == nullptr)
+        return view;
+    view.activeSnapshot = textOf(library->activeScene);
+    view.activeShow = textOf(library->activeShow);
+    view.activeIndex = (int) library->activeIndex->getValue();
+    view.nextIndex = library->listPosition->getIndex();
+    view.sceneCount = library->getCount();
+    view.sceneName = [library](int i) { return std::string(library->getEntry(i).name); };
+    return view;
+}
+
+MainSoFFrame::MainSoFFrame()
+{
+    sceneLabel = std::make_unique<gui_modules::TextLabel>(sceneLabelWidth, 16, 16.0f, juce::Colours::black, " ",
+                                                          juce::Justification::centredLeft, plain);
+    addChildComponent(*sceneLabel);
+    setInterceptsMouseClicks(false, false);
+
+    auto* local = CcontrolEngine::getLocal();
+    auto* mirror = CcontrolEngine::getMirror();
+    auto listen = [this](ncl::Cnode* node, int tag)
+    {
+        if (node != nullptr)
+            listeners.push_back(std::make_unique<ncl::Clistener>(this, node, tag));
+    };
+    if (local != nullptr)
+    {
+        listen(local->config->sofFrame, rolesTag);
+        listen(local->localState->busMaster, rolesTag);
+        listen(local->selectedStrip, rolesTag);
+        listen(local->pageIndex, rolesTag);
+        listen(local->consoleLock, rolesTag);
+        listen(local->globals->showScene, rolesTag);
+        for (auto* par : std::initializer_list<ncl::Cnode*>{local->library->activeScene, local->library->activeShow,
+                                                            local->library->activeIndex, local->library->scenes})
+            listen(par, sceneTag);
+    }
+    if (audioEngine != nullptr)
+    {
+        auto* talkback = audioEngine->config->talkback;
+        listen(talkback->assign, rolesTag);
+        listen(audioEngine->config->solo->sourceSolo, rolesTag);
+        listen(talkback->channels[0]->on, rolesTag);
+        listen(talkback->channels[1]->on, rolesTag);
+    }
+    if (mirror != nullptr)
+    {
+        for (auto* par : std::initializer_list<ncl::Cnode*>{mirror->library->activeShow, mirror->library->activeIndex,
+                                                            mirror->library->scenes})
+            listen(par, sceneTag);
+        listen(mirror->library->activeScene, consoleSnapshotTag);
+    }
+
+    listenCallback(rolesTag, nullptr);
+    listenCallback(sceneTag, nullptr);
+}
+
+MainSoFFrame::~MainSoFFrame()
+{
+    listeners.clear();
+}
+
+void MainSoFFrame::resized()
+{
+    sceneLabel->setTopLeftPosition(getWidth() - sceneLabelWidth, 2);
+}
+
+void MainSoFFrame::listenCallback(int tag, ncl::Cnode*)
+{
+    if (tag == rolesTag)
+        return updateRoles();
+    if (tag == consoleSnapshotTag)
+    {
+        auto* mirror = CcontrolEngine::getMirror();
+        auto* local = CcontrolEngine::getLocal();
+        if (mirror != nullptr && local != nullptr && !textOf(mirror->library->activeScene).empty())
+            local->library->activeScene->setFromText("", -1, true, 0);
+    }
+    updateSceneText();
+}
+
+void MainSoFFrame::updateRoles()
+{
+    auto* local = CcontrolEngine::getLocal();
+    if (local == nullptr)
+        return;
+    app::StripRoleInputs in;
+    in.sofFrame = on(local->config->sofFrame);
+    in.busMaster = local->localState->busMaster->getIndex();
+    in.strip = local->selectedStrip->getIndex();
+    in.page = local->pageIndex->getIndex();
+    in.showScene = on(local->globals->showScene);
+    if (audioEngine != nullptr)
+    {
+        const auto* talkback = audioEngine->config->talkback;
+        in.talkAssign = talkback->assign->getIndex();
+        in.sourceSolo = audioEngine->config->solo->sourceSolo->getIndex();
+        const int destination = app::talkDestinationOf(in.strip);
+        for (int c = 0; c < 2; ++c)
+        {
+            in.talkChannelOn[c] = on(talkback->channels[c]->on);
+            in.talkChannelToStrip[c] = destination >= 0 && on(talkback->channels[c]->destinations[destination]);
+        }
+    }
+    roles = app::stripRoles(in);
+    sceneLabel->setVisible(roles.sceneShown);
+    repaint();
+}
+
+void MainSoFFrame::updateSceneText()
+{
+    auto* local = CcontrolEngine::getLocal();
+    auto* mirror = CcontrolEngine::getMirror();
+    if (local == nullptr || mirror == nullptr)
+        return;
+    const auto text = app::sceneBoxText(libraryViewOf(*mirror), textOf(local->library->activeScene));
+    sceneLabel->setText(juce::String::fromUTF8(text.c_str()), juce::dontSendNotification);
+    repaint();
+}
+
+void MainSoFFrame::paint(juce::Graphics& g)
+{
+    const int w = getWidth();
+    const int h = getHeight();
+    g.setFont(gui_modules::arialFont(14.0f));
+
+    if (roles.sofShown)
+        fillCaption(g, {w - 30, h - 18, 28, 16}, amber, "SOF", true);
+    else if (roles.talkbackSelected)
+        fillCaption(g, {w - 70, h - 18, 68, 16}, red, "TALKBACK", true);
+    else if (roles.sourceSoloSelected)
+        fillCaption(g, {w - 70, h - 18, 68, 16}, yellow, "SRCSOLO", true);
+
+    if (roles.talkOn)
+    {
+        if (roles.sceneShown)
+            fillCaption(g, {w - 130, h - 18, 58, 16}, red, "TALKING", false);
+        else
+            fillCaption(g, {w - 60, 2, 58, 18}, red, "TALKING", false);
+    }
+
+    if (const auto frame = app::roleFrameColour(roles); frame != 0)
+    {
+        const juce::Rectangle<float> outline(1.0f, 1.0f, (float) w - 2, (float) h - 2);
+        g.setColour(juce::Colours::black);
+        g.drawRoundedRectangle(outline, 3.0f, 4.0f);
+        g.setColour(juce::Colour(frame));
+        g.drawRoundedRectangle(outline, 3.0f, 2.0f);
+    }
+
+    if (roles.sceneShown)
+    {
+        g.setColour(juce::Colours::black);
+        g.drawRoundedRectangle({(float) w - 160, 1.0f, 159.0f, 18.0f}, 2.0f, 1.0f);
+        auto* local = CcontrolEngine::getLocal();
+        auto* mirror = CcontrolEngine::getMirror();
+        const bool showActive = (local != nullptr && !textOf(local->library->activeShow).empty()) ||
+                                (mirror != nullptr && !textOf(mirror->library->activeShow).empty());
+        g.setColour(juce::Colour(showActive ? showBlue : snapshotOrange));
+        g.fillRoundedRectangle({(float) w - 159, 2.0f, 157.0f, 16.0f}, 2.0f);
+    }
+}

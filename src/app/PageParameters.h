@@ -1,0 +1,30 @@
+// The view parameters of pages that the top bar reads and writes: the setup tab, the routing editors' selections
+// and the library page's place and tab. Outside the trees: never saved or sent.
+#pragma once
+
+#include "ncl/Cpar.h"
+
+/**
+    One set for the run, made on first use on the message thread; the pages that own these values (setup, routing
+    editors, library) bind to them here rather than making their own, so that the top bar and they agree.
+*/
+struct PageParameters
+{
+    /** 1..4: CONNECT, GENERAL, AUDIO, REMOTE by step index. */
+    ncl::CparInt setupTab{nullptr};
+    /** "inpidx" 1..48: the input editor's strip (step index = strip index). */
+    ncl::CparInt inputIndex{nullptr};
+    /** "outidx" 1..374: the output editor's output. */
+    ncl::CparInt outputIndex{nullptr};
+    /** "srcgrp" 1..13 and "srcin" 1..64: the source editor's group and the source within it. */
+    ncl::CparInt sourceGroup{nullptr};
+    ncl::CparInt sourceInput{nullptr};
+    /** 0..2: 0 the console's library, otherwise the editor's own. */
+    ncl::CparInt libraryLocation{nullptr};
+    /** 0..6: the library page's tab. */
+    ncl::CparInt libraryTab{nullptr};
+
+    PageParameters();
+};
+
+PageParameters& pageParameters();

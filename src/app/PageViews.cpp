@@ -1,0 +1,62 @@
+// Where the channel section gets its page views and the FX slot chooser: the one place that names their classes.
+#include "app/PageViews.h"
+
+#include "app/PlaceholderPanel.h"
+
+juce::Component* fxSlotChooser = nullptr;
+
+namespace
+{
+const char* titleOf(app::PageView view)
+{
+    switch (view)
+    {
+        case app::PageView::home:
+            return "HOME";
+        case app::PageView::effects:
+            return "EFFECTS";
+        case app::PageView::meters:
+            return "METERS";
+        case app::PageView::inputEdit:
+            return "CHANNEL INPUT";
+        case app::PageView::sourceEdit:
+            return "SOURCES";
+        case app::PageView::outputEdit:
+            return "OUTPUTS";
+        case app::PageView::setup:
+            return "SETUP";
+        case app::PageView::library:
+            return "LIBRARY";
+        case app::PageView::assignEdit:
+            return "CUSTOM CONTROLS";
+        case app::PageView::monitor:
+            return "MONITOR";
+        case app::PageView::monitorEq:
+            return "MONITOR EQ";
+        case app::PageView::muteGroups:
+            return "MUTE GROUPS";
+        case app::PageView::faderAssign:
+            return "FADER LAYERS";
+        case app::PageView::none:
+            break;
+    }
+    return "";
+}
+} // namespace
+
+std::unique_ptr<juce::Component> makePageView(app::PageView view, MainComponent&)
+{
+    return std::make_unique<PlaceholderPanel>(titleOf(view));
+}
+
+std::unique_ptr<juce::Component> makeFxSlotChooser()
+{
+    return std::make_unique<PlaceholderPanel>("FX SLOT");
+}
+
+std::array<int, app::lastChannelView + 1> channelViewPositions(juce::Component&)
+{
+    return {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+}
+
+void refreshFaderAssignSlots(juce::Component&) {}

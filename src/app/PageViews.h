@@ -1,0 +1,34 @@
+// Where the channel section gets its page views and the FX slot chooser: the one place that names their classes.
+#pragma once
+
+#include "app/PageTable.h"
+
+#include <array>
+#include <juce_gui_basics/juce_gui_basics.h>
+#include <memory>
+
+class MainComponent;
+
+/*
+    The pages of the channel section are built here, once, by the section's constructor, in the section's order;
+    each later page replaces its placeholder in makePageView and, where the section needs more of it, in the two
+    helpers below. Nothing else in the section names a page class.
+*/
+
+/** The view of a page, sized later by the section; never null. */
+std::unique_ptr<juce::Component> makePageView(app::PageView view, MainComponent& owner);
+
+/** The FX slot chooser that the section lays over its page area, hidden. */
+std::unique_ptr<juce::Component> makeFxSlotChooser();
+
+/** The one FX slot chooser; null until the channel section has made it. */
+extern juce::Component* fxSlotChooser;
+
+/**
+    The place in the home view's editor strip of the field that opens channel view 0 to 9 (the strip swaps views
+    4 and 5 for some strip kinds); the order of the views until the home view comes.
+*/
+std::array<int, app::lastChannelView + 1> channelViewPositions(juce::Component& homeView);
+
+/** Re-binds the fader-layer assignment page's slots without applying a selection, as page 27 opens. */
+void refreshFaderAssignSlots(juce::Component& faderAssignView);

@@ -1,0 +1,22 @@
+// The pop-ups that the top bar and the main component open in call-out boxes: the one place that names their
+// classes, so each pop-up replaces its stand-in here when it comes.
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+class MainComponent;
+
+/** The channel picker (mode 0), pointing at target. */
+void showChannelSelect(juce::Component& target);
+
+/** The name, icon and colour pop-up bound to strip 0..75, pointing at target. */
+void showNameIconColour(juce::Component& target, int strip);
+
+/** The MADI configuration pop-up on a screen area. */
+void showMadiConfig(juce::Rectangle<int> screenArea);
+
+/** The scope editor bound to the console's safes (mode 1), without action or cancel target, pointing at target. */
+void showConsoleSafes(juce::Component& target);
+
+/** The fader-layer channel picker for editor layer 0..20, pointing at target. */
+void showUserChannelSelect(juce::Component& target, MainComponent& owner, int layer);

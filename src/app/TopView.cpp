@@ -1,0 +1,965 @@
+// The top bar of the main window: what the open page is about, the active show, scene or snapshot, clock, port,
+// link, network, card and USB status, and the keys that switch between related pages and tools.
+#include "app/TopView.h"
+
+#include "ae/CaudioEngine.h"
+#include "ae/Cchannel.h"
+#include "ae/Cchinput.h"
+#include "ae/Cio.h"
+#include "ae/Ciooutnode.h"
+#include "ae/Csource.h"
+#include "ae/IoGroups.h"
+#include "app/FloatingWindowSlots.h"
+#include "app/MainSoFFrame.h"
+#include "app/PageParameters.h"
+#include "app/PageTable.h"
+#include "app/PopupLaunchers.h"
+#include "ce/CcontrolEngine.h"
+#include "gui_modules/Fonts.h"
+#include "gui_modules/Palette.h"
+#include "resources/ImageCatalogue.h"
+
+namespace
+{
+using gui_modules::paletteColour;
+
+constexpr juce::uint32 keyOn = 0xffcbcbcb;
+constexpr juce::uint32 keyOff = 0xff8e8e8e;
+constexpr juce::uint32 safeOn = 0xffff7a7a;
+constexpr juce::uint32 dimText = 0xff5f5f5f;
+constexpr juce::uint32 ccFill = 0xff373737;
+constexpr juce::uint32 showBlue = 0xff1eacff;
+constexpr juce::uint32 snapshotOrange = 0xffc06a1f;
+constexpr juce::uint32 playerBlue = 0xff4a90e2;
+constexpr juce::uint32 greenDrive = 0xff01b23e;
+constexpr juce::uint32 portGood = 0xff96cc00;
+constexpr juce::uint32 globalClear = 0xff01b23e;
+constexpr juce::uint32 globalSafe = 0xffff5f5f;
+constexpr juce::uint32 fsMark = 0xffc06a1f;
+constexpr int holdMs = 750;
+constexpr int dragStop = 6;
+constexpr int plain = 0;
+constexpr int iconKeyStyle = 4;
+constexpr int toolKeyStyle = 7;
+constexpr int soloModeSip = 2;
+
+enum CardType : int
+{
+    noCard = 0,
+    liveCard = 1,
+    danteCard = 2,
+    madiCard = 3,
+    wsgCard = 4
+};
+
+const char* const sourceGroupNames[] = {"LOCAL IN",   "AUX IN",      "AES50 A",    "AES50 B", "AES50 C",
+                                        "TELLIX",     "USB AUDIO",   "EXP CARD",   "MODULE",  "USB PLAYER",
+                                        "AES/EBU IN", "USER SIGNAL", "OSCILLATOR", "BUS"};
+const char* const outputGroupNames[] = {"LOCAL OUT", "AUX OUT",  "AES50 A", "AES50 B",  "AES50 C",    "TELLIX",
+                                        "USB AUDIO", "EXP CARD", "MODULE",  "RECORDER", "AES/EBU OUT"};
+
+ncl::Cpar* aePar(const char* path)
+{
+    auto* node = audioEngine != nullptr ? audioEngine->resolvePath(path) : nullptr;
+    return node != nullptr ? node->asPar() : nullptr;
+}
+
+ncl::Cnode* aeNode(const char* path)
+{
+    return audioEngine != nullptr ? audioEngine->resolvePath(path) : nullptr;
+}
+
+int indexOf(const ncl::Cpar* par)
+{
+    return par != nullptr ? par->getIndex() : 0;
+}
+
+bool isOn(const ncl::Cpar* par)
+{
+    return par != nullptr && par->isOn();
+}
+
+std::string textOf(const ncl::Cpar* par, bool longName = false)
+{
+    const char* text = par != nullptr ? par->getText(longName) : nullptr;
+    return text != nullptr ? text : "";
+}
+
+CcontrolEngine& local()
+{
+    return *CcontrolEngine::getLocal();
+}
+
+/** The label, else the key, else the index; at most maxLength characters. */
+juce::String displayText(const ncl::Cnode* node, int maxLength = 1000)
+{
+    if (node == nullptr)
+        return "?";
+    juce::String text = node->getLabel() != nullptr && *node->getLabel() != 0 ? node->getLabel()
+                        : node->getName() != nullptr && *node->getName() != 0
+                            ? node->getName()
+                            : (node->getNodeIndex() > 0 ? juce::String(node->getNodeIndex()) : juce::String("?"));
+    return text.substring(0, maxLength);
+}
+
+juce::Colour dimmed(juce::Colour c)
+{
+    return juce::Colour(((c.getARGB() >> 1) & 0x7f7f7fu) | 0xff000000u);
+}
+
+ncl::Cpar* safesStringOf(const ae::Cchannel& strip)
+{
+    auto* mirror = CcontrolEngine::getMirror();
+    if (mirror == nullptr || mirror->scopes == nullptr)
+        return nullptr;
+    auto* scopes = mirror->scopes;
+    ncl::CparStr* strings[] = {scopes->channels, scopes->aux, scopes->buses, scopes->mains, scopes->matrices};
+    return strip.kind < std::size(strings) ? strings[strip.kind] : nullptr;
+}
+
+void drawTinted(juce::Graphics& g, const char* image, int x, int y, juce::Colour colour)
+{
+    g.setColour(colour);
+    g.drawImageAt(resources::getImage(image), x, y, true);
+}
+
+void drawUntinted(juce::Graphics& g, const char* image, int x, int y)
+{
+    g.setOpacity(1.0f);
+    g.drawImageAt(resources::getImage(image), x, y, false);
+}
+} // namespace
+
+TopView::TopView(MainComponent& ownerIn) : owner(ownerIn), headerColour(paletteColour(gui_modules::grey4))
+{
+    auto& engine = local();
+    auto& pages = pageParameters();
+    const auto grey0 = paletteColour(gui_modules::grey0);
+
+    numberLabel =
+        std::make_unique<gui_modules::TextLabel>(68, 40, 30.0f, grey0, "00", juce::Justification::centred, plain);
+    nameLabel = std::make_unique<gui_modules::TextLabel>(304, 40, 32.0f, grey0, "NAME",
+                                                         juce::Justification::centredLeft, plain);
+    infoLine1 = std::make_unique<gui_modules::TextLabel>(436, 22, 20.0f, juce::Colours::black, "",
+                                                         juce::Justification::centredLeft, plain);
+    infoLine2 = std::make_unique<gui_modules::TextLabel>(436, 18, 16.0f, juce::Colours::black, "",
+                                                         juce::Justification::centredLeft, plain);
+    for (auto* label : {numberLabel.get(), nameLabel.get(), infoLine1.get(), infoLine2.get()})
+        addAndMakeVisible(*label);
+
+    safeButton = makeKey("lockX24Y24_png", iconKeyStyle);
+    safeButton->onColour = juce::Colour(safeOn);
+    safeButton->addListener(this);
+    addAndMakeVisible(*safeButton);
+
+    globalSafesButton = std::make_unique<gui_modules::IconButton>(
+        104, 40, resources::getImage("lockX24Y24_png"), "GLOBAL", iconKeyStyle, juce::Colour(keyOn),
+        juce::Colour(gui_modules::IconButton::noBackground), juce::Colour(keyOff));
+    globalSafesButton->onColour = paletteColour(gui_modules::grey5);
+    globalSafesButton->offColour = paletteColour(gui_modules::grey5);
+    globalSafesButton->background = paletteColour(gui_modules::grey2);
+    globalSafesButton->caption.setBounds(36, 12, 66, 24);
+    globalSafesButton->addListener(this);
+    addChildComponent(*globalSafesButton);
+
+    const auto red = paletteColour(gui_modules::paletteRed);
+    const auto green = paletteColour(16);
+    const auto same = juce::Colour(gui_modules::TextStatusBox::defaultColour);
+    auto makeBox =
+        [&](int w, const char* text, juce::Colour s0, juce::Colour s1, juce::Colour s2, juce::Colour s3, ncl::Cpar* par)
+    {
+        auto box = std::make_unique<gui_modules::TextStatusBox>(w, 10, text, s0, s1, s2, s3);
+        box->setStateColours(s0, s1, s2, s3);
+        if (par != nullptr)
+            box->setParameter(par);
+        addAndMakeVisible(*box);
+        return box;
+    };
+    clockBox = makeBox(24, "CLK", red, green, same, same, aePar("/$stat.lock"));
+    syncBox = makeBox(24, "INT", red, green, same, same, aePar("/$stat.lock"));
+    const char* const ports[] = {"/$stat.A", "/$stat.B", "/$stat.C"};
+    for (int i = 0; i < 3; ++i)
+    {
+        auto* port = aeNode(ports[i]);
+        auto* stat = port != nullptr ? port->findChild("stat") : nullptr;
+        portBoxes[(size_t) i] = makeBox(14, port != nullptr ? port->getName() : "?", paletteColour(gui_modules::grey4),
+                                        green, red, juce::Colour(portGood), stat != nullptr ? stat->asPar() : nullptr);
+    }
+    linkBox = makeBox(24, "TX", paletteColour(gui_modules::grey4), green, red, same, aePar("/$stat.tx_stat"));
+    msdBox = makeBox(24, "MSD", red, same, same, same, nullptr);
+
+    prevButton = makeKey("prevX24Y24_png", toolKeyStyle);
+    nextButton = makeKey("nextX24Y24_png", toolKeyStyle);
+    for (auto* key : {prevButton.get(), nextButton.get()})
+    {
+        key->addListener(this);
+        addChildComponent(*key);
+    }
+
+    auto bindTool = [&](std::unique_ptr<gui_modules::IconButton>& key, const char* image, int value)
+    {
+        key = makeKey(image, toolKeyStyle);
+        key->valueIndex = value;
+        addAndMakeVisible(*key);
+        key->setParameter(engine.toolValue);
+    };
+    bindTool(settingsButton, "settingsX24Y24LA_png", 1);
+    bindTool(resetButton, "resetX24Y24_png", 2);
+    bindTool(toolboxButton, "toolboxX24Y24LA_png", 3);
+
+    const char* const sectionImages[] = {"fadersX24Y24_png", "layerconfigX24Y24_png", "muteX24Y24_png"};
+    const int sectionPages[] = {app::mixviewPage, app::faderAssignPage, app::muteGroupsPage};
+    const char* const ioImages[] = {"faderlayerX24Y24_png", "btn_sourceX24Y24LA_png", "btn_outputX24Y24LA_png"};
+    for (int i = 0; i < 3; ++i)
+    {
+        auto& section = sectionPageButtons[(size_t) i];
+        section = makeKey(sectionImages[i], toolKeyStyle);
+        section->valueIndex = section->fixedIndex = sectionPages[i];
+        section->fixedIndexMode = true;
+        addAndMakeVisible(*section);
+        section->setParameter(engine.pageIndex);
+
+        auto& io = ioPageButtons[(size_t) i];
+        io = makeKey(ioImages[i], toolKeyStyle);
+        io->valueIndex = io->fixedIndex = i;
+        io->fixedIndexMode = true;
+        addAndMakeVisible(*io);
+        io->setParameter(engine.viewValueE);
+    }
+
+    statusHeader = std::make_unique<MainSoFFrame>();
+    addAndMakeVisible(*statusHeader);
+
+    auto* mirror = CcontrolEngine::getMirror();
+    listen(engine.pageIndex, pageTag);
+    listen(engine.viewValueB, pageTag);
+    listen(&pages.setupTab, pageTag);
+    listen(engine.viewValueE, ioPageTag);
+    listen(engine.selectedStrip, selectionTag);
+    listen(engine.consoleLock, selectionTag);
+    listen(&pages.inputIndex, selectionTag);
+    listen(&pages.sourceGroup, sourceTag);
+    listen(&pages.sourceInput, sourceTag);
+    listen(&pages.outputIndex, outputTag);
+    for (auto* engineIn : {&engine, mirror})
+    {
+        if (engineIn == nullptr)
+            continue;
+        auto* library = engineIn->library;
+        for (ncl::Cnode* node :
+             std::initializer_list<ncl::Cnode*>{library->activeScene, library->activeShow, library->activeIndex,
+                                                library->listPosition, library->scenes})
+            listen(node, libraryTag);
+    }
+    listen(&pages.libraryTab, libraryTag);
+    listen(&pages.libraryLocation, libraryTag);
+    if (mirror != nullptr)
+        listen(mirror->globals->showScene, libraryTag);
+    for (const char* path :
+         {"/$stat.usbstate", "/play.$actstate", "/rec.$actstate", "/$syscfg.$usbspd_act",
+          "/cards.zlive.1.$stat.sdstate", "/cards.zlive.2.$stat.sdstate", "/cards.zlive.1.$stat.state",
+          "/cards.zlive.2.$stat.state", "/cards.zmadi.$sfp1stat", "/cards.zmadi.$sfp2stat", "/cards.zmadi.$bncstat"})
+        listen(aeNode(path), driveTag);
+    for (const char* path : {"/cfg.solo.mode", "/$stat.sip", "/$globals.clkrate", "/$globals.clksrc", "/$stat.A.stat",
+                             "/$stat.B.stat", "/$stat.C.stat"})
+        listen(aeNode(path), clockTag);
+    if (audioEngine != nullptr)
+        listen(audioEngine->msdMode, clockTag);
+    listen(aeNode("/play.$actfile"), playerFileTag);
+    listen(engine.localState->setup->network->status, networkTag);
+    if (mirror != nullptr)
+        listen(mirror->scopes, globalSafesTag);
+
+    setOpaque(true);
+    setSize(width, height);
+    updateClock();
+    listenCallback(globalSafesTag, nullptr);
+    // The start page was set before this bar listened: show it now rather than every key on top of another.
+    listenCallback(pageTag, nullptr);
+    listenCallback(selectionTag, nullptr);
+}
+
+TopView::~TopView()
+{
+    stopTimer();
+    listeners.clear();
+}
+
+std::unique_ptr<gui_modules::IconButton> TopView::makeKey(const char* image, int style, int keyWidth)
+{
+    auto key = std::make_unique<gui_modules::IconButton>(
+        keyWidth, 40, resources::getImage(image), nullptr, style, juce::Colour(keyOn),
+        juce::Colour(gui_modules::IconButton::noBackground), juce::Colour(keyOff));
+    key->onColour = paletteColour(gui_modules::grey5);
+    key->offColour = paletteColour(gui_modules::grey5);
+    key->background = paletteColour(gui_modules::grey2);
+    return key;
+}
+
+void TopView::listen(ncl::Cnode* node, int tag)
+{
+    if (node != nullptr)
+        listeners.push_back(std::make_unique<ncl::Clistener>(this, node, tag));
+}
+
+int TopView::page() const
+{
+    return local().pageIndex->getIndex();
+}
+
+ae::Cchannel* TopView::selectedStrip() const
+{
+    const int s = local().selectedStrip->getIndex();
+    return audioEngine != nullptr && s >= 0 && s < CaudioEngine::stripCount ? audioEngine->strips[s] : nullptr;
+}
+
+ae::Cchannel* TopView::inputEditorStrip() const
+{
+    const int s = pageParameters().inputIndex.getIndex();
+    return audioEngine != nullptr && s >= 0 && s < CaudioEngine::stripCount ? audioEngine->strips[s] : nullptr;
+}
+
+bool TopView::connected() const
+{
+    return local().isConnected();
+}
+
+void TopView::resized()
+{
+    numberLabel->setTopLeftPosition(4, 4);
+    nameLabel->setTopLeftPosition(124, 4);
+    safeButton->setTopLeftPosition(458, 4);
+    globalSafesButton->setTopLeftPosition(990, 4);
+    clockBox->setTopLeftPosition(544, 8);
+    syncBox->setTopLeftPosition(570, 8);
+    for (int i = 0; i < 3; ++i)
+        portBoxes[(size_t) i]->setTopLeftPosition(544 + 18 * i, 20);
+    linkBox->setTopLeftPosition(544, 32);
+    msdBox->setTopLeftPosition(570, 32);
+    prevButton->setTopLeftPosition(720, 4);
+    nextButton->setTopLeftPosition(764, 4);
+    settingsButton->setTopLeftPosition(900, 4);
+    resetButton->setTopLeftPosition(812, 4);
+    toolboxButton->setTopLeftPosition(856, 4);
+    for (int i = 0; i < 3; ++i)
+    {
+        sectionPageButtons[(size_t) i]->setTopLeftPosition(724 + 44 * i, 4);
+        ioPageButtons[(size_t) i]->setTopLeftPosition(752 + 44 * i, 4);
+    }
+    statusHeader->setBounds(headerArea());
+}
+
+void TopView::listenCallback(int tag, ncl::Cnode*)
+{
+    switch (tag)
+    {
+        case pageTag:
+            applyPageRules();
+            retargetStripListeners(pageTag);
+            pageCheck();
+            updateInfoLines();
+            break;
+        case ioPageTag:
+            local().pageIndex->setInt(app::inputPage + local().viewValueE->getIndex(), false, 0);
+            break;
+        case selectionTag:
+            retargetStripListeners(selectionTag);
+            updateHeaderTexts();
+            break;
+        case sourceTag:
+            pageCheck();
+            updateHeaderTexts();
+            break;
+        case colourTag:
+        case nameTag:
+        case iconTag:
+        case outputTag:
+            updateHeaderTexts();
+            break;
+        case libraryTag:
+        case playerFileTag:
+            updateInfoLines();
+            break;
+        case driveTag:
+            repaint(604, 4, 108, 40);
+            break;
+        case clockTag:
+            updateClock();
+            break;
+        case safeTag:
+            updateSafeState();
+            break;
+        case networkTag:
+            if (!connected())
+            {
+                toggleSdRecorderWindow(false);
+                toggleUsbRecorderWindow(false);
+            }
+            // The card and USB fields show only while connected.
+            repaint();
+            break;
+        case globalSafesTag:
+            updateGlobalSafes();
+            break;
+        default:
+            break;
+    }
+}
+
+void TopView::applyPageRules()
+{
+    const int p = page();
+    const bool ioPage = p >= app::inputPage && p <= app::outputPage;
+    for (auto& key : ioPageButtons)
+        key->setVisible(ioPage);
+    if (ioPage)
+        local().viewValueE->setInt(p - app::inputPage, false, 0);
+
+    listenCallback(iconTag, nullptr);
+
+    const bool channelTools = p < 9 || p == app::lastHomePage;
+    for (auto* key : {prevButton.get(), nextButton.get(), resetButton.get(), toolboxButton.get()})
+        key->setVisible(channelTools);
+    for (auto& key : sectionPageButtons)
+        key->setVisible(p >= app::mixviewPage && p <= app::faderAssignPage);
+    settingsButton->setVisible(p == 4 || p == 12 || p == 13 || p == 15 || p == 23 || p == 28 || p == 29);
+    globalSafesButton->setVisible(p == app::libraryPage);
+}
+
+void TopView::retargetStripListeners(int tag)
+{
+    const int p = page();
+    auto& engine = local();
+    auto follow = [this](ae::Cchannel* strip, bool withAlt)
+    {
+        colourListener.setNode(strip != nullptr ? strip->activeCol : nullptr);
+        nameListener.setNode(strip != nullptr ? strip->activeName : nullptr);
+        iconListener.setNode(strip != nullptr ? strip->activeIcon : nullptr);
+        auto* input = strip != nullptr ? strip->input : nullptr;
+        sourceIdListener.setNode(input != nullptr ? input->mainId : nullptr);
+        altSourceListener.setNode(withAlt && input != nullptr ? input->altsrc : nullptr);
+    };
+
+    if (p == app::inputPage)
+        follow(inputEditorStrip(), false);
+    else if (p == app::ccEditPage)
+    {
+        follow(nullptr, false);
+        colourListener.setNode(engine.viewValueA);
+    }
+    else if (p == app::faderAssignPage)
+    {
+        follow(nullptr, false);
+        colourListener.setNode(engine.localState->areaId);
+        nameListener.setNode(engine.localState->layerId);
+    }
+    else if (p == app::sourcePage || p == app::outputPage)
+        follow(nullptr, false);
+    else
+        follow(selectedStrip(), true);
+
+    if (tag == selectionTag)
+    {
+        auto* strip = selectedStrip();
+        safeListener.setNode(strip != nullptr ? safesStringOf(*strip) : nullptr);
+        updateSafeState();
+    }
+}
+
+void TopView::pageCheck()
+{
+    const int p = page();
+    if (p == app::sourcePage)
+        for (auto* listener : {&colourListener, &nameListener, &iconListener, &sourceIdListener, &altSourceListener})
+            listener->setNode(nullptr);
+    if (p == app::mixviewPage && local().viewValueB->isOn())
+    {
+        sourceIdListener.setNode(nullptr);
+        altSourceListener.setNode(nullptr);
+    }
+    repaint(headerArea());
+}
+
+void TopView::updateHeaderTexts()
+{
+    const int p = page();
+    auto& engine = local();
+    const auto grey0 = paletteColour(gui_modules::grey0);
+    numberLabel->setColour(juce::Label::textColourId, grey0);
+    nameLabel->setColour(juce::Label::textColourId, grey0);
+    altShown = false;
+
+    auto setTexts = [this](const juce::String& number, const juce::String& name)
+    {
+        numberLabel->setText(number, juce::dontSendNotification);
+        nameLabel->setText(name, juce::dontSendNotification);
+    };
+    auto stripColour = [](const ae::Cchannel& strip)
+    {
+        const auto colour = gui_modules::channelColour(indexOf(strip.activeCol));
+        const auto* id = strip.input != nullptr ? strip.input->mainId : nullptr;
+        return id != nullptr && id->getValue() == 0.0f ? dimmed(colour) : colour;
+    };
+    auto dimLabels = [this]
+    {
+        numberLabel->setColour(juce::Label::textColourId, juce::Colour(dimText));
+        nameLabel->setColour(juce::Label::textColourId, juce::Colour(dimText));
+    };
+
+    if (p == app::inputPage)
+    {
+        if (auto* strip = inputEditorStrip())
+        {
+            setTexts(displayText(strip), textOf(strip->activeName));
+            headerColour = stripColour(*strip);
+        }
+    }
+    else if (p == app::sourcePage)
+    {
+        auto& pages = pageParameters();
+        const int group = (int) pages.sourceGroup.getValue();
+        const int number = ae::sourceNumberOf(group, pages.sourceInput.getIndex());
+        auto* source = audioEngine != nullptr && audioEngine->io != nullptr ? audioEngine->io->source(number) : nullptr;
+        setTexts(displayText(source, 7), sourceGroupNames[pages.sourceGroup.getIndex()]);
+        headerColour = paletteColour(gui_modules::grey5);
+    }
+    else if (p == app::outputPage)
+    {
+        const int o = pageParameters().outputIndex.getIndex();
+        auto* output = audioEngine != nullptr && audioEngine->io != nullptr && o < ae::ioOutputCount
+                           ? audioEngine->io->outputs[o]
+                           : nullptr;
+        const int group = output != nullptr ? output->outputGroup : 0;
+        setTexts(displayText(output, 7), outputGroupNames[group >= 0 && group < ae::outputGroupCount ? group : 0]);
+        headerColour = paletteColour(gui_modules::grey5);
+    }
+    else if (p == app::libraryPage || p == 29)
+        setTexts({}, {});
+    else if (p == app::ccEditPage)
+    {
+        juce::String section;
+        auto* mirror = CcontrolEngine::getMirror();
+        int position = (int) engine.viewValueA->getValue();
+        for (auto* child = mirror != nullptr && position >= 0 ? mirror->userControls->getFirstChild() : nullptr;
+             child != nullptr; child = child->getNextSibling())
+        {
+            if (position-- == 0)
+            {
+                section = displayText(child);
+                break;
+            }
+            if (child->getNextSibling() == mirror->userControls->getFirstChild())
+                break;
+        }
+        setTexts({}, section);
+        nameLabel->setColour(juce::Label::textColourId, juce::Colour(dimText));
+    }
+    else if (p == app::mixviewPage && engine.viewValueB->isOn())
+    {
+        // The mix view's pop-up keeps the header as it is.
+    }
+    else if (p == app::muteGroupsPage)
+    {
+        setTexts({}, "MUTE GROUPS");
+        nameLabel->setColour(juce::Label::textColourId, juce::Colour(dimText));
+        headerColour = paletteColour(gui_modules::grey2);
+    }
+    else if (p == app::faderAssignPage || p == app::lastPage)
+    {
+        auto* areaId = engine.localState->areaId;
+        auto* mirror = CcontrolEngine::getMirror();
+        auto* area = mirror != nullptr ? mirror->getArea(areaId->getIndex()) : nullptr;
+        const char* layerName = area != nullptr ? area->getLayerName(engine.localState->layerId->getIndex()) : nullptr;
+        setTexts(textOf(areaId), layerName != nullptr ? layerName : "");
+        dimLabels();
+        headerColour = paletteColour(gui_modules::grey2);
+    }
+    else if (engine.consoleLock != nullptr && engine.consoleLock->isOn())
+        headerColour = paletteColour(gui_modules::grey0);
+    else if (auto* strip = selectedStrip())
+    {
+        setTexts(displayText(strip), textOf(strip->activeName));
+        headerColour = stripColour(*strip);
+        if (auto* alt = strip->input != nullptr ? strip->input->altsrc : nullptr)
+        {
+            altShown = true;
+            altOn = alt->isOn();
+            if (!altOn)
+                numberLabel->setColour(juce::Label::textColourId, headerColour);
+        }
+    }
+    repaint(headerArea());
+}
+
+void TopView::updateSafeState()
+{
+    auto* strip = selectedStrip();
+    auto* safes = safeListener.getNode() != nullptr ? safeListener.getNode()->asPar() : nullptr;
+    bool safe = false;
+    if (strip != nullptr && safes != nullptr && safes->getString() != nullptr)
+        safe = safes->isFlagSet(strip->number);
+    safeButton->setToggleState(safe, juce::dontSendNotification);
+    safeButton->icon = resources::getImage(safe ? "lockX24Y24_png" : "unlockX24Y24_png");
+    safeButton->repaint();
+}
+
+void TopView::setInfoLine(gui_modules::TextLabel& line, const std::string& text)
+{
+    gui_modules::setLabelText(&line, text.c_str(), (int) text.size());
+}
+
+void TopView::updateInfoLines()
+{
+    const int p = page();
+    auto& engine = local();
+    auto& pages = pageParameters();
+    app::InfoLines lines;
+    if (p == 29)
+        lines = app::playerInfoLines(textOf(aePar("/play.$actfile")));
+    else if (p == app::libraryPage)
+    {
+        const bool localLibrary = pages.libraryLocation.getIndex() != 0;
+        auto* mirror = CcontrolEngine::getMirror();
+        const auto& library = localLibrary || mirror == nullptr ? engine : *mirror;
+        lines = app::libraryInfoLines(libraryViewOf(library), localLibrary, pages.libraryTab.getIndex());
+    }
+
+    setInfoLine(*infoLine1, lines.first);
+    setInfoLine(*infoLine2, lines.second);
+    infoLine1->setTopLeftPosition(23, lines.firstY);
+    infoLine1->setVisible(lines.firstShown);
+    infoLine2->setVisible(lines.secondShown);
+    const auto area = headerArea();
+    const bool showScene = engine.globals->showScene != nullptr && engine.globals->showScene->isOn();
+    if (showScene && p != app::libraryPage)
+        infoLine2->setTopLeftPosition(area.getRight() - 178, 2);
+    else
+        infoLine2->setTopLeftPosition(24, 4);
+    repaint(area);
+}
+
+void TopView::updateGlobalSafes()
+{
+    auto* mirror = CcontrolEngine::getMirror();
+    bool allClear = true;
+    if (mirror != nullptr && mirror->scopes != nullptr)
+    {
+        auto* scopes = mirror->scopes;
+        std::vector<ncl::CparStr*> strings{scopes->channels, scopes->aux,  scopes->buses,      scopes->mains,
+                                           scopes->matrices, scopes->dcas, scopes->muteGroups, scopes->fx,
+                                           scopes->custom,   scopes->setup};
+        for (int i = 0; i < 12; ++i)
+            strings.push_back(scopes->sources[i]);
+        for (int i = 0; i < 10; ++i)
+            strings.push_back(scopes->outputs[i]);
+        for (int i = 0; i < 7; ++i)
+            strings.push_back(scopes->areas[i]);
+        for (auto* string : strings)
+            if (string != nullptr && !string->noFlagsSet())
+                allClear = false;
+    }
+    const juce::Colour colour(allClear ? globalClear : globalSafe);
+    globalSafesButton->onColour = juce::Colours::black;
+    globalSafesButton->offColour = colour;
+    globalSafesButton->caption.setColour(juce::Label::textColourId, colour);
+    globalSafesButton->icon = resources::getImage(allClear ? "unlockX24Y24_png" : "lockX24Y24_png");
+    globalSafesButton->listenCallback(0, nullptr);
+    globalSafesButton->repaint();
+}
+
+void TopView::updateClock()
+{
+    clockBox->setText(textOf(aePar("/$globals.clkrate"), true).c_str());
+    syncBox->setText(textOf(aePar("/$globals.clksrc")).c_str());
+    msdBox->setVisible(audioEngine != nullptr && audioEngine->msdMode->isOn());
+    repaint(510, 10, 32, 32);
+}
+
+void TopView::paint(juce::Graphics& g)
+{
+    const int p = page();
+    g.fillAll(paletteColour(gui_modules::grey0));
+    g.setColour(paletteColour(gui_modules::grey2));
+    g.fillRoundedRectangle(458.0f, 4.0f, 40.0f, 40.0f, 4.0f);
+    g.fillRoundedRectangle(502.0f, 4.0f, 96.0f, 40.0f, 4.0f);
+    const int cardType = indexOf(aePar("/cards.$type"));
+    if (connected())
+    {
+        g.fillRoundedRectangle(602.0f, 4.0f, 40.0f, 40.0f, 4.0f);
+        if (cardType >= liveCard && cardType <= wsgCard)
+            g.fillRoundedRectangle(646.0f, 4.0f, 68.0f, 40.0f, 4.0f);
+    }
+    g.setColour(paletteColour(p == app::setupPage ? gui_modules::grey5 : gui_modules::grey2));
+    g.fillRoundedRectangle(944.0f, 4.0f, 40.0f, 40.0f, 4.0f);
+
+    const int status = local().localState->setup->network->status->getIndex();
+    const auto wifi = status == 1   ? paletteColour(gui_modules::paletteAmber)
+                      : status == 2 ? paletteColour(gui_modules::paletteGreen)
+                      : status == 3 ? paletteColour(gui_modules::paletteRed)
+                                    : paletteColour(p == app::setupPage ? gui_modules::grey0 : gui_modules::grey5);
+    drawTinted(g, "wifi_png", 946, 6, wifi);
+
+    paintHeader(g);
+
+    const bool sipMode = indexOf(aePar("/cfg.solo.mode")) == soloModeSip;
+    g.setColour(sipMode ? paletteColour(gui_modules::paletteYellow) : paletteColour(gui_modules::grey4));
+    if (isOn(aePar("/$stat.sip")))
+        drawUntinted(g, "indicatorSIPactiveX14Y14_png", 510, 10);
+    else
+        g.drawImageAt(resources::getImage("indicatorSIPX14Y14_png"), 510, 10, true);
+
+    if (connected())
+    {
+        paintCard(g);
+        paintUsbDrive(g);
+    }
+}
+
+void TopView::paintHeader(juce::Graphics& g)
+{
+    const int p = page();
+    const auto area = headerArea().toFloat();
+    auto fill = [&](juce::Colour colour)
+    {
+        g.setColour(colour);
+        g.fillRoundedRectangle(area, 4.0f);
+    };
+    auto largeIcon = [&](const ae::Cchannel* strip)
+    {
+        const int icon = strip != nullptr ? indexOf(strip->activeIcon) : 0;
+        if (icon == 0)
+            return;
+        // The channel-icon catalogue comes with the pop-ups; until then the strip's icon number stands in a tile.
+        g.setColour(paletteColour(gui_modules::grey0));
+        g.drawRoundedRectangle(74.0f + 6, 6.0f, 36.0f, 36.0f, 4.0f, 2.0f);
+        g.setFont(gui_modules::arialFont(12.0f));
+        g.drawText(juce::String(icon), 80, 6, 36, 36, juce::Justification::centred, false);
+    };
+
+    switch (p)
+    {
+        case app::inputPage:
+            fill(headerColour);
+            largeIcon(inputEditorStrip());
+            return;
+        case app::sourcePage:
+        case app::outputPage:
+            fill(juce::Colour(dimText));
+            return;
+        case app::libraryPage:
+        {
+            auto* mirror = CcontrolEngine::getMirror();
+            const bool show = !textOf(local().library->activeShow).empty() ||
+                              (mirror != nullptr && !textOf(mirror->library->activeShow).empty());
+            fill(juce::Colour(show ? showBlue : snapshotOrange));
+            return;
+        }
+        case app::ccEditPage:
+            fill(juce::Colour(ccFill));
+            drawTinted(g, "panX24Y24_png", 74, 0, juce::Colour(dimText));
+            return;
+        case app::muteGroupsPage:
+            drawTinted(g, "muteX24Y24_png", 74, 0, paletteColour(gui_modules::paletteRed));
+            return;
+        case app::faderAssignPage:
+        {
+            g.setColour(juce::Colour(dimText));
+            g.drawImageWithin(resources::getImage("navLayersX24Y24_png"), 74, 8, 32, 32,
+                              juce::RectanglePlacement::centred, true);
+            return;
+        }
+        case 29:
+            fill(juce::Colour(playerBlue));
+            return;
+        default:
+            break;
+    }
+    if (p == app::mixviewPage && local().viewValueB->isOn())
+    {
+        fill(headerColour);
+        return;
+    }
+    fill(headerColour);
+    if (altShown)
+    {
+        g.setColour(paletteColour(gui_modules::grey0));
+        g.fillRoundedRectangle(8.0f, 8.0f, 60.0f, 32.0f, 4.0f);
+        if (altOn)
+        {
+            g.setColour(headerColour);
+            g.fillRoundedRectangle(11.0f, 11.0f, 54.0f, 26.0f, 2.0f);
+        }
+    }
+    largeIcon(selectedStrip());
+}
+
+void TopView::paintCard(juce::Graphics& g)
+{
+    const int cardType = indexOf(aePar("/cards.$type"));
+    if (cardType == liveCard)
+    {
+        const char* const plainImages[] = {"SDCardAX18Y22_png", "SDCardBX18Y22_png"};
+        const char* const stateImages[2][3] = {
+            {"SDCardAPauseX18Y22_png", "SDCardAPlayX18Y22_png", "SDCardARecordX18Y22_png"},
+            {"SDCardBPauseX18Y22_png", "SDCardBPlayX18Y22_png", "SDCardBRecordX18Y22_png"}};
+        for (int slot = 0; slot < 2; ++slot)
+        {
+            const juce::String base = "/cards.zlive." + juce::String(slot + 1) + ".$stat.";
+            const int sdState = indexOf(aePar((base + "sdstate").toRawUTF8()));
+            const int state = indexOf(aePar((base + "state").toRawUTF8()));
+            const int x = slot == 0 ? 648 : 676;
+            const auto tint = paletteColour(sdState == 0 ? gui_modules::grey5 : gui_modules::grey8);
+            if (sdState != 0 && state >= 1 && state <= 3)
+                drawUntinted(g, stateImages[slot][state - 1], x, 4);
+            else
+                drawTinted(g, plainImages[slot], x, 4, tint);
+        }
+    }
+    else if (cardType == danteCard)
+        drawTinted(g, "dante36X15Y18_png", 662, 6, paletteColour(gui_modules::grey8));
+    else if (cardType == madiCard)
+    {
+        drawTinted(g, "Card_Madi_Notch_png", 648, 4, paletteColour(gui_modules::grey8));
+        auto cell = [&](const char* image, const char* path, int x, int y, int h)
+        {
+            const int row = 11 * indexOf(aePar(path));
+            g.drawImage(resources::getImage(image), x, y, 11, h, 0, row, 11, h);
+        };
+        cell("SFPH11_png", "/cards.zmadi.$sfp2stat", 656, 24, 7);
+        cell("SFPH11_png", "/cards.zmadi.$sfp1stat", 675, 24, 7);
+        cell("BNCH11_png", "/cards.zmadi.$bncstat", 693, 20, 11);
+    }
+    else if (cardType == wsgCard)
+        drawTinted(g, "Card_WSG_Notch_png", 648, 4, paletteColour(gui_modules::grey8));
+}
+
+void TopView::paintUsbDrive(juce::Graphics& g)
+{
+    if (!isOn(aePar("/$syscfg.$usbspd_act")))
+    {
+        g.setColour(juce::Colour(fsMark));
+        g.fillRoundedRectangle(630.0f, 6.0f, 12.0f, 10.0f, 2.0f);
+        g.setColour(juce::Colours::black);
+        g.setFont(gui_modules::arialFont(10.0f));
+        g.drawText("FS", 630, 6, 12, 10, juce::Justification::centred, false);
+    }
+
+    const int usb = indexOf(aePar("/$stat.usbstate"));
+    if (usb == 2)
+        return drawTinted(g, "USBDriveStatX18Y22_png", 604, 2, juce::Colour(greenDrive));
+    if (usb == 1)
+        return drawUntinted(g, "USBDriveErrorX18Y22_png", 604, 2);
+    if (usb != 3)
+        return drawTinted(g, "USBDriveStatX18Y22_png", 604, 2, paletteColour(gui_modules::grey5));
+
+    auto activeOutsideInternal = [](const char* statePath, const char* filePath)
+    {
+        const auto file = textOf(aePar(filePath));
+        return isOn(aePar(statePath)) && (file.empty() || file[0] != 'I');
+    };
+    if (activeOutsideInternal("/rec.$actstate", "/rec.$actfile"))
+    {
+        const char* const images[] = {"USBDriveRecordX18Y22_png", "USBDriveRecordPauseX18Y22_png",
+                                      "USBDriveErrorX18Y22_png"};
+        const int state = indexOf(aePar("/rec.$actstate"));
+        if (state >= 1 && state <= 3)
+            drawUntinted(g, images[state - 1], 604, 2);
+        return;
+    }
+    if (activeOutsideInternal("/play.$actstate", "/play.$actfile"))
+    {
+        const char* const images[] = {"USBDrivePlayX18Y22_png", "USBDrivePauseX18Y22_png", "USBDriveErrorX18Y22_png"};
+        const int state = indexOf(aePar("/play.$actstate"));
+        if (state >= 1 && state <= 3)
+            drawUntinted(g, images[state - 1], 604, 2);
+        return;
+    }
+    drawTinted(g, "USBDriveStatX18Y22_png", 604, 2, paletteColour(gui_modules::paletteAmber));
+}
+
+void TopView::mouseDown(const juce::MouseEvent& event)
+{
+    const int x = event.x;
+    const int p = page();
+    pressPosition = event.getPosition();
+    auto& engine = local();
+    if (x <= 455)
+    {
+        if (x <= 89 && (p < 14 || p == app::mixviewPage || p == 25 || p == app::lastPage))
+            return showChannelSelect(*numberLabel);
+        if (event.mods.isCtrlDown() || event.mods.isRightButtonDown())
+            timerCallback();
+        else if (engine.localPrefs->touchHoldOn->isOn())
+            startTimer(holdMs);
+        return;
+    }
+    if (x >= 500 && x <= 599)
+    {
+        engine.pageIndex->setInt(app::setupPage, false, 0);
+        pageParameters().setupTab.setIndex(2, false, 0);
+        return;
+    }
+    if (connected() && x >= 600 && x < 656)
+        return toggleUsbRecorderWindow(true);
+    if (connected() && x >= 664 && x < 728)
+    {
+        const int cardType = indexOf(aePar("/cards.$type"));
+        if (cardType == liveCard)
+            toggleSdRecorderWindow(true);
+        else if (cardType == madiCard)
+            showMadiConfig(getScreenBounds().expanded(128, 0));
+        return;
+    }
+    if (x >= 944 && x <= 983)
+    {
+        if (p == app::setupPage && pageBeforeSetup >= 0)
+            engine.pageIndex->setInt(pageBeforeSetup, false, 0);
+        else
+        {
+            pageBeforeSetup = p;
+            engine.pageIndex->setInt(app::setupPage, false, 0);
+            pageParameters().setupTab.setIndex(0, false, 0);
+        }
+    }
+}
+
+void TopView::mouseDrag(const juce::MouseEvent& event)
+{
+    if (event.getDistanceFromDragStart() >= dragStop)
+        stopTimer();
+}
+
+void TopView::mouseUp(const juce::MouseEvent& event)
+{
+    if (event.x > 455 || !isTimerRunning())
+        return;
+    stopTimer();
+    auto& engine = local();
+    engine.pageIndex->setIndex(0, false, 0);
+    engine.viewValueF->setIndex(0, false, 0);
+    engine.viewValueB->setIndex(0, false, 0);
+    engine.toolValue->setIndex(0, false, 0);
+}
+
+void TopView::timerCallback()
+{
+    stopTimer();
+    showNameIconColour(*nameLabel, local().selectedStrip->getIndex());
+}
+
+void TopView::buttonClicked(juce::Button* button)
+{
+    if (button == safeButton.get())
+    {
+        auto* strip = selectedStrip();
+        auto* safes = safeListener.getNode() != nullptr ? safeListener.getNode()->asPar() : nullptr;
+        if (strip != nullptr && safes != nullptr)
+            safes->setChar(strip->number, safeButton->getToggleState() ? ' ' : '+', false, 0);
+    }
+    else if (button == globalSafesButton.get())
+        showConsoleSafes(*globalSafesButton);
+    else if (button == prevButton.get())
+        local().selectedStrip->stepBy(-1);
+    else if (button == nextButton.get())
+        local().selectedStrip->stepBy(1);
+}

@@ -1,0 +1,271 @@
+// The segmented meter of every page: levels, gain reduction and insert meters, repainted on the meter tick only.
+#include "gui_modules/Meter.h"
+
+#include "ae/CaudioEngine.h"
+#include "gui_modules/Palette.h"
+#include "gui_modules/TextLabel.h"
+
+namespace gui_modules
+{
+namespace
+{
+using meters::MeterKind;
+
+constexpr int markerCentredType = 16;
+constexpr int markerTopType = 17;
+constexpr juce::uint32 scaleTextColour = 0xffcbcbcb;
+
+bool startsWithNoneLit(int type)
+{
+    return type >= 12 && type <= 14;
+}
+
+juce::Rectangle<int> toRectangle(const meters::PixelRect& r)
+{
+    return {r.x, r.y, r.width, r.height};
+}
+
+/** How long one answer about a window's minimised state serves every meter that asks (well under a tick). */
+constexpr juce::uint32 minimisedAnswerMs = 10;
+
+/**
+    Whether the window is minimised. The window system answers with a round trip to its server on some platforms;
+    one tick asks it for every meter of the window, so one answer serves them all for a few milliseconds.
+*/
+bool isMinimised(juce::ComponentPeer& peer)
+{
+    static const juce::ComponentPeer* askedPeer = nullptr;
+    static juce::uint32 askedAt = 0;
+    static bool answer = false;
+    const auto now = juce::Time::getMillisecondCounter();
+    if (&peer != askedPeer || now - askedAt > minimisedAnswerMs)
+    {
+        askedPeer = &peer;
+        askedAt = now;
+        answer = peer.isMinimised();
+    }
+    return answer;
+}
+
+/** Component::isShowing(), asking the window system at most once per window and tick. */
+bool isShowingOnScreen(const juce::Component& component)
+{
+    const juce::Component* c = &component;
+    for (; c->getParentComponent() != nullptr; c = c->getParentComponent())
+        if (!c->isVisible())
+            return false;
+    auto* peer = c->getPeer();
+    return c->isVisible() && peer != nullptr && !isMinimised(*peer);
+}
+} // namespace
+
+Meter::Meter(int width, int height, int typeIn, int meterSlotIn, bool horizontalIn)
+    : onColour(paletteColour(paletteGreen)), offColour(paletteColour(grey0)), meterSlot(meterSlotIn),
+      horizontal(horizontalIn), engine(audioEngine)
+{
+    tick.bindQuietly(engine != nullptr ? engine->meterTrigger : nullptr);
+    setSize(width, height);
+    setType(typeIn);
+    if (startsWithNoneLit(typeIn))
+        boundary = 0;
+}
+
+Meter::~Meter() = default;
+
+void Meter::setType(int newType)
+{
+    type = newType;
+    geometry = meters::meterGeometry(type, getHeight());
+    if (geometry.kind == MeterKind::level)
+    {
+        yellowEnd = geometry.yellowEnd;
+        thresholds = geometry.thresholds;
+    }
+    else if (geometry.kind == MeterKind::none)
+        yellowEnd = 0;
+    repaint();
+}
+
+void Meter::repaintPixels(const meters::PixelRect& area)
+{
+    if (area.width > 0 && area.height > 0)
+        repaint(toRectangle(area));
+}
+
+void Meter::setLevel(int level, bool hold)
+{
+    if (geometry.kind != MeterKind::level)
+        return;
+
+    const int lit = meters::firstLitSegment(thresholds, geometry.segments, level);
+    if (lit != boundary)
+    {
+        repaintPixels(meters::boundarySpan(geometry, boundary, lit, horizontal));
+        boundary = lit;
+    }
+    if (hold != holdFlag)
+    {
+        holdFlag = hold;
+        repaintPixels(meters::holdSpan(geometry, horizontal));
+    }
+}
+
+void Meter::setLitCount(int count)
+{
+    if (count == boundary)
+        return;
+    boundary = count;
+    repaint();
+}
+
+void Meter::takeCountsFromOwner()
+{
+    tick.bindQuietly(nullptr);
+}
+
+void Meter::listenCallback(int, ncl::Cnode*)
+{
+    update();
+}
+
+void Meter::update()
+{
+    if (sourceIndex < 0 || !isShowingOnScreen(*this))
+    {
+        if (boundary != meters::unsetBoundary)
+        {
+            boundary = meters::unsetBoundary;
+            repaint();
+        }
+        return;
+    }
+    if (engine == nullptr)
+        return;
+
+    switch (meterSlot)
+    {
+        case meters::gateGain:
+        case meters::dynamicsGain:
+        {
+            const auto gain = meters::readGain(*engine, meterSlot, sourceIndex);
+            if (gain.valid)
+                setLitCount(meters::gainLitCount(type, geometry.segments, gain.gain, gain.on));
+            break;
+        }
+        case meters::insertGain:
+        {
+            int value = 0;
+            if (meters::readInsertMeter(*engine, sourceIndex, value))
+                setLitCount(meters::insertLitCount(value));
+            break;
+        }
+        default:
+        {
+            const auto reading = meters::readLevel(*engine, meterSlot, sourceIndex, side);
+            if (reading.valid)
+                setLevel(reading.level, reading.hold);
+            break;
+        }
+    }
+}
+
+void Meter::paint(juce::Graphics& g)
+{
+    if (geometry.kind == MeterKind::level)
+        paintLevelSegments(g);
+    else if (geometry.kind == MeterKind::gain)
+        paintGainSegments(g);
+}
+
+void Meter::paintLevelSegments(juce::Graphics& g) const
+{
+    const auto clip = g.getClipBounds();
+    const auto unlit = paletteColour(grey0);
+    const auto red = paletteColour(paletteRed);
+    const auto yellow = paletteColour(paletteYellow);
+    const auto green = paletteColour(paletteGreen);
+    for (int i = 0; i < geometry.segments; ++i)
+    {
+        const auto area = toRectangle(meters::levelSegment(geometry, i, horizontal));
+        if (!clip.intersects(area))
+            continue;
+        if (i < boundary)
+            g.setColour(i == 0 && holdFlag ? red : unlit);
+        else
+            g.setColour(i == 0 ? red : i <= yellowEnd ? yellow : green);
+        g.fillRect(area);
+    }
+}
+
+void Meter::paintGainSegments(juce::Graphics& g) const
+{
+    // An unset meter (hidden, or without a source) shows nothing lit until its next reading.
+    const int f = boundary == meters::unsetBoundary ? 0 : boundary;
+    const int count = geometry.segments;
+    const int pitch = geometry.pitch;
+    auto segment = [&](int y, bool on)
+    {
+        g.setColour(on ? onColour : offColour);
+        g.fillRect(0, y, geometry.thickness, geometry.length);
+    };
+    auto marker = [&](int y)
+    {
+        g.setColour(paletteColour(grey5));
+        g.fillRect(0, y, geometry.thickness, geometry.length);
+    };
+
+    if (type == markerCentredType)
+    {
+        marker(count * pitch);
+        for (int i = 0; i < count; ++i)
+            segment(i * pitch, f >= 0 && i >= count - f);
+        for (int i = count; i < 2 * count; ++i)
+            segment((i + 1) * pitch, f < 0 && i < count - f);
+    }
+    else if (type == markerTopType)
+    {
+        marker(pitch);
+        segment(0, f == 0);
+        for (int i = 1; i < count; ++i)
+            segment((i + 1) * pitch, f != 0 && i < f);
+    }
+    else
+    {
+        const bool fromBottom = type == 15;
+        for (int i = 0; i < count; ++i)
+            segment(i * pitch, fromBottom ? i >= count - f : i < f);
+    }
+}
+
+MeterScale::MeterScale(int width, int height, int type, bool horizontalIn)
+    : layout(meters::meterScale(type)), horizontal(horizontalIn && layout.horizontalLefts != nullptr)
+{
+    const auto justification = horizontal ? juce::Justification::centred : juce::Justification::centredRight;
+    for (int i = 0; i < layout.labels; ++i)
+    {
+        labels.push_back(std::make_unique<TextLabel>(meters::scaleLabelWidth, meters::scaleLabelHeight, 12.0f,
+                                                     juce::Colour(scaleTextColour), layout.texts[i], justification, 0));
+        addAndMakeVisible(*labels.back());
+    }
+    setSize(width, height);
+}
+
+MeterScale::~MeterScale() = default;
+
+void MeterScale::setTextColour(juce::Colour colour)
+{
+    for (auto& label : labels)
+        label->setColour(juce::Label::textColourId, colour);
+}
+
+void MeterScale::resized()
+{
+    for (int i = 0; i < (int) labels.size(); ++i)
+    {
+        if (horizontal)
+            labels[(size_t) i]->setTopLeftPosition(layout.horizontalLefts[i], 0);
+        else
+            labels[(size_t) i]->setTopLeftPosition(0, layout.verticalTops[i]);
+    }
+}
+} // namespace gui_modules

@@ -1,0 +1,84 @@
+// The one way a widget binds to a tree node: shows its changes on the message thread and writes the user's gestures.
+#include "gui_modules/ParameterBinding.h"
+
+#include "ncl/Cpar.h"
+
+namespace gui_modules
+{
+namespace
+{
+constexpr bool noForce = false;
+}
+
+ParameterBinding::ParameterBinding(ncl::ClistenCallbackHandler& ownerIn, int tagIn) : owner(ownerIn), tag(tagIn) {}
+
+ParameterBinding::~ParameterBinding() = default;
+
+void ParameterBinding::bindQuietly(ncl::Cnode* node)
+{
+    if (listener == nullptr)
+        listener = std::make_unique<ncl::Clistener>(&owner, node, tag);
+    else
+        // Leaves the old node's listener list before joining the new one.
+        listener->setNode(node);
+}
+
+void ParameterBinding::bind(ncl::Cnode* node)
+{
+    bindQuietly(node);
+    if (node != nullptr)
+        refresh();
+}
+
+void ParameterBinding::refresh()
+{
+    owner.listenCallback(tag, getNode());
+}
+
+ncl::Cnode* ParameterBinding::getNode() const
+{
+    return listener != nullptr ? listener->getNode() : nullptr;
+}
+
+ncl::Cpar* ParameterBinding::getParameter() const
+{
+    auto* node = getNode();
+    return node != nullptr ? node->asPar() : nullptr;
+}
+
+void ParameterBinding::setIndex(int index) const
+{
+    if (auto* par = getParameter())
+        par->setIndex(index, noForce, editorSource);
+}
+
+void ParameterBinding::selectNext() const
+{
+    if (auto* par = getParameter())
+        par->selectNext();
+}
+
+void ParameterBinding::stepBy(int steps) const
+{
+    if (auto* par = getParameter())
+        par->stepBy(steps);
+}
+
+void ParameterBinding::setValue(float value) const
+{
+    if (auto* par = getParameter())
+        par->setValue(value, noForce, editorSource);
+}
+
+bool ParameterBinding::setFromText(const char* text) const
+{
+    auto* par = getParameter();
+    return par != nullptr && par->setFromText(text, -1, noForce, editorSource, false);
+}
+
+void ParameterBinding::setChar(int position, char c) const
+{
+    if (auto* par = getParameter())
+        par->setChar(position, c, noForce, editorSource);
+}
+} // namespace gui_modules

@@ -1,0 +1,18 @@
+// The texts the knobs and encoders show of their parameter: its name and its formatted value.
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+namespace ncl
+{
+class Cpar;
+}
+
+namespace gui_modules
+{
+/** The parameter's label, else its key, else "". */
+juce::String parameterName(const ncl::Cpar& par);
+
+/** The value with its unit and item texts, at most 15 characters, as a control's value label shows it. */
+juce::String shownValue(const ncl::Cpar& par);
+} // namespace gui_modules

@@ -1,0 +1,297 @@
+// The RTA graph: requests for the console's analyser, its bars, keyboard strip and messages.
+#include "gui_modules/RtaGraph.h"
+
+#include "ae/Caeconfig.h"
+#include "ae/CaudioEngine.h"
+#include "ae/Cchannel.h"
+#include "ae/Cinsert.h"
+#include "ae/Crtacfg.h"
+#include "ce/CcontrolEngine.h"
+#include "gui_modules/Fonts.h"
+#include "gui_modules/GraphSupport.h"
+#include "gui_modules/Palette.h"
+#include "models/MeterSubscription.h"
+#include "models/fx/Cfx.h"
+#include "models/fx/Cfxunit.h"
+#include "models/graphs/RtaLayout.h"
+
+namespace gui_modules
+{
+namespace
+{
+constexpr bool noForce = false;
+// The RTA bands' meter group in the subscription.
+constexpr int rtaMeterGroup = 10;
+constexpr int messageHeight = 28;
+constexpr int preInsertPage = 5;
+constexpr int postInsertPage = 6;
+constexpr int postTapIndex = 1;
+constexpr int speakersIndex = 1;
+// Display modes from OVL/3 on draw the bars over the curve, with the keyboard at the bottom.
+constexpr int firstOverlayMode = 4;
+
+ae::Crtacfg* rtaConfig()
+{
+    return audioEngine != nullptr && audioEngine->config != nullptr ? audioEngine->config->rta : nullptr;
+}
+
+ce::Crtaconfig* rtaPreferences()
+{
+    auto* local = CcontrolEngine::getLocal();
+    return local != nullptr && local->config != nullptr ? local->config->rta : nullptr;
+}
+
+bool isPost(ncl::Cpar* preference)
+{
+    return preference != nullptr && preference->getIndex() == postTapIndex;
+}
+} // namespace
+
+RtaGraph::RtaGraph(int width, int height, ncl::Cpar* displayPar, ncl::Cpar* colourPar)
+    : displayParameter(displayPar), colourParameter(colourPar)
+{
+    setInterceptsMouseClicks(false, false);
+    setSize(width, height);
+    bindSources();
+}
+
+RtaGraph::RtaGraph(int width, int height, int rgb, int alpha, bool messageAtBottomIn)
+    : fixedColour(rgb < 0 ? -1 : rgb & 0xffffff), fixedAlpha(alpha), messageAtBottom(messageAtBottomIn)
+{
+    setInterceptsMouseClicks(false, false);
+    setSize(width, height);
+    bindSources();
+}
+
+RtaGraph::~RtaGraph() = default;
+
+void RtaGraph::bindSources()
+{
+    // While the graph is not showing the first callbacks do nothing; it picks the state up at the next notice.
+    if (audioEngine != nullptr)
+        tickBinding.bind(audioEngine->meterTrigger);
+    if (auto* local = CcontrolEngine::getLocal())
+    {
+        stripBinding.bind(local->selectedStrip);
+        pageBinding.bind(local->pageIndex);
+    }
+    displayBinding.bind(displayParameter);
+}
+
+int RtaGraph::currentPage() const
+{
+    auto* local = CcontrolEngine::getLocal();
+    return local != nullptr && local->pageIndex != nullptr ? local->pageIndex->getIndex() : -1;
+}
+
+int RtaGraph::selectedStripNumber() const
+{
+    auto* local = CcontrolEngine::getLocal();
+    return local != nullptr && local->selectedStrip != nullptr ? local->selectedStrip->getIndex() + 1 : 0;
+}
+
+bool RtaGraph::selectedStripHoldsUnit(int unit) const
+{
+    if (audioEngine == nullptr || audioEngine->fx == nullptr || unit < 0 || unit >= ae::Cfx::unitCount)
+        return false;
+    return (int) audioEngine->fx->unit(unit).assignedChannel().getValue() == selectedStripNumber();
+}
+
+bool RtaGraph::displayOn() const
+{
+    return displayParameter != nullptr && displayParameter->getIndex() != 0;
+}
+
+void RtaGraph::writeSource(int source) const
+{
+    if (auto* config = rtaConfig())
+        config->source->setInt(source, noForce, ParameterBinding::editorSource);
+}
+
+void RtaGraph::writeTap(int tap) const
+{
+    if (auto* config = rtaConfig())
+        config->tap->setInt(tap, noForce, ParameterBinding::editorSource);
+}
+
+void RtaGraph::listenCallback(int tag, ncl::Cnode* node)
+{
+    if (!isShowing())
+        return;
+
+    if (tag == tickTag)
+    {
+        ae::wantMeter(rtaMeterGroup, 0, 0);
+        repaint();
+        return;
+    }
+
+    const int page = currentPage();
+    if (tag == stripTag || tag == displayTag)
+    {
+        if (page == preInsertPage || page == postInsertPage || fxUnit >= 0)
+        {
+            selectInsertSource();
+        }
+        else
+        {
+            wantedSource = selectedStripNumber();
+            if (displayOn())
+            {
+                writeSource(wantedSource);
+                listenCallback(pageTag, node);
+            }
+        }
+    }
+    if ((tag == pageTag || tag == displayTag) && fxUnit < 0)
+        tapStep(page);
+}
+
+void RtaGraph::tapStep(int page)
+{
+    auto* preferences = rtaPreferences();
+    const bool eqPost = preferences != nullptr && isPost(preferences->channelEqTap);
+    const bool filterPost = preferences != nullptr && isPost(preferences->channelFilterTap);
+    const bool speakers = monitorSelector != nullptr && monitorSelector->getIndex() == speakersIndex;
+    const auto wanted = graphs::rtaTapForPage(page, eqPost, filterPost, speakers);
+
+    switch (wanted.kind)
+    {
+        case graphs::RtaPageTap::insert:
+            selectInsertSource();
+            return;
+        case graphs::RtaPageTap::unchanged:
+            tapBinding.bind(nullptr);
+            return;
+        case graphs::RtaPageTap::fixedTap:
+            break;
+    }
+
+    wantedTap = wanted.tap;
+    ncl::Cpar* followed = nullptr;
+    if (preferences != nullptr && wanted.preference == graphs::RtaPageTap::channelEqTap)
+        followed = preferences->channelEqTap;
+    else if (preferences != nullptr && wanted.preference == graphs::RtaPageTap::channelFilterTap)
+        followed = preferences->channelFilterTap;
+    // Only a new node needs binding; this step is already what its refresh would run.
+    if (tapBinding.getNode() != followed)
+        tapBinding.bindQuietly(followed);
+
+    if (displayOn())
+        writeTap(wantedTap);
+}
+
+void RtaGraph::selectInsertSource()
+{
+    if (audioEngine == nullptr || audioEngine->fx == nullptr)
+        return;
+
+    if (fxUnit >= 0)
+    {
+        wantedSource = fxUnit + 1;
+        wantedTap = graphs::rtaTapFxIn;
+        if (selectedStripHoldsUnit(fxUnit))
+        {
+            writeSource(fxUnit + 1);
+            writeTap(graphs::rtaTapFxIn);
+        }
+        return;
+    }
+
+    const int strip = selectedStripNumber() - 1;
+    if (strip < 0 || strip >= CaudioEngine::stripCount || audioEngine->strips[strip] == nullptr)
+        return;
+    auto* channel = audioEngine->strips[strip];
+    auto* insert = currentPage() == preInsertPage ? channel->preInsert : channel->postInsert;
+    if (insert == nullptr || insert->ins == nullptr)
+        return;
+    const int unit = insert->ins->getIndex();
+    if (unit == 0 || unit > ae::Cfx::unitCount || !graphs::rtaFxModel(audioEngine->fx->unit(unit - 1).modelId()))
+        return;
+
+    wantedSource = unit;
+    writeSource(unit);
+    if (tapBinding.getNode() != insert)
+        tapBinding.bindQuietly(insert);
+    wantedTap = graphs::rtaTapFxIn;
+    writeTap(graphs::rtaTapFxIn);
+}
+
+void RtaGraph::paint(juce::Graphics& g)
+{
+    if (!editorConnected() || audioEngine == nullptr || audioEngine->fx == nullptr)
+        return;
+    const int w = getWidth();
+    const int h = getHeight();
+    const auto geometry = graphs::rtaBarGeometry(w);
+    if (!geometry.valid())
+        return;
+
+    paintMessage(g);
+
+    const auto colour =
+        graphs::rtaColour(fixedColour, fixedAlpha, colourParameter != nullptr ? colourParameter->getIndex() : -1);
+    g.setColour(juce::Colour(colour.argb).withAlpha((float) colour.alpha / 255.0f));
+    const int16_t* display = audioEngine->fx->rtaDisplay();
+    for (int i = 0; i < graphs::rtaDrawnBands; ++i)
+    {
+        const int bar = graphs::rtaBarHeight(display[i], h);
+        if (bar > 0)
+            g.fillRect((i + 1) * geometry.pitch + geometry.offset, h - bar, geometry.barWidth, bar);
+    }
+
+    if (fixedColour < 0 && (w == 840 || w == 600))
+        paintKeyboard(g, graphs::rtaPeakBand(display, h));
+}
+
+void RtaGraph::paintMessage(juce::Graphics& g) const
+{
+    auto* config = rtaConfig();
+    if (config == nullptr)
+        return;
+    graphs::RtaConfigState state;
+    state.requestedSource = (int) config->source->getValue();
+    state.activeSource = (int) config->activeSource->getValue();
+    state.requestedTap = config->tap->getIndex();
+    state.activeTap = config->activeTap->getIndex();
+    state.requestedDecay = config->decay->getIndex();
+    state.activeDecay = config->activeDecay->getIndex();
+    const auto message =
+        graphs::rtaMessage(state, wantedSource, wantedTap, fxUnit >= 0, fxUnit >= 0 && selectedStripHoldsUnit(fxUnit));
+    if (message == graphs::RtaMessage::none)
+        return;
+
+    const int w = getWidth();
+    const int h = getHeight();
+    const auto area = messageAtBottom ? juce::Rectangle<int>(0, h - messageHeight, w, messageHeight) : getLocalBounds();
+    g.setColour(paletteColour(grey6).withAlpha(0.5f));
+    g.setFont(arialFont(w >= 401 ? 28.0f : 20.0f, juce::Font::bold));
+    g.drawText(graphs::rtaMessageText(message), area, juce::Justification::centred, false);
+}
+
+void RtaGraph::paintKeyboard(juce::Graphics& g, int peakBand) const
+{
+    const int w = getWidth();
+    const int h = getHeight();
+    const bool overlay = displayParameter != nullptr && displayParameter->getIndex() >= firstOverlayMode;
+
+    g.setColour(paletteColour(grey0));
+    if (w == 840 && overlay)
+        g.fillRect(5, h - 16, 832, 16);
+    else if (w == 600)
+        g.fillRect(0, h - 10, 600, 10);
+
+    const auto white = paletteColour(grey6).withAlpha(0.5f);
+    const auto black = paletteColour(grey5).withAlpha(0.5f);
+    const auto peak = paletteColour(grey8).withAlpha(0.5f);
+    graphs::RtaKey keys[2];
+    for (int band = 0; band < graphs::rtaDrawnBands; ++band)
+    {
+        const bool isPeak = band == peakBand && band >= 1 && band <= graphs::rtaDrawnBands - 2;
+        g.setColour(isPeak ? peak : (graphs::rtaBlackKey(band) ? black : white));
+        const int count = graphs::rtaKeyRects(w, h, band, overlay, keys);
+        for (int k = 0; k < count; ++k)
+            g.fillRect(keys[k].x, keys[k].y, keys[k].width, keys[k].height);
+    }
+}
+} // namespace gui_modules

@@ -1,0 +1,82 @@
+// The RTA graph: the console's real-time analyser as 119 bars behind a curve, with a keyboard strip under them and
+// a message when the console's one analyser is busy elsewhere.
+#pragma once
+
+#include "gui_modules/ParameterBinding.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace gui_modules
+{
+/**
+    Every graph on screen asks for the console's one RTA by writing the wanted source and tap into the audio
+    engine's RTA configuration ("rtasrc", "rtatap"), and says so in words when the console runs something else.
+
+    The view variant follows the selected strip ("selidx", tag 0), the page ("pageidx", tag 1), the tap preference
+    of its page or the insert it shows (tag 1) and the display preference (tag 2). The fixed variant (effects pages)
+    shows the input of its effects unit, fxUnit, which the page writes directly. Both repaint on every meter tick
+    (tag 9) while showing, and ask for the RTA meters then. A graph that is not showing ignores every notice.
+
+    Clicks pass through to the components under it. It paints nothing while the editor is offline, or at a width
+    other than 360, 600, 840 and 960.
+*/
+class RtaGraph : public juce::Component, public ncl::ClistenCallbackHandler
+{
+public:
+    static constexpr int tickTag = 9;
+    static constexpr int stripTag = 0;
+    static constexpr int pageTag = 1;
+    static constexpr int displayTag = 2;
+
+    /** The view variant: the bars take their colour from colourPar, the display mode from displayPar. */
+    RtaGraph(int width, int height, ncl::Cpar* displayPar, ncl::Cpar* colourPar);
+    /** The fixed variant: bars of rgb at alpha (0..255); messages in the bottom 28 pixels when messageAtBottom. */
+    RtaGraph(int width, int height, int rgb, int alpha, bool messageAtBottom);
+    ~RtaGraph() override;
+
+    void listenCallback(int tag, ncl::Cnode* node) override;
+    void paint(juce::Graphics& g) override;
+
+    /** On an insert page, or for an effects page's unit: asks for the input of the effects unit shown. */
+    void selectInsertSource();
+
+    /** The effects unit (0..15) whose page shows the graph, -1 for the channel views. */
+    int fxUnit = -1;
+    /** The source (strip 1..76, or effects unit 1..16) and tap (0..14) this graph asks the RTA for. */
+    int wantedSource = 0;
+    int wantedTap = 0;
+    /**
+        The monitoring page's monitor selector (0 phones, 1 speakers), which the monitor EQ view hands over; null
+        means phones.
+    */
+    ncl::Cpar* monitorSelector = nullptr;
+
+    ncl::Cpar* getDisplayParameter() const { return displayParameter; }
+
+private:
+    void bindSources();
+    void tapStep(int page);
+    void writeSource(int source) const;
+    void writeTap(int tap) const;
+    bool displayOn() const;
+    int currentPage() const;
+    int selectedStripNumber() const;
+    bool selectedStripHoldsUnit(int unit) const;
+    void paintMessage(juce::Graphics& g) const;
+    void paintKeyboard(juce::Graphics& g, int peakBand) const;
+
+    ncl::Cpar* displayParameter = nullptr;
+    ncl::Cpar* colourParameter = nullptr;
+    int fixedColour = -1;
+    int fixedAlpha = 0;
+    bool messageAtBottom = false;
+
+    ParameterBinding tickBinding{*this, tickTag};
+    ParameterBinding stripBinding{*this, stripTag};
+    ParameterBinding pageBinding{*this, pageTag};
+    ParameterBinding tapBinding{*this, pageTag};
+    ParameterBinding displayBinding{*this, displayTag};
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(RtaGraph)
+};
+} // namespace gui_modules

@@ -1,0 +1,119 @@
+// Writing a library document's values into the tree: parameters only, and only below the node they are meant for.
+#include "library/DocumentApply.h"
+
+#include "ncl/Console.h"
+#include "ncl/Cpar.h"
+#include "ncl/Cstr.h"
+
+namespace library
+{
+namespace
+{
+constexpr int editorSource = 0;
+
+/** The child that one key of a document path names, or null; document paths never reach internal nodes. */
+ncl::Cnode* documentChild(ncl::Cnode& node, const char* key, int length)
+{
+    if (length <= 0 || key[0] == '$' || key[0] == '~' || key[0] == '/')
+        return nullptr;
+    return node.findChild(key, length);
+}
+
+/** The node a document member key names below node: keys separated by '.', none of them empty. */
+ncl::Cnode* resolveDocumentPath(ncl::Cnode& node, const char* path)
+{
+    if (path == nullptr)
+        return nullptr;
+    ncl::Cnode* at = &node;
+    const char* key = path;
+    for (const char* p = path;; ++p)
+    {
+        if (*p != '.' && *p != 0)
+            continue;
+        at = documentChild(*at, key, (int) (p - key));
+        if (at == nullptr || *p == 0)
+            return at;
+        key = p + 1;
+    }
+}
+
+void reportMissingPath(ncl::Cnode& node, const char* key)
+{
+    if (consoleStream == nullptr)
+        return;
+    Cstr<128> path;
+    node.writePath(path, false);
+    consoleStream->printf("EXECJSON: path not found: %s.%s\n", path.getText(), key != nullptr ? key : "");
+}
+} // namespace
+
+bool applyJson(ncl::Cnode& node, ncl::JsonVariant value)
+{
+    if (value.isNull())
+        return true;
+
+    if (value.isObject())
+    {
+        bool applied = true;
+        for (auto member : value.members())
+        {
+            if (auto* target = resolveDocumentPath(node, member.key()))
+            {
+                applied = applyJson(*target, member.value()) && applied;
+                continue;
+            }
+            reportMissingPath(node, member.key());
+            applied = false;
+        }
+        return applied;
+    }
+
+    // A plain node would take a text as a command; a document only ever sets values.
+    auto* par = node.asPar();
+    if (par == nullptr)
+        return false;
+    if (value.isNumber() || value.isBool())
+    {
+        par->setValue(value.asFloat(), false, editorSource);
+        return true;
+    }
+    if (value.isString())
+    {
+        par->setFromText(value.asString(), (int) value.stringLength(), false, editorSource, false);
+        return true;
+    }
+    return false;
+}
+
+void applyNumber(ncl::Cnode* target, ncl::JsonVariant value)
+{
+    auto* par = target != nullptr ? target->asPar() : nullptr;
+    if (par == nullptr || value.isNull())
+        return;
+    par->setValue(value.asFloat(), false, editorSource);
+}
+
+void applyText(ncl::Cnode* target, ncl::JsonVariant value)
+{
+    auto* par = target != nullptr ? target->asPar() : nullptr;
+    if (par == nullptr || !value.isString())
+        return;
+    par->setFromText(value.asString(), (int) value.stringLength(), false, editorSource, false);
+}
+
+ncl::Cnode* findNode(ncl::Cnode* node, const char* path)
+{
+    if (node == nullptr || path == nullptr)
+        return nullptr;
+    const char* key = path;
+    for (const char* p = path;; ++p)
+    {
+        if (*p != '.' && *p != 0)
+            continue;
+        node = node->findChild(key, (int) (p - key));
+        if (node == nullptr || *p == 0)
+            return node;
+        key = p + 1;
+    }
+}
+} // namespace library

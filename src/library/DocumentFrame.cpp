@@ -1,0 +1,155 @@
+// The frame every library document shares: kinds and limits, header, version rule, reading and writing files.
+#include "library/DocumentFrame.h"
+
+#include "ae/Csysconfig.h"
+#include "ce/CcontrolEngine.h"
+#include "docs/FileBytes.h"
+#include "driver/CaudioEngineDriver.h"
+#include "engine/EngineStart.h"
+#include "ncl/Console.h"
+
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+
+namespace
+{
+constexpr size_t bigPool = 0x300000;
+constexpr size_t smallPool = 0x10000;
+constexpr size_t bigText = 0x300000;
+constexpr size_t mediumText = 0x200000;
+constexpr size_t smallText = 0x10000;
+
+// clang-format off
+const DocumentLimits documentKinds[] = {
+    {"snapshot.11",   bigPool,   mediumText}, // snapshot
+    {"snapshot.11",   bigPool,   bigText},    // snapshot saved from the master section
+    {"fxpreset.11",   smallPool, smallText},  // effects preset
+    {"chpreset.11",   smallPool, smallText},  // channel preset
+    {"snippet.11",    bigPool,   mediumText}, // snippet
+    {"showfile.1",    bigPool,   smallText},  // show file
+    {"faderlayer.1",  bigPool,   mediumText}, // fader layer
+};
+// clang-format on
+static_assert(std::size(documentKinds) == (size_t) DocumentKind::faderLayer + 1, "one row per kind, in order");
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+/** The two characters after the first '.' of "type", or null when there is no usable "type". */
+const char* versionDigits(ncl::JsonVariant root)
+{
+    const char* type = root.getMember("type").asString();
+    if (type == nullptr)
+        return nullptr;
+    const char* point = std::strchr(type, '.');
+    return point != nullptr ? point + 1 : nullptr;
+}
+
+/** The version from its first digit and, when the character after it is a digit too, that one. */
+int combineDigits(int first, const char* digits)
+{
+    return digits[0] != 0 && isDigit(digits[1]) ? first * 10 + (digits[1] - '0') : first;
+}
+
+/** The console name of "$syscfg", or null before start-up made it. */
+const char* consoleName()
+{
+    auto* config = getSystemConfig();
+    return config != nullptr ? config->consolename.getString()->getText() : nullptr;
+}
+
+void setTextOrNull(ncl::JsonVariant root, const char* key, const char* text)
+{
+    auto member = root.getOrAddMember(key);
+    if (text != nullptr)
+        member.setString(text);
+    else
+        member.setNull();
+}
+} // namespace
+
+const DocumentLimits& getDocumentLimits(DocumentKind kind)
+{
+    return documentKinds[(size_t) kind];
+}
+
+juce::String formatDocumentTime()
+{
+    uint8_t hour = 0, minute = 0, second = 0, day = 0, month = 0, year = 0;
+    if (audioEngineDriver != nullptr)
+        audioEngineDriver->getDateTime(&hour, &minute, &second, &day, &month, &year);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", 2000 + year, month, day, hour, minute, second);
+    return text;
+}
+
+void writeDocumentHeader(ncl::JsonVariant root, const char* type)
+{
+    setTextOrNull(root, "type", type);
+    setTextOrNull(root, "creator_fw", documentCreator::firmware);
+    setTextOrNull(root, "creator_sn", documentCreator::serial);
+    setTextOrNull(root, "creator_model", documentCreator::model);
+    setTextOrNull(root, "creator_version", documentCreator::version);
+    setTextOrNull(root, "creator_name", consoleName());
+    setTextOrNull(root, "created", formatDocumentTime().toRawUTF8());
+}
+
+void writeShortDocumentHeader(ncl::JsonVariant root, const char* type)
+{
+    setTextOrNull(root, "type", type);
+    setTextOrNull(root, "creator", documentCreator::shortName);
+    setTextOrNull(root, "creator_vers", documentCreator::version);
+    setTextOrNull(root, "creator_model", documentCreator::consoleModel);
+    setTextOrNull(root, "creator_name", consoleName());
+}
+
+int readDocumentVersion(ncl::JsonVariant root)
+{
+    const char* digits = versionDigits(root);
+    if (digits == nullptr)
+        return unversionedDocument;
+    const int first = digits[0] >= '1' && digits[0] <= '9' ? digits[0] - '0' : unversionedDocument;
+    return combineDigits(first, digits);
+}
+
+int readSavedSnapshotVersion(ncl::JsonVariant root)
+{
+    const char* digits = versionDigits(root);
+    if (digits == nullptr)
+        return 0;
+    const int first = digits[0] >= '1' && digits[0] <= '9' ? digits[0] - '0' : 0;
+    return combineDigits(first, digits);
+}
+
+bool readDocumentFile(const juce::File& file, juce::MemoryBlock& bytes)
+{
+    return file.existsAsFile() && file.loadFileAsData(bytes);
+}
+
+ncl::JsonDocument::ParseResult parseDocument(ncl::JsonDocument& document, const juce::MemoryBlock& bytes)
+{
+    return document.parse(static_cast<const char*>(bytes.getData()), bytes.getSize(), documentNestingLimit);
+}
+
+bool writeDocument(const ncl::JsonDocument& document, DocumentKind kind, const juce::File& file)
+{
+    const std::string text = document.overflowed() ? std::string() : document.toPrettyText();
+    const bool fits = !document.overflowed() && text.size() < getDocumentLimits(kind).textBuffer;
+    if (!fits && consoleStream != nullptr)
+        consoleStream->printf("LIB: document too large to save\n");
+    const bool written =
+        fits && file.getParentDirectory().createDirectory() && writeFileBytes(file, text.data(), (int) text.size());
+    if (!written && consoleStream != nullptr)
+        consoleStream->printf("FIO error \n");
+    return written;
+}
+
+void notifyLibraryFilesChanged()
+{
+    auto* local = CcontrolEngine::getLocal();
+    if (local != nullptr && local->localState != nullptr && local->localState->trigger != nullptr)
+        local->localState->trigger->notifyChange();
+}

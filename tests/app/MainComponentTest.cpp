@@ -1,0 +1,427 @@
+// The main window's frame under the virtual display: the channel section's page table, page keys and column
+// presses, the alert on a page change, SURFACE keys, the window title, the fold key, the layer keys, following the
+// console's page, the top bar's keys and header, and a screenshot of the whole window.
+#include "app/MainComponent.h"
+
+#include "ae/Caeconfig.h"
+#include "ae/CaudioEngine.h"
+#include "ae/Ctalkback.h"
+#include "app/ChannelSection.h"
+#include "app/MainSoFFrame.h"
+#include "app/MainWindow.h"
+#include "app/PageParameters.h"
+#include "app/TopView.h"
+#include "ce/CcontrolEngine.h"
+#include "engine/EngineStart.h"
+#include "gui_modules/MouseGestures.h"
+#include "gui_modules/Palette.h"
+#include "popups/AlertWin.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+using namespace app;
+using zarn::test::pumpMessages;
+using zarn::test::pumpMessagesUntil;
+
+namespace
+{
+class MainComponentTest : public ::testing::Test
+{
+protected:
+    static void TearDownTestSuite() { stopEngine(); }
+
+    void SetUp() override
+    {
+        main = std::make_unique<MainComponent>(window);
+        section = &main->getChannelSection();
+        setPage(0);
+    }
+
+    void TearDown() override
+    {
+        main.reset();
+        auto& engine = local();
+        engine.setConnected(false);
+        engine.localPrefs->pageSync->setIndex(0);
+        engine.localPrefs->homeSync->setIndex(0);
+        engine.localPrefs->mainCompact->setIndex(0);
+        engine.localPrefs->consoleModel->setIndex(0);
+        engine.localPrefs->touchHoldOn->setIndex(1);
+    }
+
+    static CcontrolEngine& local() { return *CcontrolEngine::getLocal(); }
+    static int page() { return local().pageIndex->getIndex(); }
+
+    /** Writes "pageidx" and lets the listeners hear it. */
+    void setPage(int p)
+    {
+        local().pageIndex->setInt(p, false, 0);
+        pumpMessages(20);
+    }
+
+    /** The view the section shows, by the page table's names. */
+    PageView shownView()
+    {
+        PageView shown = PageView::none;
+        for (int v = 1; v <= pageViewCount; ++v)
+            if (section->getPageView((PageView) v).isVisible())
+            {
+                EXPECT_EQ(shown, PageView::none) << "two views shown";
+                shown = (PageView) v;
+            }
+        return shown;
+    }
+
+    int litButton()
+    {
+        int lit = noPageButton;
+        for (int i = 0; i < pageButtonCount; ++i)
+            if (section->getPageButton(i).getToggleState())
+                lit = i;
+        return lit;
+    }
+
+    juce::DocumentWindow window{"ZARN-Edit", juce::Colours::black, 0};
+    std::unique_ptr<MainComponent> main;
+    ChannelSection* section = nullptr;
+};
+} // namespace
+
+TEST_F(MainComponentTest, EachPageShowsItsViewLitKeyAndHighlightedRow)
+{
+    using V = PageView;
+    struct Row
+    {
+        V view;
+        int lit;
+        int highlighted;
+    };
+    const Row upper[] = {{V::effects, effectsButton, effectsButton},
+                         {V::meters, metersButton, metersButton},
+                         {V::inputEdit, routingButton, routingButton},
+                         {V::sourceEdit, routingButton, routingButton},
+                         {V::outputEdit, routingButton, routingButton},
+                         {V::setup, setupButton, setupButton},
+                         {V::library, libraryButton, libraryButton},
+                         {V::assignEdit, ccEditButton, ccEditButton},
+                         {V::monitor, monitorButton, monitorButton},
+                         {V::monitorEq, noPageButton, monitorButton},
+                         {V::none, mixviewButton, mixviewButton},
+                         {V::none, noPageButton, homeButton},
+                         {V::muteGroups, noPageButton, assignButton},
+                         {V::faderAssign, assignButton, assignButton},
+                         {V::none, noPageButton, homeButton},
+                         {V::none, noPageButton, homeButton},
+                         {V::none, noPageButton, homeButton}};
+    for (int p = 0; p <= 30; ++p)
+    {
+        setPage(p);
+        const Row expected = p < 14 ? Row{V::home, homeButton, homeButton} : upper[p - 14];
+        EXPECT_EQ(shownView(), expected.view) << p;
+        EXPECT_EQ(litButton(), expected.lit) << p;
+        EXPECT_EQ(section->getHighlightedButton(), expected.highlighted) << p;
+        EXPECT_TRUE(section->getTopView().isVisible());
+        for (int i = 0; i < pageButtonCount; ++i)
+            EXPECT_EQ(section->getPageLabel(i).findColour(juce::Label::textColourId),
+                      gui_modules::paletteColour(i == expected.lit ? gui_modules::grey8 : gui_modules::grey6));
+        // MIXVIEW puts the section behind what the main component shows under it.
+        EXPECT_EQ(main->getIndexOfChildComponent(section) == 0, p == mixviewPage) << p;
+    }
+}
+
+TEST_F(MainComponentTest, PageKeysRememberThePreviousPageAndHomeOnHomeStaysHome)
+{
+    auto& home = section->getPageButton(homeButton);
+    ASSERT_TRUE(home.getToggleState());
+    home.triggerClick();
+    pumpMessages(30);
+    EXPECT_EQ(page(), 0); // -1 written, clamped to 0
+    EXPECT_EQ(section->getRememberedPage(), -1);
+    EXPECT_TRUE(home.getToggleState());
+
+    setPage(3);
+    section->getPageButton(effectsButton).triggerClick();
+    ASSERT_TRUE(pumpMessagesUntil([] { return page() == effectsPage; }));
+    section->getPageButton(effectsButton).triggerClick();
+    ASSERT_TRUE(pumpMessagesUntil([] { return page() == 3; }));
+
+    // ROUTING goes to the routing page last used.
+    local().viewValueE->setIndex(2);
+    section->getPageButton(routingButton).triggerClick();
+    EXPECT_TRUE(pumpMessagesUntil([] { return page() == outputPage; }));
+}
+
+TEST_F(MainComponentTest, APressInTheColumnActsOnTheRowsKey)
+{
+    struct Case
+    {
+        int row;
+        int y;
+        int target;
+    };
+    const Case cases[] = {{0, 52, 0}, {1, 89 + 38, mixviewPage}, {5, 52 + 38 * 5, setupPage}, {9, 431, ccEditPage}};
+    for (const auto& c : cases)
+    {
+        setPage(metersPage);
+        zarn::test::click(*section, {60.0f, (float) c.y});
+        EXPECT_TRUE(pumpMessagesUntil([&] { return page() == c.target; })) << c.row;
+    }
+    setPage(metersPage);
+    zarn::test::click(*section, {60.0f, 433.0f});
+    pumpMessages(30);
+    EXPECT_EQ(page(), metersPage);
+}
+
+TEST_F(MainComponentTest, APageChangeAnswersTheOpenQuestionWithItsSecondButton)
+{
+    struct Owner : juce::Button::Listener
+    {
+        void buttonClicked(juce::Button* b) override { answer = b; }
+        juce::Button* answer = nullptr;
+    } owner;
+    ASSERT_NE(alertWin, nullptr);
+    alertWin->setKind(AlertWin::confirm, true);
+    alertWin->setQuestion(&owner, 7);
+    alertWin->setVisible(true);
+    setPage(metersPage);
+    EXPECT_EQ(owner.answer, alertWin->button2.get());
+    EXPECT_EQ(alertWin->getQuestionOwner(), nullptr);
+}
+
+TEST_F(MainComponentTest, SurfaceKeysFollowTheConsoleModelAndTheWindowsMarks)
+{
+    const char* expected[] = {"LCR", "REV", "CEV"};
+    for (int model : {1, 2, 0})
+    {
+        local().localPrefs->consoleModel->setIndex(model);
+        pumpMessages(20);
+        std::string shown;
+        for (int i = 0; i < surfaceButtonCount; ++i)
+            if (section->getSurfaceButton(i).isVisible())
+                shown += section->getSurfaceButton(i).onText.toStdString();
+        EXPECT_EQ(shown, expected[model]);
+    }
+    auto& mark = *local().localPrefs->windows[2]->activePage; // the centre surface
+    mark.setIndex(1);
+    pumpMessages(20);
+    EXPECT_TRUE(section->getSurfaceButton(1).getToggleState());
+    mark.setIndex(0);
+    pumpMessages(20);
+    EXPECT_FALSE(section->getSurfaceButton(1).getToggleState());
+}
+
+TEST_F(MainComponentTest, TheTitleFollowsTheConnectionStatus)
+{
+    auto& status = *local().localState->setup->network->status;
+    status.setIndex(status.getIndex() == 1 ? 0 : 1);
+    EXPECT_TRUE(pumpMessagesUntil([&] { return window.getName() == "ZARN Edit[Mixer: (Not Connected)]"; }));
+    EXPECT_EQ(MainComponent::windowTitle(true, "FOH", "10.0.0.9"), "ZARN Edit [FOH, IP: 10.0.0.9]");
+}
+
+TEST_F(MainComponentTest, TheFoldKeyNarrowsTheMasterSectionAndWidensTheFaders)
+{
+    main->resized();
+    const int viewportWidth = main->getViewport().getWidth();
+    EXPECT_EQ(main->getMasterSection().getWidth(), MainComponent::fullMasterWidth);
+    main->getFoldButton().triggerClick();
+    ASSERT_TRUE(pumpMessagesUntil([&] { return main->getMasterSection().getWidth() == 74; }));
+    EXPECT_EQ(main->getViewport().getWidth(), viewportWidth + 122);
+    EXPECT_EQ(main->getMasterSection().getX(), 1400 - 74);
+    EXPECT_EQ(main->getFoldButton().getBounds(), juce::Rectangle<int>(1400 - 74 - 20, 6, 21, 40));
+}
+
+TEST_F(MainComponentTest, LayerKeysSelectALayerAndEscapeGoesBack)
+{
+    auto& layer = *local().localPrefs->surfaces[7]->layer;
+    layer.setIndex(0);
+    pumpMessages(20);
+    main->buttonClicked(&main->getLayerButton(3));
+    EXPECT_EQ(layer.getIndex(), 3);
+    EXPECT_EQ(local().localState->lastBank->getIndex(), 0);
+    EXPECT_TRUE(main->getLayerButton(3).getToggleState());
+    EXPECT_FALSE(main->getLayerButton(0).getToggleState());
+    EXPECT_EQ(main->getLayerButton(3).onText, "CH 1-40");
+
+    EXPECT_TRUE(main->keyPressed(juce::KeyPress(juce::KeyPress::escapeKey)));
+    pumpMessages(20);
+    EXPECT_EQ(layer.getIndex(), 0);
+    EXPECT_TRUE(main->getLayerButton(0).getToggleState());
+}
+
+TEST_F(MainComponentTest, AnyOtherKeyEndsTheStripMove)
+{
+    main->getMoveButton().setToggleState(true, juce::dontSendNotification);
+    main->buttonClicked(&main->getMoveButton());
+    ASSERT_NE(main->getMoveOverlay(), nullptr);
+    EXPECT_EQ(main->getMoveOverlay()->getBounds(), main->getFaderSection().getLocalBounds());
+    EXPECT_TRUE(local().localFlag->isOn());
+
+    main->buttonClicked(&main->getClearSoloButton());
+    EXPECT_EQ(main->getMoveOverlay(), nullptr);
+    EXPECT_FALSE(main->getMoveButton().getToggleState());
+}
+
+TEST_F(MainComponentTest, TheConsolesPageIsFollowedOnlyAsThePreferencesSay)
+{
+    auto* mirror = CcontrolEngine::getMirror();
+    ASSERT_NE(mirror, nullptr);
+    struct Case
+    {
+        bool connected, pageSync, homeSync;
+        int consolePage;
+        int expected; // -1: the editor's page stays
+    };
+    const Case cases[] = {{false, true, false, 5, -1}, {true, false, false, 5, -1}, {true, true, true, 5, 5},
+                          {true, true, true, 14, -1},  {true, true, false, 25, -1}, {true, true, false, 30, -1},
+                          {true, true, false, 26, 26}, {true, true, false, 27, 27}};
+    for (const auto& c : cases)
+    {
+        local().setConnected(false);
+        mirror->pageIndex->setIndex(0);
+        pumpMessages(20);
+        setPage(2);
+        local().setConnected(c.connected);
+        local().localPrefs->pageSync->setIndex(c.pageSync ? 1 : 0);
+        local().localPrefs->homeSync->setIndex(c.homeSync ? 1 : 0);
+        mirror->pageIndex->setIndex(c.consolePage);
+        pumpMessages(30);
+        EXPECT_EQ(page(), c.expected < 0 ? 2 : c.expected) << c.consolePage << " " << c.connected << c.pageSync;
+    }
+}
+
+TEST(MainComponentRules, FaderCommandsMoveTheBusShownOnTheFaders)
+{
+    struct Case
+    {
+        int kind, busMaster;
+        bool fine;
+        FaderStep::Target target;
+        int index, steps;
+    };
+    const Case cases[] = {{0, 3, false, FaderStep::busSend, 3, 2},      {2, 17, true, FaderStep::mainSend, 1, 1},
+                          {3, 20, false, FaderStep::matrixSend, 16, 2}, {3, 5, false, FaderStep::fader, 0, 12},
+                          {4, 20, true, FaderStep::fader, 0, 6},        {1, 28, false, FaderStep::fader, 0, 12}};
+    for (const auto& c : cases)
+    {
+        const auto step = faderStepFor(c.kind, c.busMaster, c.fine);
+        EXPECT_EQ(step.target, c.target) << c.kind << " " << c.busMaster;
+        EXPECT_EQ(step.steps, c.steps) << c.kind << " " << c.busMaster;
+        if (c.target != FaderStep::fader)
+        {
+            EXPECT_EQ(step.index, c.index) << c.kind << " " << c.busMaster;
+        }
+    }
+}
+
+TEST_F(MainComponentTest, TopBarKeysSwitchPagesAndMarkTheStripSafe)
+{
+    auto& top = section->getTopView();
+    auto& pages = pageParameters();
+
+    // The network icon opens the setup page and a second click returns.
+    setPage(4);
+    zarn::test::click(top, {960.0f, 20.0f});
+    pumpMessages(20);
+    EXPECT_EQ(page(), setupPage);
+    EXPECT_EQ(pages.setupTab.getIndex(), 0);
+    zarn::test::click(top, {960.0f, 20.0f});
+    pumpMessages(20);
+    EXPECT_EQ(page(), 4);
+
+    // The status boxes open the AUDIO tab without remembering the page.
+    setPage(6);
+    zarn::test::click(top, {550.0f, 20.0f});
+    pumpMessages(20);
+    EXPECT_EQ(page(), setupPage);
+    EXPECT_EQ(pages.setupTab.getIndex(), 2);
+    EXPECT_EQ(top.getPageBeforeSetup(), 4);
+
+    // The safe key marks the selected strip in the console's safes, and clears it again.
+    setPage(0);
+    local().selectedStrip->setIndex(41); // aux 2
+    pumpMessages(20);
+    auto* safes = CcontrolEngine::getMirror()->scopes->aux;
+    top.getSafeButton().triggerClick();
+    ASSERT_TRUE(pumpMessagesUntil([&] { return safes->isFlagSet(1); }));
+    EXPECT_TRUE(pumpMessagesUntil([&] { return top.getSafeButton().getToggleState(); }));
+    top.getSafeButton().triggerClick();
+    EXPECT_TRUE(pumpMessagesUntil([&] { return !safes->isFlagSet(1); }));
+}
+
+TEST_F(MainComponentTest, TheHoldOnTheHeaderStopsAfterSixPixelsOfDrag)
+{
+    auto& top = section->getTopView();
+    setPage(3);
+    {
+        zarn::test::Gesture hold(top, {200.0f, 20.0f});
+        EXPECT_TRUE(top.isHoldTimerRunning());
+        hold.dragBy(5.0f, 0.0f);
+        EXPECT_TRUE(top.isHoldTimerRunning());
+        hold.dragBy(6.0f, 0.0f);
+        EXPECT_FALSE(top.isHoldTimerRunning());
+        hold.release();
+    }
+    // A short click there returns to page 0.
+    zarn::test::click(top, {200.0f, 20.0f});
+    pumpMessages(20);
+    EXPECT_EQ(page(), 0);
+
+    // With the hold off, a plain click does nothing.
+    local().localPrefs->touchHoldOn->setIndex(0);
+    setPage(3);
+    zarn::test::click(top, {200.0f, 20.0f});
+    pumpMessages(20);
+    EXPECT_EQ(page(), 3);
+}
+
+TEST_F(MainComponentTest, TheHeaderShowsTheSelectedStripAndItsTalkbackRole)
+{
+    auto& top = section->getTopView();
+    setPage(0);
+    local().selectedStrip->setIndex(39); // channel 40
+    pumpMessages(30);
+    EXPECT_EQ(top.getNumberLabel().getText(), "40");
+    EXPECT_NE(top.getHeaderColour(), gui_modules::paletteColour(gui_modules::grey0));
+
+    // Talkback on channel 40 frames the header in red with its caption.
+    auto* talkback = audioEngine->config->talkback;
+    talkback->assign->setIndex(1);
+    ASSERT_TRUE(pumpMessagesUntil([&] { return top.getStatusHeader().getRoles().talkbackSelected; }));
+    talkback->assign->setIndex(0);
+}
+
+TEST(MainWindowScreenshot, TheStartedWindowShowsTheTopBarAndTheChannelSection)
+{
+    // The test program's home is a temporary folder of its own.
+    const auto folder = juce::File::getSpecialLocation(juce::File::userHomeDirectory);
+    {
+        ZARNEditApplication::MainWindow window("ZARN-Edit");
+        pumpMessages(200);
+        auto* content = window.getContentComponent();
+        ASSERT_NE(content, nullptr);
+        ASSERT_EQ(content->getBounds().getWidth(), 1400);
+        ASSERT_EQ(content->getBounds().getHeight(), 1000);
+        const auto shot = content->createComponentSnapshot(content->getLocalBounds(), true, 1.0f);
+        const auto file = folder.getChildFile("main-window.png");
+        {
+            juce::FileOutputStream out(file);
+            ASSERT_TRUE(out.openedOk());
+            ASSERT_TRUE(juce::PNGImageFormat().writeImageToStream(shot, out));
+        }
+        const auto read = juce::ImageFileFormat::loadFrom(file);
+        ASSERT_EQ(read.getWidth(), 1400);
+        ASSERT_EQ(read.getHeight(), 1000);
+
+        std::set<juce::uint32> colours;
+        for (int y = 0; y < read.getHeight(); y += 7)
+            for (int x = 0; x < read.getWidth(); x += 7)
+                colours.insert(read.getPixelAt(x, y).getARGB());
+        EXPECT_GT(colours.size(), 20u);
+        // The top bar's header, the page column and the area below the channel section are all painted.
+        EXPECT_NE(read.getPixelAt(300, 25), read.getPixelAt(48, 300));
+        EXPECT_NE(read.getPixelAt(1000, 2), juce::Colours::transparentBlack);
+    }
+    stopEngine();
+}

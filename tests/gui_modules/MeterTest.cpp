@@ -1,0 +1,245 @@
+// The meter widget over a real audio-engine root: what each tick reads and lights, which pixels it repaints, the
+// unset state of hidden or sourceless meters, out-of-range sources, gain and insert meters and the scale.
+#include "gui_modules/Meter.h"
+
+#include "InstalledEngine.h"
+#include "ListenerCount.h"
+#include "WidgetSnapshot.h"
+#include "ae/Cchannel.h"
+#include "ae/Cchinput.h"
+#include "ae/Cinsert.h"
+#include "ae/Cio.h"
+#include "ae/Csource.h"
+#include "gui_modules/Palette.h"
+#include "models/dynamics/Cdynamics.h"
+#include "support/ConnectedScope.h"
+#include "support/RepaintRecorder.h"
+#include "support/TestEnvironment.h"
+
+namespace
+{
+using gui_modules::Meter;
+using namespace gui_modules::meters;
+using namespace zarn::test;
+
+constexpr bool vertical = false;
+constexpr bool horizontal = true;
+
+/** A started root published as the program's one, connected so that meter setters keep their values, and a window
+    on the desktop that shows the meters. */
+class MeterTest : public InstalledEngineTest
+{
+protected:
+    void SetUp() override
+    {
+        InstalledEngineTest::SetUp();
+        connected = std::make_unique<zarn::test::ConnectedScope>(true);
+        gui_modules::setPaletteGamma(1.0f);
+        window.setBounds(0, 0, 400, 400);
+        window.addToDesktop(0);
+        window.setVisible(true);
+    }
+
+    void TearDown() override
+    {
+        meters.clear();
+        window.removeFromDesktop();
+        connected.reset();
+        InstalledEngineTest::TearDown();
+    }
+
+    Meter& addMeter(int width, int height, int type, int slot, bool isHorizontal, int source)
+    {
+        meters.push_back(std::make_unique<Meter>(width, height, type, slot, isHorizontal));
+        auto& meter = *meters.back();
+        meter.sourceIndex = source;
+        window.addAndMakeVisible(meter);
+        return meter;
+    }
+
+    /** One meter tick as the link fires it, delivered now rather than by the message loop. */
+    void tick()
+    {
+        engine->meterTrigger->notifyChange();
+        engine->meterTrigger->dispatchPendingMessages();
+    }
+
+    juce::Component window;
+    std::vector<std::unique_ptr<Meter>> meters;
+    std::unique_ptr<zarn::test::ConnectedScope> connected;
+};
+} // namespace
+
+TEST_F(MeterTest, EachTickLightsTheStripsInputMeterAndRepaintsOnlyTheSegmentsThatChanged)
+{
+    auto& meter = addMeter(12, 260, 0, stripInput, vertical, 3);
+    meter.side = 1;
+    auto* recorder = new RepaintRecorder(meter);
+    meter.setCachedComponentImage(recorder);
+    recorder->areas.clear();
+
+    auto* strip = engine->strips[3];
+    strip->setMeters(-30720, -1000, 0);
+    tick();
+    // -1000 reaches the threshold of segment 4 (-1049): from nothing lit, segments 4 to 36 change.
+    EXPECT_EQ(meter.getBoundary(), 4);
+    EXPECT_EQ(recorder->areas, (std::vector<juce::Rectangle<int>>{{0, 28, 12, 33 * 7}}));
+
+    recorder->areas.clear();
+    strip->setMeters(-30720, -300, 0);
+    tick();
+    EXPECT_EQ(meter.getBoundary(), 2);
+    EXPECT_EQ(recorder->areas, (std::vector<juce::Rectangle<int>>{{0, 14, 12, 14}}));
+
+    recorder->areas.clear();
+    tick();
+    EXPECT_TRUE(recorder->areas.empty());
+    meter.setCachedComponentImage(nullptr);
+}
+
+TEST_F(MeterTest, TheInputMeterShowsTheHoldFlagOfTheLinkedSourceOnSegmentZeroOnly)
+{
+    auto* strip = engine->strips[0];
+    auto* source = strip->input->mainLink.source.load();
+    ASSERT_NE(source, nullptr);
+    auto& meter = addMeter(12, 260, 0, stripInput, vertical, 0);
+    auto* recorder = new RepaintRecorder(meter);
+    meter.setCachedComponentImage(recorder);
+
+    strip->setMeters(-30720, -30720, 0);
+    tick();
+    EXPECT_FALSE(meter.getHoldFlag());
+    recorder->areas.clear();
+
+    engine->io->setInputLevel(source->monoSignal.load(), -20);
+    tick();
+    EXPECT_TRUE(meter.getHoldFlag());
+    EXPECT_EQ(recorder->areas, (std::vector<juce::Rectangle<int>>{{0, 0, 12, 7}}));
+    meter.setCachedComponentImage(nullptr);
+
+    // Unlit, segment 0 is drawn red while the flag holds.
+    const auto image = snapshot(meter);
+    EXPECT_EQ(image.getPixelAt(5, 1), juce::Colour(0xfff25056));
+    EXPECT_EQ(image.getPixelAt(5, 8), juce::Colour(gui_modules::palette[0]));
+}
+
+TEST_F(MeterTest, AMeterHiddenOrWithoutSourceReturnsToUnsetAndReadsNothing)
+{
+    engine->strips[5]->setMeters(0, 0, 1);
+    auto& sourceless = addMeter(12, 260, 0, stripOutput, vertical, -1);
+    auto& meter = addMeter(12, 260, 0, stripOutput, vertical, 5);
+    tick();
+    EXPECT_EQ(sourceless.getBoundary(), unsetBoundary);
+    EXPECT_EQ(meter.getBoundary(), 0);
+
+    meter.setVisible(false);
+    tick();
+    EXPECT_EQ(meter.getBoundary(), unsetBoundary);
+    meter.setVisible(true);
+    meter.sourceIndex = -1;
+    tick();
+    EXPECT_EQ(meter.getBoundary(), unsetBoundary);
+}
+
+TEST_F(MeterTest, SourcesOutsideTheirTablesAreNeverRead)
+{
+    const std::pair<int, int> cases[] = {{stripInput, 76}, {stripOutput, 200}, {gateGain, 76},     {dynamicsGain, 76},
+                                         {insertGain, 76}, {fxInput, 16},      {fxOutput, 16},     {dcaInput, 16},
+                                         {dcaOutput, 16},  {monitorPair, 2},   {inputSource, 541}, {outputSignal, 374},
+                                         {13, 0}};
+    for (const auto& [slot, source] : cases)
+        addMeter(12, 260, slot == gateGain || slot == dynamicsGain || slot == insertGain ? 16 : 0, slot, vertical,
+                 source);
+    tick();
+    for (const auto& meter : meters)
+        EXPECT_EQ(meter->getBoundary(), unsetBoundary) << meter->getMeterSlot();
+}
+
+TEST_F(MeterTest, GainAndInsertMetersShowTheirLitCounts)
+{
+    auto* strip = engine->strips[0];
+    ASSERT_NE(strip->dynamics, nullptr);
+    ASSERT_NE(strip->postInsert, nullptr);
+
+    auto& dynamics = addMeter(7, 60, 12, dynamicsGain, vertical, 0);
+    EXPECT_EQ(dynamics.getBoundary(), 0);
+    strip->dynamics->setGainReduction(0.25f);
+    strip->dynamics->getOn().setIndex(1);
+    tick();
+    EXPECT_EQ(dynamics.getBoundary(), 5);
+    strip->dynamics->getOn().setIndex(0);
+    tick();
+    EXPECT_EQ(dynamics.getBoundary(), 0);
+
+    // Changing the type keeps the lit count until the next tick.
+    strip->dynamics->getOn().setIndex(1);
+    tick();
+    dynamics.setType(16);
+    EXPECT_EQ(dynamics.getBoundary(), 5);
+    EXPECT_EQ(dynamics.getGeometry().segments, 5);
+
+    auto& insert = addMeter(7, 360, 12, insertGain, vertical, 0);
+    for (const auto& [value, lit] : {std::pair{0, 0}, {-256, 1}, {-30720, 120}})
+    {
+        strip->postInsert->setMeter(value);
+        tick();
+        EXPECT_EQ(insert.getBoundary(), lit) << value;
+    }
+}
+
+TEST_F(MeterTest, AMeterFedByItsOwnerKeepsTheOwnersCountThroughTicks)
+{
+    // A sourceless meter that read its slot would fall back to unset at every tick.
+    auto& fed = addMeter(7, 60, 12, dynamicsGain, vertical, -1);
+    fed.takeCountsFromOwner();
+    fed.setLitCount(7);
+    tick();
+    EXPECT_EQ(fed.getBoundary(), 7);
+}
+
+TEST_F(MeterTest, AHorizontalType6MeterDrawsSegmentZeroAtItsRightEnd)
+{
+    Meter meter(171, 13, 6, stripOutput, horizontal);
+    meter.setLevel(0, false);
+    EXPECT_EQ(meter.getBoundary(), 0);
+    const auto image = snapshot(meter);
+    EXPECT_EQ(image.getPixelAt(162, 6), juce::Colour(0xfff25056));
+    EXPECT_EQ(image.getPixelAt(167, 6), juce::Colour(0xfff25056));
+    EXPECT_EQ(image.getPixelAt(153, 6), juce::Colour(0xffe7d600));
+    EXPECT_EQ(image.getPixelAt(0, 6), juce::Colour(0xff1ed760));
+    EXPECT_EQ(image.getPixelAt(168, 6).getAlpha(), 0);
+
+    // Gain types ignore levels.
+    Meter gain(7, 60, 12, dynamicsGain, vertical);
+    gain.setLevel(0, true);
+    EXPECT_EQ(gain.getBoundary(), 0);
+    EXPECT_FALSE(gain.getHoldFlag());
+}
+
+TEST_F(MeterTest, NoListenerIsLeftOnTheMeterTick)
+{
+    const int before = countListeners(*engine->meterTrigger);
+    {
+        Meter meter(12, 260, 0, stripInput, vertical);
+        EXPECT_EQ(countListeners(*engine->meterTrigger), before + 1);
+    }
+    EXPECT_EQ(countListeners(*engine->meterTrigger), before);
+}
+
+TEST_F(MeterTest, TheScaleLabelsFollowTheTableAndType10StaysVertical)
+{
+    gui_modules::MeterScale scale(30, 270, 0, vertical);
+    ASSERT_EQ(scale.getLabelCount(), 7);
+    EXPECT_EQ(scale.getLabel(6)->getText(), "-60");
+    EXPECT_EQ(scale.getLabel(6)->getBounds(), juce::Rectangle<int>(0, 252, 30, 14));
+    EXPECT_EQ(scale.getLabel(1)->getJustificationType(), juce::Justification::centredRight);
+
+    gui_modules::MeterScale across(360, 14, 0, horizontal);
+    EXPECT_EQ(across.getLabel(0)->getBounds(), juce::Rectangle<int>(330, 0, 30, 14));
+    EXPECT_EQ(across.getLabel(0)->getJustificationType(), juce::Justification::centred);
+
+    gui_modules::MeterScale ten(30, 160, 10, horizontal);
+    ASSERT_EQ(ten.getLabelCount(), 6);
+    EXPECT_EQ(ten.getLabel(4)->getBounds(), juce::Rectangle<int>(0, 108, 30, 14));
+    EXPECT_EQ(ten.getLabel(4)->getJustificationType(), juce::Justification::centredRight);
+}

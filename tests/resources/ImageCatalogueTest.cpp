@@ -1,0 +1,93 @@
+// The image catalogue: every manifest row draws at its size with exact frames; unknown names show a placeholder.
+#include "resources/ImageCatalogue.h"
+
+#include "support/ConsoleLines.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+
+namespace
+{
+using resources::FrameLayout;
+using resources::ImageKind;
+using resources::ImageManifestEntry;
+
+bool hasPixels(const juce::Image& image, juce::Rectangle<int> area)
+{
+    const juce::Image::BitmapData pixels(image, juce::Image::BitmapData::readOnly);
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            if (pixels.getPixelColour(x, y).getAlpha() != 0)
+                return true;
+    return false;
+}
+
+/** Frames that are empty on purpose: blank glyph cells, and icon 0 of the channel icons ("no icon"). */
+bool blankByDesign(const ImageManifestEntry& row, int k)
+{
+    if (row.kind == ImageKind::digits || row.kind == ImageKind::characters)
+        return row.text[k] == ' ';
+    const std::string name(row.name);
+    return k == 0 && name.find("_chnicons_") != std::string::npos && name.find("_00LA") != std::string::npos;
+}
+} // namespace
+
+TEST(ImageCatalogueTest, EveryManifestImageDrawsAtItsSizeWithExactFrames)
+{
+    std::set<std::string> names;
+    for (const auto& row : resources::getImageManifest())
+    {
+        SCOPED_TRACE(row.name);
+        EXPECT_TRUE(names.insert(row.name).second) << "listed twice";
+        EXPECT_NE(std::string(row.name).find("_png"), std::string::npos);
+        ASSERT_GT(row.frames, 0);
+        const int along = row.layout == FrameLayout::sideBySide ? row.width : row.height;
+        EXPECT_EQ(along % row.frames, 0) << "frames do not divide the image";
+        if (row.kind == ImageKind::digits || row.kind == ImageKind::characters)
+        {
+            EXPECT_EQ((int) std::strlen(row.text), row.frames) << "one glyph per frame";
+        }
+        EXPECT_EQ(resources::findImageManifestEntry(row.name), &row);
+
+        const auto image = resources::drawManifestImage(row);
+        ASSERT_EQ(image.getWidth(), row.width);
+        ASSERT_EQ(image.getHeight(), row.height);
+        for (int k = 0; k < row.frames; ++k)
+            EXPECT_EQ(hasPixels(image, resources::frameBounds(row, k)), !blankByDesign(row, k)) << "frame " << k;
+    }
+}
+
+TEST(ImageCatalogueTest, ImagesAreDrawnOnceAndFramesAreViewsOfThem)
+{
+    const auto first = resources::getImage("lockX24Y24_png");
+    const auto again = resources::getImage("lockX24Y24_png");
+    EXPECT_EQ(first.getWidth(), 48);
+    EXPECT_EQ(first.getPixelData(), again.getPixelData());
+
+    const auto strip = resources::getImage("KelmSwitch2_2X36Y36H72_png");
+    EXPECT_EQ(strip.getBounds(), juce::Rectangle<int>(0, 0, 144, 72));
+    const auto lit = resources::getFrame("KelmSwitch2_2X36Y36H72_png", 1);
+    EXPECT_EQ(lit.getBounds(), juce::Rectangle<int>(0, 0, 72, 72));
+    EXPECT_EQ(lit.getPixelAt(10, 36), strip.getPixelAt(82, 36));
+    // Frames outside the strip are clamped to it.
+    EXPECT_EQ(resources::getFrame("KelmSwitch2_2X36Y36H72_png", 7).getPixelAt(10, 36), lit.getPixelAt(10, 36));
+
+    const auto preview = resources::getFrame("fxpreviewV48RGB_png", 64);
+    EXPECT_EQ(preview.getBounds(), juce::Rectangle<int>(0, 0, 158, 48));
+}
+
+TEST(ImageCatalogueTest, AnUnknownNameDrawsThePlaceholderAndIsReportedOnce)
+{
+    zarn::test::ConsoleLines console;
+    for (int repaint = 0; repaint < 3; ++repaint)
+    {
+        const auto image = resources::getImage("noSuchImageX24Y24_png");
+        EXPECT_EQ(image.getWidth(), resources::placeholderSize);
+        EXPECT_EQ(image.getPixelAt(1, 1).getAlpha(), 0xff);
+    }
+    EXPECT_EQ(console.text(), "IMG: no image \"noSuchImageX24Y24_png\"\n");
+    EXPECT_EQ(resources::getImage(nullptr).getWidth(), resources::placeholderSize);
+    EXPECT_EQ(resources::getFrame("noSuchImageX24Y24_png", 3).getWidth(), resources::placeholderSize);
+}
