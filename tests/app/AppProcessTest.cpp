@@ -68,6 +68,7 @@ protected:
                             const std::function<void(const zarn::test::FoundWindow&)>& whileOpen = {})
     {
         zarn::test::XDisplay display;
+        display.requiredHome = home.getFullPathName().toStdString();
         EXPECT_TRUE(display.isOpen());
         juce::ChildProcess process;
         if (!display.isOpen() || !launch(process, {}))

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -132,7 +133,16 @@ bool XDisplay::runsProgram(unsigned long window, const char* program) const
     char wanted[PATH_MAX] = {};
     const auto link = "/proc/" + std::to_string(pid) + "/exe";
     const auto length = readlink(link.c_str(), exe, sizeof exe - 1);
-    return pid != 0 && length > 0 && realpath(program, wanted) != nullptr && std::strcmp(exe, wanted) == 0;
+    if (pid == 0 || length <= 0 || realpath(program, wanted) == nullptr || std::strcmp(exe, wanted) != 0)
+        return false;
+    if (requiredHome.empty())
+        return true;
+    std::ifstream environ("/proc/" + std::to_string(pid) + "/environ", std::ios::binary);
+    const std::string wantedEntry = "HOME=" + requiredHome;
+    for (std::string entry; std::getline(environ, entry, '\0');)
+        if (entry == wantedEntry)
+            return true;
+    return false;
 }
 
 FoundWindow XDisplay::search(unsigned long window, const char* title, const char* program) const

@@ -1,6 +1,8 @@
 // Finding and closing the editor's top-level window on the X display, for tests and benchmarks of the program.
 #pragma once
 
+#include <string>
+
 namespace zarn::test
 {
 /**
@@ -41,6 +43,10 @@ public:
 
     /** Asks the window to close the way a window manager does, with WM_DELETE_WINDOW. */
     void requestClose(unsigned long window) const;
+
+    /** When set, a window counts as the program's only when its process runs with this HOME: test programs running
+        side by side each start the editor with a home of their own. */
+    std::string requiredHome;
 
 private:
     FoundWindow search(unsigned long window, const char* title, const char* program) const;
