@@ -2,12 +2,12 @@
 // snapshot limits (pool and text buffer).
 #include "ae/CaudioEngine.h"
 #include "ae/Cchannel.h"
-#include "ae/EngineStart.h"
+#include "engine/EngineStart.h"
 #include "library/DocumentFrame.h"
-#include "support/ScopedHome.h"
 #include "library/SnapshotLoad.h"
 #include "library/SnapshotSave.h"
 #include "support/ConsoleLines.h"
+#include "support/ScopedHome.h"
 
 #include <benchmark/benchmark.h>
 #include <juce_core/juce_core.h>

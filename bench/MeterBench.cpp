@@ -11,6 +11,7 @@
 #include "link/MeterHandler.h"
 #include "ncl/Cpar.h"
 #include "support/AppWindows.h"
+#include "support/ConnectedScope.h"
 #include "support/RepaintRecorder.h"
 
 #include <benchmark/benchmark.h>
@@ -39,7 +40,7 @@ struct MeterRig
         engine->execText("@");
         engine->waitIdle();
         audioEngine = engine.get();
-        ncl::setConnectedQuery([] { return true; });
+        connected = std::make_unique<zarn::test::ConnectedScope>(true);
         gui_modules::setPaletteGamma(1.0f);
 
         window.setBounds(0, 0, strips * 14, meterHeight);
@@ -66,7 +67,7 @@ struct MeterRig
     {
         window.removeFromDesktop();
         meters.clear();
-        ncl::setConnectedQuery(nullptr);
+        connected.reset();
         audioEngine = nullptr;
         engine.reset();
         audioEngineDriver = previousDriver;
@@ -124,6 +125,7 @@ struct MeterRig
     CdummyAudioEngine driver;
     CaudioEngineDriver* previousDriver = nullptr;
     std::unique_ptr<CaudioEngine> engine;
+    std::unique_ptr<zarn::test::ConnectedScope> connected;
     juce::Component window;
     std::vector<std::unique_ptr<gui_modules::Meter>> meters;
     std::vector<zarn::test::RepaintRecorder*> recorders;

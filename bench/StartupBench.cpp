@@ -1,8 +1,8 @@
 // Benchmarks of start-up: the program from its start to its main window on screen, and one state snapshot write.
 #include "ae/CaudioEngine.h"
-#include "ae/EngineStart.h"
 #include "app/MainComponent.h"
 #include "ce/CcontrolEngine.h"
+#include "engine/EngineStart.h"
 #include "ncl/Console.h"
 #include "support/AppWindows.h"
 #include "support/ScopedHome.h"

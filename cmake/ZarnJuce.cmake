@@ -1,8 +1,22 @@
-# JUCE is compiled exactly once, into zarn_juce; every other target links it and re-uses its settings.
-# Core code includes only juce_core and juce_events headers; GUI code may include the rest.
+# JUCE is compiled exactly once, into zarn_juce. Two interface targets hand it on:
+# - zarn_juce_core: only juce_core and juce_events are visible (their headers, definitions and module flags), so a
+#   GUI include in a core library fails to compile;
+# - zarn_juce_gui: every module, for the GUI libraries, the program and the GUI tests.
 find_package(PkgConfig REQUIRED)
 # Debian's JUCE builds against the system codecs and image libraries instead of its embedded copies.
 pkg_check_modules(ZARN_CODECS REQUIRED IMPORTED_TARGET flac vorbisenc vorbisfile vorbis ogg libpng libjpeg zlib)
+
+set(ZARN_JUCE_SETTINGS
+    JUCE_WEB_BROWSER=0
+    JUCE_USE_CURL=0
+    JUCE_DISPLAY_SPLASH_SCREEN=0
+    JUCE_REPORT_APP_USAGE=0
+    JUCE_USE_FLAC=1
+    JUCE_USE_OGGVORBIS=1
+    JUCE_STANDALONE_APPLICATION=1
+    JUCE_MODAL_LOOPS_PERMITTED=1
+    JUCE_STRICT_REFCOUNTEDPOINTER=1
+    JUCE_SILENCE_XCODE_15_LINKER_WARNING=1)
 
 add_library(zarn_juce STATIC)
 
@@ -18,29 +32,33 @@ target_link_libraries(zarn_juce
         juce::juce_audio_devices
         juce::juce_audio_formats
         juce::juce_audio_utils
+        PkgConfig::ZARN_CODECS
     PUBLIC
-        juce::juce_recommended_config_flags
-        PkgConfig::ZARN_CODECS)
+        juce::juce_recommended_config_flags)
 
-target_compile_definitions(zarn_juce
-    PUBLIC
-        JUCE_WEB_BROWSER=0
-        JUCE_USE_CURL=0
-        JUCE_DISPLAY_SPLASH_SCREEN=0
-        JUCE_REPORT_APP_USAGE=0
-        JUCE_USE_FLAC=1
-        JUCE_USE_OGGVORBIS=1
-        JUCE_STANDALONE_APPLICATION=1
-        JUCE_MODAL_LOOPS_PERMITTED=1
-        JUCE_STRICT_REFCOUNTEDPOINTER=1
-        JUCE_SILENCE_XCODE_15_LINKER_WARNING=1
-    INTERFACE
-        $<TARGET_PROPERTY:zarn_juce,COMPILE_DEFINITIONS>)
-
-target_include_directories(zarn_juce INTERFACE $<TARGET_PROPERTY:zarn_juce,INCLUDE_DIRECTORIES>)
+target_compile_definitions(zarn_juce PRIVATE ${ZARN_JUCE_SETTINGS})
 
 set_target_properties(zarn_juce PROPERTIES
     POSITION_INDEPENDENT_CODE ON
     VISIBILITY_INLINES_HIDDEN ON
     C_VISIBILITY_PRESET hidden
     CXX_VISIBILITY_PRESET hidden)
+
+# The core's view: a folder that holds nothing but the two modules it may include.
+set(ZARN_JUCE_CORE_MODULES "${CMAKE_BINARY_DIR}/juce_core_modules")
+file(MAKE_DIRECTORY "${ZARN_JUCE_CORE_MODULES}")
+foreach(module IN ITEMS juce_core juce_events)
+    file(CREATE_LINK "${JUCE_MODULES_DIR}/${module}" "${ZARN_JUCE_CORE_MODULES}/${module}" SYMBOLIC)
+endforeach()
+
+add_library(zarn_juce_core INTERFACE)
+target_link_libraries(zarn_juce_core INTERFACE zarn_juce)
+target_compile_definitions(zarn_juce_core INTERFACE
+    ${ZARN_JUCE_SETTINGS}
+    $<TARGET_PROPERTY:juce_events,INTERFACE_COMPILE_DEFINITIONS>)
+target_include_directories(zarn_juce_core INTERFACE "${ZARN_JUCE_CORE_MODULES}")
+
+add_library(zarn_juce_gui INTERFACE)
+target_link_libraries(zarn_juce_gui INTERFACE zarn_juce)
+target_compile_definitions(zarn_juce_gui INTERFACE $<TARGET_PROPERTY:zarn_juce,COMPILE_DEFINITIONS>)
+target_include_directories(zarn_juce_gui INTERFACE $<TARGET_PROPERTY:zarn_juce,INCLUDE_DIRECTORIES>)

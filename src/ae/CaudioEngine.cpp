@@ -2,7 +2,6 @@
 #include "ae/CaudioEngine.h"
 
 #include "ae/Caeconfig.h"
-#include "ae/CaudioEngineDriver.h"
 #include "ae/Caudioplayer.h"
 #include "ae/Caudiorecorder.h"
 #include "ae/Ccards.h"
@@ -17,13 +16,14 @@
 #include "ae/Csolocfg.h"
 #include "ae/Cstat.h"
 #include "ae/Csysconfig.h"
-#include "ae/NodeBuilder.h"
 #include "ce/CcontrolEngine.h"
+#include "driver/CaudioEngineDriver.h"
 #include "models/dspblocks/BusDspTable.h"
 #include "models/dspblocks/ChannelDspTable.h"
 #include "models/dspblocks/DspEngineBlock.h"
 #include "models/dspblocks/FxDspBlock.h"
 #include "models/fx/Cfx.h"
+#include "ncl/NodeBuilder.h"
 
 #include <cstdio>
 
@@ -62,35 +62,6 @@ const Readback readbacks[9] = {
     {0x40004000, false, 0x30E1448, 106, 1},
 };
 
-/** The console-model preference of the editor-local control engine; full-size while there is none. */
-int localConsoleModel()
-{
-    const auto* local = CcontrolEngine::getLocal();
-    return local != nullptr && local->localPrefs != nullptr ? local->localPrefs->consoleModel->getIndex() : 0;
-}
-/** The strip that carries source solo and what it plays, from the solo configuration. */
-ae::Cchinput::SourceSolo sourceSoloOf(const CaudioEngine& engine)
-{
-    ae::Cchinput::SourceSolo solo;
-    const auto* config = engine.config != nullptr ? engine.config->solo : nullptr;
-    if (config == nullptr)
-        return solo;
-    switch (config->sourceSolo->getIndex())
-    {
-        case ae::Csolocfg::sourceSoloChannel39:
-            solo.strip = engine.channels[38]->stripNumber;
-            break;
-        case ae::Csolocfg::sourceSoloAux7:
-            solo.strip = engine.auxes[6]->stripNumber;
-            break;
-        default:
-            return solo;
-    }
-    solo.on = config->sourceSoloOn->isOn();
-    solo.group = (int) config->sourceSoloGroup->getValue();
-    solo.input = (int) config->sourceSoloInput->getValue();
-    return solo;
-}
 } // namespace
 
 CaudioEngine::CaudioEngine() : ncl::Croot("ae")
@@ -103,20 +74,18 @@ CaudioEngine::CaudioEngine() : ncl::Croot("ae")
     owned.emplace_back(stat);
     config = new ae::Caeconfig(busBlocks.get());
     owned.emplace_back(config);
-    auto* systemConfig = new ae::Csysconfig();
-    owned.emplace_back(systemConfig);
-    sysconfig = systemConfig;
-    ae::NodeBuilder detached(nullptr, owned);
+    ncl::NodeBuilder detached(nullptr, owned);
+    sysconfig = detached.keep(std::make_unique<ae::Csysconfig>());
     io = new ae::Cio();
     owned.emplace_back(io);
-    for (auto* node : {(ncl::Cnode*) stat, (ncl::Cnode*) config, sysconfig, (ncl::Cnode*) io})
+    for (auto* node : {(ncl::Cnode*) stat, (ncl::Cnode*) config, (ncl::Cnode*) sysconfig, (ncl::Cnode*) io})
         addChild(node);
 
     buildStrips();
     buildGroups();
     buildEffects();
 
-    ae::NodeBuilder b(this, owned);
+    ncl::NodeBuilder b(this, owned);
     cards = b.make<ae::Ccards>();
     player = b.make<ae::Caudioplayer>();
     recorder = b.make<ae::Caudiorecorder>();
@@ -129,12 +98,9 @@ CaudioEngine::CaudioEngine() : ncl::Croot("ae")
     // The editor-local engine comes first: the mirror's hooks may ask it whether the editor is connected.
     localControlEngine = detached.make<CcontrolEngine>();
     controlEngine = b.make<CcontrolEngine>();
-    ae::Cio::setModelQuery(&localConsoleModel);
-    ae::Cchinput::setSourceSoloQuery(&sourceSoloOf);
     globals = b.make<ae::Cglobals>();
 
     wireDriver();
-    ae::Csolocfg::installExclusiveSoloHandlers();
     startTimer(firstTickMs);
 }
 
@@ -177,7 +143,7 @@ void CaudioEngine::buildBlocks()
 
 void CaudioEngine::createDetachedParameters()
 {
-    ae::NodeBuilder detached(nullptr, owned);
+    ncl::NodeBuilder detached(nullptr, owned);
     auto trigger = [&detached]
     {
         auto* t = detached.detached<ncl::CparTrigger>();
@@ -222,7 +188,7 @@ void CaudioEngine::registerReadbacks()
 
 void CaudioEngine::buildStrips()
 {
-    ae::NodeBuilder b(this, owned);
+    ncl::NodeBuilder b(this, owned);
     int place = 0;
     for (const auto& group : stripGroups)
     {
@@ -261,7 +227,7 @@ void CaudioEngine::buildStrips()
 
 void CaudioEngine::buildGroups()
 {
-    ae::NodeBuilder b(this, owned);
+    ncl::NodeBuilder b(this, owned);
     auto build = [this](ncl::Cnode* parent, unsigned number, int kind, const char* tagFormat)
     {
         auto* group = new ae::Cgroup(number, kind, tagFormat);
@@ -281,9 +247,9 @@ void CaudioEngine::buildGroups()
 
 void CaudioEngine::buildEffects()
 {
-    ae::NodeBuilder b(this, owned);
+    ncl::NodeBuilder b(this, owned);
     fx = b.make<ae::Cfx>(fxBlocks, dspEngines[0], dspEngines[1]);
-    fx->setRtaConfig(config->rta);
+    fx->setRtaConfig(config->rta, config->rta->freeze);
 }
 
 void CaudioEngine::reinitFxUnits()
@@ -310,7 +276,9 @@ void CaudioEngine::wireDriver()
 
 void CaudioEngine::timerCallback()
 {
-    startTimer(tickMs);
+    // Restarting a running timer at its own period changes nothing but wakes the timer thread once more.
+    if (getTimerInterval() != tickMs)
+        startTimer(tickMs);
     if (audioEngine != nullptr)
         tickTrigger->notifyChange();
 }
@@ -320,10 +288,14 @@ void createAudioEngine()
     audioEngine = new CaudioEngine();
 }
 
-void setExpansionCardNames(const char* clockSourceName, const char*, const char* inputGroupName)
+void setExpansionCardNames(const char* clockSourceName, const char* selectorGroupName, const char* inputGroupName)
 {
+    // A null text would leave a hole in a list that views read at any time: only the clock name may be skipped, and
+    // the other two keep their text when none is given.
     if (clockSourceName != nullptr)
         ae::Cglobals::clockSourceNames[ae::Cglobals::clockSourceCardLongName] = clockSourceName;
+    if (selectorGroupName != nullptr)
+        ae::setCardSelectorGroupName(selectorGroupName);
     if (inputGroupName != nullptr)
         ae::setCardInputGroupName(inputGroupName);
 }

@@ -33,6 +33,7 @@ class Cchannel;
 class Cglobals;
 class Caeconfig;
 class Cstat;
+class Csysconfig;
 class Cfx;
 class Cio;
 class Cgroup;
@@ -77,7 +78,7 @@ public:
 
     ae::Cstat* stat = nullptr;
     ae::Caeconfig* config = nullptr;
-    ncl::Cnode* sysconfig = nullptr;
+    ae::Csysconfig* sysconfig = nullptr;
     ae::Cio* io = nullptr;
 
     /** Channels 1..40 at 0..39, aux 1..8 at 40..47, buses 1..16 at 48..63, mains at 64..67, matrices at 68..75. */

@@ -124,7 +124,7 @@ void Caudioplayer::setSongListFromBinary(unsigned count, const uint8_t* data, si
 
 void Caudioplayer::onUpdate(uint16_t codes)
 {
-    auto* bridge = dorvikBridge.load();
+    auto* bridge = dorvikSeam.get();
     if (bridge == nullptr)
         return;
     if ((codes & codePos) != 0)

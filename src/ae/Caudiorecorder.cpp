@@ -28,7 +28,7 @@ void Caudiorecorder::onUpdate(uint16_t codes)
 {
     if ((codes & codeActstate) == 0)
         return;
-    if (auto* bridge = dorvikBridge.load())
+    if (auto* bridge = dorvikSeam.get())
         bridge->refreshTransportLeds(0);
 }
 } // namespace ae

@@ -5,13 +5,13 @@
 #include "ae/Cchannel.h"
 #include "ae/Cinsert.h"
 #include "ae/Dorvik.h"
-#include "ae/NodeBuilder.h"
+#include "ncl/NodeBuilder.h"
 
 namespace ae
 {
 Cautomix::Cautomix(ncl::Cnode* parent) : ncl::Cnode(parent, "amix", nullptr, 0)
 {
-    NodeBuilder b(this, owned);
+    ncl::NodeBuilder b(this, owned);
     x = b.boolean("x", "X ENABLE", 0);
     y = b.boolean("y", "Y ENABLE", 0);
     x->setIndex(1, false, 0);
@@ -26,7 +26,7 @@ void Cautomix::onUpdate(uint16_t)
         for (auto* channel : engine->channels)
             if (channel->postInsert->mode->getIndex() > 0)
                 engine->enqueueUpdate(channel->postInsert, 0x4);
-    if (auto* bridge = dorvikBridge.load())
+    if (auto* bridge = dorvikSeam.get())
         bridge->refreshRepeatAutomixLeds();
 }
 } // namespace ae

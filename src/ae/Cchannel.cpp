@@ -5,7 +5,7 @@
 #include "ae/Cchinput.h"
 #include "ae/Cio.h"
 #include "ae/Csource.h"
-#include "link/Link.h"
+#include "models/MeterSubscription.h"
 #include "models/dynamics/Ccompxover.h"
 #include "models/dynamics/Cdynamics.h"
 #include "models/dynamics/Cdynsidechain.h"
@@ -81,7 +81,7 @@ void Cchannel::getMeters(int* left, int* right, uint8_t pair)
     const int p = pair > 1 ? 1 : pair;
     *left = meters[p][0];
     *right = meters[p][1];
-    linkWantMeter((int) kind, number, 0);
+    wantMeter((int) kind, number, 0);
 }
 
 void Cchannel::setMeters(int left, int right, uint8_t pair)

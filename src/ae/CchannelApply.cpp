@@ -10,9 +10,9 @@
 #include "ae/Cstat.h"
 #include "ae/Ctalkback.h"
 #include "ae/Dorvik.h"
-#include "ae/MidiFeedback.h"
 #include "ae/SourceLookup.h"
 #include "ce/CcontrolEngine.h"
+#include "models/MidiFeedback.h"
 #include "models/dspblocks/BusDspTable.h"
 #include "models/dspblocks/ChannelDspTable.h"
 #include "models/dynamics/Ccompxover.h"
@@ -63,7 +63,7 @@ void Cchannel::onUpdate(uint16_t codes)
     }
 
     if ((codes & 0x800) != 0)
-        if (auto* bridge = dorvikBridge.load(); bridge != nullptr && bridge->findStrip(stripNumber) >= 0)
+        if (auto* bridge = dorvikSeam.get(); bridge != nullptr && bridge->findStrip(stripNumber) >= 0)
             bridge->setSoloLed(stripNumber, solo->getIndex());
     if ((codes & 0x80) != 0)
         updateMembership(*engine, codes);

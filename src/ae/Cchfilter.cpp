@@ -2,9 +2,9 @@
 #include "ae/Cchfilter.h"
 
 #include "ae/CaudioEngine.h"
-#include "ae/NodeBuilder.h"
 #include "models/dspblocks/ChannelDspTable.h"
 #include "models/filters/ResponseEvaluation.h"
+#include "ncl/NodeBuilder.h"
 
 #include <algorithm>
 
@@ -36,15 +36,15 @@ void defineFrequency(ncl::Cpar& p)
 
 Cchfilter::Cchfilter(ncl::Cnode* strip, int channelIn) : ncl::Cnode(strip, "flt", "FILTER", 0), channel(channelIn)
 {
-    NodeBuilder b(this, owned);
+    ncl::NodeBuilder b(this, owned);
     lc = b.boolean("lc", "LOW CUT", 0x4);
     lcf = b.logarithmic("lcf", "LC FREQ", 0x4 | ncl::unitHz, 20.0f, 2000.0f, 641, "%k.1f", 100.0f);
-    lcs = b.enumeration("lcs", "LC SLOPE", 0x4, 4, lowCutSlopeNames, true, 3);
+    lcs = b.list("lcs", "LC SLOPE", 0x4, 4, lowCutSlopeNames, true, 3);
     hc = b.boolean("hc", "HIGH CUT", 0x8);
     hcf = b.logarithmic("hcf", "HC FREQ", 0x8 | ncl::unitHz, 50.0f, 20000.0f, 833, "%k.1f", 10000.0f);
-    hcs = b.enumeration("hcs", "HC SLOPE", 0x8, 2, highCutSlopeNames, true, 1);
+    hcs = b.list("hcs", "HC SLOPE", 0x8, 2, highCutSlopeNames, true, 1);
     tf = b.boolean("tf", "TOOL FILT", 0x2);
-    mdl = b.enumeration("mdl", "TOOL TYPE", 0x1, 4, toolNames, true);
+    mdl = b.list("mdl", "TOOL TYPE", 0x1, 4, toolNames, true);
     for (int i = 0; i < 2; ++i)
     {
         toolParameter[i] = b.make<ncl::CparVar>(i + 1);

@@ -1,18 +1,20 @@
 // Channel input: parameters by strip kind, source selection and links, the input matrix and the input delay.
 #include "ae/Cchinput.h"
 
+#include "ae/Caeconfig.h"
 #include "ae/CaudioEngine.h"
-#include "ae/CaudioEngineDriver.h"
 #include "ae/Cchannel.h"
 #include "ae/Cio.h"
+#include "ae/Csolocfg.h"
 #include "ae/Csource.h"
 #include "ae/DelayUnits.h"
 #include "ae/Dorvik.h"
 #include "ae/IoGroups.h"
-#include "ae/NodeBuilder.h"
+#include "driver/CaudioEngineDriver.h"
 #include "models/dspblocks/BusDspTable.h"
 #include "models/dspblocks/BusRoutingWriters.h"
 #include "models/dspblocks/ChannelDspTable.h"
+#include "ncl/NodeBuilder.h"
 
 #include <atomic>
 
@@ -26,14 +28,7 @@ constexpr int modeMono = 0;
 constexpr int modeStereo = 1;
 constexpr float silentGainDb = -144.0f;
 constexpr int auxOwnerBase = 40;
-
-std::atomic<Cchinput::SourceSoloQuery> sourceSoloQuery{nullptr};
 } // namespace
-
-void Cchinput::setSourceSoloQuery(SourceSoloQuery query)
-{
-    sourceSoloQuery.store(query);
-}
 
 int Cchinput::sourceNumber(int group, int input)
 {
@@ -44,12 +39,12 @@ Cchinput::Cchinput(ncl::Cnode* strip, int processingIndexIn, unsigned kindIn)
     : ncl::Cnode(strip, "in", "INPUT", 0), processingIndex(processingIndexIn), kind(kindIn)
 {
     const bool selects = kind == stripChannel || kind == stripAux;
-    NodeBuilder b(this, owned);
+    ncl::NodeBuilder b(this, owned);
     settings = b.make<Csettings>();
-    NodeBuilder set(settings, owned);
+    ncl::NodeBuilder set(settings, owned);
     if (selects)
     {
-        mode = set.enumeration("$mode", "MODE", codeMatrix | codeMode, 3, modeNames, true);
+        mode = set.list("$mode", "MODE", codeMatrix | codeMode, 3, modeNames, true);
         srcauto = set.boolean("srcauto", "ALT AUTOSW", codeAuto);
         altsrc = set.boolean("altsrc", "ALT INPUT", codeAltSelect);
     }
@@ -62,17 +57,17 @@ Cchinput::Cchinput(ncl::Cnode* strip, int processingIndexIn, unsigned kindIn)
 
     gain = set.linear("$g", "GAIN", codeGain | ncl::unitDb, -3.0f, 45.5f, 0.5f, "%.1f", 0.0f);
     phantom = set.boolean("$vph", "PHANTOM", codePhantom);
-    delayMode = set.enumeration("dlymode", "DLY MODE", codeDelayMode, 4, delayModeNames, true);
+    delayMode = set.list("dlymode", "DLY MODE", codeDelayMode, 4, delayModeNames, true);
     delay = set.linear("dly", "DELAY", codeDelay | ncl::unitMeter, 0.0f, 150.0f, 0.1f, "%.1f", 0.0f);
     delayOn = set.boolean("dlyon", "DELAY", codeDelay);
 
     connection = b.make<Cconnection>();
-    NodeBuilder conn(connection, owned);
-    mainGroup = conn.enumeration("grp", "MAIN GROUP", codeMainSource, selectableGroups, channelSourceGroupNames, true);
+    ncl::NodeBuilder conn(connection, owned);
+    mainGroup = conn.list("grp", "MAIN GROUP", codeMainSource, selectableGroups, channelSourceGroupNames, true);
     mainInput = conn.integer("in", "MAIN IN", codeMainSource, 1, 64);
-    altGroup = conn.enumeration("altgrp", "ALT GROUP", codeAltSource, selectableGroups, channelSourceGroupNames, true);
+    altGroup = conn.list("altgrp", "ALT GROUP", codeAltSource, selectableGroups, channelSourceGroupNames, true);
     altInput = conn.integer("altin", "ALT IN", codeAltSource, 1, 64);
-    NodeBuilder detached(nullptr, owned);
+    ncl::NodeBuilder detached(nullptr, owned);
     mainId = detached.integer("$id", nullptr, 0, 0, 504);
     altId = detached.integer("$id", nullptr, 0, 0, 504);
 
@@ -120,10 +115,9 @@ void Cchinput::selectSource(bool alternative, CaudioEngine* e)
     auto* groupParam = alternative ? altGroup : mainGroup;
     auto* inputParam = alternative ? altInput : mainInput;
     int number = sourceNumber(groupParam->getIndex(), (int) inputParam->getValue());
-    if (e != nullptr)
+    if (e != nullptr && e->config != nullptr && e->config->solo != nullptr)
     {
-        const auto query = sourceSoloQuery.load();
-        const SourceSolo solo = query != nullptr ? query(*e) : SourceSolo{};
+        const auto solo = e->config->solo->getSourceSoloState();
         auto* strip = dynamic_cast<Cchannel*>(getParent());
         if (strip != nullptr && solo.strip >= 0 && solo.strip == strip->stripNumber)
             number = solo.on ? sourceNumber(solo.group, solo.input) : 0;
@@ -176,7 +170,7 @@ void Cchinput::onUpdate(uint16_t codes)
     const bool connected = ncl::isEditorConnected();
     if (selectsSources() && (codes & codeAltSelect) != 0)
     {
-        auto* bridge = dorvikBridge.load();
+        auto* bridge = dorvikSeam.get();
         if (bridge != nullptr && strip != nullptr && bridge->findStrip(strip->stripNumber) >= 0)
             bridge->refreshChannel(strip->stripNumber);
         if (connected)

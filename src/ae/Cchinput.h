@@ -54,20 +54,6 @@ public:
         codePhantom = 0x200
     };
 
-    /** The strip that carries source solo and what it plays, as the solo configuration publishes it. */
-    struct SourceSolo
-    {
-        /** Strip number 0..75, or -1 when no strip carries source solo. */
-        int strip = -1;
-        bool on = false;
-        /** Source group 1..13 and input 1..64 while on. */
-        int group = 1;
-        int input = 1;
-    };
-    using SourceSoloQuery = SourceSolo (*)(const CaudioEngine& engine);
-    /** Installs the query; without one no strip carries source solo. */
-    static void setSourceSoloQuery(SourceSoloQuery query);
-
     /** The global source number of group g and input n (1-based); 0 when n is beyond the group. */
     static int sourceNumber(int group, int input);
 

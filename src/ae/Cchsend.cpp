@@ -5,8 +5,8 @@
 #include "ae/CaudioEngine.h"
 #include "ae/Cchannel.h"
 #include "ae/Ctalkback.h"
-#include "ae/NodeBuilder.h"
 #include "models/dspblocks/BusRoutingWriters.h"
+#include "ncl/NodeBuilder.h"
 
 #include <algorithm>
 
@@ -55,7 +55,7 @@ Cchmain::Cchmain(ncl::Cnode* parent, int busSideIndexIn, int mainNumberIn, int k
       kind(kindIn)
 {
     static const char* const levelLabels[] = {"MAIN 1", "MAIN 2", "MAIN 3", "MAIN 4"};
-    NodeBuilder b(this, owned);
+    ncl::NodeBuilder b(this, owned);
     on = b.boolean("on", "ON", 0);
     level = b.level("lvl", levelLabels[mainNumberIn & 3], 0);
     pre = b.boolean("pre", "PRE", 0);
@@ -66,13 +66,13 @@ Cchmain::~Cchmain() = default;
 Cchsend::Cchsend(ncl::Cnode* parent, int numberIn, int sendSlotIn, unsigned kindIn)
     : ncl::Cnode(parent, sendKeys[sendSlotIn], nullptr, 0), number(numberIn), sendSlot(sendSlotIn), kind(kindIn)
 {
-    NodeBuilder b(this, owned);
+    ncl::NodeBuilder b(this, owned);
     on = b.boolean("on", "ON", 0x1);
     level = b.level("lvl", "SEND LVL", 0x1);
     if (isInputKind(kindIn))
     {
         preOn = b.boolean("pon", "PRE ON", 0x1);
-        mode = b.enumeration("mode", "SEND MODE", 0x2, 3, sendModeNames, true);
+        mode = b.list("mode", "SEND MODE", 0x2, 3, sendModeNames, true);
         panLink = b.integer("plink", "PAN LINK", 0x2, 0, 2);
         pan = b.linear("pan", "PAN", 0x1, -100.0f, 100.0f, -1.0f, "%+.f", 0.0f);
     }

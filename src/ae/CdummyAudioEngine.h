@@ -2,7 +2,7 @@
 // counters and discards everything else.
 #pragma once
 
-#include "ae/CaudioEngineDriver.h"
+#include "driver/CaudioEngineDriver.h"
 
 #include <ctime>
 #include <functional>

@@ -3,19 +3,22 @@
 
 #include "ae/Caeconfig.h"
 #include "ae/CaudioEngine.h"
-#include "ae/CaudioEngineDriver.h"
 #include "ae/Cchannel.h"
 #include "ae/Cchfilter.h"
 #include "ae/Cchinput.h"
+#include "ae/Cio.h"
 #include "ae/Cmoncfg.h"
+#include "ae/Cosccfg.h"
 #include "ae/Coutdly.h"
+#include "ae/Csource.h"
 #include "ae/Cstat.h"
-#include "ae/NodeBuilder.h"
+#include "driver/CaudioEngineDriver.h"
 #include "models/dspblocks/DspEngineBlock.h"
 #include "models/dynamics/Ccompxover.h"
 #include "models/dynamics/Cdynamics.h"
 #include "models/dynamics/Cdynsidechain.h"
 #include "models/eq/Cequalizer.h"
+#include "ncl/NodeBuilder.h"
 
 #include <cstdio>
 
@@ -101,17 +104,17 @@ void announceFirstRetyped(Cdynamics* dynamics)
 
 Cglobals::Cglobals(ncl::Cnode* parent) : ncl::Cnode(parent, "$globals", nullptr, 0)
 {
-    NodeBuilder b(this, owned);
+    ncl::NodeBuilder b(this, owned);
     clkrate = b.numbers("clkrate", "SAMPLE RATE", 0x1, 2, sampleRates, "%.1f", sampleRateLabels);
-    clksrc = b.enumeration("clksrc", "SYNC SOURCE", 0x2, 7, clockSourceNames, true);
+    clksrc = b.list("clksrc", "SYNC SOURCE", 0x2, 7, clockSourceNames, true);
     startmute = b.boolean("startmute", "STARTUP MAIN MUTE", 0);
-    usbacfg = b.enumeration("usbacfg", "USB CONFIG", 0x4, 5, usbConfigNames, true);
-    txcfg = b.enumeration("txcfg", "TX CONFIG", 0x8, StreamSplitNames::count, streamSplitNames().names, true);
+    usbacfg = b.list("usbacfg", "USB CONFIG", 0x4, 5, usbConfigNames, true);
+    txcfg = b.list("txcfg", "TX CONFIG", 0x8, StreamSplitNames::count, streamSplitNames().names, true);
 
     harmt = b.node("harmt", "HA REMOTE");
     custsync = b.node("custsync", "CUST SYNC");
-    NodeBuilder h(harmt, owned);
-    NodeBuilder c(custsync, owned);
+    ncl::NodeBuilder h(harmt, owned);
+    ncl::NodeBuilder c(custsync, owned);
     for (int i = 0; i < 3; ++i)
     {
         harmtPort[i] = h.boolean(portKeys[i], harmtLabels[i], 0);
@@ -135,8 +138,13 @@ void Cglobals::onUpdate(uint16_t codes)
         const int index = usbacfg->getIndex();
         if (driver != nullptr)
             driver->setUsbConfig(index);
+        const int channels = usbChannelCounts[index < 0 || index > 4 ? 0 : index];
         if (auto* engine = CaudioEngine::of(*this))
-            engine->stat->usbcnt->setInt(usbChannelCounts[index < 0 || index > 4 ? 0 : index], true, 0);
+        {
+            engine->io->setSourcesExisting(usbSourceGroup, channels);
+            engine->io->setOutputsExisting(usbOutputGroup, channels);
+            engine->stat->usbcnt->setInt(channels, true, 0);
+        }
     }
 
     if ((codes & 0x8) != 0 && driver != nullptr)
@@ -187,5 +195,10 @@ void Cglobals::reannounceRateDependents()
     for (auto* block : engine->dspEngines)
         block->writeRateConstants();
     engine->reinitFxUnits();
+
+    const auto& oscillators = sourceGroup(oscillatorSourceGroup);
+    for (int w = oscillators.start; w < oscillators.start + oscillators.count; ++w)
+        if (auto* oscillator = engine->io->sources[w]->oscillator)
+            announce(oscillator->frequency);
 }
 } // namespace ae

@@ -8,10 +8,10 @@
 #include "ae/CparTag.h"
 #include "ae/Csolocfg.h"
 #include "ae/Dorvik.h"
-#include "ae/MidiFeedback.h"
-#include "ae/NodeBuilder.h"
 #include "ae/SourceLookup.h"
-#include "link/Link.h"
+#include "models/MeterSubscription.h"
+#include "models/MidiFeedback.h"
+#include "ncl/NodeBuilder.h"
 
 #include <atomic>
 
@@ -33,7 +33,7 @@ Cgroup::Cgroup(unsigned number, int kindIn, const char* tagFormat)
 {
     for (auto& pair : meters)
         pair[0] = pair[1] = meterInitial;
-    NodeBuilder b(this, owned);
+    ncl::NodeBuilder b(this, owned);
     name = b.string("name", "NAME", 0, 16);
     if (groupNumber >= 0 && groupNumber < groupCount)
         nameTable[groupNumber].store(name->getString());
@@ -52,7 +52,7 @@ Cgroup::Cgroup(unsigned number, int kindIn, const char* tagFormat)
         fader = b.level("fdr", "FADER", 0x2);
         solo = b.boolean("$solo", "SOLO", 0x4);
         soloLed = b.integer("$sololed", "SOLO LED", 0, 0, 2);
-        mon = b.enumeration("mon", "MON BUS", 0x4, 3, monitorBusNames, false);
+        mon = b.list("mon", "MON BUS", 0x4, 3, monitorBusNames, false);
     }
 }
 
@@ -95,7 +95,7 @@ void Cgroup::onUpdate(uint16_t codes)
     {
         engine->enqueueUpdate(engine->config->solo, 0x10);
         const int entry = firstSurfaceGroupEntry + groupNumber;
-        if (auto* bridge = dorvikBridge.load(); bridge != nullptr && solo != nullptr && bridge->findStrip(entry) >= 0)
+        if (auto* bridge = dorvikSeam.get(); bridge != nullptr && solo != nullptr && bridge->findStrip(entry) >= 0)
             bridge->setSoloLed(entry, solo->getIndex());
     }
     if ((codes & 0x2) != 0 && kind == kindDca)
@@ -122,7 +122,7 @@ void Cgroup::getMeters(int* left, int* right, uint8_t pair)
     const int p = pair > 1 ? 1 : pair;
     *left = meters[p][0];
     *right = meters[p][1];
-    linkWantMeter(5, groupNumber, 0);
+    wantMeter(5, groupNumber, 0);
 }
 
 void Cgroup::setMeters(int left, int right, uint8_t pair)

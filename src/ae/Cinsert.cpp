@@ -5,14 +5,14 @@
 #include "ae/CaudioEngine.h"
 #include "ae/Cautomix.h"
 #include "ae/Cchannel.h"
-#include "ae/MidiFeedback.h"
-#include "ae/NodeBuilder.h"
-#include "link/Link.h"
+#include "models/MeterSubscription.h"
+#include "models/MidiFeedback.h"
 #include "models/dspblocks/BusDspTable.h"
 #include "models/dspblocks/BusRoutingWriters.h"
 #include "models/dspblocks/ChannelDspTable.h"
 #include "models/dspblocks/FxDspBlock.h"
 #include "models/fx/Cfx.h"
+#include "ncl/NodeBuilder.h"
 
 namespace ae
 {
@@ -169,14 +169,14 @@ Cinsert::Cinsert(ncl::Cnode* strip, int numberIn, int kindIn, int slot)
       number(numberIn), kind(kindIn), insertSlot(slot)
 {
     const bool channelPost = kindIn == (int) stripChannel && slot == 1;
-    NodeBuilder b(this, owned);
+    ncl::NodeBuilder b(this, owned);
     on = b.boolean("on", "INSERT", 0x1);
     if (channelPost)
-        mode = b.enumeration("mode", "MODE", 0xA, 3, modeNames, true);
-    ins = b.enumeration("ins", "FX PROC", 0x2, 17, unitNames, false);
+        mode = b.list("mode", "MODE", 0xA, 3, modeNames, true);
+    ins = b.list("ins", "FX PROC", 0x2, 17, unitNames, false);
     if (channelPost)
         weight = b.linear("w", "WEIGHT", 0x4, -12.0f, 12.0f, -0.1f, "%+.1f", 0.0f);
-    state = b.enumeration("$stat", "STATE", 0, 3, stateNames, false);
+    state = b.list("$stat", "STATE", 0, 3, stateNames, false);
 }
 
 Cinsert::~Cinsert() = default;
@@ -275,7 +275,7 @@ void Cinsert::writeAutomixReturn(CaudioEngine& engine)
 
 int Cinsert::getMeter()
 {
-    linkWantMeter(kind, number, 0);
+    wantMeter(kind, number, 0);
     return meter;
 }
 

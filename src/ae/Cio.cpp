@@ -3,15 +3,16 @@
 #include "ae/Cio.h"
 
 #include "ae/CaudioEngine.h"
-#include "ae/CaudioEngineDriver.h"
 #include "ae/Cchannel.h"
 #include "ae/Cchinput.h"
 #include "ae/Ciooutnode.h"
 #include "ae/Csource.h"
-#include "ae/NodeBuilder.h"
-#include "link/Link.h"
+#include "ce/CcontrolEngine.h"
+#include "driver/CaudioEngineDriver.h"
+#include "models/MeterSubscription.h"
 #include "models/fx/Cfx.h"
 #include "models/fx/Cfxunit.h"
+#include "ncl/NodeBuilder.h"
 
 #include <algorithm>
 #include <atomic>
@@ -20,7 +21,6 @@ namespace ae
 {
 namespace
 {
-std::atomic<Cio::ModelQuery> modelQuery{nullptr};
 
 constexpr int meterGroupInputs = 7;
 constexpr int meterGroupOutputs = 8;
@@ -31,15 +31,11 @@ constexpr int moduleOutputGroup = 8;
 constexpr int auxOutputGroup = 1;
 
 /** The effects unit's link follows the unit's "$esrc"; the rack's parent is the audio-engine root. */
-void attachEffectsLink(Cfxunit& unit, int sourceNumber)
+/** The audio-engine root whose effects rack holds the unit, or null. */
+CaudioEngine* engineOf(const Cfxunit& unit)
 {
     auto* rack = unit.getParent();
-    auto* engine = rack != nullptr ? dynamic_cast<CaudioEngine*>(rack->getParent()) : nullptr;
-    if (engine == nullptr || engine->io == nullptr)
-        return;
-    const int u = unit.getUnit();
-    if (u >= 0 && u < Cio::fxLinkCount)
-        engine->io->fxLinks[u].attach(engine->io->source(sourceNumber));
+    return rack != nullptr ? dynamic_cast<CaudioEngine*>(rack->getParent()) : nullptr;
 }
 
 bool isOn(const ncl::Cpar* p)
@@ -81,15 +77,10 @@ void storeLevel(int32_t& level, int32_t& hold, int value)
 int Cio::sourceExists[sourceGroupCount] = {1, 8, 8, 48, 48, 48, 32, 48, 64, 64, 4, 2, 56, 2, 32, 8, 16, 32, 4};
 int Cio::outputExists[outputGroupCount] = {8, 8, 48, 48, 48, 32, 48, 64, 64, 4, 2};
 
-void Cio::setModelQuery(ModelQuery query)
-{
-    modelQuery.store(query);
-}
-
 bool Cio::isFullSize()
 {
-    const auto query = modelQuery.load();
-    return query == nullptr || query() == 0;
+    const auto* local = CcontrolEngine::getLocal();
+    return local == nullptr || local->localPrefs == nullptr || local->localPrefs->consoleModel->getIndex() == 0;
 }
 
 int Cio::offSignal()
@@ -102,7 +93,7 @@ Cio::Cio() : ncl::Cnode(nullptr, "io", "I/O", 0)
     std::fill(std::begin(inputLevels), std::end(inputLevels), noLevel);
     std::fill(std::begin(outputLevels), std::end(outputLevels), noLevel);
 
-    NodeBuilder b(this, owned);
+    ncl::NodeBuilder b(this, owned);
     altSwitch = b.boolean("altsw", "ALT INPUT", codeAltSwitch);
     altOverride = b.boolean("autoaltovr", "GLOBAL INPUT SELECT OVERRIDE", codeAltSwitch);
     inNode = b.node("in", "INPUT");
@@ -117,14 +108,13 @@ Cio::Cio() : ncl::Cnode(nullptr, "io", "I/O", 0)
         fxLinks[u].ownerIndex = u;
         fxLinks[u].slot = effectsInputSlot(u);
     }
-    Cfxunit::setSourceAttach(attachEffectsLink);
 }
 
 Cio::~Cio() = default;
 
 void Cio::buildSources()
 {
-    NodeBuilder in(inNode, owned);
+    ncl::NodeBuilder in(inNode, owned);
     auto noSource =
         std::make_unique<Csource>(*this, 0, nullptr, 0, 0, false, sourceGroup(0).firstSignal, "", 0, 0, 1, nullptr);
     sources[0] = noSource.get();
@@ -171,14 +161,14 @@ void Cio::buildSources()
 
 void Cio::buildOutputs()
 {
-    NodeBuilder out(outNode, owned);
+    ncl::NodeBuilder out(outNode, owned);
     int aes50 = 0;
     for (int g = 0; g < outputGroupCount; ++g)
     {
         const auto& info = outputGroup(g);
         auto* groupNode = out.node(info.key, info.label);
         outputGroupNodes[g] = groupNode;
-        NodeBuilder inGroup(groupNode, owned);
+        ncl::NodeBuilder inGroup(groupNode, owned);
         for (int j = 0; j < info.count; ++j)
         {
             auto* o = inGroup.make<Ciooutnode>(g, j, info.firstSignal + j, true);
@@ -189,6 +179,24 @@ void Cio::buildOutputs()
     }
     cardOutGroup = outputGroupNodes[cardOutputGroup];
     moduleOutGroup = outputGroupNodes[moduleOutputGroup];
+}
+
+void Cio::setSourcesExisting(int group, int count)
+{
+    if (group < 0 || group >= sourceGroupCount)
+        return;
+    const auto& info = sourceGroup(group);
+    for (int j = 0; j < info.count; ++j)
+        sources[info.start + j]->exists = j < count;
+}
+
+void Cio::setOutputsExisting(int group, int count)
+{
+    if (group < 0 || group >= outputGroupCount)
+        return;
+    const auto& info = outputGroup(group);
+    for (int j = 0; j < info.count; ++j)
+        outputs[info.firstOutput + j]->exists = j < count;
 }
 
 void Cio::markExisting()
@@ -241,7 +249,7 @@ void Cio::queueUpdate(uint16_t codes)
 void Cio::getInputLevel(int signal, int* level, bool* present, int groupEntry)
 {
     if (groupEntry > 0)
-        linkWantMeter(meterGroupInputs, groupEntry - 1, 0);
+        wantMeter(meterGroupInputs, groupEntry - 1, 0);
     if (level != nullptr)
         *level = inputLevels[signal];
     if (present != nullptr)
@@ -256,7 +264,7 @@ void Cio::setInputLevel(int signal, int level)
 void Cio::getOutputLevel(int output, int* level, bool* present, int groupEntry)
 {
     if (groupEntry >= 0)
-        linkWantMeter(meterGroupOutputs, groupEntry, 0);
+        wantMeter(meterGroupOutputs, groupEntry, 0);
     if (level != nullptr)
         *level = outputLevels[output];
     if (present != nullptr)
@@ -447,5 +455,22 @@ void Cio::followAltSwitch()
         input->altsrc->setReadOnly(!altOverride->isOn());
         input->altsrc->setIndex(altSwitch->getIndex(), true, 0);
     }
+}
+juce::CriticalSection& IoFxSourceLinks::sourceLinkLock(const Cfxunit& unit)
+{
+    // A unit outside any audio-engine tree has no links to guard; it still gets a lock of its own kind.
+    static juce::CriticalSection detachedUnitsLock;
+    auto* engine = engineOf(unit);
+    return engine != nullptr && engine->io != nullptr ? engine->io->linkLock() : detachedUnitsLock;
+}
+
+void IoFxSourceLinks::attach(Cfxunit& unit, int source)
+{
+    auto* engine = engineOf(unit);
+    if (engine == nullptr || engine->io == nullptr)
+        return;
+    const int u = unit.getUnit();
+    if (u >= 0 && u < Cio::fxLinkCount)
+        engine->io->fxLinks[u].attach(engine->io->source(source));
 }
 } // namespace ae

@@ -12,6 +12,7 @@
 
 #include "ae/IoGroups.h"
 #include "ae/SourceLink.h"
+#include "models/fx/Cfxunit.h"
 #include "ncl/Cpar.h"
 
 #include <cstdint>
@@ -46,11 +47,13 @@ public:
     /** Meter updates a signal stays present after its last level at or above presentLevel. */
     static constexpr int holdUpdates = 62;
 
-    /** The console-model preference's index (0 full-size, 1 rack, 2 compact). */
-    using ModelQuery = int (*)();
-    /** Installs the query; null (the default) counts as full-size. */
-    static void setModelQuery(ModelQuery query);
+    /** True unless the editor-local preferences name the rack or the compact model (full-size without them). */
     static bool isFullSize();
+
+    /** Marks the first count members of source group 0..18 as existing and the others as not (stream counts). */
+    void setSourcesExisting(int group, int count);
+    /** The same for output group 0..10. */
+    void setOutputsExisting(int group, int count);
     /** The silence signal: 0 for the full-size model, 15 for the others. */
     static int offSignal();
 
@@ -127,5 +130,13 @@ private:
 
     juce::CriticalSection ownLinkLock;
     std::vector<std::unique_ptr<ncl::Cnode>> owned;
+};
+
+/** Attaches the effects units' source links to the I/O node of their own tree, under its source-link lock. */
+class IoFxSourceLinks : public FxSourceLinks
+{
+public:
+    juce::CriticalSection& sourceLinkLock(const Cfxunit& unit) override;
+    void attach(Cfxunit& unit, int source) override;
 };
 } // namespace ae

@@ -3,7 +3,7 @@
 
 #include "ae/Cio.h"
 #include "ae/IoGroups.h"
-#include "ae/NodeBuilder.h"
+#include "ncl/NodeBuilder.h"
 
 namespace ae
 {
@@ -11,10 +11,10 @@ Ciooutnode::Ciooutnode(ncl::Cnode* groupNode, int outputGroupIn, int positionIn,
     : ncl::Cnode(groupNode, positionIn + 1, nullptr, 0), outputSignal(outputSignalIn), outputGroup(outputGroupIn),
       position(positionIn), exists(existsIn)
 {
-    NodeBuilder b(this, owned);
-    group = b.enumeration("grp", "GROUP", 0, sourceGroupCount, outputSourceGroupNames, true);
+    ncl::NodeBuilder b(this, owned);
+    group = b.list("grp", "GROUP", 0, sourceGroupCount, outputSourceGroupNames, true);
     input = b.integer("in", "IN", 0, 1, 64);
-    sourceId = NodeBuilder(nullptr, owned).integer("$id", nullptr, 0, 0, globalSourceCount - 1);
+    sourceId = ncl::NodeBuilder(nullptr, owned).integer("$id", nullptr, 0, 0, globalSourceCount - 1);
 }
 
 Ciooutnode::~Ciooutnode() = default;

@@ -1,7 +1,7 @@
 // AES50 port status node: its parameters.
 #include "ae/Ciostat.h"
 
-#include "ae/NodeBuilder.h"
+#include "ncl/NodeBuilder.h"
 
 namespace ae
 {
@@ -12,8 +12,8 @@ const char* const portStateNames[] = {"-", "OK", "ERR", "UPD"};
 
 Ciostat::Ciostat(ncl::Cnode* status, const char* key) : ncl::Cnode(status, key, nullptr, 0)
 {
-    NodeBuilder b(this, owned);
-    state = b.enumeration("stat", "STATUS", 0, 4, portStateNames, false);
+    ncl::NodeBuilder b(this, owned);
+    state = b.list("stat", "STATUS", 0, 4, portStateNames, false);
     devices = b.string("dev", "DEVICES", 0, 128);
     deviceCodes = b.string("devc", "DEVICE CODES", 0, 8);
     correctedErrors = b.integer("errorsc", "CORRECTED ERRORS", 0, 0, 9999);

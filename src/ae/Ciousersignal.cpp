@@ -4,7 +4,7 @@
 #include "ae/Cio.h"
 #include "ae/Csource.h"
 #include "ae/IoGroups.h"
-#include "ae/NodeBuilder.h"
+#include "ncl/NodeBuilder.h"
 
 namespace ae
 {
@@ -21,17 +21,17 @@ constexpr int tapGroups = 6;
 Ciousersignal::Ciousersignal(ncl::Cnode* owningSource, int positionIn)
     : ncl::Cnode(owningSource, "user", nullptr, 0), position(positionIn)
 {
-    NodeBuilder b(this, owned);
+    ncl::NodeBuilder b(this, owned);
     if (position < firstRepatch)
     {
-        group = b.enumeration("grp", "GROUP", codeSelection, tapGroups, userTapGroupNames, true);
+        group = b.list("grp", "GROUP", codeSelection, tapGroups, userTapGroupNames, true);
         input = b.integer("in", "IN", codeSelection, 1, 40);
-        tap = b.enumeration("tap", "TAP POINT", codeTap, 2, tapNames, true);
-        side = b.enumeration("lr", "SIGNAL", 0, 3, sideNames, true);
+        tap = b.list("tap", "TAP POINT", codeTap, 2, tapNames, true);
+        side = b.list("lr", "SIGNAL", 0, 3, sideNames, true);
     }
     else
     {
-        group = b.enumeration("grp", "GROUP", codeSelection, repatchGroups, userPatchGroupNames, true);
+        group = b.list("grp", "GROUP", codeSelection, repatchGroups, userPatchGroupNames, true);
         input = b.integer("in", "IN", codeSelection, 1, 64);
     }
 }

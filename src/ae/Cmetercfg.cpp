@@ -1,7 +1,7 @@
 // Meter configuration: the scope, metering-tap and main meter settings.
 #include "ae/Cmetercfg.h"
 
-#include "ae/NodeBuilder.h"
+#include "ncl/NodeBuilder.h"
 
 namespace ae
 {
@@ -34,24 +34,24 @@ const char* const* Cmetercfg::tapPointNames()
 
 Cmetercfg::Cmetering::Cmetering(Cmetercfg* parent, const char* key) : ncl::Cnode(parent, key, nullptr, 0)
 {
-    NodeBuilder b(this, owned);
+    ncl::NodeBuilder b(this, owned);
     for (int i = 0; i < tapCount; ++i)
-        taps[i] = targets[i] = b.enumeration(meteringRows[i].key, meteringRows[i].label, 0, 2, meterTapNames, true);
+        taps[i] = targets[i] = b.list(meteringRows[i].key, meteringRows[i].label, 0, 2, meterTapNames, true);
 }
 
 Cmetercfg::Cmetering::~Cmetering() = default;
 
 Cmetercfg::Cmetercfg(ncl::Cnode* parent, const char* key, const char* label) : ncl::Cnode(parent, key, label, 0)
 {
-    NodeBuilder b(this, owned);
+    ncl::NodeBuilder b(this, owned);
     activeScopeSource = b.integer("$scopesrc", "SCOPE SOURCE", 0x1, 1, 76);
-    activeScopeTap = b.enumeration("$scopetap", "SCOPE SRC TAP", 0x1, tapPointCount, tapPoints, false);
+    activeScopeTap = b.list("$scopetap", "SCOPE SRC TAP", 0x1, tapPointCount, tapPoints, false);
     scopeSource = b.integer("scopesrc", "SCOPE SOURCE", 0, 0, 76);
-    scopeTap = b.enumeration("scopetap", "SCOPE SRC TAP", 0, storedScopeTaps, tapPoints, false);
+    scopeTap = b.list("scopetap", "SCOPE SRC TAP", 0, storedScopeTaps, tapPoints, false);
     surfaceMetering = b.keep(std::make_unique<Cmetering>(this, "mtrsfc"));
     pageMetering = b.keep(std::make_unique<Cmetering>(this, "mtrpage"));
-    mainMeter = b.enumeration("mainmtr", "MAIN MTR SRC", 0, 15, mainMeterNames, false);
-    mainPosition = b.enumeration("mainpos", "MAIN MTR POS", 0, 3, mainPositionNames, false);
+    mainMeter = b.list("mainmtr", "MAIN MTR SRC", 0, 15, mainMeterNames, false);
+    mainPosition = b.list("mainpos", "MAIN MTR POS", 0, 3, mainPositionNames, false);
 }
 
 Cmetercfg::~Cmetercfg() = default;

@@ -8,10 +8,10 @@
 #include "ae/Csolocfg.h"
 #include "ae/Cstat.h"
 #include "ae/Ctalkback.h"
-#include "ae/NodeBuilder.h"
-#include "link/Link.h"
+#include "models/MeterSubscription.h"
 #include "models/dspblocks/BusRoutingWriters.h"
 #include "models/eq/Cequalizer.h"
+#include "ncl/NodeBuilder.h"
 
 #include <algorithm>
 
@@ -41,7 +41,7 @@ constexpr int noMeterValue = -30720;
 Cmondly::Cmondly(ncl::Cnode* parent, int monitorIndexIn)
     : ncl::Cnode(parent, "dly", "DELAY", 0), monitorIndex(monitorIndexIn)
 {
-    NodeBuilder b(this, owned);
+    ncl::NodeBuilder b(this, owned);
     on = b.boolean("on", "DELAY", 0);
     // The default lies below the range: a reset lands on the lowest step, 0.1 m.
     distance = b.linear("m", "DIST", ncl::unitMeter, 0.1f, 100.0f, 0.1f, "%.1f", 0.0f);
@@ -53,7 +53,7 @@ Cmoncfg::Cmoncfg(ncl::Cnode* parent, int monitorIndexIn, BusDspTable* busBlocks)
     : ncl::Cnode(parent, monitorIndexIn + 1, nullptr, 0), monitorIndex(monitorIndexIn)
 {
     meters[0] = meters[1] = noMeterValue;
-    NodeBuilder b(this, owned);
+    ncl::NodeBuilder b(this, owned);
     ownLevel = b.level("$lvl", "LEVEL", 0x2);
     level = b.level("lvl", monitorIndexIn == 0 ? "PHONES" : "SPEAKERS", 0x2);
     invert = b.boolean("inv", "PHASE INV", 0x2);
@@ -67,8 +67,8 @@ Cmoncfg::Cmoncfg(ncl::Cnode* parent, int monitorIndexIn, BusDspTable* busBlocks)
     bandSoloTrim = b.linear("eqbdtrim", "BAND SOLO", 0x2 | ncl::unitDb, 0.0f, 24.0f, 1.0f, "%.f", 0.0f);
     sourceLevel = b.level("srclvl", "SRC LEVEL", 0x2);
     sourceMix = b.level("srcmix", "SRC MIX", 0x2);
-    source = b.enumeration("src", "SOURCE", 0x2, 37, sourceNames, false);
-    directInput = b.enumeration("dirin", "DIRECT INPUT", 0x8, 77, directInputNames, false);
+    source = b.list("src", "SOURCE", 0x2, 37, sourceNames, false);
+    directInput = b.list("dirin", "DIRECT INPUT", 0x8, 77, directInputNames, false);
     activeLevel = b.level("$lvlact", nullptr, 0);
     tags = b.make<CparTag>((uint16_t) 0x4);
 }
@@ -139,7 +139,7 @@ void Cmoncfg::getMeters(int* left, int* right)
 {
     *left = meters[0];
     *right = meters[1];
-    linkWantMeter(9, 0, 0);
+    wantMeter(9, 0, 0);
 }
 
 void Cmoncfg::setMeters(int left, int right)

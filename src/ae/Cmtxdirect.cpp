@@ -3,8 +3,8 @@
 
 #include "ae/CaudioEngine.h"
 #include "ae/Cchannel.h"
-#include "ae/NodeBuilder.h"
 #include "models/dspblocks/BusDspTable.h"
+#include "ncl/NodeBuilder.h"
 
 namespace ae
 {
@@ -17,11 +17,11 @@ constexpr float silenceDb = -144.0f;
 Cmtxdirect::Cmtxdirect(ncl::Cnode* strip, int matrixIn, int busSideIndexIn)
     : ncl::Cnode(strip, "dir", nullptr, 0), matrix(matrixIn), busSideIndex(busSideIndexIn)
 {
-    NodeBuilder b(this, owned);
+    ncl::NodeBuilder b(this, owned);
     on = b.boolean("on", "DIRECT IN", 0x1);
     lvl = b.level("lvl", "LEVEL", 0x1);
     inv = b.boolean("inv", "PHASE INV", 0x1);
-    in = b.enumeration("in", "INPUT", 0x2, 5, inputNames, false);
+    in = b.list("in", "INPUT", 0x2, 5, inputNames, false);
 }
 
 Cmtxdirect::~Cmtxdirect() = default;

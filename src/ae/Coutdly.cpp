@@ -2,19 +2,19 @@
 #include "ae/Coutdly.h"
 
 #include "ae/CaudioEngine.h"
-#include "ae/CaudioEngineDriver.h"
 #include "ae/DelayUnits.h"
-#include "ae/NodeBuilder.h"
+#include "driver/CaudioEngineDriver.h"
 #include "models/dspblocks/BusRoutingWriters.h"
+#include "ncl/NodeBuilder.h"
 
 namespace ae
 {
 Coutdly::Coutdly(ncl::Cnode* strip, int busSideIndexIn)
     : ncl::Cnode(strip, "dly", "OUT DELAY", 0), busSideIndex(busSideIndexIn)
 {
-    NodeBuilder b(this, owned);
+    ncl::NodeBuilder b(this, owned);
     on = b.boolean("on", "DELAY", 0);
-    mode = b.enumeration("mode", "DLY MODE", 0x1, 4, delayModeNames, true);
+    mode = b.list("mode", "DLY MODE", 0x1, 4, delayModeNames, true);
     dly = b.linear("dly", "DELAY", ncl::unitMeter, 0.0f, 100.0f, 0.1f, "%.1f", 0.0f);
 }
 

@@ -51,9 +51,14 @@ int CparTag::findSlot(uint32_t hash) const
 {
     if (hash == 0)
         return -1;
-    for (int i = 0; i < maxTags && hashes[i] != 0; ++i)
-        if (hashes[i] == hash)
+    for (int i = 0; i < maxTags; ++i)
+    {
+        const auto h = hashes[i].load(std::memory_order_relaxed);
+        if (h == 0)
+            break;
+        if (h == hash)
             return i;
+    }
     return -1;
 }
 
@@ -64,7 +69,7 @@ bool CparTag::hasTag(uint32_t hash) const
 
 uint32_t CparTag::getTagHash(unsigned i) const
 {
-    return i < (unsigned) maxTags ? hashes[i] : 0u;
+    return i < (unsigned) maxTags ? hashes[i].load(std::memory_order_relaxed) : 0u;
 }
 
 const char* CparTag::getTagText(unsigned i) const
@@ -75,7 +80,7 @@ const char* CparTag::getTagText(unsigned i) const
 int CparTag::getTagCount() const
 {
     int n = 0;
-    while (n < maxTags && hashes[n] != 0)
+    while (n < maxTags && hashes[n].load(std::memory_order_relaxed) != 0)
         ++n;
     return n;
 }
@@ -87,9 +92,9 @@ void CparTag::onChange(uint16_t)
         return;
 
     // The stray comma goes without a new notification: this hook is already the answer to one.
-    dropStrayComma(*text);
+    editString(dropStrayComma);
 
-    std::fill(std::begin(hashes), std::end(hashes), 0u);
+    uint32_t parsed[maxTags] = {};
     for (auto& t : texts)
         std::memset(t, 0, sizeof t);
 
@@ -102,10 +107,12 @@ void CparTag::onChange(uint16_t)
         while (end < length && s[end] != ',')
             ++end;
         const int n = std::min(end - start, maxLength);
-        hashes[slot] = tagHash(s + start, n);
+        parsed[slot] = tagHash(s + start, n);
         std::memcpy(texts[slot], s + start, (size_t) n);
         start = end + 1;
     }
+    for (int slot = 0; slot < maxTags; ++slot)
+        hashes[slot].store(parsed[slot], std::memory_order_relaxed);
 }
 
 void CparTag::setTagText(const char* text)

@@ -3,6 +3,7 @@
 
 #include "ncl/Cpar.h"
 
+#include <atomic>
 #include <cstdint>
 
 namespace ae
@@ -12,8 +13,9 @@ namespace ae
     is split into 8 slots, each with its text and case-folded hash, so membership tests compare integers. A slot
     whose hash is 0 is free, and every scan stops at the first free slot.
 
-    Threads: the slots are rebuilt on the writer's thread by onChange; readers on other threads may see a list
-    that is being rebuilt, as they may see any parameter mid-change.
+    Threads: the slots are rebuilt on the writer's thread by onChange. The hashes are atomic, so the update thread
+    reads whole values; it may see a list half-way through a rebuild, as it may see any parameter mid-change, and
+    the change that caused the rebuild queues it again. The texts are for the writer's thread only.
 */
 class CparTag : public ncl::Cpar
 {
@@ -61,7 +63,7 @@ private:
     void appendSortedAndSet(const char* text, int length);
     int findSlot(uint32_t hash) const;
 
-    uint32_t hashes[maxTags] = {};
+    std::atomic<uint32_t> hashes[maxTags] = {};
     char texts[maxTags][maxLength + 1] = {};
 };
 } // namespace ae

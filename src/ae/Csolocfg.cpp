@@ -9,9 +9,8 @@
 #include "ae/Cmoncfg.h"
 #include "ae/CparTag.h"
 #include "ae/Cstat.h"
-#include "ae/NodeBuilder.h"
-#include "link/Link.h"
 #include "models/ExclusiveSolo.h"
+#include "models/MeterSubscription.h"
 #include "models/dspblocks/BusDspTable.h"
 #include "models/dspblocks/BusRoutingWriters.h"
 #include "models/dspblocks/ChannelDspTable.h"
@@ -19,6 +18,7 @@
 #include "models/dynamics/Cdynamics.h"
 #include "models/dynamics/Cdynsidechain.h"
 #include "models/eq/Cequalizer.h"
+#include "ncl/NodeBuilder.h"
 
 #include <algorithm>
 #include <iterator>
@@ -202,18 +202,18 @@ int dcaMemberCode(const Cchannel& strip)
 Csolocfg::Csolocfg(ncl::Cnode* parent, const char* key, const char* label) : ncl::Cnode(parent, key, label, 0)
 {
     meters[0] = meters[1] = noMeterValue;
-    NodeBuilder b(this, owned);
-    mode = b.enumeration("mode", "MODE", 0x8, 3, modeNames, true);
-    monitorBus = b.enumeration("mon", "MON BUS", 0x1, 3, monitorBusNames, false);
+    ncl::NodeBuilder b(this, owned);
+    mode = b.list("mode", "MODE", 0x8, 3, modeNames, true);
+    monitorBus = b.list("mon", "MON BUS", 0x1, 3, monitorBusNames, false);
     mute = b.boolean("mute", "MUTE", 0x1);
     dim = b.boolean("$dim", "DIM", 0x1);
     mono = b.boolean("$mono", "MONO", 0x1);
     flip = b.boolean("$flip", "FLIP", 0x1);
-    channelTap = b.enumeration("chtap", "CH TAP", 0x2, 2, tapNames, true);
-    busTap = b.enumeration("bustap", "BUS TAP", 0x2, 2, tapNames, true);
-    mainTap = b.enumeration("maintap", "MAIN TAP", 0x2, 2, tapNames, true);
-    matrixTap = b.enumeration("mtxtap", "MTX TAP", 0x2, 2, tapNames, true);
-    sourceSolo = b.enumeration("srcsolo", "SOURCE SOLO ENABLE", 0x20, 3, sourceSoloNames, false);
+    channelTap = b.list("chtap", "CH TAP", 0x2, 2, tapNames, true);
+    busTap = b.list("bustap", "BUS TAP", 0x2, 2, tapNames, true);
+    mainTap = b.list("maintap", "MAIN TAP", 0x2, 2, tapNames, true);
+    matrixTap = b.list("mtxtap", "MTX TAP", 0x2, 2, tapNames, true);
+    sourceSolo = b.list("srcsolo", "SOURCE SOLO ENABLE", 0x20, 3, sourceSoloNames, false);
     sourceSoloOn = b.boolean("$srcsolo", "SOURCE SOLO", 0x20);
     sourceSoloGroup = b.integer("$srcsgrp", "SOURCE SOLO GROUP", 0x40, 1, 13);
     sourceSoloInput = b.integer("$srcsin", "SOURCE SOLO IN", 0x40, 1, 64);
@@ -221,18 +221,27 @@ Csolocfg::Csolocfg(ncl::Cnode* parent, const char* key, const char* label) : ncl
 
 Csolocfg::~Csolocfg() = default;
 
-void Csolocfg::installExclusiveSoloHandlers()
+Csolocfg::SourceSoloState Csolocfg::getSourceSoloState() const
 {
-    static const auto handler = [](ncl::Cpar* listenSwitch)
+    // Channel 39 and aux channel 7 are the strips that can carry source solo.
+    constexpr int channel39Strip = 38;
+    constexpr int aux7Strip = 46;
+    SourceSoloState state;
+    switch (sourceSolo->getIndex())
     {
-        if (listenSwitch == nullptr)
-            return;
-        auto* engine = CaudioEngine::of(*listenSwitch);
-        if (engine != nullptr && engine->config != nullptr && engine->config->solo != nullptr)
-            engine->config->solo->setExclusiveSolo(listenSwitch);
-    };
-    setExclusiveSoloHandler(nullptr, [](void*, ncl::Cpar* listenSwitch) { handler(listenSwitch); });
-    Cequalizer::setExclusiveSolo(+handler);
+        case sourceSoloChannel39:
+            state.strip = channel39Strip;
+            break;
+        case sourceSoloAux7:
+            state.strip = aux7Strip;
+            break;
+        default:
+            return state;
+    }
+    state.on = sourceSoloOn->isOn();
+    state.group = (int) sourceSoloGroup->getValue();
+    state.input = (int) sourceSoloInput->getValue();
+    return state;
 }
 
 int listenSwitchesOf(Cchannel& strip, ncl::Cpar* (&switches)[5])
@@ -452,7 +461,7 @@ void Csolocfg::getMeters(int* left, int* right)
 {
     *left = meters[0];
     *right = meters[1];
-    linkWantMeter(9, 0, 0);
+    wantMeter(9, 0, 0);
 }
 
 void Csolocfg::setMeters(int left, int right)

@@ -66,8 +66,17 @@ public:
     /** Stores the pair while connected, "no value" otherwise. */
     void setMeters(int left, int right);
 
-    /** Makes the processing nodes' listen switches exclusive through the solo configuration of their own tree. */
-    static void installExclusiveSoloHandlers();
+    /** The strip that carries source solo and what it plays. */
+    struct SourceSoloState
+    {
+        /** Strip number 0..75, or -1 when no strip carries source solo. */
+        int strip = -1;
+        bool on = false;
+        /** Source group 1..13 and input 1..64 while on. */
+        int group = 1;
+        int input = 1;
+    };
+    SourceSoloState getSourceSoloState() const;
 
     int meters[2];
     /** Set by the evaluation: a pre-fader listen feeds the solo bus; a band or key listen is active. */

@@ -10,10 +10,10 @@
 #include "ae/Cosccfg.h"
 #include "ae/CparTag.h"
 #include "ae/Cstat.h"
-#include "ae/NodeBuilder.h"
-#include "link/Link.h"
+#include "models/MeterSubscription.h"
 #include "ncl/Cstr.h"
 #include "ncl/Cstrref.h"
+#include "ncl/NodeBuilder.h"
 
 namespace ae
 {
@@ -90,13 +90,13 @@ Csource::Csource(Cio& ioNode, int numberIn, ncl::Cnode* parent, int groupIn, int
       leftSignal(stereo ? signal & ~1 : signal), rightSignal(stereo ? signal | 1 : signal), number(numberIn),
       group(groupIn), position(positionIn), internal(true), headampKind(0)
 {
-    NodeBuilder b(this, owned);
-    mode = b.enumeration("mode", "MODE", 0, 3, modeNames, true);
+    ncl::NodeBuilder b(this, owned);
+    mode = b.list("mode", "MODE", 0, 3, modeNames, true);
     colour = b.integer("col", "COLOR", codeColour, 1, 18);
     name = b.string("name", "NAME", codeName, 16);
     icon = b.integer("icon", "ICON", codeIcon, 0, 999);
     tags = b.make<CparTag>(codeTags);
-    usage = NodeBuilder(nullptr, owned).boolean("usage", nullptr, 0);
+    usage = ncl::NodeBuilder(nullptr, owned).boolean("usage", nullptr, 0);
 
     mode->setIndex(stereo ? 1 : 0, true, 0);
     if (nameText != nullptr)
@@ -120,11 +120,11 @@ Csource::~Csource() = default;
 
 void Csource::buildFull(bool oscillatorSource)
 {
-    NodeBuilder b(this, owned);
+    ncl::NodeBuilder b(this, owned);
     // Without a preamplifier, gain, phantom power and headamp type are kept but stand outside the tree.
-    NodeBuilder preamp(hasPreamp() ? this : nullptr, owned);
+    ncl::NodeBuilder preamp(hasPreamp() ? this : nullptr, owned);
 
-    mode = b.enumeration("mode", "MODE", codeMode, 3, modeNames, true);
+    mode = b.list("mode", "MODE", codeMode, 3, modeNames, true);
     if (oscillatorSource)
         mode->setReadOnly(true);
     gain = preamp.linear("g", "GAIN", codeGain | ncl::unitDb, -3.0f, 45.5f, 0.5f, "%.1f", 0.0f);
@@ -139,13 +139,13 @@ void Csource::buildFull(bool oscillatorSource)
     headampType = preamp.integer("$ha", "HA TYPE", codeHeadamp, 0, 6);
     if (hasPreamp())
     {
-        remote = b.enumeration("rmt", "HA REMOTE", codeRemote, 4, remoteNames, false);
+        remote = b.list("rmt", "HA REMOTE", codeRemote, 4, remoteNames, false);
         remoteActive = b.boolean("$ract", "ACT REMOTE", codeRemoteActive);
         remoteDestination = b.string("$rdest", "REMOTE SRC", 0, 7);
         receiveCustomisation = b.boolean("rcvc", "RCV CUSTOMIZATION", 0);
     }
     effectiveMute = b.integer("$mute", nullptr, codeEffectiveMute, 0, 2);
-    usage = NodeBuilder(nullptr, owned).boolean("usage", nullptr, 0);
+    usage = ncl::NodeBuilder(nullptr, owned).boolean("usage", nullptr, 0);
 
     if (!hasPreamp())
         gain->setValue(0.0f, true, 0);
@@ -211,7 +211,7 @@ void Csource::getSignalPresentLR(bool* left, bool* right) const
             *right = present;
     }
     if (group > 0)
-        linkWantMeter(meterGroupInputs, group - 1, 0);
+        wantMeter(meterGroupInputs, group - 1, 0);
 }
 
 void Csource::getSignalPresent(bool* present) const

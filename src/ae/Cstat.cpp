@@ -5,7 +5,7 @@
 #include "ae/Cio.h"
 #include "ae/Ciostat.h"
 #include "ae/Csource.h"
-#include "ae/NodeBuilder.h"
+#include "ncl/NodeBuilder.h"
 
 namespace ae
 {
@@ -19,7 +19,7 @@ const char* const remoteKeys[] = {"rmt_a", "rmt_b", "rmt_c"};
 
 Cstat::Cstat() : ncl::Cnode(nullptr, "$stat", "STATE", 0)
 {
-    NodeBuilder b(this, owned);
+    ncl::NodeBuilder b(this, owned);
     for (int i = 0; i < 3; ++i)
         portStatus[i] = b.make<Ciostat>(portKeys[i]);
 
@@ -30,11 +30,11 @@ Cstat::Cstat() : ncl::Cnode(nullptr, "$stat", "STATE", 0)
     rtcerr = b.boolean("rtcerr", "RTC ERROR", 0);
     time = b.string("time", "TIME", 0, 12);
     date = b.string("date", "DATE", 0, 12);
-    usbstate = b.enumeration("usbstate", nullptr, 0, 4, usbStateNames, false);
+    usbstate = b.list("usbstate", nullptr, 0, 4, usbStateNames, false);
     usbvolname = b.string("usbvolname", nullptr, 0, 20);
     usbcnt = b.detached<ncl::CparInt>();
     usbcnt->defineInt("usbcnt", "USB STREAMS", ncl::flagReadOnly, 0, 48);
-    txStat = b.enumeration("tx_stat", "TX STATUS", 0, 3, txStatNames, false);
+    txStat = b.list("tx_stat", "TX STATUS", 0, 3, txStatNames, false);
     txDevices = b.string("tx_devices", nullptr, 0, 128);
     txDevc = b.detached<ncl::CparStr>();
     txDevc->defineString("tx_devc", nullptr, 0, 16);
@@ -58,18 +58,22 @@ void Cstat::onUpdate(uint16_t codes)
     auto* engine = dynamic_cast<CaudioEngine*>(getParent());
     if ((codes & 0x1) == 0 || engine == nullptr || engine->io == nullptr)
         return;
-    const auto& tellix = sourceGroup(6);
+    const auto& tellix = sourceGroup(tellixSourceGroup);
     for (int w = tellix.start; w < tellix.start + tellix.count; ++w)
         engine->io->sources[w]->mode->notifyChange();
 }
 
 void Cstat::setTellixUpstreamCount(int n)
 {
+    if (auto* engine = dynamic_cast<CaudioEngine*>(getParent()); engine != nullptr && engine->io != nullptr)
+        engine->io->setSourcesExisting(tellixSourceGroup, n);
     txUpcnt->setIndex(n, true, 0);
 }
 
 void Cstat::setTellixDownstreamCount(int n)
 {
+    if (auto* engine = dynamic_cast<CaudioEngine*>(getParent()); engine != nullptr && engine->io != nullptr)
+        engine->io->setOutputsExisting(tellixOutputGroup, n);
     txDncnt->setIndex(n, true, 0);
 }
 } // namespace ae

@@ -7,7 +7,7 @@
 #include "ae/Cchsend.h"
 #include "ae/Cmoncfg.h"
 #include "ae/CparTag.h"
-#include "ae/NodeBuilder.h"
+#include "ncl/NodeBuilder.h"
 
 #include <cstring>
 
@@ -56,9 +56,9 @@ Ctalkbackch::Ctalkbackch(ncl::Cnode* parent, int talkIndexIn)
       onTagHash(hashOf(talkIndexIn == 0 ? "TALKA.ON" : "TALKB.ON")),
       soloTagHash(hashOf(talkIndexIn == 0 ? "TALKA.S" : "TALKB.S"))
 {
-    NodeBuilder b(this, owned);
+    ncl::NodeBuilder b(this, owned);
     on = b.boolean("$on", "ON", 0x4);
-    mode = b.enumeration("mode", "MODE", 0, 3, talkModeNames, false);
+    mode = b.list("mode", "MODE", 0, 3, talkModeNames, false);
     monDim = b.linear("mondim", "MON DIM", 0x8 | ncl::unitDb, 40.0f, 0.0f, 1.0f, "%.f", 20.0f);
     busDim = b.linear("busdim", "BUS DIM", 0x10 | ncl::unitDb, 40.0f, 0.0f, 1.0f, "%.f", 20.0f);
     individual = b.boolean("indiv", "INDIVIDUAL TB SEND LEVELS", 0x4);
@@ -137,8 +137,8 @@ void Ctalkbackch::applyBusDim(CaudioEngine& engine)
 Ctalkback::Ctalkback(ncl::Cnode* parent, const char* key, const char* label)
     : ncl::Cnode(parent, key, label, 0), onTagHash(hashOf("TALK.ON")), soloTagHash(hashOf("TALK.S"))
 {
-    NodeBuilder b(this, owned);
-    assign = b.enumeration("assign", "ASSIGN", 0x2, 3, assignNames, false);
+    ncl::NodeBuilder b(this, owned);
+    assign = b.list("assign", "ASSIGN", 0x2, 3, assignNames, false);
     level = b.level("lvl", "TALK LVL", 0x1);
     channels[0] = b.make<Ctalkbackch>(0);
     channels[1] = b.make<Ctalkbackch>(1);

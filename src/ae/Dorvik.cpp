@@ -1,4 +1,4 @@
 // The process-wide pointer to the Dorvik surface bridge.
 #include "ae/Dorvik.h"
 
-std::atomic<Dorvik*> dorvikBridge{nullptr};
+ncl::Seam<Dorvik> dorvikSeam{"Dorvik surface bridge"};

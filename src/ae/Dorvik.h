@@ -1,11 +1,11 @@
 // What the state model asks of the Dorvik surface bridge; the surface subsystem provides the bridge itself.
 #pragma once
 
-#include <atomic>
+#include "ncl/Seam.h"
 
 /**
-    The process-wide bridge to the Dorvik surfaces (main and extender). The tree's hooks reach it through dorvikBridge,
-    which stays null until the surface subsystem creates the bridge; every hook does nothing while it is null.
+    The process-wide bridge to the Dorvik surfaces (main and extender). The tree's hooks reach it through dorvikSeam,
+    which stays empty until the surface subsystem creates the bridge; every hook does nothing while it is empty.
 
     Threads: the hooks call it on the update thread (and the mixing hooks on the writer's thread); the bridge takes
     care of its own locking.
@@ -32,5 +32,5 @@ public:
     virtual void refreshRecorderNumber(int recorder, bool browsing) = 0;
 };
 
-/** The bridge, or null while no Dorvik surface support exists; set on the message thread, read by the hooks. */
-extern std::atomic<Dorvik*> dorvikBridge;
+/** The surface subsystem's bridge; installed on the message thread, read by the hooks. */
+extern ncl::Seam<Dorvik> dorvikSeam;

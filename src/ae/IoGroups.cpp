@@ -118,6 +118,13 @@ int partnerOf(int w)
     return ((w - 1) ^ 1) + 1;
 }
 
+const char* streamSelectorGroupNames[4] = {"USB AUDIO", "EXP CARD", "MODULE", "RECORDER"};
+
+void setCardSelectorGroupName(const char* name)
+{
+    streamSelectorGroupNames[1] = name;
+}
+
 void setCardInputGroupName(const char* name)
 {
     channelSourceGroupNames[17 + cardGroup] = name;

@@ -53,6 +53,13 @@ constexpr int ioOutputCount = 374;
 constexpr int lastRoutableSource = 448;
 constexpr int signalTableSize = 512;
 
+/** The groups whose members exist as the stream configuration says. */
+constexpr int tellixSourceGroup = 6;
+constexpr int usbSourceGroup = 7;
+constexpr int tellixOutputGroup = 5;
+constexpr int usbOutputGroup = 6;
+constexpr int oscillatorSourceGroup = 13;
+
 /** Source group 0..18 (group 0 is the no-source source, which has one member). */
 const SourceGroupInfo& sourceGroup(int group);
 /** Output group 0..10. */
@@ -74,8 +81,14 @@ extern const char* const userPatchGroupNames[24];
 /** Short names then long names of the strip kinds a user signal taps ("OFF" .. "MTX"). */
 extern const char* const userTapGroupNames[12];
 
+/** The four stream groups the source selector shows: "USB AUDIO", the card's name ("EXP CARD"), "MODULE",
+    "RECORDER". */
+extern const char* streamSelectorGroupNames[4];
+
 /** The long name of the card's input group in both selection lists; the text must outlive the lists. */
 void setCardInputGroupName(const char* name);
+/** The card's entry of the stream groups the source selector shows; the text must outlive the list. */
+void setCardSelectorGroupName(const char* name);
 
 /** Routing destinations of channel, aux channel and effects unit inputs (left; right is the next one). */
 constexpr int channelInputSlot(int channel)

@@ -166,7 +166,8 @@ void sdOpenSession(int slot, unsigned session)
     auto* cards = Ccards::getInstance();
     if (cards == nullptr)
         return;
-    cards->stat(slot).sessionlist.setIndex((int) session);
+    // The session list is read-only (the console fills it): the selection is the editor's own and goes through.
+    cards->stat(slot).sessionlist.setIndex((int) session, true);
     cards->ctl(slot).control.setIndex(Czarnlive_ctl::controlStop);
     cards->ctl(slot).opensession.setInt((int) session);
     if (isLogOn(logCarddrv) && consoleStream != nullptr)

@@ -9,7 +9,6 @@
 #include "ae/Cmtxdirect.h"
 #include "ae/Coutdly.h"
 #include "ae/CparTag.h"
-#include "ae/NodeBuilder.h"
 #include "models/dspblocks/BusDspTable.h"
 #include "models/dspblocks/ChannelDspTable.h"
 #include "models/dynamics/Ccompxover.h"
@@ -17,6 +16,7 @@
 #include "models/dynamics/Cdynsidechain.h"
 #include "models/dynamics/DynamicsBlockAdapters.h"
 #include "models/eq/Cequalizer.h"
+#include "ncl/NodeBuilder.h"
 
 namespace ae
 {
@@ -141,7 +141,7 @@ struct StripBlocks
         return nullptr;
     }
 
-    Cequalizer* equaliser(NodeBuilder& b, unsigned type, int index) const
+    Cequalizer* equaliser(ncl::NodeBuilder& b, unsigned type, int index) const
     {
         if (channel != nullptr)
             return b.make<Cequalizer>(type, index, channel);
@@ -153,7 +153,7 @@ struct StripBlocks
     }
 };
 
-ncl::Cpar* makeParameter(NodeBuilder& b, const StripChild& row)
+ncl::Cpar* makeParameter(ncl::NodeBuilder& b, const StripChild& row)
 {
     switch (row.type)
     {
@@ -169,7 +169,7 @@ ncl::Cpar* makeParameter(NodeBuilder& b, const StripChild& row)
             return b.linear(row.key, row.label, row.flags, row.minimum, row.maximum, row.step, row.format,
                             row.defaultValue);
         case T::list:
-            return b.enumeration(row.key, row.label, row.flags, row.count, row.names, row.longNames);
+            return b.list(row.key, row.label, row.flags, row.count, row.names, row.longNames);
         default:
             return nullptr;
     }
@@ -184,7 +184,7 @@ const StripChild* stripChildTable(int& count)
 
 void Cchannel::buildChildren(ChannelDspTable* channelBlocks, BusDspTable* busBlocks)
 {
-    NodeBuilder b(this, owned);
+    ncl::NodeBuilder b(this, owned);
     const uint8_t bit = stripKindBit(kind);
     const StripBlocks blocks(kind, number, busSideIndex, channelBlocks, busBlocks);
     dynamicsPort = blocks.dynamicsPort();
@@ -242,7 +242,7 @@ void Cchannel::buildChildren(ChannelDspTable* channelBlocks, BusDspTable* busBlo
             case T::mainSends:
             {
                 mainNode = b.node(row.key, row.label);
-                NodeBuilder m(mainNode, owned);
+                ncl::NodeBuilder m(mainNode, owned);
                 for (int i = 0; i < mainSends; ++i)
                     mainSend[i] = m.make<Cchmain>(busSideIndex, i, (int) kind);
                 break;
@@ -273,7 +273,7 @@ void Cchannel::buildSends()
 {
     if (sendNode == nullptr)
         return;
-    NodeBuilder s(sendNode, owned);
+    ncl::NodeBuilder s(sendNode, owned);
     // Mains reach only the matrices; their bus slots stay empty.
     for (int slot = kind == stripMain ? 16 : 0; slot < sendSlots; ++slot)
         send[slot] = s.make<Cchsend>(number, slot, kind);

@@ -1,12 +1,13 @@
 // The application object: names the program, checks the command line and runs the start-up and shut-down order.
 #include "app/ZARNEditApplication.h"
 
-#include "ae/EngineStart.h"
 #include "app/CommandLine.h"
 #include "app/FloatingWindowSlots.h"
 #include "app/MainWindow.h"
 #include "ce/CcontrolEngine.h"
-#include "ce/Cstatestorage.h"
+#include "engine/Cstatestorage.h"
+#include "engine/EngineStart.h"
+#include "platform/QuitSignals.h"
 #include "resources/ImageCatalogue.h"
 
 ZARNEditApplication::ZARNEditApplication() = default;
@@ -33,11 +34,14 @@ void ZARNEditApplication::initialise(const juce::String& commandLine)
         quit();
         return;
     }
+    // A termination request quits the way closing the window does: window state, final snapshot, exit code 0.
+    platform::routeQuitSignals([this] { systemRequestedQuit(); });
     mainWindow = std::make_unique<MainWindow>(getApplicationName());
 }
 
 void ZARNEditApplication::shutdown()
 {
+    platform::restoreQuitSignals();
     if (mainWindow == nullptr)
         return;
 

@@ -77,7 +77,7 @@ const char* const* getMainFaderNames()
 
 Clights::Clights(ncl::Cnode* parent) : ncl::Cnode(parent, "lights", nullptr, 0)
 {
-    NodeBuilder build(this, owned);
+    ncl::NodeBuilder build(this, owned);
     ncl::CparInt** targets[] = {&buttons,      &leds,    &meters, &colourLeds, &scribbles, &scribbleContrast,
                                 &channelStrip, &mainLcd, &glow,   &patch,      &lamp};
     static_assert(std::size(targets) == std::size(lightTable));
@@ -102,7 +102,7 @@ void Clights::onUpdate(uint16_t codes)
 
 Crtaconfig::Crtaconfig(ncl::Cnode* parent, const char* key, const char* label) : ncl::Cnode(parent, key, label, 0)
 {
-    NodeBuilder build(this, owned);
+    ncl::NodeBuilder build(this, owned);
     homeDisplay = build.list("homedisp", "RTA DISPLAY", 0, 3, rtaHomeDisplay);
     homeColour = build.list("homecol", "RTA COLOR", 0, 9, rtaColours);
     homeTap = build.list("hometap", "RTA TAP", 0, 3, rtaHomeTap, true);
@@ -116,7 +116,7 @@ Crtaconfig::~Crtaconfig() = default;
 
 Cconfig::Cconfig(ncl::Cnode* parent) : ncl::Cnode(parent, "cfg", nullptr, 0)
 {
-    NodeBuilder build(this, owned);
+    ncl::NodeBuilder build(this, owned);
     lights = build.make<Clights>();
     rta = build.make<Crtaconfig>("rta", "RTA CONFIG");
     muteOverride = build.boolean("muteovr", "MUTEGROUP/SIP OVERRIDE", muteOverrideCode);
@@ -159,7 +159,7 @@ Cconfig::~Cconfig() = default;
 void Cconfig::onUpdate(uint16_t codes)
 {
     auto* root = getRoot();
-    const auto* query = getConsoleStateQuery();
+    const auto* query = consoleStateSeam.get();
     if ((codes & muteOverrideCode) == 0 || root == nullptr || query == nullptr)
         return;
     for (int strip = 0; strip < strips; ++strip)

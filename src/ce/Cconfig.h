@@ -1,8 +1,8 @@
 // The control configuration node "cfg" with its lights and RTA display sub-nodes.
 #pragma once
 
-#include "ce/NodeBuilder.h"
 #include "ncl/Cstr.h"
+#include "ncl/NodeBuilder.h"
 
 namespace ce
 {
@@ -31,7 +31,7 @@ public:
     ncl::CparTrigger* triggers[3] = {};
 
 private:
-    OwnedNodes owned;
+    ncl::OwnedNodes owned;
 };
 
 /** RTA display choices of the home and EQ views. */
@@ -50,7 +50,7 @@ public:
     ncl::CparEnum* channelFilterTap = nullptr;
 
 private:
-    OwnedNodes owned;
+    ncl::OwnedNodes owned;
 };
 
 /** The console's surface and solo preferences. */
@@ -97,7 +97,7 @@ public:
     ncl::CparBool* showFaderValue = nullptr;
 
 private:
-    OwnedNodes owned;
+    ncl::OwnedNodes owned;
     Cstr<16> autoSelectKeys[8];
 };
 

@@ -69,16 +69,11 @@ FaderSlot factoryEditSlot(int layer, int f)
     return {f < 92 ? ce::faderDca : ce::faderOff, f - 75};
 }
 
-bool localEngineConnected()
-{
-    const auto* engine = localEngine.load();
-    return engine != nullptr && engine->isConnected();
-}
 } // namespace
 
 CcontrolEngine::CcontrolEngine(ncl::Cnode* parent) : ncl::Cnode(parent, "$ctl", "CONTROL", 0), local(parent == nullptr)
 {
-    ce::NodeBuilder build(this, owned);
+    ncl::NodeBuilder build(this, owned);
     buildStatusAndView(build);
     config = build.make<ce::Cconfig>();
     buildFaderAreas(build);
@@ -107,8 +102,6 @@ CcontrolEngine::CcontrolEngine(ncl::Cnode* parent) : ncl::Cnode(parent, "$ctl", 
     localState = build.under(nullptr).make<Clocal>();
     connected.store(false);
     localEngine.store(this);
-    ncl::setConnectedQuery(&localEngineConnected);
-    midiEngine->serveConsoleFeedback();
     startTimer(tickMs);
     // The state storage goes here, last: its thread may look at everything built above.
 }
@@ -117,11 +110,7 @@ CcontrolEngine::~CcontrolEngine()
 {
     stopTimer();
     CcontrolEngine* self = this;
-    if (localEngine.compare_exchange_strong(self, nullptr))
-    {
-        ncl::setConnectedQuery(nullptr);
-        midiEngine->stopServingConsoleFeedback();
-    }
+    localEngine.compare_exchange_strong(self, nullptr);
     self = this;
     mirrorEngine.compare_exchange_strong(self, nullptr);
 }
@@ -136,7 +125,7 @@ CcontrolEngine* CcontrolEngine::getMirror()
     return mirrorEngine.load();
 }
 
-void CcontrolEngine::buildStatusAndView(ce::NodeBuilder& build)
+void CcontrolEngine::buildStatusAndView(ncl::NodeBuilder& build)
 {
     statusNode = build.node("$stat");
     auto status = build.under(statusNode);
@@ -169,7 +158,7 @@ void CcontrolEngine::buildStatusAndView(ce::NodeBuilder& build)
     tickTrigger = detached.trigger("", nullptr, 0);
 }
 
-void CcontrolEngine::buildFaderAreas(ce::NodeBuilder& build)
+void CcontrolEngine::buildFaderAreas(ncl::NodeBuilder& build)
 {
     layerParent = build.node("layer");
     for (int a = 0; a < ce::areaCount; ++a)
@@ -213,7 +202,9 @@ ce::CfaderArea* CcontrolEngine::getAreaSlot(int slot) const
 void CcontrolEngine::timerCallback()
 {
     tickTrigger->notifyChange();
-    startTimer(tickMs);
+    // Restarting a running timer at its own period changes nothing but wakes the timer thread once more.
+    if (getTimerInterval() != tickMs)
+        startTimer(tickMs);
 }
 
 void CcontrolEngine::clearEditLayer(int layer)

@@ -27,9 +27,8 @@ class Cstatestorage;
     the update thread). Each registers itself in a process-wide pointer while it lives.
 
     Only the editor-local engine owns "_guiprefs", "_local", the connected flag (which the parameters' read-only echo
-    rule asks through ncl::setConnectedQuery), the 100 ms tick and the state storage. Its MIDI engine serves the
-    MIDI feedback of the mixing nodes and of the fader slots of both engines while it lives
-    (ce::Cmidiengine::serveConsoleFeedback).
+    rule asks through ncl::connectionSeam), the 100 ms tick and the state storage. Its MIDI engine provides the MIDI
+    feedback of the mixing nodes and the fader slots of both engines (the seams the start-up installs).
 
     Threads: built on the message thread during start-up; the timer runs on the message thread. The mirror's
     parameters are also written by the console link's reader thread.
@@ -128,11 +127,11 @@ public:
     Clocal* localState = nullptr;
 
 private:
-    void buildStatusAndView(ce::NodeBuilder& build);
-    void buildFaderAreas(ce::NodeBuilder& build);
+    void buildStatusAndView(ncl::NodeBuilder& build);
+    void buildFaderAreas(ncl::NodeBuilder& build);
     void fillFixedBanks(ce::CfaderArea& area);
 
-    ce::OwnedNodes owned;
+    ncl::OwnedNodes owned;
     const bool local;
     ce::CfaderArea* areaSlots[areaSlotCount] = {};
     std::atomic<bool> connected{false};

@@ -22,7 +22,7 @@ Cfader::Cfader(int areaIn, int layerIn, ncl::Cnode* parent, int faderIn, bool re
     : ncl::Cnode(parent, faderIn + 1, nullptr, 0), area(areaIn), layer(layerIn), fader(faderIn)
 {
     const uint32_t flags = assignmentCode | (readOnly ? ncl::flagReadOnly : 0u);
-    NodeBuilder build(this, owned);
+    ncl::NodeBuilder build(this, owned);
     type = build.list("type", "TYPE", flags, (int) std::size(typeNames), typeNames);
     index = build.integer("i", "FDR INDEX", flags, 0, 127);
     destination = build.integer("dst", "DEST INDEX", flags, 1, 28);
@@ -51,7 +51,7 @@ void Cfader::onChange(uint16_t code)
     }
     value->defineInt("val", "CC VALUE", valueCode, 0, 127);
     int current = -1;
-    if (auto* port = getMidiFaderPort())
+    if (auto* port = midiFaderPortSeam.get())
         current = port->findControllerValue(destination->getIndex(), index->getIndex(), *this);
     lastSentValue = current;
     if (current >= 0)
@@ -66,7 +66,7 @@ void Cfader::onUpdate(uint16_t codes)
     if (current == lastSentValue)
         return;
     lastSentValue = current;
-    if (auto* port = getMidiFaderPort())
+    if (auto* port = midiFaderPortSeam.get())
         port->sendControlChange(destination->getIndex(), index->getIndex(), current);
 }
 } // namespace ce

@@ -1,7 +1,7 @@
 // One fader slot of a fader layer: what it controls, and its MIDI controller value while it is a MIDI slot.
 #pragma once
 
-#include "ce/NodeBuilder.h"
+#include "ncl/NodeBuilder.h"
 
 #include <atomic>
 
@@ -52,7 +52,7 @@ public:
     ncl::CparVar* value = nullptr;
 
 private:
-    OwnedNodes owned;
+    ncl::OwnedNodes owned;
     int area;
     int layer;
     int fader;

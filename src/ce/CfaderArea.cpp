@@ -46,7 +46,7 @@ int getAreaLayerCount(int area)
 CfaderLayer::CfaderLayer(int areaIn, ncl::Cnode* parent, int layerIn, int faderCountIn, int visible, bool readOnly)
     : ncl::Cnode(parent, layerIn + 1, nullptr, 0), area(areaIn), layer(layerIn), faderCount(faderCountIn)
 {
-    NodeBuilder build(this, owned);
+    ncl::NodeBuilder build(this, owned);
     offset = build.integer("ofs", "OFFSET", 0, 0, faderCount > visible ? faderCount - visible : 0);
     name = build.string("name", "NAME", readOnly ? ncl::flagReadOnly : 0u, 10);
     faders.reserve((size_t) faderCount);
@@ -65,7 +65,7 @@ CfaderArea::CfaderArea(int areaIn, ncl::Cnode* parent, int layerCountIn, int fad
     : ncl::Cnode(parent, getAreaShape(areaIn).key, nullptr, 0), area(areaIn), layerCount(layerCountIn),
       visible(visibleIn), wide(wideIn)
 {
-    NodeBuilder build(this, owned);
+    ncl::NodeBuilder build(this, owned);
     selected = build.integer("sel", "SELECTED", selectedCode, 1, layersPerArea);
     daw = build.under(nullptr).integer("$daw", nullptr, 0, 0, 3);
     spillSelection = build.integer("spidx", nullptr, spillCode, 0, 64);
@@ -131,7 +131,7 @@ void CfaderArea::onUpdate(uint16_t codes)
 
 void CfaderArea::fillSpill(int selection)
 {
-    auto* query = getConsoleStateQuery();
+    auto* query = consoleStateSeam.get();
     auto& spill = *layers[spillLayer];
     int c = 0;
     auto put = [&spill, &c](int type, int index, int destination)
@@ -185,7 +185,7 @@ void CfaderArea::fillSpill(int selection)
 
 int CfaderArea::fillFxSpill(int unit)
 {
-    const auto* query = getConsoleStateQuery();
+    const auto* query = consoleStateSeam.get();
     const FxSpillInfo info = query != nullptr ? query->getFxSpillInfo(unit) : FxSpillInfo{};
     auto& spill = *layers[spillLayer];
     int c = 0;

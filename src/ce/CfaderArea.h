@@ -53,7 +53,7 @@ public:
     ncl::CparStr* name = nullptr;
 
 private:
-    OwnedNodes owned;
+    ncl::OwnedNodes owned;
     int area;
     int layer;
     int faderCount;
@@ -97,7 +97,7 @@ private:
     void fillSpill(int selection);
     int fillFxSpill(int unit);
 
-    OwnedNodes owned;
+    ncl::OwnedNodes owned;
     int area;
     int layerCount;
     int visible;

@@ -15,7 +15,7 @@ const char* const gpioModeNames[] = {"TGLNO",    "TGLNC",    "INNO",    "INNC", 
 
 Cglobals::Cglobals(ncl::Cnode* parent) : ncl::Cnode(parent, "$globals", nullptr, 0)
 {
-    NodeBuilder build(this, owned);
+    ncl::NodeBuilder build(this, owned);
     touchFaderSelect = build.boolean("fdrsel", "TOUCH FADER SELECT");
     touchFaderResolution = build.list("fdrres", "TOUCH FADER RES", 0, 3, resolutionNames);
     faderSpeed = build.list("fdrspd", "FADER SPEED", 0, 3, speedNames);
@@ -43,7 +43,7 @@ void Cglobals::onUpdate(uint16_t) {}
 
 Cgpiocfg::Cgpiocfg(ncl::Cnode* parent, int numberIn) : ncl::Cnode(parent, numberIn + 1, nullptr, 0), number(numberIn)
 {
-    NodeBuilder build(this, owned);
+    ncl::NodeBuilder build(this, owned);
     mode = build.list("mode", "MODE", 0, 6, gpioModeNames, true);
     state = build.boolean("$state", "STATE", ncl::flagReadOnly);
     gpioState = build.boolean("gpstate", "GPIO STATE");
@@ -53,7 +53,7 @@ Cgpiocfg::~Cgpiocfg() = default;
 
 Cosccontrol::Cosccontrol(ncl::Cnode* parent) : ncl::Cnode(parent, "osc", "OPEN SOUND CONTROL", 0)
 {
-    NodeBuilder build(this, owned);
+    ncl::NodeBuilder build(this, owned);
     readOnly = build.boolean("ronly", "READ ONLY");
 }
 

@@ -1,7 +1,7 @@
 // The control engine's globals node "$globals", the GPIO configurations and the OSC control switch.
 #pragma once
 
-#include "ce/NodeBuilder.h"
+#include "ncl/NodeBuilder.h"
 
 namespace ce
 {
@@ -36,7 +36,7 @@ public:
     ncl::CparInt* touchControl = nullptr;
 
 private:
-    OwnedNodes owned;
+    ncl::OwnedNodes owned;
 };
 
 /** One GPIO configuration, indexed 1..4. */
@@ -54,7 +54,7 @@ public:
     ncl::CparBool* gpioState = nullptr;
 
 private:
-    OwnedNodes owned;
+    ncl::OwnedNodes owned;
     int number;
 };
 
@@ -68,6 +68,6 @@ public:
     ncl::CparBool* readOnly = nullptr;
 
 private:
-    OwnedNodes owned;
+    ncl::OwnedNodes owned;
 };
 } // namespace ce

@@ -50,7 +50,7 @@ Clibrary::Clibrary(ncl::Cnode* parent)
 {
     std::fill(nameTable.get(), nameTable.get() + tableSize, emptyText);
 
-    NodeBuilder build(this, owned);
+    ncl::NodeBuilder build(this, owned);
     auto detached = build.under(nullptr);
     scenes = build.list("$scenes", nullptr, ncl::flagNotifyAlways, 0, nameTable.get(), true);
     updated = detached.boolean("updated", "UPDATED");

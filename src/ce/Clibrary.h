@@ -2,8 +2,8 @@
 // and the show-navigation commands.
 #pragma once
 
-#include "ce/NodeBuilder.h"
 #include "ncl/DataBlock.h"
+#include "ncl/NodeBuilder.h"
 
 #include <memory>
 
@@ -81,7 +81,7 @@ private:
     void receiveDataBlock(const ncl::DataBlock& block) override;
     void rerangeSelections();
 
-    OwnedNodes owned;
+    ncl::OwnedNodes owned;
     int count = 0;
     std::unique_ptr<LibraryEntry[]> entries;
     std::unique_ptr<const char*[]> nameTable;

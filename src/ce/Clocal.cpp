@@ -14,7 +14,7 @@ const char* const stateNames[] = {"STOP", "PLAY", "PAUSE", "ERROR"};
 
 Csetnetwork::Csetnetwork(ncl::Cnode* parent) : ncl::Cnode(parent, "network", nullptr, 0)
 {
-    ce::NodeBuilder build(this, owned);
+    ncl::NodeBuilder build(this, owned);
     connect = build.boolean("connect");
     sync = build.boolean("sync");
     ipAddress = build.string("ipaddr", nullptr, 0, 16);
@@ -27,7 +27,7 @@ Csetnetwork::~Csetnetwork() = default;
 
 Csetupnode::Csetupnode(ncl::Cnode* parent) : ncl::Cnode(parent, "setup", nullptr, 0)
 {
-    ce::NodeBuilder build(this, owned);
+    ncl::NodeBuilder build(this, owned);
     network = build.make<Csetnetwork>();
 }
 
@@ -35,7 +35,7 @@ Csetupnode::~Csetupnode() = default;
 
 Cmidinode::Cmidinode() : ncl::Cnode(nullptr, "midi", nullptr, 0)
 {
-    ce::NodeBuilder build(this, owned);
+    ncl::NodeBuilder build(this, owned);
     channel = build.integer("channel", nullptr, 1, 0, 88);
     effect = build.integer("effect", nullptr, 2, 0, 16);
     fxParameter = build.integer("fxparam", nullptr, 4, 0, 40);
@@ -49,7 +49,7 @@ Cmidinode::~Cmidinode() = default;
 
 Clocal::Clocal(ncl::Cnode* parent) : ncl::Cnode(parent, "_local", nullptr, 0)
 {
-    ce::NodeBuilder build(this, owned);
+    ncl::NodeBuilder build(this, owned);
     setup = build.make<Csetupnode>();
     tryReconnect = build.boolean("tryreconnect");
     autoConnectSync = build.integer("autoconnsync", nullptr, 0, 0, 3);

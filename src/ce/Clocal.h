@@ -2,7 +2,7 @@
 // Built without a parent, never saved.
 #pragma once
 
-#include "ce/NodeBuilder.h"
+#include "ncl/NodeBuilder.h"
 
 /** The node "network": the connection page's state. */
 class Csetnetwork : public ncl::Cnode
@@ -19,7 +19,7 @@ public:
     ncl::CparInt* status = nullptr;
 
 private:
-    ce::OwnedNodes owned;
+    ncl::OwnedNodes owned;
 };
 
 /** The node "setup" holding "network". */
@@ -32,7 +32,7 @@ public:
     Csetnetwork* network = nullptr;
 
 private:
-    ce::OwnedNodes owned;
+    ncl::OwnedNodes owned;
 };
 
 /** One Dorvik surface's state in the MIDI bridge (key "midi", no parent). */
@@ -51,7 +51,7 @@ public:
     ncl::CparBool* sendsToFader = nullptr;
 
 private:
-    ce::OwnedNodes owned;
+    ncl::OwnedNodes owned;
 };
 
 /** The node "_local". */
@@ -89,5 +89,5 @@ public:
     Cmidinode* midiNodes[2] = {};
 
 private:
-    ce::OwnedNodes owned;
+    ncl::OwnedNodes owned;
 };

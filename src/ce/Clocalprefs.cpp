@@ -13,7 +13,7 @@ const char* const windowLabels[] = {"main", "surfaceL", "surfaceC", "surfaceR"};
 
 Cwindowstate::Cwindowstate(ncl::Cnode* parent, int index, const char* label) : ncl::Cnode(parent, index, label, 0)
 {
-    ce::NodeBuilder build(this, owned);
+    ncl::NodeBuilder build(this, owned);
     activePage = build.boolean("actpage");
     state = build.string("state", nullptr, 0, 64);
     state->setFromText("");
@@ -23,7 +23,7 @@ Cwindowstate::~Cwindowstate() = default;
 
 Csurface::Csurface(ncl::Cnode* parent, int index, const char* label) : ncl::Cnode(parent, index, label, 0)
 {
-    ce::NodeBuilder build(this, owned);
+    ncl::NodeBuilder build(this, owned);
     layer = build.integer("layer", nullptr, 0, 1, 21);
 }
 
@@ -31,7 +31,7 @@ Csurface::~Csurface() = default;
 
 Clocalprefs::Clocalprefs(ncl::Cnode* parent) : ncl::Cnode(parent, "_guiprefs", nullptr, 0)
 {
-    ce::NodeBuilder build(this, owned);
+    ncl::NodeBuilder build(this, owned);
     guiScale = build.linear("guiscale", nullptr, 0, 0.3f, 3.0f, 0.001f, "%.3f");
     guiScale->setValue(1.0f);
     sendsLink = build.boolean("sendslink");

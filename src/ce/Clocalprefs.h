@@ -1,7 +1,7 @@
 // The editor's persistent GUI preferences "_guiprefs", owned by the editor-local control engine and saved with it.
 #pragma once
 
-#include "ce/NodeBuilder.h"
+#include "ncl/NodeBuilder.h"
 
 /** One floating-window slot's saved state: its open mark and the window's own state text. */
 class Cwindowstate : public ncl::Cnode
@@ -14,7 +14,7 @@ public:
     ncl::CparStr* state = nullptr;
 
 private:
-    ce::OwnedNodes owned;
+    ncl::OwnedNodes owned;
 };
 
 /** One Dorvik surface's layer. */
@@ -27,7 +27,7 @@ public:
     ncl::CparInt* layer = nullptr;
 
 private:
-    ce::OwnedNodes owned;
+    ncl::OwnedNodes owned;
 };
 
 /** Console models of the "zarnModel" preference. */
@@ -118,5 +118,5 @@ public:
 private:
     void setLibraryHome();
 
-    ce::OwnedNodes owned;
+    ncl::OwnedNodes owned;
 };

@@ -1,22 +1,7 @@
-// The installed audio-engine query of the console mirror.
+// The seam of the console mirror's questions about the audio-engine tree.
 #include "ce/ConsoleStateQuery.h"
-
-#include <atomic>
 
 namespace ce
 {
-namespace
-{
-std::atomic<ConsoleStateQuery*> installedQuery{nullptr};
+ncl::Seam<ConsoleStateQuery> consoleStateSeam{"console state"};
 }
-
-void setConsoleStateQuery(ConsoleStateQuery* query)
-{
-    installedQuery.store(query);
-}
-
-ConsoleStateQuery* getConsoleStateQuery()
-{
-    return installedQuery.load();
-}
-} // namespace ce

@@ -1,6 +1,8 @@
 // What the control engine asks of the audio-engine tree: group membership, sends, effects units and strip tags.
 #pragma once
 
+#include "ncl/Seam.h"
+
 namespace ncl
 {
 class Cnode;
@@ -20,9 +22,8 @@ struct FxSpillInfo
 };
 
 /**
-    Answers the console mirror's questions about the audio-engine tree. The audio-engine root installs one; while none
-    is installed no strip is a member of anything, no send is on, no unit shows parameters and no strip is re-queued.
-    Called on the update thread.
+    Answers the console mirror's questions about the audio-engine tree. While none is installed no strip is a member
+    of anything, no send is on, no unit shows parameters and no strip is re-queued. Called on the update thread.
 */
 class ConsoleStateQuery
 {
@@ -42,7 +43,6 @@ public:
     virtual ncl::Cnode* getStripTags(int strip) const = 0;
 };
 
-/** Installs the query (null removes it); the caller keeps it alive while installed. */
-void setConsoleStateQuery(ConsoleStateQuery* query);
-ConsoleStateQuery* getConsoleStateQuery();
+/** The audio-engine root's answers. */
+extern ncl::Seam<ConsoleStateQuery> consoleStateSeam;
 } // namespace ce

@@ -28,7 +28,7 @@ constexpr Group outputGroups[] = {{"LCL", "LOCAL OUT", 8},  {"AUX", "AUX OUT", 8
 
 static_assert(std::size(sourceGroups) == 13 && std::size(outputGroups) == 11);
 
-template <size_t N> void buildGroups(NodeBuilder build, const Group (&groups)[N], ncl::CparStr* (&out)[N])
+template <size_t N> void buildGroups(ncl::NodeBuilder build, const Group (&groups)[N], ncl::CparStr* (&out)[N])
 {
     for (size_t g = 0; g < N; ++g)
         out[g] = build.string(groups[g].key, groups[g].label, 0, groups[g].length);
@@ -37,7 +37,7 @@ template <size_t N> void buildGroups(NodeBuilder build, const Group (&groups)[N]
 
 Cscopes::Cscopes(ncl::Cnode* parent, bool engineOwned, unsigned setupExtra) : ncl::Cnode(parent, "safes", nullptr, 0)
 {
-    NodeBuilder build(this, owned);
+    ncl::NodeBuilder build(this, owned);
     channels = build.string("ch", nullptr, 0, 40);
     aux = build.string("aux", nullptr, 0, 8);
     buses = build.string("bus", nullptr, 0, 16);

@@ -2,7 +2,7 @@
 // covers, one '+' or ' ' per item.
 #pragma once
 
-#include "ce/NodeBuilder.h"
+#include "ncl/NodeBuilder.h"
 
 namespace ce
 {
@@ -49,6 +49,6 @@ public:
     ncl::CparBool* flag = nullptr;
 
 private:
-    OwnedNodes owned;
+    ncl::OwnedNodes owned;
 };
 } // namespace ce

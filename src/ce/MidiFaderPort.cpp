@@ -1,22 +1,7 @@
-// The installed MIDI side of the fader slots.
+// The seam of the MIDI side of the fader slots.
 #include "ce/MidiFaderPort.h"
-
-#include <atomic>
 
 namespace ce
 {
-namespace
-{
-std::atomic<MidiFaderPort*> installedPort{nullptr};
+ncl::Seam<MidiFaderPort> midiFaderPortSeam{"MIDI fader port"};
 }
-
-void setMidiFaderPort(MidiFaderPort* port)
-{
-    installedPort.store(port);
-}
-
-MidiFaderPort* getMidiFaderPort()
-{
-    return installedPort.load();
-}
-} // namespace ce

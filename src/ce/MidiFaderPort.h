@@ -1,6 +1,8 @@
 // The MIDI side of fader slots whose type is MIDI: current controller values and control changes to send.
 #pragma once
 
+#include "ncl/Seam.h"
+
 namespace ce
 {
 class Cfader;
@@ -21,7 +23,6 @@ public:
     virtual void sendControlChange(int channel, int controller, int value) = 0;
 };
 
-/** Installs the port (null removes it); the caller keeps it alive while installed. */
-void setMidiFaderPort(MidiFaderPort* port);
-MidiFaderPort* getMidiFaderPort();
+/** The editor-local MIDI engine. */
+extern ncl::Seam<MidiFaderPort> midiFaderPortSeam;
 } // namespace ce

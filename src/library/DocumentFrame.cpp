@@ -1,11 +1,11 @@
 // The frame every library document shares: kinds and limits, header, version rule, reading and writing files.
 #include "library/DocumentFrame.h"
 
-#include "ae/CaudioEngineDriver.h"
 #include "ae/Csysconfig.h"
-#include "ae/EngineStart.h"
 #include "ce/CcontrolEngine.h"
 #include "docs/FileBytes.h"
+#include "driver/CaudioEngineDriver.h"
+#include "engine/EngineStart.h"
 #include "library/LibraryFeedback.h"
 #include "library/LibraryFolder.h"
 #include "ncl/Console.h"

@@ -31,6 +31,12 @@ void UdpConnection::start(const juce::String& hostIn, int portIn, const juce::St
 
 void UdpConnection::stop()
 {
+    signalThreadShouldExit();
+    {
+        const juce::ScopedLock lock(socketLock);
+        if (socket != nullptr)
+            socket->wake();
+    }
     stopThread(2000);
     const juce::ScopedLock lock(socketLock);
     socket.reset();
@@ -55,29 +61,31 @@ void UdpConnection::run()
     uint8_t buffer[maxDatagram];
     while (!threadShouldExit())
     {
+        // Only this thread (on an error) and stop() (once this thread has ended) delete the socket, so the wait
+        // may go on without the lock.
+        platform::UdpSocket* waiting = nullptr;
+        {
+            const juce::ScopedLock lock(socketLock);
+            waiting = socket.get();
+        }
+        if (waiting == nullptr)
+            return;
+        const int ready = waiting->waitReadable(-1);
+        if (threadShouldExit())
+            return;
+
         int count;
         std::string sender;
         {
             const juce::ScopedLock lock(socketLock);
-            if (socket == nullptr)
-                return;
-            const int ready = socket->waitReadable(0);
             if (ready < 0)
             {
                 socket.reset();
                 return;
             }
             if (ready == 0)
-                count = platform::readWouldBlock;
-            else if (threadShouldExit())
-                return;
-            else
-                count = socket->receive(buffer, maxDatagram, sender);
-        }
-        if (count == platform::readWouldBlock)
-        {
-            sleep(idleSleepMs);
-            continue;
+                continue;
+            count = socket->receive(buffer, maxDatagram, sender);
         }
         if (count > 0 && postEnabled && listener != nullptr)
             listener->postMessage(

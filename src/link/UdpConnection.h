@@ -7,16 +7,16 @@
 #include <memory>
 
 /**
-    Binds a UDP socket to a free local port and polls it on the thread "UDP connection"; each datagram (at most
-    maxDatagram bytes, a longer one is cut) is posted to the listener as a MyMessage of kind 1 with the sender's
-    address. The socket pointer is guarded by a lock of its own, so a send on the message thread never meets the
-    receive thread forgetting its socket after an error.
+    Binds a UDP socket to a free local port and waits for datagrams on the thread "UDP connection"; each datagram
+    (at most maxDatagram bytes, a longer one is cut) is posted to the listener as a MyMessage of kind 1 with the
+    sender's address. The thread sleeps in the socket's wait until a datagram arrives or stop() wakes it, so an idle
+    link costs nothing. The socket pointer is guarded by a lock of its own, so a send on the message thread never
+    meets the receive thread forgetting its socket after an error; the thread does not hold it while it waits.
 */
 class UdpConnection : public juce::Thread
 {
 public:
     static constexpr int maxDatagram = 4040;
-    static constexpr int idleSleepMs = 2;
 
     UdpConnection(juce::MessageListener* listener, bool post);
     ~UdpConnection() override;

@@ -1,6 +1,8 @@
 // The seam through which the processing nodes hand a listen switch to the solo configuration.
 #pragma once
 
+#include "ncl/Seam.h"
+
 namespace ncl
 {
 class Cpar;
@@ -8,12 +10,19 @@ class Cpar;
 
 namespace ae
 {
-/** Makes soloSwitch the only listen switch of the console when it is null or on (the solo configuration's rule). */
-using ExclusiveSoloHandler = void (*)(void* context, ncl::Cpar* soloSwitch);
+/** The solo configuration's rule for listen switches. */
+class ExclusiveSolo
+{
+public:
+    virtual ~ExclusiveSolo() = default;
 
-/** Installs the solo configuration's handler (the audio-engine root does it once; null fn removes it). */
-void setExclusiveSoloHandler(void* context, ExclusiveSoloHandler fn);
+    /** Makes soloSwitch the only listen switch of the console when it is null or on. */
+    virtual void setExclusiveSolo(ncl::Cpar* soloSwitch) = 0;
+};
 
-/** Hands the switch to the installed handler; nothing happens while none is installed. */
+/** The solo configuration of the switch's own tree; while none is installed a listen switch stays local. */
+extern ncl::Seam<ExclusiveSolo> exclusiveSoloSeam;
+
+/** Hands the switch to the installed solo configuration; nothing happens while none is installed. */
 void setExclusiveSolo(ncl::Cpar* soloSwitch);
 } // namespace ae

@@ -1,23 +1,13 @@
-// The seam through which processing nodes ask the console link for meter entries.
+// The seam through which the processing and mixing nodes ask the console link for meter entries.
 #include "models/MeterSubscription.h"
-
-#include <atomic>
 
 namespace ae
 {
-namespace
-{
-std::atomic<MeterSubscription*> installed{nullptr};
-}
-
-void setMeterSubscription(MeterSubscription* subscription)
-{
-    installed.store(subscription);
-}
+ncl::Seam<MeterSubscription> meterSubscriptionSeam{"meter subscription"};
 
 void wantMeter(int group, int index, int mode)
 {
-    if (auto* s = installed.load())
-        s->linkWantMeter(group, index, mode);
+    if (auto* subscription = meterSubscriptionSeam.get())
+        subscription->linkWantMeter(group, index, mode);
 }
 } // namespace ae

@@ -1,12 +1,11 @@
-// The seam through which processing nodes ask the console link for meter entries.
+// The seam through which the processing and mixing nodes ask the console link for meter entries.
 #pragma once
+
+#include "ncl/Seam.h"
 
 namespace ae
 {
-/**
-    What the console link offers the processing nodes of its meter subscription. The link installs one at start-up;
-    the nodes' meter getters call it on the message thread.
-*/
+/** What the console link offers the nodes of its meter subscription. */
 class MeterSubscription
 {
 public:
@@ -16,8 +15,8 @@ public:
     virtual void linkWantMeter(int group, int index, int mode) = 0;
 };
 
-/** Installs the link's subscription (null removes it). */
-void setMeterSubscription(MeterSubscription* subscription);
+/** The console link's subscription; the nodes' meter getters call through it on the message thread. */
+extern ncl::Seam<MeterSubscription> meterSubscriptionSeam;
 
 /** Passes the request to the installed subscription; nothing happens while none is installed. */
 void wantMeter(int group, int index, int mode);

@@ -1,6 +1,7 @@
 // Node of the parameter tree: linking, lookup, path resolution, flags, notification, reset and copy walks.
 #include "ncl/Cnode.h"
 
+#include "ncl/BinaryTokens.h"
 #include "ncl/Cpar.h"
 #include "ncl/Croot.h"
 
@@ -309,7 +310,14 @@ int Cnode::copyValues(Cnode& source, bool force)
         auto* to = asPar();
         if (to == nullptr)
             return statusNodeIsNotPar;
-        if (to->getKind() == kindString)
+        if (to->getKind() == kindString && from->getKind() == kindString)
+        {
+            // The source may be written on another thread: its text is copied whole first.
+            char text[token::maxString + 1];
+            const int length = from->copyString(text, (int) sizeof text);
+            to->setFromText(text, length, force, 0, false);
+        }
+        else if (to->getKind() == kindString)
             to->setFromText(from->getText(false), -1, force, 0, false);
         else
             to->setPositionChecked(from->getPosition(), force, 0);

@@ -54,10 +54,13 @@ bool Ccnssdl::get(char&)
 
 void Ccnssdl::put(char c)
 {
-    // Write errors of standard output are of no use to anyone here and are ignored.
+    // Write errors of standard output are of no use to anyone here and are ignored. Each line goes out whole at
+    // once, so that a log redirected to a file keeps every line even when the process is killed.
     if (c == '\n')
         std::fputc('\r', stdout);
     std::fputc(c, stdout);
+    if (c == '\n')
+        std::fflush(stdout);
 }
 
 bool Ccnssdl::peek(char&)
@@ -162,7 +165,8 @@ bool CplatformCmds::handle(Ctextstream* line, Ctextstream* out)
 
 void createPlatformCmds()
 {
-    new CplatformCmds();
+    static const auto* const handler = new CplatformCmds();
+    (void) handler;
 }
 
 bool dispatchConsoleCommand(const char* line, Ctextstream* out)

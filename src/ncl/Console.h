@@ -111,7 +111,8 @@ public:
     bool handle(Ctextstream* line, Ctextstream* out) override;
 };
 
-/** Creates the platform handler and appends it to the handler list. */
+/** Creates the platform handler and appends it to the handler list, once per process: the handlers live as long
+    as the process, so a later start-up finds it there. */
 void createPlatformCmds();
 
 /**

@@ -12,7 +12,6 @@ namespace ncl
 {
 namespace
 {
-std::atomic<ConnectedQuery> connectedQuery{nullptr};
 thread_local int writeSource = 0;
 
 constexpr double detentLow = 0.46;
@@ -33,15 +32,12 @@ int stepOf(int s, float pos)
 }
 } // namespace
 
-void setConnectedQuery(ConnectedQuery query)
-{
-    connectedQuery.store(query);
-}
+Seam<ConnectionState> connectionSeam{"connection state"};
 
 bool isEditorConnected()
 {
-    const auto query = connectedQuery.load();
-    return query != nullptr && query();
+    const auto* state = connectionSeam.get();
+    return state != nullptr && state->isEditorConnected();
 }
 
 int currentWriteSource()
@@ -55,90 +51,100 @@ Cpar::Cpar(Cnode* parentNode, int index) : Cnode(parentNode, index, nullptr, (ui
 
 Cpar::~Cpar() = default;
 
-void Cpar::beginDefinition(const char* key, const char* labelText, uint32_t callerFlags, Kind kind)
+Cpar::Range Cpar::beginDefinition(const char* key, const char* labelText, uint32_t callerFlags, Kind kind)
 {
     setKeyAndLabel(key, labelText);
     const uint32_t kept = getFlags() & flagRecordFocus;
     const uint32_t given = callerFlags & ~(kindMask | flagNotSet);
     changeFlagsLocked(0xffffffffu, kept | given | ((uint32_t) kind << kindShift) | flagNotSet);
-    minText = nullptr;
-    maxText = nullptr;
-    centreDetent = false;
+    // What this kind's definer does not set stays as the one before left it (a list keeps a linear default).
+    Range r = range();
+    r.kind = kind;
+    r.minText = nullptr;
+    r.maxText = nullptr;
+    r.centreDetent = false;
+    return r;
 }
 
 void Cpar::defineLin(const char* key, const char* labelText, uint32_t flagsIn, float min, float max, float stepIn,
                      const char* formatIn, float defaultIn)
 {
     const juce::SpinLock::ScopedLockType lock(Croot::getSpinLock());
-    beginDefinition(key, labelText, flagsIn, kindLin);
-    minimum = min;
-    format = formatIn;
-    defaultGiven = std::abs(defaultIn - noDefault) >= 1e-7f;
-    defaultValue = defaultGiven ? defaultIn : 0.0f;
-    centreDetent = stepIn < 0.0f && min == -max;
+    Range r = beginDefinition(key, labelText, flagsIn, kindLin);
+    r.minimum = min;
+    r.format = formatIn;
+    r.defaultGiven = std::abs(defaultIn - noDefault) >= 1e-7f;
+    r.defaultValue = r.defaultGiven ? defaultIn : 0.0f;
+    r.centreDetent = stepIn < 0.0f && min == -max;
     if (stepIn == 0.0f)
     {
-        step = max - min;
-        steps = 0;
+        r.step = max - min;
+        r.steps = 0;
     }
     else
     {
-        step = max < min ? -std::abs(stepIn) : std::abs(stepIn);
-        steps = (int) (std::abs((max - min) / std::abs(stepIn)) + 1.5f);
+        r.step = max < min ? -std::abs(stepIn) : std::abs(stepIn);
+        r.steps = (int) (std::abs((max - min) / std::abs(stepIn)) + 1.5f);
     }
+    publishedRange.store(r);
 }
 
 void Cpar::defineLog(const char* key, const char* labelText, uint32_t flagsIn, float min, float max, int stepsIn,
                      const char* formatIn, float defaultIn)
 {
     const juce::SpinLock::ScopedLockType lock(Croot::getSpinLock());
-    beginDefinition(key, labelText, flagsIn, kindLog);
-    minimum = min;
-    format = formatIn;
-    defaultGiven = std::abs(defaultIn - noDefault) >= 1e-7f;
-    defaultValue = defaultGiven ? defaultIn : 0.0f;
-    steps = stepsIn;
-    const float range = std::log(max / min);
-    step = stepsIn < 2 ? range : range / (float) (stepsIn - 1);
+    Range r = beginDefinition(key, labelText, flagsIn, kindLog);
+    r.minimum = min;
+    r.format = formatIn;
+    r.defaultGiven = std::abs(defaultIn - noDefault) >= 1e-7f;
+    r.defaultValue = r.defaultGiven ? defaultIn : 0.0f;
+    r.steps = stepsIn;
+    const float logRange = std::log(max / min);
+    r.step = stepsIn < 2 ? logRange : logRange / (float) (stepsIn - 1);
+    publishedRange.store(r);
 }
 
 void Cpar::defineLevel(const char* key, const char* labelText, uint32_t flagsIn)
 {
     const juce::SpinLock::ScopedLockType lock(Croot::getSpinLock());
-    beginDefinition(key, labelText, flagsIn | unitDb, kindLevel);
-    steps = 1024;
-    minimum = 0.0f;
+    Range r = beginDefinition(key, labelText, flagsIn | unitDb, kindLevel);
+    r.steps = 1024;
+    r.minimum = 0.0f;
+    publishedRange.store(r);
 }
 
 void Cpar::defineInt(const char* key, const char* labelText, uint32_t flagsIn, int min, int max)
 {
     const juce::SpinLock::ScopedLockType lock(Croot::getSpinLock());
-    beginDefinition(key, labelText, flagsIn, kindInt);
-    steps = max - min + 1;
-    minimum = (float) min;
+    Range r = beginDefinition(key, labelText, flagsIn, kindInt);
+    r.steps = max - min + 1;
+    r.minimum = (float) min;
+    publishedRange.store(r);
 }
 
 void Cpar::defineEnum(const char* key, const char* labelText, uint32_t flagsIn, int count, const char* const* namesIn,
                       bool withLongNames)
 {
     const juce::SpinLock::ScopedLockType lock(Croot::getSpinLock());
-    beginDefinition(key, labelText, flagsIn, kindEnum);
-    steps = count;
-    items = namesIn;
-    secondItems = withLongNames && namesIn != nullptr ? namesIn + count : nullptr;
-    minimum = 0.0f;
+    Range r = beginDefinition(key, labelText, flagsIn, kindEnum);
+    r.steps = count;
+    r.items = namesIn;
+    r.secondItems = withLongNames && namesIn != nullptr ? namesIn + count : nullptr;
+    r.minimum = 0.0f;
+    publishedRange.store(r);
 }
 
 void Cpar::defineFenum(const char* key, const char* labelText, uint32_t flagsIn, int count, const float* values,
                        const char* formatIn, const char* const* labels)
 {
     const juce::SpinLock::ScopedLockType lock(Croot::getSpinLock());
-    beginDefinition(key, labelText, flagsIn, kindFenum);
-    steps = count;
-    items = values;
-    secondItems = labels;
-    format = formatIn;
-    minimum = 0.0f;
+    Range r = beginDefinition(key, labelText, flagsIn, kindFenum);
+    r.steps = count;
+    r.items = values;
+    r.secondItems = labels;
+    r.format = formatIn;
+    r.minimum = 0.0f;
+    publishedRange.store(r);
 }
 
 void Cpar::defineString(const char* key, const char* labelText, uint32_t flagsIn, int maxLength)
@@ -155,61 +161,61 @@ void Cpar::defineString(const char* key, const char* labelText, uint32_t flagsIn
     }
 
     const juce::SpinLock::ScopedLockType lock(Croot::getSpinLock());
-    beginDefinition(key, labelText, flagsIn, kindString);
-    steps = maxLength;
+    Range r = beginDefinition(key, labelText, flagsIn, kindString);
+    r.steps = maxLength;
     if (newRef != nullptr)
     {
         stringBuffer = std::move(newBuffer);
         stringRef = std::move(newRef);
     }
-    stringRef->clear();
+    {
+        const std::lock_guard<std::mutex> hold(stringLock());
+        stringRef->clear();
+    }
     stringHash = 0;
+    publishedRange.store(r);
 }
 
 void Cpar::copyDefinition(const Cpar& source)
 {
     constexpr uint32_t taken = 0xdfff0000u; // bits 16-28 and 30-31
+    const auto from = source.range();
     const juce::SpinLock::ScopedLockType lock(Croot::getSpinLock());
     changeFlagsLocked(taken, source.getFlags() & taken);
-    minimum = source.minimum;
-    step = source.step;
-    steps = source.steps;
-    items = source.items;
-    format = source.format;
-    centreDetent = source.centreDetent;
-    minText = source.minText;
-    maxText = source.maxText;
+    Range r = range();
+    r.kind = (Kind) ((getFlags() & kindMask) >> kindShift);
+    r.minimum = from.minimum;
+    r.step = from.step;
+    r.steps = from.steps;
+    r.items = from.items;
+    r.format = from.format;
+    r.centreDetent = from.centreDetent;
+    r.minText = from.minText;
+    r.maxText = from.maxText;
+    publishedRange.store(r);
 }
 
 void Cpar::setLimitTexts(const char* minimumText, const char* maximumText)
 {
-    minText = minimumText;
-    maxText = maximumText;
-}
-
-Cpar::Items Cpar::currentItems() const
-{
     const juce::SpinLock::ScopedLockType lock(Croot::getSpinLock());
-    return {steps, items, secondItems};
+    Range r = range();
+    r.minText = minimumText;
+    r.maxText = maximumText;
+    publishedRange.store(r);
 }
 
-int Cpar::indexOver(int count) const
-{
-    return count >= 2 ? stepOf(count, getPosition()) : 0;
-}
-
-Cpar::Derived Cpar::derive(float pos) const
+Cpar::Derived Cpar::derive(const Range& r, float pos) const
 {
     Derived d{0.0f, 0, false};
-    const int s = steps;
-    switch (getKind())
+    const int s = r.steps;
+    switch (r.kind)
     {
         case kindLin:
             if (s == 0)
             {
-                d.value = pos * step + minimum;
+                d.value = pos * r.step + r.minimum;
             }
-            else if (centreDetent)
+            else if (r.centreDetent)
             {
                 const int e = s - 1;
                 if (pos >= (float) detentLow && pos <= (float) detentHigh)
@@ -221,17 +227,17 @@ Cpar::Derived Cpar::derive(float pos) const
                     d.index = (int) ((double) ((float) e * pos) * 0.5 / detentLow + 0.5);
                 else
                     d.index = (int) ((double) ((float) e * (pos - (float) detentHigh)) * 0.5 / detentLow + e / 2 + 0.5);
-                d.value = (float) d.index * step + minimum;
+                d.value = (float) d.index * r.step + r.minimum;
             }
             else
             {
                 d.index = stepOf(s, pos);
-                d.value = (float) d.index * step + minimum;
+                d.value = (float) d.index * r.step + r.minimum;
             }
             break;
         case kindLog:
             d.index = stepOf(s, pos);
-            d.value = minimum * std::exp((s >= 2 ? (float) d.index : pos) * step);
+            d.value = r.minimum * std::exp((s >= 2 ? (float) d.index : pos) * r.step);
             break;
         case kindLevel:
             d.index = stepOf(1024, pos);
@@ -249,18 +255,20 @@ Cpar::Derived Cpar::derive(float pos) const
         case kindInt:
         case kindEnum:
             d.index = s >= 2 ? stepOf(s, pos) : 0;
-            d.value = std::floor(minimum) + (float) d.index;
+            d.value = std::floor(r.minimum) + (float) d.index;
             break;
         case kindFenum:
         {
-            const auto list = currentItems();
-            const auto* values = static_cast<const float*>(list.first);
-            d.index = list.count >= 1 ? stepOf(list.count, pos) : 0;
-            d.value = (values != nullptr && d.index < list.count) ? values[d.index] : 0.0f;
+            d.index = s >= 1 ? stepOf(s, pos) : 0;
+            d.value = (r.numbers() != nullptr && d.index < s) ? r.numbers()[d.index] : 0.0f;
             break;
         }
         case kindString:
-            d.index = stringRef != nullptr ? stringRef->getLength() : 0;
+            if (stringRef != nullptr)
+            {
+                const std::lock_guard<std::mutex> hold(stringLock());
+                d.index = stringRef->getLength();
+            }
             break;
         default:
             break;
@@ -286,9 +294,10 @@ uint32_t Cpar::getStringHash() const
 
 int Cpar::getIndexScaled(int n) const
 {
-    if (n < 2 || getKind() == kindString || steps < 2)
+    const Range r = range();
+    if (n < 2 || r.kind == kindString || r.steps < 2)
         return 0;
-    const float quotient = (float) getIndex() / (float) (steps - 1);
+    const float quotient = (float) getIndex() / (float) (r.steps - 1);
     const int scaled = (int) ((float) (n - 1) * quotient + 0.5f);
     return scaled < 0 ? 0 : (scaled > n - 1 ? n - 1 : scaled);
 }
@@ -301,9 +310,10 @@ bool Cpar::isFlagSet(int pos) const
 
 bool Cpar::allFlagsSet() const
 {
-    if (getKind() != kindString)
+    const Range r = range();
+    if (r.kind != kindString)
         return false;
-    for (int i = 0; i < steps; ++i)
+    for (int i = 0; i < r.steps; ++i)
         if (!isFlagSet(i))
             return false;
     return true;
@@ -320,32 +330,32 @@ bool Cpar::noFlagsSet() const
     return true;
 }
 
-float Cpar::positionForValue(float v) const
+float Cpar::positionForValue(const Range& r, float v) const
 {
-    const int s = steps;
-    switch (getKind())
+    const int s = r.steps;
+    switch (r.kind)
     {
         case kindLin:
-            if (centreDetent)
+            if (r.centreDetent)
             {
                 const int half = (s - 1) / 2;
-                const int g = (int) ((v - minimum) / step + 0.5f);
+                const int g = (int) ((v - r.minimum) / r.step + 0.5f);
                 if (g == half)
                     return 0.5f;
                 const double scale = detentLow * 2.0 / (double) (s - 1);
                 return g < half ? (float) (g * scale) : (float) ((g - half) * scale + detentHigh);
             }
-            if (step == 0.0f)
+            if (r.step == 0.0f)
                 return 0.0f;
             if (s >= 2)
-                return std::floor((v - minimum) / step + 0.5f) / (float) (s - 1);
-            return (v - minimum) / step;
+                return std::floor((v - r.minimum) / r.step + 0.5f) / (float) (s - 1);
+            return (v - r.minimum) / r.step;
         case kindLog:
         {
             // Without a positive ratio to the minimum the law has no position; the lowest step is the safe answer.
-            if (step == 0.0f || !(v / minimum > 0.0f))
+            if (r.step == 0.0f || !(v / r.minimum > 0.0f))
                 return 0.0f;
-            const float x = std::log(v / minimum) / step;
+            const float x = std::log(v / r.minimum) / r.step;
             return s >= 2 ? std::floor(x + 0.5f) / (float) (s - 1) : x;
         }
         case kindLevel:
@@ -360,18 +370,16 @@ float Cpar::positionForValue(float v) const
             return 0.0f;
         case kindInt:
         case kindEnum:
-            return s >= 2 ? (v - minimum) / (float) (s - 1) : 0.0f;
+            return s >= 2 ? (v - r.minimum) / (float) (s - 1) : 0.0f;
         case kindFenum:
         {
-            const auto list = currentItems();
-            const auto* values = static_cast<const float*>(list.first);
-            if (list.count < 2 || values == nullptr)
+            if (s < 2 || r.numbers() == nullptr)
                 return 0.0f;
             int best = 0;
-            for (int i = 1; i < list.count; ++i)
-                if (std::abs(values[i] - v) < std::abs(values[best] - v))
+            for (int i = 1; i < s; ++i)
+                if (std::abs(r.numbers()[i] - v) < std::abs(r.numbers()[best] - v))
                     best = i;
-            return (float) best / (float) (list.count - 1);
+            return (float) best / (float) (s - 1);
         }
         default:
             return 0.0f;
@@ -433,22 +441,23 @@ void Cpar::setValue(float value, bool force, int source)
         value = 0.0f;
     if (getKind() == kindString)
         return;
-    setPosition(limitPosition(positionForValue(value)), source);
+    setPosition(limitPosition(positionForValue(range(), value)), source);
 }
 
 void Cpar::setIndex(int index, bool force, int source)
 {
+    const Range r = range();
     if (index != getIndex() && isReadOnly() && !force)
     {
         refuseWrite(source);
         return;
     }
-    if (getKind() == kindString)
+    if (r.kind == kindString)
         return;
-    if (getKind() == kindLin && centreDetent)
-        setValue((float) index * step + minimum, force, source);
-    else if (steps >= 2)
-        setPosition((float) index / (float) (steps - 1), source);
+    if (r.kind == kindLin && r.centreDetent)
+        setValue((float) index * r.step + r.minimum, force, source);
+    else if (r.steps >= 2)
+        setPosition((float) index / (float) (r.steps - 1), source);
 }
 
 void Cpar::setPositionChecked(float pos, bool force, int source)
@@ -463,43 +472,47 @@ void Cpar::setPositionChecked(float pos, bool force, int source)
 
 void Cpar::setInt(int v, bool force, int source)
 {
-    const int kind = getKind();
+    const Range r = range();
+    const int kind = r.kind;
     // The minimum rounds to the nearest integer on both sides of zero, matching the value law floor(minimum) + index.
     if (kind == kindInt)
-        setIndex(v - (int) std::floor(minimum + 0.5f), force, source);
+        setIndex(v - (int) std::floor(r.minimum + 0.5f), force, source);
     else if (kind == kindEnum || kind == kindFenum)
         setIndex(v, force, source);
 }
 
 void Cpar::stepBy(int n)
 {
-    if (isReadOnly() || getKind() == kindString || steps < 2)
+    const Range r = range();
+    if (isReadOnly() || r.kind == kindString || r.steps < 2)
         return;
     // Beyond either end the position saturates; keep the sum inside int before it gets there.
     long long target = (long long) getIndex() + n;
-    target = std::max(-1LL, std::min(target, (long long) steps));
+    target = std::max(-1LL, std::min(target, (long long) r.steps));
     setIndex((int) target, false, 0);
 }
 
 void Cpar::selectNext()
 {
-    if (isReadOnly() || getKind() == kindString || steps < 2)
+    const Range r = range();
+    if (isReadOnly() || r.kind == kindString || r.steps < 2)
         return;
     const int index = getIndex();
-    setIndex(index + 1 >= steps ? 0 : index + 1, false, 0);
+    setIndex(index + 1 >= r.steps ? 0 : index + 1, false, 0);
 }
 
 void Cpar::nudge(float delta, bool stepScaled)
 {
+    const Range r = range();
     if (isReadOnly())
         return;
     float d = delta;
     if (stepScaled)
     {
-        const int s = steps;
+        const int s = r.steps;
         if (s >= 202)
         {
-            const int n = centreDetent ? (int) ((float) s * 0.5f / (float) detentLow + 1.0f) : s;
+            const int n = r.centreDetent ? (int) ((float) s * 0.5f / (float) detentLow + 1.0f) : s;
             d = delta / (float) (n - 1);
         }
         else
@@ -514,19 +527,20 @@ void Cpar::nudge(float delta, bool stepScaled)
 
 void Cpar::resetToDefaults()
 {
+    const Range r = range();
     if (!isVisible() || isReadOnly() || isInternal())
         return;
-    switch (getKind())
+    switch (r.kind)
     {
         case kindLin:
         case kindLog:
-            setValue(defaultValue, false, 0);
+            setValue(r.defaultValue, false, 0);
             break;
         case kindInt:
             setValue(0.0f, false, 0);
             break;
         case kindEnum:
-            setIndex((int) (defaultValue + 0.5f), false, 0);
+            setIndex((int) (r.defaultValue + 0.5f), false, 0);
             break;
         case kindLevel:
         case kindFenum:

@@ -2,18 +2,26 @@
 #pragma once
 
 #include "ncl/Cnode.h"
+#include "ncl/Seam.h"
+#include "ncl/SeqLocked.h"
 
 #include <memory>
+#include <mutex>
 
 class Cstrref;
 
 namespace ncl
 {
-/** Tells the setters whether the editor is connected to a console; null (the default) means not connected. */
-using ConnectedQuery = bool (*)();
+/** Tells the setters and hooks whether the editor is connected to a console. */
+class ConnectionState
+{
+public:
+    virtual ~ConnectionState() = default;
+    virtual bool isEditorConnected() const = 0;
+};
 
-/** Installs the query that the read-only echo rule asks (the editor-local control engine installs it). */
-void setConnectedQuery(ConnectedQuery query);
+/** The editor-local control engine's connected flag; while none is installed the editor counts as not connected. */
+extern Seam<ConnectionState> connectionSeam;
 
 /** True while the editor is connected to a console. */
 bool isEditorConnected();
@@ -26,7 +34,11 @@ int currentWriteSource();
     A node that holds one setting. Its master value is a position from 0 to 1; value, step index and on are
     derived from it by the kind's law whenever they are read, so a reader on any thread sees one consistent
     value: the position is a single atomic word, written without a lock by the message thread, the link reader
-    and the MIDI input thread. Only the flags word changes under the tree spin lock.
+    and the MIDI input thread. Only the flags word changes under the tree spin lock. A definition (kind, range,
+    steps, item lists, texts) is published as one unit when it is complete, so a model that re-types a parameter
+    while the update thread reads it never shows that thread a half-defined range. A string's text changes under
+    the string lock; a thread that reads a text it does not write copies it with copyString (the text formats and
+    the binary value token do).
 
     Sources: 0 is the editor itself, s > 0 the registered change sink s. An effective change is queued for every
     sink but the writer's; a refused write to a read-only parameter echoes the current value to the writer's sink
@@ -71,18 +83,28 @@ public:
     int getIndex() const;
     bool isOn() const { return getIndex() > 0; }
     Cstrref* getString() const { return stringRef.get(); }
+    /** Copies at most capacity - 1 characters of a string's text into out, zero-terminated, under the string lock;
+        the length copied (0 for other kinds). */
+    int copyString(char* out, int capacity) const;
+    /** Runs edit on the string's text under the string lock, for a change made in place without a notification. */
+    template <typename Edit> void editString(Edit&& edit)
+    {
+        const std::lock_guard<std::mutex> hold(stringLock());
+        if (stringRef != nullptr)
+            edit(*stringRef);
+    }
     uint32_t getStringHash() const;
     /** The index mapped onto n steps. */
     int getIndexScaled(int n) const;
-    int getSteps() const { return steps; }
-    float getMinimum() const { return minimum; }
-    float getStep() const { return step; }
-    float getDefault() const { return defaultValue; }
-    bool hasDefault() const { return defaultGiven; }
-    bool hasCentreDetent() const { return centreDetent; }
-    const char* getFormat() const { return format; }
-    const char* getMinText() const { return minText; }
-    const char* getMaxText() const { return maxText; }
+    int getSteps() const { return range().steps; }
+    float getMinimum() const { return range().minimum; }
+    float getStep() const { return range().step; }
+    float getDefault() const { return range().defaultValue; }
+    bool hasDefault() const { return range().defaultGiven; }
+    bool hasCentreDetent() const { return range().centreDetent; }
+    const char* getFormat() const { return range().format; }
+    const char* getMinText() const { return range().minText; }
+    const char* getMaxText() const { return range().maxText; }
     /** Sinks still to receive this parameter while it waits in the root's change queue. */
     uint32_t getPendingChangeMask() const { return pendingChangeMask; }
 
@@ -122,6 +144,11 @@ public:
     const char* getText(bool longName) const;
     /** The text of step i; note that shortName is the opposite sense of getText's flag. */
     const char* getItemText(int i, bool shortName) const;
+    /** A list of names defined with long names: the long name of item 0..steps-1 as defined (empty when it has
+        none); null for any other parameter or item. Unlike getItemText it never falls back to the short name. */
+    const char* getLongName(int i) const;
+    /** A list of numbers: the number of step 0..steps-1; 0 for any other parameter or step. */
+    float getItemNumber(int i) const;
     /**
         True when the short name of step i reads back as step i: it is not empty, does not begin with "#" and no
         earlier step has the same name (case ignored). Lists of live names (group names) may fail this; the dump
@@ -151,50 +178,54 @@ private:
         bool operator==(const Derived& o) const { return value == o.value && index == o.index && on == o.on; }
     };
 
-    /** The step count with the item lists it belongs to. */
-    struct Items
+    /** What a definition sets besides the key, the label and the flags word. */
+    struct Range
     {
-        int count;
-        const void* first;
-        const void* second;
+        float minimum = 0.0f;
+        float step = 0.0f;
+        int steps = 1;
+        float defaultValue = 0.0f;
+        const void* items = nullptr;
+        const void* secondItems = nullptr;
+        const char* format = nullptr;
+        const char* minText = nullptr;
+        const char* maxText = nullptr;
+        Kind kind = kindInt;
+        bool centreDetent = false;
+        bool defaultGiven = false;
+
+        const char* const* names() const { return static_cast<const char* const*>(items); }
+        const char* const* longNames() const { return static_cast<const char* const*>(secondItems); }
+        const float* numbers() const { return static_cast<const float*>(items); }
     };
 
-    /**
-        Count and lists as one unit: the definers change them under the tree spin lock, so a reader on another
-        thread that takes them here never pairs a new count with an old list while the parameter is re-typed.
-    */
-    Items currentItems() const;
-    /** The step index of the current position over count steps (a list's index as that count gives it). */
-    int indexOver(int count) const;
-    /** The text of step i of a list taken with currentItems. */
-    const char* itemText(const Items& list, int i, bool shortName) const;
-    bool itemReadsBack(const Items& list, int i) const;
-    Derived derive(float pos) const;
-    float positionForValue(float v) const;
-    void beginDefinition(const char* key, const char* label, uint32_t callerFlags, Kind kind);
+    /** The current definition, whole. */
+    Range range() const { return publishedRange.load(); }
+
+    Derived derive(const Range& r, float pos) const;
+    Derived derive(float pos) const { return derive(range(), pos); }
+    float positionForValue(const Range& r, float v) const;
+    /** Sets key, label and flags (the caller holds the spin lock) and returns the range to fill and publish. */
+    Range beginDefinition(const char* key, const char* label, uint32_t callerFlags, Kind kind);
+    /** The text of step i of the list in r. */
+    const char* itemText(const Range& r, int i, bool shortName) const;
+    bool itemReadsBack(const Range& r, int i) const;
+    /** The step index of the current position over the steps of r (a list's index as that definition gives it). */
+    int indexIn(const Range& r) const;
     void announceChange(int source);
     void announceTextChange(int source);
     /** notifyChange with source as the current write source of this thread. */
     void notifyChangeFrom(int source);
     void refuseWrite(int source);
     void writeString(const char* text, int length, bool force, int source);
+    /** Held while a string's text changes and while another thread copies it. */
+    static std::mutex& stringLock();
     void rehashString();
-
     std::atomic<float> position{0.0f};
     std::unique_ptr<char[]> stringBuffer;
     std::unique_ptr<Cstrref> stringRef;
     std::atomic<uint32_t> stringHash{0};
-    float minimum = 0.0f;
-    float step = 0.0f;
-    int steps = 1;
-    float defaultValue = 0.0f;
-    const void* items = nullptr;
-    const void* secondItems = nullptr;
-    const char* format = nullptr;
-    const char* minText = nullptr;
-    const char* maxText = nullptr;
-    bool centreDetent = false;
-    bool defaultGiven = false;
+    SeqLocked<Range> publishedRange;
     Cpar* nextInChangeQueue = nullptr;
     uint32_t pendingChangeMask = 0;
 };

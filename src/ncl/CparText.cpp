@@ -1,9 +1,11 @@
 // Parameter texts: reading a value from text, string and character writes, formatting, items, limits, listing.
+#include "ncl/BinaryTokens.h"
 #include "ncl/Cpar.h"
 #include "ncl/Croot.h"
 #include "ncl/Cstr.h"
 #include "ncl/TextHash.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace ncl
@@ -46,6 +48,7 @@ const char* formatOf(const char* format)
 
 bool Cpar::setFromText(const char* text, int length, bool force, int source, bool bandwidthToQ)
 {
+    const Range r = range();
     if (text == nullptr)
         return false;
     if (length < 0)
@@ -53,7 +56,7 @@ bool Cpar::setFromText(const char* text, int length, bool force, int source, boo
     while (length > 0 && text[length - 1] == 0)
         --length;
 
-    const int kind = getKind();
+    const int kind = r.kind;
     if (kind == kindString)
     {
         writeString(text, length, force, source);
@@ -81,16 +84,14 @@ bool Cpar::setFromText(const char* text, int length, bool force, int source, boo
 
     if (kind == kindEnum)
     {
-        const auto list = currentItems();
-        const auto* names = static_cast<const char* const*>(list.first);
-        for (int i = 0; i < list.count && names != nullptr; ++i)
+        for (int i = 0; i < r.steps && r.names() != nullptr; ++i)
         {
-            if (!equalsWord(text, length, names[i]))
+            if (!equalsWord(text, length, r.names()[i]))
                 continue;
             if (i != getIndex() && isReadOnly() && !force)
                 refuseWrite(source);
-            else if (list.count != 1)
-                setPosition(((float) i - minimum) / (float) (list.count - 1), source);
+            else if (r.steps != 1)
+                setPosition(((float) i - r.minimum) / (float) (r.steps - 1), source);
             return true;
         }
         if ((getFlags() & flagNotifyAlways) != 0)
@@ -105,7 +106,7 @@ bool Cpar::setFromText(const char* text, int length, bool force, int source, boo
         return true;
     }
 
-    if (steps == 2)
+    if (r.steps == 2)
     {
         if (equalsWord(text, length, "off") || equalsWord(text, length, "on"))
         {
@@ -113,9 +114,9 @@ bool Cpar::setFromText(const char* text, int length, bool force, int source, boo
             return true;
         }
     }
-    if (equalsWord(text, length, minText) || equalsWord(text, length, maxText))
+    if (equalsWord(text, length, r.minText) || equalsWord(text, length, r.maxText))
     {
-        setPositionChecked(equalsWord(text, length, minText) ? 0.0f : 1.0f, force, source);
+        setPositionChecked(equalsWord(text, length, r.minText) ? 0.0f : 1.0f, force, source);
         return true;
     }
 
@@ -127,6 +128,27 @@ bool Cpar::setFromText(const char* text, int length, bool force, int source, boo
         v = (float) (1.414213562 / (double) v);
     setValue(v, force, source);
     return true;
+}
+
+std::mutex& Cpar::stringLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+int Cpar::copyString(char* out, int capacity) const
+{
+    if (capacity <= 0)
+        return 0;
+    int length = 0;
+    if (range().kind == kindString && stringRef != nullptr)
+    {
+        const std::lock_guard<std::mutex> hold(stringLock());
+        length = std::min(stringRef->getLength(), capacity - 1);
+        std::memcpy(out, stringRef->getText(), (size_t) length);
+    }
+    out[length] = 0;
+    return length;
 }
 
 void Cpar::rehashString()
@@ -145,9 +167,10 @@ void Cpar::announceTextChange(int source)
 
 void Cpar::writeString(const char* text, int length, bool force, int source)
 {
+    const Range r = range();
     if (stringRef == nullptr)
         return;
-    const int stored = length < steps ? length : steps;
+    const int stored = length < r.steps ? length : r.steps;
     if (stored == stringRef->getLength() && std::memcmp(stringRef->getText(), text, (size_t) stored) == 0)
     {
         recordChange();
@@ -161,9 +184,12 @@ void Cpar::writeString(const char* text, int length, bool force, int source)
         return;
     }
     // The text need not be terminated within length, so it is copied character by character.
-    stringRef->clear();
-    for (int i = 0; i < stored && text[i] != 0; ++i)
-        stringRef->appendChar(text[i]);
+    {
+        const std::lock_guard<std::mutex> hold(stringLock());
+        stringRef->clear();
+        for (int i = 0; i < stored && text[i] != 0; ++i)
+            stringRef->appendChar(text[i]);
+    }
     rehashString();
     recordChange();
     announceTextChange(source);
@@ -171,8 +197,9 @@ void Cpar::writeString(const char* text, int length, bool force, int source)
 
 void Cpar::setChar(int pos, char c, bool force, int source)
 {
+    const Range r = range();
     // A place outside the text's capacity cannot take the character: nothing is written or announced.
-    if (getKind() != kindString || stringRef == nullptr || pos < 0 || pos >= steps)
+    if (r.kind != kindString || stringRef == nullptr || pos < 0 || pos >= r.steps)
         return;
     if (pos < stringRef->getLength() && stringRef->getText()[pos] == c)
     {
@@ -188,7 +215,10 @@ void Cpar::setChar(int pos, char c, bool force, int source)
             getRoot()->enqueueChange(this, source);
         return;
     }
-    stringRef->setCharAt(pos, c);
+    {
+        const std::lock_guard<std::mutex> hold(stringLock());
+        stringRef->setCharAt(pos, c);
+    }
     rehashString();
     recordChange();
     announceTextChange(source);
@@ -203,18 +233,19 @@ void Cpar::writeUnit(Ctextstream& out) const
 
 void Cpar::formatValue(Ctextstream& out, bool withUnit, bool useTexts, bool quote) const
 {
-    const auto d = derive(getPosition());
-    const int kind = getKind();
+    const Range r = range();
+    const auto d = derive(r, getPosition());
+    const int kind = r.kind;
     if (useTexts && (kind == kindLin || kind == kindLog || kind == kindLevel || kind == kindInt))
     {
-        if (d.index == 0 && minText != nullptr)
+        if (d.index == 0 && r.minText != nullptr)
         {
-            out.writeText(minText);
+            out.writeText(r.minText);
             return;
         }
-        if (d.index >= steps - 1 && maxText != nullptr)
+        if (d.index >= r.steps - 1 && r.maxText != nullptr)
         {
-            out.writeText(maxText);
+            out.writeText(r.maxText);
             return;
         }
     }
@@ -223,7 +254,7 @@ void Cpar::formatValue(Ctextstream& out, bool withUnit, bool useTexts, bool quot
     {
         case kindLin:
         case kindLog:
-            out.printf(formatOf(format), (double) d.value);
+            out.printf(formatOf(r.format), (double) d.value);
             break;
         case kindLevel:
             if (d.value > -90.0f)
@@ -232,33 +263,39 @@ void Cpar::formatValue(Ctextstream& out, bool withUnit, bool useTexts, bool quot
                 out.writeText("-oo");
             break;
         case kindInt:
-            if (useTexts && steps == 2)
+            if (useTexts && r.steps == 2)
                 out.writeText(d.on ? "ON" : "OFF");
             else
                 out.printf("%d", (int) d.value);
             break;
         case kindEnum:
-        {
-            // The index comes from the same count as the list, so a list that is being re-typed is read whole.
-            const auto list = currentItems();
-            const int index = indexOver(list.count);
             // The quoted form is read back: an item whose name would select another step is written as "#index".
-            if (quote && !itemReadsBack(list, index))
-                out.printf("#%d", index);
+            if (quote && !itemReadsBack(r, d.index))
+                out.printf("#%d", d.index);
             else
-                out.writeText(itemText(list, index, !useTexts), -1, quote);
+                out.writeText(itemText(r, d.index, !useTexts), -1, quote);
             break;
-        }
         case kindFenum:
             if (useTexts && isFilled(getText(false)))
                 out.writeText(getText(false));
             else
-                out.printf(formatOf(format), (double) d.value);
+                out.printf(formatOf(r.format), (double) d.value);
             break;
         case kindString:
-            if (stringRef != nullptr)
+        {
+            char text[token::maxString + 1];
+            if (r.steps < (int) sizeof text)
+            {
+                const int length = copyString(text, (int) sizeof text);
+                out.writeText(text, length, quote);
+            }
+            else if (stringRef != nullptr)
+            {
+                const std::lock_guard<std::mutex> hold(stringLock());
                 out.writeText(stringRef->getText(), stringRef->getLength(), quote);
+            }
             return;
+        }
         default:
             break;
     }
@@ -268,15 +305,13 @@ void Cpar::formatValue(Ctextstream& out, bool withUnit, bool useTexts, bool quot
 
 const char* Cpar::getText(bool longName) const
 {
-    switch (getKind())
+    const Range r = range();
+    switch (r.kind)
     {
         case kindFenum:
         case kindEnum:
-        {
-            // Index and list from one count: a parameter being re-typed is read whole.
-            const auto list = currentItems();
-            return itemText(list, indexOver(list.count), !longName);
-        }
+            // Index and list from one definition: a parameter being re-typed is read whole.
+            return itemText(r, indexIn(r), !longName);
         case kindString:
             return stringRef != nullptr ? stringRef->getText() : "";
         default:
@@ -284,47 +319,65 @@ const char* Cpar::getText(bool longName) const
     }
 }
 
+const char* Cpar::getLongName(int i) const
+{
+    const Range r = range();
+    if (r.kind != kindEnum || r.longNames() == nullptr || i < 0 || i >= r.steps)
+        return nullptr;
+    return orEmpty(r.longNames()[i]);
+}
+
+float Cpar::getItemNumber(int i) const
+{
+    const Range r = range();
+    if (r.kind != kindFenum || r.numbers() == nullptr || i < 0 || i >= r.steps)
+        return 0.0f;
+    return r.numbers()[i];
+}
+
 const char* Cpar::getItemText(int i, bool shortName) const
 {
-    switch (getKind())
+    const Range r = range();
+    switch (r.kind)
     {
         case kindInt:
             return i != 0 ? "ON" : "OFF";
         case kindEnum:
         case kindFenum:
-            return itemText(currentItems(), i, shortName);
+            return itemText(r, i, shortName);
         default:
             return "";
     }
 }
 
-const char* Cpar::itemText(const Items& list, int i, bool shortName) const
+const char* Cpar::itemText(const Range& r, int i, bool shortName) const
 {
-    if (getKind() == kindFenum)
-    {
-        const auto* labels = static_cast<const char* const*>(list.second);
-        return (labels != nullptr && i >= 0 && i < list.count) ? orEmpty(labels[i]) : "";
-    }
-    const auto* names = static_cast<const char* const*>(list.first);
-    const auto* longNames = static_cast<const char* const*>(list.second);
-    if (i >= list.count)
-        i = list.count - 1;
-    if (i < 0 || names == nullptr)
+    if (r.kind == kindFenum)
+        return (r.longNames() != nullptr && i >= 0 && i < r.steps) ? orEmpty(r.longNames()[i]) : "";
+    if (i >= r.steps)
+        i = r.steps - 1;
+    if (i < 0 || r.names() == nullptr)
         return "";
-    if (!shortName && longNames != nullptr && isFilled(longNames[i]))
-        return longNames[i];
-    return orEmpty(names[i]);
+    if (!shortName && r.longNames() != nullptr && isFilled(r.longNames()[i]))
+        return r.longNames()[i];
+    return orEmpty(r.names()[i]);
+}
+
+int Cpar::indexIn(const Range& r) const
+{
+    return r.steps >= 2 ? derive(r, getPosition()).index : 0;
 }
 
 bool Cpar::itemReadsBack(int i) const
 {
-    return getKind() != kindEnum || itemReadsBack(currentItems(), i);
+    const Range r = range();
+    return r.kind != kindEnum || itemReadsBack(r, i);
 }
 
-bool Cpar::itemReadsBack(const Items& list, int i) const
+bool Cpar::itemReadsBack(const Range& r, int i) const
 {
-    const auto* names = static_cast<const char* const*>(list.first);
-    if (names == nullptr || i < 0 || i >= list.count || !isFilled(names[i]) || names[i][0] == '#')
+    const auto* names = r.names();
+    if (names == nullptr || i < 0 || i >= r.steps || !isFilled(names[i]) || names[i][0] == '#')
         return false;
     const int length = (int) std::strlen(names[i]);
     for (int j = 0; j < i; ++j)
@@ -335,40 +388,38 @@ bool Cpar::itemReadsBack(const Items& list, int i) const
 
 void Cpar::formatLimit(Ctextstream& out, bool max, bool withUnit) const
 {
-    const int s = steps;
-    switch (getKind())
+    const Range r = range();
+    const int s = r.steps;
+    switch (r.kind)
     {
         case kindLin:
         {
-            const float top = s == 0 ? minimum + step : minimum + (float) (s - 1) * step;
-            out.printf(formatOf(format), (double) (max ? top : minimum));
+            const float top = s == 0 ? r.minimum + r.step : r.minimum + (float) (s - 1) * r.step;
+            out.printf(formatOf(r.format), (double) (max ? top : r.minimum));
             break;
         }
         case kindLog:
         {
-            const float top = minimum * std::exp((s < 2 ? 1.0f : (float) (s - 1)) * step);
-            out.printf(formatOf(format), (double) (max ? top : minimum));
+            const float top = r.minimum * std::exp((s < 2 ? 1.0f : (float) (s - 1)) * r.step);
+            out.printf(formatOf(r.format), (double) (max ? top : r.minimum));
             break;
         }
         case kindLevel:
             out.writeText(max ? "10.0" : "-oo");
             break;
         case kindInt:
-            out.printf("%.f", (double) (max ? minimum + (float) (s - 1) : minimum));
+            out.printf("%.f", (double) (max ? r.minimum + (float) (s - 1) : r.minimum));
             break;
         case kindEnum:
             out.writeText(getItemText(max && s >= 2 ? s - 1 : 0, false));
             break;
         case kindFenum:
         {
-            const auto list = currentItems();
-            const auto* values = static_cast<const float*>(list.first);
-            const auto* labels = static_cast<const char* const*>(list.second);
-            const int i = max ? list.count - 1 : 0;
-            if (labels != nullptr && i >= 0)
-                out.writeText(labels[i]);
-            else if (values != nullptr && i >= 0)
-                out.printf(formatOf(format), (double) values[i]);
+            const int i = max ? s - 1 : 0;
+            if (r.longNames() != nullptr && i >= 0)
+                out.writeText(r.longNames()[i]);
+            else if (r.numbers() != nullptr && i >= 0)
+                out.printf(formatOf(r.format), (double) r.numbers()[i]);
             break;
         }
         default:
@@ -380,6 +431,7 @@ void Cpar::formatLimit(Ctextstream& out, bool max, bool withUnit) const
 
 void Cpar::describeText(Ctextstream& out, bool withValue)
 {
+    const Range r = range();
     if (withValue)
     {
         Cstr<64> value;
@@ -388,7 +440,7 @@ void Cpar::describeText(Ctextstream& out, bool withValue)
         out.writeText(isReadOnly() ? " r/o " : "     ");
     }
 
-    const int kind = getKind();
+    const int kind = r.kind;
     switch (kind)
     {
         case kindLin:
@@ -397,7 +449,7 @@ void Cpar::describeText(Ctextstream& out, bool withValue)
             formatLimit(out, false, false);
             out.writeText(" .. ");
             formatLimit(out, true, true);
-            out.printf("], %d steps", steps);
+            out.printf("], %d steps", r.steps);
             break;
         case kindLevel:
             out.writeText("fader [");
@@ -416,24 +468,21 @@ void Cpar::describeText(Ctextstream& out, bool withValue)
         case kindEnum:
         case kindFenum:
         {
-            const auto list = currentItems();
             out.writeText("list [");
-            for (int i = 0; i < list.count; ++i)
+            for (int i = 0; i < r.steps; ++i)
             {
                 if (i > 0)
                     out.writeText(", ");
-                if (list.first == nullptr)
-                    continue;
-                if (kind == kindEnum)
-                    out.writeText(static_cast<const char* const*>(list.first)[i]);
-                else
-                    out.printf(formatOf(format), (double) static_cast<const float*>(list.first)[i]);
+                if (kind == kindEnum && r.names() != nullptr)
+                    out.writeText(r.names()[i]);
+                else if (kind == kindFenum && r.numbers() != nullptr)
+                    out.printf(formatOf(r.format), (double) r.numbers()[i]);
             }
             out.writeText("]");
             break;
         }
         case kindString:
-            out.printf("string [%d]", steps);
+            out.printf("string [%d]", r.steps);
             break;
         default:
             break;

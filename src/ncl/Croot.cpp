@@ -16,16 +16,19 @@ namespace ncl
 {
 namespace
 {
-// A queued change is handed on within a few milliseconds even if a wake-up is missed.
-constexpr int lookIntervalMs = 1;
 constexpr int threadStopTimeoutMs = 2000;
+constexpr int waitForWork = -1;
 constexpr int pathTextSize = 64;
 
 } // namespace
 
 /**
     A tree thread and its queue of items linked through linkField, each carrying its gathered bits in pendingField (not
-   0 while queued). Appends and pops take only the spin lock; a batch runs under the tree critical section.
+    0 while queued). Appends and pops take only the spin lock; a batch runs under the tree critical section.
+
+    The thread sleeps until an append finds the queue empty and wakes it. The wake-up is an event that stays set
+    until the thread waits, so one given while a batch is still running is not lost: the thread looks again at once.
+    Appends to a queue that is not empty need no wake-up, since the running batch takes items until none is left.
 */
 template <typename Item, Item* Item::*linkField, uint32_t Item::*pendingField>
 class Croot::QueueThread : public juce::Thread
@@ -74,7 +77,7 @@ public:
                 const juce::ScopedLock batch(getCriticalSection());
                 runBatch();
             }
-            wait(lookIntervalMs);
+            wait(waitForWork);
         }
     }
 

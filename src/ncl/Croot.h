@@ -20,6 +20,7 @@ using ChangeSink = void (*)(void* context, Cnode* node);
     - Writers (message thread, link reader, MIDI input, and hooks on the tree threads) call enqueueChange from the
       parameter setters and enqueueUpdate from Cnode::notifyChange. Both only append under the tree spin lock and
       wake the thread; they never wait for the tree critical section, so a writer may hold any lock of its own.
+      The threads sleep until woken: an idle tree costs no processor time.
     - The change thread hands each queued parameter to the sinks its pending mask names, then calls every sink that
       received something once more with the root. The update thread runs each queued node's onUpdate with the
       change codes gathered from its children. Each thread holds the recursive tree critical section for a whole

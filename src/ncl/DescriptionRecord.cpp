@@ -4,11 +4,9 @@
 #include "ncl/BinaryTokens.h"
 #include "ncl/Cbinarystream.h"
 #include "ncl/Cpar.h"
-#include "ncl/ParItems.h"
 
 #include <cmath>
 #include <cstring>
-#include <vector>
 
 namespace ncl
 {
@@ -45,7 +43,7 @@ float maximumOf(const Cpar& par)
 }
 
 // Bytes of the kind part, the two flag bytes included.
-uint32_t kindPartSize(const Cpar& par, const std::vector<float>& numbers)
+uint32_t kindPartSize(const Cpar& par)
 {
     switch (par.getKind())
     {
@@ -58,14 +56,14 @@ uint32_t kindPartSize(const Cpar& par, const std::vector<float>& numbers)
         {
             uint32_t size = 4 + 2 * static_cast<uint32_t>(itemCount(par));
             for (int i = 0; i < itemCount(par); ++i)
-                size += textLength(par.getItemText(i, true)) + textLength(longNameOf(par, i));
+                size += textLength(par.getItemText(i, true)) + textLength(par.getLongName(i));
             return size;
         }
         case kindFenum:
         {
-            uint32_t size = 4 + 5 * static_cast<uint32_t>(numbers.size());
-            for (size_t i = 0; i < numbers.size(); ++i)
-                size += textLength(par.getItemText(static_cast<int>(i), true));
+            uint32_t size = 4 + 5 * static_cast<uint32_t>(itemCount(par));
+            for (int i = 0; i < itemCount(par); ++i)
+                size += textLength(par.getItemText(i, true));
             return size;
         }
         case kindString:
@@ -75,7 +73,7 @@ uint32_t kindPartSize(const Cpar& par, const std::vector<float>& numbers)
     }
 }
 
-void writeKindPart(Cbinarystream& out, const Cpar& par, const std::vector<float>& numbers)
+void writeKindPart(Cbinarystream& out, const Cpar& par)
 {
     switch (par.getKind())
     {
@@ -97,15 +95,15 @@ void writeKindPart(Cbinarystream& out, const Cpar& par, const std::vector<float>
             for (int i = 0; i < itemCount(par); ++i)
             {
                 writeShortText(out, par.getItemText(i, true));
-                writeShortText(out, longNameOf(par, i));
+                writeShortText(out, par.getLongName(i));
             }
             return;
         case kindFenum:
-            out.writeU16BE(static_cast<uint32_t>(numbers.size()));
-            for (size_t i = 0; i < numbers.size(); ++i)
+            out.writeU16BE(static_cast<uint32_t>(itemCount(par)));
+            for (int i = 0; i < itemCount(par); ++i)
             {
-                out.writeU32BE(floatBits(numbers[i]));
-                writeShortText(out, par.getItemText(static_cast<int>(i), true));
+                out.writeU32BE(floatBits(par.getItemNumber(i)));
+                writeShortText(out, par.getItemText(i, true));
             }
             return;
         case kindString:
@@ -120,18 +118,11 @@ void writeKindPart(Cbinarystream& out, const Cpar& par, const std::vector<float>
 void writeDescriptionRecord(Cbinarystream& out, const Cnode& node)
 {
     const Cpar* par = node.asPar();
-    std::vector<float> numbers;
-    if (par != nullptr && par->getKind() == kindFenum)
-    {
-        numbers = numberItems(*par);
-        if (numbers.size() > static_cast<size_t>(maxItems))
-            numbers.resize(maxItems);
-    }
 
     const uint32_t keyLength = textLength(node.getName());
     const uint32_t labelLength = textLength(node.getLabel());
     const uint32_t length =
-        par == nullptr ? 14 + keyLength + labelLength : 12 + keyLength + labelLength + kindPartSize(*par, numbers);
+        par == nullptr ? 14 + keyLength + labelLength : 12 + keyLength + labelLength + kindPartSize(*par);
 
     out.put(token::dataBlock);
     if (par != nullptr && length >= 65536)
@@ -151,6 +142,6 @@ void writeDescriptionRecord(Cbinarystream& out, const Cnode& node)
     writeShortText(out, node.getLabel());
     out.writeU16BE((node.getFlags() >> 16) & 0x02FF);
     if (par != nullptr)
-        writeKindPart(out, *par, numbers);
+        writeKindPart(out, *par);
 }
 } // namespace ncl

@@ -499,8 +499,11 @@ void writeValueToken(Cbinarystream& out, const Cpar& par)
             writeString(out, par.getIndex() >= 0 && par.getIndex() < par.getSteps() ? par.getText(false) : "");
             return;
         case kindString:
-            writeString(out, par.getText(false));
+        {
+            char text[token::maxString + 1];
+            writeString(out, reinterpret_cast<const uint8_t*>(text), par.copyString(text, (int) sizeof text));
             return;
+        }
         default:
             writeFloat(out, par.getValue());
             return;

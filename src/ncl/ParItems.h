@@ -9,7 +9,4 @@ class Cpar;
 
 /** The numbers of a list-of-numbers parameter in step order; empty for any other kind. */
 std::vector<float> numberItems(const Cpar& par);
-
-/** The long name of item i of a list of names; null when the list has no long name of its own there. */
-const char* longNameOf(const Cpar& par, int i);
 } // namespace ncl

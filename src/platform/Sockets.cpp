@@ -11,6 +11,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -189,11 +190,12 @@ bool UdpSocket::bind(const std::string& address, int port)
     fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
         return false;
+    wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     const int one = 1;
-    if (::setsockopt(fd, SOL_SOCKET, SO_BROADCAST, &one, sizeof(one)) != 0 ||
+    if (wakeFd < 0 || ::setsockopt(fd, SOL_SOCKET, SO_BROADCAST, &one, sizeof(one)) != 0 ||
         ::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof(local)) != 0)
     {
-        closeFd(fd);
+        close();
         return false;
     }
     return true;
@@ -210,7 +212,32 @@ int UdpSocket::boundPort() const
 
 int UdpSocket::waitReadable(int timeoutMs)
 {
-    return pollFor(fd, POLLIN, timeoutMs);
+    if (fd < 0)
+        return -1;
+    pollfd p[2] = {{fd, POLLIN, 0}, {wakeFd, POLLIN, 0}};
+    int r;
+    do
+        r = ::poll(p, 2, timeoutMs);
+    while (r < 0 && errno == EINTR);
+    if (r < 0 || (p[0].revents & (POLLERR | POLLNVAL)) != 0)
+        return -1;
+    if ((p[1].revents & POLLIN) != 0)
+    {
+        uint64_t count = 0;
+        while (::read(wakeFd, &count, sizeof(count)) < 0 && errno == EINTR)
+        {
+        }
+    }
+    return (p[0].revents & POLLIN) != 0 ? 1 : 0;
+}
+
+void UdpSocket::wake()
+{
+    const uint64_t one = 1;
+    if (wakeFd >= 0)
+        while (::write(wakeFd, &one, sizeof(one)) < 0 && errno == EINTR)
+        {
+        }
 }
 
 int UdpSocket::receive(void* buffer, int maxBytes, std::string& senderAddress)
@@ -241,5 +268,6 @@ int UdpSocket::sendTo(const std::string& host, int port, const void* data, int l
 void UdpSocket::close()
 {
     closeFd(fd);
+    closeFd(wakeFd);
 }
 } // namespace platform

@@ -6,8 +6,8 @@
 /*
     The link needs a few things the toolkit's sockets do not give on this platform: writes that can neither raise
     SIGPIPE nor stop half-way, a read that tells "the peer closed" from "nothing yet", the peer's and a datagram
-    sender's numeric address. Each object is used by one thread at
-    a time, except shutdown(), which another thread may call to wake a reader waiting in waitReadable().
+    sender's numeric address. Each object is used by one thread at a time, except shutdown() and wake(), which
+    another thread may call to wake a reader waiting in waitReadable().
 */
 namespace platform
 {
@@ -77,8 +77,11 @@ public:
     /** The bound local port, -1 when not bound. */
     int boundPort() const;
 
-    /** As TcpSocket::waitReadable. */
+    /** As TcpSocket::waitReadable (a negative timeout waits for ever); wake() ends the wait early with 0. */
     int waitReadable(int timeoutMs);
+
+    /** Ends a wait in waitReadable now, or the next one when none is in progress. */
+    void wake();
 
     /**
         Reads one datagram without waiting; a longer datagram is cut to maxBytes. Returns the count (0 for an
@@ -94,5 +97,6 @@ public:
 
 private:
     int fd = -1;
+    int wakeFd = -1;
 };
 } // namespace platform

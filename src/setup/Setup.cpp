@@ -1,9 +1,9 @@
 // The SETUP page: its tabs and pages, INIT CONSOLE through a scope choice, and the shortcut-key editor.
 #include "setup/Setup.h"
 
-#include "ae/FactoryDocuments.h"
 #include "app/ZARNEditApplication.h"
 #include "ce/Cscopes.h"
+#include "engine/FactoryDocuments.h"
 #include "gui_modules/Fonts.h"
 #include "gui_modules/IconButton.h"
 #include "gui_modules/Palette.h"
@@ -73,7 +73,8 @@ juce::KeyPressMappingSet& applicationKeyMappings()
 ncl::Cpar& setupTabIndex()
 {
     static ncl::CparInt index(nullptr);
-    static const bool defined = [] {
+    static const bool defined = []
+    {
         index.defineInt("", nullptr, 0, 1, 4);
         return true;
     }();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ae/CaudioEngine.h"
+#include "engine/EngineSeams.h"
 #include "ncl/Console.h"
 #include "ncl/Cstr.h"
 #include "ncl/Ctextstream.h"
@@ -97,6 +98,7 @@ protected:
     void SetUp() override
     {
         engine = std::make_unique<CaudioEngine>();
+        seams = std::make_unique<EngineSeams>(*engine);
         if (startTree)
         {
             engine->start();
@@ -105,7 +107,13 @@ protected:
         }
     }
 
-    void TearDown() override { engine.reset(); }
+    void TearDown() override
+    {
+        // The tree threads call through the seams: they stop before the providers go.
+        engine->stop();
+        seams.reset();
+        engine.reset();
+    }
 
     /** Runs text commands from the root and waits until both tree threads are idle. */
     void run(const char* commands)
@@ -117,6 +125,7 @@ protected:
     SharedRecordingDriver driver;
     ScopedDriver useDriver{driver};
     std::unique_ptr<CaudioEngine> engine;
+    std::unique_ptr<EngineSeams> seams;
     bool startTree = true;
 };
 } // namespace zarn::test

@@ -6,6 +6,7 @@
 #include "ae/Cgroup.h"
 #include "ae/Cio.h"
 #include "ae/Csource.h"
+#include "support/ConnectedScope.h"
 
 namespace
 {
@@ -16,15 +17,16 @@ using AudioEngineMeterTargetsTest = AudioEngineTest;
 TEST_F(AudioEngineMeterTargetsTest, StripAndDcaValuesReachTheirNodes)
 {
     ae::AudioEngineMeterTargets targets(*engine);
-    ncl::setConnectedQuery([] { return true; });
-    targets.setStripMeters(0, 0, 100, 200);
-    targets.setGroupMeters(0, 0, 5, 6);
-    targets.setStripMeters(CaudioEngine::stripCount, 0, 1, 1);
-    targets.setGroupMeters(-1, 0, 1, 1);
     int sl = 0, sr = 0, gl = 0, gr = 0;
-    engine->strips[0]->getMeters(&sl, &sr, 0);
-    engine->dcas[0]->getMeters(&gl, &gr, 0);
-    ncl::setConnectedQuery(nullptr);
+    {
+        const ConnectedScope connected;
+        targets.setStripMeters(0, 0, 100, 200);
+        targets.setGroupMeters(0, 0, 5, 6);
+        targets.setStripMeters(CaudioEngine::stripCount, 0, 1, 1);
+        targets.setGroupMeters(-1, 0, 1, 1);
+        engine->strips[0]->getMeters(&sl, &sr, 0);
+        engine->dcas[0]->getMeters(&gl, &gr, 0);
+    }
     EXPECT_EQ(sl, 100);
     EXPECT_EQ(sr, 200);
     EXPECT_EQ(gl, 5);
@@ -43,16 +45,17 @@ TEST_F(AudioEngineMeterTargetsTest, InputAndOutputLevelsReachTheIoNode)
     ASSERT_EQ(signal, engine->io->source(1)->monoSignal.load());
     EXPECT_EQ(targets.inputSignal(10000), -1);
 
-    ncl::setConnectedQuery([] { return true; });
-    targets.setInputLevel(signal, -20);
-    targets.setOutputLevel(5, -30);
-    targets.setInputLevel(100000, -20);
-    targets.setOutputLevel(-1, -30);
     int inLevel = 0, outLevel = 0;
     bool inPresent = false, outPresent = false;
-    engine->io->getInputLevel(signal, &inLevel, &inPresent, 0);
-    engine->io->getOutputLevel(5, &outLevel, &outPresent, -1);
-    ncl::setConnectedQuery(nullptr);
+    {
+        const ConnectedScope connected;
+        targets.setInputLevel(signal, -20);
+        targets.setOutputLevel(5, -30);
+        targets.setInputLevel(100000, -20);
+        targets.setOutputLevel(-1, -30);
+        engine->io->getInputLevel(signal, &inLevel, &inPresent, 0);
+        engine->io->getOutputLevel(5, &outLevel, &outPresent, -1);
+    }
     EXPECT_EQ(inLevel, -20);
     EXPECT_TRUE(inPresent);
     EXPECT_EQ(outLevel, -30);

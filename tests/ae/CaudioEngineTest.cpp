@@ -4,12 +4,16 @@
 #include "ae/Cchannel.h"
 #include "ae/Cglobals.h"
 #include "ae/Cgroup.h"
+#include "ae/Crtacfg.h"
 #include "ae/Cstat.h"
+#include "ae/Csysconfig.h"
+#include "ae/IoGroups.h"
 #include "ce/CcontrolEngine.h"
 #include "models/fx/Cfx.h"
 #include "ncl/Cstr.h"
 #include "support/TestEnvironment.h"
 
+#include <atomic>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -127,6 +131,32 @@ TEST_F(CaudioEngineShapeTest, DetachedParametersStayOutsideTheTree)
     EXPECT_EQ(engine->shutdownState->getSteps(), 3);
     EXPECT_EQ(engine->resolvePath("/$stat.usbcnt"), nullptr);
     EXPECT_EQ(engine->resolvePath("/$stat.tx_devc"), nullptr);
+
+    // The analyser display reads the freeze switch although no path reaches it.
+    EXPECT_FALSE(engine->fx->readRtaSettings().freeze);
+    engine->config->rta->freeze->setIndex(1);
+    EXPECT_TRUE(engine->fx->readRtaSettings().freeze);
+}
+
+TEST_F(AudioEngineTest, SystemConfigurationMirrorsTheConsoleByPathHash)
+{
+    // The console addresses "$syscfg" by hash like any node, and its changes go out to the link's sink.
+    auto& name = engine->sysconfig->consolename;
+    EXPECT_EQ(engine->resolvePath("/$syscfg.consolename"), &name);
+    EXPECT_EQ(engine->findByHash(name.getPathHash()), &name);
+    EXPECT_EQ(engine->findByHash(engine->sysconfig->getPathHash()), engine->sysconfig);
+
+    static std::atomic<int> sent{0};
+    sent = 0;
+    engine->registerSink(1, &name,
+                         [](void* context, ncl::Cnode* node)
+                         {
+                             if (node == context)
+                                 ++sent;
+                         });
+    run("/$syscfg.consolename=STAGE");
+    engine->registerSink(1, nullptr, nullptr);
+    EXPECT_EQ(sent.load(), 1);
 }
 
 TEST_F(AudioEngineTest, ResetPassesOverTheDollarChildren)
@@ -199,13 +229,19 @@ TEST(CaudioEngineTickTest, NoTickWithoutTheGlobalRootPointer)
     engine.tickTrigger->removeChangeListener(&ticks);
 }
 
-TEST(CaudioEngineNamesTest, ExpansionCardNameReplacesTheClockSourceLongName)
+TEST(CaudioEngineNamesTest, ExpansionCardNamesReachTheirThreeTables)
 {
-    const char* saved = ae::Cglobals::clockSourceNames[ae::Cglobals::clockSourceCardLongName];
+    auto& clock = ae::Cglobals::clockSourceNames[ae::Cglobals::clockSourceCardLongName];
     setExpansionCardNames(nullptr, "X", "Y");
-    EXPECT_STREQ(ae::Cglobals::clockSourceNames[ae::Cglobals::clockSourceCardLongName], "EXP CARD");
-    setExpansionCardNames("MADI", "MADI", "MADI");
-    EXPECT_STREQ(ae::Cglobals::clockSourceNames[ae::Cglobals::clockSourceCardLongName], "MADI");
-    setExpansionCardNames(saved, saved, saved);
+    EXPECT_STREQ(clock, "EXP CARD");
+    EXPECT_STREQ(ae::streamSelectorGroupNames[1], "X");
+    EXPECT_STREQ(ae::channelSourceGroupNames[17 + 8], "Y");
+    EXPECT_STREQ(ae::outputSourceGroupNames[19 + 8], "Y");
+    setExpansionCardNames("MADI", "MADI SEL", "MADI IN");
+    EXPECT_STREQ(clock, "MADI");
+    EXPECT_STREQ(ae::streamSelectorGroupNames[1], "MADI SEL");
+    EXPECT_STREQ(ae::streamSelectorGroupNames[2], "MODULE");
+    EXPECT_STREQ(ae::outputSourceGroupNames[19 + 8], "MADI IN");
+    setExpansionCardNames("EXP CARD", "EXP CARD", "EXP CARD");
 }
 } // namespace

@@ -9,6 +9,7 @@
 #include "models/dynamics/Cdynsidechain.h"
 #include "models/eq/Cequalizer.h"
 #include "ncl/Cstr.h"
+#include "support/ConnectedScope.h"
 
 #include <set>
 #include <string>
@@ -156,10 +157,11 @@ TEST(CchannelMeterTest, MeterPairs)
     EXPECT_EQ(l, -30720);
     EXPECT_EQ(r, -30720);
 
-    ncl::setConnectedQuery([] { return true; });
-    strip.setMeters(-100, -200, 0);
-    strip.getMeters(&l, &r, 0);
-    ncl::setConnectedQuery(nullptr);
+    {
+        const ConnectedScope connected;
+        strip.setMeters(-100, -200, 0);
+        strip.getMeters(&l, &r, 0);
+    }
     EXPECT_EQ(l, -100);
     EXPECT_EQ(r, -200);
 }

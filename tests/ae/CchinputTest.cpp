@@ -122,7 +122,7 @@ TEST_F(CchinputTest, AuxMidSideSilencesTheInputGain)
 TEST_F(CchinputTest, ConnectedSelectionStillLinksButGainStaysWithTheConsole)
 {
     run("/io.in.LCL.6.g=10,/ch.6.in.conn.grp=LCL,/ch.6.in.conn.in=5");
-    ScopedConnected online;
+    ConnectedScope online;
     run("/ch.6.in.conn.in=6");
     EXPECT_EQ(input(6).mainLink.source.load(), &source(6));
     run("/ch.6.in.set.$g=30");

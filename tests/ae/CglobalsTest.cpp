@@ -3,8 +3,17 @@
 
 #include "AeTestSupport.h"
 #include "ae/Cchannel.h"
+#include "ae/Cgroup.h"
+#include "ae/Cio.h"
+#include "ae/Ciooutnode.h"
+#include "ae/Cosccfg.h"
 #include "ae/Coutdly.h"
+#include "ae/Csource.h"
 #include "ae/Cstat.h"
+#include "ae/IoGroups.h"
+#include "models/dspblocks/DspAddressTables.h"
+
+#include <string>
 
 namespace
 {
@@ -39,22 +48,92 @@ TEST_F(CglobalsTest, DriverHoldsTheClockWithinItsRange)
     EXPECT_EQ(driver.sampleRate, 48500.0f);
 }
 
-TEST_F(CglobalsTest, UsbConfigurationSetsTheStreamCount)
+/** How many members of a source or output group exist, and whether they are the first ones. */
+int existingSources(CaudioEngine& engine, int group)
 {
-    run("/$globals.usbacfg=#2");
-    EXPECT_EQ(engine->stat->usbcnt->getValue(), 16.0f);
-    run("/$globals.usbacfg=#4");
-    EXPECT_EQ(engine->stat->usbcnt->getValue(), 48.0f);
+    const auto& info = ae::sourceGroup(group);
+    int n = 0;
+    for (int j = 0; j < info.count; ++j)
+        if (engine.io->sources[info.start + j]->exists)
+            n = n == j ? n + 1 : -1000;
+    return n;
 }
 
-TEST_F(CglobalsTest, StreamSplitSetsBothStageBoxCounts)
+int existingOutputs(CaudioEngine& engine, int group)
 {
-    run("/$globals.txcfg=#6");
-    EXPECT_EQ(engine->stat->txUpcnt->getValue(), 27.0f);
-    EXPECT_EQ(engine->stat->txDncnt->getValue(), 5.0f);
-    run("/$globals.txcfg=AUTO");
-    EXPECT_EQ(engine->stat->txUpcnt->getValue(), 32.0f);
-    EXPECT_EQ(engine->stat->txDncnt->getValue(), 32.0f);
+    const auto& info = ae::outputGroup(group);
+    int n = 0;
+    for (int j = 0; j < info.count; ++j)
+        if (engine.io->outputs[info.firstOutput + j]->exists)
+            n = n == j ? n + 1 : -1000;
+    return n;
+}
+
+TEST_F(CglobalsTest, UsbConfigurationSetsTheStreamCountAndWhichStreamsExist)
+{
+    const struct
+    {
+        const char* value;
+        int channels;
+    } cases[] = {{"16/16", 16}, {"2/2", 2}, {"48/48", 48}, {"8/8", 8}, {"32/32", 32}};
+    for (const auto& c : cases)
+    {
+        run((std::string("/$globals.usbacfg=") + c.value).c_str());
+        EXPECT_EQ(engine->stat->usbcnt->getValue(), (float) c.channels) << c.value;
+        EXPECT_EQ(existingSources(*engine, ae::usbSourceGroup), c.channels) << c.value;
+        EXPECT_EQ(existingOutputs(*engine, ae::usbOutputGroup), c.channels) << c.value;
+    }
+}
+
+TEST_F(CglobalsTest, StreamSplitSetsBothStageBoxCountsAndWhichStreamsExist)
+{
+    const struct
+    {
+        const char* value;
+        int upstreams;
+        int downstreams;
+    } cases[] = {{"5/27", 27, 5}, {"0/32", 32, 0}, {"32/0", 0, 32}, {"16/16", 16, 16}, {"AUTO", 32, 32}};
+    for (const auto& c : cases)
+    {
+        run((std::string("/$globals.txcfg=") + c.value).c_str());
+        EXPECT_EQ(engine->stat->txUpcnt->getValue(), (float) c.upstreams) << c.value;
+        EXPECT_EQ(engine->stat->txDncnt->getValue(), (float) c.downstreams) << c.value;
+        EXPECT_EQ(existingSources(*engine, ae::tellixSourceGroup), c.upstreams) << c.value;
+        EXPECT_EQ(existingOutputs(*engine, ae::tellixOutputGroup), c.downstreams) << c.value;
+    }
+}
+
+TEST_F(CglobalsTest, SampleRateReannouncesTheOscillatorFrequency)
+{
+    run("/io.in.OSC.1.osc.f=1000,/io.in.OSC.2.osc.f=100");
+    driver.clearLogs();
+    run("/$globals.clkrate=44100");
+    const auto frequencyWord = [this](int osc) { return driver.floatAt(dspaddr::oscillatorSelect + 23 * osc + 2); };
+    ASSERT_TRUE(frequencyWord(0).has_value());
+    ASSERT_TRUE(frequencyWord(1).has_value());
+    const auto& oscillators = ae::sourceGroup(ae::oscillatorSourceGroup);
+    for (int osc = 0; osc < 2; ++osc)
+    {
+        const float f = engine->io->sources[oscillators.start + osc]->oscillator->frequency->getValue();
+        EXPECT_FLOAT_EQ(*frequencyWord(osc), 4.0f * f / 44100.0f);
+    }
+}
+
+TEST_F(CglobalsTest, DcaMuteGroupSwitchRechecksTaggedSourcesOnly)
+{
+    run("/io.in.LCL.1.tags=#M1,/mgrp.1.mute=1");
+    auto& tagged = *engine->io->sources[1];
+    auto& untagged = *engine->io->sources[2];
+    ASSERT_EQ(tagged.effectiveMute->getIndex(), 2);
+
+    // Stale derived values that only a re-check puts right.
+    engine->muteGroups[0]->members[ae::Cgroup::sourceBase + 1] = 0;
+    tagged.effectiveMute->setInt(0, true, 0);
+    untagged.effectiveMute->setInt(1, true, 0);
+    run("/cfg.dcamgrp=1");
+    EXPECT_EQ(engine->muteGroups[0]->members[ae::Cgroup::sourceBase + 1], 1);
+    EXPECT_EQ(tagged.effectiveMute->getIndex(), 2);
+    EXPECT_EQ(untagged.effectiveMute->getIndex(), 1);
 }
 
 TEST_F(CglobalsTest, NameTables)

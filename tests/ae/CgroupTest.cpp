@@ -5,8 +5,8 @@
 #include "ae/Caeconfig.h"
 #include "ae/Cchannel.h"
 #include "ae/CparTag.h"
-#include "ae/MidiFeedback.h"
 #include "ncl/Cstrref.h"
+#include "support/SeamRecorders.h"
 
 #include <vector>
 
@@ -46,24 +46,9 @@ TEST(CgroupShapeTest, MetersAreKeptOnlyWhileConnected)
     EXPECT_EQ(mute1.meters[0][1], -20);
 }
 
-std::vector<int> dcaFaders;
-std::vector<int> groupMutes;
-
 class CgroupTest : public AudioEngineTest
 {
 protected:
-    void SetUp() override
-    {
-        AudioEngineTest::SetUp();
-        dcaFaders.clear();
-        groupMutes.clear();
-    }
-    void TearDown() override
-    {
-        ae::setMidiFeedbackHandlers({});
-        AudioEngineTest::TearDown();
-    }
-
     ae::Cchannel& channel(int n) { return *engine->channels[n - 1]; }
     float fdr(int n) { return channel(n).effectiveFdr->getValue(); }
     int mute(int n) { return channel(n).effectiveMute->getIndex(); }
@@ -141,13 +126,11 @@ TEST_F(CgroupTest, SoloOfADcaLightsTheSurfaceStripThatShowsIt)
 TEST_F(CgroupTest, FeedbackGoesToTheControlEngineWhenItExists)
 {
     run("/dca.2.fdr=-5");
-    ae::MidiFeedbackHandlers handlers;
-    handlers.dcaFader = [](int dca) { dcaFaders.push_back(dca); };
-    handlers.groupMute = [](int group) { groupMutes.push_back(group); };
-    ae::setMidiFeedbackHandlers(handlers);
+    RecordedMidiFeedback feedback;
     run("/dca.2.fdr=-6,/mgrp.4.mute=1");
-    EXPECT_EQ(dcaFaders, std::vector<int>{1});
-    EXPECT_EQ(groupMutes, std::vector<int>{19});
+    const std::vector<RecordedMidiFeedback::Call> expected = {{RecordedMidiFeedback::dcaFader, 1, 0},
+                                                              {RecordedMidiFeedback::groupMute, 19, 0}};
+    EXPECT_EQ(feedback.take(), expected);
 }
 
 TEST_F(CgroupTest, WhileConnectedOnlyTheMembershipIsKept)

@@ -258,7 +258,7 @@ TEST_F(CioTest, LevelsAndSignalPresentHold)
     EXPECT_FALSE(present);
 
     {
-        ScopedConnected online;
+        ConnectedScope online;
         io().setInputLevel(5, -51);
         EXPECT_EQ(io().inputHold[5], 62);
         io().setInputLevel(5, -52);

@@ -94,7 +94,7 @@ TEST_F(CsourceTest, StereoSwitchOfflineCopiesIntoThePartner)
 
 TEST_F(CsourceTest, OnlineModeChangeLeavesThePartnerToTheConsole)
 {
-    ScopedConnected online;
+    ConnectedScope online;
     run("/io.in.LCL.3.mode=ST");
     EXPECT_EQ(source(4).mode->getIndex(), 0);
     EXPECT_EQ(source(3).rightSignal, 499);

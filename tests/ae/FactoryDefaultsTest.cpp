@@ -2,9 +2,9 @@
 // load; one fader layer restored from the active model's document.
 #include "ae/CaudioEngine.h"
 #include "ae/Cchannel.h"
-#include "ae/EngineStart.h"
-#include "ae/FactoryDocuments.h"
 #include "ce/CcontrolEngine.h"
+#include "engine/EngineStart.h"
+#include "engine/FactoryDocuments.h"
 
 #include <gtest/gtest.h>
 #include <string>

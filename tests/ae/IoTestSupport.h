@@ -7,45 +7,29 @@
 #include "ae/Cio.h"
 #include "ae/Csource.h"
 #include "ce/CcontrolEngine.h"
+#include "support/ConnectedScope.h"
 
 namespace zarn::test
 {
-/** Sets the console model for the scope and applies it to io; the full-size model is applied again after. */
+/** Sets the editor-local console-model preference for the scope and applies it to io; the full-size model is
+    applied again after. */
 class ScopedConsoleModel
 {
 public:
-    ScopedConsoleModel(ae::Cio& ioNode, int model) : io(ioNode)
-    {
-        current = model;
-        ae::Cio::setModelQuery([] { return current; });
-        io.applyConsoleModel();
-        io.applyModelInputMap();
-    }
-    ~ScopedConsoleModel()
-    {
-        ae::Cio::setModelQuery(nullptr);
-        io.applyConsoleModel();
-        io.applyModelInputMap();
-    }
+    ScopedConsoleModel(ae::Cio& ioNode, int model) : io(ioNode) { setModel(model); }
+    ~ScopedConsoleModel() { setModel(0); }
     ScopedConsoleModel(const ScopedConsoleModel&) = delete;
     ScopedConsoleModel& operator=(const ScopedConsoleModel&) = delete;
 
 private:
-    static inline int current = 0;
-    ae::Cio& io;
-};
-
-/** The editor counts as connected to a console for the scope. */
-class ScopedConnected
-{
-public:
-    ScopedConnected()
+    void setModel(int model)
     {
-        ncl::setConnectedQuery([] { return true; });
+        CcontrolEngine::getLocal()->localPrefs->consoleModel->setIndex(model);
+        io.applyConsoleModel();
+        io.applyModelInputMap();
     }
-    ~ScopedConnected() { ncl::setConnectedQuery(nullptr); }
-    ScopedConnected(const ScopedConnected&) = delete;
-    ScopedConnected& operator=(const ScopedConnected&) = delete;
+
+    ae::Cio& io;
 };
 
 /** The audio-engine fixture with accessors for the I/O tree. */

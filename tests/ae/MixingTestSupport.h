@@ -3,6 +3,7 @@
 
 #include "AeTestSupport.h"
 #include "ae/Dorvik.h"
+#include "support/ConnectedScope.h"
 
 #include <atomic>
 #include <utility>
@@ -10,19 +11,6 @@
 
 namespace zarn::test
 {
-/** The editor counts as connected to a console for the lifetime of the object. */
-class ConnectedScope
-{
-public:
-    ConnectedScope()
-    {
-        ncl::setConnectedQuery([] { return true; });
-    }
-    ~ConnectedScope() { ncl::setConnectedQuery(nullptr); }
-    ConnectedScope(const ConnectedScope&) = delete;
-    ConnectedScope& operator=(const ConnectedScope&) = delete;
-};
-
 /** A surface that shows the entries given to it on strips 0.. and records the solo LEDs it is sent. */
 class RecordingSurface : public Dorvik
 {
@@ -54,9 +42,10 @@ public:
 class ScopedSurface
 {
 public:
-    ScopedSurface() { dorvikBridge.store(&surface); }
-    ~ScopedSurface() { dorvikBridge.store(nullptr); }
     RecordingSurface surface;
+
+private:
+    const ncl::ScopedSeam<Dorvik> installed{dorvikSeam, &surface};
 };
 
 /** The addresses that fn writes, in the order written. */

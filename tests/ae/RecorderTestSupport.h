@@ -37,9 +37,6 @@ inline std::vector<uint8_t> dataBlockToken(uint32_t hash, uint16_t count, const 
 class FakeDorvik : public Dorvik
 {
 public:
-    FakeDorvik() { dorvikBridge.store(this); }
-    ~FakeDorvik() override { dorvikBridge.store(nullptr); }
-
     int findStrip(int) override { return -1; }
     bool setSoloLed(int, int) override { return true; }
     void refreshChannel(int entry) override { note("channel " + std::to_string(entry)); }
@@ -66,5 +63,6 @@ private:
 
     std::mutex lock;
     std::vector<std::string> calls;
+    const ncl::ScopedSeam<Dorvik> installed{dorvikSeam, this};
 };
 } // namespace zarn::test

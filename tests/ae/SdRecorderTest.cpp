@@ -219,9 +219,11 @@ TEST(SdRecorder, SessionsStepAndWrap)
         {true, 3, 0, ae::Czarnlive_stat::stateStop, 1},  {true, 3, 2, ae::Czarnlive_stat::statePause, 3},
         {true, 3, 1, ae::Czarnlive_stat::stateRec, 0},
     };
+    stat.sessionlist.setCount(4);
     for (const auto& c : cases)
     {
         SCOPED_TRACE(std::string(c.next ? "next" : "prev") + " from " + std::to_string(c.position));
+        stat.sessionlist.setIndex(c.position, true);
         stat.sessions.setInt(c.sessions);
         stat.sessionpos.setInt(c.position);
         stat.state.setIndex(c.state);
@@ -237,6 +239,7 @@ TEST(SdRecorder, SessionsStepAndWrap)
         else
         {
             EXPECT_EQ(valueOf(stat.sessionpos), c.opened);
+            EXPECT_EQ(stat.sessionlist.getIndex(), c.opened);
             EXPECT_EQ(valueOf(ctl.opensession), c.opened);
             EXPECT_EQ(ctl.control.getIndex(), ae::Czarnlive_ctl::controlStop);
         }

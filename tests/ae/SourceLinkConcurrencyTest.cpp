@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <map>
+#include <thread>
 
 namespace zarn::test
 {
@@ -12,28 +13,56 @@ namespace
 constexpr int channelsUsed = 8;
 constexpr int relinkRounds = 300;
 
-/** A node whose update hook moves the first channels' main and alternative links around the local inputs. */
+/**
+    A node whose update hook moves the first channels' main and alternative links around the local inputs. It starts
+    only once the writer has written, and half-way it waits for further writes, so the two threads overlap for
+    certain however the scheduler runs them.
+*/
 class Relinker : public ncl::Cnode
 {
 public:
-    explicit Relinker(CaudioEngine& e) : ncl::Cnode(nullptr, "relink", nullptr, 0), engine(e) {}
+    Relinker(CaudioEngine& e, const std::atomic<int>& writesIn)
+        : ncl::Cnode(nullptr, "relink", nullptr, 0), engine(e), writes(writesIn)
+    {
+    }
 
     void onUpdate(uint16_t) override
     {
+        waitForWritesAbove(0);
         for (int round = 0; round < relinkRounds; ++round)
+        {
+            if (round == relinkRounds / 2)
+                waitForWritesAbove(writes.load());
             for (int ch = 0; ch < channelsUsed; ++ch)
             {
                 auto& in = *engine.channels[ch]->input;
                 in.mainInput->setInt(1 + (round + ch) % channelsUsed);
                 in.altInput->setInt(1 + (round + 2 * ch) % channelsUsed);
             }
+        }
         done = true;
     }
 
     std::atomic<bool> done{false};
+    std::atomic<bool> overlapped{true};
 
 private:
+    void waitForWritesAbove(int count)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (writes.load() <= count)
+        {
+            if (std::chrono::steady_clock::now() > deadline)
+            {
+                overlapped = false;
+                return;
+            }
+            std::this_thread::yield();
+        }
+    }
+
     CaudioEngine& engine;
+    const std::atomic<int>& writes;
 };
 
 using SourceLinkConcurrencyTest = IoTest;
@@ -48,23 +77,24 @@ TEST_F(SourceLinkConcurrencyTest, MessageThreadWritesWhileUpdateThreadRelinks)
     }
     engine->waitIdle();
 
-    Relinker relinker(*engine);
+    std::atomic<int> writes{0};
+    Relinker relinker(*engine, writes);
     engine->enqueueUpdate(&relinker, 1);
 
     // Mode changes walk the links and reach the partners; gain and phantom changes walk them for the copies.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    int writes = 0;
     while (!relinker.done && std::chrono::steady_clock::now() < deadline)
     {
-        auto& s = source(1 + writes % channelsUsed);
-        s.mode->setIndex((writes / channelsUsed) % 2);
-        s.gain->setValue((float) (writes % 40));
-        s.phantom->setIndex(writes % 3 == 0 ? 1 : 0);
-        ++writes;
+        const int n = writes.load();
+        auto& s = source(1 + n % channelsUsed);
+        s.mode->setIndex((n / channelsUsed) % 2);
+        s.gain->setValue((float) (n % 40));
+        s.phantom->setIndex(n % 3 == 0 ? 1 : 0);
+        writes.store(n + 1);
     }
     ASSERT_TRUE(relinker.done) << "the update thread did not finish its relinking";
     engine->waitIdle();
-    EXPECT_GT(writes, 0);
+    EXPECT_TRUE(relinker.overlapped) << "the writer and the relinking did not run at the same time";
 
     // Every link is in the list of the source it names, exactly once, and nowhere else.
     std::map<const ae::SourceLink*, const ae::Csource*> listed;

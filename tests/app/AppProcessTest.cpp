@@ -1,9 +1,13 @@
 // The editor as a process: command-line refusals, the first and the second run, closing through the window.
 #include "support/AppWindows.h"
+#include "support/ThreadWakeups.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 #include <juce_core/juce_core.h>
+#include <thread>
 #include <zlib.h>
 
 namespace
@@ -41,7 +45,7 @@ protected:
 
     std::string finish(juce::ChildProcess& process, uint32_t& exitCode)
     {
-        exitCode = process.waitForProcessToFinish(20000) ? process.getExitCode() : stillRunning;
+        exitCode = process.waitForProcessToFinish(waitLimitMs) ? process.getExitCode() : stillRunning;
         if (exitCode == stillRunning)
             process.kill();
         return output.loadFileAsString().toStdString();
@@ -56,18 +60,25 @@ protected:
         return finish(process, exitCode);
     }
 
-    /** Starts the editor, waits for its window, closes it and returns the output; checks the window on the way. */
-    std::string runAndClose(uint32_t& exitCode)
+    /**
+        Starts the editor, waits for its window, runs whileOpen, closes the window and returns the output; checks the
+        window on the way.
+    */
+    std::string runAndClose(uint32_t& exitCode,
+                            const std::function<void(const zarn::test::FoundWindow&)>& whileOpen = {})
     {
         zarn::test::XDisplay display;
+        display.requiredHome = home.getFullPathName().toStdString();
         EXPECT_TRUE(display.isOpen());
         juce::ChildProcess process;
         if (!display.isOpen() || !launch(process, {}))
             return "not started";
-        const auto window = display.waitForViewable("ZARN-Edit", 20000, ZARN_APP_PATH);
+        const auto window = display.waitForViewable("ZARN-Edit", waitLimitMs, ZARN_APP_PATH);
         EXPECT_NE(window.id, 0u) << output.loadFileAsString();
         EXPECT_EQ(window.width, 1400);
         EXPECT_EQ(window.height, 1000);
+        if (window.id != 0 && whileOpen)
+            whileOpen(window);
         // The program may hold the first request in its display queue until another event arrives: repeat it.
         for (int i = 0; window.id != 0 && i < 100 && process.isRunning(); ++i)
         {
@@ -80,6 +91,8 @@ protected:
     juce::File appData(const juce::String& name) const { return home.getChildFile(".config/ZarnEdit/" + name); }
 
     static constexpr uint32_t stillRunning = 1000;
+    // Only bounds a hang: a sanitizer build on a busy machine takes a good while to start.
+    static constexpr int waitLimitMs = 60000;
 
     juce::File home;
     std::string previousHome;
@@ -156,4 +169,77 @@ TEST_F(AppProcess, QuittingReplacesADamagedKeysFileByTheBareRoot)
     ASSERT_NE(xml, nullptr);
     EXPECT_TRUE(xml->hasTagName("KEYMAPPINGS"));
     EXPECT_EQ(xml->getNumChildElements(), 0);
+}
+
+TEST_F(AppProcess, IdleEditorsOwnThreadsSleepWhileItsWindowIsOpen)
+{
+    uint32_t exitCode = 1;
+    std::map<std::string, zarn::test::ThreadCounters> idle;
+    runAndClose(exitCode,
+                [&](const zarn::test::FoundWindow& window)
+                {
+                    ASSERT_NE(window.process, 0);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+                    const auto before = zarn::test::threadCounters(window.process);
+                    std::this_thread::sleep_for(std::chrono::seconds(3));
+                    idle = zarn::test::countersSince(before, zarn::test::threadCounters(window.process));
+                });
+    EXPECT_EQ(exitCode, 0u);
+
+    // The tree, link and storage threads wait for work. (The message and timer threads run the toolkit's repaint
+    // clock and the two ticks the design asks for; bench/IdleBench reports what the whole program costs.)
+    for (const char* thread : {"change", "update", "UDP connection", "state storage"})
+    {
+        ASSERT_EQ(idle.count(thread), 1u) << thread;
+        EXPECT_LE(idle.at(thread).wakeups, 3) << thread;
+    }
+}
+
+/** Waits until process pid has ended (it stays a zombie until its parent reaps it); false after timeoutMs. */
+bool waitForEnd(int pid, int timeoutMs)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (std::chrono::steady_clock::now() < deadline)
+    {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string pidField, name, state;
+        if (!(stat >> pidField >> name >> state) || state == "Z")
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+TEST_F(AppProcess, TerminationRequestsQuitTheWayClosingTheWindowDoes)
+{
+    for (int signalNumber : {SIGTERM, SIGINT})
+    {
+        SCOPED_TRACE(signalNumber == SIGTERM ? "SIGTERM" : "SIGINT");
+        home.getChildFile(".config").deleteRecursively();
+        uint32_t exitCode = 1;
+        runAndClose(exitCode,
+                    [signalNumber](const zarn::test::FoundWindow& window)
+                    {
+                        ASSERT_NE(window.process, 0);
+                        ::kill(window.process, signalNumber);
+                        EXPECT_TRUE(waitForEnd(window.process, waitLimitMs));
+                    });
+        EXPECT_EQ(exitCode, 0u);
+        // Only the shut-down writes a snapshot this early: the periodic one comes five seconds after the start.
+        EXPECT_TRUE(appData(".state_data_file_2.bin.0").existsAsFile());
+    }
+}
+
+TEST_F(AppProcess, ALogRedirectedToAFileKeepsEveryLineWhenTheProcessIsKilled)
+{
+    uint32_t exitCode = 0;
+    const auto log = runAndClose(exitCode,
+                                 [](const zarn::test::FoundWindow& window)
+                                 {
+                                     ASSERT_NE(window.process, 0);
+                                     ::kill(window.process, SIGKILL);
+                                     EXPECT_TRUE(waitForEnd(window.process, waitLimitMs));
+                                 });
+    EXPECT_NE(log.find(" nodes in ae"), std::string::npos) << log;
+    EXPECT_NE(log.find("Initializing console state...\r\n"), std::string::npos) << log;
 }

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -109,7 +110,7 @@ void XDisplay::requestClose(unsigned long window) const
     XSetErrorHandler(previous);
 }
 
-bool XDisplay::runsProgram(unsigned long window, const char* program) const
+int XDisplay::processOf(unsigned long window) const
 {
     Atom type = 0;
     int format = 0;
@@ -119,14 +120,29 @@ bool XDisplay::runsProgram(unsigned long window, const char* program) const
     if (XGetWindowProperty(x(display), window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &remaining,
                            &data) != Success ||
         data == nullptr)
-        return false;
+        return 0;
     const unsigned long pid = count == 1 ? *reinterpret_cast<unsigned long*>(data) : 0;
     XFree(data);
+    return (int) pid;
+}
+
+bool XDisplay::runsProgram(unsigned long window, const char* program) const
+{
+    const int pid = processOf(window);
     char exe[PATH_MAX] = {};
     char wanted[PATH_MAX] = {};
     const auto link = "/proc/" + std::to_string(pid) + "/exe";
     const auto length = readlink(link.c_str(), exe, sizeof exe - 1);
-    return pid != 0 && length > 0 && realpath(program, wanted) != nullptr && std::strcmp(exe, wanted) == 0;
+    if (pid == 0 || length <= 0 || realpath(program, wanted) == nullptr || std::strcmp(exe, wanted) != 0)
+        return false;
+    if (requiredHome.empty())
+        return true;
+    std::ifstream environ("/proc/" + std::to_string(pid) + "/environ", std::ios::binary);
+    const std::string wantedEntry = "HOME=" + requiredHome;
+    for (std::string entry; std::getline(environ, entry, '\0');)
+        if (entry == wantedEntry)
+            return true;
+    return false;
 }
 
 FoundWindow XDisplay::search(unsigned long window, const char* title, const char* program) const
@@ -140,7 +156,7 @@ FoundWindow XDisplay::search(unsigned long window, const char* title, const char
     XWindowAttributes attributes{};
     if (matches && XGetWindowAttributes(x(display), window, &attributes) != 0 && attributes.map_state == IsViewable &&
         (program == nullptr || runsProgram(window, program)))
-        return {window, attributes.width, attributes.height};
+        return {window, attributes.width, attributes.height, processOf(window)};
 
     Window root = 0, parent = 0;
     Window* children = nullptr;

@@ -1,7 +1,7 @@
 // The floating-window table: opening by key and closing by key, close button or Escape with the open marks, sizes,
 // saved positions and on-top, contents kept across openings, restore at start, and the shut-down order.
-#include "ae/EngineStart.h"
 #include "app/FloatingWindow.h"
+#include "engine/EngineStart.h"
 #include "support/EditorWindowRig.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // at the next start, a damaged file ignored and replaced by the bare root, and the file replaced, never rewritten.
 #include "ae/CaudioEngine.h"
 #include "ae/Cchannel.h"
-#include "ae/EngineStart.h"
 #include "app/CommandTable.h"
+#include "engine/EngineStart.h"
 #include "support/EditorWindowRig.h"
 
 #include <gtest/gtest.h>

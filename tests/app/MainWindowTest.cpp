@@ -1,8 +1,8 @@
 // The main window: title, size and limits, centring, saved state, full screen on a small desktop, GUI scale.
 #include "app/MainWindow.h"
 
-#include "ae/EngineStart.h"
 #include "ce/CcontrolEngine.h"
+#include "engine/EngineStart.h"
 
 #include <gtest/gtest.h>
 

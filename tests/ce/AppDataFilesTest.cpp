@@ -1,5 +1,5 @@
 // The application-data primitives: persistent file limits, whole-file slot writes, short reads, failed writes.
-#include "ce/StateStorageSupport.h"
+#include "engine/StateStorageSupport.h"
 #include "ncl/Cstr.h"
 #include "support/ConsoleLines.h"
 

@@ -1,4 +1,4 @@
-// Tests of the two control engines: children, view state, connected flag, area slots, fixed banks, edit layers, tick.
+// Tests of the two control engines: children, view state, area slots, fixed banks, edit layers, tick.
 #include "ce/CcontrolEngine.h"
 
 #include "ControlEngineTestSupport.h"
@@ -58,22 +58,6 @@ TEST(CcontrolEngine, ViewStateStartsAsDefined)
     local.dumpText(dump, true);
     EXPECT_EQ(dump.find("selidx"), -1);
     EXPECT_NE(dump.find("guiscale"), -1);
-}
-
-TEST(CcontrolEngine, ConnectedFlagDrivesTheEchoRule)
-{
-    EXPECT_FALSE(ncl::isEditorConnected());
-    {
-        CcontrolEngine local(nullptr);
-        EXPECT_FALSE(local.isConnected());
-        EXPECT_FALSE(ncl::isEditorConnected());
-        local.setConnected(true);
-        EXPECT_TRUE(ncl::isEditorConnected());
-        local.setConnected(false);
-        EXPECT_FALSE(ncl::isEditorConnected());
-        local.setConnected(true);
-    }
-    EXPECT_FALSE(ncl::isEditorConnected());
 }
 
 TEST(CcontrolEngine, ModelAreaSlots)

@@ -148,9 +148,6 @@ TEST_F(CfaderAreaSpill, FxSpillKeepsItsOffsetPerUnit)
 class FakeMidiPort : public ce::MidiFaderPort
 {
 public:
-    FakeMidiPort() { ce::setMidiFaderPort(this); }
-    ~FakeMidiPort() override { ce::setMidiFaderPort(nullptr); }
-
     int findControllerValue(int channel, int controller, const ce::Cfader&) override
     {
         return channel == 2 && controller == 7 ? 64 : -1;
@@ -163,6 +160,7 @@ public:
 
     std::mutex mutex;
     std::vector<std::array<int, 3>> sent;
+    const ncl::ScopedSeam<ce::MidiFaderPort> installed{ce::midiFaderPortSeam, this};
 };
 
 TEST(Cfader, MidiTypeTurnsTheVariableIntoAControllerValue)

@@ -53,9 +53,6 @@ public:
 class FakeConsoleState : public ce::ConsoleStateQuery
 {
 public:
-    FakeConsoleState() { ce::setConsoleStateQuery(this); }
-    ~FakeConsoleState() override { ce::setConsoleStateQuery(nullptr); }
-
     bool isDcaMember(int strip, int dcaGroup) const override { return dcaMembers.count({strip, dcaGroup}) > 0; }
     bool isSendOn(int strip, int busSide) const override { return sendsOn.count({strip, busSide}) > 0; }
     ce::FxSpillInfo getFxSpillInfo(int unit) const override { return unit == fxUnit ? fxInfo : ce::FxSpillInfo{}; }
@@ -76,6 +73,9 @@ public:
     /** (channel, post-insert mode) per automixer entry. */
     std::vector<std::pair<int, int>> automix;
     std::vector<ncl::Cnode*> stripTags;
+
+private:
+    const ncl::ScopedSeam<ce::ConsoleStateQuery> installed{ce::consoleStateSeam, this};
 };
 
 /** A started test root with a console mirror under it and a sink in slot 1 that records what it receives. */

@@ -1,7 +1,7 @@
 // Applying a snapshot document: sections to their targets, missing paths reported, other sections still applied.
 #include "docs/SnapshotDocument.h"
 
-#include "ce/StateStorageSupport.h"
+#include "engine/StateStorageSupport.h"
 #include "support/ConsoleLines.h"
 
 #include <gtest/gtest.h>

@@ -12,6 +12,7 @@
 #include "ae/Csource.h"
 #include "gui_modules/Palette.h"
 #include "models/dynamics/Cdynamics.h"
+#include "support/ConnectedScope.h"
 #include "support/RepaintRecorder.h"
 #include "support/TestEnvironment.h"
 
@@ -32,7 +33,7 @@ protected:
     void SetUp() override
     {
         InstalledEngineTest::SetUp();
-        ncl::setConnectedQuery([] { return true; });
+        connected = std::make_unique<zarn::test::ConnectedScope>(true);
         gui_modules::setPaletteGamma(1.0f);
         window.setBounds(0, 0, 400, 400);
         window.addToDesktop(0);
@@ -43,7 +44,7 @@ protected:
     {
         meters.clear();
         window.removeFromDesktop();
-        ncl::setConnectedQuery(nullptr);
+        connected.reset();
         InstalledEngineTest::TearDown();
     }
 
@@ -65,6 +66,7 @@ protected:
 
     juce::Component window;
     std::vector<std::unique_ptr<Meter>> meters;
+    std::unique_ptr<zarn::test::ConnectedScope> connected;
 };
 } // namespace
 

@@ -1,9 +1,9 @@
 // The program's palette: computed by the start-up from "gamma" and recomputed when the preference changes.
 #include "gui_modules/PaletteGammaFollower.h"
 
-#include "ae/EngineStart.h"
 #include "app/MainComponent.h"
 #include "ce/CcontrolEngine.h"
+#include "engine/EngineStart.h"
 #include "gui_modules/Palette.h"
 #include "support/TestEnvironment.h"
 

@@ -78,7 +78,7 @@ protected:
     zarn::test::LinkTree tree;
     zarn::test::RecordingMeters meters;
     zarn::test::RecordingDevices devices;
-    zarn::test::OnlineFlag online;
+    zarn::test::ConnectedScope online{false};
     ncl::Cpar sync{nullptr};
     ncl::Cpar status{nullptr};
     ConsoleSimulator console;
@@ -192,18 +192,20 @@ TEST_F(LinkWithConsole, MetersReachTheStripsAndTheWatchdogNoticesSilence)
     EXPECT_GT(meters.ticks, 0);
     EXPECT_EQ(console.subscriptions().size(), 2u);
 
-    // With the set unchanged, the subscription is renewed about every 4 s.
-    const auto renewFrom = juce::Time::getMillisecondCounter();
-    ASSERT_TRUE(waitFor([&] { return console.renewals() == 1; }, 5000));
-    EXPECT_GE(juce::Time::getMillisecondCounter() - renewFrom, 3000u);
+    // With the set unchanged, the subscription is renewed about every 4 s. Times are taken where the console sees
+    // the messages, so a slow test thread does not shorten them; the waits only bound a hang.
+    using std::chrono::milliseconds;
+    ASSERT_TRUE(waitFor([&] { return console.renewals() == 1; }, 10000));
+    const auto sinceSubscription = console.renewalArrivals()[0] - console.subscriptions()[1].received;
+    EXPECT_GE(sinceSubscription, milliseconds(3500));
     EXPECT_EQ(console.subscriptions().size(), 2u);
 
+    // The watchdog counts from the last datagram that arrived.
     console.stopMeterStream();
-    const auto stopped = juce::Time::getMillisecondCounter();
-    ASSERT_TRUE(waitFor([&] { return status.getIndex() == 1; }, 6000));
-    const auto silence = juce::Time::getMillisecondCounter() - stopped;
-    EXPECT_GE(silence, 3900u);
-    EXPECT_LE(silence, 5500u);
+    ASSERT_TRUE(waitFor([&] { return status.getIndex() == 1; }, 10000));
+    const auto silence = ConsoleSimulator::Clock::now() - console.lastDatagramSent();
+    EXPECT_GE(silence, milliseconds(3900));
+    EXPECT_LE(silence, milliseconds(8000));
     EXPECT_EQ(sync.getIndex(), 0);
 }
 

@@ -8,6 +8,7 @@
 #include "ncl/Cpar.h"
 #include "ncl/Croot.h"
 #include "ncl/Ctextstream.h"
+#include "support/ConnectedScope.h"
 
 #include <array>
 #include <atomic>
@@ -210,24 +211,6 @@ struct RecordingDevices : nrp::DeviceListener
         calls.push_back(std::string(ip) + "|" + name + "|" + model + "|" + firmware);
     }
     std::vector<std::string> calls;
-};
-
-/** The editor's online flag, as the editor-local control engine would answer it. */
-struct OnlineFlag
-{
-    OnlineFlag() { ncl::setConnectedQuery(&query); }
-    ~OnlineFlag()
-    {
-        ncl::setConnectedQuery(nullptr);
-        value() = false;
-    }
-    void set(bool on) { value() = on; }
-    static std::atomic<bool>& value()
-    {
-        static std::atomic<bool> v{false};
-        return v;
-    }
-    static bool query() { return value().load(); }
 };
 
 /** Points the console stream at a text that any thread may append to. */

@@ -217,7 +217,7 @@ TEST(MeterHandler, AChangedSetResubscribesWithTheNextIdAndStartsAgainFromChannel
 
 TEST(MeterHandler, TheWatchdogMarksTheConnectionLostOnlyWhileOnline)
 {
-    zarn::test::OnlineFlag online;
+    zarn::test::ConnectedScope online{false};
     ncl::Cpar sync(nullptr), status(nullptr);
     sync.defineInt("sync", nullptr, 0, 0, 1);
     status.defineInt("status", nullptr, 0, 0, 3);

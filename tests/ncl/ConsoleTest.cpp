@@ -30,16 +30,6 @@ private:
     Cstr<4096> lines;
 };
 
-void registerPlatformCmdsOnce()
-{
-    static const bool registered = []
-    {
-        createPlatformCmds();
-        return true;
-    }();
-    (void) registered;
-}
-
 // Takes only the line "mine", so that it never hides the other handlers from a test.
 class MineHandler : public CconsoleCmdHandler
 {
@@ -107,7 +97,7 @@ TEST(ConsoleTest, DispatcherWithoutHandlersRefusesLines)
 
 TEST(ConsoleTest, PlatformHandlerAnswersHelpAndTakesEveryOtherLine)
 {
-    registerPlatformCmdsOnce();
+    createPlatformCmds();
     Cstr<2048> out;
     EXPECT_TRUE(dispatchConsoleCommand("?", &out));
     const std::string help = textOf(out);
@@ -124,7 +114,7 @@ TEST(ConsoleTest, PlatformHandlerAnswersHelpAndTakesEveryOtherLine)
 
 TEST(ConsoleTest, HandlersRegisterInFrontOrBehind)
 {
-    registerPlatformCmdsOnce();
+    createPlatformCmds();
     auto* front = new MineHandler(true);
     EXPECT_EQ(CconsoleCmdHandler::getFirst(), front);
     auto* back = new MineHandler(false);
@@ -203,26 +193,30 @@ TEST(ConsoleTest, LoadLogFlagsFromOptions)
 
 TEST(ConsoleTest, AppDataFileIsReadOnceUntilItsEntryIsReused)
 {
-    writeAppDataFile("cached.txt", "first");
+    // The cache lives as long as the process: names of their own keep a repeated run from finding them cached.
+    static int run = 0;
+    const juce::String prefix = "run" + juce::String(++run) + "-";
+    const juce::String cached = prefix + "cached.txt";
+    writeAppDataFile(cached, "first");
     int size = -1;
-    const uint8_t* data = getAppDataFileSized("cached.txt", &size);
+    const uint8_t* data = getAppDataFileSized(cached.toRawUTF8(), &size);
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(size, 5);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(data), 5), "first");
 
-    const uint8_t* block = getAppDataFileBlock("cached.txt");
+    const uint8_t* block = getAppDataFileBlock(cached.toRawUTF8());
     EXPECT_EQ(block + 4, data);
     EXPECT_EQ(block[0] | block[1] << 8 | block[2] << 16 | block[3] << 24, 5);
 
-    writeAppDataFile("cached.txt", "second!");
-    EXPECT_EQ(getAppDataFile("cached.txt"), data);
+    writeAppDataFile(cached, "second!");
+    EXPECT_EQ(getAppDataFile(cached.toRawUTF8()), data);
 
     for (int i = 0; i < 64; ++i)
     {
-        writeAppDataFile("other" + juce::String(i), "x");
-        ASSERT_NE(getAppDataFile(("other" + juce::String(i)).toRawUTF8()), nullptr);
+        writeAppDataFile(prefix + "other" + juce::String(i), "x");
+        ASSERT_NE(getAppDataFile((prefix + "other" + juce::String(i)).toRawUTF8()), nullptr);
     }
-    data = getAppDataFileSized("cached.txt", &size);
+    data = getAppDataFileSized(cached.toRawUTF8(), &size);
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(data), static_cast<size_t>(size)), "second!");
 }

@@ -3,10 +3,13 @@
 
 #include "ncl/NodeTestSupport.h"
 #include "ncl/TextHash.h"
+#include "support/ConnectedScope.h"
 
+#include <atomic>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <string>
 #include <thread>
 
 using namespace ncl;
@@ -48,26 +51,7 @@ struct Rooted
     std::vector<Cpar*> all() { return {&fader, &pan, &count, &name, &band}; }
 };
 
-/** A connected flag the tests can switch. */
-bool connectedForTest = false;
-bool queryConnected()
-{
-    return connectedForTest;
-}
-
-struct ConnectedScope
-{
-    explicit ConnectedScope(bool on)
-    {
-        connectedForTest = on;
-        setConnectedQuery(&queryConnected);
-    }
-    ~ConnectedScope()
-    {
-        setConnectedQuery(nullptr);
-        connectedForTest = false;
-    }
-};
+using zarn::test::ConnectedScope;
 } // namespace
 
 TEST(CparTest, FaderLevelLaw)
@@ -494,6 +478,37 @@ TEST(CparTest, ConcurrentWritersNeverShowAMixedValue)
     EXPECT_EQ(mixed, 0);
 }
 
+TEST(CparTest, AStringIsReadWholeWhileItIsRewritten)
+{
+    // The snapshot and the link read texts that the message thread writes: a text dump or a value token carries one
+    // whole text or the other, never a mix.
+    CparStr text(nullptr);
+    text.defineString("s", nullptr, 0, 16);
+    text.setFromText("AAAAAAAAAAAAAAAA");
+    std::atomic<bool> done{false};
+    std::thread writer(
+        [&]
+        {
+            for (int i = 0; !done; ++i)
+                text.setFromText(i % 2 == 0 ? "BBBBBBBBBBBBBBBB" : "AAAAAAAAAAAAAAAA");
+        });
+    int mixed = 0;
+    for (int i = 0; i < 100000; ++i)
+    {
+        Cstr<32> dumped;
+        text.formatValue(dumped, false, true, false);
+        char copied[17];
+        const int length = text.copyString(copied, sizeof copied);
+        const std::string a(dumped.getText()), b(copied, (size_t) length);
+        for (const auto& seen : {a, b})
+            if (seen != "AAAAAAAAAAAAAAAA" && seen != "BBBBBBBBBBBBBBBB")
+                ++mixed;
+    }
+    done = true;
+    writer.join();
+    EXPECT_EQ(mixed, 0);
+}
+
 TEST(CparTest, StringHashIsTheFoldedTextHash)
 {
     EXPECT_EQ(hashText("abc", 3, true, pathHashSeed), 0x103e097cu);
@@ -508,4 +523,35 @@ TEST(CparTest, StringHashIsTheFoldedTextHash)
     EXPECT_EQ(text.getStringHash(), 0xaac86121u);
     text.setFromText("");
     EXPECT_EQ(text.getStringHash(), 0u);
+}
+
+TEST(CparTest, ARedefinitionReachesConcurrentReadersWhole)
+{
+    // At its top position the parameter reads 10 as a linear -10..10 and 1000 as an integer 0..1000; a reader that
+    // took the step of one definition and the count of the other would see something else.
+    Cpar p(nullptr);
+    p.defineLin("x", nullptr, 0, -10.0f, 10.0f, 0.5f, nullptr);
+    p.setPosition(1.0f);
+    std::atomic<bool> done{false};
+    std::atomic<int> mixed{0};
+    std::thread reader(
+        [&]
+        {
+            while (!done)
+            {
+                const float v = p.getValue();
+                if (v != 10.0f && v != 1000.0f)
+                    ++mixed;
+            }
+        });
+    for (int i = 0; i < 20000; ++i)
+    {
+        if (i % 2 == 0)
+            p.defineInt("x", nullptr, 0, 0, 1000);
+        else
+            p.defineLin("x", nullptr, 0, -10.0f, 10.0f, 0.5f, nullptr);
+    }
+    done = true;
+    reader.join();
+    EXPECT_EQ(mixed.load(), 0);
 }

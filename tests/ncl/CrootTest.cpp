@@ -5,9 +5,13 @@
 #include "ncl/Cpar.h"
 #include "ncl/Cstr.h"
 #include "ncl/TextHash.h"
+#include "support/ThreadWakeups.h"
 
+#include <atomic>
 #include <chrono>
 #include <gtest/gtest.h>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -367,19 +371,26 @@ TEST(CrootTest, WriterHoldingItsOwnLockNeverWaitsForARunningBatch)
 {
     Tree t;
     t.root.start();
-    std::timed_mutex outsideLock;
+    std::mutex outsideLock;
     std::atomic<bool> hookEntered{false};
     std::atomic<bool> hookGotLock{false};
 
     // The hook of a running batch wants the lock that the writer holds; it gives up after 2 s instead of hanging.
+    // It polls try_lock: a timed wait on the mutex is invisible to ThreadSanitizer, which then flags the unlock.
     t.ch1.action = [&]
     {
         if (hookEntered.exchange(true))
             return;
-        if (outsideLock.try_lock_for(std::chrono::seconds(2)))
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (std::chrono::steady_clock::now() < deadline)
         {
-            hookGotLock = true;
-            outsideLock.unlock();
+            if (outsideLock.try_lock())
+            {
+                hookGotLock = true;
+                outsideLock.unlock();
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     };
 
@@ -420,4 +431,106 @@ TEST(CrootTest, RecordCountsFollowTheMarks)
     t.root.clearRecord(true);
     EXPECT_EQ(t.root.getRecordCount(true), 0);
     EXPECT_EQ(t.gain1.getFlags() & flagRecordFocus, 0u);
+}
+
+/** A strip whose child-updated hook keeps the last values it saw of its parameters. */
+class LatestSeen : public Cnode
+{
+public:
+    static constexpr int parameterCount = 4;
+
+    LatestSeen(Cnode* parent, int index) : Cnode(parent, index, nullptr, 0)
+    {
+        for (int i = 0; i < parameterCount; ++i)
+        {
+            pars[i] = std::make_unique<Cpar>(this, i + 1);
+            pars[i]->defineInt("", nullptr, 1, 0, 1000000);
+        }
+    }
+
+    void onUpdate(uint16_t) override
+    {
+        for (int i = 0; i < parameterCount; ++i)
+            seen[i] = pars[i]->getIndex();
+    }
+
+    std::unique_ptr<Cpar> pars[parameterCount];
+    std::atomic<int> seen[parameterCount] = {};
+};
+
+TEST(CrootTest, EveryWriteOfManyWritersReachesTheSinkAndTheHook)
+{
+    constexpr int writers = 6;
+    constexpr int rounds = 3000;
+    Croot root{"ae"};
+    std::vector<std::unique_ptr<LatestSeen>> strips;
+    for (int w = 0; w < writers; ++w)
+        strips.push_back(std::make_unique<LatestSeen>(&root, w + 1));
+
+    // The sink keeps the last value it was handed of each parameter; it runs on the change thread only.
+    static std::mutex sunkMutex;
+    static std::map<const Cnode*, int> sunk;
+    sunk.clear();
+    root.registerSink(1, nullptr,
+                      [](void*, Cnode* node)
+                      {
+                          if (auto* par = node->asPar())
+                          {
+                              const std::lock_guard<std::mutex> lock(sunkMutex);
+                              sunk[par] = par->getIndex();
+                          }
+                      });
+    root.start();
+
+    // Writers pause now and then so that the queues often run empty and have to be woken again.
+    std::vector<std::thread> threads;
+    for (int w = 0; w < writers; ++w)
+        threads.emplace_back(
+            [&strips, w]
+            {
+                for (int r = 1; r <= rounds; ++r)
+                {
+                    for (auto& p : strips[(size_t) w]->pars)
+                        p->setIndex(r);
+                    if (r % (17 + w) == 0)
+                        std::this_thread::sleep_for(std::chrono::microseconds(50));
+                }
+            });
+    for (auto& t : threads)
+        t.join();
+
+    const auto delivered = [&]
+    {
+        const std::lock_guard<std::mutex> lock(sunkMutex);
+        for (const auto& strip : strips)
+            for (int i = 0; i < LatestSeen::parameterCount; ++i)
+                if (sunk[strip->pars[i].get()] != rounds || strip->seen[i] != rounds)
+                    return false;
+        return true;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!delivered() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(delivered()) << "a queued change was left undelivered";
+    root.stop();
+}
+
+TEST(CrootTest, IdleTreeThreadsSleepUntilWoken)
+{
+    Tree t;
+    t.root.start();
+    t.gain1.setValue(1.0f);
+    t.root.waitIdle();
+
+    const auto before = zarn::test::threadCounters();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const auto idle = zarn::test::countersSince(before, zarn::test::threadCounters());
+    // A thread that looked every millisecond would have woken about a thousand times.
+    EXPECT_LE(idle.at("change").wakeups, 2);
+    EXPECT_LE(idle.at("update").wakeups, 2);
+
+    // And a write still wakes them at once.
+    t.gain1.setValue(2.0f);
+    t.root.waitIdle();
+    EXPECT_EQ(t.gain1.getPendingChangeMask(), 0u);
 }

@@ -4,8 +4,10 @@
 #include "ProtocolTree.h"
 #include "ncl/BinaryTokens.h"
 #include "ncl/Cbin.h"
+#include "ncl/Cbinbuf.h"
 #include "ncl/Cparser.h"
 #include "ncl/DataBlock.h"
+#include "support/AllocationCounter.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -366,6 +368,31 @@ TEST(NodeProtocol, DescriptionRecordsOfEachKind)
                bits(-std::numeric_limits<float>::infinity()) + Bytes{3} + text("OFF") + bits(20.0f) + Bytes{2} +
                text("20") + bits(40.0f) + Bytes{2} + text("40") + bits(80.0f) + Bytes{2} + text("80")));
     EXPECT_EQ(record(*s.eq), (Bytes{2} + text("eq") + Bytes{0} + Bytes{0x00, 0x00}));
+
+    // Long names go out whenever the list has them, also where they read the same as the short names.
+    static const char* const switchNames[] = {"OFF", "ON", "OFF", "SWITCHED ON"};
+    CparEnum sameNames(nullptr);
+    sameNames.defineEnum("sw", nullptr, 0, 2, switchNames, true);
+    EXPECT_EQ(record(sameNames),
+              (Bytes{2} + text("sw") + Bytes{0} + Bytes{0x00, 0x50, 0x00, 0x02} + Bytes{3} + text("OFF") + Bytes{3} +
+               text("OFF") + Bytes{2} + text("ON") + Bytes{11} + text("SWITCHED ON")));
+}
+
+TEST(NodeProtocol, DescribeRequestsAllocateNothing)
+{
+    ProtocolTree tree;
+    auto& s = tree.strip(1);
+    uint8_t buffer[16384];
+    Cbinbuf reply(buffer, sizeof buffer);
+    Feeder f(tree.top.get(), &reply);
+    const Bytes requests =
+        jump(*s.mode) + Bytes{0xDD} + jump(*s.hpf) + Bytes{0xDD} + jump(*s.eq) + Bytes{0xDD} + Bytes{0xDA, 0xDD};
+
+    const zarn::test::AllocationCounter allocations;
+    for (auto b : requests)
+        ncl_node(&f.parser, b, false);
+    EXPECT_EQ(allocations.count(), 0);
+    EXPECT_GT(reply.getPos(), 100);
 }
 
 TEST(NodeProtocol, DataBlocksReachTheirReceiverBoundedByTheirEnd)

@@ -3,8 +3,8 @@
 
 #include "ae/AudioEngineMeterTargets.h"
 #include "ae/CaudioEngine.h"
-#include "ae/EngineStart.h"
 #include "ce/CcontrolEngine.h"
+#include "engine/EngineStart.h"
 #include "link/Link.h"
 #include "platform/InterfaceTable.h"
 #include "setup/ConnectPage.h"

@@ -1,6 +1,8 @@
 // Finding and closing the editor's top-level window on the X display, for tests and benchmarks of the program.
 #pragma once
 
+#include <string>
+
 namespace zarn::test
 {
 /**
@@ -15,6 +17,8 @@ struct FoundWindow
     unsigned long id = 0;
     int width = 0;
     int height = 0;
+    /** The process that owns the window (its _NET_WM_PID), 0 when it does not say. */
+    int process = 0;
 };
 
 /** An open display connection for the lifetime of the object (the X types stay in the source file). */
@@ -40,8 +44,13 @@ public:
     /** Asks the window to close the way a window manager does, with WM_DELETE_WINDOW. */
     void requestClose(unsigned long window) const;
 
+    /** When set, a window counts as the program's only when its process runs with this HOME: test programs running
+        side by side each start the editor with a home of their own. */
+    std::string requiredHome;
+
 private:
     FoundWindow search(unsigned long window, const char* title, const char* program) const;
+    int processOf(unsigned long window) const;
     bool runsProgram(unsigned long window, const char* program) const;
 
     void* display;

@@ -1,28 +1,23 @@
-// A scope in which the editor counts as connected to a console (or not), for code that behaves differently online.
+// The editor's connected state for one test, in place of the editor-local control engine's flag.
 #pragma once
 
 #include "ncl/Cpar.h"
 
+#include <atomic>
+
 namespace zarn::test
 {
-/** Makes the editor count as connected (or not) for the scope; afterwards it counts as offline again. */
-class ConnectedScope
+/** The editor counts as connected (or not, or as set) for the lifetime of the object. */
+class ConnectedScope : public ncl::ConnectionState
 {
 public:
-    explicit ConnectedScope(bool connected)
-    {
-        state() = connected;
-        ncl::setConnectedQuery([] { return state(); });
-    }
-    ~ConnectedScope() { ncl::setConnectedQuery(nullptr); }
-    ConnectedScope(const ConnectedScope&) = delete;
-    ConnectedScope& operator=(const ConnectedScope&) = delete;
+    explicit ConnectedScope(bool connectedIn = true) : connected(connectedIn) {}
+
+    void set(bool on) { connected.store(on); }
+    bool isEditorConnected() const override { return connected.load(); }
 
 private:
-    static bool& state()
-    {
-        static bool connected = false;
-        return connected;
-    }
+    std::atomic<bool> connected;
+    const ncl::ScopedSeam<ncl::ConnectionState> installed{ncl::connectionSeam, this};
 };
 } // namespace zarn::test

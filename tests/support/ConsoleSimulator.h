@@ -31,6 +31,8 @@ namespace zarn::test
 class ConsoleSimulator
 {
 public:
+    using Clock = std::chrono::steady_clock;
+
     struct Record
     {
         uint32_t hash = 0;
@@ -45,6 +47,7 @@ public:
         uint32_t id = 0;
         std::vector<std::pair<int, int>> entries; // (group, index) in order
         std::vector<uint8_t> bytes;               // the whole message, D4 to DE
+        Clock::time_point received;
     };
 
     using MeterFill = std::function<int16_t(int group, int index, int k)>;
@@ -106,10 +109,14 @@ public:
     std::vector<std::chrono::steady_clock::time_point> eventTimes() { return locked(eventTimeLog); }
     int announcedPort() { return locked(editorPort); }
     std::vector<Subscription> subscriptions() { return locked(subscriptionLog); }
-    int renewals() { return locked(renewalCount); }
+    int renewals() { return (int) locked(renewalTimes).size(); }
+    /** When each renewal arrived. */
+    std::vector<Clock::time_point> renewalArrivals() { return locked(renewalTimes); }
     std::vector<Record> records() { return locked(recordLog); }
     std::vector<uint32_t> requestHashes() { return locked(requestHashLog); }
     int datagramsSent() { return locked(sentDatagrams); }
+    /** When the last meter datagram went out. */
+    Clock::time_point lastDatagramSent() { return locked(lastDatagramTime); }
 
     // ---- actions ------------------------------------------------------------------------------------------
 
@@ -167,6 +174,7 @@ public:
         const ssize_t n = ::sendto(udpFd, bytes.data(), bytes.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof(to));
         std::lock_guard<std::mutex> lock(mutex);
         ++sentDatagrams;
+        lastDatagramTime = Clock::now();
         return n == (ssize_t) bytes.size();
     }
 
@@ -351,7 +359,7 @@ private:
         // Each control message is written (and flushed) on its own: an id with nothing after it is a renewal.
         if (control.size() == 5 && control[0] == 0xD4)
         {
-            ++renewalCount;
+            renewalTimes.push_back(Clock::now());
             logEvent("renew");
             control.clear();
         }
@@ -508,7 +516,7 @@ private:
         if (c[5] != 0xDC)
         {
             // A renewal; the byte after its id starts the next message.
-            ++renewalCount;
+            renewalTimes.push_back(Clock::now());
             logEvent("renew");
             control.clear();
             controlByte(b);
@@ -519,6 +527,7 @@ private:
         Subscription s;
         s.id = (uint32_t) c[1] << 24 | (uint32_t) c[2] << 16 | (uint32_t) c[3] << 8 | c[4];
         s.bytes = c;
+        s.received = Clock::now();
         int group = -1;
         for (size_t i = 6; i + 1 < c.size(); ++i)
         {
@@ -567,8 +576,9 @@ private:
     std::vector<Record> recordLog;
     std::vector<uint32_t> requestHashLog;
     int editorPort = 0;
-    int renewalCount = 0;
+    std::vector<Clock::time_point> renewalTimes;
     int sentDatagrams = 0;
+    Clock::time_point lastDatagramTime;
     MeterFill streamFill;
     int streamInterval = 0;
 

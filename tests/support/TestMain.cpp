@@ -1,4 +1,4 @@
-// Test entry point: every test runs with HOME in a fresh temporary folder and a JUCE message manager.
+// Test entry point: every test runs with HOME and TMPDIR in a fresh temporary folder, under a JUCE message manager.
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -25,6 +26,39 @@ std::string makeTemporaryHome()
         return {};
     return pattern;
 }
+
+/**
+    Gives every test a home of its own below the program's temporary folder, with TMPDIR inside it, so no test sees
+    what another left behind (also when tests repeat in one program) and test programs running side by side never
+    pick the same temporary name.
+*/
+class FreshHomePerTest final : public ::testing::EmptyTestEventListener
+{
+public:
+    explicit FreshHomePerTest(std::string rootIn) : root(std::move(rootIn)) {}
+
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        home = root + "/test-" + std::to_string(++count);
+        const auto tmp = home + "/tmp";
+        if (mkdir(home.c_str(), 0700) != 0 || mkdir(tmp.c_str(), 0700) != 0)
+            return;
+        setenv("HOME", home.c_str(), 1);
+        setenv("TMPDIR", tmp.c_str(), 1);
+    }
+
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        setenv("HOME", root.c_str(), 1);
+        setenv("TMPDIR", root.c_str(), 1);
+        juce::File(home).deleteRecursively();
+    }
+
+private:
+    std::string root;
+    std::string home;
+    int count = 0;
+};
 
 /** Removes the temporary home after the last test; the message manager lives as long as the tests. */
 class ZarnTestEnvironment final : public ::testing::Environment
@@ -86,7 +120,10 @@ int main(int argc, char** argv)
     // Never touch the real user's folders: application data lives under HOME.
     const auto home = makeTemporaryHome();
     if (!home.empty())
+    {
         setenv("HOME", home.c_str(), 1);
+        setenv("TMPDIR", home.c_str(), 1);
+    }
     // Discovery probes from the tests, and from the programs they start, never leave this computer.
     setenv("ZARN_LINK_ADDRESS", "127.0.0.1", 1);
 
@@ -97,5 +134,7 @@ int main(int argc, char** argv)
 
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new ZarnTestEnvironment(home));
+    if (!home.empty())
+        ::testing::UnitTest::GetInstance()->listeners().Append(new FreshHomePerTest(home));
     return RUN_ALL_TESTS();
 }

@@ -4,6 +4,7 @@
 
 #include "ae/CaudioEngine.h"
 #include "ae/CdummyAudioEngine.h"
+#include "ncl/Cpar.h"
 
 #include <cstddef>
 #include <cstdio>
@@ -30,4 +31,14 @@ template <size_t N> std::unique_ptr<CaudioEngine> startShowEngine(const char* co
     engine->waitIdle();
     return engine;
 }
+
+/** The editor counts as connected while this lives: meters, the key stretch and the RTA only show then. */
+class ShowConnected
+{
+    struct AlwaysConnected : ncl::ConnectionState
+    {
+        bool isEditorConnected() const override { return true; }
+    } connected;
+    const ncl::ScopedSeam<ncl::ConnectionState> connection{ncl::connectionSeam, &connected};
+};
 } // namespace gallery

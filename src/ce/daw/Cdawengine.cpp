@@ -65,7 +65,7 @@ enum UserFunction : int
 
 DawStrip::DawStrip(int numberIn) : number(numberIn)
 {
-    NodeBuilder build(nullptr, owned);
+    ncl::NodeBuilder build(nullptr, owned);
     fader = build.integer("", nullptr, 0, 0, 4095);
     for (auto*& state : states)
         state = build.integer("", nullptr, 0, 0, 2);
@@ -90,15 +90,15 @@ void DawStrip::reset()
 
 Cdawengine::Cdawengine(ncl::Cnode* parent) : ncl::Cnode(parent, "daw", "DAW CONTROL", 0)
 {
-    NodeBuilder build(this, owned);
+    ncl::NodeBuilder build(this, owned);
     enable = build.boolean("on", "DAW ENABLE", 0x5);
     connection = build.list("conn", "CONNECTION", 0x5, (int) std::size(connectionNames), connectionNames);
     emulation = build.list("emul", "EMULATION", 0x5, (int) std::size(emulationNames), emulationNames);
-    configuration = build.list("config", "CONFIGURATION", configurationCode, halfOf(mcuConfigurationNames),
+    configuration = build.list("config", "CONFIGURATION", configurationCode, ncl::halfOf(mcuConfigurationNames),
                                mcuConfigurationNames, true);
     upperCc = build.boolean("ccup", "USE UPPER CC FOR DAW", configurationCode);
     disableJog = build.boolean("disjog", "DISABLE WHEEL DURING PLAY");
-    preset = build.list("preset", "LAST LOADED PRESET", 0, halfOf(presetNames), presetNames, true);
+    preset = build.list("preset", "LAST LOADED PRESET", 0, ncl::halfOf(presetNames), presetNames, true);
     dawOn = build.boolean("$on", "DAW ON", strip2Code);
     buttonPage = build.integer("$bpage", "BUTTON PAGE", 0, 0, 4);
     buttonSelectTouch = build.boolean("$btntouch", "BTNSEL FADER TOUCH");
@@ -157,10 +157,10 @@ void Cdawengine::clearRunState()
 
     // The list follows the port and the emulation; its position stays, so the index scales to the new count.
     if (!isUsb())
-        configuration->defineEnum("config", "CONFIGURATION", configurationCode, halfOf(dinConfigurationNames),
+        configuration->defineEnum("config", "CONFIGURATION", configurationCode, ncl::halfOf(dinConfigurationNames),
                                   dinConfigurationNames, true);
     else
-        configuration->defineEnum("config", "CONFIGURATION", configurationCode, halfOf(mcuConfigurationNames),
+        configuration->defineEnum("config", "CONFIGURATION", configurationCode, ncl::halfOf(mcuConfigurationNames),
                                   isHui() ? huiConfigurationNames : mcuConfigurationNames, true);
 }
 

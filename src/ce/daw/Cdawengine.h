@@ -1,7 +1,7 @@
 // The DAW remote engine "daw": the console as a Mackie Control or HUI surface for a DAW, over DIN or USB MIDI.
 #pragma once
 
-#include "ce/NodeBuilder.h"
+#include "ncl/NodeBuilder.h"
 
 #include <cstdint>
 
@@ -43,7 +43,7 @@ struct DawStrip
     uint8_t meterPatterns[2] = {};
 
 private:
-    OwnedNodes owned;
+    ncl::OwnedNodes owned;
 };
 
 /**
@@ -210,7 +210,7 @@ private:
     void receiveHuiSysex(int unit);
     void refreshDisplayTexts();
 
-    OwnedNodes owned;
+    ncl::OwnedNodes owned;
     std::unique_ptr<DawStrip> stripStore[stripCount];
     ncl::Cnode* lightNode = nullptr;
 

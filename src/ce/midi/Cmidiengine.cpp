@@ -1,26 +1,15 @@
 // The MIDI engine: port selections, the sends of custom controls and fader slots, and controller value sharing.
 #include "ce/midi/Cmidiengine.h"
 
-#include "ae/MidiFeedback.h"
 #include "ce/CcontrolEngine.h"
 #include "ce/midi/UsbMidi.h"
 #include "ce/user/CuserControls.h"
-#include "models/fx/Cfxunit.h"
 
 namespace ce
 {
 namespace
 {
 const char* const portNames[] = {"OFF", "DIN", "USB"};
-
-/** The engine that serves the feedback hooks, which carry no context of their own. */
-std::atomic<Cmidiengine*> feedbackEngine{nullptr};
-
-template <void (Cmidiengine::*send)(int)> void feedback(int number)
-{
-    if (auto* engine = feedbackEngine.load())
-        (engine->*send)(number);
-}
 constexpr int portCount = (int) std::size(portNames);
 
 constexpr int noteOnStatus = 0x90;
@@ -75,7 +64,7 @@ bool listensTo(const CuserControlElement& element, int channel, int number)
 
 Cmidiengine::Cmidiengine(ncl::Cnode* parent) : ncl::Cnode(parent, "midi", "MIDI CONTROL", 0)
 {
-    NodeBuilder build(this, owned);
+    ncl::NodeBuilder build(this, owned);
     channelControl = build.list("enchctl", "CH CONTROL (FDR/MUTE/PAN)", 0, portCount, portNames);
     fxControl = build.list("enfxctl", "FX PARAMETER CONTROL", 0, portCount, portNames);
     customControl = build.list("encustctl", "CUSTOM CONTROLS (RX ONLY)", 0, portCount, portNames);
@@ -100,45 +89,7 @@ Cmidiengine::Cmidiengine(ncl::Cnode* parent) : ncl::Cnode(parent, "midi", "MIDI 
     replyText = std::make_unique<Cstr<sysexTextCapacity>>();
 }
 
-Cmidiengine::~Cmidiengine()
-{
-    stopServingConsoleFeedback();
-}
-
-void Cmidiengine::serveConsoleFeedback()
-{
-    feedbackEngine.store(this);
-    ae::MidiFeedbackHandlers handlers;
-    handlers.stripFader = &feedback<&Cmidiengine::sendStripFader>;
-    handlers.stripMute = &feedback<&Cmidiengine::sendStripMute>;
-    handlers.stripPan = &feedback<&Cmidiengine::sendStripPan>;
-    handlers.dcaFader = &feedback<&Cmidiengine::sendDcaFader>;
-    handlers.groupMute = &feedback<&Cmidiengine::sendGroupMute>;
-    handlers.fxFeedback = [](int unit, int item)
-    {
-        if (auto* engine = feedbackEngine.load())
-            engine->sendFxFeedback(unit, item);
-    };
-    ae::setMidiFeedbackHandlers(handlers);
-    ae::Cfxunit::setFeedbackSink(
-        [](int unit, unsigned what)
-        {
-            if (auto* engine = feedbackEngine.load())
-                engine->sendFxFeedback(unit, (int) what);
-        });
-    setMidiFaderPort(this);
-}
-
-void Cmidiengine::stopServingConsoleFeedback()
-{
-    Cmidiengine* self = this;
-    if (!feedbackEngine.compare_exchange_strong(self, nullptr))
-        return;
-    ae::setMidiFeedbackHandlers({});
-    ae::Cfxunit::setFeedbackSink(nullptr);
-    if (getMidiFaderPort() == this)
-        setMidiFaderPort(nullptr);
-}
+Cmidiengine::~Cmidiengine() = default;
 
 bool Cmidiengine::listensOn(const ncl::Cpar& service, int port)
 {

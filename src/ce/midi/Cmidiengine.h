@@ -2,8 +2,9 @@
 #pragma once
 
 #include "ce/MidiFaderPort.h"
-#include "ce/NodeBuilder.h"
+#include "models/MidiFeedback.h"
 #include "ncl/Cstr.h"
+#include "ncl/NodeBuilder.h"
 
 #include <atomic>
 #include <cstdint>
@@ -26,7 +27,7 @@ namespace ce
     on the message thread, receive on the platform's MIDI input thread. There is no lock; every word is one driver
     call.
 */
-class Cmidiengine : public ncl::Cnode, public MidiFaderPort
+class Cmidiengine : public ncl::Cnode, public MidiFaderPort, public ae::MidiFeedback
 {
 public:
     /** The step indices of a service's port selection. */
@@ -51,22 +52,19 @@ public:
     explicit Cmidiengine(ncl::Cnode* parent);
     ~Cmidiengine() override;
 
-    /**
-        Makes this engine the one that serves the MIDI feedback of the mixing nodes (ae::setMidiFeedbackHandlers),
-        of the effects units (ae::Cfxunit::setFeedbackSink) and the MIDI fader slots (setMidiFaderPort). The
-        editor-local control engine calls it when it is built; stopServing undoes it while this engine serves.
+    /*
+        The editor-local engine serves the MIDI feedback of the mixing nodes and effects units (ae::midiFeedbackSeam)
+        and the MIDI fader slots (ce::midiFaderPortSeam); the start-up installs it in both seams.
     */
-    void serveConsoleFeedback();
-    void stopServingConsoleFeedback();
 
     /** Feedback of strip 0..75, DCA 0..15 and group 0..23 (DCAs, then mute groups), only when it changed. */
-    void sendStripFader(int strip);
-    void sendStripMute(int strip);
-    void sendStripPan(int strip);
-    void sendDcaFader(int dca);
-    void sendGroupMute(int group);
+    void sendStripFader(int strip) override;
+    void sendStripMute(int strip) override;
+    void sendStripPan(int strip) override;
+    void sendDcaFader(int dca) override;
+    void sendGroupMute(int group) override;
     /** Feedback of effects unit 0..15: item 0 insert on (always), 1 mix, 2 model, 3..39 every changed parameter. */
-    void sendFxFeedback(int unit, int item);
+    void sendFxFeedback(int unit, int item) override;
 
     /** Control change on channel 0..15 when "enmidicc" is on; then the mirror's controls on it take the value. */
     void sendControlChange(int channel, int controller, int value) override;
@@ -132,7 +130,7 @@ private:
     void runRemoteCommand(int port);
     void sendRemoteReply(int cable, int code, const Cstrref& text);
 
-    OwnedNodes owned;
+    ncl::OwnedNodes owned;
     // The update thread compares and stores, the MIDI input thread stores what arrives.
     std::atomic<uint8_t> stripFaderCache[stripCount];
     std::atomic<uint8_t> dcaFaderCache[dcaCount];

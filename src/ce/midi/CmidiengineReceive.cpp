@@ -5,7 +5,6 @@
 #include "ae/Cgroup.h"
 #include "ae/Cinsert.h"
 #include "ae/Csysconfig.h"
-#include "ae/EngineStart.h"
 #include "ce/CcontrolEngine.h"
 #include "ce/ConsoleAudioEngine.h"
 #include "ce/midi/Cmidiengine.h"
@@ -60,12 +59,10 @@ bool mayRemoteWrite(const ncl::Cnode& target)
     return true;
 }
 
-/** The system configuration: the tree's "$syscfg" when it is one, else the one the start-up keeps; may be null. */
+/** The tree's system configuration "$syscfg". */
 ae::Csysconfig* systemConfig(CaudioEngine& engine)
 {
-    if (auto* inTree = dynamic_cast<ae::Csysconfig*>(engine.sysconfig))
-        return inTree;
-    return getSystemConfig();
+    return engine.sysconfig;
 }
 } // namespace
 

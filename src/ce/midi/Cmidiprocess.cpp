@@ -1,8 +1,8 @@
 // The console command "midi".
 #include "ce/midi/Cmidiprocess.h"
 
-#include "ae/CaudioEngineDriver.h"
 #include "ce/midi/MidiByteStream.h"
+#include "driver/CaudioEngineDriver.h"
 
 #include <cstring>
 

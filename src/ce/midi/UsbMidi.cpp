@@ -1,7 +1,7 @@
 // USB-MIDI event words leave through the engine driver.
 #include "ce/midi/UsbMidi.h"
 
-#include "ae/CaudioEngineDriver.h"
+#include "driver/CaudioEngineDriver.h"
 
 namespace ce::usbmidi
 {

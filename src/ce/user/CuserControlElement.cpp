@@ -31,7 +31,7 @@ CuserControlElement::CuserControlElement(int layer, int block, int element, Cuse
     : ncl::Cnode(parent, key, nullptr, 0), layerNumber(layer), blockNumber(block), elementNumber(element),
       encoder(isEncoder)
 {
-    NodeBuilder build(this, owned);
+    ncl::NodeBuilder build(this, owned);
     mode = build.list("mode", "MODE", modeCode, getAssignmentTypeCount(encoder), getAssignmentTypeNames(encoder), true);
     name = build.string("name", "NAME", 0, functionNameCapacity);
     functionName = build.string("$fname", "FUNCTION NAME", ncl::flagReadOnly, functionNameCapacity);

@@ -2,8 +2,8 @@
 // that shows what it is assigned to.
 #pragma once
 
-#include "ce/NodeBuilder.h"
 #include "ce/user/AssignmentTypes.h"
+#include "ncl/NodeBuilder.h"
 
 #include <atomic>
 
@@ -85,7 +85,7 @@ private:
     void retype();
     void defineDependentSecond();
 
-    OwnedNodes owned;
+    ncl::OwnedNodes owned;
     const int layerNumber;
     const int blockNumber;
     const int elementNumber;

@@ -73,7 +73,7 @@ CuserControlBlock::CuserControlBlock(int layer, CuserControlLayer* parent, int b
     : ncl::Cnode(parent, block + 1, nullptr, 0), layerNumber(layer), blockNumber(block), encoderDetached(encDetached),
       lowerButtonDetached(bdDetached)
 {
-    NodeBuilder build(this, owned);
+    ncl::NodeBuilder build(this, owned);
     auto lights = build.under(ledDetached ? nullptr : this);
     led = lights.boolean("led", "LED");
     col = lights.integer("col", "COLOR", 0, 1, 18);
@@ -101,7 +101,7 @@ CuserControlLayer::CuserControlLayer(ncl::Cnode* parent, int layer, const char* 
         setKeyAndLabel(key, label);
     const auto& shape = shapeOf(layer);
     for (int b = 0; b < blockCount; ++b)
-        blocks[b] = NodeBuilder(this, owned)
+        blocks[b] = ncl::NodeBuilder(this, owned)
                         .keep(std::make_unique<CuserControlBlock>(layer, this, b, shape.ledDetached, shape.encDetached,
                                                                   shape.bdDetached));
 }
@@ -115,7 +115,7 @@ CuserControlBlock* CuserControlLayer::getBlock(int block) const
 
 CuserControls::CuserControls(ncl::Cnode* parent) : ncl::Cnode(parent, "user", nullptr, 0)
 {
-    NodeBuilder build(this, owned);
+    ncl::NodeBuilder build(this, owned);
     selectedLayer = build.integer("sel", "SEL LAYER", 0, 1, 16);
     buttonMode = build.list("mode", "BUTTON MODE", 0, (int) std::size(buttonModeNames), buttonModeNames);
     channelMode = build.list("cmode", "CHANNEL MODE", 0, (int) std::size(channelModeNames), channelModeNames);

@@ -1,8 +1,8 @@
 // The user controls "user": 31 layers of four blocks, each block with a light, a colour, an encoder and two buttons.
 #pragma once
 
-#include "ce/NodeBuilder.h"
 #include "ce/user/CuserControlElement.h"
+#include "ncl/NodeBuilder.h"
 
 namespace ce
 {
@@ -29,7 +29,7 @@ public:
     ncl::CparInt* col = nullptr;
 
 private:
-    OwnedNodes owned;
+    ncl::OwnedNodes owned;
     const int layerNumber;
     const int blockNumber;
     const bool encoderDetached;
@@ -52,7 +52,7 @@ public:
     CuserControlBlock* getBlock(int block) const;
 
 private:
-    OwnedNodes owned;
+    ncl::OwnedNodes owned;
     const int layerNumber;
     CuserControlBlock* blocks[blockCount] = {};
 };
@@ -116,7 +116,7 @@ public:
     ncl::CparInt* programChange = nullptr;
 
 private:
-    OwnedNodes owned;
+    ncl::OwnedNodes owned;
     CuserControlLayer* layers[layerCount] = {};
 };
 

@@ -1,7 +1,7 @@
 // The one way processing words leave a DSP block.
 #include "models/dspblocks/DspPort.h"
 
-#include "ae/CaudioEngineDriver.h"
+#include "driver/CaudioEngineDriver.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,7 @@
 // The equaliser node: children by type, model change, update hook, band reset, band listen and the cached response.
 #include "models/eq/Cequalizer.h"
 
+#include "models/ExclusiveSolo.h"
 #include "models/filters/BilinearDesigns.h"
 #include "models/filters/Biquad.h"
 #include "models/filters/CorrectedDesigns.h"
@@ -22,8 +23,6 @@ constexpr int codeSolo = 8;
 constexpr int codeSoloBand = 16;
 constexpr uint32_t codeShelfBand = 0x101;
 constexpr float butterworthQ = 0.70710677f;
-
-std::atomic<Cequalizer::ExclusiveSolo> exclusiveSolo{nullptr};
 
 int slotsOfType(unsigned eqType)
 {
@@ -223,11 +222,6 @@ int Cequalizer::modelStripIndex() const
     return eqType == (unsigned) eqTypeAux ? 40 + stripIndex : stripIndex;
 }
 
-void Cequalizer::setExclusiveSolo(ExclusiveSolo fn)
-{
-    exclusiveSolo.store(fn);
-}
-
 void Cequalizer::setBandModeBits(Cpar& par, unsigned mode)
 {
     // The flags word belongs to the tree and changes only under its spin lock, through the node's own setter.
@@ -322,8 +316,7 @@ void Cequalizer::onUpdate(uint16_t codes)
     }
 
     if ((codes & (codeSolo | codeSoloBand)) != 0 && solo != nullptr)
-        if (auto fn = exclusiveSolo.load())
-            fn(solo.get());
+        setExclusiveSolo(solo.get());
 
     response.markDirty();
 }

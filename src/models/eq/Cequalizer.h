@@ -26,8 +26,6 @@ class Cequalizer : public ncl::Cnode
 public:
     /** Band slots of the types 0, 1, 2, 3, 4. */
     static constexpr int maxBandSlots = 27;
-    /** The solo configuration's exclusive-solo operation: switches every other listen switch of the console off. */
-    using ExclusiveSolo = void (*)(ncl::Cpar* soloSwitch);
 
     /** Type 0 (main EQ) or 2 (pre EQ) of input channel stripIndex (0..39). */
     Cequalizer(ncl::Cnode* parent, unsigned eqType, int stripIndex, ChannelDspBlock* block);
@@ -90,8 +88,6 @@ public:
     /** Announces the band-mode notice so that views redraw the band modes. */
     void announceBandMode() { modeNotice->notifyChange(); }
 
-    /** Installs the solo configuration's exclusive-solo operation (null: none, band listen stays local). */
-    static void setExclusiveSolo(ExclusiveSolo fn);
     /** Bits 8..11 of a band parameter's flags word: the band's current mode. */
     static unsigned bandModeBits(const ncl::Cpar& par) { return (par.getFlags() >> 8) & 0xfu; }
     /** Writes mode into bits 8..11 of a band parameter's flags word. */

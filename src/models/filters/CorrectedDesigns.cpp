@@ -40,16 +40,25 @@ struct ColumnPosition
     double c;
 };
 
+// The interval below column scaled, limited at both ends: a huge gain takes the last interval (and extrapolates
+// beyond it), and a NaN never becomes an index.
+int columnIndex(float scaled, int last)
+{
+    if (scaled >= static_cast<float>(last))
+        return last;
+    return scaled > 0.0f ? static_cast<int>(scaled) : 0;
+}
+
 ColumnPosition columnPosition(float gainDb, bool fiveColumns)
 {
     if (fiveColumns)
     {
         const float a = std::min(std::fabs(gainDb), 12.0f);
-        const int j = std::min(static_cast<int>(a / 3.0f), 3);
+        const int j = columnIndex(a / 3.0f, 3);
         return {j, (a - 3.0 * j) / 3.0};
     }
     const float a = std::fabs(gainDb);
-    const int j = std::min(static_cast<int>(a * 4.0f / 15.0f), 5);
+    const int j = columnIndex(a * 4.0f / 15.0f, 5);
     return {j, (a - 3.75 * j) * 4.0 / 15.0};
 }
 
@@ -76,7 +85,7 @@ CorrectionValues logShelfValues(const ShelfCorrectionTable& t, float f, float ga
         return v0 * std::pow(v1 / v0, x);
     };
     const double fc = (1.0 - col.c) * geometric(t.fc, col.j) + col.c * geometric(t.fc, col.j + 1);
-    const bool firstColumn = static_cast<int>(std::fabs(gainDb) * 4.0f / 15.0f) == 0;
+    const bool firstColumn = std::fabs(gainDb) * 4.0f / 15.0f < 1.0f;
     const double e0 = firstColumn ? 0.0 : geometric(t.e, col.j);
     const double e = (1.0 - col.c) * e0 + col.c * geometric(t.e, col.j + 1);
     return {static_cast<float>(fc), 0.0f, static_cast<float>(e)};
@@ -102,6 +111,15 @@ ShelfRequest shelfRequest(ShelfCorrection design, float f, float gainDb, float t
 float signedLike(float magnitude, float gainDb)
 {
     return gainDb > 0.0f ? magnitude : -magnitude;
+}
+
+// A gain that is no number asks for no shelf at all.
+bool setIdentityUnlessFinite(float* s, float gainDb, unsigned layout)
+{
+    if (std::isfinite(gainDb))
+        return false;
+    biquadSetIdentity(s, layout);
+    return true;
 }
 } // namespace
 
@@ -168,6 +186,8 @@ void designHighPass2Corrected(float* s, float freq, unsigned layout)
 
 void designLowShelf1Corrected(float* s, float freq, float gainDb, unsigned layout)
 {
+    if (setIdentityUnlessFinite(s, gainDb, layout))
+        return;
     const auto v = shelfRequest(ShelfCorrection::lowShelf1, std::min(freq, 20000.0f), gainDb, logThreshold, 0.0f);
     designLowShelf1(s, v.fc, v.gainDb, layout);
     biquadScale(s, static_cast<float>(linDouble(static_cast<double>(gainDb) - v.gainDb)), layout);
@@ -175,25 +195,36 @@ void designLowShelf1Corrected(float* s, float freq, float gainDb, unsigned layou
 
 void designLowShelf2Corrected(float* s, float freq, float gainDb, unsigned layout)
 {
-    const auto v = shelfRequest(ShelfCorrection::lowShelf2, freq, gainDb, threshold, nominalQ);
+    if (setIdentityUnlessFinite(s, gainDb, layout))
+        return;
+    // The table extrapolates above 20 kHz, but not past the limit the design itself keeps to.
+    const float f = limitBelowNyquist(freq, currentSampleClock());
+    const auto v = shelfRequest(ShelfCorrection::lowShelf2, f, gainDb, threshold, nominalQ);
     designLowShelf2(s, v.fc, v.gainDb, v.q, layout);
     biquadScale(s, static_cast<float>(linDouble(static_cast<double>(gainDb) - v.gainDb)), layout);
 }
 
 void designHighShelf1Corrected(float* s, float freq, float gainDb, unsigned layout)
 {
+    if (setIdentityUnlessFinite(s, gainDb, layout))
+        return;
     const auto v = shelfRequest(ShelfCorrection::highShelf1, std::min(freq, 20000.0f), gainDb, threshold, 0.0f);
     designHighShelf1(s, v.fc, v.gainDb, layout);
 }
 
 void designHighShelf2Corrected(float* s, float freq, float gainDb, unsigned layout)
 {
-    const auto v = shelfRequest(ShelfCorrection::highShelf2, freq, gainDb, threshold, nominalQ);
+    if (setIdentityUnlessFinite(s, gainDb, layout))
+        return;
+    const float f = limitBelowNyquist(freq, currentSampleClock());
+    const auto v = shelfRequest(ShelfCorrection::highShelf2, f, gainDb, threshold, nominalQ);
     designHighShelf2(s, v.fc, v.gainDb, v.q, layout);
 }
 
 void designHighShelf2Tabled(float* s, float freq, float gainDb, unsigned layout)
 {
+    if (setIdentityUnlessFinite(s, gainDb, layout))
+        return;
     const auto v = shelfRequest(ShelfCorrection::highShelf2Tabled, std::min(freq, 15000.0f),
                                 std::clamp(gainDb, -12.0f, 12.0f), threshold, tabledQ);
     designHighShelf2(s, v.fc, v.gainDb, v.q, layout);

@@ -1,7 +1,7 @@
 // Sample clock, dB conversion and interpolation helpers shared by the filter designs.
 #include "models/filters/FilterMath.h"
 
-#include "ae/CaudioEngineDriver.h"
+#include "driver/CaudioEngineDriver.h"
 
 #include <algorithm>
 #include <cmath>

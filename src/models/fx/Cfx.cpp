@@ -44,6 +44,8 @@ uint8_t* Cfx::scopeBuffer()
 RtaSettings Cfx::readRtaSettings() const
 {
     RtaSettings s;
+    if (freeze != nullptr)
+        s.freeze = freeze->isOn();
     if (rtaConfigNode == nullptr)
         return s;
     auto par = [this](const char* key) -> ncl::Cpar*
@@ -59,8 +61,6 @@ RtaSettings Cfx::readRtaSettings() const
         s.gainDb = p->getValue();
     if (auto* p = par("rtaauto"))
         s.autoGain = p->isOn();
-    if (auto* p = par("$freeze"))
-        s.freeze = p->isOn();
     return s;
 }
 

@@ -60,8 +60,13 @@ public:
     /** The 240 bytes of vector-scope samples. */
     uint8_t* scopeBuffer();
 
-    /** The RTA configuration node ("rtadet", "rtarange", "rtagain", "rtaauto", "$freeze") the display reads. */
-    void setRtaConfig(ncl::Cnode* rtaConfig) { rtaConfigNode = rtaConfig; }
+    /** The RTA configuration node ("rtadet", "rtarange", "rtagain", "rtaauto") and its freeze switch, which stands
+        outside the tree, that the display reads. */
+    void setRtaConfig(ncl::Cnode* rtaConfig, ncl::Cpar* freezeSwitch)
+    {
+        rtaConfigNode = rtaConfig;
+        freeze = freezeSwitch;
+    }
     /** Reads the settings from the RTA configuration node; defaults without one. */
     RtaSettings readRtaSettings() const;
     /** Turns the band levels into display heights 0..4096, with auto gain, hold, smoothing and freeze. */
@@ -77,6 +82,7 @@ private:
     DspEngineBlock* analysisBlock;
     DspEngineBlock* scopeBlock;
     ncl::Cnode* rtaConfigNode = nullptr;
+    ncl::Cpar* freeze = nullptr;
     int16_t ownAnalysis[rtaBandCount] = {};
     uint8_t ownScope[2 * rtaBandCount] = {};
     int16_t display[rtaBandCount] = {};

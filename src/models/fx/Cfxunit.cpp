@@ -1,6 +1,8 @@
 // The effects unit: children, model re-typing, update hook, deferred initialisation, meters and source link.
 #include "models/fx/Cfxunit.h"
 
+#include "models/MeterSubscription.h"
+#include "models/MidiFeedback.h"
 #include "models/dspblocks/FxDspBlock.h"
 #include "ncl/Croot.h"
 
@@ -18,13 +20,12 @@ constexpr uint32_t codesForDspUpdate = 0x1f9;
 constexpr uint32_t codesForParamFeedback = 0x1f1;
 constexpr uint32_t allCodes = 0xffffffffu;
 constexpr int meterGroupFx = 6;
+// The MIDI feedback items of a unit's own hook (item 0 is the insert's).
+constexpr int feedbackMix = 1;
+constexpr int feedbackModel = 2;
+constexpr int feedbackParameters = 3;
 
 const char* const extModeNames[] = {"M", "ST", "M/S", "MONO", "STEREO", "MID/SIDE"};
-
-std::atomic<Cfxunit::FeedbackSink> feedbackSink{nullptr};
-std::atomic<Cfxunit::MeterRequest> meterRequest{nullptr};
-std::atomic<Cfxunit::SourceAttach> sourceAttach{nullptr};
-std::atomic<juce::CriticalSection*> sourceLinkLock{nullptr};
 
 // Set while this thread runs a unit's update hook, that is inside a batch of the tree's update thread.
 thread_local int updateDepth = 0;
@@ -56,6 +57,8 @@ constexpr DefaultDelayMap makeDefaultDelayMap()
 
 constexpr DefaultDelayMap defaultDelayMap = makeDefaultDelayMap();
 } // namespace
+
+ncl::Seam<FxSourceLinks> fxSourceLinkSeam{"effects source links"};
 
 /** Attaches the source link on the message thread, outside any batch of the tree. */
 class Cfxunit::DeferredAttach : public juce::AsyncUpdater
@@ -96,26 +99,6 @@ Cfxunit::Cfxunit(ncl::Cnode* rack, int unitIndex, bool full, FxDspBlock* dspBloc
 }
 
 Cfxunit::~Cfxunit() = default;
-
-void Cfxunit::setFeedbackSink(FeedbackSink fn)
-{
-    feedbackSink.store(fn);
-}
-
-void Cfxunit::setMeterRequest(MeterRequest fn)
-{
-    meterRequest.store(fn);
-}
-
-void Cfxunit::setSourceAttach(SourceAttach fn)
-{
-    sourceAttach.store(fn);
-}
-
-void Cfxunit::setSourceLinkLock(juce::CriticalSection* lock)
-{
-    sourceLinkLock.store(lock);
-}
 
 const FxModelInfo& Cfxunit::currentRow() const
 {
@@ -193,15 +176,12 @@ void Cfxunit::onUpdate(uint16_t codes)
         block->writeMix(row.mixType, true, mix->getValue(), emode->getIndex());
     if ((codes & codesForDspUpdate) != 0 && row.dspUpdate != nullptr)
         row.dspUpdate(*this, params, codes, programWords, coefficientWords, pairShadow());
-    if (auto fn = feedbackSink.load())
-    {
-        if ((codes & codeMix) != 0)
-            fn(unit, 1);
-        if ((codes & codeModel) != 0)
-            fn(unit, 2);
-        if ((codes & codesForParamFeedback) != 0)
-            fn(unit, 3);
-    }
+    if ((codes & codeMix) != 0)
+        midi::sendFxFeedback(unit, feedbackMix);
+    if ((codes & codeModel) != 0)
+        midi::sendFxFeedback(unit, feedbackModel);
+    if ((codes & codesForParamFeedback) != 0)
+        midi::sendFxFeedback(unit, feedbackParameters);
 }
 
 void Cfxunit::clearShadows()
@@ -266,33 +246,27 @@ void Cfxunit::requestAttach()
 void Cfxunit::attachSourceLink()
 {
     const int source = esrc->getIndex();
-    auto attach = [this, source]
+    auto* links = fxSourceLinkSeam.get();
+    if (links == nullptr)
     {
         attachedSource.store(source);
-        if (auto fn = sourceAttach.load())
-            fn(*this, source);
-    };
-    if (auto* lock = sourceLinkLock.load())
-    {
-        const juce::ScopedLock guard(*lock);
-        attach();
+        return;
     }
-    else
-        attach();
+    const juce::ScopedLock guard(links->sourceLinkLock(*this));
+    attachedSource.store(source);
+    links->attach(*this, source);
 }
 
 void Cfxunit::getInputMeters(int* left, int* right) const
 {
-    if (auto fn = meterRequest.load())
-        fn(meterGroupFx, unit, 0);
+    wantMeter(meterGroupFx, unit, 0);
     *left = inputMeters[0];
     *right = inputMeters[1];
 }
 
 void Cfxunit::getOutputMeters(int* left, int* right) const
 {
-    if (auto fn = meterRequest.load())
-        fn(meterGroupFx, unit, 0);
+    wantMeter(meterGroupFx, unit, 0);
     *left = outputMeters[0];
     *right = outputMeters[1];
 }

@@ -4,6 +4,7 @@
 
 #include "models/fx/FxModelInfo.h"
 #include "ncl/Cpar.h"
+#include "ncl/Seam.h"
 
 #include <atomic>
 #include <juce_events/juce_events.h>
@@ -13,6 +14,23 @@ class FxDspBlock;
 
 namespace ae
 {
+class Cfxunit;
+
+/** Where effects units' source links attach: the input sources of the unit's own tree. */
+class FxSourceLinks
+{
+public:
+    virtual ~FxSourceLinks() = default;
+
+    /** The source-link lock of the unit's tree. */
+    virtual juce::CriticalSection& sourceLinkLock(const Cfxunit& unit) = 0;
+    /** Moves the unit's source link to the input source with this number; called under the source-link lock. */
+    virtual void attach(Cfxunit& unit, int source) = 0;
+};
+
+/** The I/O node's source links; while none is installed a unit only remembers its source. */
+extern ncl::Seam<FxSourceLinks> fxSourceLinkSeam;
+
 /**
     Effects unit 0..15 (units 1 to 8 of the console take the full model table, 9 to 16 the reduced one).
 
@@ -37,13 +55,6 @@ public:
     static constexpr int noMeterValue = -30720;
     /** The largest input-source number "$esrc" takes. */
     static constexpr int maxSource = 448;
-
-    /** MIDI feedback of a unit: what 1 FX MIX, 2 the model index, 3 the generic parameters. */
-    using FeedbackSink = void (*)(int unit, unsigned what);
-    /** Marks meter entry index of group as wanted for the next meter subscription. */
-    using MeterRequest = void (*)(int group, int index, int mode);
-    /** Moves the unit's source link to the input source with this number; called under the source-link lock. */
-    using SourceAttach = void (*)(Cfxunit& unit, int source);
 
     /** Unit 0..15 under the rack; fullTable for units 0..7. The block may be null (no DSP words). */
     Cfxunit(ncl::Cnode* rack, int unit, bool fullTable, FxDspBlock* block);
@@ -105,12 +116,6 @@ public:
     int linkDestination() const { return maxSource + 2 * unit; }
     /** The input source the link is attached to, -1 before the first attachment. */
     int linkedSource() const { return attachedSource.load(); }
-
-    static void setFeedbackSink(FeedbackSink fn);
-    static void setMeterRequest(MeterRequest fn);
-    static void setSourceAttach(SourceAttach fn);
-    /** The source-link lock of the audio-engine root; null means none (the unit then takes no lock). */
-    static void setSourceLinkLock(juce::CriticalSection* lock);
 
 private:
     class DeferredAttach;

@@ -1,8 +1,8 @@
 // Tests that user-control assignments survive a state snapshot, and that re-typing never tears a parameter's list.
 #include "../FullTreeTestSupport.h"
 #include "ae/Cgroup.h"
-#include "ce/Cstatestorage.h"
 #include "ce/user/CuserControls.h"
+#include "engine/Cstatestorage.h"
 #include "ncl/Cstr.h"
 #include "ncl/Json.h"
 #include "support/ScopedAppDataFolder.h"

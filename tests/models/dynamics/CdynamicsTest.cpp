@@ -1,10 +1,10 @@
 // Tests of the dynamics catalogue, the model lists, model change and re-typing, update, reset and meters.
 #include "DynTestSupport.h"
-#include "models/MeterSubscription.h"
 #include "models/dynamics/CompressorModels.h"
 #include "models/dynamics/GateModels.h"
 #include "ncl/Croot.h"
 #include "support/RecordingDriver.h"
+#include "support/SeamRecorders.h"
 
 #include <algorithm>
 #include <atomic>
@@ -317,16 +317,9 @@ TEST(CdynamicsTest, ResetKeepsTheFirstModelButReappliesItsPresetAndTheSlotFilter
     EXPECT_FLOAT_EQ(aux.dyn.getParam(0).getValue(), -40.0f);
 }
 
-struct RecordedMeters : MeterSubscription
-{
-    void linkWantMeter(int group, int index, int mode) override { wanted.push_back({group, index, mode}); }
-    std::vector<std::array<int, 3>> wanted;
-};
-
 TEST(CdynamicsTest, MeterGettersAskForTheStripsOwnNumber)
 {
-    RecordedMeters meters;
-    setMeterSubscription(&meters);
+    zarn::test::RecordedMeterRequests meters;
     DynStrip channel(nullptr, dynSlotChannel, 1);
     DynStrip bus(nullptr, dynSlotBus, 1);
     DynStrip matrix(nullptr, dynSlotBus, 27);
@@ -336,11 +329,10 @@ TEST(CdynamicsTest, MeterGettersAskForTheStripsOwnNumber)
     matrix.dyn.getKeyLevel();
     aux.dyn.getGainReduction();
     bus.dyn.getMeterState();
-    setMeterSubscription(nullptr);
 
     // Bus 1 must not take channel 1's meters.
     const std::vector<std::array<int, 3>> expected = {{0, 1, 1}, {0, 49, 1}, {0, 75, 1}, {0, 41, 1}};
-    EXPECT_EQ(meters.wanted, expected);
+    EXPECT_EQ(meters.take(), expected);
 }
 
 TEST(CdynamicsTest, MetersStoreZeroOfflineAndTheDualEqLawOnline)

@@ -18,14 +18,11 @@ constexpr int rowDeq2 = 7;
 constexpr int rowWarm = 12;
 constexpr int rowComp = 13;
 
-struct SoloLog
+struct SoloLog : ExclusiveSolo
 {
-    SoloLog()
-    {
-        setExclusiveSoloHandler(this, [](void* c, ncl::Cpar* p) { static_cast<SoloLog*>(c)->seen.push_back(p); });
-    }
-    ~SoloLog() { setExclusiveSoloHandler(nullptr, nullptr); }
+    void setExclusiveSolo(ncl::Cpar* soloSwitch) override { seen.push_back(soloSwitch); }
     std::vector<ncl::Cpar*> seen;
+    const ncl::ScopedSeam<ExclusiveSolo> installed{exclusiveSoloSeam, this};
 };
 
 class CdynsidechainTest : public ::testing::Test

@@ -1,6 +1,7 @@
 // Tests of the equaliser node: children by type, model tables, model change, reset, band listen, countdown and the
 // fixed pre and monitor equalisers.
 #include "EqTestRig.h"
+#include "models/ExclusiveSolo.h"
 #include "models/eq/StandardEq.h"
 #include "models/filters/BilinearDesigns.h"
 #include "models/filters/Biquad.h"
@@ -257,18 +258,23 @@ TEST(CequalizerTest, FixedEqualisersComputeTheirSections)
     EXPECT_FALSE(rig.rate.driver.writesTo(931418).empty());
 }
 
+struct LastSolo : ae::ExclusiveSolo
+{
+    void setExclusiveSolo(ncl::Cpar* soloSwitch) override { last = soloSwitch; }
+    ncl::Cpar* last = nullptr;
+};
+
 TEST(CequalizerTest, BandListenUsesTheSoloBandAndTheExclusiveSolo)
 {
-    static ncl::Cpar* lastSolo = nullptr;
-    lastSolo = nullptr;
-    ae::Cequalizer::setExclusiveSolo([](ncl::Cpar* p) { lastSolo = p; });
+    LastSolo solo;
+    const ncl::ScopedSeam<ae::ExclusiveSolo> useSolo(ae::exclusiveSoloSeam, &solo);
 
     EqTestRig rig;
     rig.resetAll();
     rig.channel.soloBandParam()->setValue(1.0f);
     rig.channel.soloParam()->setIndex(1);
     rig.settle();
-    EXPECT_EQ(lastSolo, rig.channel.soloParam());
+    EXPECT_EQ(solo.last, rig.channel.soloParam());
 
     // Band 0 on SHV listens through a low-pass at the shelf frequency.
     EqTestRig::par(rig.channel, "lg").setValue(1.0f);
@@ -286,7 +292,6 @@ TEST(CequalizerTest, BandListenUsesTheSoloBandAndTheExclusiveSolo)
     designHighPass2Corrected(expected, std::trunc(EqTestRig::par(rig.channel, "hf").getValue()), layoutB2B0B1A2A1);
     for (int i = 0; i < 5; ++i)
         EXPECT_FLOAT_EQ(rig.channelBlock().bandSoloSections[i], expected[i]);
-    ae::Cequalizer::setExclusiveSolo(nullptr);
 }
 
 TEST(CequalizerTest, CountdownKeepsTheDspOffUntilItRunsOut)

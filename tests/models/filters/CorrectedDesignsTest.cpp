@@ -3,12 +3,15 @@
 
 #include "FilterTestSupport.h"
 #include "models/filters/BilinearDesigns.h"
+#include "models/filters/Biquad.h"
 #include "models/filters/CorrectionTables.h"
 #include "models/filters/ResponseEvaluation.h"
 #include "support/RecordingDriver.h"
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
+#include <utility>
 #include <vector>
 
 namespace
@@ -230,6 +233,66 @@ TEST(CorrectedDesignsTest, ShelfLookupAtANodeAndColumnReturnsItsCellWithTheReque
     // 0 dB reads column 0, whose gain is 0; the first-order low shelf skips that lookup.
     EXPECT_EQ(lookUpShelfCorrection(ShelfCorrection::highShelf2, 9000.0f, 0.0f, 48000.0f).gainDb, 0.0f);
     EXPECT_EQ(lookUpShelfCorrection(ShelfCorrection::lowShelf1, 9000.0f, 0.0f, 48000.0f).gainDb, 0.0f);
+}
+
+TEST(CorrectedDesignsTest, ShelvesAnswerAGainThatIsNoNumberWithAnIdentitySection)
+{
+    const std::pair<const char*, void (*)(float*, float, float, unsigned)> shelves[] = {
+        {"lowShelf1", designLowShelf1Corrected},      {"lowShelf2", designLowShelf2Corrected},
+        {"highShelf1", designHighShelf1Corrected},    {"highShelf2", designHighShelf2Corrected},
+        {"highShelf2Tabled", designHighShelf2Tabled},
+    };
+    ScopedSampleRate rate(48000.0f);
+    Section identity{};
+    biquadSetIdentity(identity.data(), layout);
+    for (const auto& [name, design] : shelves)
+        for (float gain : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                           -std::numeric_limits<float>::infinity()})
+        {
+            Section s{};
+            s.fill(7.0f);
+            design(s.data(), 12000.0f, gain, layout);
+            EXPECT_EQ(s, identity) << name << " at " << gain << " dB";
+        }
+}
+
+TEST(CorrectedDesignsTest, HugeGainsTakeTheLastColumnIntervalOfTheShelfTables)
+{
+    // Beyond 22.5 dB the lookup extrapolates along the last interval; the column index never leaves the table.
+    for (auto design : {ShelfCorrection::lowShelf1, ShelfCorrection::lowShelf2, ShelfCorrection::highShelf1,
+                        ShelfCorrection::highShelf2})
+        for (float sign : {1.0f, -1.0f})
+        {
+            const auto at = [&](double gain)
+            { return lookUpShelfCorrection(design, 11000.0f, static_cast<float>(sign * gain), 48000.0f); };
+            const auto a = at(18.75);
+            const auto b = at(22.5);
+            const double huge = 1.0e9;
+            const double steps = (huge - 22.5) / 3.75;
+            const auto v = at(huge);
+            EXPECT_NEAR(v.fc, b.fc + steps * (b.fc - a.fc), 1e-3 * std::fabs(steps * (b.fc - a.fc)) + 1.0);
+            EXPECT_NEAR(v.gainDb, b.gainDb + steps * (b.gainDb - a.gainDb),
+                        1e-3 * std::fabs(steps * (b.gainDb - a.gainDb)) + 1e-3);
+        }
+}
+
+TEST(CorrectedDesignsTest, SecondOrderShelvesNearTheSampleRateKeepFiniteCoefficients)
+{
+    for (float fs : {48000.0f, 44100.0f})
+    {
+        ScopedSampleRate rate(fs);
+        for (auto design : {designLowShelf2Corrected, designHighShelf2Corrected})
+            for (float gain : {0.0f, 6.0f, -6.0f})
+            {
+                Section high{};
+                Section limit{};
+                design(high.data(), 0.9f * fs, gain, layout);
+                design(limit.data(), 0.499f * fs, gain, layout);
+                for (float c : high)
+                    EXPECT_TRUE(std::isfinite(c)) << fs << " Hz, " << gain << " dB";
+                EXPECT_EQ(high, limit);
+            }
+    }
 }
 
 TEST(CorrectedDesignsTest, TabledShelfLimitsGainAndFrequency)

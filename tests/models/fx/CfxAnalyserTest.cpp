@@ -86,7 +86,7 @@ TEST_F(CfxAnalyserTest, SettingsComeFromTheRtaConfiguration)
     gain.defineLin("rtagain", "GAIN", 0, -5.0f, 50.0f, 1.0f, "%.f");
     ncl::CparBool autoGain(&config);
     autoGain.defineInt("rtaauto", "AUTO GAIN", 0, 0, 1);
-    ncl::CparBool freeze(&config);
+    ncl::CparBool freeze(nullptr);
     freeze.defineInt("$freeze", "FREEZE", 0, 0, 1);
     det.setIndex(1);
     range.setIndex(0);
@@ -94,13 +94,13 @@ TEST_F(CfxAnalyserTest, SettingsComeFromTheRtaConfiguration)
     freeze.setIndex(1);
 
     EXPECT_EQ(rig.fx->readRtaSettings().rangeDb, 60.0f);
-    rig.fx->setRtaConfig(&config);
+    rig.fx->setRtaConfig(&config, &freeze);
     const auto s = rig.fx->readRtaSettings();
     EXPECT_EQ(s.detector, ae::RtaSettings::rms);
     EXPECT_FLOAT_EQ(s.rangeDb, 30.0f);
     EXPECT_FLOAT_EQ(s.gainDb, 12.0f);
     EXPECT_FALSE(s.autoGain);
     EXPECT_TRUE(s.freeze);
-    rig.fx->setRtaConfig(nullptr);
+    rig.fx->setRtaConfig(nullptr, nullptr);
 }
 } // namespace

@@ -3,12 +3,15 @@
 #include "FxTestRig.h"
 #include "ncl/Cstr.h"
 #include "support/ConnectedScope.h"
+#include "support/SeamRecorders.h"
 
 #include <algorithm>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -160,15 +163,43 @@ TEST(CfxTest, ModelChangeWhileConnectedAppliesNoPreset)
     rig.settle();
 }
 
+/** A node whose update holds the update thread until it is released, so a test can look between a write and the
+    update it queues. */
+class UpdateThreadHold : public ncl::Cnode
+{
+public:
+    explicit UpdateThreadHold(ncl::Croot& root) : ncl::Cnode(nullptr, "hold", nullptr, 0)
+    {
+        root.enqueueUpdate(this, 1);
+        while (!entered)
+            std::this_thread::yield();
+    }
+    void release() { released = true; }
+    void onUpdate(uint16_t) override
+    {
+        entered = true;
+        while (!released)
+            std::this_thread::yield();
+    }
+
+private:
+    std::atomic<bool> entered{false};
+    std::atomic<bool> released{false};
+};
+
 TEST(CfxTest, LeavingTheExternalLoopReleasesItsSource)
 {
     FxTestRig rig;
     auto& unit = rig.fx->unit(1);
     unit.extSource().setIndex(17);
     EXPECT_EQ(unit.linkedSource(), 17);
-    unit.model().setIndex(rowExt);
-    EXPECT_EQ(unit.extSource().getIndex(), 17) << "choosing EXT leaves the source to the model's update";
-    rig.settle();
+    {
+        UpdateThreadHold hold(rig.root);
+        unit.model().setIndex(rowExt);
+        EXPECT_EQ(unit.extSource().getIndex(), 17) << "choosing EXT leaves the source to the model's update";
+        hold.release();
+        rig.settle();
+    }
     unit.extSource().setIndex(17);
     rig.choose(unit, rowHall);
     EXPECT_EQ(unit.extSource().getIndex(), 0);
@@ -213,30 +244,22 @@ TEST(CfxTest, ModelChangeMutesStopsAndArmsTheCountdown)
 
 TEST(CfxTest, CountdownInitialisesThenRunsTheSlot)
 {
-    static std::mutex mutex;
-    static std::vector<std::pair<int, unsigned>> feedback;
-    feedback.clear();
-    ae::Cfxunit::setFeedbackSink(
-        [](int unit, unsigned what)
-        {
-            const std::lock_guard<std::mutex> lock(mutex);
-            feedback.emplace_back(unit, what);
-        });
-
+    zarn::test::RecordedMidiFeedback feedback;
     FxTestRig rig;
     auto& unit = rig.fx->unit(0);
     const FxDspBlock& block = *rig.blocks[0];
     const uint32_t latency = 0x20C0CBEu;
     rig.choose(unit, rowExt);
     rig.rate.driver.clear();
-    feedback.clear();
+    feedback.take();
 
     // FX MIX while counting: no mix words (the dry pair is word 8), but the feedback goes out.
     const uint32_t dryWord = mixAddress(block) + 8;
     unit.fxMix().setValue(50.0f);
     rig.settle();
     EXPECT_TRUE(rig.rate.driver.writesCovering(dryWord).empty());
-    EXPECT_EQ(feedback, (std::vector<std::pair<int, unsigned>>{{0, 1}}));
+    using Call = zarn::test::RecordedMidiFeedback::Call;
+    EXPECT_EQ(feedback.take(), (std::vector<Call>{{zarn::test::RecordedMidiFeedback::fxFeedback, 0, 1}}));
 
     for (int tick = 1; tick <= 8; ++tick)
         unit.countdownTick();
@@ -266,7 +289,6 @@ TEST(CfxTest, CountdownInitialisesThenRunsTheSlot)
     EXPECT_TRUE(rig.rate.driver.writesCovering(0x30E0820u + 4u).empty());
     small.countdownTick();
     EXPECT_EQ(rig.rate.driver.wordAt(0x30E0820u + 4u), 15u);
-    ae::Cfxunit::setFeedbackSink(nullptr);
 }
 
 TEST(CfxTest, RateChangeReArmsOnlyInsertAndDryWetUnits)
@@ -289,19 +311,14 @@ TEST(CfxTest, RateChangeReArmsOnlyInsertAndDryWetUnits)
 
 TEST(CfxTest, MetersStoreValuesOnlyWhileConnected)
 {
-    static std::vector<int> requests;
-    requests.clear();
-    ae::Cfxunit::setMeterRequest(
-        [](int group, int index, int mode) {
-            requests.insert(requests.end(), {group, index, mode});
-        });
+    zarn::test::RecordedMeterRequests requests;
     FxTestRig rig;
     auto& unit = rig.fx->unit(4);
     int left = 0, right = 0;
     unit.getInputMeters(&left, &right);
     EXPECT_EQ(left, -30720);
     EXPECT_EQ(right, -30720);
-    EXPECT_EQ(requests, (std::vector<int>{6, 4, 0}));
+    EXPECT_EQ(requests.take(), (std::vector<std::array<int, 3>>{{6, 4, 0}}));
 
     unit.setOutputMeters(-100, -200);
     unit.setExtraMeter(3, 77);
@@ -319,6 +336,5 @@ TEST(CfxTest, MetersStoreValuesOnlyWhileConnected)
     EXPECT_EQ(right, -200);
     EXPECT_EQ(unit.getExtraMeter(3), 77);
     EXPECT_EQ(unit.getExtraMeter(6), 0);
-    ae::Cfxunit::setMeterRequest(nullptr);
 }
 } // namespace

@@ -86,10 +86,20 @@ TEST_F(ExternalLoopTest, ModeChangeRewritesTheMixWords)
     EXPECT_EQ(rig.blocks[3]->getMixKind(), 2);
 }
 
+/** Source links that only take their lock. */
+struct LockedLinks : ae::FxSourceLinks
+{
+    juce::CriticalSection& sourceLinkLock(const ae::Cfxunit&) override { return lock; }
+    void attach(ae::Cfxunit&, int) override {}
+
+    juce::CriticalSection lock;
+    const ncl::ScopedSeam<ae::FxSourceLinks> installed{ae::fxSourceLinkSeam, this};
+};
+
 TEST_F(ExternalLoopTest, SourceWriteInsideABatchDoesNotWaitForTheSourceLinkLock)
 {
-    juce::CriticalSection sourceLinkLock;
-    ae::Cfxunit::setSourceLinkLock(&sourceLinkLock);
+    LockedLinks links;
+    auto& sourceLinkLock = links.lock;
     std::atomic<bool> holding{false};
     std::atomic<bool> gotBatchLock{false};
 
@@ -129,6 +139,5 @@ TEST_F(ExternalLoopTest, SourceWriteInsideABatchDoesNotWaitForTheSourceLinkLock)
     // A write outside any batch attaches at once.
     unit.extSource().setIndex(5);
     EXPECT_EQ(unit.linkedSource(), 5);
-    ae::Cfxunit::setSourceLinkLock(nullptr);
 }
 } // namespace

@@ -1,6 +1,7 @@
 // Gallery rows of the response graphs and the pan and trim controls, drawn from a real audio-engine tree in a few
 // characteristic states: flat, a boosted bell, a low cut, a compressor with a knee, a gate, live key and meters.
 #include "../Gallery.h"
+#include "../ShowEngine.h"
 #include "ae/Caeconfig.h"
 #include "ae/CaudioEngine.h"
 #include "ae/Cchannel.h"
@@ -64,10 +65,7 @@ struct GalleryEngine
         engine->start();
         engine->execText("@");
         engine->waitIdle();
-        // Meters, the key stretch and the RTA only show while connected.
-        ncl::setConnectedQuery([] { return true; });
     }
-    ~GalleryEngine() { ncl::setConnectedQuery(nullptr); }
 
     /** Runs a text command from node and stops the gallery run loudly when it is refused. */
     static void run(ncl::Cnode& node, const char* text)
@@ -81,6 +79,8 @@ struct GalleryEngine
     ae::Cchannel& strip(int index) { return *engine->strips[index]; }
 
     std::unique_ptr<CaudioEngine> engine;
+
+    const gallery::ShowConnected connected;
 };
 
 const juce::Colour viewBackground(0xff1a1a1a);

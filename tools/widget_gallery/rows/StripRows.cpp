@@ -24,12 +24,7 @@ constexpr int faderStripHeight = 488;
 /** The started, reset tree of the program, made into a small show while the editor is offline. */
 struct StripShow
 {
-    StripShow() : engine(gallery::startShowEngine(setup, "strips"))
-    {
-        // Meters show only while connected; the look above was worked out offline.
-        ncl::setConnectedQuery([] { return true; });
-    }
-    ~StripShow() { ncl::setConnectedQuery(nullptr); }
+    StripShow() : engine(gallery::startShowEngine(setup, "strips")) {}
 
     static constexpr const char* setup[] = {
         // Channel 1: a vocal on local input 1 with phantom power, trim, gate, compressor, EQ, an effects insert.
@@ -75,6 +70,8 @@ struct StripShow
     CcontrolEngine& mirror() { return *engine->controlEngine; }
 
     std::unique_ptr<CaudioEngine> engine;
+    // Meters show only while connected; the look above was worked out offline.
+    const gallery::ShowConnected connected;
 };
 
 /** Lights every meter inside c as a running show would: the level meters a little apart, the gain meters a few

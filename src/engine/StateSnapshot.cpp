@@ -1,7 +1,7 @@
 // The state snapshot: the three trees dumped as text blobs into one checksummed buffer, and its validation and apply.
-#include "ce/StateSnapshot.h"
+#include "engine/StateSnapshot.h"
 
-#include "ae/CaudioEngineDriver.h"
+#include "driver/CaudioEngineDriver.h"
 #include "ncl/Console.h"
 #include "ncl/Cpar.h"
 #include "ncl/Crc.h"

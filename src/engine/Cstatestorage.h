@@ -1,7 +1,7 @@
 // The state-storage thread: every few seconds a snapshot of the three trees into one of four rotating slot files.
 #pragma once
 
-#include "ce/StateSnapshot.h"
+#include "engine/StateSnapshot.h"
 
 #include <atomic>
 #include <juce_core/juce_core.h>

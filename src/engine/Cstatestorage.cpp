@@ -1,5 +1,5 @@
 // The state-storage thread: every few seconds a snapshot of the three trees into one of four rotating slot files.
-#include "ce/Cstatestorage.h"
+#include "engine/Cstatestorage.h"
 
 #include "ce/AppDataFiles.h"
 #include "ce/CcontrolEngine.h"

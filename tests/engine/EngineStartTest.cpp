@@ -1,16 +1,29 @@
 // Engine start-up: first-run lines and files, periodic snapshots, restart restore, fallback, fixed values.
-#include "ae/EngineStart.h"
+#include "engine/EngineStart.h"
 
 #include "ae/CaudioEngine.h"
 #include "ae/Cchannel.h"
 #include "ae/Cglobals.h"
 #include "ae/Csysconfig.h"
 #include "ce/CcontrolEngine.h"
+#include "ce/ConsoleStateQuery.h"
+#include "ce/MidiFaderPort.h"
+#include "ce/midi/Cmidiengine.h"
+#include "link/Link.h"
+#include "link/MeterHandler.h"
+#include "models/ExclusiveSolo.h"
+#include "models/MeterSubscription.h"
+#include "models/MidiFeedback.h"
+#include "models/dynamics/Cdynamics.h"
+#include "models/fx/Cfxunit.h"
 #include "support/ConsoleLines.h"
 #include "support/TestEnvironment.h"
+#include "support/ThreadWakeups.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <thread>
 #include <zlib.h>
 
 namespace
@@ -20,6 +33,8 @@ void recordGamma(float gamma)
 {
     lastGamma = gamma;
 }
+
+constexpr int noPeriodicWrites = 3600000;
 
 /** Gives each test its own HOME, so that the application-data folder starts empty; stops the engine after. */
 class EngineStartTest : public ::testing::Test
@@ -40,6 +55,7 @@ protected:
         home.deleteRecursively();
     }
 
+    /** A short period lets the periodic writes show; a test that counts its own writes keeps them out. */
     void start(int snapshotPeriodMs = 100)
     {
         EngineStartOptions options;
@@ -130,9 +146,7 @@ TEST_F(EngineStartTest, FirstRunPrintsItsLinesInOrderAndWritesTheFiles)
 
 TEST_F(EngineStartTest, RestartRestoresAnEditedValueAndFallsBackPastACorruptSlot)
 {
-    // Only the explicit writes below may make snapshots, so their numbers and slots are known even on a slow run.
-    constexpr int noPeriodicWrite = 600000;
-    start(noPeriodicWrite);
+    start(noPeriodicWrites);
     parameter("/ch.1.name").setFromText("KICK");
     writeStateSnapshotNow();
     parameter("/ch.1.name").setFromText("SNARE");
@@ -141,7 +155,7 @@ TEST_F(EngineStartTest, RestartRestoresAnEditedValueAndFallsBackPastACorruptSlot
     stopEngine();
 
     zarn::test::ConsoleLines console;
-    start(noPeriodicWrite);
+    start(noPeriodicWrites);
     EXPECT_TRUE(console.contains("SNAP: loading snapshot 00000002")) << console.text();
     EXPECT_FALSE(console.contains("Could not load console state."));
     EXPECT_FALSE(console.contains("persistent syscfg"));
@@ -152,7 +166,7 @@ TEST_F(EngineStartTest, RestartRestoresAnEditedValueAndFallsBackPastACorruptSlot
     bytes[100] ^= 0x01;
     slot(1).replaceWithData(bytes.data(), bytes.size());
     console.clear();
-    start(noPeriodicWrite);
+    start(noPeriodicWrites);
     EXPECT_TRUE(console.contains("SNAP: failed loading snapshot #1")) << console.text();
     EXPECT_TRUE(console.contains("SNAP: loading snapshot 00000001"));
     EXPECT_STREQ(parameter("/ch.1.name").getString()->getText(), "KICK");
@@ -184,4 +198,81 @@ TEST_F(EngineStartTest, PersistentConfigurationSurvivesTheResetAndIsNotRewritten
     EXPECT_STREQ(getSystemConfig()->consolename.getString()->getText(), "STAGE");
     EXPECT_EQ(getSystemConfig()->ip[0].getIndex(), 192);
     EXPECT_EQ(appData("persistent_data_file.txt").loadFileAsString(), "consolename=STAGE,ipmode=STATIC,ip0=192,");
+}
+
+TEST_F(EngineStartTest, EverySeamIsInstalledAndServesTheRealTrees)
+{
+    start();
+    EXPECT_TRUE(ncl::connectionSeam.isInstalled());
+    EXPECT_TRUE(ae::exclusiveSoloSeam.isInstalled());
+    EXPECT_TRUE(ae::meterSubscriptionSeam.isInstalled());
+    EXPECT_TRUE(ae::fxSourceLinkSeam.isInstalled());
+    EXPECT_TRUE(ce::consoleStateSeam.isInstalled());
+    // The MIDI seams are served by the editor-local MIDI engine.
+    EXPECT_EQ(ae::midiFeedbackSeam.get(), CcontrolEngine::getLocal()->midiEngine);
+    EXPECT_EQ(ce::midiFaderPortSeam.get(), CcontrolEngine::getLocal()->midiEngine);
+
+    // The parameters' echo rule follows the editor-local engine's connected flag.
+    auto* local = CcontrolEngine::getLocal();
+    EXPECT_FALSE(ncl::isEditorConnected());
+    local->setConnected(true);
+    EXPECT_TRUE(ncl::isEditorConnected());
+    local->setConnected(false);
+
+    // The meter getters of the strips and of the dynamics nodes reach the link's subscription.
+    int left = 0, right = 0;
+    audioEngine->strips[49]->getMeters(&left, &right, 0);
+    audioEngine->channels[2]->dynamics->getKeyLevel();
+    EXPECT_NE(linkMeterHandler()->getWantedMask(2) & (1u << 1), 0u);
+    EXPECT_NE(linkMeterHandler()->getWantedMask(0) & (1u << 2), 0u);
+
+    // A DCA spill in the mirror: DCA 2 holds channels 3 and 5 and bus 1.
+    ASSERT_EQ(audioEngine->execText("/ch.3.tags=#D2,/ch.5.tags=#D2,/bus.1.tags=#D2"), 0);
+    audioEngine->waitIdle();
+    auto& area = *audioEngine->controlEngine->getArea(0);
+    area.selected->setIndex(2);
+    audioEngine->waitIdle();
+    area.spillSelection->setIndex(2);
+    audioEngine->waitIdle();
+    auto& spill = *area.getLayer(ce::spillLayer);
+    const std::vector<std::pair<int, int>> expected = {{ce::faderChannel, 3}, {ce::faderChannel, 5}, {ce::faderBus, 1}};
+    for (int f = 0; f < ce::spillFaderCount; ++f)
+    {
+        const auto want = f < (int) expected.size() ? expected[(size_t) f] : std::make_pair((int) ce::faderOff, -1);
+        EXPECT_EQ(spill.getFader(f)->type->getIndex(), want.first) << "fader " << f;
+        if (want.second >= 0)
+        {
+            EXPECT_EQ(spill.getFader(f)->index->getIndex(), want.second) << "fader " << f;
+        }
+    }
+    EXPECT_EQ(area.selected->getIndex(), ce::spillLayer);
+    area.spillSelection->setIndex(0);
+    audioEngine->waitIdle();
+    EXPECT_EQ(area.selected->getIndex(), 2);
+
+    // Turning the mirror's mute override off re-checks every strip: the overridden mute-group mute holds again.
+    ASSERT_EQ(audioEngine->execText("/$ctl.cfg.muteovr=1,/ch.7.tags=#M1,/mgrp.1.mute=1"), 0);
+    audioEngine->waitIdle();
+    ASSERT_EQ(audioEngine->execText("/ch.7.$muteovr=1"), 0);
+    audioEngine->waitIdle();
+    EXPECT_EQ(audioEngine->channels[6]->effectiveMute->getIndex(), 0);
+    ASSERT_EQ(audioEngine->execText("/$ctl.cfg.muteovr=0"), 0);
+    audioEngine->waitIdle();
+    EXPECT_EQ(audioEngine->channels[6]->effectiveMute->getIndex(), 2);
+}
+
+TEST_F(EngineStartTest, TheStartedEngineSleepsWhileNothingHappens)
+{
+    start(noPeriodicWrites);
+    audioEngine->waitIdle();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
+    const auto before = zarn::test::threadCounters();
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const auto idle = zarn::test::countersSince(before, zarn::test::threadCounters());
+    for (const char* thread : {"change", "update", "UDP connection", "state storage"})
+    {
+        ASSERT_EQ(idle.count(thread), 1u) << thread;
+        EXPECT_LE(idle.at(thread).wakeups, 2) << thread;
+    }
 }

@@ -1,7 +1,7 @@
 // Small trees standing in for the three state trees.
 #pragma once
 
-#include "ce/StateSnapshot.h"
+#include "engine/StateSnapshot.h"
 #include "ncl/Cpar.h"
 #include "support/ScopedAppDataFolder.h"
 

@@ -1,7 +1,7 @@
 // Engine start-up: brings the whole state model to life in its fixed order, and takes it down again.
 #pragma once
 
-#include "ce/Cstatestorage.h"
+#include "engine/Cstatestorage.h"
 
 namespace ae
 {

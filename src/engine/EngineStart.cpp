@@ -1,5 +1,5 @@
 // Engine start-up: brings the whole state model to life in its fixed order, and takes it down again.
-#include "ae/EngineStart.h"
+#include "engine/EngineStart.h"
 
 #include "ae/AudioEngineMeterTargets.h"
 #include "ae/CaudioEngine.h"
@@ -7,9 +7,10 @@
 #include "ae/CdummyAudioEngine.h"
 #include "ae/Cglobals.h"
 #include "ae/Csysconfig.h"
-#include "ae/FactoryDocuments.h"
 #include "ce/AppDataFiles.h"
 #include "ce/CcontrolEngine.h"
+#include "engine/EngineSeams.h"
+#include "engine/FactoryDocuments.h"
 #include "link/Link.h"
 #include "ncl/Console.h"
 
@@ -20,23 +21,13 @@ namespace
 bool started = false;
 std::unique_ptr<ce::Cstatestorage> ownedStorage;
 std::unique_ptr<ae::AudioEngineMeterTargets> meterTargets;
-// Until the audio-engine root builds the real "$syscfg" node, the start-up keeps the configuration here.
-std::unique_ptr<ae::Csysconfig> standInSystemConfig;
+std::unique_ptr<EngineSeams> seams;
 ae::Csysconfig* systemConfig = nullptr;
 
 void print(const char* text)
 {
     if (consoleStream != nullptr)
         consoleStream->writeText(text);
-}
-
-ae::Csysconfig* findSystemConfig()
-{
-    if (auto* inTree = dynamic_cast<ae::Csysconfig*>(audioEngine->sysconfig))
-        return inTree;
-    if (standInSystemConfig == nullptr)
-        standInSystemConfig = std::make_unique<ae::Csysconfig>();
-    return standInSystemConfig.get();
 }
 
 ce::Cstatestorage& attachStateStorage(CcontrolEngine& local, int periodMs)
@@ -87,16 +78,14 @@ void startEngine(const EngineStartOptions& options)
         return;
     started = true;
 
-    static bool platformReady = false;
     createConsoleStream();
     clearLogFlags();
-    if (!platformReady)
-        createPlatformCmds();
-    platformReady = true;
+    createPlatformCmds();
     initAppDataBaseFolder();
     if (audioEngineDriver == nullptr)
         createDummyDriver();
     createAudioEngine();
+    seams = std::make_unique<EngineSeams>(*audioEngine);
     auto* local = CcontrolEngine::getLocal();
     auto& storage = attachStateStorage(*local, options.snapshotPeriodMs);
 
@@ -115,7 +104,7 @@ void startEngine(const EngineStartOptions& options)
     link.udpBindAddress = juce::SystemStats::getEnvironmentVariable(linkBindVariable, {});
     linkCreate(link);
 
-    systemConfig = findSystemConfig();
+    systemConfig = audioEngine->sysconfig;
     loadSystemConfig(*systemConfig);
     network->status->setInt(0, false, 0);
 
@@ -149,8 +138,10 @@ void stopEngine()
     if (auto* local = CcontrolEngine::getLocal(); local != nullptr && local->stateStorage == ownedStorage.get())
         local->stateStorage = nullptr;
     ownedStorage.reset();
+    // The tree threads call through the seams: they stop before the providers go.
+    audioEngine->stop();
+    seams.reset();
     delete audioEngine;
-    standInSystemConfig.reset();
     systemConfig = nullptr;
     started = false;
 }

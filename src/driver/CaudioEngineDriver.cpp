@@ -1,4 +1,4 @@
 // The process-wide engine driver pointer.
-#include "ae/CaudioEngineDriver.h"
+#include "driver/CaudioEngineDriver.h"
 
 CaudioEngineDriver* audioEngineDriver = nullptr;

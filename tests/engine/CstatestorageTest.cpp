@@ -1,7 +1,7 @@
 // State storage: slot choice, the snapshot layout checked with zlib, restore and fallback, the write gate and limits.
-#include "ce/Cstatestorage.h"
+#include "engine/Cstatestorage.h"
 
-#include "ce/StateStorageSupport.h"
+#include "engine/StateStorageSupport.h"
 #include "ncl/Cstr.h"
 #include "support/ConsoleLines.h"
 #include "support/TestEnvironment.h"

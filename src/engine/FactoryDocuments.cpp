@@ -1,5 +1,5 @@
 // The three built-in factory snapshot documents (full-size, rack, compact) and the factory initialisation.
-#include "ae/FactoryDocuments.h"
+#include "engine/FactoryDocuments.h"
 
 #include "FactoryData.h"
 #include "ae/CaudioEngine.h"

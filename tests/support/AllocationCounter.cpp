@@ -1,0 +1,70 @@
+// Counts the heap allocations the calling thread makes while a counter is alive: the program's operator new and
+// delete, replaced for the core test program, pass straight on to malloc and free.
+#include "support/AllocationCounter.h"
+
+#include <cstdlib>
+#include <new>
+
+namespace
+{
+thread_local bool counting = false;
+thread_local int allocations = 0;
+
+void* allocate(std::size_t size)
+{
+    if (counting)
+        ++allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size))
+        return p;
+    throw std::bad_alloc();
+}
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    return allocate(size);
+}
+
+void* operator new[](std::size_t size)
+{
+    return allocate(size);
+}
+
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+
+void operator delete[](void* p) noexcept
+{
+    std::free(p);
+}
+
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+
+void operator delete[](void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+
+namespace zarn::test
+{
+AllocationCounter::AllocationCounter()
+{
+    allocations = 0;
+    counting = true;
+}
+
+AllocationCounter::~AllocationCounter()
+{
+    counting = false;
+}
+
+int AllocationCounter::count() const
+{
+    return allocations;
+}
+} // namespace zarn::test

@@ -1,0 +1,68 @@
+// Per-thread wake-ups and run time of a process, read from Linux's /proc: what an idle program costs.
+#pragma once
+
+#include <cstdint>
+#include <dirent.h>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace zarn::test
+{
+/** One thread's counters: wake-ups (the times it blocked and was woken again) and nanoseconds on a processor. A
+    thread that is preempted while it runs did not sleep, so switches forced by a busy machine are not counted: they
+    say how loaded the machine is, not how often the thread wakes. */
+struct ThreadCounters
+{
+    int64_t wakeups = 0;
+    int64_t runNs = 0;
+};
+
+/** The counters of every thread of process pid (0: this process), summed by thread name. */
+inline std::map<std::string, ThreadCounters> threadCounters(int pid = 0)
+{
+    std::map<std::string, ThreadCounters> byName;
+    const std::string base = pid == 0 ? "/proc/self/task/" : "/proc/" + std::to_string(pid) + "/task/";
+    DIR* dir = opendir(base.c_str());
+    if (dir == nullptr)
+        return byName;
+    while (auto* entry = readdir(dir))
+    {
+        if (entry->d_name[0] == '.')
+            continue;
+        const std::string task = base + entry->d_name;
+        std::string name;
+        std::getline(std::ifstream(task + "/comm"), name);
+        ThreadCounters c;
+        std::ifstream status(task + "/status");
+        for (std::string line; std::getline(status, line);)
+        {
+            std::istringstream fields(line);
+            std::string key;
+            int64_t value = 0;
+            if (fields >> key >> value && key == "voluntary_ctxt_switches:")
+                c.wakeups += value;
+        }
+        std::ifstream(task + "/schedstat") >> c.runNs;
+        byName[name].wakeups += c.wakeups;
+        byName[name].runNs += c.runNs;
+    }
+    closedir(dir);
+    return byName;
+}
+
+/** What each thread name added between two readings. */
+inline std::map<std::string, ThreadCounters> countersSince(const std::map<std::string, ThreadCounters>& before,
+                                                           const std::map<std::string, ThreadCounters>& after)
+{
+    std::map<std::string, ThreadCounters> delta;
+    for (const auto& [name, c] : after)
+    {
+        const auto it = before.find(name);
+        const ThreadCounters start = it != before.end() ? it->second : ThreadCounters{};
+        delta[name] = {c.wakeups - start.wakeups, c.runNs - start.runNs};
+    }
+    return delta;
+}
+} // namespace zarn::test
