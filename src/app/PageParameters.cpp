@@ -1,15 +1,15 @@
 // The view parameters of pages that the top bar reads and writes.
 #include "app/PageParameters.h"
 
-PageParameters::PageParameters()
+#include "library/FileTypes.h"
+
+PageParameters::PageParameters() : libraryLocation(libraryMode()), libraryTab(::libraryTab())
 {
     setupTab.defineInt("", nullptr, 0, 1, 4);
     inputIndex.defineInt("inpidx", nullptr, 0, 1, 48);
     outputIndex.defineInt("outidx", nullptr, 0, 1, 374);
     sourceGroup.defineInt("srcgrp", nullptr, 0, 1, 13);
     sourceInput.defineInt("srcin", nullptr, 0, 1, 64);
-    libraryLocation.defineInt("", nullptr, 0, 0, 2);
-    libraryTab.defineInt("", nullptr, 0, 0, 6);
 }
 
 PageParameters& pageParameters()

@@ -19,10 +19,10 @@ struct PageParameters
     /** "srcgrp" 1..13 and "srcin" 1..64: the source editor's group and the source within it. */
     ncl::CparInt sourceGroup{nullptr};
     ncl::CparInt sourceInput{nullptr};
-    /** 0..2: 0 the console's library, otherwise the editor's own. */
-    ncl::CparInt libraryLocation{nullptr};
-    /** 0..6: the library page's tab. */
-    ncl::CparInt libraryTab{nullptr};
+    /** 0..2: 0 the console's library, otherwise the editor's own (the library's own mode parameter). */
+    ncl::CparInt& libraryLocation;
+    /** 0..6: the library page's tab (the library's own tab parameter). */
+    ncl::CparInt& libraryTab;
 
     PageParameters();
 };
