@@ -2,7 +2,6 @@
 // busy screen recorded, a folder for the documents, and helpers to read what was written.
 #pragma once
 
-#include "support/ScopedHome.h"
 #include "ae/AeTestSupport.h"
 #include "ae/CaudioEngine.h"
 #include "ae/CdummyAudioEngine.h"
@@ -14,19 +13,34 @@
 #include "ncl/Cpar.h"
 #include "ncl/Json.h"
 #include "support/ConsoleLines.h"
+#include "support/ScopedHome.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 #include <juce_core/juce_core.h>
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zarn::test
 {
-/** The simulated driver, with its clock fixed at 9 March 2025, 14:05:07. */
+/** The simulated driver, with its clock fixed at 9 March 2025, 14:05:07; it keeps the MIDI words sent. */
 class FixedClockDriver final : public CdummyAudioEngine
 {
 public:
+    void sendMidi(uint32_t event) override
+    {
+        const std::lock_guard<std::mutex> hold(midiLock);
+        midiOut.push_back(event);
+    }
+
+    std::vector<uint32_t> takeMidi()
+    {
+        const std::lock_guard<std::mutex> hold(midiLock);
+        return std::exchange(midiOut, {});
+    }
+
     void getDateTime(uint8_t* hour, uint8_t* minute, uint8_t* second, uint8_t* day, uint8_t* month,
                      uint8_t* year) override
     {
@@ -39,6 +53,10 @@ public:
         fixed.tm_sec = 7;
         dateTimeFields(fixed, hour, minute, second, day, month, year);
     }
+
+private:
+    std::mutex midiLock;
+    std::vector<uint32_t> midiOut;
 };
 
 /** Every alert and busy-screen change the library makes, in order. */
@@ -151,6 +169,9 @@ protected:
         ASSERT_EQ(document.parse(static_cast<const char*>(bytes.getData()), bytes.getSize()),
                   ncl::JsonDocument::ParseResult::ok);
     }
+
+    /** The MIDI words sent since the last call. */
+    static std::vector<uint32_t> takeMidi() { return clock.takeMidi(); }
 
     /** Writes text as a file in the test's folder. */
     juce::File write(const char* name, const std::string& content) const
