@@ -16,6 +16,7 @@
 #include "ae/Crtacfg.h"
 #include "ae/Csolocfg.h"
 #include "ae/Cstat.h"
+#include "ae/Csysconfig.h"
 #include "ae/NodeBuilder.h"
 #include "ce/CcontrolEngine.h"
 #include "models/dspblocks/BusDspTable.h"
@@ -102,8 +103,10 @@ CaudioEngine::CaudioEngine() : ncl::Croot("ae")
     owned.emplace_back(stat);
     config = new ae::Caeconfig(busBlocks.get());
     owned.emplace_back(config);
+    auto* systemConfig = new ae::Csysconfig();
+    owned.emplace_back(systemConfig);
+    sysconfig = systemConfig;
     ae::NodeBuilder detached(nullptr, owned);
-    sysconfig = detached.node("$syscfg", nullptr);
     io = new ae::Cio();
     owned.emplace_back(io);
     for (auto* node : {(ncl::Cnode*) stat, (ncl::Cnode*) config, sysconfig, (ncl::Cnode*) io})

@@ -112,6 +112,7 @@ void startEngine(const EngineStartOptions& options)
     link.networkStatus = network->status;
     meterTargets = std::make_unique<ae::AudioEngineMeterTargets>(*audioEngine);
     link.meters = meterTargets.get();
+    link.udpBindAddress = juce::SystemStats::getEnvironmentVariable(linkBindVariable, {});
     linkCreate(link);
 
     systemConfig = findSystemConfig();

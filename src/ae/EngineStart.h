@@ -8,6 +8,12 @@ namespace ae
 class Csysconfig;
 }
 
+/**
+    The environment variable naming the local address the console link's UDP socket binds to; unset, it binds to
+    every interface. With "127.0.0.1" no probe leaves this computer: the tests and the console simulator use it.
+*/
+constexpr const char* linkBindVariable = "ZARN_LINK_ADDRESS";
+
 /** What the layers above the state model give the start-up. */
 struct EngineStartOptions
 {

@@ -5,8 +5,9 @@
 #include "ae/CaudioEngine.h"
 #include "ae/Cglobals.h"
 #include "ce/CcontrolEngine.h"
-#include "library/ScopeGate.h"
 #include "library/SnapshotLoad.h"
+
+#include <string>
 
 namespace ae
 {
@@ -75,7 +76,7 @@ void applyFactoryDefaults(ncl::Cnode* scope)
 {
     auto& document = ae::getActiveFactoryDocument();
     auto* scopes = dynamic_cast<ce::Cscopes*>(scope);
-    if (scopes != nullptr && !library::scopeCoversAll(*scopes))
+    if (scopes != nullptr && !scopes->coversAll())
     {
         applySnapshotDocument(document, scopes, nullptr, SnapshotApplyMode::LoadIgnoringSafes, RoutingOnly::no);
         return;
@@ -87,4 +88,27 @@ void applyFactoryDefaults(ncl::Cnode* scope)
     if (local == nullptr || !local->isConnected())
         ae::clearActiveScene(mirror);
     ae::clearActiveScene(local);
+}
+
+void applyDefaultLayerStrip(int area, int layer)
+{
+    auto* mirror = CcontrolEngine::getMirror();
+    if (mirror == nullptr || area < 0 || area >= ce::areaCount || layer < 0)
+        return;
+    auto* faderArea = mirror->getArea(area);
+    if (faderArea == nullptr || layer >= faderArea->getLayerCount())
+        return;
+    auto* layerNode = faderArea->getLayer(layer);
+    if (layerNode == nullptr)
+        return;
+
+    const auto data = ae::getActiveFactoryDocument().root().getMember("ce_data");
+    ncl::JsonVariant entry;
+    if (data.isObject())
+    {
+        const auto areaDefaults = data.getMember("layer").getMember(ce::getAreaShape(area).key);
+        if (areaDefaults.isObject())
+            entry = areaDefaults.getMember(std::to_string(layer + 1).c_str());
+    }
+    layerNode->execJson(entry, 0, false);
 }

@@ -50,3 +50,10 @@ ncl::JsonDocument& getActiveFactoryDocument();
     active scene name is cleared: in the editor-local library always, in the mirror's while no console is connected.
 */
 void applyFactoryDefaults(ncl::Cnode* scope);
+
+/**
+    Restores one fader layer (0-based) of one fader area (0..7) of the console mirror from "ce_data" "layer", the
+    area's key, the layer number, of the active model's factory document, with the editor as the source. An area
+    above 7, a layer beyond the area's count, or a document without that member changes nothing.
+*/
+void applyDefaultLayerStrip(int area, int layer);

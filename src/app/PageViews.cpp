@@ -1,7 +1,9 @@
 // Where the channel section gets its page views and the FX slot chooser: the one place that names their classes.
 #include "app/PageViews.h"
 
+#include "app/MainComponent.h"
 #include "app/PlaceholderPanel.h"
+#include "setup/Setup.h"
 
 juce::Component* fxSlotChooser = nullptr;
 
@@ -44,8 +46,10 @@ const char* titleOf(app::PageView view)
 }
 } // namespace
 
-std::unique_ptr<juce::Component> makePageView(app::PageView view, MainComponent&)
+std::unique_ptr<juce::Component> makePageView(app::PageView view, MainComponent& owner)
 {
+    if (view == app::PageView::setup)
+        return std::make_unique<Setup>(&owner);
     return std::make_unique<PlaceholderPanel>(titleOf(view));
 }
 

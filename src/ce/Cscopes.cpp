@@ -68,4 +68,23 @@ Cscopes::Cscopes(ncl::Cnode* parent, bool engineOwned, unsigned setupExtra) : nc
 }
 
 Cscopes::~Cscopes() = default;
+
+bool Cscopes::coversAll() const
+{
+    const ncl::CparStr* const items[] = {channels, aux,    buses, mains,    matrices,  dcas,    muteGroups,
+                                         fx,       custom, setup, contents, mainSends, busSends};
+    for (const auto* item : items)
+        if (item == nullptr || !item->allFlagsSet())
+            return false;
+    for (const auto* group : sources)
+        if (group == nullptr || !group->allFlagsSet())
+            return false;
+    for (const auto* group : outputs)
+        if (group == nullptr || !group->allFlagsSet())
+            return false;
+    for (const auto* area : areas)
+        if (area == nullptr || !area->allFlagsSet())
+            return false;
+    return true;
+}
 } // namespace ce

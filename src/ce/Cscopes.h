@@ -18,6 +18,13 @@ public:
     Cscopes(ncl::Cnode* parent, bool engineOwned, unsigned setupExtra);
     ~Cscopes() override;
 
+    /**
+        True when every item string (strips, groups, units, the source and output groups, the eight area strings,
+        custom controls, setup, contents and both send strings) is '+' over its whole length. "ZEDIT" and the flag
+        are not looked at. A scope that covers everything stands for no scope at all.
+    */
+    bool coversAll() const;
+
     ncl::CparStr* channels = nullptr;
     ncl::CparStr* aux = nullptr;
     ncl::CparStr* buses = nullptr;

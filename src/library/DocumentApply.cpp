@@ -45,9 +45,9 @@ void reportMissingPath(ncl::Cnode& node, const char* key)
     node.writePath(path, false);
     consoleStream->printf("EXECJSON: path not found: %s.%s\n", path.getText(), key != nullptr ? key : "");
 }
-} // namespace
 
-bool applyJson(ncl::Cnode& node, ncl::JsonVariant value)
+/** Applies value below node: its values, or with markOnly the record marks of the parameters it names. */
+bool applyValue(ncl::Cnode& node, ncl::JsonVariant value, bool markOnly)
 {
     if (value.isNull())
         return true;
@@ -59,7 +59,7 @@ bool applyJson(ncl::Cnode& node, ncl::JsonVariant value)
         {
             if (auto* target = resolveDocumentPath(node, member.key()))
             {
-                applied = applyJson(*target, member.value()) && applied;
+                applied = applyValue(*target, member.value(), markOnly) && applied;
                 continue;
             }
             reportMissingPath(node, member.key());
@@ -72,6 +72,11 @@ bool applyJson(ncl::Cnode& node, ncl::JsonVariant value)
     auto* par = node.asPar();
     if (par == nullptr)
         return false;
+    if (markOnly)
+    {
+        par->setRecorded(true);
+        return true;
+    }
     if (value.isNumber() || value.isBool())
     {
         par->setValue(value.asFloat(), false, editorSource);
@@ -83,6 +88,17 @@ bool applyJson(ncl::Cnode& node, ncl::JsonVariant value)
         return true;
     }
     return false;
+}
+} // namespace
+
+bool applyJson(ncl::Cnode& node, ncl::JsonVariant value)
+{
+    return applyValue(node, value, false);
+}
+
+bool markJson(ncl::Cnode& node, ncl::JsonVariant value)
+{
+    return applyValue(node, value, true);
 }
 
 void applyNumber(ncl::Cnode* target, ncl::JsonVariant value)

@@ -23,6 +23,12 @@ namespace library
 */
 bool applyJson(ncl::Cnode& node, ncl::JsonVariant value);
 
+/**
+    Marks recorded every parameter that value names below node, by the paths of applyJson, and changes no value;
+    null values mark nothing. False when a path named nothing.
+*/
+bool markJson(ncl::Cnode& node, ncl::JsonVariant value);
+
 /** applyJson on target when it is not null; nothing otherwise. */
 inline void applyJsonTo(ncl::Cnode* target, ncl::JsonVariant value)
 {

@@ -6,6 +6,8 @@
 #include "ae/EngineStart.h"
 #include "ce/CcontrolEngine.h"
 #include "docs/FileBytes.h"
+#include "library/LibraryFeedback.h"
+#include "library/LibraryFolder.h"
 #include "ncl/Console.h"
 
 #include <cstdio>
@@ -97,6 +99,14 @@ void writeDocumentHeader(ncl::JsonVariant root, const char* type)
     setTextOrNull(root, "created", formatDocumentTime().toRawUTF8());
 }
 
+ncl::JsonVariant startDocument(ncl::JsonDocument& document, DocumentKind kind)
+{
+    auto root = document.root();
+    root.setEmptyObject();
+    writeDocumentHeader(root, getDocumentLimits(kind).type);
+    return root;
+}
+
 void writeShortDocumentHeader(ncl::JsonVariant root, const char* type)
 {
     setTextOrNull(root, "type", type);
@@ -152,4 +162,23 @@ void notifyLibraryFilesChanged()
     auto* local = CcontrolEngine::getLocal();
     if (local != nullptr && local->localState != nullptr && local->localState->trigger != nullptr)
         local->localState->trigger->notifyChange();
+}
+
+bool saveLibraryDocument(const ncl::JsonDocument& document, DocumentKind kind, const juce::File& file)
+{
+    const bool written = writeDocument(document, kind, file);
+    notifyLibraryFilesChanged();
+    return written;
+}
+
+bool readLibraryDocument(const juce::File& file, ncl::JsonDocument& document, const char* errorTitle, bool showAlert)
+{
+    juce::MemoryBlock bytes;
+    if (!readDocumentFile(file, bytes))
+        return false;
+    library::setLibraryFolder(file.getParentDirectory());
+    if (parseDocument(document, bytes) == ncl::JsonDocument::ParseResult::ok)
+        return true;
+    library::showError(errorTitle, "INVALID FILE", nullptr, showAlert);
+    return false;
 }

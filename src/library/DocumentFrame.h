@@ -58,6 +58,9 @@ juce::String formatDocumentTime();
 */
 void writeDocumentHeader(ncl::JsonVariant root, const char* type);
 
+/** Makes the document's root an empty object with the long header of kind; returns the root. */
+ncl::JsonVariant startDocument(ncl::JsonDocument& document, DocumentKind kind);
+
 /** Adds the short header: "type", "creator", "creator_vers", "creator_model" and "creator_name"; no date. */
 void writeShortDocumentHeader(ncl::JsonVariant root, const char* type);
 
@@ -95,3 +98,13 @@ bool writeDocument(const ncl::JsonDocument& document, DocumentKind kind, const j
 
 /** Tells the library's file browsers that files changed (the editor-local "_local" trigger). */
 void notifyLibraryFilesChanged();
+
+/** writeDocument, then notifyLibraryFilesChanged whether or not the write succeeded; the result of the write. */
+bool saveLibraryDocument(const ncl::JsonDocument& document, DocumentKind kind, const juce::File& file);
+
+/**
+    How a library page reads a document: a missing or unreadable file gives false without a message; otherwise the
+    library folder moves to the file's folder, and a file that does not parse (or is nested too deep or too large for
+    the document) puts errorTitle / "INVALID FILE" on the alert, shown when showAlert is set, and gives false.
+*/
+bool readLibraryDocument(const juce::File& file, ncl::JsonDocument& document, const char* errorTitle, bool showAlert);

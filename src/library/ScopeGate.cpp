@@ -29,12 +29,4 @@ bool SectionFlags::all() const
     { return std::all_of(flags, flags + count, [](bool f) { return f; }); };
     return allSet(sections, sectionCount) && allSet(mainSends, mainSendCount) && allSet(sends, sendCount);
 }
-
-bool scopeCoversAll(const ce::Cscopes& scopes)
-{
-    bool all = true;
-    forEachScopeString(scopes,
-                       [&](const ncl::CparStr* string) { all = all && string != nullptr && string->allFlagsSet(); });
-    return all;
-}
 } // namespace library

@@ -51,9 +51,6 @@ struct SectionFlags
     bool all() const;
 };
 
-/** True when every scope string but the editor's "ZEDIT" is '+' over its whole length: the same as no scope. */
-bool scopeCoversAll(const ce::Cscopes& scopes);
-
 /** Calls fn with every scope string but the editor's "ZEDIT" (including "contents", "mainsend" and "bussend"). */
 template <typename Fn> void forEachScopeString(const ce::Cscopes& s, Fn&& fn)
 {

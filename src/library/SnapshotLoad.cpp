@@ -15,7 +15,6 @@
 #include "library/DocumentUpgrade.h"
 #include "library/JsonPath.h"
 #include "library/LibraryFeedback.h"
-#include "library/LibraryFolder.h"
 #include "library/ScopeGate.h"
 #include "library/ScopedItems.h"
 #include "library/StripSections.h"
@@ -366,14 +365,7 @@ bool applySnapshotDocument(ncl::JsonDocument& document, ce::Cscopes* scopeOverri
 
 bool readSnapshotFile(const juce::File& file, ncl::JsonDocument& document, Quiet quiet)
 {
-    juce::MemoryBlock bytes;
-    if (!readDocumentFile(file, bytes))
-        return false;
-    setLibraryFolder(file.getParentDirectory());
-    if (parseDocument(document, bytes) == ncl::JsonDocument::ParseResult::ok)
-        return true;
-    showError("SNAPSHOT LOAD ERROR", "INVALID FILE", nullptr, quiet == Quiet::no);
-    return false;
+    return readLibraryDocument(file, document, "SNAPSHOT LOAD ERROR", quiet == Quiet::no);
 }
 
 bool loadSnapshotFile(const juce::File& file, ce::Cscopes* scopeOverride, ce::Cscopes* scopeNode,

@@ -253,19 +253,10 @@ private:
     ncl::JsonVariant controlData;
 };
 
-bool finishSave(const ncl::JsonDocument& document, const juce::File& file)
-{
-    const bool written = writeDocument(document, DocumentKind::snapshot, file);
-    notifyLibraryFilesChanged();
-    return written;
-}
-
 bool saveNewFile(const juce::File& file, ce::Cscopes* scope)
 {
     ncl::JsonDocument document(getDocumentLimits(DocumentKind::snapshot).pool);
-    auto root = document.root();
-    root.setEmptyObject();
-    writeDocumentHeader(root, getDocumentLimits(DocumentKind::snapshot).type);
+    auto root = startDocument(document, DocumentKind::snapshot);
     auto* mirror = CcontrolEngine::getMirror();
     if (audioEngine != nullptr)
         audioEngine->exportJson(root, "ae_data", false);
@@ -278,7 +269,7 @@ bool saveNewFile(const juce::File& file, ce::Cscopes* scope)
     if (scope != nullptr)
         scope->exportJson(root, "scopes", false);
     dropRtaSettings(root.getMember("ae_data"));
-    return finishSave(document, file);
+    return saveLibraryDocument(document, DocumentKind::snapshot, file);
 }
 
 bool saveExistingFile(const juce::File& file, ce::Cscopes* scope, SnapshotSaveKind kind)
@@ -303,7 +294,7 @@ bool saveExistingFile(const juce::File& file, ce::Cscopes* scope, SnapshotSaveKi
     {
         ScopedUpdate(root, scope).run();
     }
-    return finishSave(document, file);
+    return saveLibraryDocument(document, DocumentKind::snapshot, file);
 }
 } // namespace
 

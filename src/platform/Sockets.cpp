@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
-#include <ifaddrs.h>
 #include <net/if.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -78,29 +77,6 @@ std::string resolveIPv4(const std::string& host)
     if (host.empty() || !toSockaddr(host, 0, address))
         return {};
     return dotted(address.sin_addr);
-}
-
-std::vector<std::string> directedBroadcastAddresses()
-{
-    std::vector<std::string> result;
-    ifaddrs* list = nullptr;
-    if (getifaddrs(&list) != 0)
-        return result;
-
-    for (auto* entry = list; entry != nullptr; entry = entry->ifa_next)
-    {
-        if (entry->ifa_addr == nullptr || entry->ifa_netmask == nullptr || entry->ifa_addr->sa_family != AF_INET)
-            continue;
-        const auto address = reinterpret_cast<sockaddr_in*>(entry->ifa_addr)->sin_addr.s_addr;
-        const auto mask = reinterpret_cast<sockaddr_in*>(entry->ifa_netmask)->sin_addr.s_addr;
-        if (address == htonl(INADDR_LOOPBACK))
-            continue;
-        in_addr broadcast{};
-        broadcast.s_addr = address | ~mask;
-        result.push_back(dotted(broadcast));
-    }
-    freeifaddrs(list);
-    return result;
 }
 
 TcpSocket::~TcpSocket()

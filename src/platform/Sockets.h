@@ -1,13 +1,12 @@
-// Small IPv4 socket layer under the console link: a TCP stream, a UDP datagram socket and the host's interfaces.
+// Small IPv4 socket layer under the console link: a TCP stream and a UDP datagram socket.
 #pragma once
 
 #include <string>
-#include <vector>
 
 /*
     The link needs a few things the toolkit's sockets do not give on this platform: writes that can neither raise
     SIGPIPE nor stop half-way, a read that tells "the peer closed" from "nothing yet", the peer's and a datagram
-    sender's numeric address, and the table of interface broadcast addresses. Each object is used by one thread at
+    sender's numeric address. Each object is used by one thread at
     a time, except shutdown(), which another thread may call to wake a reader waiting in waitReadable().
 */
 namespace platform
@@ -22,12 +21,6 @@ enum ReadResult : int
 
 /** The dotted IPv4 address of host (a name or a numeric address); empty when it cannot be resolved. */
 std::string resolveIPv4(const std::string& host);
-
-/**
-    The directed broadcast address (address OR NOT mask) of every IPv4 interface whose address is not 127.0.0.1,
-    as "a.b.c.d" in interface order. Empty when the table cannot be read.
-*/
-std::vector<std::string> directedBroadcastAddresses();
 
 /** A connected TCP stream. Blocking writes with a bounded wait, non-blocking reads. */
 class TcpSocket

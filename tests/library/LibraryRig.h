@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <juce_core/juce_core.h>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -114,11 +115,7 @@ public:
 protected:
     void SetUp() override
     {
-        {
-            ConsoleLines quiet;
-            applyFactoryDefaults(nullptr);
-            audioEngine->waitIdle();
-        }
+        resetState();
         folder = home->folder.getChildFile("documents").getNonexistentChildFile("case", "");
         folder.createDirectory();
         library::setLibraryFeedback(&feedback);
@@ -128,6 +125,39 @@ protected:
     {
         library::setLibraryFeedback(nullptr);
         folder.deleteRecursively();
+    }
+
+    /** Back to the factory state, every change handled. */
+    static void resetState()
+    {
+        ConsoleLines quiet;
+        applyFactoryDefaults(nullptr);
+        audioEngine->waitIdle();
+    }
+
+    /** Every line of two dumps that the other lacks, for a readable failure. */
+    static std::string difference(const std::string& a, const std::string& b)
+    {
+        auto lines = [](const std::string& text)
+        {
+            std::vector<std::string> out;
+            std::istringstream in(text);
+            for (std::string line; std::getline(in, line);)
+                out.push_back(line);
+            return out;
+        };
+        const auto left = lines(a), right = lines(b);
+        std::string report;
+        for (size_t i = 0, shown = 0; i < std::max(left.size(), right.size()) && shown < 20; ++i)
+        {
+            const auto l = i < left.size() ? left[i] : "", r = i < right.size() ? right[i] : "";
+            if (l != r)
+            {
+                report += "- " + l.substr(0, 200) + "\n+ " + r.substr(0, 200) + "\n";
+                ++shown;
+            }
+        }
+        return report;
     }
 
     /** A parameter of the audio-engine tree by path ("ch.1.name"); fails the test when there is none. */

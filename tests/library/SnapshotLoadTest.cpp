@@ -7,8 +7,6 @@
 #include "library/ScopeGate.h"
 #include "library/SnapshotSave.h"
 
-#include <sstream>
-
 using zarn::test::LibraryRig;
 
 namespace
@@ -29,38 +27,6 @@ protected:
         const auto file = folder.getChildFile(name);
         EXPECT_TRUE(saveSnapshotFile(file, nullptr, SnapshotSaveKind::NewFile));
         return file;
-    }
-
-    void resetState()
-    {
-        zarn::test::ConsoleLines quiet;
-        applyFactoryDefaults(nullptr);
-        audioEngine->waitIdle();
-    }
-
-    /** Every line of two dumps that the other lacks, for a readable failure. */
-    static std::string difference(const std::string& a, const std::string& b)
-    {
-        auto lines = [](const std::string& text)
-        {
-            std::vector<std::string> out;
-            std::istringstream in(text);
-            for (std::string line; std::getline(in, line);)
-                out.push_back(line);
-            return out;
-        };
-        const auto left = lines(a), right = lines(b);
-        std::string report;
-        for (size_t i = 0, shown = 0; i < std::max(left.size(), right.size()) && shown < 20; ++i)
-        {
-            const auto l = i < left.size() ? left[i] : "", r = i < right.size() ? right[i] : "";
-            if (l != r)
-            {
-                report += "- " + l.substr(0, 200) + "\n+ " + r.substr(0, 200) + "\n";
-                ++shown;
-            }
-        }
-        return report;
     }
 
     ce::Cscopes scope{nullptr, false, 0};

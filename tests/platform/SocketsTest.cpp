@@ -9,14 +9,6 @@ TEST(Sockets, AddressHelpers)
     EXPECT_EQ(platform::resolveIPv4("127.0.0.1"), "127.0.0.1");
     EXPECT_EQ(platform::resolveIPv4(""), "");
 
-    // Every interface but the loopback gives one dotted broadcast address.
-    for (const auto& address : platform::directedBroadcastAddresses())
-    {
-        in_addr parsed{};
-        EXPECT_EQ(inet_pton(AF_INET, address.c_str(), &parsed), 1) << address;
-        EXPECT_NE(address.rfind("127.", 0), 0u) << address;
-    }
-
     platform::TcpSocket unconnected;
     EXPECT_EQ(unconnected.read(nullptr, 0), platform::readFailed);
     EXPECT_EQ(unconnected.writeAll("x", 1), -1);

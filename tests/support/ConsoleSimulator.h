@@ -49,16 +49,18 @@ public:
 
     using MeterFill = std::function<int16_t(int group, int index, int k)>;
 
-    ConsoleSimulator()
+    /** Ports 0 (the tests) take free ones; the simulator program passes the console's port 2222. */
+    explicit ConsoleSimulator(int tcpPortIn = 0, int udpPortIn = 0)
     {
         listenFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         udpFd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
         const int one = 1;
         ::setsockopt(listenFd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof(one));
-        sockaddr_in a = loopback(0);
-        ::bind(listenFd, reinterpret_cast<sockaddr*>(&a), sizeof(a));
+        sockaddr_in a = loopback(tcpPortIn);
+        bound = ::bind(listenFd, reinterpret_cast<sockaddr*>(&a), sizeof(a)) == 0;
         ::listen(listenFd, 4);
-        ::bind(udpFd, reinterpret_cast<sockaddr*>(&a), sizeof(a));
+        a = loopback(udpPortIn);
+        bound = ::bind(udpFd, reinterpret_cast<sockaddr*>(&a), sizeof(a)) == 0 && bound;
         tcp = localPort(listenFd);
         udp = localPort(udpFd);
         worker = std::thread([this] { loop(); });
@@ -73,6 +75,8 @@ public:
         ::close(udpFd);
     }
 
+    /** False when a port was taken already (another console or simulator on this computer). */
+    bool isBound() const { return bound; }
     int tcpPort() const { return tcp; }
     int udpPort() const { return udp; }
 
@@ -98,6 +102,8 @@ public:
     }
     /** Control and request events in arrival order: "port", "sub", "renew", "state", "values", "describe". */
     std::vector<std::string> events() { return locked(eventLog); }
+    /** When each event arrived. */
+    std::vector<std::chrono::steady_clock::time_point> eventTimes() { return locked(eventTimeLog); }
     int announcedPort() { return locked(editorPort); }
     std::vector<Subscription> subscriptions() { return locked(subscriptionLog); }
     int renewals() { return locked(renewalCount); }
@@ -346,7 +352,7 @@ private:
         if (control.size() == 5 && control[0] == 0xD4)
         {
             ++renewalCount;
-            eventLog.push_back("renew");
+            logEvent("renew");
             control.clear();
         }
     }
@@ -441,11 +447,11 @@ private:
         {
             if (hasHash)
             {
-                eventLog.push_back(t == 0xDC ? "values" : "describe");
+                logEvent(t == 0xDC ? "values" : "describe");
                 requestHashLog.push_back(hash);
             }
             else if (atBase && t == 0xDC)
-                eventLog.push_back("state");
+                logEvent("state");
             hasHash = false;
             return;
         }
@@ -487,7 +493,7 @@ private:
             if (c.size() == 4)
             {
                 editorPort = c[1] << 8 | c[2];
-                eventLog.push_back("port");
+                logEvent("port");
                 control.clear();
             }
             return;
@@ -503,7 +509,7 @@ private:
         {
             // A renewal; the byte after its id starts the next message.
             ++renewalCount;
-            eventLog.push_back("renew");
+            logEvent("renew");
             control.clear();
             controlByte(b);
             return;
@@ -530,14 +536,21 @@ private:
                 s.entries.emplace_back(group, 0);
         }
         subscriptionLog.push_back(s);
-        eventLog.push_back("sub");
+        logEvent("sub");
         control.clear();
+    }
+
+    void logEvent(const char* event)
+    {
+        eventLog.push_back(event);
+        eventTimeLog.push_back(std::chrono::steady_clock::now());
     }
 
     int listenFd = -1;
     int udpFd = -1;
     int tcp = 0;
     int udp = 0;
+    bool bound = false;
     std::atomic<bool> running{true};
     std::thread worker;
 
@@ -549,6 +562,7 @@ private:
     std::vector<uint8_t> raw;
     std::map<int, std::vector<uint8_t>> channels;
     std::vector<std::string> eventLog;
+    std::vector<std::chrono::steady_clock::time_point> eventTimeLog;
     std::vector<Subscription> subscriptionLog;
     std::vector<Record> recordLog;
     std::vector<uint32_t> requestHashLog;

@@ -87,6 +87,8 @@ int main(int argc, char** argv)
     const auto home = makeTemporaryHome();
     if (!home.empty())
         setenv("HOME", home.c_str(), 1);
+    // Discovery probes from the tests, and from the programs they start, never leave this computer.
+    setenv("ZARN_LINK_ADDRESS", "127.0.0.1", 1);
 
 #if ZARN_GUI_TESTS
     XSetErrorHandler(&ignoreVanishedWindows);

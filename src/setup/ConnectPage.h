@@ -1,0 +1,184 @@
+// The CONNECT tab of the setup window: discovery, the list of consoles, connecting, synchronising, lost links.
+#pragma once
+
+#include "link/ZarnServer.h"
+#include "ncl/Clistener.h"
+#include "ncl/Cpar.h"
+#include "popups/MessageBoxes.h"
+
+#include <array>
+#include <functional>
+#include <juce_gui_basics/juce_gui_basics.h>
+#include <memory>
+
+class CcontrolEngine;
+class Csetnetwork;
+class Clocalprefs;
+
+namespace gui_modules
+{
+class MultiButton;
+class MultiSwitch;
+class OnOffSwitch;
+class TextLabel;
+class Textbox;
+class TxtButton;
+} // namespace gui_modules
+
+/**
+    The one connection page, built at start-up with the setup window and kept until exit.
+
+    Who calls whom, all on the message thread: the page probes for consoles every 2000 ms (its timer) and on SCAN;
+    the console link's datagram dispatcher hands every discovery reply to addDevice; the buttons, the table and
+    the automatic connection run the connection sequence, which blocks for its three 50 ms pauses; the link
+    watchdog's status 1 while online is a lost link. Questions are asynchronous message boxes: the sequence goes
+    on in their answers, and while a question is open no reply can start a connection.
+
+    The connection state lives in "_local" "setup" "network" ("status" 0 none listed, 1 listed, 2 connected) and
+    the editor-local control engine's online flag, so that other pages can follow it.
+*/
+class ConnectPage : public juce::Component,
+                    public juce::TextEditor::Listener,
+                    public juce::TableListBoxModel,
+                    public juce::Button::Listener,
+                    public ncl::ClistenCallbackHandler,
+                    public juce::Timer,
+                    public nrp::DeviceListener
+{
+public:
+    static constexpr int probeIntervalMs = 2000;
+    static constexpr int pauseMs = 50;
+    static constexpr const char* firstProbeAddress = "192.168.1.1";
+    static constexpr const char* broadcastAddress = "255.255.255.255";
+
+    enum Tag : int
+    {
+        statusTag = 0,
+        syncTag = 1,
+        consoleNameTag = 2,
+        cardTypeTag = 3,
+        connectTag = 4,
+        moduleTag = 5,
+        consoleModelTextTag = 6,
+        modelTag = 7
+    };
+
+    enum Column : int
+    {
+        numberColumn = 1,
+        modelColumn,
+        nameColumn,
+        ipColumn,
+        firmwareColumn
+    };
+
+    /** Where probes go: the console link's discovery probe unless another sender is given. */
+    using ProbeSender = std::function<void(const juce::String& address)>;
+
+    explicit ConnectPage(ProbeSender sender = {});
+    ~ConnectPage() override;
+
+    /** Merges one discovery reply by address (see the class note). */
+    void addDevice(const char* ip, const char* name, const char* model, const char* firmware) override;
+    /** One set of probes: 192.168.1.1, each directed broadcast, 255.255.255.255; then the timer restarts. */
+    void sendDiscovery();
+    /** Empties the list (disconnecting first) and probes again. */
+    void rescan();
+    /** Selects a row, tells the link the console's address and shows the console's information. */
+    void selectRow(int row);
+
+    /** The firmware gate, then connect() or the refusal. */
+    void connectSelected();
+    /** The connection sequence with the selected console. */
+    void connect();
+    void disconnect();
+    void disconnectIfConnected();
+
+    // juce::TableListBoxModel
+    int getNumRows() override;
+    void paintRowBackground(juce::Graphics&, int row, int width, int height, bool selected) override;
+    void paintCell(juce::Graphics&, int row, int column, int width, int height, bool selected) override;
+    juce::Component* refreshComponentForCell(int, int, bool, juce::Component* existing) override;
+    void cellClicked(int row, int column, const juce::MouseEvent&) override;
+    void cellDoubleClicked(int row, int column, const juce::MouseEvent&) override;
+    void sortOrderChanged(int column, bool forwards) override;
+    int getColumnAutoSizeWidth(int column) override;
+
+    void textEditorReturnKeyPressed(juce::TextEditor&) override;
+    void textEditorFocusLost(juce::TextEditor&) override;
+    void buttonClicked(juce::Button*) override;
+    void listenCallback(int tag, ncl::Cnode* node) override;
+    void timerCallback() override;
+    void resized() override;
+    void paint(juce::Graphics&) override;
+
+    /** Test and layout access. */
+    int getDeviceCount() const { return deviceCount; }
+    const juce::XmlElement& getDeviceList() const { return deviceList; }
+    int getSelectedRow() const { return selectedRow; }
+    const juce::String& getSelectedFirmware() const { return selectedFirmware; }
+    juce::TableListBox& getTable() { return *table; }
+    gui_modules::TxtButton& getConnectButton() { return *connectButton; }
+    gui_modules::TxtButton& getSyncButton() { return *syncButton; }
+    gui_modules::TxtButton& getRescanButton() { return *rescanButton; }
+    gui_modules::TxtButton& getScanButton() { return *scanButton; }
+    gui_modules::Textbox& getAddressBox() { return *addressBox; }
+    gui_modules::MultiButton& getModelButton() { return *modelButton; }
+    gui_modules::TextLabel& getFirmwareValue() { return *firmwareValue; }
+    bool isQuestionOpen() const { return openQuestions > 0; }
+
+private:
+    void buildWidgets();
+    void refreshTable();
+    juce::XmlElement* findDevice(const juce::String& ip) const;
+    juce::XmlElement* rowElement(int row) const;
+    void showSelection(bool shown);
+    void setConnectToggle(bool on);
+    bool isOnline() const;
+    void finishConnection();
+    void afterSynchronisation();
+    void askSynchronisation();
+    void offerConnection(const juce::String& ip, const juce::String& name, const juce::String& model, int row);
+    void updateCardNames();
+    void applyConsoleModelText();
+    void applyModel();
+    void handleStatus(int status);
+    void handleLostLink();
+    void fillHostAddresses();
+    void clearReadOnlyMarks();
+    void requestConsoleStatus();
+    void syncByDirection();
+    void pause();
+    /** Counts a question box while it is open; the answer runs after the count went down. */
+    void ask(const popups::MessageBox& box, std::function<void(int)> answer);
+
+    ProbeSender sendProbe;
+    CcontrolEngine* local;
+    Csetnetwork* network;
+    Clocalprefs* prefs;
+
+    juce::XmlElement deviceList{"DEVICELIST"};
+    int deviceCount = 0;
+    int moduleType = 0;
+    int selectedRow = -1;
+    juce::String selectedIp, selectedModel, selectedName, selectedFirmware;
+    juce::Font cellFont;
+    ncl::Cpar fixedIp{nullptr};
+    int openQuestions = 0;
+    bool offerOpen = false;
+
+    std::unique_ptr<gui_modules::TextLabel> selectConsoleLabel, manualLabel, connectLabel, autoConnectLabel,
+        autoSyncLabel, informationLabel, nameCaption, ipCaption, firmwareCaption, nameValue, ipValue, firmwareValue,
+        directionLabel, modelLabel, computerLabel, addressesLabel;
+    std::array<std::unique_ptr<gui_modules::TextLabel>, 5> hostAddressLabels;
+    std::unique_ptr<juce::TableListBox> table;
+    std::unique_ptr<gui_modules::TxtButton> rescanButton, scanButton, connectButton, syncButton;
+    std::unique_ptr<gui_modules::Textbox> addressBox;
+    std::unique_ptr<gui_modules::OnOffSwitch> autoConnectSwitch, autoSyncSwitch;
+    std::unique_ptr<gui_modules::MultiSwitch> directionSwitch;
+    std::unique_ptr<gui_modules::MultiButton> modelButton;
+
+    std::array<std::unique_ptr<ncl::Clistener>, 8> listeners;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(ConnectPage)
+};

@@ -1,0 +1,92 @@
+// The SETUP page of the main window: the CONNECT, GENERAL, AUDIO and REMOTE tabs, INIT CONSOLE and SHORTCUT KEYS.
+#pragma once
+
+#include "ncl/Clistener.h"
+
+#include <array>
+#include <functional>
+#include <juce_gui_basics/juce_gui_basics.h>
+#include <juce_gui_extra/juce_gui_extra.h>
+#include <memory>
+
+class ConnectPage;
+
+namespace ce
+{
+class Cscopes;
+}
+namespace ncl
+{
+class Cpar;
+}
+namespace gui_modules
+{
+class IconButton;
+class TabField;
+class jButton;
+} // namespace gui_modules
+
+/** The tab index of the setup page: a parentless integer 1..4 whose step index 0..3 picks the tab. */
+ncl::Cpar& setupTabIndex();
+
+/** The connection page while the setup page exists, else null; the console link reaches it the same way. */
+ConnectPage* getConnectPage();
+
+/**
+    Built once by the channel section at start-up and kept until exit; it owns the four setup pages and shows the
+    one the tab index names. Building it starts the connection page's discovery. The GENERAL, AUDIO and REMOTE
+    pages stand in their tabs as placeholders until they are built.
+*/
+class Setup : public juce::Component, public ncl::ClistenCallbackHandler, public juce::Button::Listener
+{
+public:
+    static constexpr int pageCount = 4;
+    static constexpr int initConsoleCode = 9999;
+
+    /** The owner is the main component; the remote page will take it. probes: as ConnectPage's (empty: the
+        console link's discovery probe). */
+    explicit Setup(juce::Component* owner, std::function<void(const juce::String&)> probes = {});
+    ~Setup() override;
+
+    void resized() override;
+    void paint(juce::Graphics&) override;
+    void listenCallback(int tag, ncl::Cnode* node) override;
+    void buttonClicked(juce::Button*) override;
+
+    ConnectPage& getConnectPage() { return *connectPage; }
+    juce::Component& getPage(int index) { return *pages[(size_t) index]; }
+    gui_modules::TabField& getTab(int index) { return *tabs[(size_t) index]; }
+    gui_modules::IconButton& getInitButton() { return *initButton; }
+    gui_modules::IconButton& getShortcutButton() { return *shortcutButton; }
+    /** The invisible button the scope chooser clicks to confirm INIT CONSOLE. */
+    juce::Button& getInitTrigger();
+    ce::Cscopes& getInitScope() { return *initScope; }
+
+private:
+    juce::Component* owner;
+    ncl::Clistener tabListener;
+    std::array<std::unique_ptr<gui_modules::TabField>, pageCount> tabs;
+    ConnectPage* connectPage = nullptr;
+    std::array<std::unique_ptr<juce::Component>, pageCount> pages;
+    std::unique_ptr<ce::Cscopes> initScope;
+    std::unique_ptr<gui_modules::IconButton> initButton;
+    std::unique_ptr<gui_modules::jButton> initTrigger;
+    std::unique_ptr<gui_modules::IconButton> shortcutButton;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(Setup)
+};
+
+/** Hosts the toolkit's key-mapping editor over the application's command manager, 600 x 800. */
+class KeymapEditor : public juce::Component
+{
+public:
+    explicit KeymapEditor(juce::KeyPressMappingSet& mappings);
+
+    void paint(juce::Graphics&) override;
+    void resized() override;
+
+    juce::KeyMappingEditorComponent keyMappingEditor;
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(KeymapEditor)
+};

@@ -1,0 +1,116 @@
+// The setup page: its tabs keep their pages, INIT CONSOLE starts from an empty scope and initialises only when
+// confirmed, and the shortcut keys open in their editor.
+#include "setup/Setup.h"
+
+#include "SetupTestSupport.h"
+#include "ae/Cchannel.h"
+#include "ce/Cscopes.h"
+#include "gui_modules/IconButton.h"
+#include "gui_modules/TabField.h"
+#include "gui_modules/TxtButton.h"
+#include "setup/InitScopeChooser.h"
+
+namespace
+{
+using zarn::test::pumpMessages;
+using zarn::test::pumpMessagesUntil;
+
+class SetupTest : public zarn::test::SetupFixture
+{
+protected:
+    void SetUp() override
+    {
+        SetupFixture::SetUp();
+        setupTabIndex().setIndex(0, false, 0);
+        window.setBounds(0, 0, 1230, 440);
+        setup = std::make_unique<::Setup>(nullptr, [this](const juce::String& address) { probes.add(address); });
+        window.addAndMakeVisible(*setup);
+        setup->setBounds(0, 0, 1230, 440);
+        window.addToDesktop(0);
+        window.setVisible(true);
+    }
+
+    void TearDown() override
+    {
+        closeCallOuts();
+        setup.reset();
+        SetupFixture::TearDown();
+    }
+
+    static void closeCallOuts()
+    {
+        juce::ModalComponentManager::getInstance()->cancelAllModalComponents();
+        pumpMessages(30);
+    }
+
+    template <typename T> static T* openCallOut()
+    {
+        pumpMessagesUntil([] { return juce::ModalComponentManager::getInstance()->getNumModalComponents() > 0; });
+        auto* box = dynamic_cast<juce::CallOutBox*>(juce::ModalComponentManager::getInstance()->getModalComponent(0));
+        return box != nullptr && box->getNumChildComponents() > 0 ? dynamic_cast<T*>(box->getChildComponent(0))
+                                                                  : nullptr;
+    }
+
+    juce::Component window;
+    std::unique_ptr<::Setup> setup;
+};
+} // namespace
+
+TEST_F(SetupTest, TabsSwitchPagesWithoutDestroyingThem)
+{
+    EXPECT_TRUE(setup->getPage(0).isVisible());
+    EXPECT_EQ(&setup->getPage(0), &setup->getConnectPage());
+    EXPECT_EQ(getConnectPage(), &setup->getConnectPage());
+    EXPECT_EQ(setup->getPage(0).getBounds(), juce::Rectangle<int>(4, 44, 1214, 396));
+    EXPECT_EQ(probes[0], "192.168.1.1");
+
+    setup->getConnectPage().addDevice("10.0.0.9", "FOH", "kpl-full", "3.2");
+    for (int tab : {1, 2, 3, 0})
+    {
+        setup->getTab(tab).triggerClick();
+        ASSERT_TRUE(pumpMessagesUntil([&] { return setup->getPage(tab).isVisible(); }));
+        for (int other = 0; other < ::Setup::pageCount; ++other)
+            EXPECT_EQ(setup->getPage(other).isVisible(), other == tab);
+    }
+    EXPECT_EQ(setup->getConnectPage().getDeviceCount(), 1);
+
+    setup.reset();
+    EXPECT_EQ(getConnectPage(), nullptr);
+}
+
+TEST_F(SetupTest, InitConsoleStartsEmptyAndInitialisesOnlyWhenConfirmed)
+{
+    auto* name = audioEngine->strips[0]->name;
+    name->setFromText("KICK", -1, false, 0);
+
+    // A scope left from the last time is emptied when the chooser opens; cancelling changes nothing.
+    auto& scope = setup->getInitScope();
+    scope.channels->setFromText("++++", -1, false, 0);
+    setup->getInitButton().triggerClick();
+    auto* chooser = openCallOut<InitScopeChooser>();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_STREQ(scope.channels->getText(false), "");
+    chooser->getCancelButton().triggerClick();
+    pumpMessages(50);
+    EXPECT_STREQ(name->getText(false), "KICK");
+
+    // ALL, then INIT: the factory state of the whole console.
+    setup->getInitButton().triggerClick();
+    chooser = openCallOut<InitScopeChooser>();
+    ASSERT_NE(chooser, nullptr);
+    chooser->getAllButton().triggerClick();
+    ASSERT_TRUE(pumpMessagesUntil([&] { return scope.coversAll(); }));
+    chooser->getActionButton().triggerClick();
+    ASSERT_TRUE(pumpMessagesUntil([&] { return juce::String(name->getText(false)) != "KICK"; }));
+    EXPECT_STREQ(local->library->activeScene->getText(false), "");
+}
+
+TEST_F(SetupTest, ShortcutKeysOpenTheKeyMappingEditor)
+{
+    setup->getShortcutButton().triggerClick();
+    auto* editor = openCallOut<KeymapEditor>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->getWidth(), 600);
+    EXPECT_EQ(editor->getHeight(), 800);
+    EXPECT_EQ(editor->keyMappingEditor.getBounds(), juce::Rectangle<int>(4, 4, 592, 792));
+}
