@@ -184,11 +184,8 @@ bool saveShowFile(const juce::File& file)
     const std::string folder = showFolderOf(path);
     library->setShowFolder(folder.c_str());
 
-    const auto& limits = getDocumentLimits(DocumentKind::showFile);
-    ncl::JsonDocument document(limits.pool);
-    auto root = document.root();
-    writeDocumentHeader(root, limits.type);
-    auto scenes = root.getOrAddMember("scenes");
+    ncl::JsonDocument document(getDocumentLimits(DocumentKind::showFile).pool);
+    auto scenes = startDocument(document, DocumentKind::showFile).getOrAddMember("scenes");
     scenes.setEmptyObject();
     scenes.getOrAddMember("count").setInt(library->getCount());
     for (int i = 0; i < library->getCount(); ++i)
@@ -199,31 +196,21 @@ bool saveShowFile(const juce::File& file)
     }
 
     setLibraryFolder(file.getParentDirectory());
-    const bool written = writeDocument(document, DocumentKind::showFile, file);
-    notifyLibraryFilesChanged();
-    return written;
+    return saveLibraryDocument(document, DocumentKind::showFile, file);
 }
 
 bool loadShowFile(const juce::File& file, Quiet quiet)
 {
     auto* library = localLibrary();
-    juce::MemoryBlock bytes;
-    if (library == nullptr || !readDocumentFile(file, bytes))
-        return false;
-    setLibraryFolder(file.getParentDirectory());
-
     const bool show = quiet == Quiet::no;
+    ncl::JsonDocument document(getDocumentLimits(DocumentKind::showFile).pool);
+    if (library == nullptr || !readLibraryDocument(file, document, "SHOW LOAD ERROR", show))
+        return false;
     const std::string path = libraryPathText(file);
     if (path.size() > (size_t) maxShowPathLength)
     {
         // "$actshow" and the show folder could only hold it cut, and scenes would be looked for elsewhere.
         showError("SHOW LOAD ERROR", "PATH TOO LONG", nullptr, show);
-        return false;
-    }
-    ncl::JsonDocument document(getDocumentLimits(DocumentKind::showFile).pool);
-    if (parseDocument(document, bytes) != ncl::JsonDocument::ParseResult::ok)
-    {
-        showError("SHOW LOAD ERROR", "INVALID FILE", nullptr, show);
         return false;
     }
 

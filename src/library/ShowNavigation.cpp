@@ -5,7 +5,9 @@
 #include "ae/CaudioEngine.h"
 #include "ae/Caudioplayer.h"
 #include "ce/CcontrolEngine.h"
+#include "library/ChannelPreset.h"
 #include "library/FileTypes.h"
+#include "library/FxPreset.h"
 #include "library/LibraryFolder.h"
 #include "library/ShowFile.h"
 
@@ -178,15 +180,17 @@ ce::Cscopes& fullScope()
     return *scope;
 }
 
-// The preset loads of a scene, each in one place: the effects and channel preset documents plug in here.
-bool loadFxPresetScene(const juce::File&, int /*unit*/, Quiet)
+/** A channel-preset scene's scope: its four scope texts and its two insert targets. */
+ChannelPresetScope presetScopeOf(const ce::LibraryEntry& scene)
 {
-    return false;
-}
-
-bool loadChannelPresetScene(const juce::File&, const ce::LibraryEntry&, Quiet)
-{
-    return false;
+    ChannelPresetScope scope;
+    scope.content.assign(scene.scopeContent, strnlen(scene.scopeContent, sizeof scene.scopeContent));
+    scope.main.assign(scene.scopeMain, strnlen(scene.scopeMain, sizeof scene.scopeMain));
+    scope.send.assign(scene.scopeSend, strnlen(scene.scopeSend, sizeof scene.scopeSend));
+    scope.feed.assign(scene.scopeFeed, strnlen(scene.scopeFeed, sizeof scene.scopeFeed));
+    scope.targets[0] = scene.preInsertTarget;
+    scope.targets[1] = scene.postInsertTarget;
+    return scope;
 }
 
 /** Loads the scene's file by its type; true when it loaded (an audio scene, which only plays, counts as loaded). */
@@ -207,11 +211,13 @@ bool loadSceneFile(const ce::LibraryEntry& scene, const std::string& path, Quiet
             return loadSnapshotFile(file, nullptr, &fullScope(), SnapshotApplyMode::Load, quiet, RoutingOnly::no);
         }
         case fileTypeFx:
-            return scene.target >= 1 && loadFxPresetScene(file, scene.target - 1, quiet);
+            return scene.target >= 1 && loadFxPreset(file, (unsigned) (scene.target - 1), quiet);
         case fileTypeSnippet:
             return loadSnapshotFile(file, nullptr, nullptr, SnapshotApplyMode::LoadWithGlobals, quiet, RoutingOnly::no);
         default:
-            return isChannelPresetType(scene.kind) && loadChannelPresetScene(file, scene, quiet);
+            return isChannelPresetType(scene.kind) && scene.target >= 1 &&
+                   loadChannelPreset(file, scene.kind - fileTypeChannel, (unsigned) (scene.target - 1),
+                                     presetScopeOf(scene), quiet);
     }
 }
 

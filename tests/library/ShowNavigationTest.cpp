@@ -5,6 +5,8 @@
 #include "LibraryRig.h"
 #include "ae/Caudioplayer.h"
 #include "ce/UsbMidiDecoder.h"
+#include "library/ChannelPreset.h"
+#include "library/FxPreset.h"
 #include "library/ShowFile.h"
 #include "library/SnapshotSave.h"
 
@@ -309,6 +311,40 @@ TEST_F(ShowNavigationTest, SnapshotSceneLoadsItsFileWithinItsScope)
     EXPECT_EQ(local().getEntry(0).flagE, 0);
     EXPECT_EQ(textOf(*local().activeScene), libraryPathText(folder.getChildFile("s0")));
     EXPECT_TRUE(feedback.alerts.empty());
+}
+
+TEST_F(ShowNavigationTest, PresetScenesLoadIntoTheirTargetsWithinTheirScope)
+{
+    ae("fx.3.mdl").setFromText("HALL");
+    ae("fx.3.fxmix").setValue(40.0f);
+    ae("bus.2.name").setFromText("DRUMS");
+    ae("bus.2.dly.on").setFromText("ON");
+    audioEngine->waitIdle();
+    ASSERT_TRUE(saveFxPreset(folder.getChildFile("s0"), 2));
+    ASSERT_TRUE(saveChannelPreset(folder.getChildFile("s1"), 49));
+    resetState();
+
+    // The effects preset goes to unit 5; the bus preset into bus 4, with its delay out of scope.
+    fill(local(), {{2}, {6}}, 0);
+    local().getEntry(0).target = 5;
+    auto& bus = local().getEntry(1);
+    bus.target = 52;
+    std::strcpy(bus.scopeContent, "+++ +++++++++++");
+    navigateLocalShow(showGo, Quiet::no);
+    recallLocalScene(1, ChainRecall::no, Quiet::no);
+    audioEngine->waitIdle();
+    EXPECT_EQ(ae("fx.5.fxmix").getValue(), 40.0f);
+    EXPECT_STREQ(ae("fx.5.mdl").getText(false), "HALL");
+    EXPECT_EQ(textOf(ae("bus.4.name")), "DRUMS");
+    EXPECT_FALSE(ae("bus.4.dly.on").isOn());
+    EXPECT_EQ(local().getEntry(0).flagE, 0);
+    EXPECT_EQ(local().getEntry(1).flagE, 0);
+    EXPECT_TRUE(feedback.alerts.empty());
+
+    // A target the preset cannot go to fails the scene.
+    bus.target = 1;
+    recallLocalScene(1, ChainRecall::no, Quiet::yes);
+    EXPECT_EQ(bus.flagE, 1);
 }
 
 TEST_F(ShowNavigationTest, SceneFilesNeverLeaveTheShowFolder)
