@@ -41,14 +41,6 @@ protected:
         return out.text;
     }
 
-    static std::vector<std::string> keysOf(ncl::JsonVariant object)
-    {
-        std::vector<std::string> keys;
-        for (auto member : object.members())
-            keys.push_back(member.key());
-        return keys;
-    }
-
     static constexpr const char* oneFader =
         "{\"type\": \"faderlayer.1\", \"layer\": {\"name\": \"DRUMS\", \"1\": {\"type\": \"CH\", \"i\": 5}}}";
 };

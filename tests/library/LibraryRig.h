@@ -200,6 +200,15 @@ protected:
                   ncl::JsonDocument::ParseResult::ok);
     }
 
+    /** The keys of an object's members, in document order. */
+    static std::vector<std::string> keysOf(ncl::JsonVariant object)
+    {
+        std::vector<std::string> keys;
+        for (auto member : object.members())
+            keys.emplace_back(member.key());
+        return keys;
+    }
+
     /** The MIDI words sent since the last call. */
     static std::vector<uint32_t> takeMidi() { return clock.takeMidi(); }
 

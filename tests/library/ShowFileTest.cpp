@@ -37,15 +37,6 @@ protected:
         return entry;
     }
 
-    /** The keys of an object's members, in order. */
-    static std::vector<std::string> keysOf(ncl::JsonVariant object)
-    {
-        std::vector<std::string> keys;
-        for (auto member : object.members())
-            keys.push_back(member.key());
-        return keys;
-    }
-
     std::string path(const juce::File& file) const { return libraryPathText(file); }
 
     /** A show document with the given scene objects (JSON texts), "count" n. */
