@@ -1,16 +1,16 @@
 // The view parameters of pages that the top bar reads and writes.
 #include "app/PageParameters.h"
 
+#include "library/FileTypes.h"
 #include "ncl/KeptUntilShutdown.h"
 
-PageParameters::PageParameters()
+PageParameters::PageParameters() : libraryTab(::libraryTab())
 {
     setupTab.defineInt("", nullptr, 0, 1, 4);
     inputIndex.defineInt("inpidx", nullptr, 0, 1, 48);
     outputIndex.defineInt("outidx", nullptr, 0, 1, 374);
     sourceGroup.defineInt("srcgrp", nullptr, 0, 1, 13);
     sourceInput.defineInt("srcin", nullptr, 0, 1, 64);
-    libraryTab.defineInt("", nullptr, 0, 0, 6);
 }
 
 PageParameters& pageParameters()

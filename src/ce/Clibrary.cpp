@@ -2,16 +2,17 @@
 // and the show-navigation commands.
 #include "ce/Clibrary.h"
 
+#include "library/FileTypes.h"
 #include "ncl/Croot.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace ce
 {
 namespace
 {
-const char* const kindLabels[] = {"SNAP", "WAV", "FX", "SNIP", "CHN", "AUX", "BUS", "MAIN", "MTX"};
 const char* const actionNames[] = {"IDLE", "GOPREV", "GONEXT", "GO", "PREV", "NEXT", "GOTAG"};
 const char* const emptyText = "";
 constexpr int tableSize = 2 * Clibrary::capacity;
@@ -19,8 +20,8 @@ constexpr int tableSize = 2 * Clibrary::capacity;
 /** Reads the kind and the S and L marks from a received type text of length t. */
 void readTypeText(LibraryEntry& entry, int t)
 {
-    for (int k = 0; k < (int) std::size(kindLabels); ++k)
-        if (std::strstr(entry.typeText, kindLabels[k]) != nullptr)
+    for (int k = 0; k < libraryFileTypeCount; ++k)
+        if (std::strstr(entry.typeText, libraryFileTypeText((unsigned) k, true)) != nullptr)
         {
             entry.kind = k;
             break;
@@ -88,6 +89,11 @@ void Clibrary::setCount(int newCount)
     count = std::clamp(newCount, 0, capacity);
 }
 
+void Clibrary::setShowFolder(const char* folder)
+{
+    std::snprintf(showFolder, sizeof showFolder, "%s", folder != nullptr ? folder : "");
+}
+
 void Clibrary::setListFromBinary(unsigned announced, const uint8_t* data, const uint8_t* end)
 {
     // Each entry has the layout of a list item: name length, name, type length, type text.
@@ -129,8 +135,7 @@ void Clibrary::rebuildList()
     {
         auto& entry = entries[(size_t) j];
         nameTable[(size_t) j] = entry.name;
-        const bool known = entry.kind >= 0 && entry.kind < (int) std::size(kindLabels);
-        std::strcpy(entry.typeText, known ? kindLabels[entry.kind] : ".");
+        std::strcpy(entry.typeText, libraryFileTypeText((unsigned) entry.kind, true));
         if (entry.flagS == 1)
             std::strcat(entry.typeText, ",S");
         if (entry.flagL == 1)

@@ -9,25 +9,44 @@
 
 namespace ce
 {
-/** One library entry. The fields this node leaves alone belong to the library pages. */
+/** One library entry: a scene of a show, or an item of the console's listing. */
 struct LibraryEntry
 {
     static constexpr int nameSize = 65;
+    static constexpr int pathSize = 256;
     static constexpr int typeTextSize = 40;
     /** The longest type text a listing may carry. */
     static constexpr int maxReceivedTypeText = 24;
 
     char name[nameSize];
-    uint8_t pageData[255];
+    /** The scene's file, '/' as separator. */
+    char path[pathSize];
     /** As received, then the kind's label and the flag marks after rebuildList. */
     char typeText[typeTextSize];
+    char info[16];
     /** Library file type: 0 SNAP, 1 WAV, 2 FX, 3 SNIP, 4 CHN, 5 AUX, 6 BUS, 7 MAIN, 8 MTX. */
     int32_t kind;
-    uint8_t morePageData[194];
+    /** Effects unit 1..16 of an effects preset, strip 1..76 of a channel preset. */
+    int32_t target;
+    /** A channel preset's insert targets (effects unit 1..16, 0 none) and models (position + 1, 0 none). */
+    int32_t preInsertTarget;
+    int32_t postInsertTarget;
+    int32_t preInsertModel;
+    int32_t postInsertModel;
+    /** A channel preset's scope texts, '+' for restored. */
+    char scopeContent[16];
+    char scopeMain[6];
+    char scopeSend[26];
+    char scopeFeed[50];
+    /** "#program" or "#bank.program" for show control. */
+    char tag[12];
+    /** MIDI bytes sent when the scene is recalled. */
+    char midiText[64];
+    /** Skipped, linked to the next entry, failed at its last recall, selected. */
     uint8_t flagS;
     uint8_t flagL;
     uint8_t flagE;
-    uint8_t lastPageData[3];
+    uint8_t selected;
 };
 
 /**
@@ -60,6 +79,9 @@ public:
     LibraryEntry& getEntry(int i) { return entries[(size_t) i]; }
     /** Library pages change the count before they rebuild; it is limited to 0..1000. */
     void setCount(int newCount);
+    /** The open show's folder with its trailing '/', set when a show is saved or loaded; at most 255 characters. */
+    const char* getShowFolder() const { return showFolder; }
+    void setShowFolder(const char* folder);
     /** Name table entry 0..1999. */
     const char* getTableText(int i) const { return nameTable[(size_t) i]; }
 
@@ -86,5 +108,6 @@ private:
     std::unique_ptr<LibraryEntry[]> entries;
     std::unique_ptr<const char*[]> nameTable;
     bool receiving = false;
+    char showFolder[LibraryEntry::pathSize] = {};
 };
 } // namespace ce

@@ -29,7 +29,7 @@ const DocumentLimits documentKinds[] = {
     {"fxpreset.11",   smallPool, smallText},  // effects preset
     {"chpreset.11",   smallPool, smallText},  // channel preset
     {"snippet.11",    bigPool,   mediumText}, // snippet
-    {"showfile.1",    bigPool,   smallText},  // show file
+    {"showfile.1",    bigPool,   mediumText}, // show file: room for the whole list of 1000 scenes
     {"faderlayer.1",  bigPool,   mediumText}, // fader layer
 };
 // clang-format on

@@ -18,16 +18,30 @@
 
 #include <gtest/gtest.h>
 #include <juce_core/juce_core.h>
+#include <mutex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zarn::test
 {
-/** The simulated driver, with its clock fixed at 9 March 2025, 14:05:07. */
+/** The simulated driver, with its clock fixed at 9 March 2025, 14:05:07; it keeps the MIDI words sent. */
 class FixedClockDriver final : public CdummyAudioEngine
 {
 public:
+    void sendMidi(uint32_t event) override
+    {
+        const std::lock_guard<std::mutex> hold(midiLock);
+        midiOut.push_back(event);
+    }
+
+    std::vector<uint32_t> takeMidi()
+    {
+        const std::lock_guard<std::mutex> hold(midiLock);
+        return std::exchange(midiOut, {});
+    }
+
     void getDateTime(uint8_t* hour, uint8_t* minute, uint8_t* second, uint8_t* day, uint8_t* month,
                      uint8_t* year) override
     {
@@ -40,6 +54,10 @@ public:
         fixed.tm_sec = 7;
         dateTimeFields(fixed, hour, minute, second, day, month, year);
     }
+
+private:
+    std::mutex midiLock;
+    std::vector<uint32_t> midiOut;
 };
 
 /** Every alert and busy-screen change the library makes, in order. */
@@ -181,6 +199,18 @@ protected:
         ASSERT_EQ(document.parse(static_cast<const char*>(bytes.getData()), bytes.getSize()),
                   ncl::JsonDocument::ParseResult::ok);
     }
+
+    /** The keys of an object's members, in document order. */
+    static std::vector<std::string> keysOf(ncl::JsonVariant object)
+    {
+        std::vector<std::string> keys;
+        for (auto member : object.members())
+            keys.emplace_back(member.key());
+        return keys;
+    }
+
+    /** The MIDI words sent since the last call. */
+    static std::vector<uint32_t> takeMidi() { return clock.takeMidi(); }
 
     /** Writes text as a file in the test's folder. */
     juce::File write(const char* name, const std::string& content) const
