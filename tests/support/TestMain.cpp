@@ -70,8 +70,10 @@ public:
 
     void TearDown() override
     {
-        juce::MessageManager::deleteInstance();
+        // The toolkit's own order: its timer thread goes with the deleted-at-shutdown objects, and must not post
+        // into a message queue that is already gone.
         juce::DeletedAtShutdown::deleteAll();
+        juce::MessageManager::deleteInstance();
         if (!home.empty())
             juce::File(home).deleteRecursively();
     }
