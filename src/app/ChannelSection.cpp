@@ -3,6 +3,7 @@
 #include "app/ChannelSection.h"
 
 #include "app/FloatingWindowSlots.h"
+#include "app/LibraryAlerts.h"
 #include "app/PageViews.h"
 #include "app/TopView.h"
 #include "ce/CcontrolEngine.h"
@@ -61,6 +62,7 @@ ChannelSection::ChannelSection(MainComponent& ownerIn) : owner(ownerIn)
     alertWin = alert.get();
     busyScreen = busy.get();
     fxSlotChooser = fxSlots.get();
+    libraryAlerts = std::make_unique<LibraryAlerts>();
 
     topView = std::make_unique<TopView>(owner);
     for (auto view : creationOrder)
@@ -129,6 +131,7 @@ ChannelSection::ChannelSection(MainComponent& ownerIn) : owner(ownerIn)
 ChannelSection::~ChannelSection()
 {
     // The overlays go with the section; nobody may reach them after that.
+    libraryAlerts.reset();
     if (alertWin == alert.get())
         alertWin = nullptr;
     if (busyScreen == busy.get())

@@ -15,6 +15,7 @@ class MainComponent;
 class TopView;
 class AlertWin;
 class BusyScreen;
+class LibraryAlerts;
 
 /*
     Who calls whom: "pageidx" of the editor-local control engine decides the page; the page buttons write it and the
@@ -80,6 +81,8 @@ private:
     std::array<std::unique_ptr<gui_modules::TxtButton>, app::surfaceButtonCount> surfaceButtons;
     std::unique_ptr<AlertWin> alert;
     std::unique_ptr<BusyScreen> busy;
+    /** The library's alerts and busy screen in the two above; made after them and gone before them. */
+    std::unique_ptr<LibraryAlerts> libraryAlerts;
     std::unique_ptr<juce::Component> fxSlots;
 
     int model = app::fullModel;

@@ -18,12 +18,15 @@
 #include "engine/EngineStart.h"
 #include "gui_modules/MouseGestures.h"
 #include "gui_modules/Palette.h"
+#include "library/LibraryFeedback.h"
 #include "popups/AlertWin.h"
+#include "popups/BusyScreen.h"
 #include "strips/ChInfoField.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 #include <set>
+#include <thread>
 
 using namespace app;
 using zarn::test::pumpMessages;
@@ -192,6 +195,34 @@ TEST_F(MainComponentTest, APageChangeAnswersTheOpenQuestionWithItsSecondButton)
     setPage(metersPage);
     EXPECT_EQ(owner.answer, alertWin->button2.get());
     EXPECT_EQ(alertWin->getQuestionOwner(), nullptr);
+}
+
+TEST_F(MainComponentTest, TheLibrarysAlertsAndBusyScreenShowInTheWindow)
+{
+    ASSERT_NE(alertWin, nullptr);
+    alertWin->setVisible(false);
+    library::showError("SNAPSHOT ERROR", "FILE TOO OLD", "PLEASE USE RESTORE TO LOAD");
+    EXPECT_TRUE(alertWin->isVisible());
+    EXPECT_EQ(alertWin->line1Label->getText(), "SNAPSHOT ERROR");
+    EXPECT_EQ(alertWin->line2Label->getText(), "FILE TOO OLD");
+    EXPECT_EQ(alertWin->line3Label->getText(), "PLEASE USE RESTORE TO LOAD");
+    alertWin->setVisible(false);
+
+    // From another thread the alert comes over to the message thread.
+    std::thread([] { library::showError("FX ERROR", "FX ENGINE IS SAFE"); }).join();
+    EXPECT_TRUE(pumpMessagesUntil([] { return alertWin->isVisible(); }));
+    EXPECT_EQ(alertWin->line2Label->getText(), "FX ENGINE IS SAFE");
+    alertWin->setVisible(false);
+
+    // Nested library actions hold the window's busy screen once, until the last one ends.
+    const int before = getBusyCount();
+    library::beginBusy();
+    library::beginBusy();
+    EXPECT_EQ(getBusyCount(), before + 1);
+    library::endBusy();
+    EXPECT_EQ(getBusyCount(), before + 1);
+    library::endBusy();
+    EXPECT_EQ(getBusyCount(), before);
 }
 
 TEST_F(MainComponentTest, SurfaceKeysFollowTheConsoleModelAndTheWindowsMarks)
