@@ -18,6 +18,38 @@ set(ZARN_JUCE_SETTINGS
     JUCE_STRICT_REFCOUNTEDPOINTER=1
     JUCE_SILENCE_XCODE_15_LINKER_WARNING=1)
 
+# The toolkit's Linux window keeps a timer at the display rate for every window, even when nothing is to be painted,
+# so an idle editor would wake about a hundred times a second. juce_gui_basics is compiled from a copy of the module
+# with cmake/juce/linux-idle-vblank.patch applied: the timer stops once a window is idle and restarts on the next
+# repaint request or vblank listener.
+find_program(ZARN_PATCH patch REQUIRED)
+set(ZARN_JUCE_PATCHED "${CMAKE_BINARY_DIR}/juce_patched")
+set(ZARN_JUCE_PATCH "${CMAKE_CURRENT_LIST_DIR}/juce/linux-idle-vblank.patch")
+set(ZARN_JUCE_PATCHED_FILES native/juce_linux_Windowing.cpp windows/juce_VBlankAttachement.cpp)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${ZARN_JUCE_PATCH}")
+# Unchanged files keep their time stamps and the patched ones are rewritten only when their text changes, so a new
+# configure run does not recompile the module.
+file(COPY "${JUCE_MODULES_DIR}/juce_gui_basics" DESTINATION "${ZARN_JUCE_PATCHED}"
+    PATTERN juce_linux_Windowing.cpp EXCLUDE
+    PATTERN juce_VBlankAttachement.cpp EXCLUDE)
+set(staging "${ZARN_JUCE_PATCHED}/staging")
+file(REMOVE_RECURSE "${staging}")
+foreach(file IN LISTS ZARN_JUCE_PATCHED_FILES)
+    configure_file("${JUCE_MODULES_DIR}/juce_gui_basics/${file}" "${staging}/${file}" COPYONLY)
+endforeach()
+execute_process(COMMAND "${ZARN_PATCH}" --quiet --forward -p1 -i "${ZARN_JUCE_PATCH}"
+    WORKING_DIRECTORY "${staging}" RESULT_VARIABLE patch_result)
+if(NOT patch_result EQUAL 0)
+    message(FATAL_ERROR "${ZARN_JUCE_PATCH} does not apply to ${JUCE_MODULES_DIR}/juce_gui_basics")
+endif()
+foreach(file IN LISTS ZARN_JUCE_PATCHED_FILES)
+    configure_file("${staging}/${file}" "${ZARN_JUCE_PATCHED}/juce_gui_basics/${file}" COPYONLY)
+endforeach()
+file(REMOVE_RECURSE "${staging}")
+get_target_property(gui_basics_sources juce_gui_basics INTERFACE_SOURCES)
+list(TRANSFORM gui_basics_sources REPLACE "^${JUCE_MODULES_DIR}/juce_gui_basics/" "${ZARN_JUCE_PATCHED}/juce_gui_basics/")
+set_property(TARGET juce_gui_basics PROPERTY INTERFACE_SOURCES "${gui_basics_sources}")
+
 add_library(zarn_juce STATIC)
 
 target_link_libraries(zarn_juce

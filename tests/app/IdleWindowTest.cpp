@@ -1,0 +1,67 @@
+// An idle window lets the toolkit's timer thread sleep, and still paints at once when asked to.
+#include "support/TestEnvironment.h"
+#include "support/ThreadWakeups.h"
+
+#include <gtest/gtest.h>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace
+{
+struct CountingComponent : juce::Component
+{
+    int paints = 0;
+    void paint(juce::Graphics& g) override
+    {
+        ++paints;
+        g.fillAll(juce::Colours::darkgrey);
+    }
+};
+
+class IdleWindowTest : public ::testing::Test
+{
+protected:
+    IdleWindowTest()
+    {
+        content.setBounds(100, 100, 300, 200);
+        content.addToDesktop(juce::ComponentPeer::windowIsTemporary);
+        content.setVisible(true);
+    }
+
+    // The window paints once; its back buffer is released three seconds after the last paint.
+    void waitUntilIdle()
+    {
+        ASSERT_TRUE(zarn::test::pumpMessagesUntil([this] { return content.paints > 0; }, 5000));
+        zarn::test::pumpMessages(3500);
+    }
+
+    static int64_t timerWakeupsDuring(int ms)
+    {
+        const auto before = zarn::test::threadCounters();
+        zarn::test::pumpMessages(ms);
+        const auto after = zarn::test::countersSince(before, zarn::test::threadCounters());
+        return after.count("JUCE Timer") != 0 ? after.at("JUCE Timer").wakeups : 0;
+    }
+
+    CountingComponent content;
+};
+} // namespace
+
+TEST_F(IdleWindowTest, SleepsOnceNothingIsLeftToPaintAndPaintsARepaintRequestAtOnce)
+{
+    waitUntilIdle();
+    // At the display rate the timer thread would wake at least 60 times in this second (twice per vblank); left
+    // alone, it only looks at its clock every 100 ms.
+    EXPECT_LT(timerWakeupsDuring(1000), 30);
+
+    const int before = content.paints;
+    content.repaint();
+    EXPECT_TRUE(zarn::test::pumpMessagesUntil([&] { return content.paints > before; }, 500));
+}
+
+TEST_F(IdleWindowTest, AVBlankListenerAttachedWhileIdleIsCalled)
+{
+    waitUntilIdle();
+    int calls = 0;
+    juce::VBlankAttachment attachment(&content, [&calls] { ++calls; });
+    EXPECT_TRUE(zarn::test::pumpMessagesUntil([&] { return calls >= 3; }, 500));
+}
