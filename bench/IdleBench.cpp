@@ -10,7 +10,8 @@
 
 namespace
 {
-constexpr int settleMs = 2000;
+// A window keeps its display-rate timer for three seconds after its last paint; idle starts after that.
+constexpr int settleMs = 5000;
 constexpr int measureMs = 5000;
 
 // The program started with HOME in a folder of its own, left alone for a while once its window shows, then measured

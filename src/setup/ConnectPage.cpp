@@ -120,6 +120,22 @@ std::unique_ptr<gui_modules::TxtButton> key(int w, int h, const char* caption)
     button->setTextColours(juce::Colour(0xff000000), juce::Colour(captionOff));
     return button;
 }
+/** Calls back when the page starts or stops showing, through its own visibility or an ancestor's. */
+class ShowingWatcher : public juce::ComponentMovementWatcher
+{
+public:
+    ShowingWatcher(juce::Component& page, std::function<void()> changedIn)
+        : juce::ComponentMovementWatcher(&page), changed(std::move(changedIn))
+    {
+    }
+
+    void componentMovedOrResized(bool, bool) override {}
+    void componentPeerChanged() override { changed(); }
+    void componentVisibilityChanged() override { changed(); }
+
+private:
+    std::function<void()> changed;
+};
 } // namespace
 
 ConnectPage::ConnectPage(ProbeSender sender)
@@ -130,6 +146,7 @@ ConnectPage::ConnectPage(ProbeSender sender)
     if (!sendProbe)
         sendProbe = [](const juce::String& address) { linkSendDiscovery(address.toRawUTF8()); };
     buildWidgets();
+    showingWatcher = std::make_unique<ShowingWatcher>(*this, [this] { showingChanged(); });
 
     auto* sysconfig = getSystemConfig();
     ncl::Cnode* watched[] = {network->status,
@@ -151,9 +168,41 @@ ConnectPage::ConnectPage(ProbeSender sender)
 ConnectPage::~ConnectPage()
 {
     stopTimer();
+    showingWatcher.reset();
     for (auto& listener : listeners)
         listener.reset();
     table->setModel(nullptr);
+}
+
+// A text editor makes the toolkit poll the pointer ten times a second and blink its caret for as long as it lives,
+// even on a hidden page; the page is built at start-up and mostly hidden, so its address box lives only while the
+// page shows. The text stays in fixedIp: a box about to go commits what was typed, as a loss of focus would.
+void ConnectPage::showingChanged()
+{
+    if (isShowing())
+        getAddressBox();
+    else if (addressBox != nullptr)
+    {
+        addressBox->commitText();
+        addressBox.reset();
+    }
+}
+
+gui_modules::Textbox& ConnectPage::getAddressBox()
+{
+    if (addressBox == nullptr)
+    {
+        addressBox = std::make_unique<gui_modules::Textbox>(240, 28, &fixedIp);
+        addressBox->setReadOnly(false);
+        addressBox->setFont(gui_modules::arialFont(20.0f));
+        addressBox->setInputRestrictions(15, "0123456789.");
+        addressBox->setSelectAllWhenFocused(true);
+        addressBox->setTooltip("\"xxx.xxx.xxx.xxx\"");
+        addressBox->addListener(this);
+        addressBox->setTopLeftPosition(20, 346);
+        addAndMakeVisible(*addressBox);
+    }
+    return *addressBox;
 }
 
 void ConnectPage::buildWidgets()
@@ -167,7 +216,6 @@ void ConnectPage::buildWidgets()
     table = std::make_unique<juce::TableListBox>("device list table", this);
     rescanButton = key(80, 28, "RESCAN");
     manualLabel = label(380, 36, 20.0f, grey6, "MANUAL IP ADDRESS", centred);
-    addressBox = std::make_unique<gui_modules::Textbox>(240, 28, &fixedIp);
     scanButton = key(80, 28, "SCAN");
     connectLabel = label(420, 36, 20.0f, grey6, "CONNECT AND SYNCHRONIZE", centred);
     connectButton = key(148, 36, "CONNECT");
@@ -199,15 +247,15 @@ void ConnectPage::buildWidgets()
         hostLabel = label(130, 20, 16.0f, grey6, "0.0.0.0", left);
 
     for (juce::Component* c : {(juce::Component*) selectConsoleLabel.get(), (juce::Component*) table.get(),
-                               (juce::Component*) rescanButton.get(),       (juce::Component*) manualLabel.get(),
-                               (juce::Component*) addressBox.get(),         (juce::Component*) scanButton.get(),
-                               (juce::Component*) connectLabel.get(),       (juce::Component*) connectButton.get(),
-                               (juce::Component*) syncButton.get(),         (juce::Component*) autoConnectLabel.get(),
-                               (juce::Component*) autoSyncLabel.get(),      (juce::Component*) autoConnectSwitch.get(),
-                               (juce::Component*) autoSyncSwitch.get(),     (juce::Component*) informationLabel.get(),
-                               (juce::Component*) directionLabel.get(),     (juce::Component*) directionSwitch.get(),
-                               (juce::Component*) modelLabel.get(),         (juce::Component*) modelButton.get(),
-                               (juce::Component*) computerLabel.get(),      (juce::Component*) addressesLabel.get()})
+                               (juce::Component*) rescanButton.get(), (juce::Component*) manualLabel.get(),
+                               (juce::Component*) scanButton.get(), (juce::Component*) connectLabel.get(),
+                               (juce::Component*) connectButton.get(), (juce::Component*) syncButton.get(),
+                               (juce::Component*) autoConnectLabel.get(), (juce::Component*) autoSyncLabel.get(),
+                               (juce::Component*) autoConnectSwitch.get(), (juce::Component*) autoSyncSwitch.get(),
+                               (juce::Component*) informationLabel.get(), (juce::Component*) directionLabel.get(),
+                               (juce::Component*) directionSwitch.get(), (juce::Component*) modelLabel.get(),
+                               (juce::Component*) modelButton.get(), (juce::Component*) computerLabel.get(),
+                               (juce::Component*) addressesLabel.get()})
         addAndMakeVisible(c);
     for (juce::Component* c : {(juce::Component*) nameCaption.get(), (juce::Component*) ipCaption.get(),
                                (juce::Component*) firmwareCaption.get(), (juce::Component*) nameValue.get(),
@@ -230,13 +278,6 @@ void ConnectPage::buildWidgets()
     table->setColour(juce::ListBox::backgroundColourId, paletteColour(gui_modules::grey2));
     table->setColour(juce::ListBox::textColourId, juce::Colour(0xfff0f0f0));
     header.setColour(juce::TableHeaderComponent::textColourId, paletteColour(gui_modules::grey0));
-
-    addressBox->setReadOnly(false);
-    addressBox->setFont(gui_modules::arialFont(20.0f));
-    addressBox->setInputRestrictions(15, "0123456789.");
-    addressBox->setSelectAllWhenFocused(true);
-    addressBox->setTooltip("\"xxx.xxx.xxx.xxx\"");
-    addressBox->addListener(this);
 
     for (auto* button : {rescanButton.get(), scanButton.get(), connectButton.get(), syncButton.get()})
         button->addListener(this);
@@ -525,7 +566,7 @@ void ConnectPage::buttonClicked(juce::Button* button)
     if (button == rescanButton.get())
         rescan();
     else if (button == scanButton.get())
-        sendProbe(addressBox->getText());
+        sendProbe(getAddressBox().getText());
     else if (button == connectButton.get())
     {
         if (isOnline())
@@ -950,7 +991,8 @@ void ConnectPage::resized()
     table->setBounds(4, 52, 372, 224);
     rescanButton->setTopLeftPosition(280, 10);
     manualLabel->setTopLeftPosition(4, 288);
-    addressBox->setTopLeftPosition(20, 346);
+    if (addressBox != nullptr)
+        addressBox->setTopLeftPosition(20, 346);
     scanButton->setTopLeftPosition(280, 346);
     connectLabel->setTopLeftPosition(388, 6);
     connectButton->setTopLeftPosition(420, 64);

@@ -122,13 +122,16 @@ public:
     gui_modules::TxtButton& getSyncButton() { return *syncButton; }
     gui_modules::TxtButton& getRescanButton() { return *rescanButton; }
     gui_modules::TxtButton& getScanButton() { return *scanButton; }
-    gui_modules::Textbox& getAddressBox() { return *addressBox; }
+    /** The address box exists only while the page shows (see showingChanged); asking for it makes it. */
+    gui_modules::Textbox& getAddressBox();
+    bool hasAddressBox() const { return addressBox != nullptr; }
     gui_modules::MultiButton& getModelButton() { return *modelButton; }
     gui_modules::TextLabel& getFirmwareValue() { return *firmwareValue; }
     bool isQuestionOpen() const { return openQuestions > 0; }
 
 private:
     void buildWidgets();
+    void showingChanged();
     void refreshTable();
     juce::XmlElement* findDevice(const juce::String& ip) const;
     juce::XmlElement* rowElement(int row) const;
@@ -179,6 +182,7 @@ private:
     std::unique_ptr<gui_modules::MultiButton> modelButton;
 
     std::array<std::unique_ptr<ncl::Clistener>, 8> listeners;
+    std::unique_ptr<juce::ComponentMovementWatcher> showingWatcher;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(ConnectPage)
 };

@@ -236,3 +236,29 @@ TEST_F(ConnectPageTest, ALostLinkAsksWhetherToReconnectThenSearchesAgain)
         EXPECT_STREQ(network->version->getText(false), "-");
     }
 }
+
+TEST_F(ConnectPageTest, TheAddressBoxLivesOnlyWhileThePageShowsAndKeepsItsAddress)
+{
+    // A live text editor makes the toolkit poll the pointer; a hidden page must not keep one.
+    auto& connect = makePage();
+    EXPECT_FALSE(connect.hasAddressBox());
+    juce::Component window;
+    window.setBounds(0, 0, 1300, 500);
+    window.addChildComponent(connect);
+    window.addToDesktop(0);
+    window.setVisible(true);
+    connect.setVisible(true);
+    ASSERT_TRUE(connect.hasAddressBox());
+    EXPECT_EQ(connect.getAddressBox().getPosition(), juce::Point<int>(20, 346));
+
+    // Typed, then the page's parent hides: the address comes back with the page.
+    connect.getAddressBox().setText("10.0.0.42");
+    window.setVisible(false);
+    EXPECT_FALSE(connect.hasAddressBox());
+    window.setVisible(true);
+    ASSERT_TRUE(connect.hasAddressBox());
+    EXPECT_EQ(connect.getAddressBox().getText(), "10.0.0.42");
+
+    window.removeChildComponent(&connect);
+    EXPECT_FALSE(connect.hasAddressBox());
+}
