@@ -254,7 +254,8 @@ MainComponent::MainComponent(juce::DocumentWindow& owner) : ownerWindow(owner)
     foldButton.toFront(false);
     keymapComponent = std::make_unique<KeymapComponent>(*this);
     addChildComponent(*keymapComponent);
-    channelSection->toFront(false);
+    // The stored page decides from the start which view shows and whether the section stands in front.
+    channelSection->listenCallback(ChannelSection::pageTag, nullptr);
 
     if (auto* commands = ZARNEditApplication::findCommandManager())
         addKeyListener(commands->getKeyMappings());

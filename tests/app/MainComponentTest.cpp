@@ -138,6 +138,21 @@ TEST_F(MainComponentTest, EachPageShowsItsViewLitKeyAndHighlightedRow)
     }
 }
 
+TEST_F(MainComponentTest, ANewMainComponentOpensOnTheStoredPage)
+{
+    // The stored page decides, from the first paint, which view shows and whether the section stands behind.
+    for (const int p : {(int) mixviewPage, (int) setupPage, 0})
+    {
+        setPage(p);
+        main = std::make_unique<MainComponent>(window);
+        section = &main->getChannelSection();
+        const auto& row = pageRow(p);
+        EXPECT_EQ(shownView(), row.view) << p;
+        EXPECT_EQ(litButton(), row.litButton) << p;
+        EXPECT_EQ(main->getIndexOfChildComponent(section) == 0, p == mixviewPage) << p;
+    }
+}
+
 TEST_F(MainComponentTest, PageKeysRememberThePreviousPageAndHomeOnHomeStaysHome)
 {
     auto& home = section->getPageButton(homeButton);
