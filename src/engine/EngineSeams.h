@@ -11,6 +11,7 @@ class CaudioEngine;
     | seam                        | declared in                 | provider                                          |
     |-----------------------------|-----------------------------|---------------------------------------------------|
     | ncl::connectionSeam         | ncl/Cpar.h                  | the editor-local control engine's connected flag   |
+    | ae::editorPreferencesSeam   | ae/EditorPreferences.h      | the editor-local control engine's preferences      |
     | ae::exclusiveSoloSeam       | models/ExclusiveSolo.h      | the solo configuration of the switch's own tree    |
     | ae::meterSubscriptionSeam   | models/MeterSubscription.h  | the console link's meter subscription              |
     | ae::fxSourceLinkSeam        | models/fx/Cfxunit.h         | the I/O node of the unit's own tree                |

@@ -9,6 +9,7 @@
 #include "ae/Csysconfig.h"
 #include "ce/CcontrolEngine.h"
 #include "docs/AppDataFiles.h"
+#include "engine/AudioEngineTree.h"
 #include "engine/EngineSeams.h"
 #include "engine/FactoryDocuments.h"
 #include "link/Link.h"

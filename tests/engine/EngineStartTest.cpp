@@ -4,7 +4,9 @@
 #include "ae/CaudioEngine.h"
 #include "ae/Cchannel.h"
 #include "ae/Cglobals.h"
+#include "ae/Cio.h"
 #include "ae/Csysconfig.h"
+#include "ae/EditorPreferences.h"
 #include "ce/CcontrolEngine.h"
 #include "ce/ConsoleStateQuery.h"
 #include "ce/MidiFaderPort.h"
@@ -218,6 +220,18 @@ TEST_F(EngineStartTest, EverySeamIsInstalledAndServesTheRealTrees)
     local->setConnected(true);
     EXPECT_TRUE(ncl::isEditorConnected());
     local->setConnected(false);
+
+    // The processing side follows the editor-local preferences and the mirror's mute-group override.
+    EXPECT_TRUE(ae::editorPreferencesSeam.isInstalled());
+    EXPECT_TRUE(ae::Cio::isFullSize());
+    local->localPrefs->consoleModel->setIndex(modelRack);
+    EXPECT_FALSE(ae::Cio::isFullSize());
+    local->localPrefs->consoleModel->setIndex(modelFull);
+    EXPECT_FALSE(ae::reducesMeters());
+    local->localPrefs->reduceMeter->setIndex(1);
+    EXPECT_TRUE(ae::reducesMeters());
+    local->localPrefs->reduceMeter->setIndex(0);
+    EXPECT_EQ(audioEngine->muteGroupOverride, audioEngine->controlEngine->config->muteOverride);
 
     // The meter getters of the strips and of the dynamics nodes reach the link's subscription.
     int left = 0, right = 0;
