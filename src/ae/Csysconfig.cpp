@@ -2,6 +2,7 @@
 #include "ae/Csysconfig.h"
 
 #include "docs/AppDataFiles.h"
+#include "driver/BuildVersion.h"
 
 #include <cstring>
 

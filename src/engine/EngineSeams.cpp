@@ -21,6 +21,8 @@
 #include "models/MidiFeedback.h"
 #include "models/fx/Cfx.h"
 #include "models/fx/Cfxunit.h"
+#include "surface/ConsoleMidiMixing.h"
+#include "surface/ConsoleUserControlTargets.h"
 
 namespace
 {
@@ -131,6 +133,8 @@ private:
 
     CaudioEngine& engine;
     ae::IoFxSourceLinks fxSourceLinks;
+    sfc::ConsoleMidiMixing midiMixing;
+    sfc::ConsoleUserControlTargets userControlTargets;
 
     // Last, so that they go first: the providers above stay whole while installed.
     const ncl::ScopedSeam<ncl::ConnectionState> connection{ncl::connectionSeam, this};
@@ -141,6 +145,8 @@ private:
     const ncl::ScopedSeam<ce::ConsoleStateQuery> consoleState{ce::consoleStateSeam, this};
     const ncl::ScopedSeam<ae::MidiFeedback> midiFeedback{ae::midiFeedbackSeam, localMidiEngine()};
     const ncl::ScopedSeam<ce::MidiFaderPort> midiFaderPort{ce::midiFaderPortSeam, localMidiEngine()};
+    const ncl::ScopedSeam<ce::MidiMixing> mixing{ce::midiMixingSeam, &midiMixing};
+    const ncl::ScopedSeam<ce::UserControlTargets> userTargets{ce::userControlTargetSeam, &userControlTargets};
 };
 
 EngineSeams::EngineSeams(CaudioEngine& engine) : providers(std::make_unique<Providers>(engine)) {}

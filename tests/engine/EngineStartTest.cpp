@@ -11,6 +11,8 @@
 #include "ce/ConsoleStateQuery.h"
 #include "ce/MidiFaderPort.h"
 #include "ce/midi/Cmidiengine.h"
+#include "ce/midi/MidiMixing.h"
+#include "ce/user/UserControlTargets.h"
 #include "link/Link.h"
 #include "link/MeterHandler.h"
 #include "models/ExclusiveSolo.h"
@@ -213,6 +215,13 @@ TEST_F(EngineStartTest, EverySeamIsInstalledAndServesTheRealTrees)
     // The MIDI seams are served by the editor-local MIDI engine.
     EXPECT_EQ(ae::midiFeedbackSeam.get(), CcontrolEngine::getLocal()->midiEngine);
     EXPECT_EQ(ce::midiFaderPortSeam.get(), CcontrolEngine::getLocal()->midiEngine);
+    // The MIDI engine and the user controls reach the program's trees through the surface layer.
+    ASSERT_TRUE(ce::midiMixingSeam.isInstalled());
+    ASSERT_TRUE(ce::userControlTargetSeam.isInstalled());
+    audioEngine->strips[3]->mute->setIndex(1);
+    EXPECT_EQ(ce::midiMixingSeam.get()->getValue(ce::midiStripMute, 3), 127);
+    audioEngine->strips[3]->mute->setIndex(0);
+    EXPECT_STREQ(ce::userControlTargetSeam.get()->getStripLabel(40), audioEngine->auxes[0]->getLabel());
 
     // The parameters' echo rule follows the editor-local engine's connected flag.
     auto* local = CcontrolEngine::getLocal();
