@@ -3,6 +3,7 @@
 #include "ae/CaudioEngine.h"
 #include "ae/Cchannel.h"
 #include "ae/CdummyAudioEngine.h"
+#include "engine/AudioEngineTree.h"
 #include "models/dynamics/Cdynamics.h"
 
 #include <benchmark/benchmark.h>
@@ -55,7 +56,7 @@ void BM_BuildTree(benchmark::State& state)
     EngineBenchEnvironment env;
     for (auto _ : state)
     {
-        auto engine = std::make_unique<CaudioEngine>();
+        auto engine = makeAudioEngine();
         benchmark::DoNotOptimize(engine.get());
         state.PauseTiming();
         engine.reset();
@@ -71,7 +72,7 @@ void BM_StartTree(benchmark::State& state)
     for (auto _ : state)
     {
         state.PauseTiming();
-        auto engine = std::make_unique<CaudioEngine>();
+        auto engine = makeAudioEngine();
         state.ResumeTiming();
         engine->start();
         state.PauseTiming();
@@ -91,7 +92,7 @@ void runResetAndDrain(benchmark::State& state, void (*prepare)(CaudioEngine&))
     for (auto _ : state)
     {
         state.PauseTiming();
-        auto engine = std::make_unique<CaudioEngine>();
+        auto engine = makeAudioEngine();
         engine->start();
         if (prepare != nullptr)
         {

@@ -7,6 +7,7 @@
 #include "ae/Cmoncfg.h"
 #include "ae/Crtacfg.h"
 #include "ce/CcontrolEngine.h"
+#include "engine/AudioEngineTree.h"
 #include "gui_modules/DynEqGraph.h"
 #include "gui_modules/EqGraph.h"
 #include "gui_modules/Palette.h"
@@ -30,7 +31,7 @@ struct GraphBenchEnvironment
         gui_modules::setPaletteGamma(1.0f);
         previousDriver = audioEngineDriver;
         audioEngineDriver = &driver;
-        engine = std::make_unique<CaudioEngine>();
+        engine = makeAudioEngine();
         audioEngine = engine.get();
         engine->start();
         engine->execText("@");

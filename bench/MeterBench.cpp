@@ -5,6 +5,7 @@
 #include "ae/CaudioEngine.h"
 #include "ae/Cchannel.h"
 #include "ae/CdummyAudioEngine.h"
+#include "engine/AudioEngineTree.h"
 #include "gui_modules/Meter.h"
 #include "gui_modules/Palette.h"
 #include "link/Link.h"
@@ -35,7 +36,7 @@ struct MeterRig
         zarn::test::internWindowManagerAtoms();
         previousDriver = audioEngineDriver;
         audioEngineDriver = &driver;
-        engine = std::make_unique<CaudioEngine>();
+        engine = makeAudioEngine();
         engine->start();
         engine->execText("@");
         engine->waitIdle();

@@ -3,6 +3,7 @@
 #include "ae/CaudioEngine.h"
 #include "ae/Cchannel.h"
 #include "ae/CdummyAudioEngine.h"
+#include "engine/AudioEngineTree.h"
 #include "gui_modules/Palette.h"
 #include "models/eq/Cequalizer.h"
 #include "ncl/Cpar.h"
@@ -25,7 +26,7 @@ struct StripRig
     {
         previousDriver = audioEngineDriver;
         audioEngineDriver = &driver;
-        engine = std::make_unique<CaudioEngine>();
+        engine = makeAudioEngine();
         engine->start();
         engine->execText("@");
         engine->waitIdle();

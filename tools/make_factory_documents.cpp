@@ -4,6 +4,7 @@
 #include "ae/CdummyAudioEngine.h"
 #include "ae/Cglobals.h"
 #include "ce/CcontrolEngine.h"
+#include "engine/AudioEngineTree.h"
 #include "engine/FactoryDocuments.h"
 #include "ncl/Console.h"
 #include "ncl/Cstr.h"

@@ -11,7 +11,7 @@
 #include "ae/Crtacfg.h"
 #include "ae/Csolocfg.h"
 #include "ae/Csource.h"
-#include "ce/CcontrolEngine.h"
+#include "ae/EditorPreferences.h"
 #include "models/dynamics/Cdynamics.h"
 #include "models/fx/Cfx.h"
 #include "models/fx/Cfxunit.h"
@@ -183,8 +183,6 @@ void AudioEngineMeterTargets::meterTick()
 
 bool AudioEngineMeterTargets::reduceMeter()
 {
-    const auto* local = engine.localControlEngine;
-    return local != nullptr && local->localPrefs != nullptr && local->localPrefs->reduceMeter != nullptr &&
-           local->localPrefs->reduceMeter->isOn();
+    return reducesMeters();
 }
 } // namespace ae

@@ -16,7 +16,6 @@
 #include "ae/Csolocfg.h"
 #include "ae/Cstat.h"
 #include "ae/Csysconfig.h"
-#include "ce/CcontrolEngine.h"
 #include "driver/CaudioEngineDriver.h"
 #include "models/dspblocks/BusDspTable.h"
 #include "models/dspblocks/ChannelDspTable.h"
@@ -64,7 +63,7 @@ const Readback readbacks[9] = {
 
 } // namespace
 
-CaudioEngine::CaudioEngine() : ncl::Croot("ae")
+CaudioEngine::CaudioEngine(const ControlEngineBuilder& buildControlEngines) : ncl::Croot("ae")
 {
     buildBlocks();
     createDetachedParameters();
@@ -95,9 +94,8 @@ CaudioEngine::CaudioEngine() : ncl::Croot("ae")
     shutdownState = detached.detached<ncl::CparInt>();
     shutdownState->defineInt("SHUT", "SHUTDOWN", 0, 0, 2);
 
-    // The editor-local engine comes first: the mirror's hooks may ask it whether the editor is connected.
-    localControlEngine = detached.make<CcontrolEngine>();
-    controlEngine = b.make<CcontrolEngine>();
+    if (buildControlEngines)
+        buildControlEngines(*this, b, detached);
     globals = b.make<ae::Cglobals>();
 
     wireDriver();
@@ -281,11 +279,6 @@ void CaudioEngine::timerCallback()
         startTimer(tickMs);
     if (audioEngine != nullptr)
         tickTrigger->notifyChange();
-}
-
-void createAudioEngine()
-{
-    audioEngine = new CaudioEngine();
 }
 
 void setExpansionCardNames(const char* clockSourceName, const char* selectorGroupName, const char* inputGroupName)

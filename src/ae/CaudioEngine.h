@@ -2,9 +2,10 @@
 // references, and owns the triggers that drive the GUI's steady refresh.
 //
 // Who calls whom, on which thread, under which lock:
-// - The start-up creates the one instance on the message thread (createAudioEngine) after the engine driver; the
-//   constructor builds the whole tree, registers the driver's read-back areas and starts the tick timer. The tree is
-//   started and reset afterwards by the start-up.
+// - The start-up creates the one instance on the message thread (engine/AudioEngineTree) after the engine driver; the
+//   constructor builds the whole tree, registers the driver's read-back areas and starts the tick timer. The control
+//   engines belong to the layer above: it builds them through the constructor's builder, at their fixed place in the
+//   tree. The tree is started and reset afterwards by the start-up.
 // - The reference tables (strips, groups, blocks) are written only by the constructor and read by every thread
 //   without a lock.
 // - The timer runs on the message thread and notifies the tick trigger; listeners of the triggers hear them on the
@@ -17,6 +18,7 @@
 #include "ncl/Croot.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,6 +28,11 @@ class DspEngineBlock;
 class FxDspBlock;
 class CdummyAudioEngine;
 class CcontrolEngine;
+
+namespace ncl
+{
+class NodeBuilder;
+}
 
 namespace ae
 {
@@ -63,7 +70,17 @@ public:
     static constexpr int firstTickMs = 1000;
     static constexpr int tickMs = 50;
 
-    CaudioEngine();
+    /**
+        Builds the control engines of a root during its construction, at their place among its children: the
+        editor-local one detached through detached, then the console mirror under the root through underRoot; both
+        feed the root's owner list. It fills the root's control-engine members and the plain nodes the tree reads
+        from them.
+    */
+    using ControlEngineBuilder =
+        std::function<void(CaudioEngine& root, ncl::NodeBuilder& underRoot, ncl::NodeBuilder& detached)>;
+
+    /** Without a builder the tree has no control engines (the layer above always gives one). */
+    explicit CaudioEngine(const ControlEngineBuilder& buildControlEngines = nullptr);
     /** Stops the tree threads and the timer before the tree goes. */
     ~CaudioEngine() override;
 
@@ -102,9 +119,12 @@ public:
     ae::Ccards* cards = nullptr;
     ae::Caudioplayer* player = nullptr;
     ae::Caudiorecorder* recorder = nullptr;
-    /** The console mirror "$ctl", and the editor-local control engine (no parent) built just before it. */
+    /** The console mirror "$ctl", and the editor-local control engine (no parent) built just before it; filled by
+        the builder of the layer above and never followed by the tree itself. */
     CcontrolEngine* controlEngine = nullptr;
     CcontrolEngine* localControlEngine = nullptr;
+    /** The mirror's "MUTEGROUP/SIP OVERRIDE", handed over by the builder; null without a mirror. */
+    ncl::Cpar* muteGroupOverride = nullptr;
     ae::Cglobals* globals = nullptr;
 
     std::unique_ptr<ChannelDspTable> channelBlocks;
@@ -145,11 +165,8 @@ private:
     std::vector<std::unique_ptr<FxDspBlock>> ownedFxBlocks;
 };
 
-/** The one audio-engine root; null until createAudioEngine has run. */
+/** The one audio-engine root of the program; null until the start-up has created it. */
 extern CaudioEngine* audioEngine;
-
-/** Creates the audio-engine root and stores it in audioEngine; called once by the start-up, after the driver. */
-void createAudioEngine();
 
 /**
     Names the expansion card in the shared name tables: the clock source's long name (when not null) and the source

@@ -11,7 +11,6 @@
 #include "ae/Ctalkback.h"
 #include "ae/Dorvik.h"
 #include "ae/SourceLookup.h"
-#include "ce/CcontrolEngine.h"
 #include "models/MidiFeedback.h"
 #include "models/dspblocks/BusDspTable.h"
 #include "models/dspblocks/ChannelDspTable.h"
@@ -47,8 +46,7 @@ bool followsMainOne(CaudioEngine& engine, const Cchannel& strip)
 /** The console-mirror control engine's "MUTEGROUP/SIP OVERRIDE". */
 bool muteOverrideEnabled(CaudioEngine& engine)
 {
-    const auto* ctl = engine.controlEngine;
-    return ctl != nullptr && ctl->config != nullptr && ctl->config->muteOverride->isOn();
+    return engine.muteGroupOverride != nullptr && engine.muteGroupOverride->isOn();
 }
 } // namespace
 

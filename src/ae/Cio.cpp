@@ -7,7 +7,7 @@
 #include "ae/Cchinput.h"
 #include "ae/Ciooutnode.h"
 #include "ae/Csource.h"
-#include "ce/CcontrolEngine.h"
+#include "ae/EditorPreferences.h"
 #include "driver/CaudioEngineDriver.h"
 #include "models/MeterSubscription.h"
 #include "models/fx/Cfx.h"
@@ -79,8 +79,7 @@ int Cio::outputExists[outputGroupCount] = {8, 8, 48, 48, 48, 32, 48, 64, 64, 4, 
 
 bool Cio::isFullSize()
 {
-    const auto* local = CcontrolEngine::getLocal();
-    return local == nullptr || local->localPrefs == nullptr || local->localPrefs->consoleModel->getIndex() == 0;
+    return isFullSizeConsole();
 }
 
 int Cio::offSignal()

@@ -1,7 +1,8 @@
 // The system configuration node "$syscfg" and its copy on the PC, the persistent configuration file.
 #include "ae/Csysconfig.h"
 
-#include "ce/AppDataFiles.h"
+#include "docs/AppDataFiles.h"
+#include "driver/BuildVersion.h"
 
 #include <cstring>
 

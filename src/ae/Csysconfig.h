@@ -21,8 +21,6 @@ class Csysconfig : public ncl::Cnode
 public:
     static constexpr int fileCapacity = 4096;
     static constexpr int spareIntCount = 12;
-    /** The build's version text: "$firmware" starts with it and the MIDI remote channel reports it. */
-    static constexpr const char* buildVersion = "VERSION_FULL";
 
     /** Built without a parent; the audio-engine root adds it as its third child. */
     Csysconfig();

@@ -2,7 +2,7 @@
 #include "app/KeyMappingsFile.h"
 
 #include "app/MainComponent.h"
-#include "ce/AppDataFiles.h"
+#include "docs/AppDataFiles.h"
 #include "docs/FileBytes.h"
 
 juce::File keyMappingsFile()

@@ -46,13 +46,13 @@ template <typename Fn> void onMessageThread(Fn&& fn)
 
 LibraryAlerts::LibraryAlerts()
 {
-    library::setLibraryFeedback(this);
+    library::libraryFeedbackSeam.install(this);
 }
 
 LibraryAlerts::~LibraryAlerts()
 {
-    if (&library::getLibraryFeedback() == this)
-        library::setLibraryFeedback(nullptr);
+    if (library::libraryFeedbackSeam.get() == this)
+        library::libraryFeedbackSeam.install(nullptr);
     holdBusy(false);
 }
 

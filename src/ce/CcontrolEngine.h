@@ -21,10 +21,11 @@ class Cstatestorage;
 }
 
 /**
-    Two instances exist for a run, both built by the audio-engine root: first the editor-local one (no parent, so its
-    tree has no root: its changes reach listeners and the child-changed hooks, never the tree threads or the console),
-    then the console mirror "$ctl" under the root (indexed by path hash, sent over the link, child-updated hooks on
-    the update thread). Each registers itself in a process-wide pointer while it lives.
+    Two instances exist for a run, both built with the audio-engine root (engine/AudioEngineTree): first the
+    editor-local one (no parent, so its tree has no root: its changes reach listeners and the child-changed hooks,
+    never the tree threads or the console), then the console mirror "$ctl" under the root (indexed by path hash, sent
+    over the link, child-updated hooks on the update thread). Each registers itself in a process-wide pointer while
+    it lives.
 
     Only the editor-local engine owns "_guiprefs", "_local", the connected flag (which the parameters' read-only echo
     rule asks through ncl::connectionSeam), the 100 ms tick and the state storage. Its MIDI engine provides the MIDI

@@ -2,7 +2,7 @@
 // and the show-navigation commands.
 #include "ce/Clibrary.h"
 
-#include "library/FileTypes.h"
+#include "docs/LibraryFileTypes.h"
 #include "ncl/Croot.h"
 
 #include <algorithm>

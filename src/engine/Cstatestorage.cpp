@@ -1,8 +1,8 @@
 // The state-storage thread: every few seconds a snapshot of the three trees into one of four rotating slot files.
 #include "engine/Cstatestorage.h"
 
-#include "ce/AppDataFiles.h"
 #include "ce/CcontrolEngine.h"
+#include "docs/AppDataFiles.h"
 #include "ncl/Console.h"
 #include "ncl/Cpar.h"
 

@@ -10,6 +10,7 @@
 #include "ae/Cio.h"
 #include "ae/CparTag.h"
 #include "ae/Csolocfg.h"
+#include "ae/EditorPreferences.h"
 #include "ce/CcontrolEngine.h"
 #include "ce/ConsoleStateQuery.h"
 #include "ce/MidiFaderPort.h"
@@ -20,6 +21,8 @@
 #include "models/MidiFeedback.h"
 #include "models/fx/Cfx.h"
 #include "models/fx/Cfxunit.h"
+#include "surface/ConsoleMidiMixing.h"
+#include "surface/ConsoleUserControlTargets.h"
 
 namespace
 {
@@ -30,6 +33,7 @@ bool isOn(const ncl::Cpar* p)
 } // namespace
 
 class EngineSeams::Providers : public ncl::ConnectionState,
+                               public ae::EditorPreferences,
                                public ae::ExclusiveSolo,
                                public ae::MeterSubscription,
                                public ce::ConsoleStateQuery
@@ -41,6 +45,18 @@ public:
     {
         const auto* local = engine.localControlEngine;
         return local != nullptr && local->isConnected();
+    }
+
+    bool isFullSizeConsole() const override
+    {
+        const auto* prefs = localPreferences();
+        return prefs == nullptr || prefs->consoleModel->getIndex() == modelFull;
+    }
+
+    bool reducesMeters() const override
+    {
+        const auto* prefs = localPreferences();
+        return prefs != nullptr && prefs->reduceMeter != nullptr && prefs->reduceMeter->isOn();
     }
 
     void setExclusiveSolo(ncl::Cpar* soloSwitch) override
@@ -105,6 +121,11 @@ public:
 private:
     static bool isStrip(int strip) { return strip >= 0 && strip < CaudioEngine::stripCount; }
 
+    const Clocalprefs* localPreferences() const
+    {
+        return engine.localControlEngine != nullptr ? engine.localControlEngine->localPrefs : nullptr;
+    }
+
     ce::Cmidiengine* localMidiEngine() const
     {
         return engine.localControlEngine != nullptr ? engine.localControlEngine->midiEngine : nullptr;
@@ -112,15 +133,20 @@ private:
 
     CaudioEngine& engine;
     ae::IoFxSourceLinks fxSourceLinks;
+    sfc::ConsoleMidiMixing midiMixing;
+    sfc::ConsoleUserControlTargets userControlTargets;
 
     // Last, so that they go first: the providers above stay whole while installed.
     const ncl::ScopedSeam<ncl::ConnectionState> connection{ncl::connectionSeam, this};
+    const ncl::ScopedSeam<ae::EditorPreferences> preferences{ae::editorPreferencesSeam, this};
     const ncl::ScopedSeam<ae::ExclusiveSolo> exclusiveSolo{ae::exclusiveSoloSeam, this};
     const ncl::ScopedSeam<ae::MeterSubscription> meters{ae::meterSubscriptionSeam, this};
     const ncl::ScopedSeam<ae::FxSourceLinks> fxLinks{ae::fxSourceLinkSeam, &fxSourceLinks};
     const ncl::ScopedSeam<ce::ConsoleStateQuery> consoleState{ce::consoleStateSeam, this};
     const ncl::ScopedSeam<ae::MidiFeedback> midiFeedback{ae::midiFeedbackSeam, localMidiEngine()};
     const ncl::ScopedSeam<ce::MidiFaderPort> midiFaderPort{ce::midiFaderPortSeam, localMidiEngine()};
+    const ncl::ScopedSeam<ce::MidiMixing> mixing{ce::midiMixingSeam, &midiMixing};
+    const ncl::ScopedSeam<ce::UserControlTargets> userTargets{ce::userControlTargetSeam, &userControlTargets};
 };
 
 EngineSeams::EngineSeams(CaudioEngine& engine) : providers(std::make_unique<Providers>(engine)) {}

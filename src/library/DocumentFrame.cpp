@@ -1,11 +1,11 @@
 // The frame every library document shares: kinds and limits, header, version rule, reading and writing files.
 #include "library/DocumentFrame.h"
 
+#include "ae/CaudioEngine.h"
 #include "ae/Csysconfig.h"
 #include "ce/CcontrolEngine.h"
 #include "docs/FileBytes.h"
 #include "driver/CaudioEngineDriver.h"
-#include "engine/EngineStart.h"
 #include "library/LibraryFeedback.h"
 #include "library/LibraryFolder.h"
 #include "ncl/Console.h"
@@ -56,10 +56,10 @@ int combineDigits(int first, const char* digits)
     return digits[0] != 0 && isDigit(digits[1]) ? first * 10 + (digits[1] - '0') : first;
 }
 
-/** The console name of "$syscfg", or null before start-up made it. */
+/** The console name of the program's "$syscfg", or null before start-up made it. */
 const char* consoleName()
 {
-    auto* config = getSystemConfig();
+    auto* config = audioEngine != nullptr ? audioEngine->sysconfig : nullptr;
     return config != nullptr ? config->consolename.getString()->getText() : nullptr;
 }
 

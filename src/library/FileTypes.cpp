@@ -1,37 +1,13 @@
-// The library's file-type table and the library window's mode and tab parameters.
+// The library window's mode and tab parameters.
 #include "library/FileTypes.h"
 
 #include "ce/user/CuserControls.h"
 #include "ncl/KeptUntilShutdown.h"
 
-#include <cstring>
-#include <iterator>
 #include <memory>
 
 namespace
 {
-struct FileTypeRow
-{
-    const char* extension;
-    const char* label;
-    uint32_t colour;
-};
-
-// clang-format off
-constexpr FileTypeRow fileTypes[] = {
-    {".snap", "SNAP", 0xfff3a22f},
-    {".wav",  "WAV",  0xff98bb71},
-    {".fx",   "FX",   0xffb87bba},
-    {".snip", "SNIP", 0xffe0b274},
-    {".chn",  "CHN",  0xffe4e08a},
-    {".aux",  "AUX",  0xffe4e08a},
-    {".bus",  "BUS",  0xffe4e08a},
-    {".main", "MAIN", 0xffe4e08a},
-    {".mtx",  "MTX",  0xffe4e08a},
-};
-// clang-format on
-static_assert(std::size(fileTypes) == libraryFileTypeCount, "one row per file type");
-
 std::unique_ptr<ncl::CparInt> makeTabParameter()
 {
     auto parameter = std::make_unique<ncl::CparInt>(nullptr);
@@ -39,26 +15,6 @@ std::unique_ptr<ncl::CparInt> makeTabParameter()
     return parameter;
 }
 } // namespace
-
-const char* libraryFileTypeText(unsigned type, bool label)
-{
-    if (type >= (unsigned) libraryFileTypeCount)
-        return ".";
-    return label ? fileTypes[type].label : fileTypes[type].extension;
-}
-
-uint32_t libraryFileTypeColour(int type)
-{
-    return type >= 0 && type < libraryFileTypeCount ? fileTypes[type].colour : 0;
-}
-
-int findLibraryFileType(const char* label)
-{
-    for (int type = 0; label != nullptr && type < libraryFileTypeCount; ++type)
-        if (std::strcmp(fileTypes[type].label, label) == 0)
-            return type;
-    return -1;
-}
 
 ncl::CparInt& libraryMode()
 {

@@ -29,18 +29,14 @@ public:
 };
 
 ConsoleFeedback consoleFeedback;
-std::atomic<LibraryFeedback*> installed{nullptr};
 std::atomic<int> busyCount{0};
 } // namespace
 
-void setLibraryFeedback(LibraryFeedback* feedback)
-{
-    installed.store(feedback);
-}
+ncl::Seam<LibraryFeedback> libraryFeedbackSeam{"library feedback"};
 
 LibraryFeedback& getLibraryFeedback()
 {
-    auto* feedback = installed.load();
+    auto* feedback = libraryFeedbackSeam.get();
     return feedback != nullptr ? *feedback : consoleFeedback;
 }
 

@@ -2,6 +2,8 @@
 // that the engine runs headless.
 #pragma once
 
+#include "ncl/Seam.h"
+
 namespace library
 {
 /** Kinds of the in-window alert that the library uses (the alert's own numbering). */
@@ -22,8 +24,9 @@ struct Alert
 };
 
 /**
-    What the library needs of the window: the one in-window alert and the busy screen. The GUI installs its own;
-    until it does, a stand-in prints shown alerts on the console stream and keeps the busy screen as a count only.
+    What the library needs of the window: the one in-window alert and the busy screen. The GUI installs its own in
+    libraryFeedbackSeam; until it does, a stand-in prints shown alerts on the console stream and keeps the busy
+    screen as a count only.
 
     Calls come on the thread that runs the load or save: the message thread, or the MIDI input thread when a
     surface recalls a show scene. An implementation that draws hands the call over to the message thread.
@@ -39,8 +42,8 @@ public:
     virtual void setBusyVisible(bool visible) = 0;
 };
 
-/** Installs the window's feedback; null goes back to the console stand-in. The object must outlive its use. */
-void setLibraryFeedback(LibraryFeedback* feedback);
+/** The window's feedback; empty, the console stand-in answers. */
+extern ncl::Seam<LibraryFeedback> libraryFeedbackSeam;
 
 /** The installed feedback, or the console stand-in. */
 LibraryFeedback& getLibraryFeedback();

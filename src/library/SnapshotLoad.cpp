@@ -8,7 +8,6 @@
 #include "ae/Cglobals.h"
 #include "ae/Cgroup.h"
 #include "ce/CcontrolEngine.h"
-#include "docs/SnapshotDocument.h"
 #include "library/ChannelRecall.h"
 #include "library/DocumentApply.h"
 #include "library/DocumentFrame.h"
@@ -17,6 +16,7 @@
 #include "library/LibraryFeedback.h"
 #include "library/ScopeGate.h"
 #include "library/ScopedItems.h"
+#include "library/SnapshotDocument.h"
 #include "library/StripSections.h"
 
 #include <string>

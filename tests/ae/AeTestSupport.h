@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ae/CaudioEngine.h"
+#include "engine/AudioEngineTree.h"
 #include "engine/EngineSeams.h"
 #include "ncl/Console.h"
 #include "ncl/Cstr.h"
@@ -97,7 +98,7 @@ class AudioEngineTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        engine = std::make_unique<CaudioEngine>();
+        engine = makeAudioEngine();
         seams = std::make_unique<EngineSeams>(*engine);
         if (startTree)
         {

@@ -196,7 +196,7 @@ TEST(CaudioEngineTickTest, FirstTickAfterOneSecondThenEvery50Ms)
 {
     ScopedSampleRate rate(48000.0f);
     const auto built = TickRecorder::clock::now();
-    auto engine = std::make_unique<CaudioEngine>();
+    auto engine = makeAudioEngine();
     audioEngine = engine.get();
     TickRecorder ticks;
     engine->tickTrigger->addChangeListener(&ticks);

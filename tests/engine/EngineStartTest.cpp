@@ -4,11 +4,15 @@
 #include "ae/CaudioEngine.h"
 #include "ae/Cchannel.h"
 #include "ae/Cglobals.h"
+#include "ae/Cio.h"
 #include "ae/Csysconfig.h"
+#include "ae/EditorPreferences.h"
 #include "ce/CcontrolEngine.h"
 #include "ce/ConsoleStateQuery.h"
 #include "ce/MidiFaderPort.h"
 #include "ce/midi/Cmidiengine.h"
+#include "ce/midi/MidiMixing.h"
+#include "ce/user/UserControlTargets.h"
 #include "link/Link.h"
 #include "link/MeterHandler.h"
 #include "models/ExclusiveSolo.h"
@@ -211,6 +215,13 @@ TEST_F(EngineStartTest, EverySeamIsInstalledAndServesTheRealTrees)
     // The MIDI seams are served by the editor-local MIDI engine.
     EXPECT_EQ(ae::midiFeedbackSeam.get(), CcontrolEngine::getLocal()->midiEngine);
     EXPECT_EQ(ce::midiFaderPortSeam.get(), CcontrolEngine::getLocal()->midiEngine);
+    // The MIDI engine and the user controls reach the program's trees through the surface layer.
+    ASSERT_TRUE(ce::midiMixingSeam.isInstalled());
+    ASSERT_TRUE(ce::userControlTargetSeam.isInstalled());
+    audioEngine->strips[3]->mute->setIndex(1);
+    EXPECT_EQ(ce::midiMixingSeam.get()->getValue(ce::midiStripMute, 3), 127);
+    audioEngine->strips[3]->mute->setIndex(0);
+    EXPECT_STREQ(ce::userControlTargetSeam.get()->getStripLabel(40), audioEngine->auxes[0]->getLabel());
 
     // The parameters' echo rule follows the editor-local engine's connected flag.
     auto* local = CcontrolEngine::getLocal();
@@ -218,6 +229,18 @@ TEST_F(EngineStartTest, EverySeamIsInstalledAndServesTheRealTrees)
     local->setConnected(true);
     EXPECT_TRUE(ncl::isEditorConnected());
     local->setConnected(false);
+
+    // The processing side follows the editor-local preferences and the mirror's mute-group override.
+    EXPECT_TRUE(ae::editorPreferencesSeam.isInstalled());
+    EXPECT_TRUE(ae::Cio::isFullSize());
+    local->localPrefs->consoleModel->setIndex(modelRack);
+    EXPECT_FALSE(ae::Cio::isFullSize());
+    local->localPrefs->consoleModel->setIndex(modelFull);
+    EXPECT_FALSE(ae::reducesMeters());
+    local->localPrefs->reduceMeter->setIndex(1);
+    EXPECT_TRUE(ae::reducesMeters());
+    local->localPrefs->reduceMeter->setIndex(0);
+    EXPECT_EQ(audioEngine->muteGroupOverride, audioEngine->controlEngine->config->muteOverride);
 
     // The meter getters of the strips and of the dynamics nodes reach the link's subscription.
     int left = 0, right = 0;

@@ -118,12 +118,12 @@ protected:
         resetState();
         folder = home->folder.getChildFile("documents").getNonexistentChildFile("case", "");
         folder.createDirectory();
-        library::setLibraryFeedback(&feedback);
+        library::libraryFeedbackSeam.install(&feedback);
     }
 
     void TearDown() override
     {
-        library::setLibraryFeedback(nullptr);
+        library::libraryFeedbackSeam.install(nullptr);
         folder.deleteRecursively();
     }
 

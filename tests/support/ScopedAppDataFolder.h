@@ -1,7 +1,7 @@
 // A fresh application-data folder for one test.
 #pragma once
 
-#include "ce/AppDataFiles.h"
+#include "docs/AppDataFiles.h"
 
 #include <juce_core/juce_core.h>
 

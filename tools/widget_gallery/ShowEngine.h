@@ -4,6 +4,7 @@
 
 #include "ae/CaudioEngine.h"
 #include "ae/CdummyAudioEngine.h"
+#include "engine/AudioEngineTree.h"
 #include "ncl/Cpar.h"
 
 #include <cstddef>

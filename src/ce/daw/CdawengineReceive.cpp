@@ -1,9 +1,9 @@
 // The DAW engine's further controls (faders, encoders, assign buttons) and its reading of what a DAW sends to a
 // Mackie Control or HUI surface: lights, rings, faders, meters, display texts and identification queries.
-#include "ae/Csysconfig.h"
 #include "ce/daw/Cdawengine.h"
 #include "ce/midi/MidiByteStream.h"
 #include "ce/midi/UsbMidi.h"
+#include "driver/BuildVersion.h"
 #include "ncl/Cstr.h"
 #include "ncl/OptionBlock.h"
 
@@ -346,7 +346,7 @@ void Cdawengine::receiveMackieSysex(int unit)
     }
     else if (command == 0x13)
     {
-        const char* version = ae::Csysconfig::buildVersion;
+        const char* version = buildVersion;
         const bool dotted = std::strlen(version) >= 4 && version[1] == '.';
         const char text[5] = {'V', dotted ? version[0] : '0', '.', dotted ? version[2] : '0',
                               dotted ? version[3] : '0'};

@@ -16,8 +16,9 @@ namespace ce
     The node "midi" of a control engine: eight services, each on the DIN port, the USB port or off.
 
     Each control engine has one; every caller uses the editor-local engine's, whose port selections decide what is
-    sent. The values it reports and sets belong to the audio-engine tree and, for custom controls and MIDI fader
-    slots, to the console mirror. Words carry cable 0 for "DIN" and cable 4 for "USB".
+    sent. The values it reports and sets belong to the audio-engine tree, which it reaches through
+    ce::midiMixingSeam, and, for custom controls and MIDI fader slots, to the console mirror. Words carry cable 0 for
+   "DIN" and cable 4 for "USB".
 
     Feedback is "only when changed": caches hold the last converted value of every strip fader, mute and pan, DCA
     fader, group mute and effects item, all 0xFF at first so that the first value always goes out.
@@ -117,8 +118,6 @@ private:
     int findValue(int layer, int block, int element, int area, int faderLayer, int fader, int channel,
                   int controller) const;
 
-    /** The converted value of strip 0..75 on channel 0 (fader), 1 (mute) or 2 (pan); -1 without a strip. */
-    static int stripValue(int channelContent, int strip);
     /** Sends the converted value unless the cache holds it already. */
     static void sendCached(std::atomic<uint8_t>& cache, int value, int cable, int channel, int position);
     void sendFxItem(int unit, int item, bool cached);

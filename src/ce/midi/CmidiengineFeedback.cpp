@@ -1,15 +1,9 @@
 // The MIDI engine's sends: channel-strip and effects feedback, scene change, show control and scene MIDI texts.
-#include "ae/CaudioEngine.h"
-#include "ae/Cchannel.h"
-#include "ae/Cgroup.h"
-#include "ae/Cinsert.h"
 #include "ce/CcontrolEngine.h"
-#include "ce/ConsoleAudioEngine.h"
 #include "ce/midi/Cmidiengine.h"
 #include "ce/midi/MidiByteStream.h"
+#include "ce/midi/MidiMixing.h"
 #include "ce/midi/UsbMidi.h"
-#include "models/fx/Cfx.h"
-#include "models/fx/Cfxunit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,82 +30,19 @@ constexpr int firstFxParameterItem = 3;
 constexpr int bankSize = 128;
 constexpr int showCount = 16384;
 
-int faderValue(const ncl::Cpar& fader)
+/** The tree's value of a mixing control or an effects item; -1 while no tree answers. */
+int mixingValue(MidiMixingControl control, int entry)
 {
-    return (fader.getIndexScaled(1024) * 128 + 512) / 1024;
+    const auto* mixing = midiMixingSeam.get();
+    return mixing != nullptr ? mixing->getValue(control, entry) : -1;
 }
 
-int onValue(const ncl::Cpar& on)
+int fxItemValue(int unit, int item)
 {
-    return on.isOn() ? 127 : 0;
-}
-
-int panValue(const ncl::Cpar& pan)
-{
-    const int p = (int) (((double) pan.getValue() * 63.0 + 50.0) / 100.0 + 64.0);
-    return std::max(p, 0);
-}
-
-ae::Cfxunit* fxUnit(int unit)
-{
-    auto* engine = getConsoleAudioEngine();
-    if (engine == nullptr || engine->fx == nullptr || unit < 0 || unit >= CaudioEngine::fxUnitCount)
-        return nullptr;
-    return &engine->fx->unit(unit);
-}
-
-/** The "on" switch of the insert that holds the unit, or null while it sits in none. */
-ncl::Cpar* insertSwitchOf(ae::Cfxunit& unit)
-{
-    auto* engine = getConsoleAudioEngine();
-    const int strip = unit.assignedChannel().getIndex() - 1;
-    if (engine == nullptr || strip < 0 || strip >= CaudioEngine::stripCount || engine->strips[strip] == nullptr)
-        return nullptr;
-    auto* insert =
-        unit.assignedPosition().getIndex() == 0 ? engine->strips[strip]->preInsert : engine->strips[strip]->postInsert;
-    return insert != nullptr ? insert->on : nullptr;
-}
-
-/** The converted value of an effects item: 0 insert on (-1 when not inserted), 1 mix, 2 model, 3.. parameters. */
-int fxItemValue(ae::Cfxunit& unit, int item)
-{
-    if (item == 0)
-    {
-        const auto* on = insertSwitchOf(unit);
-        return on != nullptr ? onValue(*on) : -1;
-    }
-    if (item == 1)
-    {
-        auto& mix = unit.fxMix();
-        if (mix.getIndex() <= 0)
-            return 0;
-        return std::clamp((int) (((double) mix.getValue() * 126.0 + 50.0) / 100.0 + 1.0), 0, 127);
-    }
-    if (item == 2)
-        return std::clamp(unit.model().getIndex(), 0, 127);
-    const auto* par = unit.param(item - firstFxParameterItem);
-    if (par == nullptr || !par->isVisible())
-        return -1;
-    return std::min((int) (par->getPosition() * 128.0f), 127);
+    const auto* mixing = midiMixingSeam.get();
+    return mixing != nullptr ? mixing->getFxValue(unit, item) : -1;
 }
 } // namespace
-
-int Cmidiengine::stripValue(int channelContent, int strip)
-{
-    auto* engine = getConsoleAudioEngine();
-    const auto* s = engine != nullptr && strip >= 0 && strip < stripCount ? engine->strips[strip] : nullptr;
-    if (s == nullptr)
-        return -1;
-    switch (channelContent)
-    {
-        case stripFaderChannel:
-            return faderValue(*s->fdr);
-        case stripMuteChannel:
-            return onValue(*s->mute);
-        default:
-            return panValue(*s->pan);
-    }
-}
 
 void Cmidiengine::sendCached(std::atomic<uint8_t>& cache, int value, int cable, int channel, int position)
 {
@@ -126,48 +57,43 @@ void Cmidiengine::sendStripFader(int strip)
 {
     const int cable = cableOf(*channelControl);
     if (cable >= 0 && strip >= 0 && strip < stripCount)
-        sendCached(stripFaderCache[strip], stripValue(stripFaderChannel, strip), cable, stripFaderChannel, strip);
+        sendCached(stripFaderCache[strip], mixingValue(midiStripFader, strip), cable, stripFaderChannel, strip);
 }
 
 void Cmidiengine::sendStripMute(int strip)
 {
     const int cable = cableOf(*channelControl);
     if (cable >= 0 && strip >= 0 && strip < stripCount)
-        sendCached(stripMuteCache[strip], stripValue(stripMuteChannel, strip), cable, stripMuteChannel, strip);
+        sendCached(stripMuteCache[strip], mixingValue(midiStripMute, strip), cable, stripMuteChannel, strip);
 }
 
 void Cmidiengine::sendStripPan(int strip)
 {
     const int cable = cableOf(*channelControl);
     if (cable >= 0 && strip >= 0 && strip < stripCount)
-        sendCached(stripPanCache[strip], stripValue(stripPanChannel, strip), cable, stripPanChannel, strip);
+        sendCached(stripPanCache[strip], mixingValue(midiStripPan, strip), cable, stripPanChannel, strip);
 }
 
 void Cmidiengine::sendDcaFader(int dca)
 {
-    auto* engine = getConsoleAudioEngine();
     const int cable = cableOf(*channelControl);
-    if (engine == nullptr || cable < 0 || dca < 0 || dca >= dcaCount)
-        return;
-    sendCached(dcaFaderCache[dca], faderValue(*engine->dcas[dca]->fader), cable, dcaFaderChannel, dca);
+    if (cable >= 0 && dca >= 0 && dca < dcaCount)
+        sendCached(dcaFaderCache[dca], mixingValue(midiDcaFader, dca), cable, dcaFaderChannel, dca);
 }
 
 void Cmidiengine::sendGroupMute(int group)
 {
-    auto* engine = getConsoleAudioEngine();
     const int cable = cableOf(*channelControl);
-    if (engine == nullptr || cable < 0 || group < 0 || group >= groupCount)
-        return;
-    sendCached(groupMuteCache[group], onValue(*engine->groups[group]->mute), cable, groupMuteChannel, group);
+    if (cable >= 0 && group >= 0 && group < groupCount)
+        sendCached(groupMuteCache[group], mixingValue(midiGroupMute, group), cable, groupMuteChannel, group);
 }
 
 void Cmidiengine::sendFxItem(int unitNumber, int item, bool cached)
 {
-    auto* unit = fxUnit(unitNumber);
     const int cable = cableOf(*fxControl);
-    if (unit == nullptr || cable < 0)
+    if (cable < 0)
         return;
-    const int value = fxItemValue(*unit, item);
+    const int value = fxItemValue(unitNumber, item);
     const int channel = firstFxChannel + unitNumber % 8;
     const int position = item + (unitNumber >= 8 ? fxPositionOffset : 0);
     if (value < 0)
@@ -194,24 +120,18 @@ void Cmidiengine::sendFxFeedback(int unit, int item)
 
 void Cmidiengine::dumpChannel(int channel, int cable)
 {
-    auto* engine = getConsoleAudioEngine();
-    if (engine == nullptr)
-        return;
     auto send = [cable, channel](int position, int value)
     {
         if (value >= 0)
             usbmidi::send(usbmidi::channelMessage(cable, controlChange + channel, controllerOfPosition(position),
                                                   std::min(value, 127)));
     };
-    if (channel <= stripPanChannel)
-        for (int strip = 0; strip < stripCount; ++strip)
-            send(strip, stripValue(channel, strip));
-    else if (channel == dcaFaderChannel)
-        for (int dca = 0; dca < dcaCount; ++dca)
-            send(dca, faderValue(*engine->dcas[dca]->fader));
-    else if (channel == groupMuteChannel)
-        for (int group = 0; group < groupCount; ++group)
-            send(group, onValue(*engine->groups[group]->mute));
+    // The channel plan's first five channels carry the mixing controls in their order.
+    const auto control = (MidiMixingControl) channel;
+    const int entries = channel <= stripPanChannel ? stripCount : (channel == dcaFaderChannel ? dcaCount : groupCount);
+    if (channel <= groupMuteChannel)
+        for (int entry = 0; entry < entries; ++entry)
+            send(entry, mixingValue(control, entry));
 }
 
 void Cmidiengine::sendSceneChange(int index)

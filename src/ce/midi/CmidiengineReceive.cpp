@@ -1,19 +1,11 @@
 // The MIDI engine's input: external, channel, effects and custom control, dumps, and the system exclusive remote
 // channel that identifies the console and runs, reads and describes nodes of the audio-engine tree.
-#include "ae/CaudioEngine.h"
-#include "ae/Cchannel.h"
-#include "ae/Cgroup.h"
-#include "ae/Cinsert.h"
-#include "ae/Csysconfig.h"
 #include "ce/CcontrolEngine.h"
-#include "ce/ConsoleAudioEngine.h"
 #include "ce/midi/Cmidiengine.h"
 #include "ce/midi/MidiByteStream.h"
+#include "ce/midi/MidiMixing.h"
 #include "ce/midi/UsbMidi.h"
 #include "ce/user/CuserControls.h"
-#include "models/fx/Cfx.h"
-#include "models/fx/Cfxunit.h"
-#include "ncl/Cparser.h"
 
 namespace ce
 {
@@ -46,24 +38,6 @@ constexpr int replyIdentify = 1;
 constexpr int replyValue = 4;
 constexpr int replyDescription = 6;
 constexpr int replyError = 7;
-constexpr int valueTextCapacity = 24;
-
-/** The remote channel's writes stay inside the mirrored console state: never the system configuration, nor a node
-    that the console link does not carry. */
-bool mayRemoteWrite(const ncl::Cnode& target)
-{
-    const auto* engine = getConsoleAudioEngine();
-    for (const auto* node = &target; node != nullptr; node = node->getParent())
-        if ((engine != nullptr && node == engine->sysconfig) || node->isUnlisted())
-            return false;
-    return true;
-}
-
-/** The tree's system configuration "$syscfg". */
-ae::Csysconfig* systemConfig(CaudioEngine& engine)
-{
-    return engine.sysconfig;
-}
 } // namespace
 
 void Cmidiengine::receive(int port, uint32_t word)
@@ -111,67 +85,40 @@ void Cmidiengine::receive(int port, uint32_t word)
 
 void Cmidiengine::receiveChannelControl(int channel, int position, int value)
 {
-    auto* engine = getConsoleAudioEngine();
-    if (engine == nullptr)
+    auto* mixing = midiMixingSeam.get();
+    if (mixing == nullptr)
         return;
-    const bool on = value >= 64;
-    if (channel <= 2 && position < stripCount)
-    {
-        auto& strip = *engine->strips[position];
-        if (channel == 0)
-        {
-            stripFaderCache[position].store((uint8_t) value);
-            strip.fdr->setIndex(value * 8);
-        }
-        else if (channel == 1)
-        {
-            stripMuteCache[position].store(on ? 127 : 0);
-            strip.mute->setIndex(on ? 1 : 0);
-        }
-        else
-        {
-            stripPanCache[position].store((uint8_t) value);
-            strip.pan->setValue((float) ((value - 64) * 100.0 / 63.0));
-        }
-    }
-    else if (channel == 3 && position < dcaCount)
-    {
-        dcaFaderCache[position].store((uint8_t) value);
-        engine->dcas[position]->fader->setIndex(value * 8);
-    }
-    else if (channel == 4 && position < groupCount)
-    {
-        groupMuteCache[position].store(on ? 127 : 0);
-        engine->groups[position]->mute->setIndex(on ? 1 : 0);
-    }
+    const uint8_t on = value >= 64 ? 127 : 0;
+    // The cache takes the value first, so that the feedback of the change does not send it back.
+    std::atomic<uint8_t>* cache = nullptr;
+    if (channel == midiStripFader && position < stripCount)
+        cache = &stripFaderCache[position];
+    else if (channel == midiStripMute && position < stripCount)
+        cache = &stripMuteCache[position];
+    else if (channel == midiStripPan && position < stripCount)
+        cache = &stripPanCache[position];
+    else if (channel == midiDcaFader && position < dcaCount)
+        cache = &dcaFaderCache[position];
+    else if (channel == midiGroupMute && position < groupCount)
+        cache = &groupMuteCache[position];
+    if (cache == nullptr)
+        return;
+    const bool isSwitch = channel == midiStripMute || channel == midiGroupMute;
+    cache->store(isSwitch ? on : (uint8_t) value);
+    mixing->setValue((MidiMixingControl) channel, position, value);
 }
 
 void Cmidiengine::receiveFxControl(int channel, int position, int value)
 {
-    auto* engine = getConsoleAudioEngine();
-    if (engine == nullptr || engine->fx == nullptr)
+    auto* mixing = midiMixingSeam.get();
+    if (mixing == nullptr)
         return;
     const int unitNumber = channel - firstFxChannel + (position >= fxUnitPositions ? 8 : 0);
     const int item = position % fxUnitPositions;
-    auto& unit = engine->fx->unit(unitNumber);
-    if (item == 0)
-    {
-        const int strip = unit.assignedChannel().getIndex() - 1;
-        if (strip < 0 || strip >= stripCount)
-            return;
-        auto* insert = unit.assignedPosition().getIndex() == 0 ? engine->strips[strip]->preInsert
-                                                               : engine->strips[strip]->postInsert;
-        if (insert != nullptr)
-            insert->on->setIndex(value >= 64 ? 1 : 0);
-        return;
-    }
-    fxCache[unitNumber][item].store((uint8_t) value);
-    if (item == 1)
-        unit.fxMix().setValue((float) ((value - 1) * 100.0 / 126.0));
-    else if (item == 2)
-        unit.model().setIndex(value);
-    else if (auto* par = unit.param(item - 3))
-        par->setPositionChecked((float) value / 128.0f);
+    // Insert on has no cache.
+    if (item != 0)
+        fxCache[unitNumber][item].store((uint8_t) value);
+    mixing->setFxValue(unitNumber, item, value);
 }
 
 void Cmidiengine::receiveCustomControl(bool note, int number)
@@ -228,9 +175,9 @@ void Cmidiengine::runRemoteCommand(int port)
             return; // another device's message: ignored until the next start byte
     inSysex = false;
 
-    auto* engine = getConsoleAudioEngine();
+    auto* mixing = midiMixingSeam.get();
     const int cable = port == 0 ? 0 : usbCable;
-    if (engine == nullptr || !listensOn(*sysexControl, port))
+    if (mixing == nullptr || !listensOn(*sysexControl, port))
         return;
     const int command = (uint8_t) message.getText()[headerSize];
     // The buffer keeps a terminating zero after the argument, so path lookups stay inside it.
@@ -243,57 +190,24 @@ void Cmidiengine::runRemoteCommand(int port)
     switch (command)
     {
         case commandIdentify:
-        {
-            auto* config = systemConfig(*engine);
-            const auto spare = [config](int i)
-            { return config != nullptr ? (int) config->getSpareInt(i).getValue() : 0; };
-            const char* name = config != nullptr ? config->consolename.getString()->getText() : "";
-            // The fourth text is one that nothing fills.
-            reply.printf("ZARN,%d.%d.%d.%d,%s,%s,%s,%s", spare(0), spare(1), spare(2), spare(3), name, "zarn", "",
-                         ae::Csysconfig::buildVersion);
+            mixing->writeIdentity(reply);
             code = replyIdentify;
             break;
-        }
         case commandRun:
         {
-            ncl::Cparser parser(engine, 0, false, false);
-            parser.writeGuard = &mayRemoteWrite;
-            for (int i = 0; i < argumentLength; ++i)
-                ncl::ncl_text(&parser, argument[i], false);
-            const auto result = parser.finish();
+            const int result = mixing->runText(argument, argumentLength);
             if (result == ncl::statusOk)
                 return;
-            reply.writeText(ncl::statusText((int) result));
+            reply.writeText(ncl::statusText(result));
             break;
         }
         case commandGet:
         case commandDescribe:
-        {
-            auto* node = engine->resolvePath(argument);
-            if (node == nullptr)
-            {
-                reply.writeText("NODE NOT FOUND");
-                break;
-            }
-            if (command == commandDescribe)
-            {
-                node->describeText(reply, false);
-                code = replyDescription;
-            }
-            else if (auto* par = node->asPar())
-            {
-                Cstr<valueTextCapacity> value;
-                par->formatValue(value, false, false, false);
-                reply.writeText(value.getText());
-                code = replyValue;
-            }
+            if (mixing->writeNode(argument, command == commandDescribe, reply))
+                code = command == commandDescribe ? replyDescription : replyValue;
             else
-            {
-                node->dumpText(reply, false);
-                code = replyValue;
-            }
+                reply.writeText("NODE NOT FOUND");
             break;
-        }
         default:
             return;
     }

@@ -1,8 +1,8 @@
 // The user-control assignment types and the definitions of their assignment parameters.
 #include "ce/user/AssignmentTypes.h"
 
-#include "ae/Cgroup.h"
 #include "ce/user/DawFunctions.h"
+#include "ce/user/UserControlTargets.h"
 #include "ncl/Cstrref.h"
 
 #include <array>
@@ -443,8 +443,8 @@ void refreshGroupNameItems()
 {
     for (int g = 0; g < dcaGroupCount + muteGroupCount; ++g)
     {
-        const auto* text = ae::Cgroup::nameText(g);
-        const char* name = text != nullptr ? text->getText() : "";
+        const auto* targets = userControlTargetSeam.get();
+        const char* name = targets != nullptr ? targets->getGroupName(g) : "";
         // Group names move only when groups are rebuilt; storing the same pointer again is left out.
         if (liveGroupNames[g] != name)
             liveGroupNames[g] = name;

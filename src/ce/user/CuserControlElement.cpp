@@ -4,6 +4,7 @@
 #include "ce/CcontrolEngine.h"
 #include "ce/midi/Cmidiengine.h"
 #include "ce/user/CuserControls.h"
+#include "ce/user/UserControlTargets.h"
 #include "ncl/Cstr.h"
 
 namespace ce
@@ -139,5 +140,18 @@ void CuserControlElement::onUpdate(uint16_t codes)
         else
             midi->sendControlChange(parIndex(0), parIndex(1), value);
     }
+}
+
+void CuserControlElement::resolveTarget(ncl::Cpar** target, unsigned* function, ncl::Cpar* paramsOut[3]) const
+{
+    if (function != nullptr)
+        *function = (unsigned) getType();
+    if (paramsOut != nullptr)
+        for (int n = 0; n < 3; ++n)
+            paramsOut[n] = params[n];
+    if (target == nullptr)
+        return;
+    const auto* targets = userControlTargetSeam.get();
+    *target = targets != nullptr ? targets->resolveTarget(*this) : nullptr;
 }
 } // namespace ce

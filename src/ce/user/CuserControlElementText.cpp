@@ -1,12 +1,7 @@
 // The display text of a user-control element: what its assignment acts on, in at most 15 characters.
-#include "ae/CaudioEngine.h"
-#include "ae/Cchannel.h"
-#include "ae/Cgroup.h"
-#include "ce/ConsoleAudioEngine.h"
 #include "ce/user/CuserControlElement.h"
 #include "ce/user/DawFunctions.h"
-#include "models/fx/Cfx.h"
-#include "models/fx/Cfxunit.h"
+#include "ce/user/UserControlTargets.h"
 #include "ncl/Cstrref.h"
 
 #include <cstddef>
@@ -32,38 +27,22 @@ const char* const usbTexts[] = {"|PL STOP", "|PL PLAY",  "|PL PAUSE", "|PL PL/ST
 const char* const sdTransportTexts[] = {"STOP",   "PLAY",   "RECORD", "PAUSE",  "PL ST",   "PL PA",  "ADD",
                                         "PREV M", "NEXT M", "PLAY M", "MARKER", "SESSION", "PREV S", "NEXT S"};
 
-bool hasText(const char* text)
-{
-    return text != nullptr && text[0] != 0;
-}
-
-/** The display label of a node, else its key, else "?". */
-const char* labelOf(const ncl::Cnode* node)
-{
-    if (node == nullptr)
-        return "?";
-    if (hasText(node->getLabel()))
-        return node->getLabel();
-    return hasText(node->getName()) ? node->getName() : "?";
-}
-
 const char* stripLabel(int strip)
 {
-    const auto* engine = getConsoleAudioEngine();
-    return labelOf(engine != nullptr && strip >= 0 && strip < CaudioEngine::stripCount ? engine->strips[strip]
-                                                                                       : nullptr);
+    const auto* targets = userControlTargetSeam.get();
+    return targets != nullptr ? targets->getStripLabel(strip) : "?";
 }
 
 const char* busSideLabel(int busSide)
 {
-    const auto* engine = getConsoleAudioEngine();
-    return labelOf(engine != nullptr && busSide >= 0 && busSide < busSideCount ? engine->busSide[busSide] : nullptr);
+    const auto* targets = userControlTargetSeam.get();
+    return targets != nullptr ? targets->getBusSideLabel(busSide) : "?";
 }
 
 const char* groupName(int group)
 {
-    const auto* text = ae::Cgroup::nameText(group);
-    return text != nullptr ? text->getText() : "";
+    const auto* targets = userControlTargetSeam.get();
+    return targets != nullptr ? targets->getGroupName(group) : "";
 }
 
 /** "|FX%d %s" with the key the unit's model gives parameter p + 1, or "|FX%d MIX". */
@@ -76,9 +55,9 @@ void writeFxText(Cstrref& out, int unit, int parameter)
         out.printf("|FX%d MIX", unit + 1);
         return;
     }
-    auto* engine = getConsoleAudioEngine();
-    const auto* par = engine != nullptr && engine->fx != nullptr ? engine->fx->unit(unit).param(parameter) : nullptr;
-    out.printf("|FX%d %s", unit + 1, par != nullptr && par->getName() != nullptr ? par->getName() : "");
+    const auto* targets = userControlTargetSeam.get();
+    const char* key = targets != nullptr ? targets->getFxParameterKey(unit, parameter) : nullptr;
+    out.printf("|FX%d %s", unit + 1, key != nullptr ? key : "");
 }
 
 template <std::size_t N> const char* pick(const char* const (&texts)[N], int i)

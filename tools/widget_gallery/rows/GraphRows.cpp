@@ -10,6 +10,7 @@
 #include "ae/CdummyAudioEngine.h"
 #include "ae/Crtacfg.h"
 #include "ce/CcontrolEngine.h"
+#include "engine/AudioEngineTree.h"
 #include "gui_modules/DynEqGraph.h"
 #include "gui_modules/DynGraph.h"
 #include "gui_modules/EqGraph.h"

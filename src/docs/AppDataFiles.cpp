@@ -1,5 +1,5 @@
 // The application-data base folder and the primitives for the persistent configuration file and the state slot files.
-#include "ce/AppDataFiles.h"
+#include "docs/AppDataFiles.h"
 
 #include "docs/FileBytes.h"
 #include "ncl/Console.h"

@@ -1,14 +1,14 @@
 // The audio-engine tree of the console mirror.
-#include "ce/ConsoleAudioEngine.h"
+#include "surface/ConsoleAudioEngine.h"
 
 #include "ae/CaudioEngine.h"
 #include "ce/CcontrolEngine.h"
 
-namespace ce
+namespace sfc
 {
 CaudioEngine* getConsoleAudioEngine()
 {
     auto* mirror = CcontrolEngine::getMirror();
     return mirror != nullptr ? dynamic_cast<CaudioEngine*>(mirror->getParent()) : nullptr;
 }
-} // namespace ce
+} // namespace sfc

@@ -3,11 +3,11 @@
 
 class CaudioEngine;
 
-namespace ce
+namespace sfc
 {
 /**
     The audio-engine root that holds the console mirror "$ctl", or null while there is none (a control engine built
     outside a full tree). Its reference tables are fixed once built, so any thread may follow them without a lock.
 */
 CaudioEngine* getConsoleAudioEngine();
-} // namespace ce
+} // namespace sfc

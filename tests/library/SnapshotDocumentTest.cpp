@@ -1,5 +1,5 @@
 // Applying a snapshot document: sections to their targets, missing paths reported, other sections still applied.
-#include "docs/SnapshotDocument.h"
+#include "library/SnapshotDocument.h"
 
 #include "engine/StateStorageSupport.h"
 #include "support/ConsoleLines.h"

@@ -1,5 +1,5 @@
 // Applying the sections of a snapshot document whole to the state trees.
-#include "docs/SnapshotDocument.h"
+#include "library/SnapshotDocument.h"
 
 #include "library/DocumentApply.h"
 

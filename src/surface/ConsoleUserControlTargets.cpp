@@ -1,4 +1,7 @@
-// What a user-control assignment acts on: the one parameter its type and assignment parameters name.
+// What a user-control assignment acts on: the one parameter its type and assignment parameters name; and the names
+// of the audio-engine tree that its display text shows.
+#include "surface/ConsoleUserControlTargets.h"
+
 #include "ae/Caeconfig.h"
 #include "ae/CaudioEngine.h"
 #include "ae/Caudioplayer.h"
@@ -15,15 +18,18 @@
 #include "ae/Csolocfg.h"
 #include "ae/Ctalkback.h"
 #include "ce/CcontrolEngine.h"
-#include "ce/ConsoleAudioEngine.h"
 #include "ce/daw/Cdawengine.h"
+#include "ce/user/CuserControlElement.h"
 #include "ce/user/CuserControls.h"
 #include "ce/user/DawFunctions.h"
 #include "models/fx/Cfx.h"
 #include "models/fx/Cfxunit.h"
+#include "surface/ConsoleAudioEngine.h"
 
-namespace ce
+namespace sfc
 {
+using namespace ce;
+
 namespace
 {
 constexpr int firstMainStrip = 64;
@@ -348,22 +354,57 @@ ncl::Cpar* buttonTarget(const Trees& trees, int type, int s, int d, ncl::Cpar* t
             return nullptr;
     }
 }
+bool hasText(const char* text)
+{
+    return text != nullptr && text[0] != 0;
+}
+
+/** The display label of a node, else its key, else "?". */
+const char* labelOf(const ncl::Cnode* node)
+{
+    if (node == nullptr)
+        return "?";
+    if (hasText(node->getLabel()))
+        return node->getLabel();
+    return hasText(node->getName()) ? node->getName() : "?";
+}
 } // namespace
 
-void CuserControlElement::resolveTarget(ncl::Cpar** target, unsigned* function, ncl::Cpar* paramsOut[3]) const
+ncl::Cpar* ConsoleUserControlTargets::resolveTarget(const CuserControlElement& element) const
 {
-    const int type = getType();
-    if (function != nullptr)
-        *function = (unsigned) type;
-    if (paramsOut != nullptr)
-        for (int n = 0; n < 3; ++n)
-            paramsOut[n] = params[n];
-    if (target == nullptr)
-        return;
-
     const Trees trees;
-    const int s = parIndex(0);
-    const int d = parIndex(1);
-    *target = encoder ? encoderTarget(trees, type, s, d, params[2]) : buttonTarget(trees, type, s, d, params[2]);
+    const int type = element.getType();
+    const int s = element.parIndex(0);
+    const int d = element.parIndex(1);
+    auto* third = element.params[2];
+    return element.isEncoder() ? encoderTarget(trees, type, s, d, third) : buttonTarget(trees, type, s, d, third);
 }
-} // namespace ce
+
+const char* ConsoleUserControlTargets::getStripLabel(int strip) const
+{
+    const auto* engine = getConsoleAudioEngine();
+    return labelOf(engine != nullptr && strip >= 0 && strip < CaudioEngine::stripCount ? engine->strips[strip]
+                                                                                       : nullptr);
+}
+
+const char* ConsoleUserControlTargets::getBusSideLabel(int busSide) const
+{
+    const auto* engine = getConsoleAudioEngine();
+    return labelOf(engine != nullptr && busSide >= 0 && busSide < busSideCount ? engine->busSide[busSide] : nullptr);
+}
+
+const char* ConsoleUserControlTargets::getGroupName(int group) const
+{
+    const auto* text = ae::Cgroup::nameText(group);
+    return text != nullptr ? text->getText() : "";
+}
+
+const char* ConsoleUserControlTargets::getFxParameterKey(int unit, int parameter) const
+{
+    auto* engine = getConsoleAudioEngine();
+    if (engine == nullptr || engine->fx == nullptr || unit < 0 || unit >= CaudioEngine::fxUnitCount)
+        return nullptr;
+    const auto* par = engine->fx->unit(unit).param(parameter);
+    return par != nullptr ? par->getName() : nullptr;
+}
+} // namespace sfc
