@@ -277,6 +277,11 @@ void CaudioEngine::timerCallback()
     // Restarting a running timer at its own period changes nothing but wakes the timer thread once more.
     if (getTimerInterval() != tickMs)
         startTimer(tickMs);
+    tick();
+}
+
+void CaudioEngine::tick()
+{
     if (audioEngine != nullptr)
         tickTrigger->notifyChange();
 }

@@ -89,6 +89,9 @@ public:
 
     /** Restarts the timer at 50 ms and notifies the tick trigger once the global root pointer is set. */
     void timerCallback() override;
+    /** Notifies the tick trigger (when the global root pointer is set); the timer calls it, or the program's tick
+        clock, which stops this timer. */
+    void tick();
 
     /** Makes every effects unit recompute what depends on the sample rate. */
     void reinitFxUnits();

@@ -7,7 +7,6 @@ namespace
 std::atomic<CcontrolEngine*> localEngine{nullptr};
 std::atomic<CcontrolEngine*> mirrorEngine{nullptr};
 
-constexpr int tickMs = 100;
 constexpr int firstBankLayer = 9;
 constexpr int surfaceAreas = 7;
 constexpr int editLayerFaders = 96;
@@ -201,10 +200,15 @@ ce::CfaderArea* CcontrolEngine::getAreaSlot(int slot) const
 
 void CcontrolEngine::timerCallback()
 {
-    tickTrigger->notifyChange();
+    tick();
     // Restarting a running timer at its own period changes nothing but wakes the timer thread once more.
     if (getTimerInterval() != tickMs)
         startTimer(tickMs);
+}
+
+void CcontrolEngine::tick()
+{
+    tickTrigger->notifyChange();
 }
 
 void CcontrolEngine::clearEditLayer(int layer)

@@ -50,6 +50,8 @@ public:
 
     /** Fires the tick trigger and restarts the timer at 100 ms (editor-local engine only). */
     void timerCallback() override;
+    /** Fires the tick trigger; the timer calls it, or the program's tick clock, which stops this timer. */
+    void tick();
 
     /** Restores layer 0..10 of the "ZEDIT" area to its factory name and assignment; other layers: nothing. */
     void resetEditLayer(int layer);
@@ -59,6 +61,8 @@ public:
     void selectModelAreas();
 
     static constexpr int areaSlotCount = 15;
+    /** Period of the editor-local engine's tick. */
+    static constexpr int tickMs = 100;
     /** Slot 0..14: 0..7 the eight areas, 8..10 the console model's three, 11..14 "VRT"; null outside. */
     ce::CfaderArea* getAreaSlot(int slot) const;
     /** Area 0..7 (the first eight slots). */

@@ -25,6 +25,42 @@ std::unique_ptr<ae::AudioEngineMeterTargets> meterTargets;
 std::unique_ptr<EngineSeams> seams;
 ae::Csysconfig* systemConfig = nullptr;
 
+/** One timer for both ticks of the running program. Every tick wakes the message thread, and two timers of the toolkit
+    drift apart by a millisecond now and then, so they would wake it separately; the audio-engine tick (first after a
+    second, then every 50 ms) and the editor-local control-engine tick (every 100 ms) are driven from here instead,
+    at the same times, in one wake-up. The engines' own timers, which keep those times in a tree built without
+    start-up, are stopped. */
+class TickClock : public juce::Timer
+{
+public:
+    TickClock(CaudioEngine& audioIn, CcontrolEngine& localIn) : audio(audioIn), local(localIn)
+    {
+        static_assert(CaudioEngine::firstTickMs % periodMs == 0 && CcontrolEngine::tickMs % periodMs == 0);
+        audio.stopTimer();
+        local.stopTimer();
+        startTimer(periodMs);
+    }
+
+    ~TickClock() override { stopTimer(); }
+
+    void timerCallback() override
+    {
+        // Counted in periods, as the engines' own timers count theirs.
+        elapsedMs += periodMs;
+        if (elapsedMs >= CaudioEngine::firstTickMs)
+            audio.tick();
+        if (elapsedMs % CcontrolEngine::tickMs == 0)
+            local.tick();
+    }
+
+private:
+    static constexpr int periodMs = CaudioEngine::tickMs;
+    CaudioEngine& audio;
+    CcontrolEngine& local;
+    int64_t elapsedMs = 0;
+};
+std::unique_ptr<TickClock> tickClock;
+
 void print(const char* text)
 {
     if (consoleStream != nullptr)
@@ -88,6 +124,7 @@ void startEngine(const EngineStartOptions& options)
     createAudioEngine();
     seams = std::make_unique<EngineSeams>(*audioEngine);
     auto* local = CcontrolEngine::getLocal();
+    tickClock = std::make_unique<TickClock>(*audioEngine, *local);
     auto& storage = attachStateStorage(*local, options.snapshotPeriodMs);
 
     audioEngine->start();
@@ -134,6 +171,7 @@ void stopEngine()
 {
     if (!started)
         return;
+    tickClock.reset();
     linkDestroy();
     meterTargets.reset();
     if (auto* local = CcontrolEngine::getLocal(); local != nullptr && local->stateStorage == ownedStorage.get())

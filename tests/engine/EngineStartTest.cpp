@@ -20,11 +20,14 @@
 #include "models/MidiFeedback.h"
 #include "models/dynamics/Cdynamics.h"
 #include "models/fx/Cfxunit.h"
+#include "ncl/Clistener.h"
 #include "support/ConsoleLines.h"
 #include "support/TestEnvironment.h"
 #include "support/ThreadWakeups.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <thread>
@@ -297,5 +300,42 @@ TEST_F(EngineStartTest, TheStartedEngineSleepsWhileNothingHappens)
     {
         ASSERT_EQ(idle.count(thread), 1u) << thread;
         EXPECT_LE(idle.at(thread).wakeups, 2) << thread;
+    }
+}
+
+TEST_F(EngineStartTest, BothTicksComeFromOneClockAtTheirOwnTimes)
+{
+    // Each tick wakes the message thread: the program serves both ticks in one wake-up, so every control tick comes
+    // with an audio-engine tick.
+    struct TickTimes : ncl::ClistenCallbackHandler
+    {
+        std::vector<double> audio, control;
+        void listenCallback(int tag, ncl::Cnode*) override
+        {
+            (tag == 0 ? audio : control).push_back(juce::Time::getMillisecondCounterHiRes());
+        }
+    } times;
+    const double started = juce::Time::getMillisecondCounterHiRes();
+    start(noPeriodicWrites);
+    auto* local = CcontrolEngine::getLocal();
+    EXPECT_FALSE(audioEngine->isTimerRunning());
+    EXPECT_FALSE(local->isTimerRunning());
+    ncl::Clistener audioTicks(&times, audioEngine->tickTrigger, 0);
+    ncl::Clistener controlTicks(&times, local->tickTrigger, 1);
+    ASSERT_TRUE(zarn::test::pumpMessagesUntil([&] { return times.audio.size() >= 12; }, 5000));
+
+    // The first audio-engine tick after a second, then every 50 ms; control ticks every 100 ms from the start
+    // (generous bounds for a loaded machine).
+    EXPECT_GE(times.audio.front() - started, 950.0);
+    EXPECT_NEAR(times.audio[11] - times.audio[1], 500.0, 150.0);
+    ASSERT_GE(times.control.size(), 14u);
+    EXPECT_NEAR(times.control[13] - times.control[3], 1000.0, 250.0);
+    const auto fromFirstAudioTick = std::lower_bound(times.control.begin(), times.control.end(), times.audio[0] - 5.0);
+    for (auto control = fromFirstAudioTick; control != times.control.end(); ++control)
+    {
+        double nearest = 1e9;
+        for (const double audio : times.audio)
+            nearest = std::min(nearest, std::abs(audio - *control));
+        EXPECT_LT(nearest, 5.0) << *control - times.audio.front();
     }
 }
