@@ -443,7 +443,8 @@ void Csource::copyChangedIntoPartner(uint16_t codes)
 
 void Csource::updateMuteGroups()
 {
-    const bool tagged = tags->getString() != nullptr && tags->getString()->getLength() > 0;
+    // The tag slots' hashes are the only part of the list this thread may read while the message thread edits it.
+    const bool tagged = tags->getTagCount() > 0;
     for (int g = 0; g < muteGroupCount; ++g)
     {
         auto* e = io.engine();
