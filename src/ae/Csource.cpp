@@ -462,7 +462,7 @@ void Csource::updateEffectiveMute()
     {
         value = 1;
     }
-    else if (tags->getString() != nullptr && tags->getString()->getLength() > 0)
+    else if (tags->getTagCount() > 0)
     {
         auto* e = io.engine();
         for (int g = 0; e != nullptr && g < muteGroupCount && value == 0; ++g)
