@@ -50,7 +50,7 @@ void Caeconfig::onUpdate(uint16_t codes)
             engine->enqueueUpdate(strip->tags, 0x80);
         // Tagged sources recompute their mute-group membership too; untagged ones belong to no group anyway.
         for (int w = 1; w <= lastRoutableSource; ++w)
-            if (auto* tags = engine->io->sources[w]->tags; tags != nullptr && tags->getText(false)[0] != 0)
+            if (auto* tags = engine->io->sources[w]->tags; tags != nullptr && tags->getTagCount() > 0)
                 engine->enqueueUpdate(tags, 0x40);
     }
     if ((codes & 0x2) != 0)

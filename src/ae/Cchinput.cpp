@@ -106,7 +106,7 @@ int Cchinput::delaySamples() const
 {
     if (delay == nullptr)
         return 0;
-    const float fs = audioEngineDriver != nullptr ? audioEngineDriver->sampleRate : 48000.0f;
+    const float fs = audioEngineDriver != nullptr ? audioEngineDriver->sampleRate.load() : 48000.0f;
     return delayInSamples(delayMode->getIndex(), delay->getValue(), fs);
 }
 

@@ -17,8 +17,6 @@ void CdummyAudioEngine::setClock(float fs, int syncSource)
 {
     fs = std::clamp(fs, minSampleRate, maxSampleRate);
     sampleRate = fs;
-    samplePeriod = 1.0f / fs;
-    phaseStep = static_cast<float>(3.14159265358979323846 / static_cast<double>(fs));
     if (isLogOn(logAecfg))
         consoleStream->printf("AE clock set to %.1f Hz, sync source #%d\n", static_cast<double>(fs), syncSource);
 }

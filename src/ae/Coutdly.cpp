@@ -28,7 +28,7 @@ void Coutdly::onChange(uint16_t code)
 
 int Coutdly::samples() const
 {
-    const float fs = audioEngineDriver != nullptr ? audioEngineDriver->sampleRate : 48000.0f;
+    const float fs = audioEngineDriver != nullptr ? audioEngineDriver->sampleRate.load() : 48000.0f;
     return delayInSamples(mode->getIndex(), dly->getValue(), fs);
 }
 

@@ -443,7 +443,8 @@ void Csource::copyChangedIntoPartner(uint16_t codes)
 
 void Csource::updateMuteGroups()
 {
-    const bool tagged = tags->getString() != nullptr && tags->getString()->getLength() > 0;
+    // The tag slots' hashes are the only part of the list this thread may read while the message thread edits it.
+    const bool tagged = tags->getTagCount() > 0;
     for (int g = 0; g < muteGroupCount; ++g)
     {
         auto* e = io.engine();
@@ -461,7 +462,7 @@ void Csource::updateEffectiveMute()
     {
         value = 1;
     }
-    else if (tags->getString() != nullptr && tags->getString()->getLength() > 0)
+    else if (tags->getTagCount() > 0)
     {
         auto* e = io.engine();
         for (int g = 0; e != nullptr && g < muteGroupCount && value == 0; ++g)

@@ -2,10 +2,12 @@
 //
 // One process-wide instance, created by createDummyDriver() at start-up before the audio-engine root and never
 // replaced. Callers run on the update thread (hooks), the message thread (pages, timers) and the state-storage
-// thread (getDateTime); the driver takes no lock. The three public members are plain values written only by
-// setClock and read directly by the processing layer, without a call.
+// thread (getDateTime); the driver takes no lock. The sample clock is one atomic value written only by setClock
+// (on the update thread) and read directly by the processing layer and the graphs (on the message thread); its
+// period and phase step are derived from a single reading, so a reader never mixes two clocks.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 namespace ncl
@@ -62,10 +64,12 @@ public:
 
     virtual ~CaudioEngineDriver() = default;
 
-    float sampleRate = 48000.0f;
-    float samplePeriod = 1.0f / 48000.0f;
-    /** pi / sampleRate, divided in double precision. */
-    float phaseStep = static_cast<float>(3.14159265358979323846 / 48000.0);
+    std::atomic<float> sampleRate{48000.0f};
+
+    /** 1 / fs, as the processing layer uses it. */
+    static float periodOf(float fs) { return 1.0f / fs; }
+    /** pi / fs, divided in double precision. */
+    static float phaseStepOf(float fs) { return static_cast<float>(3.14159265358979323846 / static_cast<double>(fs)); }
 };
 
 /** The only driver instance; null until createDummyDriver() runs. */

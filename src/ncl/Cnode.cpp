@@ -120,7 +120,7 @@ Cnode* Cnode::findChild(const char* text, int len) const
     {
         if (child->isVisible())
         {
-            const char* key = child->name;
+            const char* key = child->getName();
             if (key != nullptr && (int) std::strlen(key) == len && sameIgnoringCase(key, text, len))
                 return child;
             if (child->nodeIndex > 0 && child->nodeIndex == number)
@@ -184,17 +184,20 @@ Cnode* Cnode::resolvePath(const char* path)
 
 bool Cnode::isInternal() const
 {
-    return name != nullptr && (name[0] == '$' || name[0] == '~');
+    const char* key = getName();
+    return key != nullptr && (key[0] == '$' || key[0] == '~');
 }
 
 bool Cnode::isUnlisted() const
 {
-    return name != nullptr && name[0] == '~';
+    const char* key = getName();
+    return key != nullptr && key[0] == '~';
 }
 
 bool Cnode::isNameable() const
 {
-    return (name != nullptr && name[0] != 0) || nodeIndex >= 1;
+    const char* key = getName();
+    return (key != nullptr && key[0] != 0) || nodeIndex >= 1;
 }
 
 void Cnode::changeFlags(uint32_t clearBits, uint32_t setBits)
@@ -210,8 +213,8 @@ void Cnode::changeFlagsLocked(uint32_t clearBits, uint32_t setBits)
 
 void Cnode::setKeyAndLabel(const char* newName, const char* newLabel)
 {
-    name = newName;
-    label = newLabel;
+    name.store(newName, std::memory_order_relaxed);
+    label.store(newLabel, std::memory_order_relaxed);
 }
 
 void Cnode::setVisible(bool visible)
@@ -332,7 +335,8 @@ int Cnode::copyValues(Cnode& source, bool force)
                  {
                      if (!child.isVisible())
                          return;
-                     Cnode* match = child.nodeIndex > 0 ? findChildByIndex(child.nodeIndex) : findChild(child.name);
+                     Cnode* match =
+                         child.nodeIndex > 0 ? findChildByIndex(child.nodeIndex) : findChild(child.getName());
                      if (match == nullptr)
                      {
                          result = statusNodeNotFound;

@@ -87,8 +87,10 @@ enum Kind : int
     A named or indexed node of the tree. Children form a circular doubly linked ring in construction order.
     A node never owns its children, its key or its label: all must outlive it.
 
-    Threads: the fields other than the flags word and the queue links are written only while the tree is built.
-    The flags word changes under the tree spin lock (Croot::getSpinLock) and is read without a lock.
+    Threads: the fields other than the flags word, the key, the label and the queue links are written only while
+    the tree is built. The flags word changes under the tree spin lock (Croot::getSpinLock) and is read without a
+    lock. A parameter re-defined by a model hook changes its key and label while other threads walk the tree (the
+    snapshot writer, the update thread), so both are atomic pointers to texts that outlive the node.
     notifyChange runs on the writer's thread; JUCE delivers the change messages to listeners on the message thread.
 */
 class Cnode : public juce::ChangeBroadcaster
@@ -108,8 +110,8 @@ public:
     /** Links a node built before its parent at the tail of the ring; nothing when it already has a parent. */
     void addChild(Cnode* child);
 
-    const char* getName() const { return name; }
-    const char* getLabel() const { return label; }
+    const char* getName() const { return name.load(std::memory_order_relaxed); }
+    const char* getLabel() const { return label.load(std::memory_order_relaxed); }
     /** The 1-based position among like siblings of an indexed node; 0 for a named node. */
     int getNodeIndex() const { return nodeIndex; }
     uint32_t getFlags() const { return flags.load(std::memory_order_relaxed); }
@@ -228,8 +230,8 @@ private:
     void link(Cnode* newParent);
     void writeLevels(Ctextstream& out, bool slashes, bool& first) const;
 
-    const char* name = nullptr;
-    const char* label = nullptr;
+    std::atomic<const char*> name{nullptr};
+    std::atomic<const char*> label{nullptr};
     int nodeIndex = 0;
     std::atomic<uint32_t> flags{0};
     Croot* root = nullptr;

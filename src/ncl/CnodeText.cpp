@@ -16,16 +16,16 @@ bool hasText(const char* text)
 
 void Cnode::writeName(Ctextstream& out) const
 {
-    if (hasText(name))
-        out.writeText(name);
+    if (const char* key = getName(); hasText(key))
+        out.writeText(key);
     else
         out.printf("%d", nodeIndex);
 }
 
 void Cnode::writeLabel(Ctextstream& out) const
 {
-    if (hasText(label))
-        out.writeText(label);
+    if (const char* text = getLabel(); hasText(text))
+        out.writeText(text);
     else
         writeName(out);
 }
@@ -40,11 +40,12 @@ void Cnode::writeLevels(Ctextstream& out, bool slashes, bool& first) const
     parent->writeLevels(out, slashes, first);
     out.put(slashes || first ? '/' : '.');
     first = false;
-    const bool useIndex = slashes ? (nodeIndex > 0 && !hasText(name)) : nodeIndex > 0;
+    const char* key = getName();
+    const bool useIndex = slashes ? (nodeIndex > 0 && !hasText(key)) : nodeIndex > 0;
     if (useIndex)
         out.printf("%d", nodeIndex);
-    else if (name != nullptr)
-        out.writeText(name);
+    else if (key != nullptr)
+        out.writeText(key);
 }
 
 void Cnode::writePath(Ctextstream& out, bool slashes) const

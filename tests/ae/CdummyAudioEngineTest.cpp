@@ -1,6 +1,7 @@
 // Tests of the simulated engine driver and of the recording driver the processing tests use.
 #include "ae/CdummyAudioEngine.h"
 
+#include "models/filters/FilterMath.h"
 #include "ncl/Console.h"
 #include "ncl/Cstr.h"
 #include "support/RecordingDriver.h"
@@ -46,8 +47,9 @@ TEST(CdummyAudioEngineTest, CreatedAt48kHz)
     ASSERT_NE(audioEngineDriver, nullptr);
     EXPECT_NE(audioEngineDriver, saved);
     EXPECT_EQ(audioEngineDriver->sampleRate, 48000.0f);
-    EXPECT_EQ(audioEngineDriver->samplePeriod, 1.0f / 48000.0f);
-    EXPECT_EQ(audioEngineDriver->phaseStep, static_cast<float>(3.14159265358979323846 / 48000.0));
+    const auto clock = currentSampleClock();
+    EXPECT_EQ(clock.period, 1.0f / 48000.0f);
+    EXPECT_EQ(clock.phaseStep, static_cast<float>(3.14159265358979323846 / 48000.0));
     delete audioEngineDriver;
     audioEngineDriver = saved;
 }
@@ -65,10 +67,13 @@ TEST(CdummyAudioEngineTest, ClockIsClampedTo40To48point5kHz)
     for (const auto& c : cases)
     {
         CdummyAudioEngine driver;
+        const zarn::test::ScopedDriver use(driver);
         driver.setClock(c.requested, 1);
         EXPECT_EQ(driver.sampleRate, c.stored) << c.requested;
-        EXPECT_EQ(driver.samplePeriod, 1.0f / c.stored);
-        EXPECT_EQ(driver.phaseStep, static_cast<float>(3.14159265358979323846 / c.stored));
+        const auto clock = currentSampleClock();
+        EXPECT_EQ(clock.fs, c.stored);
+        EXPECT_EQ(clock.period, 1.0f / c.stored);
+        EXPECT_EQ(clock.phaseStep, static_cast<float>(3.14159265358979323846 / c.stored));
     }
 }
 

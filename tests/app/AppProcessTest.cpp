@@ -104,6 +104,26 @@ uint32_t word(const juce::MemoryBlock& b, size_t at)
     const auto* p = static_cast<const uint8_t*>(b.getData()) + at;
     return (uint32_t) p[0] | (uint32_t) p[1] << 8 | (uint32_t) p[2] << 16 | (uint32_t) p[3] << 24;
 }
+
+/** The slot file holding the newest snapshot among the four in folder, and that snapshot's number. */
+struct NewestSlot
+{
+    juce::File file;
+    uint32_t number = 0;
+};
+
+NewestSlot newestSlot(const juce::File& folder)
+{
+    NewestSlot newest;
+    for (int k = 0; k < 4; ++k)
+    {
+        const auto file = folder.getChildFile(".state_data_file_2.bin." + juce::String(k));
+        juce::MemoryBlock slot;
+        if (file.loadFileAsData(slot) && slot.getSize() >= 4 && word(slot, 0) > newest.number)
+            newest = {file, word(slot, 0)};
+    }
+    return newest;
+}
 } // namespace
 
 TEST_F(AppProcess, BadSceneAndHelpQuitBeforeAnyWindowOrEngine)
@@ -136,11 +156,14 @@ TEST_F(AppProcess, FirstRunThenRestartThroughTheWindow)
         EXPECT_EQ(first.find(bad), std::string::npos) << bad << "\n" << first;
     EXPECT_TRUE(appData("persistent_data_file.txt").loadFileAsString().startsWith("consolename=Zarn-Edit,"));
 
-    // Closing wrote the final snapshot.
+    // Closing wrote the final snapshot. A run slower than the snapshot period (a sanitizer build on a busy machine)
+    // writes a periodic one first, and the final one goes into the next slot.
+    const auto newest = newestSlot(appData(""));
+    ASSERT_GE(newest.number, 1u);
+    EXPECT_EQ(newest.file.getFileName(), ".state_data_file_2.bin." + juce::String(newest.number - 1));
     juce::MemoryBlock slot;
-    ASSERT_TRUE(appData(".state_data_file_2.bin.0").loadFileAsData(slot));
+    ASSERT_TRUE(newest.file.loadFileAsData(slot));
     EXPECT_EQ(slot.getSize() % 32768, 0u);
-    EXPECT_EQ(word(slot, 0), 1u);
     uLong crc = crc32(0L, Z_NULL, 0);
     for (size_t pos = 48; pos < word(slot, 4);)
     {
@@ -152,10 +175,12 @@ TEST_F(AppProcess, FirstRunThenRestartThroughTheWindow)
 
     const auto second = runAndClose(exitCode);
     EXPECT_EQ(exitCode, 0u);
-    EXPECT_NE(second.find("SNAP: loading snapshot 00000001"), std::string::npos) << second;
+    EXPECT_NE(second.find(juce::String::formatted("SNAP: loading snapshot %08x", newest.number).toStdString()),
+              std::string::npos)
+        << second;
     EXPECT_EQ(second.find("Could not load console state."), std::string::npos);
     // The same window state and the same values: no further slot file.
-    EXPECT_FALSE(appData(".state_data_file_2.bin.1").exists());
+    EXPECT_FALSE(appData(".state_data_file_2.bin." + juce::String(newest.number)).exists());
 }
 
 TEST_F(AppProcess, QuittingReplacesADamagedKeysFileByTheBareRoot)

@@ -14,7 +14,7 @@ CaudioEngineDriver* DspPort::driver() const
 float DspPort::sampleRate() const
 {
     const auto* d = driver();
-    return d != nullptr ? d->sampleRate : 48000.0f;
+    return d != nullptr ? d->sampleRate.load() : 48000.0f;
 }
 
 void DspPort::write(uint32_t address, uint32_t count, const void* words, bool flag, uint32_t type) const

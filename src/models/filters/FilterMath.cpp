@@ -15,9 +15,8 @@ constexpr float nyquistLimitFraction = 0.499f;
 
 SampleClock currentSampleClock()
 {
-    if (audioEngineDriver == nullptr)
-        return {48000.0f, 1.0f / 48000.0f, static_cast<float>(3.14159265358979323846 / 48000.0)};
-    return {audioEngineDriver->sampleRate, audioEngineDriver->samplePeriod, audioEngineDriver->phaseStep};
+    const float fs = audioEngineDriver != nullptr ? audioEngineDriver->sampleRate.load() : 48000.0f;
+    return {fs, CaudioEngineDriver::periodOf(fs), CaudioEngineDriver::phaseStepOf(fs)};
 }
 
 bool isRate48kFamily(float fs)
