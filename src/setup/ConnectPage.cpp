@@ -120,6 +120,7 @@ std::unique_ptr<gui_modules::TxtButton> key(int w, int h, const char* caption)
     button->setTextColours(juce::Colour(0xff000000), juce::Colour(captionOff));
     return button;
 }
+
 /** Calls back when the page starts or stops showing, through its own visibility or an ancestor's. */
 class ShowingWatcher : public juce::ComponentMovementWatcher
 {
@@ -199,8 +200,8 @@ gui_modules::Textbox& ConnectPage::getAddressBox()
         addressBox->setSelectAllWhenFocused(true);
         addressBox->setTooltip("\"xxx.xxx.xxx.xxx\"");
         addressBox->addListener(this);
-        addressBox->setTopLeftPosition(20, 346);
         addAndMakeVisible(*addressBox);
+        resized();
     }
     return *addressBox;
 }
