@@ -95,7 +95,7 @@ void Cchannel::setMeters(int left, int right, uint8_t pair)
 void Cchannel::updateActiveLook()
 {
     auto* engine = CaudioEngine::of(*this);
-    if (clink != nullptr && clink->isOn() && engine != nullptr && engine->io != nullptr && input != nullptr)
+    if (ncl::isOn(clink) && engine != nullptr && engine->io != nullptr && input != nullptr)
     {
         if (auto* source = engine->io->source(input->activeSourceNumber()))
         {

@@ -238,7 +238,7 @@ void Cchannel::updateEffectiveMute(CaudioEngine& engine)
     {
         const auto* solocfg = engine.config->solo;
         bool held = engine.stat->sip->isOn() && solocfg->mode->getIndex() == Csolocfg::modeSip && isInputStrip(*this) &&
-                    !solo->isOn() && !(solosafe != nullptr && solosafe->isOn());
+                    !solo->isOn() && !ncl::isOn(solosafe);
         if (!held && tags->getTagCount() > 0)
         {
             const bool dcasMute = engine.config->dcamgrp->isOn();

@@ -38,11 +38,6 @@ CaudioEngine* engineOf(const Cfxunit& unit)
     return rack != nullptr ? dynamic_cast<CaudioEngine*>(rack->getParent()) : nullptr;
 }
 
-bool isOn(const ncl::Cpar* p)
-{
-    return p != nullptr && p->isOn();
-}
-
 bool isMuted(const Csource& s)
 {
     return s.effectiveMute != nullptr && s.effectiveMute->getIndex() != 0;
@@ -50,7 +45,7 @@ bool isMuted(const Csource& s)
 
 uint32_t word(int signal, const ncl::Cpar* polarity)
 {
-    return (uint32_t) signal | (isOn(polarity) ? 1u << polarityBit : 0u);
+    return (uint32_t) signal | (ncl::isOn(polarity) ? 1u << polarityBit : 0u);
 }
 
 /** Hold rule shared by the input and output tables. */

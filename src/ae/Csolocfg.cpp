@@ -48,11 +48,6 @@ int keyListenMode(Cdynamics* dynamics)
     return model == 6 || model == 32 ? dynamics->getParam(18).getIndex() : 0;
 }
 
-bool isOn(const ncl::Cpar* p)
-{
-    return p != nullptr && p->isOn();
-}
-
 void setLamp(ncl::Cpar* lamp, int value)
 {
     if (lamp != nullptr)
@@ -86,7 +81,7 @@ struct SoloState
 
     void want(const ncl::Cpar* mon)
     {
-        const int m = mon != nullptr ? mon->getIndex() : 0;
+        const int m = ncl::indexOf(mon);
         wantA = wantA || m == Csolocfg::busPhones || m == Csolocfg::busBoth;
         wantB = wantB || m == Csolocfg::busSpeakers || m == Csolocfg::busBoth;
     }
@@ -98,7 +93,7 @@ void findChannelListen(CaudioEngine& engine, SoloState& st)
     for (auto* ch : engine.channels)
     {
         auto& block = engine.channelBlocks->getChannelBlock(ch->number);
-        if (isOn(ch->eq->soloParam()))
+        if (ncl::isOn(ch->eq->soloParam()))
         {
             ch->eq->pushBandSolo();
             st.band = true;
@@ -138,7 +133,7 @@ void findOtherListens(CaudioEngine& engine, SoloState& st)
     st.b = st.a;
     for (auto* aux : engine.auxes)
     {
-        if (isOn(aux->eq->soloParam()))
+        if (ncl::isOn(aux->eq->soloParam()))
             aux->eq->pushBandSolo();
         else if (aux->dynKey->getSolo().isOn())
             engine.busBlocks->getAuxBlock(aux->number).writeSoloBypass();
@@ -151,7 +146,7 @@ void findOtherListens(CaudioEngine& engine, SoloState& st)
     for (auto* strip : engine.busSide)
     {
         auto& block = engine.busBlocks->getBusBlock(strip->busSideIndex);
-        if (isOn(strip->eq->soloParam()))
+        if (ncl::isOn(strip->eq->soloParam()))
         {
             strip->eq->pushBandSolo();
             st.band = true;

@@ -13,7 +13,7 @@ constexpr uint16_t gainCode = 0x100;
 
 bool SourceLink::isActive() const
 {
-    const bool alternative = altSelect != nullptr && altSelect->isOn();
+    const bool alternative = ncl::isOn(altSelect);
     return isMain ? !alternative : alternative;
 }
 
@@ -60,7 +60,7 @@ void SourceLink::followSource(Csource& src)
 {
     if (!ncl::isEditorConnected() && isMain)
     {
-        if (modeParam != nullptr && !(altSelect != nullptr && altSelect->isOn()))
+        if (modeParam != nullptr && !ncl::isOn(altSelect))
             modeParam->setIndex(src.mode->getIndex(), true, 0);
         if (gainCopy == nullptr)
             return;
@@ -85,7 +85,7 @@ void SourceLink::followNoSource()
 {
     if (!ncl::isEditorConnected() && isMain)
     {
-        if (modeParam != nullptr && !(altSelect != nullptr && altSelect->isOn()))
+        if (modeParam != nullptr && !ncl::isOn(altSelect))
             modeParam->setIndex(0, true, 0);
         if (gainCopy != nullptr)
         {

@@ -47,7 +47,7 @@ ncl::CparInt* countParameter(int layer)
 int shownCount()
 {
     auto* counter = countParameter(FaderSection::shownLayer());
-    return counter != nullptr ? counter->getIndex() : 0;
+    return ncl::indexOf(counter);
 }
 
 std::vector<app::LayerEntry> layerEntries(ce::CfaderLayer* layer)
@@ -109,7 +109,7 @@ FaderChannelStrip& FaderSection::getFaderStrip(int position)
 int FaderSection::shownLayer()
 {
     auto* layer = layerParameter();
-    const int index = layer != nullptr ? layer->getIndex() : -1;
+    const int index = ncl::indexOf(layer, -1);
     return index >= 0 && index < Clocal::editLayers ? index : -1;
 }
 

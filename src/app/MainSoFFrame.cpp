@@ -19,17 +19,6 @@ constexpr juce::uint32 snapshotOrange = 0xffc06a1f;
 constexpr int sceneLabelWidth = 156;
 constexpr int plain = 0;
 
-std::string textOf(const ncl::Cpar* par)
-{
-    const char* text = par != nullptr ? par->getText(false) : nullptr;
-    return text != nullptr ? text : "";
-}
-
-bool on(const ncl::Cpar* par)
-{
-    return par != nullptr && par->isOn();
-}
-
 void fillCaption(juce::Graphics& g, juce::Rectangle<int> box, juce::uint32 colour, const char* text, bool rounded)
 {
     g.setColour(juce::Colour(colour));
@@ -48,8 +37,8 @@ app::LibraryView libraryViewOf(const CcontrolEngine& engine)
     auto* library = engine.library;
     if (library == nullptr)
         return view;
-    view.activeSnapshot = textOf(library->activeScene);
-    view.activeShow = textOf(library->activeShow);
+    view.activeSnapshot = ncl::textOf(library->activeScene);
+    view.activeShow = ncl::textOf(library->activeShow);
     view.activeIndex = (int) library->activeIndex->getValue();
     view.nextIndex = library->listPosition->getIndex();
     view.sceneCount = library->getCount();
@@ -121,7 +110,7 @@ void MainSoFFrame::listenCallback(int tag, ncl::Cnode*)
     {
         auto* mirror = CcontrolEngine::getMirror();
         auto* local = CcontrolEngine::getLocal();
-        if (mirror != nullptr && local != nullptr && !textOf(mirror->library->activeScene).empty())
+        if (mirror != nullptr && local != nullptr && *ncl::textOf(mirror->library->activeScene) != 0)
             local->library->activeScene->setFromText("", -1, true, 0);
     }
     updateSceneText();
@@ -133,11 +122,11 @@ void MainSoFFrame::updateRoles()
     if (local == nullptr)
         return;
     app::StripRoleInputs in;
-    in.sofFrame = on(local->config->sofFrame);
+    in.sofFrame = ncl::isOn(local->config->sofFrame);
     in.busMaster = local->localState->busMaster->getIndex();
     in.strip = local->selectedStrip->getIndex();
     in.page = local->pageIndex->getIndex();
-    in.showScene = on(local->globals->showScene);
+    in.showScene = ncl::isOn(local->globals->showScene);
     if (audioEngine != nullptr)
     {
         const auto* talkback = audioEngine->config->talkback;
@@ -146,8 +135,8 @@ void MainSoFFrame::updateRoles()
         const int destination = app::talkDestinationOf(in.strip);
         for (int c = 0; c < 2; ++c)
         {
-            in.talkChannelOn[c] = on(talkback->channels[c]->on);
-            in.talkChannelToStrip[c] = destination >= 0 && on(talkback->channels[c]->destinations[destination]);
+            in.talkChannelOn[c] = ncl::isOn(talkback->channels[c]->on);
+            in.talkChannelToStrip[c] = destination >= 0 && ncl::isOn(talkback->channels[c]->destinations[destination]);
         }
     }
     roles = app::stripRoles(in);
@@ -161,7 +150,7 @@ void MainSoFFrame::updateSceneText()
     auto* mirror = CcontrolEngine::getMirror();
     if (local == nullptr || mirror == nullptr)
         return;
-    const auto text = app::sceneBoxText(libraryViewOf(*mirror), textOf(local->library->activeScene));
+    const auto text = app::sceneBoxText(libraryViewOf(*mirror), ncl::textOf(local->library->activeScene));
     sceneLabel->setText(juce::String::fromUTF8(text.c_str()), juce::dontSendNotification);
     repaint();
 }
@@ -202,8 +191,8 @@ void MainSoFFrame::paint(juce::Graphics& g)
         g.drawRoundedRectangle({(float) w - 160, 1.0f, 159.0f, 18.0f}, 2.0f, 1.0f);
         auto* local = CcontrolEngine::getLocal();
         auto* mirror = CcontrolEngine::getMirror();
-        const bool showActive = (local != nullptr && !textOf(local->library->activeShow).empty()) ||
-                                (mirror != nullptr && !textOf(mirror->library->activeShow).empty());
+        const bool showActive = (local != nullptr && *ncl::textOf(local->library->activeShow) != 0) ||
+                                (mirror != nullptr && *ncl::textOf(mirror->library->activeShow) != 0);
         g.setColour(juce::Colour(showActive ? showBlue : snapshotOrange));
         g.fillRoundedRectangle({(float) w - 159, 2.0f, 157.0f, 16.0f}, 2.0f);
     }

@@ -96,7 +96,7 @@ ncl::CparEnum* mainFader()
 int mainFaderIndex()
 {
     auto* entry = mainFader();
-    return entry != nullptr ? entry->getIndex() : 0;
+    return ncl::indexOf(entry);
 }
 
 ae::Cchannel* stripAt(int strip)

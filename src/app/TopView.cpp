@@ -70,22 +70,6 @@ ncl::Cnode* aeNode(const char* path)
     return audioEngine != nullptr ? audioEngine->resolvePath(path) : nullptr;
 }
 
-int indexOf(const ncl::Cpar* par)
-{
-    return par != nullptr ? par->getIndex() : 0;
-}
-
-bool isOn(const ncl::Cpar* par)
-{
-    return par != nullptr && par->isOn();
-}
-
-std::string textOf(const ncl::Cpar* par, bool longName = false)
-{
-    const char* text = par != nullptr ? par->getText(longName) : nullptr;
-    return text != nullptr ? text : "";
-}
-
 CcontrolEngine& local()
 {
     return *CcontrolEngine::getLocal();
@@ -497,7 +481,7 @@ void TopView::updateHeaderTexts()
     };
     auto stripColour = [](const ae::Cchannel& strip)
     {
-        const auto colour = gui_modules::channelColour(indexOf(strip.activeCol));
+        const auto colour = gui_modules::channelColour(ncl::indexOf(strip.activeCol));
         const auto* id = strip.input != nullptr ? strip.input->mainId : nullptr;
         return id != nullptr && id->getValue() == 0.0f ? dimmed(colour) : colour;
     };
@@ -511,7 +495,7 @@ void TopView::updateHeaderTexts()
     {
         if (auto* strip = inputEditorStrip())
         {
-            setTexts(displayText(strip), textOf(strip->activeName));
+            setTexts(displayText(strip), ncl::textOf(strip->activeName));
             headerColour = stripColour(*strip);
         }
     }
@@ -571,7 +555,7 @@ void TopView::updateHeaderTexts()
         auto* mirror = CcontrolEngine::getMirror();
         auto* area = mirror != nullptr ? mirror->getArea(areaId->getIndex()) : nullptr;
         const char* layerName = area != nullptr ? area->getLayerName(engine.localState->layerId->getIndex()) : nullptr;
-        setTexts(textOf(areaId), layerName != nullptr ? layerName : "");
+        setTexts(ncl::textOf(areaId), layerName != nullptr ? layerName : "");
         dimLabels();
         headerColour = paletteColour(gui_modules::grey2);
     }
@@ -579,7 +563,7 @@ void TopView::updateHeaderTexts()
         headerColour = paletteColour(gui_modules::grey0);
     else if (auto* strip = selectedStrip())
     {
-        setTexts(displayText(strip), textOf(strip->activeName));
+        setTexts(displayText(strip), ncl::textOf(strip->activeName));
         headerColour = stripColour(*strip);
         if (auto* alt = strip->input != nullptr ? strip->input->altsrc : nullptr)
         {
@@ -616,7 +600,7 @@ void TopView::updateInfoLines()
     auto& pages = pageParameters();
     app::InfoLines lines;
     if (p == 29)
-        lines = app::playerInfoLines(textOf(aePar("/play.$actfile")));
+        lines = app::playerInfoLines(ncl::textOf(aePar("/play.$actfile")));
     else if (p == app::libraryPage)
     {
         const bool localLibrary = ce::getLibraryWindowMode().getIndex() != 0;
@@ -670,8 +654,8 @@ void TopView::updateGlobalSafes()
 
 void TopView::updateClock()
 {
-    clockBox->setText(textOf(aePar("/$globals.clkrate"), true).c_str());
-    syncBox->setText(textOf(aePar("/$globals.clksrc")).c_str());
+    clockBox->setText(ncl::textOf(aePar("/$globals.clkrate"), true));
+    syncBox->setText(ncl::textOf(aePar("/$globals.clksrc")));
     msdBox->setVisible(audioEngine != nullptr && audioEngine->msdMode->isOn());
     repaint(510, 10, 32, 32);
 }
@@ -683,7 +667,7 @@ void TopView::paint(juce::Graphics& g)
     g.setColour(paletteColour(gui_modules::grey2));
     g.fillRoundedRectangle(458.0f, 4.0f, 40.0f, 40.0f, 4.0f);
     g.fillRoundedRectangle(502.0f, 4.0f, 96.0f, 40.0f, 4.0f);
-    const int cardType = indexOf(aePar("/cards.$type"));
+    const int cardType = ncl::indexOf(aePar("/cards.$type"));
     if (connected())
     {
         g.fillRoundedRectangle(602.0f, 4.0f, 40.0f, 40.0f, 4.0f);
@@ -702,9 +686,9 @@ void TopView::paint(juce::Graphics& g)
 
     paintHeader(g);
 
-    const bool sipMode = indexOf(aePar("/cfg.solo.mode")) == soloModeSip;
+    const bool sipMode = ncl::indexOf(aePar("/cfg.solo.mode")) == soloModeSip;
     g.setColour(sipMode ? paletteColour(gui_modules::paletteYellow) : paletteColour(gui_modules::grey4));
-    if (isOn(aePar("/$stat.sip")))
+    if (ncl::isOn(aePar("/$stat.sip")))
         drawUntinted(g, "indicatorSIPactiveX14Y14_png", 510, 10);
     else
         g.drawImageAt(resources::getImage("indicatorSIPX14Y14_png"), 510, 10, true);
@@ -727,7 +711,7 @@ void TopView::paintHeader(juce::Graphics& g)
     };
     auto largeIcon = [&](const ae::Cchannel* strip)
     {
-        const int icon = strip != nullptr ? indexOf(strip->activeIcon) : 0;
+        const int icon = strip != nullptr ? ncl::indexOf(strip->activeIcon) : 0;
         if (icon == 0)
             return;
         // The channel-icon catalogue comes with the pop-ups; until then the strip's icon number stands in a tile.
@@ -750,8 +734,8 @@ void TopView::paintHeader(juce::Graphics& g)
         case app::libraryPage:
         {
             auto* mirror = CcontrolEngine::getMirror();
-            const bool show = !textOf(local().library->activeShow).empty() ||
-                              (mirror != nullptr && !textOf(mirror->library->activeShow).empty());
+            const bool show = *ncl::textOf(local().library->activeShow) != 0 ||
+                              (mirror != nullptr && *ncl::textOf(mirror->library->activeShow) != 0);
             fill(juce::Colour(show ? showBlue : snapshotOrange));
             return;
         }
@@ -796,7 +780,7 @@ void TopView::paintHeader(juce::Graphics& g)
 
 void TopView::paintCard(juce::Graphics& g)
 {
-    const int cardType = indexOf(aePar("/cards.$type"));
+    const int cardType = ncl::indexOf(aePar("/cards.$type"));
     if (cardType == liveCard)
     {
         const char* const plainImages[] = {"SDCardAX18Y22_png", "SDCardBX18Y22_png"};
@@ -806,8 +790,8 @@ void TopView::paintCard(juce::Graphics& g)
         for (int slot = 0; slot < 2; ++slot)
         {
             const juce::String base = "/cards.zlive." + juce::String(slot + 1) + ".$stat.";
-            const int sdState = indexOf(aePar((base + "sdstate").toRawUTF8()));
-            const int state = indexOf(aePar((base + "state").toRawUTF8()));
+            const int sdState = ncl::indexOf(aePar((base + "sdstate").toRawUTF8()));
+            const int state = ncl::indexOf(aePar((base + "state").toRawUTF8()));
             const int x = slot == 0 ? 648 : 676;
             const auto tint = paletteColour(sdState == 0 ? gui_modules::grey5 : gui_modules::grey8);
             if (sdState != 0 && state >= 1 && state <= 3)
@@ -823,7 +807,7 @@ void TopView::paintCard(juce::Graphics& g)
         drawTinted(g, "Card_Madi_Notch_png", 648, 4, paletteColour(gui_modules::grey8));
         auto cell = [&](const char* image, const char* path, int x, int y, int h)
         {
-            const int row = 11 * indexOf(aePar(path));
+            const int row = 11 * ncl::indexOf(aePar(path));
             g.drawImage(resources::getImage(image), x, y, 11, h, 0, row, 11, h);
         };
         cell("SFPH11_png", "/cards.zmadi.$sfp2stat", 656, 24, 7);
@@ -836,7 +820,7 @@ void TopView::paintCard(juce::Graphics& g)
 
 void TopView::paintUsbDrive(juce::Graphics& g)
 {
-    if (!isOn(aePar("/$syscfg.$usbspd_act")))
+    if (!ncl::isOn(aePar("/$syscfg.$usbspd_act")))
     {
         g.setColour(juce::Colour(fsMark));
         g.fillRoundedRectangle(630.0f, 6.0f, 12.0f, 10.0f, 2.0f);
@@ -845,7 +829,7 @@ void TopView::paintUsbDrive(juce::Graphics& g)
         g.drawText("FS", 630, 6, 12, 10, juce::Justification::centred, false);
     }
 
-    const int usb = indexOf(aePar("/$stat.usbstate"));
+    const int usb = ncl::indexOf(aePar("/$stat.usbstate"));
     if (usb == 2)
         return drawTinted(g, "USBDriveStatX18Y22_png", 604, 2, juce::Colour(greenDrive));
     if (usb == 1)
@@ -855,14 +839,14 @@ void TopView::paintUsbDrive(juce::Graphics& g)
 
     auto activeOutsideInternal = [](const char* statePath, const char* filePath)
     {
-        const auto file = textOf(aePar(filePath));
-        return isOn(aePar(statePath)) && (file.empty() || file[0] != 'I');
+        const std::string file = ncl::textOf(aePar(filePath));
+        return ncl::isOn(aePar(statePath)) && (file.empty() || file[0] != 'I');
     };
     if (activeOutsideInternal("/rec.$actstate", "/rec.$actfile"))
     {
         const char* const images[] = {"USBDriveRecordX18Y22_png", "USBDriveRecordPauseX18Y22_png",
                                       "USBDriveErrorX18Y22_png"};
-        const int state = indexOf(aePar("/rec.$actstate"));
+        const int state = ncl::indexOf(aePar("/rec.$actstate"));
         if (state >= 1 && state <= 3)
             drawUntinted(g, images[state - 1], 604, 2);
         return;
@@ -870,7 +854,7 @@ void TopView::paintUsbDrive(juce::Graphics& g)
     if (activeOutsideInternal("/play.$actstate", "/play.$actfile"))
     {
         const char* const images[] = {"USBDrivePlayX18Y22_png", "USBDrivePauseX18Y22_png", "USBDriveErrorX18Y22_png"};
-        const int state = indexOf(aePar("/play.$actstate"));
+        const int state = ncl::indexOf(aePar("/play.$actstate"));
         if (state >= 1 && state <= 3)
             drawUntinted(g, images[state - 1], 604, 2);
         return;
@@ -904,7 +888,7 @@ void TopView::mouseDown(const juce::MouseEvent& event)
         return toggleUsbRecorderWindow(true);
     if (connected() && x >= 664 && x < 728)
     {
-        const int cardType = indexOf(aePar("/cards.$type"));
+        const int cardType = ncl::indexOf(aePar("/cards.$type"));
         if (cardType == liveCard)
             toggleSdRecorderWindow(true);
         else if (cardType == madiCard)

@@ -24,14 +24,6 @@
 #include "surface/ConsoleMidiMixing.h"
 #include "surface/ConsoleUserControlTargets.h"
 
-namespace
-{
-bool isOn(const ncl::Cpar* p)
-{
-    return p != nullptr && p->isOn();
-}
-} // namespace
-
 class EngineSeams::Providers : public ncl::ConnectionState,
                                public ae::EditorPreferences,
                                public ae::ExclusiveSolo,
@@ -84,12 +76,12 @@ public:
         constexpr int firstMain = CaudioEngine::busCount;
         constexpr int firstMatrix = firstMain + CaudioEngine::mainCount;
         if (busSide < firstMain)
-            return s.send[busSide] != nullptr && isOn(s.send[busSide]->on);
+            return s.send[busSide] != nullptr && ncl::isOn(s.send[busSide]->on);
         if (busSide < firstMatrix)
-            return s.mainSend[busSide - firstMain] != nullptr && isOn(s.mainSend[busSide - firstMain]->on);
+            return s.mainSend[busSide - firstMain] != nullptr && ncl::isOn(s.mainSend[busSide - firstMain]->on);
         // Send slots 16..23 are the matrix sends.
         const int slot = CaudioEngine::busCount + busSide - firstMatrix;
-        return s.send[slot] != nullptr && isOn(s.send[slot]->on);
+        return s.send[slot] != nullptr && ncl::isOn(s.send[slot]->on);
     }
 
     ce::FxSpillInfo getFxSpillInfo(int unit) const override

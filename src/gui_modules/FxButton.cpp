@@ -36,7 +36,7 @@ FxButton::FxButton(int width, int height, juce::Image stripIn, bool invertIn, bo
 void FxButton::listenCallback(int, ncl::Cnode* node)
 {
     const auto* par = node != nullptr ? node->asPar() : nullptr;
-    setToggleState(par != nullptr && par->getIndex() != 0, juce::dontSendNotification);
+    setToggleState(ncl::isOn(par), juce::dontSendNotification);
     repaint();
 }
 

@@ -85,7 +85,7 @@ void IconSwitch::paintButton(juce::Graphics& g, bool, bool)
         g.fillRoundedRectangle(getLocalBounds().toFloat(), cornerSize);
 
         const auto* par = binding.getParameter();
-        const int step = par != nullptr ? par->getIndex() : 0;
+        const int step = ncl::indexOf(par);
         if (step == 0 || step == 2)
             first = {onColour, black};
         if (step == 1 || step == 2)

@@ -106,7 +106,7 @@ void MuteSoloButton::buttonClicked(juce::Button*)
 
     if (consoleMuteOverrideOn() && statePar != nullptr && overridePar != nullptr && statePar->getIndex() >= groupState)
         writerOf(overridePar).setIndex(1);
-    else if (overridePar != nullptr && overridePar->isOn())
+    else if (ncl::isOn(overridePar))
         writerOf(overridePar).setIndex(0);
     else if (togglePar != nullptr)
         writerOf(togglePar).selectNext();

@@ -59,7 +59,7 @@ void PhantomButton::listenCallback(int tag, ncl::Cnode*)
     else if (tag == ParameterBinding::mainTag)
     {
         const auto* par = listener.getParameter();
-        on = par != nullptr && par->isOn();
+        on = ncl::isOn(par);
         repaint();
     }
 }

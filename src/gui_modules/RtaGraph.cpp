@@ -99,7 +99,7 @@ bool RtaGraph::selectedStripHoldsUnit(int unit) const
 
 bool RtaGraph::displayOn() const
 {
-    return displayParameter != nullptr && displayParameter->getIndex() != 0;
+    return ncl::isOn(displayParameter);
 }
 
 void RtaGraph::writeSource(int source) const
@@ -229,8 +229,7 @@ void RtaGraph::paint(juce::Graphics& g)
 
     paintMessage(g);
 
-    const auto colour =
-        graphs::rtaColour(fixedColour, fixedAlpha, colourParameter != nullptr ? colourParameter->getIndex() : -1);
+    const auto colour = graphs::rtaColour(fixedColour, fixedAlpha, ncl::indexOf(colourParameter, -1));
     g.setColour(juce::Colour(colour.argb).withAlpha((float) colour.alpha / 255.0f));
     const int16_t* display = audioEngine->fx->rtaDisplay();
     for (int i = 0; i < graphs::rtaDrawnBands; ++i)

@@ -37,7 +37,7 @@ ScopeSwitch::ScopeSwitch(int width, int height, const char* text, juce::Image ic
 juce::Colour ScopeSwitch::litColour() const
 {
     const auto* scope = scopeBinding.getParameter();
-    return juce::Colour(scope != nullptr && scope->isOn() ? scopedColour : unscopedColour);
+    return juce::Colour(ncl::isOn(scope) ? scopedColour : unscopedColour);
 }
 
 void ScopeSwitch::listenCallback(int tag, ncl::Cnode* node)

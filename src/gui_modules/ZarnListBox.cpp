@@ -290,7 +290,7 @@ void IconBox::setParameter(ncl::Cpar* par)
 void IconBox::listenCallback(int, ncl::Cnode*)
 {
     const auto* par = listener.getParameter();
-    const int selected = par != nullptr ? par->getIndex() : -1;
+    const int selected = ncl::indexOf(par, -1);
     for (int r = 0; r < (int) rows.size(); ++r)
         rows[(size_t) r]->setColour(juce::Label::textColourId,
                                     firstIndex + r == selected ? paletteColour(paletteAmber) : juce::Colour(plainText));

@@ -43,7 +43,7 @@ bool DragBar::placeBar(int below)
             return false;
 
         const auto* par = getPositionParameter();
-        const int p = par != nullptr ? par->getIndex() : 0;
+        const int p = ncl::indexOf(par);
         const int total = below + p;
         barTop = total > 0 ? (int) (travel * (float) p / (float) total + (float) topInset) : topInset;
         repaint();
@@ -115,7 +115,7 @@ ZarnScrollBar::~ZarnScrollBar() = default;
 int ZarnScrollBar::currentPosition() const
 {
     const auto* par = listener.getParameter();
-    return par != nullptr ? par->getIndex() : 0;
+    return ncl::indexOf(par);
 }
 
 bool ZarnScrollBar::setContent(int itemCount, int itemsBelow)

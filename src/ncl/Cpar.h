@@ -23,6 +23,15 @@ public:
 /** The editor-local control engine's connected flag; while none is installed the editor counts as not connected. */
 extern Seam<ConnectionState> connectionSeam;
 
+/**
+    The write flags of every setter, named at the call site: setIndex(i, ncl::noForce, ncl::editorSource).
+    A forced write changes a read-only parameter too; an unforced one is refused there.
+*/
+inline constexpr bool noForce = false;
+inline constexpr bool force = true;
+/** The change source of the editor's own writes; a positive source names one registered change sink. */
+inline constexpr int editorSource = 0;
+
 /** True while the editor is connected to a console. */
 bool isEditorConnected();
 
@@ -114,21 +123,22 @@ public:
     bool noFlagsSet() const;
 
     /** The core write, without the read-only test. */
-    void setPosition(float pos, int source = 0);
+    void setPosition(float pos, int source = editorSource);
     /** A value in real units through the kind's inverse law. */
-    void setValue(float value, bool force = false, int source = 0);
-    void setIndex(int index, bool force = false, int source = 0);
-    void setPositionChecked(float pos, bool force = false, int source = 0);
+    void setValue(float value, bool force = noForce, int source = editorSource);
+    void setIndex(int index, bool force = noForce, int source = editorSource);
+    void setPositionChecked(float pos, bool force = noForce, int source = editorSource);
     /** Integer kind: the integer value; list kinds: the index; other kinds: nothing. */
-    void setInt(int v, bool force = false, int source = 0);
+    void setInt(int v, bool force = noForce, int source = editorSource);
     /**
         Reads a value from text: "#n" a step index, list names (case ignored), "-oo" for levels, "on"/"off" for
         two steps, the minimum and maximum texts, numbers with "k" for thousands. False when the text could not be
         read; a refused or unchanged write still gives true.
     */
-    bool setFromText(const char* text, int length = -1, bool force = false, int source = 0, bool bandwidthToQ = false);
+    bool setFromText(const char* text, int length = -1, bool force = noForce, int source = editorSource,
+                     bool bandwidthToQ = false);
     /** One character of a string parameter. */
-    void setChar(int pos, char c, bool force = false, int source = 0);
+    void setChar(int pos, char c, bool force = noForce, int source = editorSource);
     /** Moves n steps as the editor; saturates at either end. */
     void stepBy(int n);
     /** The next step as the editor, wrapping to the first after the last. */
@@ -298,4 +308,23 @@ class CparStr : public Cpar
 public:
     using Cpar::Cpar;
 };
+
+/** Null-safe reads for pages and hooks that hold a parameter which may not exist: a missing one reads as off, as
+    the fallback index, or as an empty text. */
+inline bool isOn(const Cpar* par)
+{
+    return par != nullptr && par->isOn();
+}
+
+inline int indexOf(const Cpar* par, int fallback = 0)
+{
+    return par != nullptr ? par->getIndex() : fallback;
+}
+
+/** The parameter's text (its long form when longName), never null. */
+inline const char* textOf(const Cpar* par, bool longName = false)
+{
+    const char* text = par != nullptr ? par->getText(longName) : nullptr;
+    return text != nullptr ? text : "";
+}
 } // namespace ncl

@@ -152,7 +152,7 @@ void ChannelSelBox::listenCallback(int tag, ncl::Cnode* node)
     switch (tag)
     {
         case colourTag:
-            colour = gui_modules::channelColour(par != nullptr ? par->getIndex() : 0);
+            colour = gui_modules::channelColour(ncl::indexOf(par));
             repaint();
             return;
         case nameTag:
@@ -160,7 +160,7 @@ void ChannelSelBox::listenCallback(int tag, ncl::Cnode* node)
                 nameLabel.setText(juce::String::fromUTF8(par->getText(false)), juce::dontSendNotification);
             return;
         case iconTag:
-            icon = par != nullptr ? par->getIndex() : 0;
+            icon = ncl::indexOf(par);
             repaint();
             return;
         case sourceTag:
@@ -168,7 +168,7 @@ void ChannelSelBox::listenCallback(int tag, ncl::Cnode* node)
             return;
         case altTag:
             altPresent = par != nullptr;
-            altOn = par != nullptr && par->isOn();
+            altOn = ncl::isOn(par);
             numberLabel.setColour(juce::Label::textColourId,
                                   paletteColour(altPresent && !altOn ? gui_modules::grey0 : gui_modules::grey5));
             repaint();
@@ -298,11 +298,11 @@ void DcaSelBox::paint(juce::Graphics& g)
 {
     const auto* colourPar = bindings[0]->getParameter();
     const auto* iconPar = bindings[2]->getParameter();
-    g.setColour(gui_modules::channelColour(colourPar != nullptr ? colourPar->getIndex() : 0));
+    g.setColour(gui_modules::channelColour(ncl::indexOf(colourPar)));
     g.fillRoundedRectangle(0.0f, 0.0f, (float) getWidth(), 18.0f, 2.0f);
     g.setColour(paletteColour(gui_modules::grey2));
     g.fillRect(0, 18, getWidth(), getHeight() - 18);
-    const int iconNumber = iconPar != nullptr ? iconPar->getIndex() : 0;
+    const int iconNumber = ncl::indexOf(iconPar);
     if (iconNumber != 0)
         strips::drawChannelIcon(g, getWidth() / 2 - 6, 24, iconNumber, paletteColour(gui_modules::grey5));
 }

@@ -83,11 +83,6 @@ void clearReadOnly(ncl::Cnode* base, const char* path)
         node->setReadOnly(false);
 }
 
-juce::String text(const ncl::Cpar* par)
-{
-    return par != nullptr ? juce::String(juce::CharPointer_UTF8(par->getText(false))) : juce::String();
-}
-
 void setText(ncl::Cpar* par, const juce::String& value)
 {
     if (par != nullptr)
@@ -98,11 +93,6 @@ void setOn(ncl::Cpar* par, bool on)
 {
     if (par != nullptr)
         par->setIndex(on ? 1 : 0, false, 0);
-}
-
-bool isOn(const ncl::Cpar* par)
-{
-    return par != nullptr && par->getIndex() > 0;
 }
 
 std::unique_ptr<gui_modules::TextLabel> label(int w, int h, float points, juce::Colour colour, const char* caption,
@@ -344,14 +334,14 @@ void ConnectPage::addDevice(const char* ipText, const char* nameText, const char
 
     // A question on screen holds every automatic connection back: its answer decides what happens next.
     const bool mayConnect = existing == nullptr && !isOnline() && network->status->getIndex() <= 1 &&
-                            !isOn(network->connect) && openQuestions == 0;
-    const auto lastIp = text(prefs->ipAddress);
-    const auto lastName = text(prefs->mixerName);
+                            !ncl::isOn(network->connect) && openQuestions == 0;
+    const auto lastIp = juce::String::fromUTF8(ncl::textOf(prefs->ipAddress));
+    const auto lastName = juce::String::fromUTF8(ncl::textOf(prefs->mixerName));
     // Empty remembered texts (nothing remembered, or an offer refused) match no console.
     const bool known = (lastIp.isNotEmpty() && lastIp == ip) || (lastName.isNotEmpty() && lastName == name);
     if (mayConnect && known)
     {
-        if (isOn(local->localState->tryReconnect) || isOn(prefs->autoConnect))
+        if (ncl::isOn(local->localState->tryReconnect) || ncl::isOn(prefs->autoConnect))
         {
             // Closes a lost-connection notice still on screen before the connection asks its own question.
             popups::dismissAllMessageBoxes();
@@ -680,7 +670,7 @@ void ConnectPage::connect()
     linkStartMeters();
     pause();
 
-    if (isOn(prefs->autoSync))
+    if (ncl::isOn(prefs->autoSync))
     {
         setOn(network->sync, true);
         syncByDirection();
@@ -861,7 +851,7 @@ void ConnectPage::applyConsoleModelText()
     auto* sysconfig = getSystemConfig();
     if (sysconfig == nullptr)
         return;
-    const auto model = text(&sysconfig->cnsmdl);
+    const auto model = juce::String::fromUTF8(ncl::textOf(&sysconfig->cnsmdl));
     const auto* pref = prefs->consoleModel;
     if (model == juce::String(pref->getItemText(modelCompact, false)))
         prefs->consoleModel->setIndex(modelCompact, false, 0);
@@ -892,13 +882,13 @@ void ConnectPage::listenCallback(int tag, ncl::Cnode*)
             handleStatus(network->status->getIndex());
             break;
         case syncTag:
-            syncButton->setToggleState(isOn(network->sync), juce::dontSendNotification);
+            syncButton->setToggleState(ncl::isOn(network->sync), juce::dontSendNotification);
             break;
         case cardTypeTag:
             updateCardNames();
             break;
         case connectTag:
-            connectButton->setText(isOn(network->connect) ? "DISCONNECT" : "CONNECT", 4);
+            connectButton->setText(ncl::isOn(network->connect) ? "DISCONNECT" : "CONNECT", 4);
             break;
         case moduleTag:
             if (auto* sysconfig = getSystemConfig())
@@ -942,8 +932,8 @@ void ConnectPage::handleStatus(int status)
 
 void ConnectPage::handleLostLink()
 {
-    const bool warn = isOn(prefs->showDisconnect);
-    if (isOn(prefs->autoConnect))
+    const bool warn = ncl::isOn(prefs->showDisconnect);
+    if (ncl::isOn(prefs->autoConnect))
     {
         setOn(local->localState->tryReconnect, true);
         if (warn)
@@ -1043,7 +1033,8 @@ void ConnectPage::paint(juce::Graphics& g)
         if (selectedModel == "zarn-fullsize")
         {
             auto* sysconfig = getSystemConfig();
-            const bool black = isOnline() && sysconfig != nullptr && text(&sysconfig->cnsmdl) == "zarn-bk";
+            const bool black = isOnline() && sysconfig != nullptr &&
+                               juce::String::fromUTF8(ncl::textOf(&sysconfig->cnsmdl)) == "zarn-bk";
             picture = black ? "zarnblack_png" : "zarnmixer_png";
         }
         else if (selectedModel == "zarn-rack")

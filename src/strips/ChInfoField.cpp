@@ -35,11 +35,11 @@ void soloOnSelect(ae::Cchannel& strip)
     auto* local = strips::localEngine();
     auto* engine = strips::engine();
     if (local == nullptr || local->config == nullptr || engine == nullptr || engine->stat == nullptr ||
-        !strips::isOn(local->config->selectSolos))
+        !ncl::isOn(local->config->selectSolos))
         return;
-    if (!strips::isOn(engine->stat->solo) && !strips::isOn(engine->stat->sip))
+    if (!ncl::isOn(engine->stat->solo) && !ncl::isOn(engine->stat->sip))
         return;
-    if (strips::isOn(local->config->exclusiveSolo) && engine->config != nullptr && engine->config->solo != nullptr)
+    if (ncl::isOn(local->config->exclusiveSolo) && engine->config != nullptr && engine->config->solo != nullptr)
         engine->config->solo->clearAllSolos();
     strips::setIndexAsEditor(strip.solo, 1);
 }
@@ -105,7 +105,7 @@ void ChInfoField::bindStrip()
     altSourceBinding.bindQuietly(input != nullptr ? input->altsrc : nullptr);
     ledBinding.bindQuietly(strip != nullptr ? strip->led : nullptr);
     colour = strips::colourOf(colourBinding.getParameter());
-    icon = strips::indexOf(iconBinding.getParameter());
+    icon = ncl::indexOf(iconBinding.getParameter());
 }
 
 void ChInfoField::setChannel(int index)
@@ -124,13 +124,13 @@ void ChInfoField::listenCallback(int tag, ncl::Cnode*)
             colour = strips::colourOf(colourBinding.getParameter());
             break;
         case iconTag:
-            icon = strips::indexOf(iconBinding.getParameter());
+            icon = ncl::indexOf(iconBinding.getParameter());
             break;
         case altSourceTag:
         {
             const auto* alt = altSourceBinding.getParameter();
             hasAlt = alt != nullptr;
-            altOn = showAltState && strips::isOn(alt);
+            altOn = showAltState && ncl::isOn(alt);
             break;
         }
         default:
@@ -147,7 +147,7 @@ void ChInfoField::paint(juce::Graphics& g)
     g.fillAll(paletteColour(gui_modules::grey2));
     if (strip == nullptr)
         return;
-    const bool lit = alwaysLit || strips::isOn(ledBinding.getParameter());
+    const bool lit = alwaysLit || ncl::isOn(ledBinding.getParameter());
     if (lit)
         paintBar(g, colour, w);
     const auto* sourceId = sourceIdBinding.getParameter();
@@ -162,7 +162,7 @@ void ChInfoField::paint(juce::Graphics& g)
     else if (hasAlt)
         g.drawRoundedRectangle(5.0f, (float) (h - 25), 26.0f, 18.0f, corner, 2.0f);
 
-    paintName(g, strips::textOf(nameBinding.getParameter()), w, lit);
+    paintName(g, juce::String(ncl::textOf(nameBinding.getParameter())), w, lit);
     g.setColour(paletteColour(hasAlt && !altOn ? gui_modules::grey0 : gui_modules::grey5));
     g.setFont(gui_modules::arialFont(numberFont));
     strips::drawSqueezedText(g, strips::labelOf(strip), {0, h - iconSize, 36, iconSize}, juce::Justification::centred);
@@ -208,7 +208,7 @@ void DcaInfoField::setDca(int index)
     iconBinding.bindQuietly(dca != nullptr ? dca->icon : nullptr);
     ledBinding.bindQuietly(dca != nullptr ? dca->led : nullptr);
     colour = strips::colourOf(colourBinding.getParameter());
-    icon = strips::indexOf(iconBinding.getParameter());
+    icon = ncl::indexOf(iconBinding.getParameter());
     repaint();
 }
 
@@ -217,7 +217,7 @@ void DcaInfoField::listenCallback(int tag, ncl::Cnode*)
     if (tag == colourTag)
         colour = strips::colourOf(colourBinding.getParameter());
     else if (tag == iconTag)
-        icon = strips::indexOf(iconBinding.getParameter());
+        icon = ncl::indexOf(iconBinding.getParameter());
     repaint();
 }
 
@@ -229,12 +229,12 @@ void DcaInfoField::paint(juce::Graphics& g)
     g.fillAll(paletteColour(gui_modules::grey2));
     if (dca == nullptr)
         return;
-    const bool lit = strips::isOn(ledBinding.getParameter());
+    const bool lit = ncl::isOn(ledBinding.getParameter());
     if (lit)
         paintBar(g, colour, w);
     if (icon != 0)
         strips::drawChannelIcon(g, w - iconSize, h - iconSize, icon, paletteColour(gui_modules::grey5));
-    paintName(g, strips::textOf(nameBinding.getParameter()), w, lit);
+    paintName(g, juce::String(ncl::textOf(nameBinding.getParameter())), w, lit);
     g.setColour(paletteColour(gui_modules::grey5));
     g.setFont(gui_modules::arialFont(numberFont));
     strips::drawSqueezedText(g, "D" + juce::String(dcaIndex + 1), {0, h - iconSize, iconSize, iconSize},

@@ -185,7 +185,7 @@ void ChannelStrip::setChannel(int newChannel)
         slotOfView[v] = v;
     showProcessOrder();
     if (editorVariant)
-        showViewMarker(strips::indexOf(strips::pageParameter(), -1));
+        showViewMarker(ncl::indexOf(strips::pageParameter(), -1));
     setVisible(true);
 }
 
@@ -245,9 +245,9 @@ void ChannelStrip::applyAssignment(ncl::Cnode* faderNode)
     auto* slot = dynamic_cast<ce::Cfader*>(faderNode);
     if (slot == nullptr)
         return;
-    const int type = strips::indexOf(slot->type);
-    const auto target = strips::decodeLayerSlot(type, strips::indexOf(slot->index), strips::indexOf(slot->destination),
-                                                strips::indexOf(selectionBinding.getParameter()));
+    const int type = ncl::indexOf(slot->type);
+    const auto target = strips::decodeLayerSlot(type, ncl::indexOf(slot->index), ncl::indexOf(slot->destination),
+                                                ncl::indexOf(selectionBinding.getParameter()));
     using Mode = strips::LayerTarget::Mode;
     using strips::SlotType;
     const bool hidesStrip =
@@ -354,9 +354,9 @@ void ChannelStrip::paint(juce::Graphics& g)
 bool ChannelStrip::followsSelection() const
 {
     const auto* slot = dynamic_cast<const ce::Cfader*>(assignmentBinding.getNode());
-    if (slot == nullptr || strips::indexOf(slot->index) > 0)
+    if (slot == nullptr || ncl::indexOf(slot->index) > 0)
         return false;
-    const int type = strips::indexOf(slot->type);
+    const int type = ncl::indexOf(slot->type);
     return type == (int) strips::SlotType::channel || type == (int) strips::SlotType::bus;
 }
 
@@ -371,7 +371,7 @@ void ChannelStrip::listenCallback(int tag, ncl::Cnode* node)
             if (followsSelection())
                 applyAssignment(assignmentBinding.getNode());
             if (editorVariant)
-                showViewMarker(strips::indexOf(strips::pageParameter(), -1));
+                showViewMarker(ncl::indexOf(strips::pageParameter(), -1));
             break;
         case processTag:
             if (channel >= 0)
@@ -418,7 +418,7 @@ void ChannelStrip::toggleBlock(int view)
 void ChannelStrip::handleClick(int area, bool popupClick)
 {
     auto* page = strips::pageParameter();
-    int view = strips::indexOf(page, -1);
+    int view = ncl::indexOf(page, -1);
     for (int v = 0; v < strips::viewCount; ++v)
         if (slotOfView[v] == area)
         {
@@ -445,8 +445,7 @@ void ChannelStrip::handleClick(int area, bool popupClick)
     else if (view == strips::viewSends && fieldShown)
     {
         // A second click on the open sends view of the selected strip turns the send page over.
-        if (strips::indexOf(page, -1) == strips::viewSends &&
-            strips::indexOf(selectionBinding.getParameter(), -1) == channel)
+        if (ncl::indexOf(page, -1) == strips::viewSends && ncl::indexOf(selectionBinding.getParameter(), -1) == channel)
             strips::selectNextAsEditor(strips::sendPageParameter());
         else
             strips::setIndexAsEditor(page, strips::viewSends);

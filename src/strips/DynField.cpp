@@ -166,8 +166,8 @@ void DynField::listenCallback(int tag, ncl::Cnode*)
 
 void DynField::showOn()
 {
-    boxColour = gui_modules::paletteColour(strips::isOn(onBinding.getParameter()) ? gui_modules::paletteAmber
-                                                                                  : gui_modules::grey5);
+    boxColour = gui_modules::paletteColour(ncl::isOn(onBinding.getParameter()) ? gui_modules::paletteAmber
+                                                                               : gui_modules::grey5);
     repaint();
 }
 

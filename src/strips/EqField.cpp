@@ -55,7 +55,7 @@ void EqField::setChannel(int index)
 void EqField::listenCallback(int, ncl::Cnode*)
 {
     auto* filter = filterOf(strip);
-    if (strips::isOn(onBinding.getParameter()))
+    if (ncl::isOn(onBinding.getParameter()))
     {
         eqGraph.setFilterNode(filter);
         filterGraph.setVisible(false);

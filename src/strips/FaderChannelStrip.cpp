@@ -72,7 +72,7 @@ CcontrolEngine* local()
 bool localSwitch(ncl::CparBool* ce::Cconfig::*member)
 {
     auto* engine = local();
-    return engine != nullptr && engine->config != nullptr && strips::isOn(engine->config->*member);
+    return engine != nullptr && engine->config != nullptr && ncl::isOn(engine->config->*member);
 }
 
 void clearAllSolos()
@@ -84,13 +84,13 @@ void clearAllSolos()
 
 strips::SendState stateOf(const ae::Cchsend& send)
 {
-    return {strips::isOn(send.on), send.mode != nullptr ? send.mode->getIndex() : -1, strips::isOn(send.preOn),
+    return {ncl::isOn(send.on), send.mode != nullptr ? send.mode->getIndex() : -1, ncl::isOn(send.preOn),
             send.pre != nullptr ? send.pre->getIndex() : -1};
 }
 
 strips::SendState stateOf(const ae::Cchmain& send)
 {
-    return {strips::isOn(send.on), -1, false, send.pre != nullptr ? send.pre->getIndex() : -1};
+    return {ncl::isOn(send.on), -1, false, send.pre != nullptr ? send.pre->getIndex() : -1};
 }
 
 void styleLabel(juce::Label& label, juce::Colour colour, const char* text)
@@ -277,9 +277,8 @@ void FaderChannelStrip::setChannel(int newChannel)
 void FaderChannelStrip::showChannelFader(ae::Cchannel& strip)
 {
     const auto kind = (Kind) strip.kind;
-    const auto route = fixedFader
-                           ? strips::SofRoute{}
-                           : strips::sendsOnFaderRoute(kind, strips::indexOf(busMasterBinding.getParameter(), -1));
+    const auto route = fixedFader ? strips::SofRoute{}
+                                  : strips::sendsOnFaderRoute(kind, ncl::indexOf(busMasterBinding.getParameter(), -1));
     ncl::Cpar* level = nullptr;
     ncl::Cpar* on = nullptr;
     strips::SendState state;
@@ -306,10 +305,10 @@ void FaderChannelStrip::showChannelFader(ae::Cchannel& strip)
 
     if (level != nullptr)
     {
-        const int busMaster = strips::indexOf(busMasterBinding.getParameter(), -1);
+        const int busMaster = ncl::indexOf(busMasterBinding.getParameter(), -1);
         fader.setParameter(level);
         fader.valueBoxColour = paletteColour(state.on ? gui_modules::grey7 : gui_modules::grey5);
-        fader.fillColour = juce::Colour(strips::sofFaderFill(route.kind, state, strips::indexOf(strip.ptap)));
+        fader.fillColour = juce::Colour(strips::sofFaderFill(route.kind, state, ncl::indexOf(strip.ptap)));
         fader.setVisible(!group);
         onButton.setParameters(on, on, nullptr, false);
         onButton.setVisible(true);
@@ -525,8 +524,8 @@ void FaderChannelStrip::setMidi(ncl::Cnode* faderNode)
     fxUnit = -1;
     nameLabel.setText(" ", juce::dontSendNotification);
     hideModeChildren();
-    midiInfo.setMidi(strips::indexOf(slotNode != nullptr ? slotNode->destination : nullptr),
-                     strips::indexOf(slotNode != nullptr ? slotNode->index : nullptr));
+    midiInfo.setMidi(ncl::indexOf(slotNode != nullptr ? slotNode->destination : nullptr),
+                     ncl::indexOf(slotNode != nullptr ? slotNode->index : nullptr));
     midiFader.setParameter(slotNode != nullptr ? slotNode->value : nullptr);
     midiInfo.setVisible(true);
     midiFader.setVisible(true);
@@ -566,10 +565,10 @@ void FaderChannelStrip::applyAssignment()
     auto* slotNode = dynamic_cast<ce::Cfader*>(assignmentBinding.getNode());
     if (slotNode == nullptr)
         return;
-    const int type = strips::indexOf(slotNode->type);
+    const int type = ncl::indexOf(slotNode->type);
     const auto target =
-        strips::decodeLayerSlot(type, strips::indexOf(slotNode->index), strips::indexOf(slotNode->destination),
-                                strips::indexOf(selectionBinding.getParameter()));
+        strips::decodeLayerSlot(type, ncl::indexOf(slotNode->index), ncl::indexOf(slotNode->destination),
+                                ncl::indexOf(selectionBinding.getParameter()));
     using Mode = strips::LayerTarget::Mode;
     switch (target.mode)
     {
@@ -597,7 +596,7 @@ void FaderChannelStrip::applyAssignment()
 
 void FaderChannelStrip::followDestinationColour()
 {
-    const int s = strips::indexOf(busMasterBinding.getParameter(), -1);
+    const int s = ncl::indexOf(busMasterBinding.getParameter(), -1);
     const auto* strip = strips::stripAt(channel);
     const int k = strip != nullptr ? (int) strip->kind : -1;
     const bool follows =
@@ -653,8 +652,8 @@ void FaderChannelStrip::listenCallback(int tag, ncl::Cnode*)
         case selectionTag:
         {
             const auto* slotNode = dynamic_cast<const ce::Cfader*>(assignmentBinding.getNode());
-            if (slotNode != nullptr && strips::indexOf(slotNode->index) <= 0 &&
-                strips::indexOf(slotNode->type) != (int) strips::SlotType::off)
+            if (slotNode != nullptr && ncl::indexOf(slotNode->index) <= 0 &&
+                ncl::indexOf(slotNode->type) != (int) strips::SlotType::off)
                 listenCallback(sendOnTag, nullptr);
             break;
         }
@@ -718,7 +717,7 @@ void FaderChannelStrip::layoutMeters()
         meterRight->setVisible(false);
         return;
     }
-    const bool post = strips::indexOf(meterTapBinding.getParameter()) == postFaderTap;
+    const bool post = ncl::indexOf(meterTapBinding.getParameter()) == postFaderTap;
     if (meterOfDca)
         useMeterSlot(post ? gui_modules::meters::dcaOutput : gui_modules::meters::dcaInput);
     else
@@ -752,7 +751,7 @@ void FaderChannelStrip::clickSolo()
         const auto* talkback = engine != nullptr && engine->config != nullptr && engine->config->talkback != nullptr
                                    ? engine->config->talkback->talkbackStrip(*engine)
                                    : nullptr;
-        const bool wasOff = !strips::isOn(strip->solo);
+        const bool wasOff = !ncl::isOn(strip->solo);
         if (exclusive)
             clearAllSolos();
         if (strip != talkback && wasOff)
@@ -839,7 +838,7 @@ void FaderChannelStrip::paint(juce::Graphics& g)
     auto* strip = sendDest < 0 ? strips::stripAt(channel) : nullptr;
     if (strip == nullptr)
         return;
-    const int s = strips::indexOf(busMasterBinding.getParameter(), -1);
+    const int s = ncl::indexOf(busMasterBinding.getParameter(), -1);
     if (strips::framesForDestination((Kind) strip->kind, s))
     {
         const auto* dest = strips::destinationAt(s);
@@ -877,7 +876,7 @@ void FaderChannelStrip::resized()
         muteGroupButtons[(size_t) k]->setBounds(lightColumns[k % 4], faderHeight + (k < 4 ? 144 : 158), 12, 12);
     muteButton.setTopLeftPosition(2, 454);
     auto* engine = local();
-    const bool fine = engine != nullptr && engine->localPrefs != nullptr && strips::isOn(engine->localPrefs->faderFine);
+    const bool fine = engine != nullptr && engine->localPrefs != nullptr && ncl::isOn(engine->localPrefs->faderFine);
     fader.setMouseDragSensitivity(fader.getHeight() * (fine ? 2 : 1));
     layoutMeters();
 }

@@ -60,6 +60,6 @@ void FaderField::paint(juce::Graphics& g)
     }
     g.setColour(paletteColour(gui_modules::grey4));
     g.fillRect(unityX, 3, 1, 4);
-    if (strips::isOn(muteBinding.getParameter()))
+    if (ncl::isOn(muteBinding.getParameter()))
         g.fillAll(juce::Colour(muteWash));
 }

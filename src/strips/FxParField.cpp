@@ -100,7 +100,7 @@ void FxParField::listenCallback(int tag, ncl::Cnode*)
         repaint();
         return;
     }
-    const auto name = strips::textOf(strip->activeName);
+    const auto name = juce::String(ncl::textOf(strip->activeName));
     channelLabel.setText(name.isNotEmpty() ? name : strips::labelOf(strip), juce::dontSendNotification);
 }
 

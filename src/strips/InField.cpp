@@ -182,7 +182,7 @@ void InField::followSource()
     if (selects)
     {
         const bool phantom =
-            source != nullptr && source->mode != nullptr && strips::indexOf(source->headampType) >= firstPhantomHeadamp;
+            source != nullptr && source->mode != nullptr && ncl::indexOf(source->headampType) >= firstPhantomHeadamp;
         phantomBox.setParameter(source != nullptr ? source->phantom : nullptr);
         phantomBox.setVisible(phantom);
         sourceMuteBox.setParameter(source != nullptr ? source->effectiveMute : nullptr);
@@ -201,12 +201,12 @@ void InField::showTrimAndPolarity()
     const bool centreLost = input != nullptr && (offCentre(input->trim) || offCentre(input->balance));
     trimBox.setState(centreLost ? 1 : 0);
 
-    const bool muted = strips::isOn(sourceMuteBinding.getParameter());
+    const bool muted = ncl::isOn(sourceMuteBinding.getParameter());
     sourceMuteBox.setVisible(muted);
     invertBox.setVisible(!muted);
 
     const bool channel = strip != nullptr && (strips::Kind) strip->kind == strips::Kind::channel;
-    const auto look = strips::invertLook(channel && centreLost, input != nullptr && strips::isOn(input->invert));
+    const auto look = strips::invertLook(channel && centreLost, input != nullptr && ncl::isOn(input->invert));
     invertBox.setText(look.text);
     invertBox.setStateColours(off(), juce::Colour(look.onColour), same(), same());
     invertBox.setState(look.lit ? 1 : 0);
@@ -223,8 +223,8 @@ void InField::showMono()
 void InField::showDirect()
 {
     const auto* direct = strip != nullptr ? strip->direct : nullptr;
-    const bool lit = direct != nullptr && strips::indexOf(direct->in) > 0 && strips::isOn(direct->on) &&
-                     strips::indexOf(direct->lvl) > 0;
+    const bool lit =
+        direct != nullptr && ncl::indexOf(direct->in) > 0 && ncl::isOn(direct->on) && ncl::indexOf(direct->lvl) > 0;
     directBox.setState(lit ? 1 : 0);
 }
 

@@ -56,12 +56,12 @@ InsField::~InsField() = default;
 
 int InsField::insValue() const
 {
-    return insert != nullptr ? strips::indexOf(insert->ins) : 0;
+    return insert != nullptr ? ncl::indexOf(insert->ins) : 0;
 }
 
 int InsField::modeValue() const
 {
-    return insert != nullptr ? strips::indexOf(insert->mode) : 0;
+    return insert != nullptr ? ncl::indexOf(insert->mode) : 0;
 }
 
 void InsField::setChannel(int index)
@@ -96,8 +96,7 @@ void InsField::listenCallback(int tag, ncl::Cnode*)
 
 void InsField::showInsert()
 {
-    const auto look =
-        strips::insertLook(strips::isOn(insert->on), insValue(), modeValue(), strips::indexOf(insert->state));
+    const auto look = strips::insertLook(ncl::isOn(insert->on), insValue(), modeValue(), ncl::indexOf(insert->state));
     auto* unit = strips::fxUnitAt(look.unit);
     modelBinding.bindQuietly(unit != nullptr ? &unit->model() : nullptr);
     boxColour = juce::Colour(look.boxColour);

@@ -103,7 +103,7 @@ void MainField::listenCallback(int tag, ncl::Cnode*)
 
 void MainField::showMono()
 {
-    meterLeft.setVisible(!strips::isOn(monoBinding.getParameter()));
+    meterLeft.setVisible(!ncl::isOn(monoBinding.getParameter()));
 }
 
 void MainField::showSend(int i)
@@ -111,8 +111,8 @@ void MainField::showSend(int i)
     const auto* send = hasMainSends() ? strip->mainSend[i] : nullptr;
     uint32_t colour = gui_modules::palette[gui_modules::grey0];
     if (send != nullptr)
-        colour = strips::mainSendColour(strips::isOn(send->on), strips::indexOf(send->level) > 0,
-                                        strips::isOn(send->pre), send->level->getValue());
+        colour = strips::mainSendColour(ncl::isOn(send->on), ncl::indexOf(send->level) > 0, ncl::isOn(send->pre),
+                                        send->level->getValue());
     sendColours[i] = juce::Colour(colour);
     repaint(squareOf(i));
 }

@@ -79,12 +79,13 @@ void S2BusField::setBus(int dest, bool busSource)
     if (shown != nullptr)
     {
         colour = strips::colourOf(shown->activeCol);
-        topLabel.setText(strips::textOf(shown->activeName), juce::dontSendNotification);
+        topLabel.setText(juce::String(ncl::textOf(shown->activeName)), juce::dontSendNotification);
     }
     else
     {
         colour = juce::Colour(noCustomisation);
-        topLabel.setText(destination != nullptr ? strips::textOf(destination->activeName) : juce::String("SELECTED"),
+        topLabel.setText(destination != nullptr ? juce::String(ncl::textOf(destination->activeName))
+                                                : juce::String("SELECTED"),
                          juce::dontSendNotification);
     }
     leftLabel.setText(s >= 0 ? strips::labelOf(strips::stripAt(s)) : juce::String("S"), juce::dontSendNotification);
@@ -106,7 +107,7 @@ void S2BusField::listenCallback(int tag, ncl::Cnode*)
     if (tag == colourTag)
         colour = strips::colourOf(shown->activeCol);
     else if (tag == nameTag)
-        topLabel.setText(strips::textOf(shown->activeName), juce::dontSendNotification);
+        topLabel.setText(juce::String(ncl::textOf(shown->activeName)), juce::dontSendNotification);
     repaint();
 }
 

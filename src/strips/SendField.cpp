@@ -27,7 +27,7 @@ ncl::Cpar* levelOf(ae::Cchannel* strip, int send)
 
 strips::SendState stateOf(const ae::Cchsend& send)
 {
-    return {strips::isOn(send.on), send.mode != nullptr ? send.mode->getIndex() : -1, strips::isOn(send.preOn),
+    return {ncl::isOn(send.on), send.mode != nullptr ? send.mode->getIndex() : -1, ncl::isOn(send.preOn),
             send.pre != nullptr ? send.pre->getIndex() : -1};
 }
 
@@ -50,8 +50,8 @@ SendField::SendField(int width, int height) : strip(strips::stripAt(0))
         bar.backgroundColour = gui_modules::paletteColour(darkBank(i) ? gui_modules::grey0 : gui_modules::grey3);
         const auto* send = strip != nullptr ? strip->send[i] : nullptr;
         const bool post = send != nullptr && send->mode != nullptr && send->mode->getIndex() == strips::sendModePost;
-        bar.fillColour = send == nullptr || !strips::isOn(send->on) ? bar.backgroundColour
-                                                                    : juce::Colour(post ? 0xff00bf3f : 0xffe50041);
+        bar.fillColour = send == nullptr || !ncl::isOn(send->on) ? bar.backgroundColour
+                                                                 : juce::Colour(post ? 0xff00bf3f : 0xffe50041);
         bar.setInterceptsMouseClicks(false, false);
         addAndMakeVisible(bar);
         sendBindings[i] = std::make_unique<gui_modules::ParameterBinding>(*this, i);
@@ -109,7 +109,7 @@ void SendField::showSend(int i)
     const bool input = isInputStrip();
     if (input)
         bar.setVisible(state.mode != strips::sendModeGroup);
-    bar.fillColour = juce::Colour(strips::sendBarFill(input, i, state, strips::indexOf(strip->ptap)));
+    bar.fillColour = juce::Colour(strips::sendBarFill(input, i, state, ncl::indexOf(strip->ptap)));
     bar.backgroundColour = juce::Colour(barBackground);
     bar.quarterMark = state.on && send->level->getValue() >= 0.0f;
     bar.repaint();
@@ -121,10 +121,10 @@ void SendField::paint(juce::Graphics& g)
     const int w = getWidth();
     const int h = getHeight();
     g.fillAll(gui_modules::paletteColour(gui_modules::grey2));
-    if (strips::indexOf(pageBinding.getParameter(), -1) == sendsView)
+    if (ncl::indexOf(pageBinding.getParameter(), -1) == sendsView)
     {
         g.setColour(juce::Colour(hiddenPage));
-        const bool matrixShown = strips::indexOf(sendPageBinding.getParameter()) == matrixPage;
+        const bool matrixShown = ncl::indexOf(sendPageBinding.getParameter()) == matrixPage;
         g.fillRect(0, matrixShown ? h / 2 : 0, w, h / 2);
         g.setColour(juce::Colours::black);
         g.fillRect(0, h / 2, w, 1);
@@ -140,7 +140,7 @@ void SendField::paint(juce::Graphics& g)
         const auto bounds = faders[i]->getBounds();
         g.setColour(juce::Colour(groupBox));
         g.fillRect(bounds);
-        if (strips::isOn(send->on))
+        if (ncl::isOn(send->on))
         {
             g.setColour(juce::Colour(groupMark));
             g.fillRect(bounds.getX(), bounds.getY(), 3, 5);

@@ -73,7 +73,7 @@ void SourceField::showSource()
     const bool shown = source != nullptr;
     if (shown)
     {
-        sourceName = strips::textOf(source->name);
+        sourceName = juce::String(ncl::textOf(source->name));
         if (source->mode == nullptr)
         {
             groupLabel.setText(juce::String(source->position / 2 + 1), juce::dontSendNotification);
@@ -125,7 +125,7 @@ void SourceField::paint(juce::Graphics& g)
         g.setColour(colour);
         g.fillRoundedRectangle(0.0f, 0.0f, (float) w, (float) barHeight, corner);
         const bool simple = source->mode == nullptr;
-        const int icon = strips::indexOf(source->icon);
+        const int icon = ncl::indexOf(source->icon);
         if (icon != 0)
             strips::drawChannelIcon(g, 0, barHeight, icon,
                                     simple ? gui_modules::paletteColour(gui_modules::grey6)

@@ -122,16 +122,6 @@ ncl::Cpar* meterTick()
     return e != nullptr ? e->meterTrigger : nullptr;
 }
 
-int indexOf(const ncl::Cpar* par, int fallback)
-{
-    return par != nullptr ? par->getIndex() : fallback;
-}
-
-bool isOn(const ncl::Cpar* par)
-{
-    return par != nullptr && par->isOn();
-}
-
 juce::String labelOf(const ncl::Cnode* node)
 {
     if (node == nullptr)
@@ -141,12 +131,6 @@ juce::String labelOf(const ncl::Cnode* node)
     if (node->getName() != nullptr && node->getName()[0] != 0)
         return node->getName();
     return "?";
-}
-
-juce::String textOf(const ncl::Cpar* par)
-{
-    const auto* text = par != nullptr ? par->getString() : nullptr;
-    return text != nullptr ? juce::String(text->getText()) : juce::String();
 }
 
 juce::Colour colourOf(const ncl::Cpar* par)

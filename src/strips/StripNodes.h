@@ -72,15 +72,8 @@ ncl::Cpar* localTick();
 /** The audio-engine root's meter tick, or null. */
 ncl::Cpar* meterTick();
 
-/** The step index of par, or fallback when par is null. */
-int indexOf(const ncl::Cpar* par, int fallback = 0);
-/** par exists and is on. */
-bool isOn(const ncl::Cpar* par);
-
 /** A node's label, else its key, else "?": the strips' and groups' short names ("5", "A1", "B3", "MX2"). */
 juce::String labelOf(const ncl::Cnode* node);
-/** The text of a string parameter ("" for none). */
-juce::String textOf(const ncl::Cpar* par);
 
 /** The strip colour of a colour parameter's step index; the placeholder for an index outside the table. */
 juce::Colour colourOf(const ncl::Cpar* par);

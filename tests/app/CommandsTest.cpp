@@ -206,7 +206,7 @@ TEST_F(CommandsTest, SelectedStripSwitchesToggleWhereTheStripHasTheBlock)
         for (const auto& row : rows)
         {
             auto* parameter = row.of(s);
-            const int before = parameter != nullptr ? parameter->getIndex() : -1;
+            const int before = ncl::indexOf(parameter, -1);
             EXPECT_TRUE(rig.press(row.key)) << row.key;
             if (parameter == nullptr)
                 continue;
