@@ -99,22 +99,22 @@ void Cchannel::updateActiveLook()
     {
         if (auto* source = engine->io->source(input->activeSourceNumber()))
         {
-            activeCol->setIndex(source->colour->getIndex(), true, 0);
-            activeName->setFromText(source->name->getString()->getText(), -1, true, 0);
-            activeIcon->setIndex(source->icon->getIndex(), true, 0);
+            activeCol->setIndex(source->colour->getIndex(), ncl::force, ncl::editorSource);
+            activeName->setFromText(source->name->getString()->getText(), -1, ncl::force, ncl::editorSource);
+            activeIcon->setIndex(source->icon->getIndex(), ncl::force, ncl::editorSource);
             return;
         }
     }
-    activeCol->copyValues(*col, true);
-    activeName->copyValues(*name, true);
-    activeIcon->copyValues(*icon, true);
+    activeCol->copyValues(*col, ncl::force);
+    activeName->copyValues(*name, ncl::force);
+    activeIcon->copyValues(*icon, ncl::force);
 }
 
 void Cchannel::onChange(uint16_t code)
 {
     if ((code & 0x200) == 0 || busmono == nullptr || ncl::isEditorConnected())
         return;
-    pan->setValue(0.0f, true, 0);
-    wid->setValue(busmono->isOn() ? 0.0f : 100.0f, true, 0);
+    pan->setValue(0.0f, ncl::force, ncl::editorSource);
+    wid->setValue(busmono->isOn() ? 0.0f : 100.0f, ncl::force, ncl::editorSource);
 }
 } // namespace ae

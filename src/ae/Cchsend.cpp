@@ -102,7 +102,7 @@ void Cchsend::onChange(uint16_t code)
     if (link == 0 || owner == nullptr)
         return;
     const float stripPan = owner->pan->getValue();
-    pan->setValue(link == 1 ? stripPan : -stripPan, true, 0);
+    pan->setValue(link == 1 ? stripPan : -stripPan, ncl::force, ncl::editorSource);
 }
 
 void Cchsend::onUpdate(uint16_t)

@@ -89,7 +89,7 @@ void Cgroup::onUpdate(uint16_t codes)
         queueMemberSources();
         for (int s = 0; s < CaudioEngine::stripCount; ++s)
             if (members[s] != 0)
-                engine->strips[s]->muteOverride->setIndex(0, false, 0);
+                engine->strips[s]->muteOverride->setIndex(0, ncl::noForce, ncl::editorSource);
     }
     if ((codes & 0x4) != 0)
     {

@@ -205,15 +205,16 @@ void Ctalkback::applyTalkTags(CaudioEngine& engine)
         const bool aTalk = tags.hasTag(a.onTagHash);
         const bool bTalk = tags.hasTag(b.onTagHash);
         if (tags.hasTag(onTagHash))
-            strip->mute->setIndex(aOn || bOn ? 0 : 1, false, 0);
+            strip->mute->setIndex(aOn || bOn ? 0 : 1, ncl::noForce, ncl::editorSource);
         else if (aTalk || bTalk)
-            strip->mute->setIndex((aTalk && aOn) || (bTalk && bOn) ? 0 : 1, false, 0);
+            strip->mute->setIndex((aTalk && aOn) || (bTalk && bOn) ? 0 : 1, ncl::noForce, ncl::editorSource);
 
         const bool bothSolo = tags.hasTag(soloTagHash);
         const bool aSolo = tags.hasTag(a.soloTagHash);
         const bool bSolo = tags.hasTag(b.soloTagHash);
         if (bothSolo || aSolo || bSolo)
-            strip->solo->setIndex(((bothSolo || aSolo) && aOn) || ((bothSolo || bSolo) && bOn) ? 1 : 0, false, 0);
+            strip->solo->setIndex(((bothSolo || aSolo) && aOn) || ((bothSolo || bSolo) && bOn) ? 1 : 0, ncl::noForce,
+                                  ncl::editorSource);
     }
 }
 } // namespace ae

@@ -263,7 +263,7 @@ void Cchannel::buildChildren(ChannelDspTable* channelBlocks, BusDspTable* busBlo
 
         if (row.member == &Cchannel::tapwid)
         {
-            tapwid->setValue(100.0f, false, 0);
+            tapwid->setValue(100.0f, ncl::noForce, ncl::editorSource);
             buildSends();
         }
     }

@@ -183,12 +183,13 @@ void CcontrolEngine::fillFixedBanks(ce::CfaderArea& area)
     for (int b = 0; b < (int) std::size(banks); ++b)
     {
         auto* layer = area.getLayer(firstBankLayer + b);
-        layer->name->setFromText(banks[b].name, -1, true, 0);
+        layer->name->setFromText(banks[b].name, -1, ncl::force, ncl::editorSource);
         for (int f = 0; f < ce::hiddenLayerFaderCount; ++f)
         {
             // The MAIN bank's last four faders are unassigned but keep the numbers that follow the mains.
             const bool unassigned = b == mainBank && f >= 4;
-            layer->getFader(f)->assign(unassigned ? ce::faderOff : banks[b].type, banks[b].firstIndex + f, -1, true);
+            layer->getFader(f)->assign(unassigned ? ce::faderOff : banks[b].type, banks[b].firstIndex + f, -1,
+                                       ncl::force);
         }
     }
 }
@@ -217,7 +218,7 @@ void CcontrolEngine::clearEditLayer(int layer)
         return;
     auto* edit = areaSlots[ce::editArea]->getLayer(layer);
     for (int f = 0; f < editLayerFaders; ++f)
-        edit->getFader(f)->assign(ce::faderOff, 0, 0, true);
+        edit->getFader(f)->assign(ce::faderOff, 0, 0, ncl::force);
 }
 
 void CcontrolEngine::resetEditLayer(int layer)
@@ -227,13 +228,13 @@ void CcontrolEngine::resetEditLayer(int layer)
     auto* edit = areaSlots[ce::editArea]->getLayer(layer);
     if (layer > allLayer)
         clearEditLayer(layer);
-    edit->name->setFromText(layer < allLayer ? editLayers[layer].name : laterEditLayerNames[layer - allLayer], -1, true,
-                            0);
+    edit->name->setFromText(layer < allLayer ? editLayers[layer].name : laterEditLayerNames[layer - allLayer], -1,
+                            ncl::force, ncl::editorSource);
 
     for (int f = 0; f < editLayerFaders; ++f)
     {
         const auto slot = factoryEditSlot(layer, f);
-        edit->getFader(f)->assign(slot.type, slot.index, -1, true);
+        edit->getFader(f)->assign(slot.type, slot.index, -1, ncl::force);
     }
 }
 

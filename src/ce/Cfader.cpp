@@ -34,10 +34,10 @@ Cfader::~Cfader() = default;
 
 void Cfader::assign(int typeIndex, int indexValue, int destinationIndex, bool force)
 {
-    type->setIndex(typeIndex, force, 0);
-    index->setIndex(indexValue, force, 0);
+    type->setIndex(typeIndex, force, ncl::editorSource);
+    index->setIndex(indexValue, force, ncl::editorSource);
     if (destinationIndex >= 0)
-        destination->setIndex(destinationIndex, force, 0);
+        destination->setIndex(destinationIndex, force, ncl::editorSource);
 }
 
 void Cfader::onChange(uint16_t code)
@@ -55,7 +55,7 @@ void Cfader::onChange(uint16_t code)
         current = port->findControllerValue(destination->getIndex(), index->getIndex(), *this);
     lastSentValue = current;
     if (current >= 0)
-        value->setIndex(current, false, 0);
+        value->setIndex(current, ncl::noForce, ncl::editorSource);
 }
 
 void Cfader::onUpdate(uint16_t codes)

@@ -109,7 +109,7 @@ void CfaderArea::onUpdate(uint16_t codes)
     {
         previousLayer = 0;
         saveFxSpillOffset();
-        spillSelection->setIndex(0, false, 0);
+        spillSelection->setIndex(0, ncl::noForce, ncl::editorSource);
     }
     if ((codes & spillCode) == 0)
         return;
@@ -120,7 +120,7 @@ void CfaderArea::onUpdate(uint16_t codes)
         if (previousLayer >= 0 && selected->getIndex() == spillLayer)
         {
             saveFxSpillOffset();
-            selected->setIndex(previousLayer, false, 0);
+            selected->setIndex(previousLayer, ncl::noForce, ncl::editorSource);
         }
         return;
     }
@@ -137,7 +137,7 @@ void CfaderArea::fillSpill(int selection)
     auto put = [&spill, &c](int type, int index, int destination)
     {
         if (c < spillFaderCount)
-            spill.getFader(c++)->assign(type, index, destination, false);
+            spill.getFader(c++)->assign(type, index, destination, ncl::noForce);
     };
 
     fxSpillActive = false;
@@ -178,9 +178,9 @@ void CfaderArea::fillSpill(int selection)
     if (fxSpillActive && spillOffsets[spillUnit] >= c)
         spillOffsets[spillUnit] = 0;
     for (int f = c; f < spillFaderCount; ++f)
-        spill.getFader(f)->type->setIndex(faderOff, false, 0);
-    spill.offset->setIndex(fxSpillActive ? spillOffsets[spillUnit] : 0, false, 0);
-    selected->setIndex(spillLayer, false, 0);
+        spill.getFader(f)->type->setIndex(faderOff, ncl::noForce, ncl::editorSource);
+    spill.offset->setIndex(fxSpillActive ? spillOffsets[spillUnit] : 0, ncl::noForce, ncl::editorSource);
+    selected->setIndex(spillLayer, ncl::noForce, ncl::editorSource);
 }
 
 int CfaderArea::fillFxSpill(int unit)
@@ -192,7 +192,7 @@ int CfaderArea::fillFxSpill(int unit)
     auto put = [&spill, &c, unit](int parameter)
     {
         auto* fader = spill.getFader(c++);
-        fader->assign(faderFx, parameter, unit, false);
+        fader->assign(faderFx, parameter, unit, ncl::noForce);
         fader->type->notifyChange();
     };
 

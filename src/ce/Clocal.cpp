@@ -82,10 +82,10 @@ void Clocal::updateLayerStripCount(int layer)
         const auto* fader = edit->getFader(p);
         if (fader->type->getIndex() != ce::faderOff && fader->index->getIndex() != 0)
         {
-            layerCounts[layer]->setInt(p + 1, false, 0);
+            layerCounts[layer]->setInt(p + 1, ncl::noForce, ncl::editorSource);
             layerCounts[layer]->notifyChange();
             return;
         }
     }
-    layerCounts[layer]->setInt(0, false, 0);
+    layerCounts[layer]->setInt(0, ncl::noForce, ncl::editorSource);
 }

@@ -166,7 +166,7 @@ void releaseUnit(ae::Cfxunit& unit, int stripIndex)
         return;
     auto* insert = insertOf(*audioEngine->strips[holder - 1], (int) unit.assignedPosition().getValue());
     if (insert != nullptr)
-        insert->ins->setIndex(0, false, 0);
+        insert->ins->setIndex(0, ncl::noForce, ncl::editorSource);
 }
 
 /** One insert in scope: NONE without a target, else the target unit with the preset's data. */
@@ -220,11 +220,11 @@ void readOldScopes(const ncl::JsonVariant scopes, const ChannelPresetInfo& into)
     auto in = [&text](size_t position) { return position < text.size() && text[position] == '1'; };
     if (into.content != nullptr)
         for (int i = 0; i < sectionCount; ++i)
-            into.content->setChar(i, in((size_t) oldContentCharacters[i]) ? '+' : ' ', false, 0);
+            into.content->setChar(i, in((size_t) oldContentCharacters[i]) ? '+' : ' ', ncl::noForce, ncl::editorSource);
     auto fill = [](ncl::Cpar* par, const std::string& text)
     {
         if (par != nullptr)
-            par->setFromText(text.c_str(), -1, false, 0, false);
+            par->setFromText(text.c_str(), -1, ncl::noForce, ncl::editorSource, false);
     };
     fill(into.main, std::string(mainSendCount, in(oldMainCharacter) ? '+' : ' '));
     fill(into.send, std::string(sendCount, in(oldSendCharacter) ? '+' : ' '));
@@ -235,7 +235,8 @@ void readOldScopes(const ncl::JsonVariant scopes, const ChannelPresetInfo& into)
 void setTargetFromDocument(ncl::JsonVariant targets, const ChannelPresetInfo& into, int slot)
 {
     if (into.targets[slot] != nullptr)
-        into.targets[slot]->setIndex((int) targets.getElement((size_t) slot).asInt64(), false, 0);
+        into.targets[slot]->setIndex((int) targets.getElement((size_t) slot).asInt64(), ncl::noForce,
+                                     ncl::editorSource);
 }
 
 /** The insert targets and models of a preset, from "target_fx" or else from the inserts' own settings. */
@@ -249,9 +250,9 @@ void readInsertTargets(ncl::JsonVariant root, const ChannelPresetInfo& into)
         auto* model = into.models[slot];
         if (target == nullptr)
             continue;
-        target->setIndex(0, false, 0);
+        target->setIndex(0, ncl::noForce, ncl::editorSource);
         if (model != nullptr)
-            model->setIndex(0, false, 0);
+            model->setIndex(0, ncl::noForce, ncl::editorSource);
 
         bool found = false;
         if (isPresent(targets))
@@ -264,7 +265,7 @@ void readInsertTargets(ncl::JsonVariant root, const ChannelPresetInfo& into)
             for (int n = 1; n <= fxUnitCount && !found; ++n)
                 if (std::string(unit) == "FX" + std::to_string(n))
                 {
-                    target->setIndex(n, false, 0);
+                    target->setIndex(n, ncl::noForce, ncl::editorSource);
                     found = true;
                 }
         }
@@ -274,8 +275,8 @@ void readInsertTargets(ncl::JsonVariant root, const ChannelPresetInfo& into)
             found = mode != nullptr && std::strcmp(mode, "FX") != 0;
         }
         if (found && model != nullptr && audioEngine != nullptr)
-            model->setIndex(findUnitModel(fxUnit(1), presetModelName(root.getMember(insertDataKeys[slot]))) + 1, false,
-                            0);
+            model->setIndex(findUnitModel(fxUnit(1), presetModelName(root.getMember(insertDataKeys[slot]))) + 1,
+                            ncl::noForce, ncl::editorSource);
     }
 }
 } // namespace
@@ -346,7 +347,7 @@ bool loadChannelPreset(const juce::File& file, int kind, unsigned stripIndex, co
     upgradeStripData(root.getMember("ch_data"), strip.kind, version);
     if (version <= lastOldDocumentVersion && strip.kind == ae::stripAux)
         if (auto* model = findNode(&strip, "dyn.mdl"))
-            model->asPar()->setFromText("CMB", -1, false, 0, false);
+            model->asPar()->setFromText("CMB", -1, ncl::noForce, ncl::editorSource, false);
     for (int slot : {preInsertSlot, postInsertSlot})
         if (flags.sections[insertSections[slot]])
             recallInsert(strip, (int) stripIndex, slot, scope.targets[slot], root);
@@ -379,7 +380,7 @@ void readChannelPresetInfo(const juce::File& file, const ChannelPresetInfo& into
     auto root = document.root();
     const int64_t source = root.getMember("source_channel").asInt64();
     if (into.sourceStrip != nullptr && source >= 1 && source <= CaudioEngine::stripCount)
-        into.sourceStrip->setIndex((int) source - 1, false, 0);
+        into.sourceStrip->setIndex((int) source - 1, ncl::noForce, ncl::editorSource);
     const auto text = root.getMember("info_text");
     if (into.info != nullptr && text.isString())
         into.info->assign(text.asString());
@@ -396,7 +397,7 @@ void readChannelPresetInfo(const juce::File& file, const ChannelPresetInfo& into
     {
         const auto value = root.getMember(key);
         if (par != nullptr && value.isString())
-            par->setFromText(value.asString(), (int) value.stringLength(), false, 0, false);
+            par->setFromText(value.asString(), (int) value.stringLength(), ncl::noForce, ncl::editorSource, false);
     }
     // Setting the scopes may move the page's targets; the document's own have the last word.
     if (isPresent(root.getMember("target_fx")))

@@ -96,17 +96,17 @@ void resetParameter(ncl::Cnode* node, const Reset& reset)
     switch (reset.action)
     {
         case Action::step:
-            par->setIndex((int) reset.number, false, 0);
+            par->setIndex((int) reset.number, ncl::noForce, ncl::editorSource);
             break;
         case Action::value:
-            par->setValue(reset.number, false, 0);
+            par->setValue(reset.number, ncl::noForce, ncl::editorSource);
             break;
         case Action::text:
-            par->setFromText(reset.text, -1, false, 0, false);
+            par->setFromText(reset.text, -1, ncl::noForce, ncl::editorSource, false);
             break;
         case Action::valueIfAbove:
             if (par->getValue() > reset.threshold)
-                par->setValue(reset.number, false, 0);
+                par->setValue(reset.number, ncl::noForce, ncl::editorSource);
             break;
     }
 }

@@ -297,8 +297,8 @@ void MeterHandler::timerCallback()
     if (!ncl::isEditorConnected())
         return;
     if (networkSync != nullptr)
-        networkSync->setInt(0, false, 0);
+        networkSync->setInt(0, ncl::noForce, ncl::editorSource);
     if (networkStatus != nullptr)
-        networkStatus->setInt(1, false, 0);
+        networkStatus->setInt(1, ncl::noForce, ncl::editorSource);
 }
 } // namespace nrp

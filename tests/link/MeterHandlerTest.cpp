@@ -221,7 +221,7 @@ TEST(MeterHandler, TheWatchdogMarksTheConnectionLostOnlyWhileOnline)
     ncl::Cpar sync(nullptr), status(nullptr);
     sync.defineInt("sync", nullptr, 0, 0, 1);
     status.defineInt("status", nullptr, 0, 0, 3);
-    sync.setInt(1, false, 0);
+    sync.setInt(1, ncl::noForce, ncl::editorSource);
 
     RecordingMeters meters;
     MeterHandler h(nullptr, &meters);

@@ -227,7 +227,7 @@ void applyMidiToControls(int status, int channel, int number, int value)
                    if (listens && listensTo(e, channel, number))
                    {
                        e.setLastMidiValue(value);
-                       e.params[2]->setIndex(value, false, 0);
+                       e.params[2]->setIndex(value, ncl::noForce, ncl::editorSource);
                    }
                    return false;
                });
@@ -239,7 +239,7 @@ void applyMidiToControls(int status, int channel, int number, int value)
                  if (isMidiFader(f, channel, number))
                  {
                      f.setLastSentValue(value);
-                     f.value->setIndex(value, false, 0);
+                     f.value->setIndex(value, ncl::noForce, ncl::editorSource);
                  }
                  return false;
              });
