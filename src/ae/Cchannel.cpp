@@ -5,6 +5,7 @@
 #include "ae/Cchinput.h"
 #include "ae/Cio.h"
 #include "ae/Csource.h"
+#include "console/ConsoleLayout.h"
 #include "models/MeterSubscription.h"
 #include "models/dynamics/Ccompxover.h"
 #include "models/dynamics/Cdynamics.h"
@@ -14,41 +15,39 @@
 #include "ncl/Cstrref.h"
 
 #include <cstring>
+#include <iterator>
 
 namespace ae
 {
 namespace
 {
-constexpr int firstStrip[5] = {0, 40, 48, 64, 68};
-constexpr int stripsOfKind[5] = {40, 8, 16, 4, 8};
-
-int busSideIndexOf(unsigned kind, int number)
-{
-    switch (kind)
-    {
-        case stripMain:
-            return 16 + number;
-        case stripMatrix:
-            return 20 + number;
-        default:
-            return number;
-    }
-}
-
 int sendTargetOf(unsigned kind, int number)
 {
-    return kind == stripMatrix ? 16 + number : number;
+    return kind == stripMatrix ? console::sends::matrices.first + number : number;
 }
 } // namespace
 
 int Cchannel::firstStripOf(unsigned kind)
 {
-    return kind < 5 ? firstStrip[kind] : 0;
+    return kind < std::size(console::strips::byKind) ? console::strips::byKind[kind].first : 0;
 }
 
 int Cchannel::countOf(unsigned kind)
 {
-    return kind < 5 ? stripsOfKind[kind] : 0;
+    return kind < std::size(console::strips::byKind) ? console::strips::byKind[kind].count : 0;
+}
+
+int Cchannel::busSideIndexOf(unsigned kind, int number)
+{
+    switch (kind)
+    {
+        case stripMain:
+            return console::destinations::mains.first + number;
+        case stripMatrix:
+            return console::destinations::matrices.first + number;
+        default:
+            return number;
+    }
 }
 
 Cchannel::Cchannel(int numberIn, unsigned kindIn, const char* label, ChannelDspTable* channelBlocks,

@@ -11,6 +11,7 @@
 #include "ae/Ctalkback.h"
 #include "ae/Dorvik.h"
 #include "ae/SourceLookup.h"
+#include "console/ConsoleLayout.h"
 #include "models/MidiFeedback.h"
 #include "models/dspblocks/BusDspTable.h"
 #include "models/dspblocks/ChannelDspTable.h"
@@ -83,7 +84,7 @@ void Cchannel::onUpdate(uint16_t codes)
     if ((codes & 0x10) != 0)
         applyPan(*engine, codes);
     if ((codes & 0x200) != 0 && (kind == stripBus || kind == stripMatrix))
-        for (int s = 0; s < CaudioEngine::channelCount + CaudioEngine::auxCount; ++s)
+        for (int s = 0; s < console::strips::inputs.count; ++s)
             if (auto* target = engine->strips[s]->send[sendTargetIndex])
                 target->onUpdate(0);
     if (kind == stripChannel)

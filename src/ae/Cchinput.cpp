@@ -10,6 +10,7 @@
 #include "ae/DelayUnits.h"
 #include "ae/Dorvik.h"
 #include "ae/IoGroups.h"
+#include "console/ConsoleLayout.h"
 #include "driver/CaudioEngineDriver.h"
 #include "models/dspblocks/BusDspTable.h"
 #include "models/dspblocks/BusRoutingWriters.h"
@@ -27,7 +28,6 @@ constexpr int selectableGroups = 17;
 constexpr int modeMono = 0;
 constexpr int modeStereo = 1;
 constexpr float silentGainDb = -144.0f;
-constexpr int auxOwnerBase = 40;
 } // namespace
 
 int Cchinput::sourceNumber(int group, int input)
@@ -74,7 +74,7 @@ Cchinput::Cchinput(ncl::Cnode* strip, int processingIndexIn, unsigned kindIn)
     for (auto* link : {&mainLink, &altLink})
     {
         link->ownerKind = 0;
-        link->ownerIndex = kind == stripAux ? auxOwnerBase + processingIndex : processingIndex;
+        link->ownerIndex = kind == stripAux ? console::strips::aux.first + processingIndex : processingIndex;
         link->slot = kind == stripAux ? auxInputSlot(processingIndex) : channelInputSlot(processingIndex);
         link->modeParam = mode;
         link->altSelect = altsrc;

@@ -242,7 +242,7 @@ void Cinsert::writeRoutingNow()
 
 int Cinsert::busSideIndex() const
 {
-    return kind == (int) stripMain ? 16 + number : kind == (int) stripMatrix ? 20 + number : number;
+    return Cchannel::busSideIndexOf((unsigned) kind, number);
 }
 
 void Cinsert::writeSwitch(CaudioEngine& engine)

@@ -9,6 +9,7 @@
 #include "ae/Cmoncfg.h"
 #include "ae/CparTag.h"
 #include "ae/Cstat.h"
+#include "console/ConsoleLayout.h"
 #include "models/ExclusiveSolo.h"
 #include "models/MeterSubscription.h"
 #include "models/dspblocks/BusDspTable.h"
@@ -37,7 +38,6 @@ constexpr int tapPfl = 0;
 constexpr int tapAfl = 1;
 constexpr int listLength = 32;
 constexpr int channelListLength = 16;
-constexpr int inputStrips = CaudioEngine::channelCount + CaudioEngine::auxCount;
 
 /** The key-listen mode of a dynamics slot: the 19th model parameter for the two models that have one. */
 int keyListenMode(Cdynamics* dynamics)
@@ -303,7 +303,7 @@ void Csolocfg::onUpdate(uint16_t codes)
         return;
     if ((codes & 0xC) != 0)
     {
-        for (int s = 0; s < inputStrips; ++s)
+        for (int s = 0; s < console::strips::inputs.count; ++s)
             engine->enqueueUpdate(engine->strips[s]->tags, 0x2);
         for (int bus = 0; bus < CaudioEngine::busCount; ++bus)
             engine->enqueueUpdate(engine->busSide[bus]->tags, 0x2);
@@ -350,7 +350,7 @@ void Csolocfg::evaluate(CaudioEngine& engine)
     bool channelPfl = false;
     bool channelAfl = false;
     const int chtap = channelTap->getIndex();
-    for (int s = 0; s < inputStrips; ++s)
+    for (int s = 0; s < console::strips::inputs.count; ++s)
     {
         auto* strip = engine.strips[s];
         const bool on = strip->solo->isOn();
@@ -383,7 +383,7 @@ void Csolocfg::evaluate(CaudioEngine& engine)
     engine.stat->solo->setIndex(soloBus ? 1 : 0, ncl::force, ncl::editorSource);
     engine.stat->sip->setIndex(sipSolo ? 1 : 0, ncl::force, ncl::editorSource);
     if (soloMode == modeSip)
-        for (int s = 0; s < inputStrips; ++s)
+        for (int s = 0; s < console::strips::inputs.count; ++s)
             engine.enqueueUpdate(engine.strips[s]->tags, 0x2);
     if (soloBus && soloBusActive == 0)
         clearMonitorLevels();

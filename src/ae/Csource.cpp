@@ -10,6 +10,7 @@
 #include "ae/Cosccfg.h"
 #include "ae/CparTag.h"
 #include "ae/Cstat.h"
+#include "console/ConsoleLayout.h"
 #include "models/MeterSubscription.h"
 #include "ncl/Cstr.h"
 #include "ncl/Cstrref.h"
@@ -54,7 +55,6 @@ constexpr GainRange gainRanges[Csource::headampTypeCount] = {
 constexpr int userSignalGroup = 12;
 constexpr int tellixGroup = 6;
 constexpr int firstRepatchPosition = 24;
-constexpr int muteGroupCount = 8;
 constexpr int meterGroupInputs = 7;
 
 const char* textOf(const ncl::Cpar& p)
@@ -445,7 +445,7 @@ void Csource::updateMuteGroups()
 {
     // The tag slots' hashes are the only part of the list this thread may read while the message thread edits it.
     const bool tagged = tags->getTagCount() > 0;
-    for (int g = 0; g < muteGroupCount; ++g)
+    for (int g = 0; g < console::muteGroupCount; ++g)
     {
         auto* e = io.engine();
         auto* muteGroup = e != nullptr ? e->muteGroups[g] : nullptr;
@@ -465,7 +465,7 @@ void Csource::updateEffectiveMute()
     else if (tags->getTagCount() > 0)
     {
         auto* e = io.engine();
-        for (int g = 0; e != nullptr && g < muteGroupCount && value == 0; ++g)
+        for (int g = 0; e != nullptr && g < console::muteGroupCount && value == 0; ++g)
         {
             auto* muteGroup = e->muteGroups[g];
             if (muteGroup != nullptr && muteGroup->mute->isOn() && number <= Cgroup::maxMemberSource &&

@@ -9,6 +9,7 @@
 #include "ae/Cmtxdirect.h"
 #include "ae/Coutdly.h"
 #include "ae/CparTag.h"
+#include "console/ConsoleLayout.h"
 #include "models/dspblocks/BusDspTable.h"
 #include "models/dspblocks/ChannelDspTable.h"
 #include "models/dynamics/Ccompxover.h"
@@ -275,7 +276,7 @@ void Cchannel::buildSends()
         return;
     ncl::NodeBuilder s(sendNode, owned);
     // Mains reach only the matrices; their bus slots stay empty.
-    for (int slot = kind == stripMain ? 16 : 0; slot < sendSlots; ++slot)
+    for (int slot = kind == stripMain ? console::sends::matrices.first : 0; slot < sendSlots; ++slot)
         send[slot] = s.make<Cchsend>(number, slot, kind);
 }
 } // namespace ae

@@ -2,6 +2,7 @@
 #include "ce/Cfader.h"
 
 #include "ce/MidiFaderPort.h"
+#include "console/ConsoleLayout.h"
 
 namespace ce
 {
@@ -25,7 +26,7 @@ Cfader::Cfader(int areaIn, int layerIn, ncl::Cnode* parent, int faderIn, bool re
     ncl::NodeBuilder build(this, owned);
     type = build.list("type", "TYPE", flags, (int) std::size(typeNames), typeNames);
     index = build.integer("i", "FDR INDEX", flags, 0, 127);
-    destination = build.integer("dst", "DEST INDEX", flags, 1, 28);
+    destination = build.integer("dst", "DEST INDEX", flags, 1, console::destinations::count);
     value = build.make<ncl::CparVar>(1);
     hideValue(*value);
 }

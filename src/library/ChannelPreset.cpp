@@ -42,8 +42,6 @@ constexpr int lastBusSendVersion = 2;
 constexpr int firstDelayVersion = 4;
 constexpr int lastDelayVersion = 5;
 constexpr int lastMainTapVersion = 6;
-/** The matrix sends follow the 16 bus sends. */
-constexpr int firstMatrixSend = 16;
 /** Old "scopes" texts: the character that each content position takes, and those of the main and bus sends. */
 constexpr int oldContentCharacters[sectionCount] = {0, 2, 5, 5, 6, 8, 7, 9, 10, 4, 3, 16, 14, 15, 13};
 constexpr size_t oldMainCharacter = 11;
@@ -108,7 +106,7 @@ void addFeeds(ae::Cchannel& strip, ncl::JsonVariant data)
 {
     auto feeds = data.getOrAddMember("bus_feed");
     feeds.setEmptyObject();
-    const int slot = strip.kind == ae::stripBus ? strip.number : firstMatrixSend + strip.number;
+    const int slot = strip.sendTargetIndex;
     for (int i = 0; i < feedCount; ++i)
         if (auto* send = audioEngine->strips[i]->send[slot])
             send->exportJson(feeds, std::to_string(i + 1).c_str(), false);

@@ -1,6 +1,7 @@
 // A gate or dynamics slot of a strip: model change and re-typing, update of the model's words, reset and meters.
 #include "models/dynamics/Cdynamics.h"
 
+#include "console/ConsoleLayout.h"
 #include "models/ExclusiveSolo.h"
 #include "models/MeterSubscription.h"
 #include "models/dynamics/Ccompxover.h"
@@ -21,12 +22,8 @@ constexpr uint16_t codeModelParams = 2;
 constexpr uint16_t codeOnMixGain = 4;
 constexpr uint16_t codePage = 8;
 
-// The two rows whose page switch re-asserts a key solo.
-constexpr int rowDualDynamicEq = 7;
-constexpr int rowThreeBand = 32;
-
-constexpr int firstAuxStrip = 40;
-constexpr int firstBusSideStrip = 48;
+constexpr int firstAuxStrip = console::strips::aux.first;
+constexpr int firstBusSideStrip = console::strips::destinations.first;
 
 constexpr int meterGroupStrips = 0;
 constexpr int meterModeStrip = 1;
@@ -242,7 +239,8 @@ void Cdynamics::onUpdate(uint16_t codes)
         }
     }
 
-    if ((codes & codePage) != 0 && (row == rowDualDynamicEq || row == rowThreeBand) && keyFilter != nullptr &&
+    // The two rows whose page switch re-asserts a key solo.
+    if ((codes & codePage) != 0 && (row == dynRowDualDynamicEq || row == dynRowThreeBand) && keyFilter != nullptr &&
         keyFilter->getSolo().isOn())
         setExclusiveSolo(&keyFilter->getSolo());
 }
