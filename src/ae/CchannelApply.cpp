@@ -47,7 +47,7 @@ bool followsMainOne(CaudioEngine& engine, const Cchannel& strip)
 /** The console-mirror control engine's "MUTEGROUP/SIP OVERRIDE". */
 bool muteOverrideEnabled(CaudioEngine& engine)
 {
-    return engine.muteGroupOverride != nullptr && engine.muteGroupOverride->isOn();
+    return ncl::isOn(engine.muteGroupOverride);
 }
 } // namespace
 
@@ -188,7 +188,7 @@ void Cchannel::applyChannelProcessing(CaudioEngine& engine, uint16_t codes)
         block.setProcessOrder(proc->getText(false));
         if (crossover->getSolo().isOn())
             block.writeXoverSoloFilter();
-        if (eq->soloParam() != nullptr && eq->soloParam()->isOn())
+        if (ncl::isOn(eq->soloParam()))
             block.writeEqSoloFilter();
         for (int k = 0; k < CaudioEngine::fxUnitCount; ++k)
         {

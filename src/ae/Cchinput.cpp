@@ -190,7 +190,7 @@ void Cchinput::onUpdate(uint16_t codes)
     const bool alternative = selectsSources() && altsrc->isOn();
     const bool usedSourceChanged = (codes & codeAltSelect) != 0 || ((codes & codeMainSource) != 0 && !alternative) ||
                                    ((codes & codeAltSource) != 0 && alternative);
-    if (usedSourceChanged && selectsSources() && strip != nullptr && strip->clink != nullptr && strip->clink->isOn())
+    if (usedSourceChanged && selectsSources() && strip != nullptr && ncl::isOn(strip->clink))
         strip->updateActiveLook();
 
     if (e == nullptr)

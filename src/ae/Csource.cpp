@@ -415,7 +415,7 @@ void Csource::refreshLinkedLooks()
     {
         auto* input = io.selectingInput(i);
         auto* strip = input != nullptr ? dynamic_cast<Cchannel*>(input->getParent()) : nullptr;
-        if (strip != nullptr && strip->clink != nullptr && strip->clink->isOn())
+        if (strip != nullptr && ncl::isOn(strip->clink))
             strip->updateActiveLook();
     }
 }

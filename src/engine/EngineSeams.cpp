@@ -49,7 +49,7 @@ public:
     bool reducesMeters() const override
     {
         const auto* prefs = localPreferences();
-        return prefs != nullptr && prefs->reduceMeter != nullptr && prefs->reduceMeter->isOn();
+        return prefs != nullptr && ncl::isOn(prefs->reduceMeter);
     }
 
     void setExclusiveSolo(ncl::Cpar* soloSwitch) override

@@ -8,6 +8,7 @@
 #include "ae/Cglobals.h"
 #include "ae/Csysconfig.h"
 #include "ce/CcontrolEngine.h"
+#include "console/NetworkStatus.h"
 #include "docs/AppDataFiles.h"
 #include "engine/AudioEngineTree.h"
 #include "engine/EngineSeams.h"
@@ -144,7 +145,7 @@ void startEngine(const EngineStartOptions& options)
 
     systemConfig = audioEngine->sysconfig;
     loadSystemConfig(*systemConfig);
-    network->status->setInt(0, ncl::noForce, ncl::editorSource);
+    network->status->setInt(console::toInt(console::NetworkStatus::noConsole), ncl::noForce, ncl::editorSource);
 
     if (!storage.load(true))
     {

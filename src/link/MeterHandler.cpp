@@ -2,6 +2,7 @@
 #include "link/MeterHandler.h"
 
 #include "console/ConsoleLayout.h"
+#include "console/NetworkStatus.h"
 #include "link/ZarnServer.h"
 #include "ncl/Cpar.h"
 
@@ -313,6 +314,6 @@ void MeterHandler::timerCallback()
     if (networkSync != nullptr)
         networkSync->setInt(0, ncl::noForce, ncl::editorSource);
     if (networkStatus != nullptr)
-        networkStatus->setInt(1, ncl::noForce, ncl::editorSource);
+        networkStatus->setInt(console::toInt(console::NetworkStatus::consolesListed), ncl::noForce, ncl::editorSource);
 }
 } // namespace nrp

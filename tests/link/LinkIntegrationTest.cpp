@@ -1,5 +1,6 @@
 // The link against the console simulator on 127.0.0.1: discovery, handshake, edits both ways, meters, losses.
 #include "LinkTestSupport.h"
+#include "console/NetworkStatus.h"
 #include "link/Link.h"
 #include "link/MeterHandler.h"
 #include "link/UdpConnection.h"
@@ -202,7 +203,8 @@ TEST_F(LinkWithConsole, MetersReachTheStripsAndTheWatchdogNoticesSilence)
 
     // The watchdog counts from the last datagram that arrived.
     console.stopMeterStream();
-    ASSERT_TRUE(waitFor([&] { return status.getIndex() == 1; }, 10000));
+    ASSERT_TRUE(
+        waitFor([&] { return status.getIndex() == console::toInt(console::NetworkStatus::consolesListed); }, 10000));
     const auto silence = ConsoleSimulator::Clock::now() - console.lastDatagramSent();
     EXPECT_GE(silence, milliseconds(3900));
     EXPECT_LE(silence, milliseconds(8000));

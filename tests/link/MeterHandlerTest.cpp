@@ -2,6 +2,7 @@
 #include "link/MeterHandler.h"
 
 #include "LinkTestSupport.h"
+#include "console/NetworkStatus.h"
 
 #include <gtest/gtest.h>
 
@@ -227,12 +228,12 @@ TEST(MeterHandler, TheWatchdogMarksTheConnectionLostOnlyWhileOnline)
     MeterHandler h(nullptr, &meters);
     h.setNetworkStatus(&sync, &status);
     h.timerCallback();
-    EXPECT_EQ(status.getIndex(), 0);
+    EXPECT_EQ(status.getIndex(), console::toInt(console::NetworkStatus::noConsole));
     EXPECT_EQ(sync.getIndex(), 1);
 
     online.set(true);
     h.timerCallback();
-    EXPECT_EQ(status.getIndex(), 1);
+    EXPECT_EQ(status.getIndex(), console::toInt(console::NetworkStatus::consolesListed));
     EXPECT_EQ(sync.getIndex(), 0);
     EXPECT_FALSE(h.isWatchdogRunning());
 }

@@ -289,7 +289,7 @@ void Cequalizer::onUpdate(uint16_t codes)
             writeOnState();
             auto* parentNode = getParent();
             auto* tapSolo = parentNode != nullptr ? parentNode->findChild("$presolo") : nullptr;
-            if (tapSolo != nullptr && tapSolo->asPar() != nullptr && tapSolo->asPar()->isOn())
+            if (tapSolo != nullptr && ncl::isOn(tapSolo->asPar()))
                 target->writeListenFilter();
         }
         else if (eqType == (unsigned) eqTypeMonitor)
@@ -347,7 +347,7 @@ void Cequalizer::computeMonitorEq()
 
 void Cequalizer::pushBandSolo()
 {
-    if (solo == nullptr || !solo->isOn())
+    if (!ncl::isOn(solo.get()))
         return;
     const EqModelInfo& row = *currentModel();
     if (row.bandSolo != nullptr)
