@@ -51,14 +51,6 @@ constexpr DynModelInfo catalogue[dynModelRowCount] = {
     {"3CMP", "THREE BAND COMP", 32, threeBandCallbacks, threeBand::presets, {4, 9, 14, 0}, 7, {0, 0, 0, 0}},
 };
 
-constexpr int rowDs902 = 5;
-constexpr int rowDeq2 = 7;
-constexpr int rowWave = 8;
-constexpr int rowTesk = 9;
-constexpr int rowRide = 11;
-constexpr int rowWarm = 12;
-constexpr int rowThreeBand = 32;
-
 DynModelList buildList(int slotType)
 {
     DynModelList list;
@@ -86,22 +78,23 @@ const DynModelInfo& dynModelInfo(int row)
 
 bool dynRowUsesKey(int row)
 {
-    return row != rowDs902 && row != rowWarm;
+    return row != dynRowDs902 && row != dynRowWarmth;
 }
 
 bool dynRowOffersKeyFilter(int row)
 {
-    return (row >= 0 && row <= 4) || row == rowWave || row == rowTesk || row == rowRide || row >= 13;
+    return (row >= dynRowGate && row <= dynRowH241Gate) || row == dynRowWave || row == dynRowTesk ||
+           row == dynRowRider || row >= dynRowCompressor;
 }
 
 bool dynRowIgnoresCrossover(int row)
 {
-    return (row >= 0 && row <= rowDeq2) || row == rowWarm;
+    return (row >= dynRowGate && row <= dynRowDualDynamicEq) || row == dynRowWarmth;
 }
 
 bool dynRowOwnsCrossoverArea(int row)
 {
-    return dynRowIgnoresCrossover(row) || row == rowThreeBand;
+    return dynRowIgnoresCrossover(row) || row == dynRowThreeBand;
 }
 
 const DynModelList& dynModelList(int slotType)

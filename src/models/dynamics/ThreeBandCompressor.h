@@ -13,7 +13,8 @@ void defineParams(ncl::Cpar** params, int* next);
 void computeDsp(const DynSlot& slot, bool on, ncl::Cpar** params, uint16_t codes, float* state);
 } // namespace threeBand
 
-constexpr DynModelCallbacks threeBandCallbacks{
-    threeBand::defineParams, loadImageOfRow<32>, threeBand::computeDsp, applyRowPreset,
-    flatCurveZero,           meterStateNone,     meterStateNone,        gainReductionScaleTwoBands};
+constexpr DynModelCallbacks threeBandCallbacks{threeBand::defineParams, loadImageOfRow<dynRowThreeBand>,
+                                               threeBand::computeDsp,   applyRowPreset,
+                                               flatCurveZero,           meterStateNone,
+                                               meterStateNone,          gainReductionScaleTwoBands};
 } // namespace ae

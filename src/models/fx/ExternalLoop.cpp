@@ -67,10 +67,10 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t*,
     if ((codes & codeSource) != 0)
     {
         const int source = sourceNumber(params[paramGroup]->getIndex(), params[paramInput]->getIndex() + 1);
-        unit.extSource().setIndex(source, true, 0);
+        unit.extSource().setIndex(source, ncl::force, ncl::editorSource);
     }
     if ((codes & codeMode) != 0)
-        unit.extMode().setIndex(params[paramMode]->getIndex(), true, 0);
+        unit.extMode().setIndex(params[paramMode]->getIndex(), ncl::force, ncl::editorSource);
     if (auto* block = unit.dspBlock())
     {
         if ((codes & codeLatency) != 0)

@@ -458,7 +458,7 @@ void applyPreset(ncl::Cpar** params, ae::Cfxunit* unit)
 {
     runPreset(*unit, definition.presetText);
     for (int i = 0; i < noteCount; ++i)
-        params[firstNoteSwitch + i]->setIndex(0, false, 0);
+        params[firstNoteSwitch + i]->setIndex(0, ncl::noForce, ncl::editorSource);
 }
 } // namespace pitchFix
 

@@ -16,11 +16,6 @@ using zarn::test::DynStrip;
 
 namespace
 {
-constexpr int rowWave = 8;
-constexpr int rowTesk = 9;
-constexpr int rowCombo = 10;
-constexpr int rowRider = 11;
-constexpr int rowWarmth = 12;
 
 using TransientModelsTest = zarn::test::DynModelTest;
 
@@ -28,7 +23,7 @@ constexpr double hs48 = 6000.0;
 
 TEST_F(TransientModelsTest, WaveAttackSustainAndGainFollowTheSwitch)
 {
-    s.selectRow(rowWave);
+    s.selectRow(dynRowWave);
     set("on=0,att=6,sust=-12,g=3");
     EXPECT_FLOAT_EQ(word(26), 0.0f);
     EXPECT_FLOAT_EQ(word(29), 0.0f);
@@ -53,10 +48,10 @@ TEST_F(TransientModelsTest, ExtractorDetectorTimesFollowPeakAndFast)
                           {"fast=1,peak=0", 4.4e-6, 0.128},
                           {"fast=0,peak=1", 4.8e-7, 0.128},
                           {"fast=1,peak=1", 4.8e-7, 0.0646}};
-    for (int row : {rowTesk, rowCombo})
+    for (int row : {dynRowTesk, dynRowCombo})
     {
         // CMB keeps the extractor's words one place lower.
-        const int base = row == rowTesk ? 14 : 13;
+        const int base = row == dynRowTesk ? 14 : 13;
         s.selectRow(row);
         for (const auto& c : cases)
         {
@@ -71,7 +66,7 @@ TEST_F(TransientModelsTest, ExtractorDetectorTimesFollowPeakAndFast)
 
 TEST_F(TransientModelsTest, ExtractorThresholdAndDepth)
 {
-    s.selectRow(rowTesk);
+    s.selectRow(dynRowTesk);
     set("on=1,thr=-6,depth=20");
     EXPECT_FLOAT_EQ(word(16), -6.0f);
     EXPECT_FLOAT_EQ(word(25), 1.0f - lin(-20.0f));
@@ -83,7 +78,7 @@ TEST_F(TransientModelsTest, ExtractorThresholdAndDepth)
 
 TEST_F(TransientModelsTest, ComboLevelerWords)
 {
-    s.selectRow(rowCombo);
+    s.selectRow(dynRowCombo);
     set("on=1,ingain=0,cpeak=0,cmode=lim");
     EXPECT_FLOAT_EQ(word(47), 0.0f);
     EXPECT_FLOAT_EQ(word(28), 0.0f);
@@ -115,7 +110,7 @@ TEST_F(TransientModelsTest, ComboLevelerWords)
 
 TEST_F(TransientModelsTest, RiderMapsHoldAndSwitch)
 {
-    s.selectRow(rowRider);
+    s.selectRow(dynRowRider);
     set("on=1,spd=50,hld=10,thr=-40,tgt=-18,ratio=4,range=6");
     // Speed 50 takes the first point of each map.
     EXPECT_NEAR(word(19), 1.0 / (1.0 * hs48), 1e-9);
@@ -139,7 +134,7 @@ TEST_F(TransientModelsTest, RiderMapsHoldAndSwitch)
 
 TEST_F(TransientModelsTest, WarmthColourTiltsAroundItsShelfAndWritesItsOwnMix)
 {
-    s.selectRow(rowWarmth);
+    s.selectRow(dynRowWarmth);
     s.block.clearLog();
     set("on=1,col=-0.5,drv=33,trim=0,wmix=100,hrm=0");
 
@@ -176,7 +171,7 @@ TEST_F(TransientModelsTest, WarmthColourTiltsAroundItsShelfAndWritesItsOwnMix)
 TEST_F(TransientModelsTest, WarmthOffIsFlatAndDryAndTheBusSideTakesFourMixWords)
 {
     DynStrip bus(nullptr, dynSlotBus, 4);
-    bus.selectRow(rowWarmth);
+    bus.selectRow(dynRowWarmth);
     ASSERT_EQ(bus.dyn.execText("col=0.7,wmix=40"), 0);
     bus.dyn.onUpdate(6);
     ASSERT_FALSE(bus.block.warmthMixes.empty());

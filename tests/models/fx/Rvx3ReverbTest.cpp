@@ -80,13 +80,13 @@ TEST(Rvx3ReverbTest, LoadZeroLoadsNothing)
 TEST(Rvx3ReverbTest, LoadFromTheConsoleIsNeitherAppliedNorEchoed)
 {
     Rvx3Rig rig;
-    rig.param("load").setIndex(1, false, consoleSource);
+    rig.param("load").setIndex(1, ncl::noForce, consoleSource);
     rig.settle();
     EXPECT_EQ(rig.param("load").getIndex(), 1) << "the console resets its own LOAD";
     EXPECT_NEAR(rig.value("dcy"), 2.88f, 0.01f);
 
     // Once the console has set LOAD back, the editor's own LOAD works again.
-    rig.param("load").setIndex(0, false, consoleSource);
+    rig.param("load").setIndex(0, ncl::noForce, consoleSource);
     rig.set("load=1");
     EXPECT_EQ(rig.param("load").getIndex(), 0);
     EXPECT_NEAR(rig.value("dcy"), 1.9f, 0.01f);
