@@ -4,7 +4,7 @@
 #include "models/dynamics/DynFormulas.h"
 #include "models/dynamics/DynImages.h"
 
-namespace ae
+namespace ae::dynmodels
 {
 namespace ocl33
 {
@@ -37,4 +37,4 @@ constexpr DynModelCallbacks ocl33Callbacks{ocl33::defineParams, loadImageOfRow<1
 constexpr DynModelCallbacks o88cCallbacks{o88c::defineParams, loadImageOfRow<29>,  o88c::computeDsp,
                                           applyRowPreset,     flatCurveZero,       meterStateGainBelow0944,
                                           meterStateNone,     gainReductionScale20};
-} // namespace ae
+} // namespace ae::dynmodels

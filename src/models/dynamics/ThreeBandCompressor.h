@@ -4,7 +4,7 @@
 #include "models/dynamics/DynFormulas.h"
 #include "models/dynamics/DynImages.h"
 
-namespace ae
+namespace ae::dynmodels
 {
 namespace threeBand
 {
@@ -16,4 +16,4 @@ void computeDsp(const DynSlot& slot, bool on, ncl::Cpar** params, uint16_t codes
 constexpr DynModelCallbacks threeBandCallbacks{
     threeBand::defineParams, loadImageOfRow<32>, threeBand::computeDsp, applyRowPreset,
     flatCurveZero,           meterStateNone,     meterStateNone,        gainReductionScaleTwoBands};
-} // namespace ae
+} // namespace ae::dynmodels

@@ -4,7 +4,7 @@
 #include "models/dynamics/DynFormulas.h"
 #include "models/dynamics/DynImages.h"
 
-namespace ae
+namespace ae::dynmodels
 {
 namespace k560
 {
@@ -74,4 +74,4 @@ constexpr DynModelCallbacks mosk3Callbacks{mosk3::defineParams, loadImageOfRow<2
 constexpr DynModelCallbacks vesperCallbacks{vesper::defineParams, loadImageOfRow<25>,  vesper::computeDsp,
                                             applyRowPreset,       flatCurveOne,        meterStateGainBelow0944,
                                             vesper::meterStateB,  gainReductionScale20};
-} // namespace ae
+} // namespace ae::dynmodels
