@@ -4,7 +4,7 @@
 #include "models/dynamics/DynFormulas.h"
 #include "models/dynamics/DynImages.h"
 
-namespace ae
+namespace ae::dynmodels
 {
 namespace brisa9000
 {
@@ -38,4 +38,4 @@ constexpr DynModelCallbacks brisa9000Callbacks{brisa9000::defineParams,
 constexpr DynModelCallbacks tavi2250Callbacks{
     tavi2250::defineParams, loadImageOfRow<dynRowTavi2250>, tavi2250::computeDsp, applyRowPreset,
     flatCurveOne,           meterStateGainBelow0944,        meterStateNone,       gainReductionScale20};
-} // namespace ae
+} // namespace ae::dynmodels

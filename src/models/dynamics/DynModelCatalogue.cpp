@@ -15,6 +15,9 @@ namespace ae
 {
 namespace
 {
+// The rows name each model by its own namespace; the roof over them all would only lengthen them.
+using namespace dynmodels;
+
 constexpr DynModelInfo catalogue[dynModelRowCount] = {
     {"GATE", "ZARN GATE", 0, gateCallbacks, gate::presets, {0, 6, 1, 2}, 3, {1, 1, 1, 1}},
     {"DUCK", "ZARN DUCKER", 1, duckCallbacks, duck::presets, {0, 1, 3, 4}, 3, {1, 1, 1, 1}},

@@ -4,7 +4,7 @@
 #include "models/dynamics/DynFormulas.h"
 #include "models/dynamics/DynImages.h"
 
-namespace ae
+namespace ae::dynmodels
 {
 namespace limiterAmp
 {
@@ -69,4 +69,4 @@ constexpr DynModelCallbacks calmoCallbacks{
 constexpr DynModelCallbacks quin100Callbacks{
     quin100::defineParams, loadImageOfRow<dynRowQuin100>, quin100::computeDsp, applyRowPreset,
     flatCurveOne,          meterStateGainBelow0944,       meterStateNone,      limiterAmp::gainReductionScale};
-} // namespace ae
+} // namespace ae::dynmodels

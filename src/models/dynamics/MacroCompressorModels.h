@@ -4,7 +4,7 @@
 #include "models/dynamics/DynFormulas.h"
 #include "models/dynamics/DynImages.h"
 
-namespace ae
+namespace ae::dynmodels
 {
 namespace ordo
 {
@@ -29,4 +29,4 @@ constexpr DynModelCallbacks ordoCallbacks{
 constexpr DynModelCallbacks oneKnobCallbacks{
     oneKnob::defineParams, loadImageOfRow<dynRowOneKnob>, oneKnob::computeDsp, applyRowPreset,
     flatCurveZero,         oneKnob::meterStateA,          meterStateNone,      oneKnob::gainReductionScale};
-} // namespace ae
+} // namespace ae::dynmodels

@@ -4,7 +4,7 @@
 #include "models/dynamics/DynFormulas.h"
 #include "models/dynamics/DynImages.h"
 
-namespace ae
+namespace ae::dynmodels
 {
 namespace ocl33
 {
@@ -37,4 +37,4 @@ constexpr DynModelCallbacks ocl33Callbacks{
 constexpr DynModelCallbacks o88cCallbacks{
     o88c::defineParams, loadImageOfRow<dynRowO88Comp>, o88c::computeDsp, applyRowPreset,
     flatCurveZero,      meterStateGainBelow0944,       meterStateNone,   gainReductionScale20};
-} // namespace ae
+} // namespace ae::dynmodels

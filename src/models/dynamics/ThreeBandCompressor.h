@@ -4,7 +4,7 @@
 #include "models/dynamics/DynFormulas.h"
 #include "models/dynamics/DynImages.h"
 
-namespace ae
+namespace ae::dynmodels
 {
 namespace threeBand
 {
@@ -17,4 +17,4 @@ constexpr DynModelCallbacks threeBandCallbacks{threeBand::defineParams, loadImag
                                                threeBand::computeDsp,   applyRowPreset,
                                                flatCurveZero,           meterStateNone,
                                                meterStateNone,          gainReductionScaleTwoBands};
-} // namespace ae
+} // namespace ae::dynmodels

@@ -4,7 +4,7 @@
 #include "models/dynamics/DynFormulas.h"
 #include "models/dynamics/DynImages.h"
 
-namespace ae
+namespace ae::dynmodels
 {
 namespace k560
 {
@@ -75,4 +75,4 @@ constexpr DynModelCallbacks mosk3Callbacks{
 constexpr DynModelCallbacks vesperCallbacks{
     vesper::defineParams, loadImageOfRow<dynRowVesper>, vesper::computeDsp,  applyRowPreset,
     flatCurveOne,         meterStateGainBelow0944,      vesper::meterStateB, gainReductionScale20};
-} // namespace ae
+} // namespace ae::dynmodels

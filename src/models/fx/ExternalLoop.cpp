@@ -6,6 +6,8 @@
 #include "models/fx/Cfxunit.h"
 #include "models/fx/FxParamSpec.h"
 
+namespace ae::fxmodels
+{
 namespace externalLoop
 {
 namespace
@@ -82,3 +84,4 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t*,
 
 const fxParams::ModelDefinition definition = fxParams::modelDefinition(specs, "egrp=OFF,ein=1,emode=ST,lat=45,trim=0");
 } // namespace externalLoop
+} // namespace ae::fxmodels

@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+namespace ae::fxmodels
+{
 namespace fxParams
 {
 void define(const ModelDefinition& d, ncl::Cpar** params, int* next)
@@ -34,3 +36,4 @@ int runPreset(ae::Cfxunit& unit, const char* text)
     return status;
 }
 } // namespace fxParams
+} // namespace ae::fxmodels

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace ae::fxmodels
+{
 namespace pitchModels
 {
 namespace
@@ -536,3 +538,4 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t, uint32_t* progra
 const ModelDefinition definition = modelDefinition(specs, "rng=low,oct1=50,oct2=0");
 } // namespace subOctaver
 } // namespace pitchModels
+} // namespace ae::fxmodels

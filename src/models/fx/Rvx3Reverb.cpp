@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace ae::fxmodels
+{
 namespace rvx3
 {
 namespace
@@ -497,3 +499,4 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, uint32_t* prog,
 
 const ModelDefinition definition = modelDefinition(specs, presetText);
 } // namespace rvx3
+} // namespace ae::fxmodels

@@ -364,21 +364,22 @@ TEST(UnsentWordsTest, ComputedWordsOutsideTheWrittenRunsStayInTheStateOnly)
 
 TEST(CompressorFamilyMeterCallbacksTest, StatesAndScales)
 {
-    EXPECT_EQ(k560Callbacks.meterStateA(0.0f, 0.9f), 1);
-    EXPECT_EQ(k560Callbacks.meterStateB(1.5f, 0.0f), 1);
-    EXPECT_EQ(k560Callbacks.meterStateB(2.0f, 0.0f), 2);
-    EXPECT_FLOAT_EQ(k560Callbacks.gainReductionScale(0.0f, 0.001f), 2.0f);
-    EXPECT_EQ(h241cCallbacks.meterStateA(0.5f, 1.0f), 1);
-    EXPECT_EQ(h241cCallbacks.meterStateB(0.0f, 0.0f), 1270);
-    EXPECT_EQ(h241cCallbacks.meterStateB(0.5f, 0.0f), 60);
-    EXPECT_FLOAT_EQ(h241cCallbacks.gainReductionScale(0.0f, 0.01f), 1.5f);
-    EXPECT_EQ(vesperCallbacks.meterStateB(0.6f, 0.0f), 1);
-    EXPECT_EQ(mosk3Callbacks.meterStateA(0.0f, 0.9f), 2);
-    EXPECT_EQ(busCompCallbacks.meterStateA(0.0f, -0.1f), 2);
-    EXPECT_FLOAT_EQ(busCompCallbacks.gainReductionScale(0.0f, -5.0f), 1.0f);
-    EXPECT_FLOAT_EQ(busCompCallbacks.gainReductionScale(0.0f, -1.0f), 0.3f);
-    for (const auto* c : {&k560Callbacks, &h241cCallbacks, &ocl33Callbacks, &brisa9000Callbacks, &tavi2250Callbacks})
+    EXPECT_EQ(dynmodels::k560Callbacks.meterStateA(0.0f, 0.9f), 1);
+    EXPECT_EQ(dynmodels::k560Callbacks.meterStateB(1.5f, 0.0f), 1);
+    EXPECT_EQ(dynmodels::k560Callbacks.meterStateB(2.0f, 0.0f), 2);
+    EXPECT_FLOAT_EQ(dynmodels::k560Callbacks.gainReductionScale(0.0f, 0.001f), 2.0f);
+    EXPECT_EQ(dynmodels::h241cCallbacks.meterStateA(0.5f, 1.0f), 1);
+    EXPECT_EQ(dynmodels::h241cCallbacks.meterStateB(0.0f, 0.0f), 1270);
+    EXPECT_EQ(dynmodels::h241cCallbacks.meterStateB(0.5f, 0.0f), 60);
+    EXPECT_FLOAT_EQ(dynmodels::h241cCallbacks.gainReductionScale(0.0f, 0.01f), 1.5f);
+    EXPECT_EQ(dynmodels::vesperCallbacks.meterStateB(0.6f, 0.0f), 1);
+    EXPECT_EQ(dynmodels::mosk3Callbacks.meterStateA(0.0f, 0.9f), 2);
+    EXPECT_EQ(dynmodels::busCompCallbacks.meterStateA(0.0f, -0.1f), 2);
+    EXPECT_FLOAT_EQ(dynmodels::busCompCallbacks.gainReductionScale(0.0f, -5.0f), 1.0f);
+    EXPECT_FLOAT_EQ(dynmodels::busCompCallbacks.gainReductionScale(0.0f, -1.0f), 0.3f);
+    for (const auto* c : {&dynmodels::k560Callbacks, &dynmodels::h241cCallbacks, &dynmodels::ocl33Callbacks,
+                          &dynmodels::brisa9000Callbacks, &dynmodels::tavi2250Callbacks})
         EXPECT_FLOAT_EQ(c->transferCurve(-20.0f, nullptr), 1.0f);
-    EXPECT_FLOAT_EQ(o88cCallbacks.transferCurve(-20.0f, nullptr), 0.0f);
+    EXPECT_FLOAT_EQ(dynmodels::o88cCallbacks.transferCurve(-20.0f, nullptr), 0.0f);
 }
 } // namespace

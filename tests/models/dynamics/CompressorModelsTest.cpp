@@ -148,12 +148,12 @@ TEST_F(CompressorModelsTest, K160WordsAndTapBySlot)
 
 TEST(CompressorMeterCallbacksTest, ScalesAndStates)
 {
-    EXPECT_EQ(compCallbacks.meterStateA(0.0f, 0.9f), 2);
-    EXPECT_EQ(expanderCallbacks.meterStateA(0.0f, 0.95f), 0);
-    EXPECT_NEAR(compCallbacks.gainReductionScale(0.0f, 0.5f), 0.30103f, 1e-5f);
-    EXPECT_EQ(k160Callbacks.meterStateA(0.0f, -0.1f), 1);
-    EXPECT_EQ(k160Callbacks.meterStateB(-1.0f, 0.0f), 1);
-    EXPECT_FLOAT_EQ(k160Callbacks.gainReductionScale(0.0f, -5.0f), 1.0f);
-    EXPECT_FLOAT_EQ(k160Callbacks.gainReductionScale(0.0f, -1.0f), 0.3f);
+    EXPECT_EQ(dynmodels::compCallbacks.meterStateA(0.0f, 0.9f), 2);
+    EXPECT_EQ(dynmodels::expanderCallbacks.meterStateA(0.0f, 0.95f), 0);
+    EXPECT_NEAR(dynmodels::compCallbacks.gainReductionScale(0.0f, 0.5f), 0.30103f, 1e-5f);
+    EXPECT_EQ(dynmodels::k160Callbacks.meterStateA(0.0f, -0.1f), 1);
+    EXPECT_EQ(dynmodels::k160Callbacks.meterStateB(-1.0f, 0.0f), 1);
+    EXPECT_FLOAT_EQ(dynmodels::k160Callbacks.gainReductionScale(0.0f, -5.0f), 1.0f);
+    EXPECT_FLOAT_EQ(dynmodels::k160Callbacks.gainReductionScale(0.0f, -1.0f), 0.3f);
 }
 } // namespace

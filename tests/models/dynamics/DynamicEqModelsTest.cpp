@@ -181,11 +181,11 @@ TEST_F(DynamicEqModelsTest, DualEqBandsSwapTheirTimeConstantsBelowTheThreshold)
 
 TEST(DynamicEqMeterCallbacksTest, Scales)
 {
-    EXPECT_FLOAT_EQ(deqCallbacks.gainReductionScale(0.0f, 0.0f), 0.0f);
-    EXPECT_FLOAT_EQ(deqCallbacks.gainReductionScale(0.0f, -1.0f), -1.0f);
-    EXPECT_NEAR(deqCallbacks.gainReductionScale(0.0f, lin(6.0f) - 1.0f), 0.4f, 1e-5f);
-    EXPECT_NEAR(deq2Callbacks.gainReductionScale(lin(3.0f) - 1.0f, lin(-9.0f) - 1.0f), -0.4f, 1e-5f);
-    EXPECT_FLOAT_EQ(deq2Callbacks.gainReductionScale(lin(20.0f) - 1.0f, 0.0f), 1.0f);
-    EXPECT_NEAR(ds902Callbacks.gainReductionScale(0.0f, 0.5f), 0.30103f, 1e-5f);
+    EXPECT_FLOAT_EQ(dynmodels::deqCallbacks.gainReductionScale(0.0f, 0.0f), 0.0f);
+    EXPECT_FLOAT_EQ(dynmodels::deqCallbacks.gainReductionScale(0.0f, -1.0f), -1.0f);
+    EXPECT_NEAR(dynmodels::deqCallbacks.gainReductionScale(0.0f, lin(6.0f) - 1.0f), 0.4f, 1e-5f);
+    EXPECT_NEAR(dynmodels::deq2Callbacks.gainReductionScale(lin(3.0f) - 1.0f, lin(-9.0f) - 1.0f), -0.4f, 1e-5f);
+    EXPECT_FLOAT_EQ(dynmodels::deq2Callbacks.gainReductionScale(lin(20.0f) - 1.0f, 0.0f), 1.0f);
+    EXPECT_NEAR(dynmodels::ds902Callbacks.gainReductionScale(0.0f, 0.5f), 0.30103f, 1e-5f);
 }
 } // namespace

@@ -156,16 +156,16 @@ TEST_F(GateModelsTest, H241GThresholdAndTimeConstant)
 
 TEST(GateMeterCallbacksTest, ScalesAndStates)
 {
-    EXPECT_EQ(gateCallbacks.meterStateA(0.0f, 0.5f), 1);
-    EXPECT_EQ(gateCallbacks.meterStateA(0.0f, 0.8f), 0);
-    EXPECT_EQ(duckCallbacks.meterStateA(0.01f, 0.0f), 1);
-    EXPECT_FLOAT_EQ(gateCallbacks.gainReductionScale(0.0f, 0.1f), 20.0f / 60.0f);
-    EXPECT_FLOAT_EQ(gateCallbacks.gainReductionScale(0.0f, 0.0f), 1.0f);
-    EXPECT_FLOAT_EQ(o88Callbacks.gainReductionScale(0.0f, 0.0f), 2.5f);
-    EXPECT_FLOAT_EQ(gate9000Callbacks.gainReductionScale(0.0f, 0.05f), 1.0f);
-    EXPECT_NEAR(gate9000Callbacks.gainReductionScale(0.0f, 0.5f), 0.30103f, 1e-5f);
-    EXPECT_FLOAT_EQ(h241gCallbacks.gainReductionScale(0.0f, 1.0f), 0.0f);
-    EXPECT_FLOAT_EQ(h241gCallbacks.gainReductionScale(0.0f, 0.1f), 1.0f);
-    EXPECT_NEAR(h241gCallbacks.gainReductionScale(0.0f, 0.5f), (-1.0f + 6.0206f) / 11.0f, 1e-4f);
+    EXPECT_EQ(dynmodels::gateCallbacks.meterStateA(0.0f, 0.5f), 1);
+    EXPECT_EQ(dynmodels::gateCallbacks.meterStateA(0.0f, 0.8f), 0);
+    EXPECT_EQ(dynmodels::duckCallbacks.meterStateA(0.01f, 0.0f), 1);
+    EXPECT_FLOAT_EQ(dynmodels::gateCallbacks.gainReductionScale(0.0f, 0.1f), 20.0f / 60.0f);
+    EXPECT_FLOAT_EQ(dynmodels::gateCallbacks.gainReductionScale(0.0f, 0.0f), 1.0f);
+    EXPECT_FLOAT_EQ(dynmodels::o88Callbacks.gainReductionScale(0.0f, 0.0f), 2.5f);
+    EXPECT_FLOAT_EQ(dynmodels::gate9000Callbacks.gainReductionScale(0.0f, 0.05f), 1.0f);
+    EXPECT_NEAR(dynmodels::gate9000Callbacks.gainReductionScale(0.0f, 0.5f), 0.30103f, 1e-5f);
+    EXPECT_FLOAT_EQ(dynmodels::h241gCallbacks.gainReductionScale(0.0f, 1.0f), 0.0f);
+    EXPECT_FLOAT_EQ(dynmodels::h241gCallbacks.gainReductionScale(0.0f, 0.1f), 1.0f);
+    EXPECT_NEAR(dynmodels::h241gCallbacks.gainReductionScale(0.0f, 0.5f), (-1.0f + 6.0206f) / 11.0f, 1e-4f);
 }
 } // namespace

@@ -256,16 +256,16 @@ TEST(ThreeBandCompressorTest, PresetLeavesThePageSwitchAlone)
 
 TEST(LevelerMeterCallbacksTest, Scales)
 {
-    EXPECT_FLOAT_EQ(limiterAmpCallbacks.gainReductionScale(0.0f, 0.0f), -1.0f);
-    EXPECT_FLOAT_EQ(limiterAmpCallbacks.gainReductionScale(0.0f, 0.05f), -1.0f);
-    EXPECT_FLOAT_EQ(quin100Callbacks.gainReductionScale(0.0f, 2.0f), 0.15f);
-    EXPECT_NEAR(quin100Callbacks.gainReductionScale(0.0f, 0.5f), -0.30103f, 1e-5f);
-    EXPECT_FLOAT_EQ(calmoCallbacks.gainReductionScale(0.0f, 0.01f), 1.3f);
-    EXPECT_EQ(oneKnobCallbacks.meterStateA(0.0f, 0.1f), 2);
-    EXPECT_EQ(oneKnobCallbacks.meterStateA(0.0f, -0.1f), 0);
-    EXPECT_FLOAT_EQ(oneKnobCallbacks.gainReductionScale(0.0f, 0.11512925f), 0.05f);
-    EXPECT_FLOAT_EQ(oneKnobCallbacks.gainReductionScale(0.0f, 3.0f), 1.0f);
-    EXPECT_FLOAT_EQ(threeBandCallbacks.gainReductionScale(0.0f, 0.0f), 0.0f);
-    EXPECT_FLOAT_EQ(threeBandCallbacks.gainReductionScale(-1.0f, 0.0f), -1.0f);
+    EXPECT_FLOAT_EQ(dynmodels::limiterAmpCallbacks.gainReductionScale(0.0f, 0.0f), -1.0f);
+    EXPECT_FLOAT_EQ(dynmodels::limiterAmpCallbacks.gainReductionScale(0.0f, 0.05f), -1.0f);
+    EXPECT_FLOAT_EQ(dynmodels::quin100Callbacks.gainReductionScale(0.0f, 2.0f), 0.15f);
+    EXPECT_NEAR(dynmodels::quin100Callbacks.gainReductionScale(0.0f, 0.5f), -0.30103f, 1e-5f);
+    EXPECT_FLOAT_EQ(dynmodels::calmoCallbacks.gainReductionScale(0.0f, 0.01f), 1.3f);
+    EXPECT_EQ(dynmodels::oneKnobCallbacks.meterStateA(0.0f, 0.1f), 2);
+    EXPECT_EQ(dynmodels::oneKnobCallbacks.meterStateA(0.0f, -0.1f), 0);
+    EXPECT_FLOAT_EQ(dynmodels::oneKnobCallbacks.gainReductionScale(0.0f, 0.11512925f), 0.05f);
+    EXPECT_FLOAT_EQ(dynmodels::oneKnobCallbacks.gainReductionScale(0.0f, 3.0f), 1.0f);
+    EXPECT_FLOAT_EQ(dynmodels::threeBandCallbacks.gainReductionScale(0.0f, 0.0f), 0.0f);
+    EXPECT_FLOAT_EQ(dynmodels::threeBandCallbacks.gainReductionScale(-1.0f, 0.0f), -1.0f);
 }
 } // namespace

@@ -194,16 +194,16 @@ TEST_F(TransientModelsTest, WarmthOffIsFlatAndDryAndTheBusSideTakesFourMixWords)
 
 TEST(TransientMeterCallbacksTest, StatesAndScales)
 {
-    EXPECT_FLOAT_EQ(waveCallbacks.gainReductionScale(0.0f, 0.0f), -1.0f);
-    EXPECT_NEAR(waveCallbacks.gainReductionScale(0.0f, 1.0f / 22026.49f), 0.0f, 1e-5f);
-    EXPECT_FLOAT_EQ(waveCallbacks.gainReductionScale(0.0f, 2.0f / 22026.49f), 1.0f);
-    EXPECT_EQ(teskCallbacks.meterStateA(-1.5f, 0.0f), 1);
-    EXPECT_EQ(teskCallbacks.meterStateA(-1.6f, 0.0f), 0);
-    EXPECT_EQ(comboCallbacks.meterStateB(0.0f, 0.0f), 1);
-    EXPECT_EQ(riderCallbacks.meterStateA(0.7f, 0.0f), 2);
-    EXPECT_NEAR(riderCallbacks.gainReductionScale(0.0f, lin(-6.0f)), -0.4f, 1e-5f);
-    EXPECT_FLOAT_EQ(warmthCallbacks.gainReductionScale(lin(-40.0f), 0.0f), 0.0f);
-    EXPECT_NEAR(warmthCallbacks.gainReductionScale(lin(-6.0f), 0.0f), 30.0f * 0.033f, 1e-4f);
-    EXPECT_FLOAT_EQ(warmthCallbacks.gainReductionScale(1.0f, 0.0f), 1.0f);
+    EXPECT_FLOAT_EQ(dynmodels::waveCallbacks.gainReductionScale(0.0f, 0.0f), -1.0f);
+    EXPECT_NEAR(dynmodels::waveCallbacks.gainReductionScale(0.0f, 1.0f / 22026.49f), 0.0f, 1e-5f);
+    EXPECT_FLOAT_EQ(dynmodels::waveCallbacks.gainReductionScale(0.0f, 2.0f / 22026.49f), 1.0f);
+    EXPECT_EQ(dynmodels::teskCallbacks.meterStateA(-1.5f, 0.0f), 1);
+    EXPECT_EQ(dynmodels::teskCallbacks.meterStateA(-1.6f, 0.0f), 0);
+    EXPECT_EQ(dynmodels::comboCallbacks.meterStateB(0.0f, 0.0f), 1);
+    EXPECT_EQ(dynmodels::riderCallbacks.meterStateA(0.7f, 0.0f), 2);
+    EXPECT_NEAR(dynmodels::riderCallbacks.gainReductionScale(0.0f, lin(-6.0f)), -0.4f, 1e-5f);
+    EXPECT_FLOAT_EQ(dynmodels::warmthCallbacks.gainReductionScale(lin(-40.0f), 0.0f), 0.0f);
+    EXPECT_NEAR(dynmodels::warmthCallbacks.gainReductionScale(lin(-6.0f), 0.0f), 30.0f * 0.033f, 1e-4f);
+    EXPECT_FLOAT_EQ(dynmodels::warmthCallbacks.gainReductionScale(1.0f, 0.0f), 1.0f);
 }
 } // namespace
