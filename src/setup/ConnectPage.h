@@ -122,7 +122,6 @@ public:
     gui_modules::MultiButton& getModelButton() { return *modelButton; }
     gui_modules::TextLabel& getFirmwareValue() { return *firmwareValue; }
     bool isQuestionOpen() const { return sequence.isQuestionOpen(); }
-    ConnectionSequence& getSequence() { return sequence; }
 
 private:
     void buildWidgets();
