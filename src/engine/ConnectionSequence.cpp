@@ -6,6 +6,7 @@
 #include "ae/Cio.h"
 #include "ae/Csource.h"
 #include "ae/Csysconfig.h"
+#include "ae/IoGroups.h"
 #include "ce/CcontrolEngine.h"
 #include "console/ConsoleLayout.h"
 #include "engine/ConsoleFirmware.h"
@@ -494,6 +495,7 @@ void ConnectionSequence::applyModel()
     audioEngine->io->applyConsoleModel();
     audioEngine->io->applyModelInputMap();
     // The routing views redraw for the new model when they hear the first TX source's mode.
-    if (auto* source = audioEngine->io->source(177); source != nullptr && source->mode != nullptr)
+    auto* source = audioEngine->io->source(ae::sourceGroup(ae::tellixSourceGroup).start);
+    if (source != nullptr && source->mode != nullptr)
         source->mode->notifyChange();
 }
