@@ -27,11 +27,33 @@ protected:
         content.setVisible(true);
     }
 
-    // The window paints once; its back buffer is released three seconds after the last paint.
+    // The window paints once; its back buffer is released three seconds after the last paint. Other test programs
+    // share the virtual display, and their windows can expose this one and make it paint again later.
     void waitUntilIdle()
     {
         ASSERT_TRUE(zarn::test::pumpMessagesUntil([this] { return content.paints > 0; }, 5000));
-        zarn::test::pumpMessages(3500);
+        int paints = -1;
+        while (paints != content.paints)
+        {
+            paints = content.paints;
+            zarn::test::pumpMessages(3500);
+        }
+    }
+
+    /** The toolkit timer's wake-ups in a second of an idle window; a second in which the window painted (exposed by
+        another program's window) is measured again. */
+    int64_t idleTimerWakeupsPerSecond()
+    {
+        int64_t wakeups = 0;
+        for (int attempt = 0; attempt < 3; ++attempt)
+        {
+            waitUntilIdle();
+            const int paints = content.paints;
+            wakeups = timerWakeupsDuring(1000);
+            if (content.paints == paints)
+                break;
+        }
+        return wakeups;
     }
 
     static int64_t timerWakeupsDuring(int ms)
@@ -48,10 +70,9 @@ protected:
 
 TEST_F(IdleWindowTest, SleepsOnceNothingIsLeftToPaintAndPaintsARepaintRequestAtOnce)
 {
-    waitUntilIdle();
     // At the display rate the timer thread would wake at least 60 times in this second (twice per vblank); left
     // alone, it only looks at its clock every 100 ms.
-    EXPECT_LT(timerWakeupsDuring(1000), 30);
+    EXPECT_LT(idleTimerWakeupsPerSecond(), 30);
 
     const int before = content.paints;
     content.repaint();
