@@ -1,10 +1,10 @@
 // The link against the console simulator on 127.0.0.1: discovery, handshake, edits both ways, meters, losses.
-#include "LinkTestSupport.h"
 #include "link/Link.h"
 #include "link/MeterHandler.h"
 #include "link/UdpConnection.h"
 #include "link/ZarnServer.h"
 #include "support/ConsoleSimulator.h"
+#include "support/LinkTestSupport.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>

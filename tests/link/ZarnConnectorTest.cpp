@@ -1,8 +1,8 @@
 // Tests of the channel connector over a real socket: write sizes and pacing, and failed writes ending the connection.
 #include "link/ZarnConnector.h"
 
-#include "LinkTestSupport.h"
 #include "LoopbackPeer.h"
+#include "support/LinkTestSupport.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>

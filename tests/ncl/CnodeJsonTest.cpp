@@ -1,7 +1,7 @@
 // Tests of the JSON mapping of the tree: applying documents to nodes and exporting nodes into documents.
 #include "ConsoleCapture.h"
-#include "ProtocolTree.h"
 #include "ncl/Json.h"
+#include "support/ProtocolTree.h"
 
 #include <gtest/gtest.h>
 #include <string>
