@@ -82,7 +82,7 @@ TEST(Caudioplayer, ChildrenInCreationOrderAndDetachedParametersOutsideTheTree)
 TEST(Caudioplayer, DataBlockOf450SongsStores400AndRerangesTheIndices)
 {
     UsbRoot root;
-    zarn::test::ConsoleCapture console;
+    zarn::test::ConsoleLines console;
     auto& player = root.player;
     const Bytes token = zarn::test::dataBlockToken(player.songs.getPathHash(), 450, numberedSongs(450));
     EXPECT_EQ(root.execBinary(token.data(), (int) token.size(), 1, nullptr, false), 0u);

@@ -246,7 +246,7 @@ TEST(SdRecorder, SessionsStepAndWrap)
     }
 
     // Opening the selected session includes position 0, refuses while recording, and is logged under "carddrv".
-    zarn::test::ConsoleCapture console;
+    zarn::test::ConsoleLines console;
     logFlags[logCarddrv] = 1;
     stat.sessionpos.setInt(0);
     stat.state.setIndex(ae::Czarnlive_stat::stateStop);
@@ -420,7 +420,7 @@ TEST_F(RecorderWiringTest, RootPlacesThePlayerTheRecorderAndTheCards)
     const Bytes markers =
         zarn::test::dataBlockToken(engine->cards->stat(1).markerlist.getPathHash(), 1,
                                    Bytes{11, '0', '0', ':', '0', '1', ':', '0', '0', '.', '5', '0', 0});
-    zarn::test::ConsoleCapture console;
+    zarn::test::ConsoleLines console;
     for (const Bytes* token : {&playList, &markers})
         EXPECT_EQ(engine->execBinary(token->data(), (int) token->size(), 1, nullptr, false), 0u);
     EXPECT_EQ(engine->player->getSongCount(), 2u);

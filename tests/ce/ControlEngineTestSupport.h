@@ -4,7 +4,8 @@
 #include "ce/CcontrolEngine.h"
 #include "ce/ConsoleStateQuery.h"
 #include "ncl/Croot.h"
-#include "ncl/Cstr.h"
+#include "support/ChangeCounter.h"
+#include "support/NodeNames.h"
 
 #include <memory>
 #include <mutex>
@@ -14,41 +15,6 @@
 
 namespace zarn::test
 {
-/** The keys (or indices) of a node's children in ring order. */
-inline std::vector<std::string> childNames(const ncl::Cnode& node)
-{
-    std::vector<std::string> names;
-    ncl::forEachChild(node,
-                      [&names](ncl::Cnode& child)
-                      {
-                          Cstr<64> name;
-                          child.writeName(name);
-                          names.emplace_back(name.getText());
-                      });
-    return names;
-}
-
-/** The slash path of a node below its root. */
-inline std::string pathOf(const ncl::Cnode& node)
-{
-    Cstr<256> path;
-    node.writePath(path, true);
-    return path.getText();
-}
-
-/** Counts the change messages a node broadcasts while it is attached. */
-class ChangeCounter : public juce::ChangeListener
-{
-public:
-    explicit ChangeCounter(juce::ChangeBroadcaster& sourceIn) : source(sourceIn) { source.addChangeListener(this); }
-    ~ChangeCounter() override { source.removeChangeListener(this); }
-
-    void changeListenerCallback(juce::ChangeBroadcaster*) override { ++count; }
-
-    juce::ChangeBroadcaster& source;
-    int count = 0;
-};
-
 /** Audio-engine answers set by the test. */
 class FakeConsoleState : public ce::ConsoleStateQuery
 {

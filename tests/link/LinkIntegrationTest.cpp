@@ -231,7 +231,7 @@ TEST_F(LinkWithConsole, ClosingTheConsoleSocketReportsTheConnectionLost)
 
 TEST_F(LinkWithConsole, AFailedConnectPushesNothing)
 {
-    zarn::test::ConsoleCapture output;
+    zarn::test::ConsoleLines output;
     linkDestroy();
     LinkSetup setup;
     setup.audioEngine = tree.root.get();

@@ -62,7 +62,7 @@ TEST(ZarnConnector, FramesSendsPacesWritesAndDemultiplexesReceives)
 
 TEST(ZarnConnector, AFailedWriteIsReportedAsTheConnectionLost)
 {
-    zarn::test::ConsoleCapture output;
+    zarn::test::ConsoleLines output;
     zarn::test::LoopbackPeer peer;
     Connector c;
     ASSERT_TRUE(c.connectToSocket("127.0.0.1", peer.port, 1000));

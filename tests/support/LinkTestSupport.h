@@ -214,11 +214,11 @@ struct RecordingDevices : nrp::DeviceListener
 };
 
 /** Points the console stream at a text that any thread may append to. */
-class ConsoleCapture : public Ctextstream
+class ConsoleLines : public Ctextstream
 {
 public:
-    ConsoleCapture() : saved(consoleStream) { consoleStream = this; }
-    ~ConsoleCapture() { consoleStream = saved; }
+    ConsoleLines() : saved(consoleStream) { consoleStream = this; }
+    ~ConsoleLines() { consoleStream = saved; }
 
     bool get(char&) override { return false; }
     void put(char c) override
