@@ -5,6 +5,7 @@
 #include "RecorderTestSupport.h"
 #include "ae/Caudiorecorder.h"
 #include "ncl/Croot.h"
+#include "support/StartedTree.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -14,15 +15,15 @@ namespace
 {
 using Bytes = std::vector<uint8_t>;
 
-class UsbRoot : public ncl::Croot
+class UsbNodes : public ncl::Croot
 {
 public:
-    UsbRoot() : ncl::Croot("ae") { start(); }
-    ~UsbRoot() override { stop(); }
+    UsbNodes() : ncl::Croot("ae") {}
 
     ae::Caudioplayer player{this};
     ae::Caudiorecorder recorder{this};
 };
+using UsbRoot = zarn::test::StartedTree<UsbNodes>;
 
 void append(Bytes& out, const std::string& text)
 {

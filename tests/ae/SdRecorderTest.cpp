@@ -8,6 +8,7 @@
 #include "ae/Caudiorecorder.h"
 #include "ae/Ccards.h"
 #include "ncl/Croot.h"
+#include "support/StartedTree.h"
 #include "support/TestEnvironment.h"
 
 #include <chrono>
@@ -44,15 +45,10 @@ private:
     std::vector<std::string> names;
 };
 
-class CardsRoot : public ncl::Croot
+class CardsNodes : public ncl::Croot
 {
 public:
-    CardsRoot() : ncl::Croot("ae")
-    {
-        start();
-        registerSink(1, &log, &SinkLog::sink);
-    }
-    ~CardsRoot() override { stop(); }
+    CardsNodes() : ncl::Croot("ae") { registerSink(1, &log, &SinkLog::sink); }
 
     /** Waits for the change thread and hands over what the sink saw. */
     std::vector<std::string> changes()
@@ -64,6 +60,7 @@ public:
     ae::Ccards cards{this};
     SinkLog log;
 };
+using CardsRoot = zarn::test::StartedTree<CardsNodes>;
 
 int valueOf(const ncl::Cpar& par)
 {

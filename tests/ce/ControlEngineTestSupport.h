@@ -6,6 +6,7 @@
 #include "ncl/Croot.h"
 #include "support/ChangeCounter.h"
 #include "support/NodeNames.h"
+#include "support/StartedTree.h"
 
 #include <memory>
 #include <mutex>
@@ -44,21 +45,14 @@ private:
     const ncl::ScopedSeam<ce::ConsoleStateQuery> installed{ce::consoleStateSeam, this};
 };
 
-/** A started test root with a console mirror under it and a sink in slot 1 that records what it receives. */
-class MirrorFixture
+/** A root with a console mirror under it and a sink in slot 1 that records what it receives (see MirrorFixture). */
+class MirrorTree
 {
 public:
-    MirrorFixture()
+    MirrorTree()
     {
         mirror = std::make_unique<CcontrolEngine>(&root);
-        root.registerSink(1, this, &MirrorFixture::sink);
-        root.start();
-    }
-
-    ~MirrorFixture()
-    {
-        root.stop();
-        mirror.reset();
+        root.registerSink(1, this, &MirrorTree::sink);
     }
 
     std::vector<ncl::Cnode*> takeSunk()
@@ -73,7 +67,7 @@ public:
 private:
     static void sink(void* context, ncl::Cnode* node)
     {
-        auto* self = static_cast<MirrorFixture*>(context);
+        auto* self = static_cast<MirrorTree*>(context);
         const std::lock_guard<std::mutex> lock(self->mutex);
         if (node != &self->root)
             self->sunk.push_back(node);
@@ -82,4 +76,7 @@ private:
     std::mutex mutex;
     std::vector<ncl::Cnode*> sunk;
 };
+
+/** The mirror's root started. */
+using MirrorFixture = StartedTree<MirrorTree>;
 } // namespace zarn::test
