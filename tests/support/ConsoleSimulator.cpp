@@ -1,7 +1,8 @@
 // A console stand-in on 127.0.0.1 for the link tests: sockets, the simulator's thread and its own decoder.
 #include "support/ConsoleSimulator.h"
 
-#include <arpa/inet.h>
+#include "support/LoopbackSockets.h"
+
 #include <cstring>
 #include <netinet/in.h>
 #include <poll.h>
@@ -10,36 +11,16 @@
 
 namespace zarn::test
 {
-namespace
-{
-sockaddr_in loopback(int port)
-{
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons((uint16_t) port);
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    return a;
-}
-
-int localPort(int fd)
-{
-    sockaddr_in a{};
-    socklen_t len = sizeof(a);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-    return ntohs(a.sin_port);
-}
-} // namespace
-
 ConsoleSimulator::ConsoleSimulator(int tcpPortIn, int udpPortIn)
 {
     listenFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     udpFd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     const int one = 1;
     ::setsockopt(listenFd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof(one));
-    sockaddr_in a = loopback(tcpPortIn);
+    sockaddr_in a = loopbackAddress(tcpPortIn);
     bound = ::bind(listenFd, reinterpret_cast<sockaddr*>(&a), sizeof(a)) == 0;
     ::listen(listenFd, 4);
-    a = loopback(udpPortIn);
+    a = loopbackAddress(udpPortIn);
     bound = ::bind(udpFd, reinterpret_cast<sockaddr*>(&a), sizeof(a)) == 0 && bound;
     tcp = localPort(listenFd);
     udp = localPort(udpFd);
@@ -70,17 +51,7 @@ std::vector<uint8_t> ConsoleSimulator::channelBytes(int channel)
 bool ConsoleSimulator::sendRaw(const std::vector<uint8_t>& bytes)
 {
     std::lock_guard<std::mutex> lock(mutex);
-    if (clientFd < 0)
-        return false;
-    size_t done = 0;
-    while (done < bytes.size())
-    {
-        const ssize_t n = ::send(clientFd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
-        if (n <= 0)
-            return false;
-        done += (size_t) n;
-    }
-    return true;
+    return clientFd >= 0 && sendAll(clientFd, bytes);
 }
 
 std::vector<uint8_t> ConsoleSimulator::frame(int channel, const std::vector<uint8_t>& data)
@@ -112,7 +83,7 @@ bool ConsoleSimulator::sendDatagram(const std::vector<uint8_t>& bytes)
     const int port = announcedPort();
     if (port <= 0)
         return false;
-    sockaddr_in to = loopback(port);
+    sockaddr_in to = loopbackAddress(port);
     const ssize_t n = ::sendto(udpFd, bytes.data(), bytes.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof(to));
     std::lock_guard<std::mutex> lock(mutex);
     ++sentDatagrams;
