@@ -3,6 +3,7 @@
 #include "link/MeterHandler.h"
 #include "link/UdpConnection.h"
 #include "link/ZarnServer.h"
+#include "support/ConsoleLines.h"
 #include "support/ConsoleSimulator.h"
 #include "support/LinkTestSupport.h"
 #include "support/TestEnvironment.h"

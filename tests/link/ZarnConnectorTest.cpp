@@ -2,6 +2,7 @@
 #include "link/ZarnConnector.h"
 
 #include "LoopbackPeer.h"
+#include "support/ConsoleLines.h"
 #include "support/LinkTestSupport.h"
 #include "support/TestEnvironment.h"
 
