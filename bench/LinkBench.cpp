@@ -150,7 +150,7 @@ void BM_LinkWriteToSocketLatency(benchmark::State& state)
         // Let the previous flush's pause end so it does not count.
         std::this_thread::sleep_for(std::chrono::milliseconds(3));
         const auto start = std::chrono::steady_clock::now();
-        fader.setValue(-(float) (++round % 60), false, 0);
+        fader.setValue(-(float) (++round % 60), ncl::noForce, ncl::editorSource);
         // The hash jump and the float token: 10 bytes (12 with the channel selection before the first).
         size_t got = 0;
         while (got < (round == 1 ? 12u : 10u))

@@ -94,7 +94,7 @@ void BM_FaderChangeReachesItsFields(benchmark::State& state)
     for (auto _ : state)
     {
         step = 700 + (step + 1) % 100;
-        fader.setIndex(step, false, 0);
+        fader.setIndex(step, ncl::noForce, ncl::editorSource);
         StripRig::deliver(fader);
     }
     rig.engine->waitIdle();

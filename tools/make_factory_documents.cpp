@@ -108,14 +108,14 @@ int main(int argc, char** argv)
     createDummyDriver();
     createAudioEngine();
     audioEngine->start();
-    audioEngine->execText("@", -1, 0, nullptr, false);
+    audioEngine->execText("@", -1, ncl::editorSource, nullptr, false);
     audioEngine->waitIdle();
 
     int failures = 0;
     for (int m = 0; m < ae::factoryModelCount; ++m)
     {
         if (auto* local = CcontrolEngine::getLocal(); local != nullptr && local->localPrefs != nullptr)
-            local->localPrefs->consoleModel->setIndex(m, false, 0);
+            local->localPrefs->consoleModel->setIndex(m, ncl::noForce, ncl::editorSource);
         audioEngine->waitIdle();
         const auto text = makeDocument(models[m]);
         const auto file = folder.getChildFile(models[m].fileName);

@@ -688,7 +688,7 @@ def generate():
     w("// The RVX3 REVERB's data. Written by tools/make_rvx3_data.py: do not edit.")
     w('#include "models/fx/Rvx3Data.h"')
     w("")
-    w("namespace rvx3")
+    w("namespace ae::fxmodels::rvx3")
     w("{")
     w("// clang-format off")
     w("const char* const presetNames[presetCount] = {")
@@ -768,7 +768,7 @@ def generate():
     w(rows(["0x%08Xu" % v for v in coef], 8))
     w("};")
     w("// clang-format on")
-    w("} // namespace rvx3")
+    w("} // namespace ae::fxmodels::rvx3")
     return "\n".join(out) + "\n"
 
 

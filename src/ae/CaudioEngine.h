@@ -14,6 +14,7 @@
 //   thread), never by the root itself.
 #pragma once
 
+#include "console/ConsoleLayout.h"
 #include "ncl/Cpar.h"
 #include "ncl/Croot.h"
 
@@ -52,17 +53,18 @@ class Caudiorecorder;
 class CaudioEngine : public ncl::Croot, public juce::Timer
 {
 public:
-    static constexpr int stripCount = 76;
-    static constexpr int channelCount = 40;
-    static constexpr int auxCount = 8;
-    static constexpr int busCount = 16;
-    static constexpr int mainCount = 4;
-    static constexpr int matrixCount = 8;
-    static constexpr int busSideCount = 28;
-    static constexpr int dcaCount = 16;
-    static constexpr int muteGroupCount = 8;
-    static constexpr int groupCount = dcaCount + muteGroupCount;
-    static constexpr int fxUnitCount = 16;
+    // The console's numbering, under the names the tables below are sized by.
+    static constexpr int stripCount = console::strips::count;
+    static constexpr int channelCount = console::strips::channels.count;
+    static constexpr int auxCount = console::strips::aux.count;
+    static constexpr int busCount = console::strips::buses.count;
+    static constexpr int mainCount = console::strips::mains.count;
+    static constexpr int matrixCount = console::strips::matrices.count;
+    static constexpr int busSideCount = console::destinations::count;
+    static constexpr int dcaCount = console::dcaCount;
+    static constexpr int muteGroupCount = console::muteGroupCount;
+    static constexpr int groupCount = console::groupCount;
+    static constexpr int fxUnitCount = console::fxUnitCount;
     static constexpr int switchCount = 7;
     static constexpr int readbackWords = 256;
 

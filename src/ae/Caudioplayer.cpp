@@ -54,7 +54,7 @@ void rerange(ncl::Cpar& par, int min, int max, bool force)
 {
     const int index = par.getIndex();
     par.defineInt(par.getName(), nullptr, par.getFlags(), min, max);
-    par.setIndex(index, force, 0);
+    par.setIndex(index, force, ncl::editorSource);
 }
 } // namespace
 
@@ -117,7 +117,7 @@ void Caudioplayer::setSongListFromBinary(unsigned count, const uint8_t* data, si
         nameTable[i] = i < n ? store[i].name : "";
     songCount.store(n, std::memory_order_release);
 
-    updated.setIndex(1, false, 0);
+    updated.setIndex(1, ncl::noForce, ncl::editorSource);
     rerange(actionidx, 0, (int) n, false);
     rerange(browseIndex, 1, (int) std::max(n, 1u), true);
 }

@@ -14,8 +14,8 @@ Cautomix::Cautomix(ncl::Cnode* parent) : ncl::Cnode(parent, "amix", nullptr, 0)
     ncl::NodeBuilder b(this, owned);
     x = b.boolean("x", "X ENABLE", 0);
     y = b.boolean("y", "Y ENABLE", 0);
-    x->setIndex(1, false, 0);
-    y->setIndex(1, false, 0);
+    x->setIndex(1, ncl::noForce, ncl::editorSource);
+    y->setIndex(1, ncl::noForce, ncl::editorSource);
 }
 
 Cautomix::~Cautomix() = default;

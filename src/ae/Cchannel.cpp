@@ -5,6 +5,7 @@
 #include "ae/Cchinput.h"
 #include "ae/Cio.h"
 #include "ae/Csource.h"
+#include "console/ConsoleLayout.h"
 #include "models/MeterSubscription.h"
 #include "models/dynamics/Ccompxover.h"
 #include "models/dynamics/Cdynamics.h"
@@ -14,41 +15,39 @@
 #include "ncl/Cstrref.h"
 
 #include <cstring>
+#include <iterator>
 
 namespace ae
 {
 namespace
 {
-constexpr int firstStrip[5] = {0, 40, 48, 64, 68};
-constexpr int stripsOfKind[5] = {40, 8, 16, 4, 8};
-
-int busSideIndexOf(unsigned kind, int number)
-{
-    switch (kind)
-    {
-        case stripMain:
-            return 16 + number;
-        case stripMatrix:
-            return 20 + number;
-        default:
-            return number;
-    }
-}
-
 int sendTargetOf(unsigned kind, int number)
 {
-    return kind == stripMatrix ? 16 + number : number;
+    return kind == stripMatrix ? console::sends::matrices.first + number : number;
 }
 } // namespace
 
 int Cchannel::firstStripOf(unsigned kind)
 {
-    return kind < 5 ? firstStrip[kind] : 0;
+    return kind < std::size(console::strips::byKind) ? console::strips::byKind[kind].first : 0;
 }
 
 int Cchannel::countOf(unsigned kind)
 {
-    return kind < 5 ? stripsOfKind[kind] : 0;
+    return kind < std::size(console::strips::byKind) ? console::strips::byKind[kind].count : 0;
+}
+
+int Cchannel::busSideIndexOf(unsigned kind, int number)
+{
+    switch (kind)
+    {
+        case stripMain:
+            return console::destinations::mains.first + number;
+        case stripMatrix:
+            return console::destinations::matrices.first + number;
+        default:
+            return number;
+    }
 }
 
 Cchannel::Cchannel(int numberIn, unsigned kindIn, const char* label, ChannelDspTable* channelBlocks,
@@ -99,22 +98,22 @@ void Cchannel::updateActiveLook()
     {
         if (auto* source = engine->io->source(input->activeSourceNumber()))
         {
-            activeCol->setIndex(source->colour->getIndex(), true, 0);
-            activeName->setFromText(source->name->getString()->getText(), -1, true, 0);
-            activeIcon->setIndex(source->icon->getIndex(), true, 0);
+            activeCol->setIndex(source->colour->getIndex(), ncl::force, ncl::editorSource);
+            activeName->setFromText(source->name->getString()->getText(), -1, ncl::force, ncl::editorSource);
+            activeIcon->setIndex(source->icon->getIndex(), ncl::force, ncl::editorSource);
             return;
         }
     }
-    activeCol->copyValues(*col, true);
-    activeName->copyValues(*name, true);
-    activeIcon->copyValues(*icon, true);
+    activeCol->copyValues(*col, ncl::force);
+    activeName->copyValues(*name, ncl::force);
+    activeIcon->copyValues(*icon, ncl::force);
 }
 
 void Cchannel::onChange(uint16_t code)
 {
     if ((code & 0x200) == 0 || busmono == nullptr || ncl::isEditorConnected())
         return;
-    pan->setValue(0.0f, true, 0);
-    wid->setValue(busmono->isOn() ? 0.0f : 100.0f, true, 0);
+    pan->setValue(0.0f, ncl::force, ncl::editorSource);
+    wid->setValue(busmono->isOn() ? 0.0f : 100.0f, ncl::force, ncl::editorSource);
 }
 } // namespace ae

@@ -2,6 +2,7 @@
 // settings and processing sub-nodes.
 #pragma once
 
+#include "console/ConsoleLayout.h"
 #include "ncl/Cpar.h"
 
 #include <cstdint>
@@ -50,8 +51,8 @@ enum StripKind : unsigned
 class Cchannel : public ncl::Cnode
 {
 public:
-    static constexpr int sendSlots = 24;
-    static constexpr int mainSends = 4;
+    static constexpr int sendSlots = console::sends::count;
+    static constexpr int mainSends = console::strips::mains.count;
     /** Meter value kept while no console sends meters. */
     static constexpr int meterNoValue = -30720;
     /** Meter value before the first meter record. */
@@ -137,6 +138,9 @@ public:
     /** Strip number (0..75) of the first strip of each kind, and the number of strips of each kind. */
     static int firstStripOf(unsigned kind);
     static int countOf(unsigned kind);
+    /** The bus-side index of strip number of the kind: buses, mains and matrices as in the root's busSide table;
+        an input strip's own number. */
+    static int busSideIndexOf(unsigned kind, int number);
 
 private:
     void updateMembership(CaudioEngine& engine, uint16_t codes);

@@ -11,6 +11,7 @@
 #include "ae/Ctalkback.h"
 #include "ae/Dorvik.h"
 #include "ae/SourceLookup.h"
+#include "console/ConsoleLayout.h"
 #include "models/MidiFeedback.h"
 #include "models/dspblocks/BusDspTable.h"
 #include "models/dspblocks/ChannelDspTable.h"
@@ -46,7 +47,7 @@ bool followsMainOne(CaudioEngine& engine, const Cchannel& strip)
 /** The console-mirror control engine's "MUTEGROUP/SIP OVERRIDE". */
 bool muteOverrideEnabled(CaudioEngine& engine)
 {
-    return engine.muteGroupOverride != nullptr && engine.muteGroupOverride->isOn();
+    return ncl::isOn(engine.muteGroupOverride);
 }
 } // namespace
 
@@ -83,7 +84,7 @@ void Cchannel::onUpdate(uint16_t codes)
     if ((codes & 0x10) != 0)
         applyPan(*engine, codes);
     if ((codes & 0x200) != 0 && (kind == stripBus || kind == stripMatrix))
-        for (int s = 0; s < CaudioEngine::channelCount + CaudioEngine::auxCount; ++s)
+        for (int s = 0; s < console::strips::inputs.count; ++s)
             if (auto* target = engine->strips[s]->send[sendTargetIndex])
                 target->onUpdate(0);
     if (kind == stripChannel)
@@ -96,7 +97,7 @@ void Cchannel::onUpdate(uint16_t codes)
             (solocfg->sourceSolo->getIndex() == Csolocfg::sourceSoloChannel39 && stripNumber == 38) ||
             (solocfg->sourceSolo->getIndex() == Csolocfg::sourceSoloAux7 && stripNumber == 46);
         if (sourceSoloStrip)
-            solocfg->sourceSoloOn->setIndex(solo->getIndex(), false, 0);
+            solocfg->sourceSoloOn->setIndex(solo->getIndex(), ncl::noForce, ncl::editorSource);
         engine->enqueueUpdate(solocfg, 0x10);
     }
     if ((codes & 0x4000) != 0 && solo->isOn())
@@ -165,7 +166,7 @@ void Cchannel::applyPan(CaudioEngine& engine, uint16_t)
     {
         const int link = s->panLink->getIndex();
         if (link > 0)
-            s->pan->setValue(link == 1 ? stripPan : -stripPan, true, 0);
+            s->pan->setValue(link == 1 ? stripPan : -stripPan, ncl::force, ncl::editorSource);
     }
     if (kind == stripChannel)
         engine.channelBlocks->getChannelBlock(number).writePan(0.0f, tapwid->getValue() / 100.0f);
@@ -187,7 +188,7 @@ void Cchannel::applyChannelProcessing(CaudioEngine& engine, uint16_t codes)
         block.setProcessOrder(proc->getText(false));
         if (crossover->getSolo().isOn())
             block.writeXoverSoloFilter();
-        if (eq->soloParam() != nullptr && eq->soloParam()->isOn())
+        if (ncl::isOn(eq->soloParam()))
             block.writeEqSoloFilter();
         for (int k = 0; k < CaudioEngine::fxUnitCount; ++k)
         {
@@ -222,7 +223,7 @@ void Cchannel::updateEffectiveFader(CaudioEngine& engine)
         level += engine.mains[0]->effectiveFdr->getValue();
     if (isTalkbackStrip(engine, *this))
         level = engine.config->talkback->isActive() ? engine.config->talkback->level->getValue() : silent;
-    effectiveFdr->setValue(level, true, 0);
+    effectiveFdr->setValue(level, ncl::force, ncl::editorSource);
     queueLinkedMains(engine);
 }
 
@@ -232,7 +233,7 @@ void Cchannel::updateEffectiveMute(CaudioEngine& engine)
     if (mute->isOn())
     {
         result = 1;
-        muteOverride->setIndex(0, false, 0);
+        muteOverride->setIndex(0, ncl::noForce, ncl::editorSource);
     }
     else
     {
@@ -254,14 +255,14 @@ void Cchannel::updateEffectiveMute(CaudioEngine& engine)
         else
         {
             result = held ? 2 : 0;
-            muteOverride->setIndex(0, false, 0);
+            muteOverride->setIndex(0, ncl::noForce, ncl::editorSource);
         }
     }
     if (result == 0 && followsMainOne(engine, *this) && engine.mains[0]->mute->isOn())
         result = 2;
     if (isTalkbackStrip(engine, *this))
         result = engine.config->talkback->isActive() ? 0 : 1;
-    effectiveMute->setInt(result, true, 0);
+    effectiveMute->setInt(result, ncl::force, ncl::editorSource);
     queueLinkedMains(engine);
 }
 
@@ -287,13 +288,13 @@ void Cchannel::pushLookToSources(CaudioEngine& engine)
             return node != nullptr ? node->asPar() : nullptr;
         };
         if (auto* p = par("name"))
-            p->copyValues(*name, true);
+            p->copyValues(*name, ncl::force);
         if (auto* p = par("icon"))
-            p->copyValues(*icon, true);
+            p->copyValues(*icon, ncl::force);
         if (auto* p = par("col"))
-            p->copyValues(*col, true);
+            p->copyValues(*col, ncl::force);
         if (auto* p = par("mode"))
-            p->setIndex(busmono->isOn() ? 0 : 1, true, 0);
+            p->setIndex(busmono->isOn() ? 0 : 1, ncl::force, ncl::editorSource);
     }
 }
 } // namespace ae

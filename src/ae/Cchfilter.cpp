@@ -76,27 +76,27 @@ void Cchfilter::retypeTool()
             p1.defineLin("tilt", "TILT", toolCode | ncl::unitDb, -6.0f, 6.0f, 0.25f, "%+.2f");
             p1.setVisible(true);
             hideToolParameter(p2);
-            p1.setValue(0.0f, false, 0);
+            p1.setValue(0.0f, ncl::noForce, ncl::editorSource);
             break;
         case toolMaxer:
             p1.defineLin("low", "LOW CONT", toolCode | ncl::unitPercent, 0.0f, 100.0f, 1.0f, "%.f");
             p1.setVisible(true);
             p2.defineLin("proc", "HIGH PROC", toolCode | ncl::unitPercent, 0.0f, 100.0f, 1.0f, "%.f");
             p2.setVisible(true);
-            p1.setValue(0.0f, false, 0);
-            p2.setValue(0.0f, false, 0);
+            p1.setValue(0.0f, ncl::noForce, ncl::editorSource);
+            p2.setValue(0.0f, ncl::noForce, ncl::editorSource);
             break;
         case toolAllPass1:
             defineFrequency(p1);
             hideToolParameter(p2);
-            p1.setValue(1000.0f, false, 0);
+            p1.setValue(1000.0f, ncl::noForce, ncl::editorSource);
             break;
         case toolAllPass2:
             defineFrequency(p1);
             p2.defineLin("q", "Q", toolCode, 0.5f, 5.0f, 0.1f, "%.1f");
             p2.setVisible(true);
-            p1.setValue(1000.0f, false, 0);
-            p2.setValue(2.5f, false, 0);
+            p1.setValue(1000.0f, ncl::noForce, ncl::editorSource);
+            p2.setValue(2.5f, ncl::noForce, ncl::editorSource);
             break;
         default:
             break;

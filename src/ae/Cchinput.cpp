@@ -10,6 +10,7 @@
 #include "ae/DelayUnits.h"
 #include "ae/Dorvik.h"
 #include "ae/IoGroups.h"
+#include "console/ConsoleLayout.h"
 #include "driver/CaudioEngineDriver.h"
 #include "models/dspblocks/BusDspTable.h"
 #include "models/dspblocks/BusRoutingWriters.h"
@@ -27,7 +28,6 @@ constexpr int selectableGroups = 17;
 constexpr int modeMono = 0;
 constexpr int modeStereo = 1;
 constexpr float silentGainDb = -144.0f;
-constexpr int auxOwnerBase = 40;
 } // namespace
 
 int Cchinput::sourceNumber(int group, int input)
@@ -51,7 +51,7 @@ Cchinput::Cchinput(ncl::Cnode* strip, int processingIndexIn, unsigned kindIn)
     invert = set.boolean("inv", "PHASE INV", codeMatrix);
     trim = set.linear("trim", "TRIM", codeMatrix | ncl::unitDb, -18.0f, 18.0f, -0.1f, "%+.1f", 0.0f);
     balance = set.linear("bal", "BAL", codeMatrix | ncl::unitDb, -9.0f, 9.0f, -0.1f, "%+.1f", 0.0f);
-    balance->setValue(0.0f, true, 0);
+    balance->setValue(0.0f, ncl::force, ncl::editorSource);
     if (!selects)
         return;
 
@@ -74,7 +74,7 @@ Cchinput::Cchinput(ncl::Cnode* strip, int processingIndexIn, unsigned kindIn)
     for (auto* link : {&mainLink, &altLink})
     {
         link->ownerKind = 0;
-        link->ownerIndex = kind == stripAux ? auxOwnerBase + processingIndex : processingIndex;
+        link->ownerIndex = kind == stripAux ? console::strips::aux.first + processingIndex : processingIndex;
         link->slot = kind == stripAux ? auxInputSlot(processingIndex) : channelInputSlot(processingIndex);
         link->modeParam = mode;
         link->altSelect = altsrc;
@@ -122,7 +122,7 @@ void Cchinput::selectSource(bool alternative, CaudioEngine* e)
         if (strip != nullptr && solo.strip >= 0 && solo.strip == strip->stripNumber)
             number = solo.on ? sourceNumber(solo.group, solo.input) : 0;
     }
-    (alternative ? altId : mainId)->setInt(number, true, 0);
+    (alternative ? altId : mainId)->setInt(number, ncl::force, ncl::editorSource);
     if (e != nullptr && e->io != nullptr)
         (alternative ? altLink : mainLink).attach(e->io->source(number));
 }
@@ -140,7 +140,7 @@ void Cchinput::onChange(uint16_t code)
         if (srcauto->isOn())
         {
             altsrc->setReadOnly(!e->io->altOverride->isOn());
-            altsrc->setIndex(e->io->altSwitch->getIndex(), true, 0);
+            altsrc->setIndex(e->io->altSwitch->getIndex(), ncl::force, ncl::editorSource);
         }
         else
         {
@@ -158,9 +158,9 @@ void Cchinput::onChange(uint16_t code)
     if (selected == nullptr || !selected->hasPreamp())
         return;
     if ((code & codeGain) != 0 && selected->gain->getValue() != gain->getValue())
-        selected->gain->setValue(gain->getValue(), false, 0);
+        selected->gain->setValue(gain->getValue(), ncl::noForce, ncl::editorSource);
     if ((code & codePhantom) != 0)
-        selected->phantom->setIndex(phantom->getIndex(), false, 0);
+        selected->phantom->setIndex(phantom->getIndex(), ncl::noForce, ncl::editorSource);
 }
 
 void Cchinput::onUpdate(uint16_t codes)
@@ -178,7 +178,7 @@ void Cchinput::onUpdate(uint16_t codes)
         if (e != nullptr && e->io != nullptr)
         {
             const auto* used = e->io->source(activeSourceNumber());
-            mode->setIndex(used != nullptr ? used->mode->getIndex() : modeMono, true, 0);
+            mode->setIndex(used != nullptr ? used->mode->getIndex() : modeMono, ncl::force, ncl::editorSource);
             e->io->queueRouting();
         }
     }
@@ -190,7 +190,7 @@ void Cchinput::onUpdate(uint16_t codes)
     const bool alternative = selectsSources() && altsrc->isOn();
     const bool usedSourceChanged = (codes & codeAltSelect) != 0 || ((codes & codeMainSource) != 0 && !alternative) ||
                                    ((codes & codeAltSource) != 0 && alternative);
-    if (usedSourceChanged && selectsSources() && strip != nullptr && strip->clink != nullptr && strip->clink->isOn())
+    if (usedSourceChanged && selectsSources() && strip != nullptr && ncl::isOn(strip->clink))
         strip->updateActiveLook();
 
     if (e == nullptr)

@@ -5,6 +5,7 @@
 #include "ae/CaudioEngine.h"
 #include "ae/Cchannel.h"
 #include "ae/Ctalkback.h"
+#include "console/ConsoleLayout.h"
 #include "models/dspblocks/BusRoutingWriters.h"
 #include "ncl/NodeBuilder.h"
 
@@ -18,6 +19,9 @@ const char* const sendModeNames[] = {"PRE", "POST", "GRP", "PRE", "POST", "GROUP
 const char* const sendKeys[] = {"1",  "2",  "3",  "4",  "5",   "6",   "7",   "8",   "9",   "10",  "11",  "12",
                                 "13", "14", "15", "16", "MX1", "MX2", "MX3", "MX4", "MX5", "MX6", "MX7", "MX8"};
 constexpr float silent = -144.0f;
+// The strips talkback can be assigned to, by their number within their kind: channel 40 and aux 8.
+constexpr int lastChannel = CaudioEngine::channelCount - 1;
+constexpr int lastAux = CaudioEngine::auxCount - 1;
 
 bool isInputKind(unsigned kind)
 {
@@ -102,7 +106,7 @@ void Cchsend::onChange(uint16_t code)
     if (link == 0 || owner == nullptr)
         return;
     const float stripPan = owner->pan->getValue();
-    pan->setValue(link == 1 ? stripPan : -stripPan, true, 0);
+    pan->setValue(link == 1 ? stripPan : -stripPan, ncl::force, ncl::editorSource);
 }
 
 void Cchsend::onUpdate(uint16_t)
@@ -116,21 +120,23 @@ void Cchsend::onUpdate(uint16_t)
     const auto t = talkbackOn(talk, *this);
 
     const int assign = talk.assign->getIndex();
-    if (assign == Ctalkback::assignChannel40 && kind == stripChannel && number == 39)
+    if (assign == Ctalkback::assignChannel40 && kind == stripChannel && number == lastChannel)
     {
-        writeStripSend(busBlocks, 39, sendSlot, false, t.level, 0.0f);
+        writeStripSend(busBlocks, number, sendSlot, false, t.level, 0.0f);
         return;
     }
-    if (assign == Ctalkback::assignAux8 && kind == stripAux && number == 7)
+    if (assign == Ctalkback::assignAux8 && kind == stripAux && number == lastAux)
     {
-        writeStripSend2(busBlocks, 7, sendSlot, false, t.level, 0.0f);
+        writeStripSend2(busBlocks, number, sendSlot, false, t.level, 0.0f);
         return;
     }
 
     const bool muted = owner->effectiveMute->getIndex() > 0;
     if (isInputKind(kind))
     {
-        const auto* target = sendSlot < 16 ? engine->busSide[sendSlot] : engine->matrices[sendSlot - 16];
+        const auto* target = console::sends::buses.contains(sendSlot)
+                                 ? engine->busSide[sendSlot]
+                                 : engine->matrices[console::sends::matrices.offsetOf(sendSlot)];
         const float p = target->busmono->isOn() ? 0.0f : pan->getValue() / 100.0f;
         const int m = mode->getIndex();
         float l = on->isOn() ? (m == modeGroup ? 0.0f : level->getValue()) : silent;
@@ -146,14 +152,14 @@ void Cchsend::onUpdate(uint16_t)
     const float l = on->isOn() && !muted ? level->getValue() : silent;
     if (kind == stripBus)
     {
-        if (sendSlot < 16)
+        if (console::sends::buses.contains(sendSlot))
             writeBusSend(number, sendSlot, l, pre->isOn());
         else
-            writeBusMatrixSend(number, sendSlot - 16, l, pre->isOn());
+            writeBusMatrixSend(number, console::sends::matrices.offsetOf(sendSlot), l, pre->isOn());
     }
-    else if (kind == stripMain && sendSlot >= 16)
+    else if (kind == stripMain && console::sends::matrices.contains(sendSlot))
     {
-        writeMainMatrixSend(number, sendSlot - 16, l, pre->isOn());
+        writeMainMatrixSend(number, console::sends::matrices.offsetOf(sendSlot), l, pre->isOn());
     }
 }
 } // namespace ae

@@ -143,7 +143,7 @@ void Cglobals::onUpdate(uint16_t codes)
         {
             engine->io->setSourcesExisting(usbSourceGroup, channels);
             engine->io->setOutputsExisting(usbOutputGroup, channels);
-            engine->stat->usbcnt->setInt(channels, true, 0);
+            engine->stat->usbcnt->setInt(channels, ncl::force, ncl::editorSource);
         }
     }
 

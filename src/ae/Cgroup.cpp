@@ -9,6 +9,7 @@
 #include "ae/Csolocfg.h"
 #include "ae/Dorvik.h"
 #include "ae/SourceLookup.h"
+#include "console/ConsoleLayout.h"
 #include "models/MeterSubscription.h"
 #include "models/MidiFeedback.h"
 #include "ncl/NodeBuilder.h"
@@ -22,14 +23,15 @@ namespace
 const char* const monitorBusNames[] = {"A", "B", "A+B"};
 constexpr int noMeterValue = -30720;
 constexpr int meterInitial = -32768;
-constexpr int firstSurfaceGroupEntry = 76;
+// The surface numbers a group after the strips.
+constexpr int firstSurfaceGroupEntry = console::strips::count;
 
 std::atomic<Cstrref*> nameTable[Cgroup::groupCount] = {};
 } // namespace
 
 Cgroup::Cgroup(unsigned number, int kindIn, const char* tagFormat)
     : ncl::Cnode(nullptr, (int) number + 1, nullptr, 0), kind(kindIn),
-      groupNumber(kindIn == kindDca ? (int) number : 16 + (int) number)
+      groupNumber(kindIn == kindDca ? (int) number : console::dcaCount + (int) number)
 {
     for (auto& pair : meters)
         pair[0] = pair[1] = meterInitial;
@@ -89,7 +91,7 @@ void Cgroup::onUpdate(uint16_t codes)
         queueMemberSources();
         for (int s = 0; s < CaudioEngine::stripCount; ++s)
             if (members[s] != 0)
-                engine->strips[s]->muteOverride->setIndex(0, false, 0);
+                engine->strips[s]->muteOverride->setIndex(0, ncl::noForce, ncl::editorSource);
     }
     if ((codes & 0x4) != 0)
     {

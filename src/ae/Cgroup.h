@@ -1,6 +1,7 @@
 // DCA group or mute group: its settings, its tag, the table of its members and its meters.
 #pragma once
 
+#include "console/ConsoleLayout.h"
 #include "ncl/Cpar.h"
 #include "ncl/Cstr.h"
 
@@ -32,9 +33,9 @@ public:
 
     /** Member table: strips 0..75, sources 1..448 at 76 + number, monitor A at 525, monitor B at 526. */
     static constexpr int memberCount = 527;
-    static constexpr int sourceBase = 76;
+    static constexpr int sourceBase = console::strips::count;
     static constexpr int maxMemberSource = 448;
-    static constexpr int groupCount = 24;
+    static constexpr int groupCount = console::groupCount;
 
     /** number within the kind (0 based); the node is linked by the root. tagFormat is "#D%d" or "#M%d". */
     Cgroup(unsigned number, int kind, const char* tagFormat);

@@ -36,7 +36,7 @@ enum InputMode
 
 void setState(Cinsert& insert, int state)
 {
-    insert.state->setIndex(state, true, 0);
+    insert.state->setIndex(state, ncl::force, ncl::editorSource);
 }
 
 /** Automixer slots go to the post inserts of the input channels in AUTO mode, in channel order. */
@@ -110,8 +110,8 @@ void applyEffectsUnits(CaudioEngine& engine, const int32_t (&entries)[fxUnits])
         if (entry == engine.fxInsertTable[k])
             continue;
         auto& unit = engine.fx->unit(k);
-        unit.assignedChannel().setInt(entry & 0xff, true, 0);
-        unit.assignedPosition().setInt(entry >> 8, true, 0);
+        unit.assignedChannel().setInt(entry & 0xff, ncl::force, ncl::editorSource);
+        unit.assignedPosition().setInt(entry >> 8, ncl::force, ncl::editorSource);
 
         int inputMode = notInserted;
         if (entry != 0)
@@ -192,7 +192,7 @@ bool Cinsert::isAutomix() const
 void Cinsert::onChange(uint16_t code)
 {
     if ((code & 0x8) != 0 && !ncl::isEditorConnected() && isAutomix())
-        ins->setIndex(0, true, 0);
+        ins->setIndex(0, ncl::force, ncl::editorSource);
 }
 
 void Cinsert::onUpdate(uint16_t codes)
@@ -242,7 +242,7 @@ void Cinsert::writeRoutingNow()
 
 int Cinsert::busSideIndex() const
 {
-    return kind == (int) stripMain ? 16 + number : kind == (int) stripMatrix ? 20 + number : number;
+    return Cchannel::busSideIndexOf((unsigned) kind, number);
 }
 
 void Cinsert::writeSwitch(CaudioEngine& engine)

@@ -400,7 +400,7 @@ void Cio::computeRouting()
         const bool used = marks[s->monoSignal.load() & (signalTableSize - 1)];
         if (s->usage->isOn() != used)
         {
-            s->usage->setIndex(used ? 1 : 0, false, 0);
+            s->usage->setIndex(used ? 1 : 0, ncl::noForce, ncl::editorSource);
             s->notifyChange();
         }
     }
@@ -447,7 +447,7 @@ void Cio::followAltSwitch()
         if (input == nullptr || !input->srcauto->isOn())
             continue;
         input->altsrc->setReadOnly(!altOverride->isOn());
-        input->altsrc->setIndex(altSwitch->getIndex(), true, 0);
+        input->altsrc->setIndex(altSwitch->getIndex(), ncl::force, ncl::editorSource);
     }
 }
 juce::CriticalSection& IoFxSourceLinks::sourceLinkLock(const Cfxunit& unit)

@@ -12,6 +12,7 @@
 
 #include "ae/IoGroups.h"
 #include "ae/SourceLink.h"
+#include "console/ConsoleLayout.h"
 #include "models/fx/Cfxunit.h"
 #include "ncl/Cpar.h"
 
@@ -86,7 +87,7 @@ public:
     /** The source with global number w, or null outside 0..540. */
     Csource* source(int w) const { return w >= 0 && w < globalSourceCount ? sources[w] : nullptr; }
     /** Strips whose input selects sources: the 40 channels, then the 8 aux channels. */
-    static constexpr int selectingInputCount = 48;
+    static constexpr int selectingInputCount = console::strips::inputs.count;
     /** The input of channel i (0..39) or of aux channel i - 40; null while the node is not under a root. */
     Cchinput* selectingInput(int i) const;
     /** The audio-engine root this node is a child of, or null. */

@@ -21,7 +21,7 @@ Ciooutnode::~Ciooutnode() = default;
 
 void Ciooutnode::onChange(uint16_t)
 {
-    sourceId->setInt(sourceNumberOf(group->getIndex(), input->getIndex()), true, 0);
+    sourceId->setInt(sourceNumberOf(group->getIndex(), input->getIndex()), ncl::force, ncl::editorSource);
 }
 
 void Ciooutnode::onUpdate(uint16_t)

@@ -1,6 +1,7 @@
 // Meter configuration: the scope, metering-tap and main meter settings.
 #include "ae/Cmetercfg.h"
 
+#include "console/ConsoleLayout.h"
 #include "ncl/NodeBuilder.h"
 
 namespace ae
@@ -44,9 +45,9 @@ Cmetercfg::Cmetering::~Cmetering() = default;
 Cmetercfg::Cmetercfg(ncl::Cnode* parent, const char* key, const char* label) : ncl::Cnode(parent, key, label, 0)
 {
     ncl::NodeBuilder b(this, owned);
-    activeScopeSource = b.integer("$scopesrc", "SCOPE SOURCE", 0x1, 1, 76);
+    activeScopeSource = b.integer("$scopesrc", "SCOPE SOURCE", 0x1, 1, console::strips::count);
     activeScopeTap = b.list("$scopetap", "SCOPE SRC TAP", 0x1, tapPointCount, tapPoints, false);
-    scopeSource = b.integer("scopesrc", "SCOPE SOURCE", 0, 0, 76);
+    scopeSource = b.integer("scopesrc", "SCOPE SOURCE", 0, 0, console::strips::count);
     scopeTap = b.list("scopetap", "SCOPE SRC TAP", 0, storedScopeTaps, tapPoints, false);
     surfaceMetering = b.keep(std::make_unique<Cmetering>(this, "mtrsfc"));
     pageMetering = b.keep(std::make_unique<Cmetering>(this, "mtrpage"));

@@ -128,7 +128,7 @@ void Cmoncfg::updateLevel()
             l = silent;
 
     const float r = active ? sourceMix->getValue() : sourceLevel->getValue();
-    activeLevel->setValue(l, true, 0);
+    activeLevel->setValue(l, ncl::force, ncl::editorSource);
     auto* table = engine.busBlocks.get();
     writeMonitorSource(table, monitorIndex, source->getIndex());
     writeMonitorLevels(table, monitorIndex, l, s, r, pan->getValue() / 100.0f, flip ? -w : w, invert->isOn(),

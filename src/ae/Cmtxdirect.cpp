@@ -42,7 +42,7 @@ void Cmtxdirect::onUpdate(uint16_t codes)
         return;
     if (on->isOn() && in->getIndex() >= inputMonitorPhones)
     {
-        strip->solo->setValue(0.0f, true, 0);
+        strip->solo->setValue(0.0f, ncl::force, ncl::editorSource);
         strip->solo->setReadOnly(true);
     }
     else

@@ -117,7 +117,7 @@ void CparTag::onChange(uint16_t)
 
 void CparTag::setTagText(const char* text)
 {
-    setFromText(text, -1, false, 0);
+    setFromText(text, -1, ncl::noForce, ncl::editorSource);
 }
 
 void CparTag::appendSortedAndSet(const char* text, int length)

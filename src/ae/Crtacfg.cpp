@@ -2,6 +2,7 @@
 #include "ae/Crtacfg.h"
 
 #include "ae/Cmetercfg.h"
+#include "console/ConsoleLayout.h"
 #include "ncl/NodeBuilder.h"
 
 namespace ae
@@ -19,11 +20,11 @@ Crtacfg::Crtacfg(ncl::Cnode* parent, const char* key, const char* label) : ncl::
     const auto* taps = Cmetercfg::tapPointNames();
     const int tapCount = Cmetercfg::tapPointCount;
     ncl::NodeBuilder b(this, owned);
-    activeSource = b.integer("$src", "SOURCE", 0x1, 1, 76);
+    activeSource = b.integer("$src", "SOURCE", 0x1, 1, console::strips::count);
     activeTap = b.list("$tap", "SRC TAP", 0x1, tapCount, taps, false);
     activeDecay = b.list("$dec", "DECAY", 0x2, 3, decayNames, false);
     activeDetector = b.list("$det", "DETECTOR", 0x2, 2, detectorNames, false);
-    source = b.integer("rtasrc", "SOURCE", 0, 0, 76);
+    source = b.integer("rtasrc", "SOURCE", 0, 0, console::strips::count);
     tap = b.list("rtatap", "SRC TAP", 0, tapCount, taps, false);
     decay = b.list("rtadecay", "DECAY", 0, 3, decayNames, false);
     detector = b.list("rtadet", "DETECTOR", 0, 3, detectorNames, false);

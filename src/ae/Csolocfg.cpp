@@ -9,6 +9,7 @@
 #include "ae/Cmoncfg.h"
 #include "ae/CparTag.h"
 #include "ae/Cstat.h"
+#include "console/ConsoleLayout.h"
 #include "models/ExclusiveSolo.h"
 #include "models/MeterSubscription.h"
 #include "models/dspblocks/BusDspTable.h"
@@ -37,7 +38,6 @@ constexpr int tapPfl = 0;
 constexpr int tapAfl = 1;
 constexpr int listLength = 32;
 constexpr int channelListLength = 16;
-constexpr int inputStrips = CaudioEngine::channelCount + CaudioEngine::auxCount;
 
 /** The key-listen mode of a dynamics slot: the 19th model parameter for the two models that have one. */
 int keyListenMode(Cdynamics* dynamics)
@@ -51,7 +51,7 @@ int keyListenMode(Cdynamics* dynamics)
 void setLamp(ncl::Cpar* lamp, int value)
 {
     if (lamp != nullptr)
-        lamp->setIndex(value, true, 0);
+        lamp->setIndex(value, ncl::force, ncl::editorSource);
 }
 
 /** The solo source list: at most 32 codes, with a pre-fader mark. */
@@ -276,7 +276,7 @@ void Csolocfg::setExclusiveSolo(ncl::Cpar* listenSwitch)
             ncl::Cpar* switches[5] = {};
             const int n = listenSwitchesOf(*strip, switches);
             for (int i = 0; i < n; ++i)
-                switches[i]->setValue(switches[i] == listenSwitch ? 1.0f : 0.0f, false, 0);
+                switches[i]->setValue(switches[i] == listenSwitch ? 1.0f : 0.0f, ncl::noForce, ncl::editorSource);
         }
     }
     if (listenSwitch != nullptr)
@@ -289,10 +289,10 @@ void Csolocfg::clearAllSolos()
     if (engine == nullptr)
         return;
     for (auto* strip : engine->strips)
-        strip->solo->setIndex(0, false, 0);
+        strip->solo->setIndex(0, ncl::noForce, ncl::editorSource);
     for (auto* dca : engine->dcas)
-        dca->solo->setIndex(0, false, 0);
-    sourceSoloOn->setIndex(0, false, 0);
+        dca->solo->setIndex(0, ncl::noForce, ncl::editorSource);
+    sourceSoloOn->setIndex(0, ncl::noForce, ncl::editorSource);
     setExclusiveSolo(nullptr);
 }
 
@@ -303,7 +303,7 @@ void Csolocfg::onUpdate(uint16_t codes)
         return;
     if ((codes & 0xC) != 0)
     {
-        for (int s = 0; s < inputStrips; ++s)
+        for (int s = 0; s < console::strips::inputs.count; ++s)
             engine->enqueueUpdate(engine->strips[s]->tags, 0x2);
         for (int bus = 0; bus < CaudioEngine::busCount; ++bus)
             engine->enqueueUpdate(engine->busSide[bus]->tags, 0x2);
@@ -324,7 +324,7 @@ void Csolocfg::applySourceSolo(CaudioEngine& engine)
 {
     const int which = sourceSolo->getIndex();
     if (which == sourceSoloOff)
-        sourceSoloOn->setIndex(0, false, 0);
+        sourceSoloOn->setIndex(0, ncl::noForce, ncl::editorSource);
     auto* channel39 = engine.channels[38];
     auto* aux7 = engine.auxes[6];
     for (auto* strip : {channel39, aux7})
@@ -332,8 +332,8 @@ void Csolocfg::applySourceSolo(CaudioEngine& engine)
             for (ncl::Cpar* p : {(ncl::Cpar*) in->mainGroup, (ncl::Cpar*) in->altGroup, (ncl::Cpar*) in->altsrc})
                 p->notifyChange();
     const int on = sourceSoloOn->getIndex();
-    channel39->solo->setIndex(which == sourceSoloChannel39 ? on : 0, false, 0);
-    aux7->solo->setIndex(which == sourceSoloAux7 ? on : 0, false, 0);
+    channel39->solo->setIndex(which == sourceSoloChannel39 ? on : 0, ncl::noForce, ncl::editorSource);
+    aux7->solo->setIndex(which == sourceSoloAux7 ? on : 0, ncl::noForce, ncl::editorSource);
 }
 
 void Csolocfg::evaluate(CaudioEngine& engine)
@@ -350,7 +350,7 @@ void Csolocfg::evaluate(CaudioEngine& engine)
     bool channelPfl = false;
     bool channelAfl = false;
     const int chtap = channelTap->getIndex();
-    for (int s = 0; s < inputStrips; ++s)
+    for (int s = 0; s < console::strips::inputs.count; ++s)
     {
         auto* strip = engine.strips[s];
         const bool on = strip->solo->isOn();
@@ -380,10 +380,10 @@ void Csolocfg::evaluate(CaudioEngine& engine)
         soloKind(engine.dcas, CaudioEngine::dcaCount, listen || inputSolo || busSolo || mainSolo || mtxSolo, st);
 
     const bool soloBus = listen || ((inputSolo || busSolo || mainSolo || mtxSolo || dcaSolo) && !sipSolo);
-    engine.stat->solo->setIndex(soloBus ? 1 : 0, true, 0);
-    engine.stat->sip->setIndex(sipSolo ? 1 : 0, true, 0);
+    engine.stat->solo->setIndex(soloBus ? 1 : 0, ncl::force, ncl::editorSource);
+    engine.stat->sip->setIndex(sipSolo ? 1 : 0, ncl::force, ncl::editorSource);
     if (soloMode == modeSip)
-        for (int s = 0; s < inputStrips; ++s)
+        for (int s = 0; s < console::strips::inputs.count; ++s)
             engine.enqueueUpdate(engine.strips[s]->tags, 0x2);
     if (soloBus && soloBusActive == 0)
         clearMonitorLevels();
@@ -394,9 +394,9 @@ void Csolocfg::evaluate(CaudioEngine& engine)
         const bool wantA = st.wantA || st.b == busPhones || st.b == busBoth;
         const bool wantB = st.wantB || st.b == busSpeakers || st.b == busBoth;
         if (wantA)
-            monitorBus->setIndex(wantB ? busBoth : busPhones, true, 0);
+            monitorBus->setIndex(wantB ? busBoth : busPhones, ncl::force, ncl::editorSource);
         else if (wantB)
-            monitorBus->setIndex(busSpeakers, true, 0);
+            monitorBus->setIndex(busSpeakers, ncl::force, ncl::editorSource);
     }
 
     SourceList list;

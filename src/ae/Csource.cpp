@@ -10,6 +10,7 @@
 #include "ae/Cosccfg.h"
 #include "ae/CparTag.h"
 #include "ae/Cstat.h"
+#include "console/ConsoleLayout.h"
 #include "models/MeterSubscription.h"
 #include "ncl/Cstr.h"
 #include "ncl/Cstrref.h"
@@ -54,7 +55,6 @@ constexpr GainRange gainRanges[Csource::headampTypeCount] = {
 constexpr int userSignalGroup = 12;
 constexpr int tellixGroup = 6;
 constexpr int firstRepatchPosition = 24;
-constexpr int muteGroupCount = 8;
 constexpr int meterGroupInputs = 7;
 
 const char* textOf(const ncl::Cpar& p)
@@ -65,13 +65,13 @@ const char* textOf(const ncl::Cpar& p)
 
 void copyText(ncl::Cpar& to, const ncl::Cpar& from)
 {
-    to.setFromText(textOf(from), -1, false, 0);
+    to.setFromText(textOf(from), -1, ncl::noForce, ncl::editorSource);
 }
 
 void copyValue(ncl::Cpar* to, const ncl::Cpar* from)
 {
     if (to != nullptr && from != nullptr)
-        to->setValue(from->getValue(), false, 0);
+        to->setValue(from->getValue(), ncl::noForce, ncl::editorSource);
 }
 } // namespace
 
@@ -98,7 +98,7 @@ Csource::Csource(Cio& ioNode, int numberIn, ncl::Cnode* parent, int groupIn, int
     tags = b.make<CparTag>(codeTags);
     usage = ncl::NodeBuilder(nullptr, owned).boolean("usage", nullptr, 0);
 
-    mode->setIndex(stereo ? 1 : 0, true, 0);
+    mode->setIndex(stereo ? 1 : 0, ncl::force, ncl::editorSource);
     if (nameText != nullptr)
     {
         Cstr<32> text;
@@ -108,11 +108,11 @@ Csource::Csource(Cio& ioNode, int numberIn, ncl::Cnode* parent, int groupIn, int
             text.printf("%s %c", nameText, 64 - nameNumber);
         else
             text.printf("%s", nameText);
-        name->setFromText(text.getText(), -1, true, 0);
-        icon->setInt(iconIndex, true, 0);
-        colour->setInt(colourIndex, true, 0);
+        name->setFromText(text.getText(), -1, ncl::force, ncl::editorSource);
+        icon->setInt(iconIndex, ncl::force, ncl::editorSource);
+        colour->setInt(colourIndex, ncl::force, ncl::editorSource);
         if (tagsText != nullptr)
-            tags->setFromText(tagsText, -1, true, 0);
+            tags->setFromText(tagsText, -1, ncl::force, ncl::editorSource);
     }
 }
 
@@ -148,7 +148,7 @@ void Csource::buildFull(bool oscillatorSource)
     usage = ncl::NodeBuilder(nullptr, owned).boolean("usage", nullptr, 0);
 
     if (!hasPreamp())
-        gain->setValue(0.0f, true, 0);
+        gain->setValue(0.0f, ncl::force, ncl::editorSource);
     setHeadampType(headampKind);
     if (oscillatorSource)
         oscillator = b.make<Cosccfg>(position);
@@ -160,7 +160,7 @@ void Csource::setHeadampType(int type)
 {
     if (headampType == nullptr)
         return;
-    headampType->setInt(type, true, 0);
+    headampType->setInt(type, ncl::force, ncl::editorSource);
     if (type < 0 || type >= headampTypeCount)
         return;
     const float previous = gain->getValue();
@@ -168,7 +168,7 @@ void Csource::setHeadampType(int type)
     const char* label = gain->getLabel() != nullptr ? gain->getLabel() : gain->getName();
     gain->defineLin(gain->getName(), label != nullptr ? label : "?", gain->getFlags(), r.minimum, r.maximum, r.step,
                     "%.1f");
-    gain->setValue(previous, type == 0, 0);
+    gain->setValue(previous, type == 0, ncl::editorSource);
     gain->notifyChange();
 }
 
@@ -345,7 +345,7 @@ void Csource::keepPartnerInStep()
         copyText(*other->name, *name);
         copyText(*other->tags, *tags);
     }
-    other->mode->setIndex(mode->getIndex(), false, 0);
+    other->mode->setIndex(mode->getIndex(), ncl::noForce, ncl::editorSource);
 }
 
 void Csource::setModeOfActiveLinks()
@@ -354,7 +354,7 @@ void Csource::setModeOfActiveLinks()
     const int m = mode->getIndex();
     for (auto* link = links; link != nullptr; link = link->next)
         if (link->isActive() && link->modeParam != nullptr)
-            link->modeParam->setIndex(m, true, 0);
+            link->modeParam->setIndex(m, ncl::force, ncl::editorSource);
 }
 
 void Csource::updateLinkCopies(uint16_t code)
@@ -372,12 +372,12 @@ void Csource::updateLinkCopies(uint16_t code)
             continue;
         }
         if ((code & codePhantom) != 0 && link->phantomCopy != nullptr)
-            link->phantomCopy->setIndex(phantom->getIndex(), true, 0);
+            link->phantomCopy->setIndex(phantom->getIndex(), ncl::force, ncl::editorSource);
         if ((code & codeGain) != 0 && link->gainCopy != nullptr)
         {
             link->gainCopy->copyDefinition(*gain);
             if (link->gainCopy->getValue() != gain->getValue())
-                link->gainCopy->setValue(gain->getValue(), true, 0);
+                link->gainCopy->setValue(gain->getValue(), ncl::force, ncl::editorSource);
             link->gainCopy->notifyChange();
         }
     }
@@ -415,7 +415,7 @@ void Csource::refreshLinkedLooks()
     {
         auto* input = io.selectingInput(i);
         auto* strip = input != nullptr ? dynamic_cast<Cchannel*>(input->getParent()) : nullptr;
-        if (strip != nullptr && strip->clink != nullptr && strip->clink->isOn())
+        if (strip != nullptr && ncl::isOn(strip->clink))
             strip->updateActiveLook();
     }
 }
@@ -445,7 +445,7 @@ void Csource::updateMuteGroups()
 {
     // The tag slots' hashes are the only part of the list this thread may read while the message thread edits it.
     const bool tagged = tags->getTagCount() > 0;
-    for (int g = 0; g < muteGroupCount; ++g)
+    for (int g = 0; g < console::muteGroupCount; ++g)
     {
         auto* e = io.engine();
         auto* muteGroup = e != nullptr ? e->muteGroups[g] : nullptr;
@@ -465,7 +465,7 @@ void Csource::updateEffectiveMute()
     else if (tags->getTagCount() > 0)
     {
         auto* e = io.engine();
-        for (int g = 0; e != nullptr && g < muteGroupCount && value == 0; ++g)
+        for (int g = 0; e != nullptr && g < console::muteGroupCount && value == 0; ++g)
         {
             auto* muteGroup = e->muteGroups[g];
             if (muteGroup != nullptr && muteGroup->mute->isOn() && number <= Cgroup::maxMemberSource &&
@@ -473,7 +473,7 @@ void Csource::updateEffectiveMute()
                 value = 2;
         }
     }
-    effectiveMute->setInt(value, true, 0);
+    effectiveMute->setInt(value, ncl::force, ncl::editorSource);
 }
 
 void Csource::updatePreampWord()
@@ -523,7 +523,7 @@ void Csource::onUpdate(uint16_t codes)
     if ((codes & (codeTags | codeMute)) != 0)
         updateEffectiveMute();
     if ((codes & codeRemote) != 0 && remote != nullptr && remote->getIndex() == 0)
-        remoteActive->setIndex(0, true, 0);
+        remoteActive->setIndex(0, ncl::force, ncl::editorSource);
     if ((codes & codeHeadamp) != 0 && !hasGainRangeOf(headampType->getIndex()))
         setHeadampType(headampType->getIndex());
     if ((codes & (codeGain | codePhantom)) != 0)

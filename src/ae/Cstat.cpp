@@ -44,10 +44,10 @@ Cstat::Cstat() : ncl::Cnode(nullptr, "$stat", "STATE", 0)
     for (int i = 0; i < 3; ++i)
         remote[i] = b.string(remoteKeys[i], nullptr, 0, 16);
 
-    lock->setIndex(1, true, 0);
-    ppm->setValue(0.0f, true, 0);
-    usbvolname->setFromText("NO DRIVE", -1, true, 0);
-    txUprout->setFromText("123456789ABCDEFGHIJKLMNOPQRSTUVW", -1, false, 0);
+    lock->setIndex(1, ncl::force, ncl::editorSource);
+    ppm->setValue(0.0f, ncl::force, ncl::editorSource);
+    usbvolname->setFromText("NO DRIVE", -1, ncl::force, ncl::editorSource);
+    txUprout->setFromText("123456789ABCDEFGHIJKLMNOPQRSTUVW", -1, ncl::noForce, ncl::editorSource);
 }
 
 Cstat::~Cstat() = default;
@@ -67,13 +67,13 @@ void Cstat::setTellixUpstreamCount(int n)
 {
     if (auto* engine = dynamic_cast<CaudioEngine*>(getParent()); engine != nullptr && engine->io != nullptr)
         engine->io->setSourcesExisting(tellixSourceGroup, n);
-    txUpcnt->setIndex(n, true, 0);
+    txUpcnt->setIndex(n, ncl::force, ncl::editorSource);
 }
 
 void Cstat::setTellixDownstreamCount(int n)
 {
     if (auto* engine = dynamic_cast<CaudioEngine*>(getParent()); engine != nullptr && engine->io != nullptr)
         engine->io->setOutputsExisting(tellixOutputGroup, n);
-    txDncnt->setIndex(n, true, 0);
+    txDncnt->setIndex(n, ncl::force, ncl::editorSource);
 }
 } // namespace ae

@@ -31,13 +31,13 @@ Csysconfig::Csysconfig() : ncl::Cnode(nullptr, "$syscfg", nullptr, 0)
     }
     ipapply.defineInt("$ipapply", nullptr, 0x4 | ncl::flagNotifyAlways, 0, 1);
     firmware.defineString("$firmware", "FIRMWARE", 0, 64);
-    firmware.setFromText(buildVersion, -1, true);
+    firmware.setFromText(buildVersion, -1, ncl::force);
     cnsmdl.defineString("$cnsmdl", "CONSOLE MODEL", 0, 32);
     tcplock.defineInt("tcplock", "TCP REMOTE LOCK", 0x1, 0, 1);
     usbhSpd.defineEnum("usbh_spd", "USB HOST SPEED", 0x1, 2, usbSpeedNames, false);
     usbhSpd.setIndex(1);
     usbspdAct.defineEnum("$usbspd_act", "ACTIVE HOST SPEED", 0x40, 2, usbSpeedNames, false);
-    usbspdAct.setIndex(1, true);
+    usbspdAct.setIndex(1, ncl::force);
     optMod.defineEnum("opt_mod", "MODULE TYPE", 0x81, 4, moduleNames, false);
 
     for (auto& spare : spareInts)
@@ -51,8 +51,8 @@ Csysconfig::~Csysconfig() = default;
 
 void Csysconfig::resetToDefaults()
 {
-    consolename.setFromText("Zarn-Edit", -1, false, 0);
-    ipmode.setIndex(0, false, 0);
+    consolename.setFromText("Zarn-Edit", -1, ncl::noForce, ncl::editorSource);
+    ipmode.setIndex(0, ncl::noForce, ncl::editorSource);
 }
 
 bool Csysconfig::load()
@@ -62,7 +62,7 @@ bool Csysconfig::load()
         return false;
     dumpBuffer.clear();
     dumpBuffer.assign(fileBuffer, juce::jmin(size, fileCapacity - 1));
-    execText(fileBuffer, size, 0, nullptr, false);
+    execText(fileBuffer, size, ncl::editorSource, nullptr, false);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "ae/Cchsend.h"
 #include "ae/Cmoncfg.h"
 #include "ae/CparTag.h"
+#include "console/ConsoleLayout.h"
 #include "ncl/NodeBuilder.h"
 
 #include <cstring>
@@ -20,7 +21,6 @@ const char* const talkModeNames[] = {"AUTO", "PUSH", "LATCH"};
 const char* const destinationKeys[] = {"B1",  "B2",  "B3",  "B4",  "B5",  "B6",  "B7",  "B8",  "B9",  "B10",
                                        "B11", "B12", "B13", "B14", "B15", "B16", "MX1", "MX2", "MX3", "MX4",
                                        "MX5", "MX6", "MX7", "MX8", "M1",  "M2",  "M3",  "M4"};
-constexpr int inputStrips = CaudioEngine::channelCount + CaudioEngine::auxCount;
 
 uint32_t hashOf(const char* text)
 {
@@ -100,11 +100,11 @@ void Ctalkbackch::applyChangedDestinations(CaudioEngine& engine)
         talking[d] = now;
         if (d < sendDestinations)
         {
-            for (int s = 0; s < inputStrips; ++s)
+            for (int s = 0; s < console::strips::inputs.count; ++s)
                 applySendIfOn(engine.strips[s]->send[d]);
             continue;
         }
-        for (int s = 0; s < inputStrips; ++s)
+        for (int s = 0; s < console::strips::inputs.count; ++s)
             applyMainIfOn(*engine.strips[s], d - sendDestinations);
         for (int bus = 0; bus < CaudioEngine::busCount; ++bus)
             applyMainIfOn(*engine.busSide[bus], d - sendDestinations);
@@ -116,7 +116,7 @@ void Ctalkbackch::applyChangedDestinations(CaudioEngine& engine)
 void Ctalkbackch::applyBusDim(CaudioEngine& engine)
 {
     auto* talkStrip = talkback().talkbackStrip(engine);
-    for (int s = 0; s < inputStrips; ++s)
+    for (int s = 0; s < console::strips::inputs.count; ++s)
     {
         auto* strip = engine.strips[s];
         if (strip == talkStrip)
@@ -205,15 +205,16 @@ void Ctalkback::applyTalkTags(CaudioEngine& engine)
         const bool aTalk = tags.hasTag(a.onTagHash);
         const bool bTalk = tags.hasTag(b.onTagHash);
         if (tags.hasTag(onTagHash))
-            strip->mute->setIndex(aOn || bOn ? 0 : 1, false, 0);
+            strip->mute->setIndex(aOn || bOn ? 0 : 1, ncl::noForce, ncl::editorSource);
         else if (aTalk || bTalk)
-            strip->mute->setIndex((aTalk && aOn) || (bTalk && bOn) ? 0 : 1, false, 0);
+            strip->mute->setIndex((aTalk && aOn) || (bTalk && bOn) ? 0 : 1, ncl::noForce, ncl::editorSource);
 
         const bool bothSolo = tags.hasTag(soloTagHash);
         const bool aSolo = tags.hasTag(a.soloTagHash);
         const bool bSolo = tags.hasTag(b.soloTagHash);
         if (bothSolo || aSolo || bSolo)
-            strip->solo->setIndex(((bothSolo || aSolo) && aOn) || ((bothSolo || bSolo) && bOn) ? 1 : 0, false, 0);
+            strip->solo->setIndex(((bothSolo || aSolo) && aOn) || ((bothSolo || bSolo) && bOn) ? 1 : 0, ncl::noForce,
+                                  ncl::editorSource);
     }
 }
 } // namespace ae

@@ -2,6 +2,7 @@
 // the talk level, and which buses, matrices and mains each talk channel reaches and dims.
 #pragma once
 
+#include "console/ConsoleLayout.h"
 #include "ncl/Cpar.h"
 
 #include <cstdint>
@@ -24,8 +25,9 @@ class Ctalkback;
 class Ctalkbackch : public ncl::Cnode
 {
 public:
-    static constexpr int destinationCount = 28;
-    static constexpr int sendDestinations = 24;
+    /** The send slots (buses, then matrices), then the mains. */
+    static constexpr int sendDestinations = console::sends::count;
+    static constexpr int destinationCount = sendDestinations + console::strips::mains.count;
 
     Ctalkbackch(ncl::Cnode* parent, int talkIndex);
     ~Ctalkbackch() override;

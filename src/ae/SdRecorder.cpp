@@ -47,7 +47,7 @@ bool recording(const Czarnlive_stat& stat)
 void goToMarker(Czarnlive_ctl& ctl, Czarnlive_stat& stat, int number)
 {
     ctl.gotomarker.setInt(number);
-    stat.markerpos.setInt(number, true);
+    stat.markerpos.setInt(number, ncl::force);
 }
 
 /**
@@ -95,7 +95,7 @@ void stepSession(int slot, bool forward)
         return;
     const int p = valueOf(stat.sessionpos);
     if (p == 0)
-        stat.sessionpos.setInt(forward ? 1 : count, true);
+        stat.sessionpos.setInt(forward ? 1 : count, ncl::force);
     else if (forward ? p >= count : p == 1)
         return;
     else
@@ -109,7 +109,7 @@ void returnToMarker(int slot, int marker)
     if (cards == nullptr)
         return;
     cards->ctl(slot).gotomarker.setInt(marker);
-    cards->stat(slot).etime.setValue((float) markerTime(cards->stat(slot), marker - 1), true);
+    cards->stat(slot).etime.setValue((float) markerTime(cards->stat(slot), marker - 1), ncl::force);
 }
 } // namespace
 
@@ -167,7 +167,7 @@ void sdOpenSession(int slot, unsigned session)
     if (cards == nullptr)
         return;
     // The session list is read-only (the console fills it): the selection is the editor's own and goes through.
-    cards->stat(slot).sessionlist.setIndex((int) session, true);
+    cards->stat(slot).sessionlist.setIndex((int) session, ncl::force);
     cards->ctl(slot).control.setIndex(Czarnlive_ctl::controlStop);
     cards->ctl(slot).opensession.setInt((int) session);
     if (isLogOn(logCarddrv) && consoleStream != nullptr)
@@ -217,7 +217,7 @@ void sdPrevMarker(int slot)
         }
         break;
     }
-    stat.markerpos.setInt(0, true);
+    stat.markerpos.setInt(0, ncl::force);
     ctl.stime.setValue(0.0f);
     ctl.gotomarker.setInt(Czarnlive_ctl::sessionStart);
 }

@@ -61,7 +61,7 @@ void SourceLink::followSource(Csource& src)
     if (!ncl::isEditorConnected() && isMain)
     {
         if (modeParam != nullptr && !ncl::isOn(altSelect))
-            modeParam->setIndex(src.mode->getIndex(), true, 0);
+            modeParam->setIndex(src.mode->getIndex(), ncl::force, ncl::editorSource);
         if (gainCopy == nullptr)
             return;
         const bool show = !src.internal;
@@ -71,13 +71,13 @@ void SourceLink::followSource(Csource& src)
         if (!show)
             return;
         gainCopy->copyDefinition(*src.gain);
-        gainCopy->setIndex(src.gain->getIndex(), true, 0);
+        gainCopy->setIndex(src.gain->getIndex(), ncl::force, ncl::editorSource);
         if (phantomCopy != nullptr)
-            phantomCopy->setIndex(src.phantom->getIndex(), true, 0);
+            phantomCopy->setIndex(src.phantom->getIndex(), ncl::force, ncl::editorSource);
     }
     else if (isActive() && modeParam != nullptr)
     {
-        modeParam->setIndex(src.mode->getIndex(), true, 0);
+        modeParam->setIndex(src.mode->getIndex(), ncl::force, ncl::editorSource);
     }
 }
 
@@ -86,17 +86,17 @@ void SourceLink::followNoSource()
     if (!ncl::isEditorConnected() && isMain)
     {
         if (modeParam != nullptr && !ncl::isOn(altSelect))
-            modeParam->setIndex(0, true, 0);
+            modeParam->setIndex(0, ncl::force, ncl::editorSource);
         if (gainCopy != nullptr)
         {
             gainCopy->defineLin(gainCopy->getName(), gainCopy->getLabel(), gainCode | ncl::unitDb, -3.0f, 45.5f, 0.5f,
                                 "%.1f");
-            gainCopy->setValue(0.0f, false, 0);
+            gainCopy->setValue(0.0f, ncl::noForce, ncl::editorSource);
         }
     }
     else if (isActive() && modeParam != nullptr)
     {
-        modeParam->setIndex(0, true, 0);
+        modeParam->setIndex(0, ncl::force, ncl::editorSource);
     }
 }
 } // namespace ae

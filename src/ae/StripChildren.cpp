@@ -9,6 +9,7 @@
 #include "ae/Cmtxdirect.h"
 #include "ae/Coutdly.h"
 #include "ae/CparTag.h"
+#include "console/ConsoleLayout.h"
 #include "models/dspblocks/BusDspTable.h"
 #include "models/dspblocks/ChannelDspTable.h"
 #include "models/dynamics/Ccompxover.h"
@@ -263,7 +264,7 @@ void Cchannel::buildChildren(ChannelDspTable* channelBlocks, BusDspTable* busBlo
 
         if (row.member == &Cchannel::tapwid)
         {
-            tapwid->setValue(100.0f, false, 0);
+            tapwid->setValue(100.0f, ncl::noForce, ncl::editorSource);
             buildSends();
         }
     }
@@ -275,7 +276,7 @@ void Cchannel::buildSends()
         return;
     ncl::NodeBuilder s(sendNode, owned);
     // Mains reach only the matrices; their bus slots stay empty.
-    for (int slot = kind == stripMain ? 16 : 0; slot < sendSlots; ++slot)
+    for (int slot = kind == stripMain ? console::sends::matrices.first : 0; slot < sendSlots; ++slot)
         send[slot] = s.make<Cchsend>(number, slot, kind);
 }
 } // namespace ae

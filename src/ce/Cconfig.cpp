@@ -3,6 +3,7 @@
 
 #include "ce/CfaderArea.h"
 #include "ce/ConsoleStateQuery.h"
+#include "console/ConsoleLayout.h"
 #include "ncl/Croot.h"
 
 #include <cstdio>
@@ -13,7 +14,6 @@ namespace
 {
 constexpr uint16_t muteOverrideCode = 8;
 constexpr uint16_t stripRecheckCode = 128;
-constexpr int strips = 76;
 
 struct Light
 {
@@ -56,8 +56,10 @@ struct MainFaderNames
             const char* format;
             int count;
         };
-        const Run runs[] = {{"MAIN.%d", 4}, {"MTX.%d", 8}, {"DCA.%d", 16},
-                            {"CH.%d", 40},  {"AUX.%d", 8}, {"BUS %d", 16}};
+        using namespace console;
+        const Run runs[] = {
+            {"MAIN.%d", strips::mains.count},  {"MTX.%d", strips::matrices.count}, {"DCA.%d", dcaCount},
+            {"CH.%d", strips::channels.count}, {"AUX.%d", strips::aux.count},      {"BUS %d", strips::buses.count}};
         int n = 0;
         std::snprintf(texts[n++], sizeof(texts[0]), "OFF");
         for (const auto& run : runs)
@@ -162,7 +164,7 @@ void Cconfig::onUpdate(uint16_t codes)
     const auto* query = consoleStateSeam.get();
     if ((codes & muteOverrideCode) == 0 || root == nullptr || query == nullptr)
         return;
-    for (int strip = 0; strip < strips; ++strip)
+    for (int strip = 0; strip < console::strips::count; ++strip)
         if (auto* tags = query->getStripTags(strip))
             root->enqueueUpdate(tags, stripRecheckCode);
 }

@@ -1,6 +1,7 @@
 // The control configuration node "cfg" with its lights and RTA display sub-nodes.
 #pragma once
 
+#include "ce/MainFader.h"
 #include "ncl/Cstr.h"
 #include "ncl/NodeBuilder.h"
 
@@ -103,5 +104,5 @@ private:
 
 /** The names of the main-fader list: "OFF", mains, matrices, DCAs, channels, aux channels, buses (93). */
 const char* const* getMainFaderNames();
-constexpr int mainFaderNameCount = 93;
+constexpr int mainFaderNameCount = lastMainFaderEntry + 1;
 } // namespace ce

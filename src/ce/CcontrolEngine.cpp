@@ -2,6 +2,8 @@
 // that holds the editor's own view state and preferences.
 #include "ce/CcontrolEngine.h"
 
+#include "console/ConsoleLayout.h"
+
 namespace
 {
 std::atomic<CcontrolEngine*> localEngine{nullptr};
@@ -37,10 +39,16 @@ struct EditLayer
     int base;
 };
 
-constexpr EditLayer editLayers[] = {{"CH 1-16", 16, ce::faderChannel, 0},   {"CH 17-32", 16, ce::faderChannel, 16},
-                                    {"CH 33-A8", 16, ce::faderChannel, 32}, {"CH 1-40", 40, ce::faderChannel, 0},
-                                    {"AUX", 8, ce::faderChannel, 40},       {"BUSES", 16, ce::faderBus, 0},
-                                    {"MAIN|MTX", 12, ce::faderBus, 16},     {"DCA", 16, ce::faderDca, 0}};
+constexpr EditLayer editLayers[] = {
+    {"CH 1-16", 16, ce::faderChannel, 0},
+    {"CH 17-32", 16, ce::faderChannel, 16},
+    {"CH 33-A8", 16, ce::faderChannel, 32},
+    {"CH 1-40", console::strips::channels.count, ce::faderChannel, console::strips::channels.first},
+    {"AUX", console::strips::aux.count, ce::faderChannel, console::strips::aux.first},
+    {"BUSES", console::destinations::buses.count, ce::faderBus, console::destinations::buses.first},
+    {"MAIN|MTX", console::destinations::mains.count + console::destinations::matrices.count, ce::faderBus,
+     console::destinations::mains.first},
+    {"DCA", console::dcaCount, ce::faderDca, 0}};
 const char* const laterEditLayerNames[] = {"ALL", "USER 1", "USER 2"};
 constexpr int allLayer = (int) std::size(editLayers);
 
@@ -61,11 +69,13 @@ FaderSlot factoryEditSlot(int layer, int f)
     if (layer > allLayer)
         return {ce::faderOff, 0};
     // Every channel, bus-side strip and DCA; the four spare slots go on counting from the DCAs (17..20).
-    if (f < 48)
+    constexpr int inputs = console::strips::inputs.count;
+    constexpr int strips = console::strips::count;
+    if (f < inputs)
         return {ce::faderChannel, f + 1};
-    if (f < 76)
-        return {ce::faderBus, f - 47};
-    return {f < 92 ? ce::faderDca : ce::faderOff, f - 75};
+    if (f < strips)
+        return {ce::faderBus, f - inputs + 1};
+    return {f < strips + console::dcaCount ? ce::faderDca : ce::faderOff, f - strips + 1};
 }
 
 } // namespace
@@ -128,10 +138,10 @@ void CcontrolEngine::buildStatusAndView(ncl::NodeBuilder& build)
 {
     statusNode = build.node("$stat");
     auto status = build.under(statusNode);
-    selectedStrip = status.integer("selidx", nullptr, 0, 1, 76);
+    selectedStrip = status.integer("selidx", nullptr, 0, 1, console::strips::count);
     pageIndex = status.integer("pageidx", nullptr, 0, 0, 30);
     eqBand = status.integer("bandidx", "EQ BAND", 0, 1, 8);
-    sendsOnFader = status.integer("sof", "SOF", 0, -1, 76);
+    sendsOnFader = status.integer("sof", "SOF", 0, -1, console::strips::count);
     sendsOnFader->setValue(0.0f);
     consoleLock = status.string("cnslock", "CONSOLE LOCK", 0, 0);
     sendPage = status.list("sendpage", "SEND PAGE", 0, 2, sendPageNames);
@@ -183,12 +193,13 @@ void CcontrolEngine::fillFixedBanks(ce::CfaderArea& area)
     for (int b = 0; b < (int) std::size(banks); ++b)
     {
         auto* layer = area.getLayer(firstBankLayer + b);
-        layer->name->setFromText(banks[b].name, -1, true, 0);
+        layer->name->setFromText(banks[b].name, -1, ncl::force, ncl::editorSource);
         for (int f = 0; f < ce::hiddenLayerFaderCount; ++f)
         {
             // The MAIN bank's last four faders are unassigned but keep the numbers that follow the mains.
-            const bool unassigned = b == mainBank && f >= 4;
-            layer->getFader(f)->assign(unassigned ? ce::faderOff : banks[b].type, banks[b].firstIndex + f, -1, true);
+            const bool unassigned = b == mainBank && f >= console::strips::mains.count;
+            layer->getFader(f)->assign(unassigned ? ce::faderOff : banks[b].type, banks[b].firstIndex + f, -1,
+                                       ncl::force);
         }
     }
 }
@@ -217,7 +228,7 @@ void CcontrolEngine::clearEditLayer(int layer)
         return;
     auto* edit = areaSlots[ce::editArea]->getLayer(layer);
     for (int f = 0; f < editLayerFaders; ++f)
-        edit->getFader(f)->assign(ce::faderOff, 0, 0, true);
+        edit->getFader(f)->assign(ce::faderOff, 0, 0, ncl::force);
 }
 
 void CcontrolEngine::resetEditLayer(int layer)
@@ -227,13 +238,13 @@ void CcontrolEngine::resetEditLayer(int layer)
     auto* edit = areaSlots[ce::editArea]->getLayer(layer);
     if (layer > allLayer)
         clearEditLayer(layer);
-    edit->name->setFromText(layer < allLayer ? editLayers[layer].name : laterEditLayerNames[layer - allLayer], -1, true,
-                            0);
+    edit->name->setFromText(layer < allLayer ? editLayers[layer].name : laterEditLayerNames[layer - allLayer], -1,
+                            ncl::force, ncl::editorSource);
 
     for (int f = 0; f < editLayerFaders; ++f)
     {
         const auto slot = factoryEditSlot(layer, f);
-        edit->getFader(f)->assign(slot.type, slot.index, -1, true);
+        edit->getFader(f)->assign(slot.type, slot.index, -1, ncl::force);
     }
 }
 

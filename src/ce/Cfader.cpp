@@ -2,6 +2,7 @@
 #include "ce/Cfader.h"
 
 #include "ce/MidiFaderPort.h"
+#include "console/ConsoleLayout.h"
 
 namespace ce
 {
@@ -25,7 +26,7 @@ Cfader::Cfader(int areaIn, int layerIn, ncl::Cnode* parent, int faderIn, bool re
     ncl::NodeBuilder build(this, owned);
     type = build.list("type", "TYPE", flags, (int) std::size(typeNames), typeNames);
     index = build.integer("i", "FDR INDEX", flags, 0, 127);
-    destination = build.integer("dst", "DEST INDEX", flags, 1, 28);
+    destination = build.integer("dst", "DEST INDEX", flags, 1, console::destinations::count);
     value = build.make<ncl::CparVar>(1);
     hideValue(*value);
 }
@@ -34,10 +35,10 @@ Cfader::~Cfader() = default;
 
 void Cfader::assign(int typeIndex, int indexValue, int destinationIndex, bool force)
 {
-    type->setIndex(typeIndex, force, 0);
-    index->setIndex(indexValue, force, 0);
+    type->setIndex(typeIndex, force, ncl::editorSource);
+    index->setIndex(indexValue, force, ncl::editorSource);
     if (destinationIndex >= 0)
-        destination->setIndex(destinationIndex, force, 0);
+        destination->setIndex(destinationIndex, force, ncl::editorSource);
 }
 
 void Cfader::onChange(uint16_t code)
@@ -55,7 +56,7 @@ void Cfader::onChange(uint16_t code)
         current = port->findControllerValue(destination->getIndex(), index->getIndex(), *this);
     lastSentValue = current;
     if (current >= 0)
-        value->setIndex(current, false, 0);
+        value->setIndex(current, ncl::noForce, ncl::editorSource);
 }
 
 void Cfader::onUpdate(uint16_t codes)

@@ -2,6 +2,7 @@
 #include "ce/CfaderArea.h"
 
 #include "ce/ConsoleStateQuery.h"
+#include "console/ConsoleLayout.h"
 #include "ncl/Cstrref.h"
 
 #include <atomic>
@@ -19,10 +20,14 @@ std::atomic<int> recordedLayerCounts[areaCount] = {};
 
 constexpr uint16_t selectedCode = 8;
 constexpr uint16_t spillCode = 16;
-constexpr int strips = 76;
-constexpr int channelStrips = 48;
 constexpr int graphicEqualiserModel = 37;
-constexpr int maxFxParameters = 40;
+constexpr int automixEntries = 16;
+
+// Spill selections from 1: the DCA groups, the effects units, the destinations, then the two automix modes.
+constexpr console::Range dcaSpills{1, console::dcaCount};
+constexpr console::Range fxSpills{dcaSpills.end(), console::fxUnitCount};
+constexpr console::Range destinationSpills{fxSpills.end(), console::destinations::count};
+constexpr console::Range automixSpills{destinationSpills.end(), 2};
 
 /** The two layers whose section is wider than the rest of its area. */
 int faderCountOf(int area, int layer, int fadersPerLayer)
@@ -109,7 +114,7 @@ void CfaderArea::onUpdate(uint16_t codes)
     {
         previousLayer = 0;
         saveFxSpillOffset();
-        spillSelection->setIndex(0, false, 0);
+        spillSelection->setIndex(0, ncl::noForce, ncl::editorSource);
     }
     if ((codes & spillCode) == 0)
         return;
@@ -120,7 +125,7 @@ void CfaderArea::onUpdate(uint16_t codes)
         if (previousLayer >= 0 && selected->getIndex() == spillLayer)
         {
             saveFxSpillOffset();
-            selected->setIndex(previousLayer, false, 0);
+            selected->setIndex(previousLayer, ncl::noForce, ncl::editorSource);
         }
         return;
     }
@@ -137,50 +142,52 @@ void CfaderArea::fillSpill(int selection)
     auto put = [&spill, &c](int type, int index, int destination)
     {
         if (c < spillFaderCount)
-            spill.getFader(c++)->assign(type, index, destination, false);
+            spill.getFader(c++)->assign(type, index, destination, ncl::noForce);
     };
 
     fxSpillActive = false;
-    if (selection >= 1 && selection <= 16)
+    if (dcaSpills.contains(selection))
     {
-        for (int strip = 0; strip < strips && query != nullptr; ++strip)
+        for (int strip = 0; strip < console::strips::count && query != nullptr; ++strip)
         {
             if (!query->isDcaMember(strip, selection))
                 continue;
-            if (strip < channelStrips)
+            if (console::strips::inputs.contains(strip))
                 put(faderChannel, strip + 1, -1);
             else
-                put(faderBus, strip - 47, -1);
+                put(faderBus, console::strips::destinations.offsetOf(strip) + 1, -1);
         }
     }
-    else if (selection >= 17 && selection <= 32)
+    else if (fxSpills.contains(selection))
     {
         fxSpillActive = true;
-        spillUnit = selection - 17;
+        spillUnit = fxSpills.offsetOf(selection);
         c = fillFxSpill(spillUnit);
     }
-    else if (selection >= 33 && selection <= 60)
+    else if (destinationSpills.contains(selection))
     {
-        // Buses and mains spill the first 64 strips, matrices the mains too.
-        const int busSide = selection - 33;
-        const int lastStrip = selection >= 53 ? 67 : 63;
+        // Buses and mains spill the strips up to the last bus, matrices the mains too.
+        const int busSide = destinationSpills.offsetOf(selection);
+        const int lastStrip = console::destinations::matrices.contains(busSide) ? console::strips::mains.last()
+                                                                                : console::strips::buses.last();
         for (int strip = 0; strip <= lastStrip && query != nullptr; ++strip)
             if (query->isSendOn(strip, busSide))
                 put(faderSends, strip + 1, busSide);
     }
-    else if (selection == 61 || selection == 62)
+    else if (automixSpills.contains(selection))
     {
-        for (int entry = 0; entry < 16 && query != nullptr; ++entry)
-            if (const int channel = query->getAutomixChannel(entry, selection - 60); channel > 0)
+        const int mode = automixSpills.offsetOf(selection) + 1;
+        for (int entry = 0; entry < automixEntries && query != nullptr; ++entry)
+            if (const int channel = query->getAutomixChannel(entry, mode); channel > 0)
                 put(faderChannel, channel, -1);
     }
 
     if (fxSpillActive && spillOffsets[spillUnit] >= c)
         spillOffsets[spillUnit] = 0;
     for (int f = c; f < spillFaderCount; ++f)
-        spill.getFader(f)->type->setIndex(faderOff, false, 0);
-    spill.offset->setIndex(fxSpillActive ? spillOffsets[spillUnit] : 0, false, 0);
-    selected->setIndex(spillLayer, false, 0);
+        spill.getFader(f)->type->setIndex(faderOff, ncl::noForce, ncl::editorSource);
+    spill.offset->setIndex(fxSpillActive ? spillOffsets[spillUnit] : 0, ncl::noForce, ncl::editorSource);
+    selected->setIndex(spillLayer, ncl::noForce, ncl::editorSource);
 }
 
 int CfaderArea::fillFxSpill(int unit)
@@ -192,7 +199,7 @@ int CfaderArea::fillFxSpill(int unit)
     auto put = [&spill, &c, unit](int parameter)
     {
         auto* fader = spill.getFader(c++);
-        fader->assign(faderFx, parameter, unit, false);
+        fader->assign(faderFx, parameter, unit, ncl::noForce);
         fader->type->notifyChange();
     };
 
@@ -201,7 +208,7 @@ int CfaderArea::fillFxSpill(int unit)
         // The graphic equaliser's first parameter has no fader of its own.
         if (info.modelId != graphicEqualiserModel)
             put(1);
-        for (int k = 2; k <= info.visibleParameters && k <= maxFxParameters; ++k)
+        for (int k = 2; k <= info.visibleParameters && k <= console::fxParameterCount; ++k)
             put(k);
     }
     if (info.mixType == 3 || info.mixType == 4)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ce/Cfader.h"
+#include "console/ConsoleLayout.h"
 
 namespace ce
 {
@@ -103,7 +104,7 @@ private:
     int visible;
     const char* layerNames[layersPerArea] = {};
     CfaderLayer* layers[layersPerArea] = {};
-    int spillOffsets[16] = {};
+    int spillOffsets[console::fxUnitCount] = {};
     int spillUnit = 0;
     bool fxSpillActive = false;
     bool wide;

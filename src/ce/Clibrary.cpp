@@ -125,7 +125,7 @@ void Clibrary::setListFromBinary(unsigned announced, const uint8_t* data, const 
     for (int j = 0; j < count; ++j)
         nameTable[(size_t) j] = entries[(size_t) j].name;
 
-    updated->setIndex(1, false, 0);
+    updated->setIndex(1, ncl::noForce, ncl::editorSource);
     rerangeSelections();
 }
 
@@ -149,7 +149,7 @@ void Clibrary::rebuildList()
     scenes->defineEnum(scenes->getName(), nullptr, scenes->getFlags(), count, nameTable.get(), true);
     scenes->notifyChange();
     if (auto* root = getRoot())
-        root->enqueueChange(scenes, 0);
+        root->enqueueChange(scenes, ncl::editorSource);
     rerangeSelections();
 }
 
@@ -157,9 +157,9 @@ void Clibrary::rerangeSelections()
 {
     const int active = activeIndex->getIndex();
     activeIndex->defineInt(activeIndex->getName(), nullptr, activeIndex->getFlags(), 0, count);
-    activeIndex->setIndex(active, true, 0);
+    activeIndex->setIndex(active, ncl::force, ncl::editorSource);
     const int position = listPosition->getIndex();
     listPosition->defineInt(listPosition->getName(), nullptr, listPosition->getFlags(), 1, std::max(count, 1));
-    listPosition->setIndex(position, true, 0);
+    listPosition->setIndex(position, ncl::force, ncl::editorSource);
 }
 } // namespace ce

@@ -4,6 +4,7 @@
 
 #include "ce/CcontrolEngine.h"
 #include "ce/CfaderArea.h"
+#include "console/ConsoleLayout.h"
 
 namespace
 {
@@ -37,11 +38,11 @@ Cmidinode::Cmidinode() : ncl::Cnode(nullptr, "midi", nullptr, 0)
 {
     ncl::NodeBuilder build(this, owned);
     channel = build.integer("channel", nullptr, 1, 0, 88);
-    effect = build.integer("effect", nullptr, 2, 0, 16);
-    fxParameter = build.integer("fxparam", nullptr, 4, 0, 40);
+    effect = build.integer("effect", nullptr, 2, 0, console::fxUnitCount);
+    fxParameter = build.integer("fxparam", nullptr, 4, 0, console::fxParameterCount);
     encoder = build.integer("encoder", nullptr, 8, 0, 5);
     parameterToFader = build.boolean("par2fdr", nullptr, 16);
-    sofMaster = build.integer("sofmaster", nullptr, 32, 0, 28);
+    sofMaster = build.integer("sofmaster", nullptr, 32, 0, console::destinations::count);
     sendsToFader = build.boolean("sends2fdr");
 }
 
@@ -54,7 +55,8 @@ Clocal::Clocal(ncl::Cnode* parent) : ncl::Cnode(parent, "_local", nullptr, 0)
     tryReconnect = build.boolean("tryreconnect");
     autoConnectSync = build.integer("autoconnsync", nullptr, 0, 0, 3);
     busMaster = build.integer("busmaster", nullptr, 0, 0, 29);
-    busMaster->setInt(28);
+    // No destination until the sends-on-fader master is chosen.
+    busMaster->setInt(console::destinations::count);
     areaId = build.list("areaid", nullptr, 0, 8, areaNames, true);
     areaId->setIndex(ce::editArea);
     layerId = build.integer("layerid", nullptr, 0, 1, 21);
@@ -82,10 +84,10 @@ void Clocal::updateLayerStripCount(int layer)
         const auto* fader = edit->getFader(p);
         if (fader->type->getIndex() != ce::faderOff && fader->index->getIndex() != 0)
         {
-            layerCounts[layer]->setInt(p + 1, false, 0);
+            layerCounts[layer]->setInt(p + 1, ncl::noForce, ncl::editorSource);
             layerCounts[layer]->notifyChange();
             return;
         }
     }
-    layerCounts[layer]->setInt(0, false, 0);
+    layerCounts[layer]->setInt(0, ncl::noForce, ncl::editorSource);
 }

@@ -3,6 +3,7 @@
 #include "ce/Cscopes.h"
 
 #include "ce/CfaderArea.h"
+#include "console/ConsoleLayout.h"
 
 namespace ce
 {
@@ -38,14 +39,15 @@ template <size_t N> void buildGroups(ncl::NodeBuilder build, const Group (&group
 Cscopes::Cscopes(ncl::Cnode* parent, bool engineOwned, unsigned setupExtra) : ncl::Cnode(parent, "safes", nullptr, 0)
 {
     ncl::NodeBuilder build(this, owned);
-    channels = build.string("ch", nullptr, 0, 40);
-    aux = build.string("aux", nullptr, 0, 8);
-    buses = build.string("bus", nullptr, 0, 16);
-    mains = build.string("main", nullptr, 0, 4);
-    matrices = build.string("mtx", nullptr, 0, 8);
-    dcas = build.string("dca", nullptr, 0, 16);
-    muteGroups = build.string("mute", nullptr, 0, 8);
-    fx = build.string("fx", nullptr, 0, 16);
+    // One position per strip, group or unit.
+    channels = build.string("ch", nullptr, 0, console::strips::channels.count);
+    aux = build.string("aux", nullptr, 0, console::strips::aux.count);
+    buses = build.string("bus", nullptr, 0, console::strips::buses.count);
+    mains = build.string("main", nullptr, 0, console::strips::mains.count);
+    matrices = build.string("mtx", nullptr, 0, console::strips::matrices.count);
+    dcas = build.string("dca", nullptr, 0, console::dcaCount);
+    muteGroups = build.string("mute", nullptr, 0, console::muteGroupCount);
+    fx = build.string("fx", nullptr, 0, console::fxUnitCount);
 
     sourceNode = build.node("source");
     buildGroups(build.under(sourceNode), sourceGroups, sources);
@@ -62,8 +64,8 @@ Cscopes::Cscopes(ncl::Cnode* parent, bool engineOwned, unsigned setupExtra) : nc
     setup = build.string("setup", nullptr, 0, 3 + (int) setupExtra);
     auto hidden = engineOwned ? build.under(nullptr) : build;
     contents = hidden.string("contents", nullptr, 0, 15);
-    mainSends = hidden.string("mainsend", "MAIN SEND", 0, 4);
-    busSends = hidden.string("bussend", "BUS/MATRIX SEND", 0, 24);
+    mainSends = hidden.string("mainsend", "MAIN SEND", 0, console::strips::mains.count);
+    busSends = hidden.string("bussend", "BUS/MATRIX SEND", 0, console::sends::count);
     flag = build.under(nullptr).boolean("");
 }
 

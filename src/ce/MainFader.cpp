@@ -1,15 +1,16 @@
 // The numbering of "mfdr" (MAIN FADER).
 #include "ce/MainFader.h"
 
+#include "console/ConsoleLayout.h"
+
 namespace ce
 {
 namespace
 {
-constexpr int firstMainStrip = 64;
-constexpr int stripCount = 76;
-constexpr int dcaCount = 16;
-constexpr int mainFaderShift = 63;
-constexpr int inputShift = 29;
+constexpr int firstMainStrip = console::strips::mains.first;
+// The mains and matrices come first, from entry 1; channels, aux and buses follow the DCAs.
+constexpr int mainFaderShift = firstMainStrip - 1;
+constexpr int inputShift = lastMainFaderDca + 1;
 } // namespace
 
 MainFaderTarget mainFaderTarget(int entry)
@@ -25,13 +26,13 @@ MainFaderTarget mainFaderTarget(int entry)
 
 int mainFaderOfStrip(int strip)
 {
-    if (strip < 0 || strip >= stripCount)
+    if (strip < 0 || strip >= console::strips::count)
         return mainFaderOff;
     return strip < firstMainStrip ? strip + inputShift : strip - mainFaderShift;
 }
 
 int mainFaderOfDca(int dca)
 {
-    return dca >= 0 && dca < dcaCount ? firstMainFaderDca + dca : mainFaderOff;
+    return dca >= 0 && dca < console::dcaCount ? firstMainFaderDca + dca : mainFaderOff;
 }
 } // namespace ce

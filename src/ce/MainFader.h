@@ -2,6 +2,8 @@
 // names, and back.
 #pragma once
 
+#include "console/ConsoleLayout.h"
+
 namespace ce
 {
 /*
@@ -10,9 +12,9 @@ namespace ce
     40..47, buses 48..63, mains 64..67, matrices 68..75).
 */
 constexpr int mainFaderOff = 0;
-constexpr int firstMainFaderDca = 13;
-constexpr int lastMainFaderDca = 28;
-constexpr int lastMainFaderEntry = 92;
+constexpr int firstMainFaderDca = 1 + console::strips::mains.count + console::strips::matrices.count;
+constexpr int lastMainFaderDca = firstMainFaderDca + console::dcaCount - 1;
+constexpr int lastMainFaderEntry = lastMainFaderDca + console::strips::buses.end();
 
 /** What an "mfdr" entry shows: a strip 0..75 or a DCA 0..15. "OFF" and anything outside show main 1. */
 struct MainFaderTarget

@@ -35,6 +35,8 @@ inline constexpr Range inputs{channels.first, channels.count + aux.count};
 /** The strips a send can reach: buses, mains and matrices. */
 inline constexpr Range destinations{buses.first, buses.count + mains.count + matrices.count};
 inline constexpr int count = matrices.end();
+/** The five kinds of strip in the order of the numbering: channels, aux, buses, mains, matrices. */
+inline constexpr Range byKind[] = {channels, aux, buses, mains, matrices};
 } // namespace strips
 
 /** The 28 send destinations, numbered from the first bus. */
@@ -52,11 +54,31 @@ constexpr int toStrip(int d)
 }
 } // namespace destinations
 
+/** A strip's 24 send slots: the buses, then the matrices (the mains have sends of their own). */
+namespace sends
+{
+inline constexpr Range buses{0, strips::buses.count};
+inline constexpr Range matrices{buses.end(), strips::matrices.count};
+inline constexpr int count = matrices.end();
+
+/** The send slot that reaches destination d; -1 for a main and outside the destinations. */
+constexpr int slotOf(int d)
+{
+    if (destinations::buses.contains(d))
+        return buses.first + destinations::buses.offsetOf(d);
+    if (destinations::matrices.contains(d))
+        return matrices.first + destinations::matrices.offsetOf(d);
+    return -1;
+}
+} // namespace sends
+
 inline constexpr int dcaCount = 16;
 inline constexpr int muteGroupCount = 8;
+/** The groups in one numbering: the DCA groups, then the mute groups from dcaCount. */
+inline constexpr int groupCount = dcaCount + muteGroupCount;
 inline constexpr int fxUnitCount = 16;
 /** The generic parameters of an effects unit that a model re-types. */
 inline constexpr int fxParameterCount = 40;
 
-static_assert(strips::count == 76 && destinations::count == 28, "the console's strip numbering");
+static_assert(strips::count == 76 && destinations::count == 28 && sends::count == 24, "the console's strip numbering");
 } // namespace console

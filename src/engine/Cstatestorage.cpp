@@ -181,7 +181,7 @@ void Cstatestorage::run()
             const juce::ScopedLock sl(getSnapshotLock());
             sw = noAutoSave;
         }
-        if (sw == nullptr || !sw->isOn())
+        if (!ncl::isOn(sw))
             write();
     }
 }

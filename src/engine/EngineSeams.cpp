@@ -15,6 +15,7 @@
 #include "ce/ConsoleStateQuery.h"
 #include "ce/MidiFaderPort.h"
 #include "ce/midi/Cmidiengine.h"
+#include "console/ConsoleLayout.h"
 #include "link/Link.h"
 #include "models/ExclusiveSolo.h"
 #include "models/MeterSubscription.h"
@@ -48,7 +49,7 @@ public:
     bool reducesMeters() const override
     {
         const auto* prefs = localPreferences();
-        return prefs != nullptr && prefs->reduceMeter != nullptr && prefs->reduceMeter->isOn();
+        return prefs != nullptr && ncl::isOn(prefs->reduceMeter);
     }
 
     void setExclusiveSolo(ncl::Cpar* soloSwitch) override
@@ -73,15 +74,13 @@ public:
         if (!isStrip(strip) || busSide < 0 || busSide >= CaudioEngine::busSideCount)
             return false;
         const auto& s = *engine.strips[strip];
-        constexpr int firstMain = CaudioEngine::busCount;
-        constexpr int firstMatrix = firstMain + CaudioEngine::mainCount;
-        if (busSide < firstMain)
-            return s.send[busSide] != nullptr && ncl::isOn(s.send[busSide]->on);
-        if (busSide < firstMatrix)
-            return s.mainSend[busSide - firstMain] != nullptr && ncl::isOn(s.mainSend[busSide - firstMain]->on);
-        // Send slots 16..23 are the matrix sends.
-        const int slot = CaudioEngine::busCount + busSide - firstMatrix;
-        return s.send[slot] != nullptr && ncl::isOn(s.send[slot]->on);
+        if (console::destinations::mains.contains(busSide))
+        {
+            const auto* main = s.mainSend[console::destinations::mains.offsetOf(busSide)];
+            return main != nullptr && ncl::isOn(main->on);
+        }
+        const auto* send = s.send[console::sends::slotOf(busSide)];
+        return send != nullptr && ncl::isOn(send->on);
     }
 
     ce::FxSpillInfo getFxSpillInfo(int unit) const override

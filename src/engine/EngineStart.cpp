@@ -8,6 +8,7 @@
 #include "ae/Cglobals.h"
 #include "ae/Csysconfig.h"
 #include "ce/CcontrolEngine.h"
+#include "console/NetworkStatus.h"
 #include "docs/AppDataFiles.h"
 #include "engine/AudioEngineTree.h"
 #include "engine/EngineSeams.h"
@@ -128,7 +129,7 @@ void startEngine(const EngineStartOptions& options)
     auto& storage = attachStateStorage(*local, options.snapshotPeriodMs);
 
     audioEngine->start();
-    audioEngine->execText("@", -1, 0, nullptr, false);
+    audioEngine->execText("@", -1, ncl::editorSource, nullptr, false);
     audioEngine->waitIdle();
     ae::parseFactoryDocuments();
 
@@ -144,7 +145,7 @@ void startEngine(const EngineStartOptions& options)
 
     systemConfig = audioEngine->sysconfig;
     loadSystemConfig(*systemConfig);
-    network->status->setInt(0, false, 0);
+    network->status->setInt(console::toInt(console::NetworkStatus::noConsole), ncl::noForce, ncl::editorSource);
 
     if (!storage.load(true))
     {
@@ -155,16 +156,16 @@ void startEngine(const EngineStartOptions& options)
 
     if (audioEngine->globals->startmute->isOn())
         for (auto* main : audioEngine->mains)
-            main->mute->setIndex(1, false, 0);
+            main->mute->setIndex(1, ncl::noForce, ncl::editorSource);
     audioEngine->waitIdle();
 
-    systemConfig->optMod.setIndex(0, false, 0);
-    systemConfig->cnsmdl.setFromText("zarn", -1, false, 0);
+    systemConfig->optMod.setIndex(0, ncl::noForce, ncl::editorSource);
+    systemConfig->cnsmdl.setFromText("zarn", -1, ncl::noForce, ncl::editorSource);
     for (int layer = 0; layer < Clocal::editLayers; ++layer)
         local->localState->updateLayerStripCount(layer);
     if (options.setPaletteGamma != nullptr)
         options.setPaletteGamma(local->localPrefs->gamma->getValue());
-    local->pageIndex->setIndex(24, false, 0);
+    local->pageIndex->setIndex(24, ncl::noForce, ncl::editorSource);
 }
 
 void stopEngine()

@@ -36,7 +36,7 @@ ncl::JsonDocument factoryDocuments[factoryModelCount] = {
 void clearActiveScene(CcontrolEngine* engine)
 {
     if (engine != nullptr && engine->library != nullptr && engine->library->activeScene != nullptr)
-        engine->library->activeScene->setFromText("", -1, true, 0);
+        engine->library->activeScene->setFromText("", -1, ncl::force, ncl::editorSource);
 }
 
 const char* getFactoryText(int model, size_t& size)
@@ -110,5 +110,5 @@ void applyDefaultLayerStrip(int area, int layer)
         if (areaDefaults.isObject())
             entry = areaDefaults.getMember(std::to_string(layer + 1).c_str());
     }
-    layerNode->execJson(entry, 0, false);
+    layerNode->execJson(entry, ncl::editorSource, false);
 }

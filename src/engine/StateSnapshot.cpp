@@ -217,8 +217,8 @@ bool applyStateSnapshot(const StateTrees& trees, const uint8_t* buffer)
         const bool unlockActive = index == 1 && trees.libraryActive != nullptr;
         if (unlockActive)
             trees.libraryActive->setReadOnly(false);
-        const int status =
-            tree->execText(reinterpret_cast<const char*>(blob + blobHeaderSize), (int) length, 0, nullptr, false);
+        const int status = tree->execText(reinterpret_cast<const char*>(blob + blobHeaderSize), (int) length,
+                                          ncl::editorSource, nullptr, false);
         if (unlockActive)
             trees.libraryActive->setReadOnly(true);
         if (status != ncl::statusOk)

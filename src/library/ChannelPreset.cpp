@@ -42,8 +42,6 @@ constexpr int lastBusSendVersion = 2;
 constexpr int firstDelayVersion = 4;
 constexpr int lastDelayVersion = 5;
 constexpr int lastMainTapVersion = 6;
-/** The matrix sends follow the 16 bus sends. */
-constexpr int firstMatrixSend = 16;
 /** Old "scopes" texts: the character that each content position takes, and those of the main and bus sends. */
 constexpr int oldContentCharacters[sectionCount] = {0, 2, 5, 5, 6, 8, 7, 9, 10, 4, 3, 16, 14, 15, 13};
 constexpr size_t oldMainCharacter = 11;
@@ -108,7 +106,7 @@ void addFeeds(ae::Cchannel& strip, ncl::JsonVariant data)
 {
     auto feeds = data.getOrAddMember("bus_feed");
     feeds.setEmptyObject();
-    const int slot = strip.kind == ae::stripBus ? strip.number : firstMatrixSend + strip.number;
+    const int slot = strip.sendTargetIndex;
     for (int i = 0; i < feedCount; ++i)
         if (auto* send = audioEngine->strips[i]->send[slot])
             send->exportJson(feeds, std::to_string(i + 1).c_str(), false);
@@ -166,7 +164,7 @@ void releaseUnit(ae::Cfxunit& unit, int stripIndex)
         return;
     auto* insert = insertOf(*audioEngine->strips[holder - 1], (int) unit.assignedPosition().getValue());
     if (insert != nullptr)
-        insert->ins->setIndex(0, false, 0);
+        insert->ins->setIndex(0, ncl::noForce, ncl::editorSource);
 }
 
 /** One insert in scope: NONE without a target, else the target unit with the preset's data. */
@@ -220,11 +218,11 @@ void readOldScopes(const ncl::JsonVariant scopes, const ChannelPresetInfo& into)
     auto in = [&text](size_t position) { return position < text.size() && text[position] == '1'; };
     if (into.content != nullptr)
         for (int i = 0; i < sectionCount; ++i)
-            into.content->setChar(i, in((size_t) oldContentCharacters[i]) ? '+' : ' ', false, 0);
+            into.content->setChar(i, in((size_t) oldContentCharacters[i]) ? '+' : ' ', ncl::noForce, ncl::editorSource);
     auto fill = [](ncl::Cpar* par, const std::string& text)
     {
         if (par != nullptr)
-            par->setFromText(text.c_str(), -1, false, 0, false);
+            par->setFromText(text.c_str(), -1, ncl::noForce, ncl::editorSource, false);
     };
     fill(into.main, std::string(mainSendCount, in(oldMainCharacter) ? '+' : ' '));
     fill(into.send, std::string(sendCount, in(oldSendCharacter) ? '+' : ' '));
@@ -235,7 +233,8 @@ void readOldScopes(const ncl::JsonVariant scopes, const ChannelPresetInfo& into)
 void setTargetFromDocument(ncl::JsonVariant targets, const ChannelPresetInfo& into, int slot)
 {
     if (into.targets[slot] != nullptr)
-        into.targets[slot]->setIndex((int) targets.getElement((size_t) slot).asInt64(), false, 0);
+        into.targets[slot]->setIndex((int) targets.getElement((size_t) slot).asInt64(), ncl::noForce,
+                                     ncl::editorSource);
 }
 
 /** The insert targets and models of a preset, from "target_fx" or else from the inserts' own settings. */
@@ -249,9 +248,9 @@ void readInsertTargets(ncl::JsonVariant root, const ChannelPresetInfo& into)
         auto* model = into.models[slot];
         if (target == nullptr)
             continue;
-        target->setIndex(0, false, 0);
+        target->setIndex(0, ncl::noForce, ncl::editorSource);
         if (model != nullptr)
-            model->setIndex(0, false, 0);
+            model->setIndex(0, ncl::noForce, ncl::editorSource);
 
         bool found = false;
         if (isPresent(targets))
@@ -264,7 +263,7 @@ void readInsertTargets(ncl::JsonVariant root, const ChannelPresetInfo& into)
             for (int n = 1; n <= fxUnitCount && !found; ++n)
                 if (std::string(unit) == "FX" + std::to_string(n))
                 {
-                    target->setIndex(n, false, 0);
+                    target->setIndex(n, ncl::noForce, ncl::editorSource);
                     found = true;
                 }
         }
@@ -274,8 +273,8 @@ void readInsertTargets(ncl::JsonVariant root, const ChannelPresetInfo& into)
             found = mode != nullptr && std::strcmp(mode, "FX") != 0;
         }
         if (found && model != nullptr && audioEngine != nullptr)
-            model->setIndex(findUnitModel(fxUnit(1), presetModelName(root.getMember(insertDataKeys[slot]))) + 1, false,
-                            0);
+            model->setIndex(findUnitModel(fxUnit(1), presetModelName(root.getMember(insertDataKeys[slot]))) + 1,
+                            ncl::noForce, ncl::editorSource);
     }
 }
 } // namespace
@@ -346,7 +345,7 @@ bool loadChannelPreset(const juce::File& file, int kind, unsigned stripIndex, co
     upgradeStripData(root.getMember("ch_data"), strip.kind, version);
     if (version <= lastOldDocumentVersion && strip.kind == ae::stripAux)
         if (auto* model = findNode(&strip, "dyn.mdl"))
-            model->asPar()->setFromText("CMB", -1, false, 0, false);
+            model->asPar()->setFromText("CMB", -1, ncl::noForce, ncl::editorSource, false);
     for (int slot : {preInsertSlot, postInsertSlot})
         if (flags.sections[insertSections[slot]])
             recallInsert(strip, (int) stripIndex, slot, scope.targets[slot], root);
@@ -379,7 +378,7 @@ void readChannelPresetInfo(const juce::File& file, const ChannelPresetInfo& into
     auto root = document.root();
     const int64_t source = root.getMember("source_channel").asInt64();
     if (into.sourceStrip != nullptr && source >= 1 && source <= CaudioEngine::stripCount)
-        into.sourceStrip->setIndex((int) source - 1, false, 0);
+        into.sourceStrip->setIndex((int) source - 1, ncl::noForce, ncl::editorSource);
     const auto text = root.getMember("info_text");
     if (into.info != nullptr && text.isString())
         into.info->assign(text.asString());
@@ -396,7 +395,7 @@ void readChannelPresetInfo(const juce::File& file, const ChannelPresetInfo& into
     {
         const auto value = root.getMember(key);
         if (par != nullptr && value.isString())
-            par->setFromText(value.asString(), (int) value.stringLength(), false, 0, false);
+            par->setFromText(value.asString(), (int) value.stringLength(), ncl::noForce, ncl::editorSource, false);
     }
     // Setting the scopes may move the page's targets; the document's own have the last word.
     if (isPresent(root.getMember("target_fx")))

@@ -14,8 +14,6 @@ using namespace library;
 
 namespace
 {
-constexpr int firstMatrixSend = 16;
-
 void recallMember(ae::Cchannel& strip, ncl::JsonVariant stripObject, const SectionMember& member)
 {
     auto* target = findNode(&strip, member.path);
@@ -45,7 +43,7 @@ void recallFeeds(ae::Cchannel& strip, ncl::JsonVariant stripObject, const bool* 
     auto* engine = CaudioEngine::of(strip);
     if (!feedObject.isObject() || engine == nullptr)
         return;
-    const int slot = strip.kind == ae::stripBus ? strip.number : firstMatrixSend + strip.number;
+    const int slot = strip.sendTargetIndex;
     for (int i = 0; i < feedCount; ++i)
         if (feeds[i])
             applyJsonTo(engine->strips[i]->send[slot], feedObject.getMember(std::to_string(i + 1).c_str()));

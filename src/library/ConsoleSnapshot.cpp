@@ -18,9 +18,10 @@ void markActive(const juce::File& file)
     auto* mirror = CcontrolEngine::getMirror();
     const bool connected = local != nullptr && local->isConnected();
     if (!connected && mirror != nullptr)
-        mirror->library->activeScene->setFromText("", -1, true, 0);
+        mirror->library->activeScene->setFromText("", -1, ncl::force, ncl::editorSource);
     if (local != nullptr)
-        local->library->activeScene->setFromText(file.getFileNameWithoutExtension().toRawUTF8(), -1, true, 0);
+        local->library->activeScene->setFromText(file.getFileNameWithoutExtension().toRawUTF8(), -1, ncl::force,
+                                                 ncl::editorSource);
 }
 } // namespace
 

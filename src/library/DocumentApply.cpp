@@ -9,8 +9,6 @@ namespace library
 {
 namespace
 {
-constexpr int editorSource = 0;
-
 /** The child that one key of a document path names, or null; document paths never reach internal nodes. */
 ncl::Cnode* documentChild(ncl::Cnode& node, const char* key, int length)
 {
@@ -79,12 +77,12 @@ bool applyValue(ncl::Cnode& node, ncl::JsonVariant value, bool markOnly)
     }
     if (value.isNumber() || value.isBool())
     {
-        par->setValue(value.asFloat(), false, editorSource);
+        par->setValue(value.asFloat(), ncl::noForce, ncl::editorSource);
         return true;
     }
     if (value.isString())
     {
-        par->setFromText(value.asString(), (int) value.stringLength(), false, editorSource, false);
+        par->setFromText(value.asString(), (int) value.stringLength(), ncl::noForce, ncl::editorSource, false);
         return true;
     }
     return false;
@@ -106,7 +104,7 @@ void applyNumber(ncl::Cnode* target, ncl::JsonVariant value)
     auto* par = target != nullptr ? target->asPar() : nullptr;
     if (par == nullptr || value.isNull())
         return;
-    par->setValue(value.asFloat(), false, editorSource);
+    par->setValue(value.asFloat(), ncl::noForce, ncl::editorSource);
 }
 
 void applyText(ncl::Cnode* target, ncl::JsonVariant value)
@@ -114,7 +112,7 @@ void applyText(ncl::Cnode* target, ncl::JsonVariant value)
     auto* par = target != nullptr ? target->asPar() : nullptr;
     if (par == nullptr || !value.isString())
         return;
-    par->setFromText(value.asString(), (int) value.stringLength(), false, editorSource, false);
+    par->setFromText(value.asString(), (int) value.stringLength(), ncl::noForce, ncl::editorSource, false);
 }
 
 ncl::Cnode* findNode(ncl::Cnode* node, const char* path)

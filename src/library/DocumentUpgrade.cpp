@@ -1,6 +1,7 @@
 // Bringing snapshot documents of older versions to the current layout (the document in memory only).
 #include "library/DocumentUpgrade.h"
 
+#include "console/ConsoleLayout.h"
 #include "library/DocumentFrame.h"
 #include "library/JsonPath.h"
 #include "library/SnapshotLayout.h"
@@ -85,7 +86,7 @@ void appendEntry(std::string& list, const std::string& entry, size_t limit)
 void upgradeBusSends(ncl::JsonVariant bus)
 {
     auto sends = bus.getOrAddMember("send");
-    for (int k = 1; k <= 8; ++k)
+    for (int k = 1; k <= console::strips::matrices.count; ++k)
     {
         const auto matrixKey = "MX" + number(k);
         // The target is made first: adding it moves the members that the copy is then taken from.
@@ -93,7 +94,7 @@ void upgradeBusSends(ncl::JsonVariant bus)
         target.setCopyOf(sends.getMember(number(k).c_str()));
         jsonMake(sends.getMember(matrixKey.c_str()), "pre").setBool(false);
     }
-    for (int k = 1; k <= 8; ++k)
+    for (int k = 1; k <= console::strips::matrices.count; ++k)
     {
         auto send = sends.getOrAddMember(number(k).c_str());
         send.getOrAddMember("on").setBool(false);
@@ -105,7 +106,7 @@ void upgradeBusSends(ncl::JsonVariant bus)
 void upgradeMainSends(ncl::JsonVariant main)
 {
     auto sends = main.getOrAddMember("send");
-    for (int k = 1; k <= 8; ++k)
+    for (int k = 1; k <= console::strips::matrices.count; ++k)
     {
         const auto matrixKey = "MX" + number(k);
         jsonCopy(sends, number(k).c_str(), matrixKey.c_str());
@@ -335,7 +336,7 @@ void upgradeSnapshotV8(ncl::JsonVariant root)
             const bool dims = talk.getMember("mondim").asBool();
             talk.getOrAddMember("mondim").setInt(dims ? 20 : 0);
         }
-        for (int k = 1; k <= 8; ++k)
+        for (int k = 1; k <= console::strips::matrices.count; ++k)
             talk.getOrAddMember(("MX" + number(k)).c_str()).setBool(false);
     }
 

@@ -25,7 +25,7 @@ void refreshLayerViews()
     if (local == nullptr)
         return;
     if (local->localFlag != nullptr)
-        local->localFlag->setIndex(0, false, 0);
+        local->localFlag->setIndex(0, ncl::noForce, ncl::editorSource);
     if (local->localState != nullptr && local->localState->layerId != nullptr)
         local->localState->layerId->notifyChange();
 }

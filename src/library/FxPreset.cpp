@@ -110,5 +110,5 @@ void readFxPresetInfo(const juce::File& file, Cstrref* info, ncl::Cpar* source)
     const auto index = root.getMember("index");
     const int64_t unit = isPresent(index) ? index.asInt64() + 1 : root.getMember("source_fx_engine").asInt64();
     if (source != nullptr && unit >= 1 && unit <= fxUnitCount)
-        source->setIndex((int) unit - 1, false, 0);
+        source->setIndex((int) unit - 1, ncl::noForce, ncl::editorSource);
 }

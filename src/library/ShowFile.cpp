@@ -218,10 +218,10 @@ bool loadShowFile(const juce::File& file, Quiet quiet)
     library->setShowFolder(folder.c_str());
     library->setCount(0);
     library->rebuildList();
-    library->activeShow->setFromText(path.c_str(), -1, true, 0);
-    library->activeIndex->setIndex(0, true, 0);
-    library->activeId->setIndex(0, true, 0);
-    library->listPosition->setIndex(0, false, 0);
+    library->activeShow->setFromText(path.c_str(), -1, ncl::force, ncl::editorSource);
+    library->activeIndex->setIndex(0, ncl::force, ncl::editorSource);
+    library->activeId->setIndex(0, ncl::force, ncl::editorSource);
+    library->listPosition->setIndex(0, ncl::noForce, ncl::editorSource);
 
     const auto scenes = document.root().getMember("scenes");
     // Scenes are numbered members of "scenes"; no number above its member count can be one of them.

@@ -39,7 +39,7 @@ public:
     bool skipped(int i) const { return library.getEntry(i).flagS != 0; }
     bool linked(int i) const { return library.getEntry(i).flagL != 0; }
     int cursor() const { return library.listPosition->getIndex(); }
-    void setCursor(int i, bool force = false) { library.listPosition->setIndex(i, force, 0); }
+    void setCursor(int i, bool force = false) { library.listPosition->setIndex(i, force, ncl::editorSource); }
 
     /** The cursor, kept within the list (0 on an empty one). */
     int clampedCursor() const { return std::max(0, std::min(cursor(), count() - 1)); }
@@ -131,8 +131,8 @@ void consoleGoWalk(SceneList& list)
     {
         if (!list.skipped(j))
         {
-            list.library.actionIndex->setInt(j + 1, false, 0);
-            list.library.action->setIndex(consoleActionGo, false, 0);
+            list.library.actionIndex->setInt(j + 1, ncl::noForce, ncl::editorSource);
+            list.library.action->setIndex(consoleActionGo, ncl::noForce, ncl::editorSource);
             list.setCursor(j);
             return;
         }
@@ -206,8 +206,8 @@ bool loadSceneFile(const ce::LibraryEntry& scene, const std::string& path, Quiet
             auto* local = CcontrolEngine::getLocal();
             auto* mirror = libraryOf(CcontrolEngine::getMirror());
             if (mirror != nullptr && !local->isConnected())
-                mirror->activeScene->setFromText("", -1, true, 0);
-            local->library->activeScene->setFromText(path.c_str(), -1, true, 0);
+                mirror->activeScene->setFromText("", -1, ncl::force, ncl::editorSource);
+            local->library->activeScene->setFromText(path.c_str(), -1, ncl::force, ncl::editorSource);
             return loadSnapshotFile(file, nullptr, &fullScope(), SnapshotApplyMode::Load, quiet, RoutingOnly::no);
         }
         case fileTypeFx:
@@ -226,7 +226,7 @@ void sendTag(const ce::LibraryEntry& scene, ce::Cmidiengine* midi, ce::Clibrary&
     const SceneTag tag = readSceneTag(scene.tag, sizeof scene.tag);
     if (tag.program > 0 && midi != nullptr)
         midi->sendShowControl(tag.program);
-    library.activeId->setInt(tag.activeId, true, 0);
+    library.activeId->setInt(tag.activeId, ncl::force, ncl::editorSource);
 }
 
 void startAudio(const std::string& path, ChainRecall chain)
@@ -234,9 +234,9 @@ void startAudio(const std::string& path, ChainRecall chain)
     auto* p = player();
     if (p == nullptr || path.empty())
         return;
-    p->playfile.setFromText(path.c_str(), -1, false, 0);
-    p->libnext.setIndex(chain == ChainRecall::yes ? 1 : 0, false, 0);
-    p->actionInt.setIndex(playerActionPlay, false, 0);
+    p->playfile.setFromText(path.c_str(), -1, ncl::noForce, ncl::editorSource);
+    p->libnext.setIndex(chain == ChainRecall::yes ? 1 : 0, ncl::noForce, ncl::editorSource);
+    p->actionInt.setIndex(playerActionPlay, ncl::noForce, ncl::editorSource);
 }
 } // namespace
 
@@ -307,12 +307,12 @@ void recallLocalScene(int index, ChainRecall chain, Quiet quiet)
     auto* local = CcontrolEngine::getLocal();
     auto* library = libraryOf(local);
     if (auto* p = player())
-        p->libnext.setIndex(0, false, 0);
+        p->libnext.setIndex(0, ncl::noForce, ncl::editorSource);
     if (library == nullptr || library->activeShow->getString() == nullptr ||
         library->activeShow->getString()->getLength() == 0 || index < 0 || index >= library->getCount())
         return;
 
-    library->activeIndex->setInt(index + 1, true, 0);
+    library->activeIndex->setInt(index + 1, ncl::force, ncl::editorSource);
     auto& scene = library->getEntry(index);
     const std::string path = scenePath(scene, *library);
     if (scene.kind != fileTypeAudio)

@@ -2,6 +2,8 @@
 // user-control layers and the fader areas, in the order the scope strings count them.
 #pragma once
 
+#include "console/ConsoleLayout.h"
+
 namespace library
 {
 /** A group of strips: its key in "ae_data" and in the scope, how many, and where its first sits among the 76. */
@@ -12,7 +14,11 @@ struct StripGroup
     int firstStrip;
 };
 
-constexpr StripGroup stripGroups[] = {{"ch", 40, 0}, {"aux", 8, 40}, {"bus", 16, 48}, {"main", 4, 64}, {"mtx", 8, 68}};
+constexpr StripGroup stripGroups[] = {{"ch", console::strips::channels.count, console::strips::channels.first},
+                                      {"aux", console::strips::aux.count, console::strips::aux.first},
+                                      {"bus", console::strips::buses.count, console::strips::buses.first},
+                                      {"main", console::strips::mains.count, console::strips::mains.first},
+                                      {"mtx", console::strips::matrices.count, console::strips::matrices.first}};
 constexpr int channelGroup = 0;
 constexpr int auxGroup = 1;
 constexpr int busGroup = 2;
@@ -45,16 +51,16 @@ const char* faderAreaKey(int area);
 int documentedLayers(int area);
 
 /** DCA groups and mute groups under "ae_data"."dca" and "mgrp"; effects units under "fx". */
-constexpr int dcaCount = 16;
-constexpr int muteGroupCount = 8;
-constexpr int fxUnitCount = 16;
+using console::dcaCount;
+using console::fxUnitCount;
+using console::muteGroupCount;
 
 /** The section flags of a strip: 15 sections, 4 main sends, 24 bus and matrix sends. */
 constexpr int sectionCount = 15;
-constexpr int mainSendCount = 4;
-constexpr int sendCount = 24;
+constexpr int mainSendCount = console::strips::mains.count;
+constexpr int sendCount = console::sends::count;
 /** Input strips that feed a bus or matrix through one of their sends (channels 1..40, then aux 1..8). */
-constexpr int feedCount = 48;
+constexpr int feedCount = console::strips::inputs.count;
 /** Key of send 0..23: "1".."16", "MX1".."MX8". */
 const char* sendKey(int send);
 

@@ -41,13 +41,13 @@ std::string key(int n)
 void fillScope(ncl::CparStr* string, bool in)
 {
     if (string != nullptr)
-        string->setFromText(std::string(scopeFill, in ? '+' : ' ').c_str(), -1, false, 0, false);
+        string->setFromText(std::string(scopeFill, in ? '+' : ' ').c_str(), -1, ncl::noForce, ncl::editorSource, false);
 }
 
 void markScope(ncl::CparStr* string, int position, bool in)
 {
     if (string != nullptr)
-        string->setChar(position, in ? '+' : ' ', false, 0);
+        string->setChar(position, in ? '+' : ' ', ncl::noForce, ncl::editorSource);
 }
 
 /** An old scope member counts when it is true, a number other than 0, a text, an object or an array. */
@@ -221,10 +221,10 @@ private:
     {
         // What older documents did not store goes to the value they implied before the strip's data applies.
         if (version <= lastCustomLinkVersion && strip.clink != nullptr)
-            strip.clink->setIndex(0, false, 0);
+            strip.clink->setIndex(0, ncl::noForce, ncl::editorSource);
         if (version <= lastOldDocumentVersion && strip.kind == ae::stripAux)
             if (auto* model = findNode(&strip, "dyn.mdl"))
-                model->asPar()->setFromText("CMB", -1, false, 0, false);
+                model->asPar()->setFromText("CMB", -1, ncl::noForce, ncl::editorSource, false);
         if (flags.all())
             applyJson(strip, object);
         else

@@ -3,6 +3,7 @@
 #include "ae/Cchannel.h"
 #include "ae/Cglobals.h"
 #include "ae/Cio.h"
+#include "console/ConsoleLayout.h"
 #include "library/DocumentApply.h"
 #include "library/DocumentFrame.h"
 #include "library/DocumentUpgrade.h"
@@ -96,17 +97,17 @@ void resetParameter(ncl::Cnode* node, const Reset& reset)
     switch (reset.action)
     {
         case Action::step:
-            par->setIndex((int) reset.number, false, 0);
+            par->setIndex((int) reset.number, ncl::noForce, ncl::editorSource);
             break;
         case Action::value:
-            par->setValue(reset.number, false, 0);
+            par->setValue(reset.number, ncl::noForce, ncl::editorSource);
             break;
         case Action::text:
-            par->setFromText(reset.text, -1, false, 0, false);
+            par->setFromText(reset.text, -1, ncl::noForce, ncl::editorSource, false);
             break;
         case Action::valueIfAbove:
             if (par->getValue() > reset.threshold)
-                par->setValue(reset.number, false, 0);
+                par->setValue(reset.number, ncl::noForce, ncl::editorSource);
             break;
     }
 }
@@ -125,23 +126,23 @@ void resetBelow(ncl::Cnode* from, const Reset& reset)
 /** Calls fn with every node a target names. */
 template <typename Fn> void forEachTarget(CaudioEngine& engine, Target target, Fn&& fn)
 {
-    auto strips = [&](int first, int count)
+    auto strips = [&](console::Range range)
     {
-        for (int i = first; i < first + count; ++i)
+        for (int i = range.first; i < range.end(); ++i)
             fn(engine.strips[i]);
     };
     switch (target)
     {
         case Target::channels:
-            return strips(0, CaudioEngine::channelCount);
+            return strips(console::strips::channels);
         case Target::auxes:
-            return strips(CaudioEngine::channelCount, CaudioEngine::auxCount);
+            return strips(console::strips::aux);
         case Target::inputStrips:
-            return strips(0, CaudioEngine::channelCount + CaudioEngine::auxCount);
+            return strips(console::strips::inputs);
         case Target::buses:
-            return strips(CaudioEngine::channelCount + CaudioEngine::auxCount, CaudioEngine::busCount);
+            return strips(console::strips::buses);
         case Target::matrices:
-            return strips(CaudioEngine::stripCount - CaudioEngine::matrixCount, CaudioEngine::matrixCount);
+            return strips(console::strips::matrices);
         case Target::sources:
             // The audio engine numbers its source groups from 1; those past the documented ones are internal.
             for (int g = 1; g <= library::inputGroupCount; ++g)

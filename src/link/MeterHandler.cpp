@@ -1,10 +1,13 @@
 // Meter subscription, datagram routing, meter tick and the link watchdog.
 #include "link/MeterHandler.h"
 
+#include "console/ConsoleLayout.h"
+#include "console/NetworkStatus.h"
 #include "link/ZarnServer.h"
 #include "ncl/Cpar.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace nrp
 {
@@ -24,9 +27,21 @@ constexpr Range inputGroupTable[] = {{24, 1},   {8, 25},   {48, 33},  {48, 81}, 
 constexpr Range outputGroupTable[] = {{8, 0},    {8, 8},    {48, 16},  {48, 64}, {48, 112}, {32, 160},
                                       {48, 192}, {64, 240}, {64, 304}, {4, 368}, {2, 372}};
 
-constexpr int indexCounts[MeterHandler::groupCount] = {40, 8, 16, 4, 8, 16, 16, 18, 11, 0, 0};
-constexpr int stripBase[5] = {0, 40, 48, 64, 68};
-constexpr int stripCount = 76;
+namespace strips = console::strips;
+static_assert(std::size(strips::byKind) == MeterHandler::matrices + 1, "one strip meter group per strip kind");
+
+// Groups 0..4 are the strip kinds in strip order; the monitors and the RTA take no index.
+constexpr int indexCounts[MeterHandler::groupCount] = {strips::channels.count,
+                                                       strips::aux.count,
+                                                       strips::buses.count,
+                                                       strips::mains.count,
+                                                       strips::matrices.count,
+                                                       console::dcaCount,
+                                                       console::fxUnitCount,
+                                                       (int) std::size(inputGroupTable),
+                                                       (int) std::size(outputGroupTable),
+                                                       0,
+                                                       0};
 constexpr int stripValues = 11;
 
 constexpr uint8_t subscribeToken = 0xD4;
@@ -94,7 +109,7 @@ void MeterHandler::want(int group, int index, int mode)
     if (group < 0 || group >= groupCount)
         return;
     if (mode == 1 && group == channels)
-        for (int step : {40, 8, 16, 4})
+        for (int step : {strips::channels.count, strips::aux.count, strips::buses.count, strips::mains.count})
             if (index >= step)
                 index -= step;
     wanted[group] |= uint64_t(1) << (unsigned) (index & 63);
@@ -202,7 +217,7 @@ void MeterHandler::applyStore()
         const int index = orderList[i][1];
         bool inRange = index < indexCounts[group] || indexCounts[group] == 0;
         if (group <= matrices)
-            inRange = inRange && stripBase[group] + index < stripCount;
+            inRange = inRange && strips::byKind[group].first + index < strips::count;
         if (group == inputGroups)
             inRange = inRange && targets->hasInputGroup(index);
         if (!inRange)
@@ -286,7 +301,7 @@ void MeterHandler::applyEntry(int group, int index, const int16_t* v)
             break;
         }
         default:
-            applyStrip(stripBase[group] + index, v);
+            applyStrip(strips::byKind[group].first + index, v);
             break;
     }
 }
@@ -297,8 +312,8 @@ void MeterHandler::timerCallback()
     if (!ncl::isEditorConnected())
         return;
     if (networkSync != nullptr)
-        networkSync->setInt(0, false, 0);
+        networkSync->setInt(0, ncl::noForce, ncl::editorSource);
     if (networkStatus != nullptr)
-        networkStatus->setInt(1, false, 0);
+        networkStatus->setInt(console::toInt(console::NetworkStatus::consolesListed), ncl::noForce, ncl::editorSource);
 }
 } // namespace nrp

@@ -318,12 +318,12 @@ int Cnode::copyValues(Cnode& source, bool force)
             // The source may be written on another thread: its text is copied whole first.
             char text[token::maxString + 1];
             const int length = from->copyString(text, (int) sizeof text);
-            to->setFromText(text, length, force, 0, false);
+            to->setFromText(text, length, force, editorSource, false);
         }
         else if (to->getKind() == kindString)
-            to->setFromText(from->getText(false), -1, force, 0, false);
+            to->setFromText(from->getText(false), -1, force, editorSource, false);
         else
-            to->setPositionChecked(from->getPosition(), force, 0);
+            to->setPositionChecked(from->getPosition(), force, editorSource);
         return statusOk;
     }
     if (!isNode())

@@ -122,12 +122,12 @@ bool Cnode::execJson(JsonVariant value, int source, bool markOnly)
     }
     if (value.isNumber() || value.isBool())
     {
-        par->setValue(value.asFloat(), false, source);
+        par->setValue(value.asFloat(), noForce, source);
         return true;
     }
     if (value.isString())
     {
-        par->setFromText(value.asString(), static_cast<int>(value.stringLength()), false, source, false);
+        par->setFromText(value.asString(), static_cast<int>(value.stringLength()), noForce, source, false);
         return true;
     }
     return false;

@@ -489,7 +489,7 @@ void Cpar::stepBy(int n)
     // Beyond either end the position saturates; keep the sum inside int before it gets there.
     long long target = (long long) getIndex() + n;
     target = std::max(-1LL, std::min(target, (long long) r.steps));
-    setIndex((int) target, false, 0);
+    setIndex((int) target, noForce, editorSource);
 }
 
 void Cpar::selectNext()
@@ -498,7 +498,7 @@ void Cpar::selectNext()
     if (isReadOnly() || r.kind == kindString || r.steps < 2)
         return;
     const int index = getIndex();
-    setIndex(index + 1 >= r.steps ? 0 : index + 1, false, 0);
+    setIndex(index + 1 >= r.steps ? 0 : index + 1, noForce, editorSource);
 }
 
 void Cpar::nudge(float delta, bool stepScaled)
@@ -522,7 +522,7 @@ void Cpar::nudge(float delta, bool stepScaled)
                 d = d * 16.0f / (float) s;
         }
     }
-    setPosition(getPosition() + d, 0);
+    setPosition(getPosition() + d, editorSource);
 }
 
 void Cpar::resetToDefaults()
@@ -534,20 +534,20 @@ void Cpar::resetToDefaults()
     {
         case kindLin:
         case kindLog:
-            setValue(r.defaultValue, false, 0);
+            setValue(r.defaultValue, noForce, editorSource);
             break;
         case kindInt:
-            setValue(0.0f, false, 0);
+            setValue(0.0f, noForce, editorSource);
             break;
         case kindEnum:
-            setIndex((int) (r.defaultValue + 0.5f), false, 0);
+            setIndex((int) (r.defaultValue + 0.5f), noForce, editorSource);
             break;
         case kindLevel:
         case kindFenum:
-            setPosition(0.0f, 0);
+            setPosition(0.0f, editorSource);
             break;
         case kindString:
-            setFromText("", -1, false, 0, false);
+            setFromText("", -1, noForce, editorSource, false);
             break;
         default:
             break;

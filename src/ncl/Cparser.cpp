@@ -274,7 +274,7 @@ bool betweenItems(Cparser& p, unsigned char c)
 void endValue(Cparser& p, bool query)
 {
     if (auto* par = p.valueTarget(query))
-        if (!par->setFromText(p.token, p.length, false, p.source, p.bandwidthAlias))
+        if (!par->setFromText(p.token, p.length, noForce, p.source, p.bandwidthAlias))
             p.setError(statusValueError);
 
     p.up(false);

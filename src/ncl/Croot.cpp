@@ -420,7 +420,7 @@ bool Croot::handleConsoleLine(Ctextstream& line, Ctextstream& out)
             path.appendChar(c);
         Cnode* source = parser.current != nullptr ? parser.current->resolvePath(path.getText()) : nullptr;
         if (source != nullptr)
-            parser.current->copyValues(*source, false);
+            parser.current->copyValues(*source, noForce);
         else
             out.printf("Path not found\n");
         return true;

@@ -185,7 +185,7 @@ bool startToken(Cparser& p, uint8_t b, bool query)
 {
     if (b <= token::smallIntLast)
     {
-        applyValue(p, query, [&](Cpar& par) { par.setValue(static_cast<float>(b), false, p.source); });
+        applyValue(p, query, [&](Cpar& par) { par.setValue(static_cast<float>(b), noForce, p.source); });
         return true;
     }
     if (b <= token::indexLast)
@@ -209,7 +209,7 @@ bool startToken(Cparser& p, uint8_t b, bool query)
             applyValue(p, query,
                        [&](Cpar& par)
                        {
-                           if (!par.setFromText("", 0, false, p.source, false))
+                           if (!par.setFromText("", 0, noForce, p.source, false))
                                p.setError(statusValueError);
                        });
             return true;
@@ -280,7 +280,7 @@ void completeToken(Cparser& p, bool query)
             applyValue(p, query,
                        [&](Cpar& par)
                        {
-                           if (!par.setFromText(p.token, p.length, false, p.source, false))
+                           if (!par.setFromText(p.token, p.length, noForce, p.source, false))
                                p.setError(statusValueError);
                        });
             return;
@@ -293,25 +293,25 @@ void completeToken(Cparser& p, bool query)
         case int16Bytes:
         {
             const auto v = static_cast<int16_t>(p.number);
-            applyValue(p, query, [&](Cpar& par) { par.setValue(static_cast<float>(v), false, p.source); });
+            applyValue(p, query, [&](Cpar& par) { par.setValue(static_cast<float>(v), noForce, p.source); });
             return;
         }
         case int32Bytes:
         {
             const auto v = static_cast<int32_t>(p.number);
-            applyValue(p, query, [&](Cpar& par) { par.setValue(static_cast<float>(v), false, p.source); });
+            applyValue(p, query, [&](Cpar& par) { par.setValue(static_cast<float>(v), noForce, p.source); });
             return;
         }
         case realBytes:
         {
             const float v = floatFromBits(p.number);
-            applyValue(p, query, [&](Cpar& par) { par.setValue(v, false, p.source); });
+            applyValue(p, query, [&](Cpar& par) { par.setValue(v, noForce, p.source); });
             return;
         }
         case positionBytes:
         {
             const float v = floatFromBits(p.number);
-            applyValue(p, query, [&](Cpar& par) { par.setPositionChecked(v, false, p.source); });
+            applyValue(p, query, [&](Cpar& par) { par.setPositionChecked(v, noForce, p.source); });
             return;
         }
         case hashBytes:

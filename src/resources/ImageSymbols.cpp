@@ -7,30 +7,43 @@ namespace resources
 {
 namespace
 {
+// Grouped by family: each family is one run of values, drawn by one function (see `families`).
 enum class Symbol
 {
+    // Drawn by the callers, which know the text or the turn.
     label,
+    reels,
+    // Transport.
     play,
     stop,
     record,
     pause,
     next,
     previous,
+    // Markers.
     marker,
     markerAdd,
     markerNext,
     markerPrevious,
     list,
+    // Arrows.
     arrowLeft,
     arrowRight,
     arrowUp,
     arrowDown,
+    move,
+    popout,
+    // Editing marks.
     close,
     check,
     plus,
     minus,
     trash,
     pencil,
+    tag,
+    boxChecked,
+    boxEmpty,
+    // Places, locks and files.
     gear,
     folder,
     house,
@@ -39,39 +52,38 @@ enum class Symbol
     refresh,
     save,
     load,
+    // Sound and the desk.
     speaker,
     speakerMuted,
     headphones,
+    fader,
+    faders,
+    layers,
+    keyboard,
+    console,
+    // Status and devices.
     info,
-    warning,
     exclamation,
+    warning,
     wifi,
     batteryFull,
     batteryLow,
     card,
     usb,
-    fader,
-    faders,
-    layers,
-    keyboard,
-    pin,
-    popout,
-    move,
-    bulb,
-    colours,
+    // Round marks.
     power,
     ring,
     disc,
     target,
     slashedCircle,
     clock,
-    boxChecked,
-    boxEmpty,
-    tag,
-    console,
-    reels,
     dot,
+    // Small objects.
+    pin,
+    bulb,
+    colours,
     hat,
+    // Pictures drawn over the whole cell rather than a centred square.
     hourglass,
     tapePath
 };
@@ -368,14 +380,11 @@ void drawReels(juce::Graphics& g, juce::Rectangle<float> cell, int turn)
                cell.getCentreY() + radius, thickness);
 }
 
-void drawSymbol(juce::Graphics& g, juce::Rectangle<float> cell, Symbol symbol)
+void drawTransport(juce::Graphics& g, juce::Rectangle<float> cell, Symbol symbol)
 {
     const Unit u(cell);
     switch (symbol)
     {
-        case Symbol::label:
-        case Symbol::reels:
-            break;
         case Symbol::play:
             g.fillPath(polygon(u, {{0.22f, 0.1f}, {0.88f, 0.5f}, {0.22f, 0.9f}}));
             break;
@@ -397,6 +406,16 @@ void drawSymbol(juce::Graphics& g, juce::Rectangle<float> cell, Symbol symbol)
             g.fillPath(polygon(u, {{0.88f, 0.14f}, {0.3f, 0.5f}, {0.88f, 0.86f}}));
             g.fillRect(u.r(0.14f, 0.14f, 0.14f, 0.72f));
             break;
+        default:
+            break;
+    }
+}
+
+void drawMarkers(juce::Graphics& g, juce::Rectangle<float> cell, Symbol symbol)
+{
+    const Unit u(cell);
+    switch (symbol)
+    {
         case Symbol::marker:
             g.fillRect(u.r(0.2f, 0.08f, 0.1f, 0.84f));
             g.fillPath(polygon(u, {{0.3f, 0.08f}, {0.82f, 0.26f}, {0.3f, 0.46f}}));
@@ -423,6 +442,16 @@ void drawSymbol(juce::Graphics& g, juce::Rectangle<float> cell, Symbol symbol)
                 line(g, u, 0.34f, y, 0.92f, y);
             }
             break;
+        default:
+            break;
+    }
+}
+
+void drawArrows(juce::Graphics& g, juce::Rectangle<float> cell, Symbol symbol)
+{
+    const Unit u(cell);
+    switch (symbol)
+    {
         case Symbol::arrowLeft:
             g.fillPath(polygon(u, {{0.72f, 0.1f}, {0.24f, 0.5f}, {0.72f, 0.9f}}));
             break;
@@ -435,6 +464,29 @@ void drawSymbol(juce::Graphics& g, juce::Rectangle<float> cell, Symbol symbol)
         case Symbol::arrowDown:
             g.fillPath(polygon(u, {{0.1f, 0.28f}, {0.5f, 0.76f}, {0.9f, 0.28f}}));
             break;
+        case Symbol::move:
+            line(g, u, 0.5f, 0.12f, 0.5f, 0.88f);
+            line(g, u, 0.12f, 0.5f, 0.88f, 0.5f);
+            g.fillPath(polygon(u, {{0.36f, 0.18f}, {0.5f, 0.02f}, {0.64f, 0.18f}}));
+            g.fillPath(polygon(u, {{0.36f, 0.82f}, {0.5f, 0.98f}, {0.64f, 0.82f}}));
+            g.fillPath(polygon(u, {{0.18f, 0.36f}, {0.02f, 0.5f}, {0.18f, 0.64f}}));
+            g.fillPath(polygon(u, {{0.82f, 0.36f}, {0.98f, 0.5f}, {0.82f, 0.64f}}));
+            break;
+        case Symbol::popout:
+            g.drawRect(u.r(0.08f, 0.3f, 0.62f, 0.62f), juce::jmax(1.2f, u.s(0.08f)));
+            line(g, u, 0.48f, 0.52f, 0.9f, 0.1f);
+            g.fillPath(polygon(u, {{0.56f, 0.08f}, {0.92f, 0.08f}, {0.92f, 0.44f}}));
+            break;
+        default:
+            break;
+    }
+}
+
+void drawEdits(juce::Graphics& g, juce::Rectangle<float> cell, Symbol symbol)
+{
+    const Unit u(cell);
+    switch (symbol)
+    {
         case Symbol::close:
             line(g, u, 0.18f, 0.18f, 0.82f, 0.82f, 0.14f);
             line(g, u, 0.82f, 0.18f, 0.18f, 0.82f, 0.14f);
@@ -463,6 +515,25 @@ void drawSymbol(juce::Graphics& g, juce::Rectangle<float> cell, Symbol symbol)
         case Symbol::pencil:
             g.fillPath(polygon(u, {{0.66f, 0.1f}, {0.9f, 0.34f}, {0.36f, 0.88f}, {0.12f, 0.88f}, {0.12f, 0.64f}}));
             break;
+        case Symbol::tag:
+            g.fillPath(polygon(u, {{0.04f, 0.5f}, {0.34f, 0.14f}, {0.96f, 0.14f}, {0.96f, 0.86f}, {0.34f, 0.86f}}));
+            break;
+        case Symbol::boxChecked:
+        case Symbol::boxEmpty:
+            g.drawRoundedRectangle(u.r(0.1f, 0.1f, 0.8f, 0.8f), u.s(0.08f), juce::jmax(1.2f, u.s(0.09f)));
+            if (symbol == Symbol::boxChecked)
+                drawEdits(g, u.r(0.15f, 0.15f, 0.7f, 0.7f), Symbol::check);
+            break;
+        default:
+            break;
+    }
+}
+
+void drawStorage(juce::Graphics& g, juce::Rectangle<float> cell, Symbol symbol)
+{
+    const Unit u(cell);
+    switch (symbol)
+    {
         case Symbol::gear:
         {
             const auto c = u.p(0.5f, 0.5f);
@@ -516,6 +587,16 @@ void drawSymbol(juce::Graphics& g, juce::Rectangle<float> cell, Symbol symbol)
             g.fillPath(polygon(u, {{0.28f, 0.46f}, {0.5f, 0.7f}, {0.72f, 0.46f}}));
             g.fillRect(u.r(0.1f, 0.82f, 0.8f, 0.1f));
             break;
+        default:
+            break;
+    }
+}
+
+void drawSound(juce::Graphics& g, juce::Rectangle<float> cell, Symbol symbol)
+{
+    const Unit u(cell);
+    switch (symbol)
+    {
         case Symbol::speaker:
         case Symbol::speakerMuted:
             g.fillPath(polygon(
@@ -537,6 +618,43 @@ void drawSymbol(juce::Graphics& g, juce::Rectangle<float> cell, Symbol symbol)
             g.fillRoundedRectangle(u.r(0.08f, 0.52f, 0.2f, 0.36f), u.s(0.05f));
             g.fillRoundedRectangle(u.r(0.72f, 0.52f, 0.2f, 0.36f), u.s(0.05f));
             break;
+        case Symbol::fader:
+            g.fillRect(u.r(0.46f, 0.04f, 0.08f, 0.92f));
+            g.fillRoundedRectangle(u.r(0.26f, 0.5f, 0.48f, 0.22f), u.s(0.04f));
+            break;
+        case Symbol::faders:
+            for (int k = 0; k < 3; ++k)
+            {
+                const float x = 0.18f + 0.32f * (float) k;
+                g.fillRect(u.r(x - 0.03f, 0.06f, 0.06f, 0.88f));
+                g.fillRoundedRectangle(u.r(x - 0.11f, k == 1 ? 0.24f : 0.56f, 0.22f, 0.16f), u.s(0.03f));
+            }
+            break;
+        case Symbol::layers:
+            for (float y : {0.12f, 0.38f, 0.64f})
+                g.drawRoundedRectangle(u.r(0.1f, y, 0.8f, 0.22f), u.s(0.04f), juce::jmax(1.2f, u.s(0.07f)));
+            break;
+        case Symbol::keyboard:
+            g.drawRoundedRectangle(u.r(0.04f, 0.22f, 0.92f, 0.56f), u.s(0.05f), juce::jmax(1.2f, u.s(0.06f)));
+            for (int k = 0; k < 5; ++k)
+                g.fillRect(u.r(0.14f + 0.15f * (float) k, 0.34f, 0.1f, 0.1f));
+            g.fillRect(u.r(0.26f, 0.56f, 0.48f, 0.1f));
+            break;
+        case Symbol::console:
+            g.drawRoundedRectangle(u.r(0.04f, 0.2f, 0.92f, 0.64f), u.s(0.05f), juce::jmax(1.2f, u.s(0.06f)));
+            for (int k = 0; k < 5; ++k)
+                g.fillRect(u.r(0.14f + 0.16f * (float) k, k % 2 == 0 ? 0.36f : 0.5f, 0.08f, 0.2f));
+            break;
+        default:
+            break;
+    }
+}
+
+void drawStatus(juce::Graphics& g, juce::Rectangle<float> cell, Symbol symbol)
+{
+    const Unit u(cell);
+    switch (symbol)
+    {
         case Symbol::info:
         case Symbol::exclamation:
             g.drawEllipse(u.r(0.06f, 0.06f, 0.88f, 0.88f), juce::jmax(1.2f, u.s(0.08f)));
@@ -581,58 +699,16 @@ void drawSymbol(juce::Graphics& g, juce::Rectangle<float> cell, Symbol symbol)
             g.fillRoundedRectangle(u.r(0.24f, 0.3f, 0.52f, 0.66f), u.s(0.06f));
             g.drawRect(u.r(0.34f, 0.04f, 0.32f, 0.26f), juce::jmax(1.0f, u.s(0.06f)));
             break;
-        case Symbol::fader:
-            g.fillRect(u.r(0.46f, 0.04f, 0.08f, 0.92f));
-            g.fillRoundedRectangle(u.r(0.26f, 0.5f, 0.48f, 0.22f), u.s(0.04f));
+        default:
             break;
-        case Symbol::faders:
-            for (int k = 0; k < 3; ++k)
-            {
-                const float x = 0.18f + 0.32f * (float) k;
-                g.fillRect(u.r(x - 0.03f, 0.06f, 0.06f, 0.88f));
-                g.fillRoundedRectangle(u.r(x - 0.11f, k == 1 ? 0.24f : 0.56f, 0.22f, 0.16f), u.s(0.03f));
-            }
-            break;
-        case Symbol::layers:
-            for (float y : {0.12f, 0.38f, 0.64f})
-                g.drawRoundedRectangle(u.r(0.1f, y, 0.8f, 0.22f), u.s(0.04f), juce::jmax(1.2f, u.s(0.07f)));
-            break;
-        case Symbol::keyboard:
-            g.drawRoundedRectangle(u.r(0.04f, 0.22f, 0.92f, 0.56f), u.s(0.05f), juce::jmax(1.2f, u.s(0.06f)));
-            for (int k = 0; k < 5; ++k)
-                g.fillRect(u.r(0.14f + 0.15f * (float) k, 0.34f, 0.1f, 0.1f));
-            g.fillRect(u.r(0.26f, 0.56f, 0.48f, 0.1f));
-            break;
-        case Symbol::pin:
-            g.fillEllipse(u.r(0.3f, 0.06f, 0.4f, 0.4f));
-            g.fillPath(polygon(u, {{0.36f, 0.4f}, {0.64f, 0.4f}, {0.5f, 0.96f}}));
-            break;
-        case Symbol::popout:
-            g.drawRect(u.r(0.08f, 0.3f, 0.62f, 0.62f), juce::jmax(1.2f, u.s(0.08f)));
-            line(g, u, 0.48f, 0.52f, 0.9f, 0.1f);
-            g.fillPath(polygon(u, {{0.56f, 0.08f}, {0.92f, 0.08f}, {0.92f, 0.44f}}));
-            break;
-        case Symbol::move:
-            line(g, u, 0.5f, 0.12f, 0.5f, 0.88f);
-            line(g, u, 0.12f, 0.5f, 0.88f, 0.5f);
-            g.fillPath(polygon(u, {{0.36f, 0.18f}, {0.5f, 0.02f}, {0.64f, 0.18f}}));
-            g.fillPath(polygon(u, {{0.36f, 0.82f}, {0.5f, 0.98f}, {0.64f, 0.82f}}));
-            g.fillPath(polygon(u, {{0.18f, 0.36f}, {0.02f, 0.5f}, {0.18f, 0.64f}}));
-            g.fillPath(polygon(u, {{0.82f, 0.36f}, {0.98f, 0.5f}, {0.82f, 0.64f}}));
-            break;
-        case Symbol::bulb:
-            g.fillEllipse(u.r(0.22f, 0.04f, 0.56f, 0.56f));
-            g.fillRect(u.r(0.36f, 0.56f, 0.28f, 0.22f));
-            g.fillRect(u.r(0.38f, 0.82f, 0.24f, 0.1f));
-            break;
-        case Symbol::colours:
-            for (int k = 0; k < 4; ++k)
-            {
-                const auto c =
-                    u.p(0.5f, 0.5f).getPointOnCircumference(u.s(0.26f), (float) k * juce::MathConstants<float>::halfPi);
-                g.fillEllipse(juce::Rectangle<float>(u.s(0.36f), u.s(0.36f)).withCentre(c));
-            }
-            break;
+    }
+}
+
+void drawRings(juce::Graphics& g, juce::Rectangle<float> cell, Symbol symbol)
+{
+    const Unit u(cell);
+    switch (symbol)
+    {
         case Symbol::power:
             arc(g, u, 0.5f, 0.54f, 0.36f, 0.6f, 5.68f, 0.1f);
             line(g, u, 0.5f, 0.06f, 0.5f, 0.5f, 0.1f);
@@ -656,27 +732,49 @@ void drawSymbol(juce::Graphics& g, juce::Rectangle<float> cell, Symbol symbol)
             line(g, u, 0.5f, 0.5f, 0.5f, 0.22f);
             line(g, u, 0.5f, 0.5f, 0.72f, 0.6f);
             break;
-        case Symbol::boxChecked:
-        case Symbol::boxEmpty:
-            g.drawRoundedRectangle(u.r(0.1f, 0.1f, 0.8f, 0.8f), u.s(0.08f), juce::jmax(1.2f, u.s(0.09f)));
-            if (symbol == Symbol::boxChecked)
-                drawSymbol(g, u.r(0.15f, 0.15f, 0.7f, 0.7f), Symbol::check);
-            break;
-        case Symbol::tag:
-            g.fillPath(polygon(u, {{0.04f, 0.5f}, {0.34f, 0.14f}, {0.96f, 0.14f}, {0.96f, 0.86f}, {0.34f, 0.86f}}));
-            break;
-        case Symbol::console:
-            g.drawRoundedRectangle(u.r(0.04f, 0.2f, 0.92f, 0.64f), u.s(0.05f), juce::jmax(1.2f, u.s(0.06f)));
-            for (int k = 0; k < 5; ++k)
-                g.fillRect(u.r(0.14f + 0.16f * (float) k, k % 2 == 0 ? 0.36f : 0.5f, 0.08f, 0.2f));
-            break;
         case Symbol::dot:
             g.fillEllipse(u.r(0.1f, 0.1f, 0.8f, 0.8f));
+            break;
+        default:
+            break;
+    }
+}
+
+void drawObjects(juce::Graphics& g, juce::Rectangle<float> cell, Symbol symbol)
+{
+    const Unit u(cell);
+    switch (symbol)
+    {
+        case Symbol::pin:
+            g.fillEllipse(u.r(0.3f, 0.06f, 0.4f, 0.4f));
+            g.fillPath(polygon(u, {{0.36f, 0.4f}, {0.64f, 0.4f}, {0.5f, 0.96f}}));
+            break;
+        case Symbol::bulb:
+            g.fillEllipse(u.r(0.22f, 0.04f, 0.56f, 0.56f));
+            g.fillRect(u.r(0.36f, 0.56f, 0.28f, 0.22f));
+            g.fillRect(u.r(0.38f, 0.82f, 0.24f, 0.1f));
+            break;
+        case Symbol::colours:
+            for (int k = 0; k < 4; ++k)
+            {
+                const auto c =
+                    u.p(0.5f, 0.5f).getPointOnCircumference(u.s(0.26f), (float) k * juce::MathConstants<float>::halfPi);
+                g.fillEllipse(juce::Rectangle<float>(u.s(0.36f), u.s(0.36f)).withCentre(c));
+            }
             break;
         case Symbol::hat:
             g.fillPath(polygon(u, {{0.1f, 0.86f}, {0.62f, 0.14f}, {0.9f, 0.86f}}));
             g.fillEllipse(u.r(0.52f, 0.02f, 0.22f, 0.22f));
             break;
+        default:
+            break;
+    }
+}
+
+void drawTall(juce::Graphics& g, juce::Rectangle<float> cell, Symbol symbol)
+{
+    switch (symbol)
+    {
         case Symbol::hourglass:
         {
             // Tall like its picture: the outline of two bulbs meeting at the waist, with a little sand in each.
@@ -718,6 +816,49 @@ void drawSymbol(juce::Graphics& g, juce::Rectangle<float> cell, Symbol symbol)
             for (float x : {0.4f, 0.5f, 0.6f})
                 g.fillRect(cell.getX() + cell.getWidth() * x - 3.0f, cell.getBottom() - 8.0f, 6.0f, 6.0f);
             break;
+        }
+        default:
+            break;
+    }
+}
+using DrawFamily = void (*)(juce::Graphics&, juce::Rectangle<float>, Symbol);
+
+struct Family
+{
+    Symbol first, last; // the family's run of values in Symbol
+    DrawFamily draw;
+};
+
+constexpr Family families[] = {
+    {Symbol::play, Symbol::previous, drawTransport}, {Symbol::marker, Symbol::list, drawMarkers},
+    {Symbol::arrowLeft, Symbol::popout, drawArrows}, {Symbol::close, Symbol::boxEmpty, drawEdits},
+    {Symbol::gear, Symbol::load, drawStorage},       {Symbol::speaker, Symbol::console, drawSound},
+    {Symbol::info, Symbol::usb, drawStatus},         {Symbol::power, Symbol::dot, drawRings},
+    {Symbol::pin, Symbol::hat, drawObjects},         {Symbol::hourglass, Symbol::tapePath, drawTall},
+};
+
+// The runs follow one another from the first symbol after the callers' own to the last, so no symbol is left out.
+constexpr bool familiesCoverEverySymbol()
+{
+    int next = static_cast<int>(Symbol::reels) + 1;
+    for (const auto& family : families)
+    {
+        if (static_cast<int>(family.first) != next || family.last < family.first)
+            return false;
+        next = static_cast<int>(family.last) + 1;
+    }
+    return next == static_cast<int>(Symbol::tapePath) + 1;
+}
+static_assert(familiesCoverEverySymbol());
+
+void drawSymbol(juce::Graphics& g, juce::Rectangle<float> cell, Symbol symbol)
+{
+    for (const auto& family : families)
+    {
+        if (symbol >= family.first && symbol <= family.last)
+        {
+            family.draw(g, cell, symbol);
+            return;
         }
     }
 }

@@ -1,13 +1,9 @@
-// The connection page: discovery, device list, connection sequence, firmware gate, synchronisation, lost link.
+// The connection page: discovery, the device list and its table, the buttons and what they show of the connection.
 #include "setup/ConnectPage.h"
 
-#include "ae/CaudioEngine.h"
-#include "ae/Ccards.h"
-#include "ae/Cchannel.h"
-#include "ae/Cio.h"
-#include "ae/Csource.h"
 #include "ae/Csysconfig.h"
 #include "ce/CcontrolEngine.h"
+#include "engine/ConsoleFirmware.h"
 #include "engine/EngineStart.h"
 #include "gui_modules/Fonts.h"
 #include "gui_modules/MultiButton.h"
@@ -21,7 +17,6 @@
 #include "link/Link.h"
 #include "platform/InterfaceTable.h"
 #include "resources/ImageCatalogue.h"
-#include "setup/ConsoleFirmware.h"
 
 using gui_modules::paletteColour;
 
@@ -34,28 +29,7 @@ constexpr juce::uint32 selectedRowText = 0xff4cf0fa;
 constexpr juce::uint32 dirtyFirmware = 0xffe02040;
 constexpr juce::uint32 otherFirmware = 0xfff2dd00;
 constexpr const char* consoleMirrorModel = "kpl-full";
-constexpr const char* modelRequest = "ModelRequest";
 constexpr const char* pageVersion = "3.3.4";
-
-constexpr int inputSourcesWithGain = 399;
-constexpr int stripsWithNames = 48;
-constexpr int channelStrips = 40;
-constexpr int namedSends = 16;
-
-// The expansion card's group names by card type: input side, output side.
-constexpr const char* cardNames[][2] = {{"", ""},
-                                        {"ZLIVE PLAY", "ZLIVE REC"},
-                                        {"ZDANTE IN", "ZDANTE OUT"},
-                                        {"ZMADI IN", "ZMADI OUT"},
-                                        {"ZDWSG IN", "ZDWSG OUT"}};
-
-// The console-only status values requested when the editor's state is the master, in the order they are asked.
-constexpr const char* consoleStatusPaths[] = {
-    "/play.$pos",      "/play.$total",      "/play.$actlist",   "/play.$actidx", "/play.$format",
-    "/play.$channels", "/play.$resolution", "/play.$rate",      "/play.$song",   "/play.$actfile",
-    "/play.$actstate", "/rec.$time",        "/rec.$actstate",   "/rec.$actfile", "/$syscfg.$usbspd_act",
-    "/$stat.A.stat",   "/$stat.A.dev",      "/$stat.B.stat",    "/$stat.B.dev",  "/$stat.C.stat",
-    "/$stat.C.dev",    "/$stat.tx_stat",    "/$stat.tx_devices"};
 
 struct Panel
 {
@@ -65,35 +39,6 @@ constexpr Panel titleBars[] = {{0, 6, 380, 36},   {0, 288, 380, 36},   {388, 6, 
                                {840, 6, 260, 36}, {840, 134, 260, 36}, {840, 230, 260, 36}};
 constexpr Panel panels[] = {{0, 48, 380, 232},  {0, 330, 380, 62},   {388, 48, 444, 120}, {388, 216, 444, 176},
                             {840, 48, 260, 80}, {840, 176, 260, 48}, {840, 272, 260, 120}};
-
-ncl::Cnode* treeNode(const char* path)
-{
-    return audioEngine != nullptr ? audioEngine->resolvePath(path) : nullptr;
-}
-
-ncl::Cpar* treePar(const char* path)
-{
-    auto* node = treeNode(path);
-    return node != nullptr ? node->asPar() : nullptr;
-}
-
-void clearReadOnly(ncl::Cnode* base, const char* path)
-{
-    if (auto* node = base != nullptr ? base->resolvePath(path) : nullptr)
-        node->setReadOnly(false);
-}
-
-void setText(ncl::Cpar* par, const juce::String& value)
-{
-    if (par != nullptr)
-        par->setFromText(value.toRawUTF8(), -1, false, 0);
-}
-
-void setOn(ncl::Cpar* par, bool on)
-{
-    if (par != nullptr)
-        par->setIndex(on ? 1 : 0, false, 0);
-}
 
 std::unique_ptr<gui_modules::TextLabel> label(int w, int h, float points, juce::Colour colour, const char* caption,
                                               juce::Justification justification)
@@ -130,8 +75,8 @@ private:
 } // namespace
 
 ConnectPage::ConnectPage(ProbeSender sender)
-    : sendProbe(std::move(sender)), local(CcontrolEngine::getLocal()), network(local->localState->setup->network),
-      prefs(local->localPrefs), cellFont(gui_modules::arialFont(16.0f))
+    : sendProbe(std::move(sender)), network(CcontrolEngine::getLocal()->localState->setup->network),
+      prefs(CcontrolEngine::getLocal()->localPrefs), cellFont(gui_modules::arialFont(16.0f))
 {
     fixedIp.defineString("fixedIP", nullptr, 0, 16);
     if (!sendProbe)
@@ -139,19 +84,17 @@ ConnectPage::ConnectPage(ProbeSender sender)
     buildWidgets();
     showingWatcher = std::make_unique<ShowingWatcher>(*this, [this] { showingChanged(); });
 
+    // The status, the card type and the model texts are the sequence's to hear.
     auto* sysconfig = getSystemConfig();
-    ncl::Cnode* watched[] = {network->status,
-                             network->sync,
-                             sysconfig != nullptr ? &sysconfig->consolename : nullptr,
-                             treeNode("/cards.$type"),
-                             network->connect,
-                             sysconfig != nullptr ? &sysconfig->optMod : nullptr,
-                             sysconfig != nullptr ? &sysconfig->cnsmdl : nullptr,
-                             prefs->consoleModel};
-    for (int tag = 0; tag < (int) listeners.size(); ++tag)
-        listeners[(size_t) tag] = std::make_unique<ncl::Clistener>(this, watched[tag], tag);
+    const std::pair<ncl::Cnode*, Tag> watched[] = {
+        {network->sync, syncTag},
+        {sysconfig != nullptr ? &sysconfig->consolename : nullptr, consoleNameTag},
+        {network->connect, connectTag},
+        {sysconfig != nullptr ? &sysconfig->optMod : nullptr, moduleTag}};
+    static_assert(std::size(watched) == std::tuple_size<decltype(listeners)>::value);
+    for (size_t i = 0; i < listeners.size(); ++i)
+        listeners[i] = std::make_unique<ncl::Clistener>(this, watched[i].first, watched[i].second);
 
-    listenCallback(cardTypeTag, nullptr);
     listenCallback(connectTag, nullptr);
     rescan();
 }
@@ -329,83 +272,22 @@ void ConnectPage::addDevice(const char* ipText, const char* nameText, const char
         deviceList.addChildElement(device);
     deviceCount = deviceList.getNumChildElements();
 
-    if (network->status->getIndex() == 0)
-        network->status->setInt(1, false, 0);
-
-    // A question on screen holds every automatic connection back: its answer decides what happens next.
-    const bool mayConnect = existing == nullptr && !isOnline() && network->status->getIndex() <= 1 &&
-                            !ncl::isOn(network->connect) && openQuestions == 0;
-    const auto lastIp = juce::String::fromUTF8(ncl::textOf(prefs->ipAddress));
-    const auto lastName = juce::String::fromUTF8(ncl::textOf(prefs->mixerName));
-    // Empty remembered texts (nothing remembered, or an offer refused) match no console.
-    const bool known = (lastIp.isNotEmpty() && lastIp == ip) || (lastName.isNotEmpty() && lastName == name);
-    if (mayConnect && known)
-    {
-        if (ncl::isOn(local->localState->tryReconnect) || ncl::isOn(prefs->autoConnect))
-        {
-            // Closes a lost-connection notice still on screen before the connection asks its own question.
-            popups::dismissAllMessageBoxes();
-            disconnectIfConnected();
-            selectRow(number - 1);
-            connectSelected();
-        }
-        else if (!offerOpen)
-            offerConnection(ip, name, model, number - 1);
-    }
+    sequence.consoleAnswered({ip, name, model, firmware}, number - 1, existing == nullptr);
     refreshTable();
-}
-
-void ConnectPage::offerConnection(const juce::String& ip, const juce::String& name, const juce::String& model, int row)
-{
-    offerOpen = true;
-    popups::MessageBox box{popups::MessageBoxIcon::question,
-                           "Connect to " + model,
-                           "NAME: " + name + ", IP: " + ip,
-                           {"Connect", "Cancel"}};
-    ask(box,
-        [this, row](int button)
-        {
-            offerOpen = false;
-            if (button == 0)
-            {
-                disconnectIfConnected();
-                selectRow(row);
-                connectSelected();
-                return;
-            }
-            setText(prefs->ipAddress, {});
-            setText(prefs->mixerName, {});
-        });
-}
-
-void ConnectPage::ask(const popups::MessageBox& box, std::function<void(int)> answer)
-{
-    ++openQuestions;
-    popups::showMessageBox(box,
-                           [this, answer = std::move(answer)](int button)
-                           {
-                               --openQuestions;
-                               answer(button);
-                           });
 }
 
 void ConnectPage::rescan()
 {
-    network->status->setInt(0, false, 0);
+    sequence.markNoConsole();
     resized();
-    if (isOnline())
-    {
-        disconnect();
-        setConnectToggle(false);
-        refreshTable();
-    }
+    disconnectIfConnected();
     selectedRow = -1;
     showSelection(false);
     deviceList.deleteAllChildElements();
     deviceCount = 0;
     refreshTable();
     connectButton->setEnabled(false);
-    network->status->setInt(0, false, 0);
+    sequence.markNoConsole();
     sendDiscovery();
 }
 
@@ -416,20 +298,18 @@ void ConnectPage::selectRow(int row)
     if (device == nullptr)
         return;
     table->selectRow(row);
-    selectedModel = device->getStringAttribute("MODEL");
-    selectedName = device->getStringAttribute("NAME");
-    selectedIp = device->getStringAttribute("IP");
-    selectedFirmware = device->getStringAttribute("FW");
-    linkSetBroadcastAddress(selectedIp.toRawUTF8());
+    sequence.setSelectedConsole({device->getStringAttribute("IP"), device->getStringAttribute("NAME"),
+                                 device->getStringAttribute("MODEL"), device->getStringAttribute("FW")});
+    const auto& console = sequence.getSelectedConsole();
     connectButton->setEnabled(true);
 
-    const auto kind = setup::firmwareKind(selectedFirmware);
+    const auto kind = setup::firmwareKind(console.firmware);
     const auto colour = kind == setup::FirmwareKind::dirty     ? juce::Colour(dirtyFirmware)
                         : kind == setup::FirmwareKind::release ? paletteColour(gui_modules::grey6)
                                                                : juce::Colour(otherFirmware);
-    nameValue->setText(selectedName, juce::dontSendNotification);
-    ipValue->setText(selectedIp, juce::dontSendNotification);
-    firmwareValue->setText(setup::shownFirmware(selectedFirmware), juce::dontSendNotification);
+    nameValue->setText(console.name, juce::dontSendNotification);
+    ipValue->setText(console.ip, juce::dontSendNotification);
+    firmwareValue->setText(setup::shownFirmware(console.firmware), juce::dontSendNotification);
     firmwareValue->setColour(juce::Label::textColourId, colour);
     showSelection(true);
     repaint();
@@ -499,22 +379,16 @@ void ConnectPage::cellClicked(int row, int, const juce::MouseEvent&)
         selectRow(row);
     else
     {
-        popups::MessageBox box{popups::MessageBoxIcon::question,
-                               "Select new device",
-                               "Disconnect active device?",
-                               {"Disconnect", "Cancel"}};
-        ask(box,
-            [this, row](int button)
+        sequence.confirmSwitchConsole(
+            [this, row](bool disconnectFirst)
             {
-                if (button != 0)
+                if (!disconnectFirst)
                 {
                     if (selectedRow != -1)
                         table->selectRow(selectedRow);
                     return;
                 }
                 disconnect();
-                setConnectToggle(false);
-                refreshTable();
                 selectRow(row);
                 network->status->notifyChange();
             });
@@ -525,12 +399,7 @@ void ConnectPage::cellClicked(int row, int, const juce::MouseEvent&)
 
 void ConnectPage::cellDoubleClicked(int row, int, const juce::MouseEvent&)
 {
-    if (isOnline())
-    {
-        disconnect();
-        setConnectToggle(false);
-        refreshTable();
-    }
+    disconnectIfConnected();
     selectRow(row);
     connectSelected();
     network->status->notifyChange();
@@ -560,26 +429,14 @@ void ConnectPage::buttonClicked(juce::Button* button)
         sendProbe(getAddressBox().getText());
     else if (button == connectButton.get())
     {
-        if (isOnline())
-        {
-            disconnect();
-            setConnectToggle(false);
-            refreshTable();
-        }
-        else
+        if (!sequence.disconnectIfConnected())
         {
             selectRow(selectedRow);
             connectSelected();
         }
     }
     else if (button == syncButton.get())
-    {
-        if (network->status->getIndex() == 2)
-        {
-            syncByDirection();
-            setOn(network->sync, true);
-        }
-    }
+        sequence.synchronize();
     else if (button == modelButton.get())
     {
         auto list = std::make_unique<gui_modules::ZarnListBox>(196, 40, 0, prefs->consoleModel, 0,
@@ -600,11 +457,11 @@ void ConnectPage::textEditorFocusLost(juce::TextEditor& editor)
     editor.moveCaretToTop(false);
 }
 
-// ---- connecting -----------------------------------------------------------------------------------------------
+// ---- the connection, as the sequence runs it and the page shows it -------------------------------------------
 
 bool ConnectPage::isOnline() const
 {
-    return local->isConnected();
+    return sequence.isOnline();
 }
 
 void ConnectPage::setConnectToggle(bool on)
@@ -612,280 +469,68 @@ void ConnectPage::setConnectToggle(bool on)
     connectButton->setToggleState(on, juce::dontSendNotification);
 }
 
-void ConnectPage::pause()
-{
-    juce::Thread::sleep(pauseMs);
-}
-
 void ConnectPage::connectSelected()
 {
-    if (isOnline())
-        return;
-    if (network->status->getIndex() == 1)
-    {
-        setText(network->console, selectedModel);
-        setText(network->version, selectedFirmware);
-        setText(network->ipAddress, selectedIp);
-        setOn(network->connect, true);
-        if (setup::isFirmwareAccepted(selectedFirmware))
-            connect();
-        else
-        {
-            disconnect();
-            popups::showMessageBox({popups::MessageBoxIcon::warning,
-                                    "Incompatible Mixer Firmware!",
-                                    "Please update to the latest version",
-                                    {"Ok"}});
-        }
-    }
-    else
-        disconnect();
-    setOn(local->localState->tryReconnect, false);
+    sequence.connectSelected();
 }
 
 void ConnectPage::connect()
 {
-    local->setConnected(true);
-    clearReadOnlyMarks();
-    const int model = selectedModel == "zarn-compact" ? modelCompact
-                      : selectedModel == "zarn-rack"  ? modelRack
-                                                      : modelFull;
-    prefs->consoleModel->setIndex(model, false, 0);
-    setText(prefs->ipAddress, selectedIp);
-    setText(prefs->mixerName, selectedName);
-
-    // Status 2 only once the console took the connection: a refused one is reported and nothing is sent.
-    if (!linkConnect(selectedIp))
-    {
-        disconnect();
-        popups::showMessageBox({popups::MessageBoxIcon::warning,
-                                "Connection failed!",
-                                "The console at " + selectedIp + " did not accept the connection.",
-                                {"Ok"}});
-        return;
-    }
-    network->status->setInt(2, false, 0);
-    linkSendUdpPort();
-    pause();
-    linkStartMeters();
-    pause();
-
-    if (ncl::isOn(prefs->autoSync))
-    {
-        setOn(network->sync, true);
-        syncByDirection();
-        afterSynchronisation();
-        return;
-    }
-    askSynchronisation();
-}
-
-void ConnectPage::askSynchronisation()
-{
-    popups::MessageBox box{popups::MessageBoxIcon::question,
-                           "Synchronize (recommended)",
-                           "Do you want to transfer current settings?",
-                           {"Mixer -> PC", "PC -> Mixer", "Cancel"}};
-    ask(box,
-        [this](int button)
-        {
-            // The link may have gone while the question was open; then there is nothing left to synchronise.
-            if (!isOnline())
-                return;
-            if (button == 0)
-            {
-                prefs->syncDirection->setIndex(0, false, 0);
-                setOn(network->sync, true);
-                linkRequestState();
-                afterSynchronisation();
-                return;
-            }
-            if (button != 1)
-            {
-                afterSynchronisation();
-                return;
-            }
-            popups::MessageBox confirm{popups::MessageBoxIcon::question,
-                                       "Synchronize from PC",
-                                       "Mixer parameters will be set to current Edit settings!",
-                                       {"Continue", "Cancel"}};
-            ask(confirm,
-                [this](int choice)
-                {
-                    if (!isOnline())
-                        return;
-                    if (choice == 0)
-                    {
-                        prefs->syncDirection->setIndex(1, false, 0);
-                        setOn(network->sync, true);
-                        syncByDirection();
-                    }
-                    afterSynchronisation();
-                });
-        });
-}
-
-void ConnectPage::syncByDirection()
-{
-    if (prefs->syncDirection->getIndex() == 1)
-        linkPushState();
-    else
-        linkRequestState();
-}
-
-void ConnectPage::afterSynchronisation()
-{
-    pause();
-    if (prefs->syncDirection->getIndex() == 1)
-        requestConsoleStatus();
-
-    for (ncl::Cnode* view : {(ncl::Cnode*) local->selectedStrip, (ncl::Cnode*) local->viewValueB,
-                             (ncl::Cnode*) prefs->mainCompact, (ncl::Cnode*) local->viewFlag})
-        if (view != nullptr)
-            view->notifyChange();
-    setConnectToggle(true);
-    syncButton->setEnabled(true);
-    updateCardNames();
-
-    auto* sysconfig = getSystemConfig();
-    linkRequestNodeValues(treeNode("/cards.$type"));
-    linkRequestNodeValues(sysconfig != nullptr ? &sysconfig->optMod : nullptr);
-    linkDescribeNode(treeNode("/play.$songs"));
-    linkDescribeNode(treeNode("/$ctl.lib.$scenes"));
-    if (sysconfig != nullptr)
-        sysconfig->cnsmdl.setFromText(modelRequest, -1, false, 0);
-    modelButton->setEnabled(false);
-}
-
-void ConnectPage::requestConsoleStatus()
-{
-    if (auto* rta = treeNode("/cfg.rta"))
-    {
-        auto index = [rta](const char* key)
-        {
-            auto* par = rta->findChild(key);
-            return par != nullptr && par->asPar() != nullptr ? par->asPar()->getIndex() : 0;
-        };
-        auto set = [rta](const char* key, int value)
-        {
-            if (auto* par = rta->findChild(key); par != nullptr && par->asPar() != nullptr)
-                par->asPar()->setIndex(value, true, 0);
-        };
-        set("$src", index("rtasrc") - 1);
-        set("$tap", index("rtatap"));
-        set("$dec", index("rtadecay"));
-    }
-    for (const char* path : consoleStatusPaths)
-        if (auto* node = treeNode(path))
-            linkRequestNodeValues(node);
-}
-
-void ConnectPage::clearReadOnlyMarks()
-{
-    if (audioEngine == nullptr)
-        return;
-    for (int w = 1; w <= inputSourcesWithGain; ++w)
-        if (auto* source = audioEngine->io != nullptr ? audioEngine->io->source(w) : nullptr)
-        {
-            clearReadOnly(source, "g");
-            clearReadOnly(source, "vph");
-        }
-    for (int s = 0; s < stripsWithNames; ++s)
-    {
-        auto* strip = audioEngine->strips[s];
-        for (const char* key : {"col", "name", "icon", "pan", "wid"})
-            clearReadOnly(strip, key);
-        if (s < channelStrips)
-            clearReadOnly(strip, "postins.ins");
-        for (int send = 1; send <= namedSends; ++send)
-        {
-            const auto base = "send." + juce::String(send) + ".";
-            clearReadOnly(strip, (base + "pan").toRawUTF8());
-            clearReadOnly(strip, (base + "mode").toRawUTF8());
-        }
-    }
+    sequence.connect();
 }
 
 void ConnectPage::disconnect()
 {
-    local->setConnected(false);
-    network->status->setInt(deviceCount > 0 ? 1 : 0, false, 0);
-    setOn(network->connect, false);
-    setOn(network->sync, false);
-    linkDisconnect();
-    setConnectToggle(false);
-    syncButton->setEnabled(false);
-    updateCardNames();
-    if (auto* cardType = treeNode("/cards.$type"))
-        cardType->notifyChange();
-    if (auto* sysconfig = getSystemConfig())
-        sysconfig->optMod.setIndex(0, false, 0);
-    modelButton->setEnabled(true);
+    sequence.disconnect();
 }
 
 void ConnectPage::disconnectIfConnected()
 {
-    if (!isOnline())
-        return;
-    disconnect();
+    sequence.disconnectIfConnected();
+}
+
+void ConnectPage::connectionOpened()
+{
+    setConnectToggle(true);
+    syncButton->setEnabled(true);
+    // The console model cannot be chosen by hand while a console reports its own.
+    modelButton->setEnabled(false);
+}
+
+void ConnectPage::connectionClosed()
+{
     setConnectToggle(false);
+    syncButton->setEnabled(false);
+    modelButton->setEnabled(true);
     refreshTable();
 }
 
-// ---- following the state --------------------------------------------------------------------------------------
-
-void ConnectPage::updateCardNames()
+void ConnectPage::statusChanged(console::NetworkStatus status)
 {
-    auto* type = treePar("/cards.$type");
-    if (!isOnline() || type == nullptr)
+    using console::NetworkStatus;
+    if (status != NetworkStatus::noConsole)
     {
-        setExpansionCardNames("EXP CARD", "EXP CARD", "EXP CARD");
-        return;
+        refreshTable();
+        connectButton->setEnabled(selectedRow >= 0);
     }
-    const int step = juce::jlimit(0, (int) std::size(cardNames) - 1, type->getIndex());
-    setExpansionCardNames(type->getText(true), cardNames[step][1], cardNames[step][0]);
-}
-
-void ConnectPage::applyConsoleModelText()
-{
-    auto* sysconfig = getSystemConfig();
-    if (sysconfig == nullptr)
-        return;
-    const auto model = juce::String::fromUTF8(ncl::textOf(&sysconfig->cnsmdl));
-    const auto* pref = prefs->consoleModel;
-    if (model == juce::String(pref->getItemText(modelCompact, false)))
-        prefs->consoleModel->setIndex(modelCompact, false, 0);
-    else if (model == juce::String(pref->getItemText(modelRack, false)))
-        prefs->consoleModel->setIndex(modelRack, false, 0);
     else
-        prefs->consoleModel->setIndex(modelFull, false, 0);
-}
-
-void ConnectPage::applyModel()
-{
-    auto* sysconfig = getSystemConfig();
-    if (!isOnline() && sysconfig != nullptr)
-        sysconfig->cnsmdl.setFromText(prefs->consoleModel->getText(true), -1, false, 0);
-    if (audioEngine == nullptr || audioEngine->io == nullptr)
-        return;
-    audioEngine->io->applyConsoleModel();
-    audioEngine->io->applyModelInputMap();
-    if (auto* source = audioEngine->io->source(177); source != nullptr && source->mode != nullptr)
-        source->mode->notifyChange();
+    {
+        rescan();
+        connectButton->setEnabled(false);
+    }
+    syncButton->setEnabled(status == NetworkStatus::connected);
+    rescanButton->setEnabled(console::toInt(status) < console::toInt(NetworkStatus::connected));
+    setConnectToggle(status == NetworkStatus::connected);
+    network->sync->notifyChange();
+    repaint();
 }
 
 void ConnectPage::listenCallback(int tag, ncl::Cnode*)
 {
     switch (tag)
     {
-        case statusTag:
-            handleStatus(network->status->getIndex());
-            break;
         case syncTag:
             syncButton->setToggleState(ncl::isOn(network->sync), juce::dontSendNotification);
-            break;
-        case cardTypeTag:
-            updateCardNames();
             break;
         case connectTag:
             connectButton->setText(ncl::isOn(network->connect) ? "DISCONNECT" : "CONNECT", 4);
@@ -895,67 +540,9 @@ void ConnectPage::listenCallback(int tag, ncl::Cnode*)
                 moduleType = sysconfig->optMod.getIndex();
             repaint(740, 334, 84, 36);
             break;
-        case consoleModelTextTag:
-            applyConsoleModelText();
-            break;
-        case modelTag:
-            applyModel();
-            break;
         default:
             break;
     }
-}
-
-void ConnectPage::handleStatus(int status)
-{
-    if (status != 0)
-    {
-        refreshTable();
-        connectButton->setEnabled(status >= 1 && selectedRow >= 0);
-    }
-    else
-    {
-        setText(network->version, "-");
-        setText(network->console, "-");
-        rescan();
-        connectButton->setEnabled(false);
-    }
-    syncButton->setEnabled(status == 2);
-    rescanButton->setEnabled(status < 2);
-    setConnectToggle(status == 2);
-    network->sync->notifyChange();
-    repaint();
-
-    if (status == 1 && isOnline())
-        handleLostLink();
-}
-
-void ConnectPage::handleLostLink()
-{
-    const bool warn = ncl::isOn(prefs->showDisconnect);
-    if (ncl::isOn(prefs->autoConnect))
-    {
-        setOn(local->localState->tryReconnect, true);
-        if (warn)
-            popups::showMessageBox(
-                {popups::MessageBoxIcon::warning, "    Lost connection!", "Auto reconnect is active.", {"OK"}});
-    }
-    else if (warn)
-    {
-        popups::MessageBox box{popups::MessageBoxIcon::question,
-                               "       Lost connection!",
-                               "         Try to reconnect?",
-                               {"Try reconnect", "Cancel"}};
-        ask(box,
-            [this](int button)
-            {
-                if (button == 0)
-                    setOn(local->localState->tryReconnect, true);
-                network->status->setInt(0, false, 0);
-            });
-        return;
-    }
-    network->status->setInt(0, false, 0);
 }
 
 // ---- layout and paint -----------------------------------------------------------------------------------------
@@ -1030,6 +617,7 @@ void ConnectPage::paint(juce::Graphics& g)
         g.setColour(paletteColour(gui_modules::grey4));
         g.fillRoundedRectangle(400.0f, 228.0f, 208.0f, 148.0f, 4.0f);
         const char* picture = nullptr;
+        const auto& selectedModel = sequence.getSelectedConsole().model;
         if (selectedModel == "zarn-fullsize")
         {
             auto* sysconfig = getSystemConfig();

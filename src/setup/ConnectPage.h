@@ -1,17 +1,17 @@
-// The CONNECT tab of the setup window: discovery, the list of consoles, connecting, synchronising, lost links.
+// The CONNECT tab of the setup window: discovery, the list of consoles, and the connection as the user sees it.
 #pragma once
 
+#include "engine/ConnectionSequence.h"
 #include "link/ZarnServer.h"
 #include "ncl/Clistener.h"
 #include "ncl/Cpar.h"
-#include "popups/MessageBoxes.h"
+#include "setup/ConnectionDialogs.h"
 
 #include <array>
 #include <functional>
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <memory>
 
-class CcontrolEngine;
 class Csetnetwork;
 class Clocalprefs;
 
@@ -29,13 +29,10 @@ class TxtButton;
     The one connection page, built at start-up with the setup window and kept until exit.
 
     Who calls whom, all on the message thread: the page probes for consoles every 2000 ms (its timer) and on SCAN;
-    the console link's datagram dispatcher hands every discovery reply to addDevice; the buttons, the table and
-    the automatic connection run the connection sequence, which blocks for its three 50 ms pauses; the link
-    watchdog's status 1 while online is a lost link. Questions are asynchronous message boxes: the sequence goes
-    on in their answers, and while a question is open no reply can start a connection.
-
-    The connection state lives in "_local" "setup" "network" ("status" 0 none listed, 1 listed, 2 connected) and
-    the editor-local control engine's online flag, so that other pages can follow it.
+    the console link's datagram dispatcher hands every discovery reply to addDevice, which lists it and passes it on
+    to the page's ConnectionSequence. The sequence connects, synchronises, disconnects and handles a lost link; it
+    asks through the page's ConnectionDialogs and tells the page (its View) what to show. The page's connect,
+    disconnect and synchronise operations forward to it.
 */
 class ConnectPage : public juce::Component,
                     public juce::TextEditor::Listener,
@@ -43,24 +40,20 @@ class ConnectPage : public juce::Component,
                     public juce::Button::Listener,
                     public ncl::ClistenCallbackHandler,
                     public juce::Timer,
-                    public nrp::DeviceListener
+                    public nrp::DeviceListener,
+                    private ConnectionSequence::View
 {
 public:
     static constexpr int probeIntervalMs = 2000;
-    static constexpr int pauseMs = 50;
     static constexpr const char* firstProbeAddress = "192.168.1.1";
     static constexpr const char* broadcastAddress = "255.255.255.255";
 
     enum Tag : int
     {
-        statusTag = 0,
         syncTag = 1,
         consoleNameTag = 2,
-        cardTypeTag = 3,
         connectTag = 4,
-        moduleTag = 5,
-        consoleModelTextTag = 6,
-        modelTag = 7
+        moduleTag = 5
     };
 
     enum Column : int
@@ -85,13 +78,14 @@ public:
     /** Empties the list (disconnecting first) and probes again. */
     void rescan();
     /** Selects a row, tells the link the console's address and shows the console's information. */
-    void selectRow(int row);
+    void selectRow(int row) override;
 
-    /** The firmware gate, then connect() or the refusal. */
+    /** The firmware gate, then connect() or the refusal (the sequence's). */
     void connectSelected();
-    /** The connection sequence with the selected console. */
+    /** The connection sequence with the selected console (the sequence's). */
     void connect();
     void disconnect();
+    /** Disconnects when a connection stands. */
     void disconnectIfConnected();
 
     // juce::TableListBoxModel
@@ -116,7 +110,7 @@ public:
     int getDeviceCount() const { return deviceCount; }
     const juce::XmlElement& getDeviceList() const { return deviceList; }
     int getSelectedRow() const { return selectedRow; }
-    const juce::String& getSelectedFirmware() const { return selectedFirmware; }
+    const juce::String& getSelectedFirmware() const { return sequence.getSelectedConsole().firmware; }
     juce::TableListBox& getTable() { return *table; }
     gui_modules::TxtButton& getConnectButton() { return *connectButton; }
     gui_modules::TxtButton& getSyncButton() { return *syncButton; }
@@ -127,7 +121,7 @@ public:
     bool hasAddressBox() const { return addressBox != nullptr; }
     gui_modules::MultiButton& getModelButton() { return *modelButton; }
     gui_modules::TextLabel& getFirmwareValue() { return *firmwareValue; }
-    bool isQuestionOpen() const { return openQuestions > 0; }
+    bool isQuestionOpen() const { return sequence.isQuestionOpen(); }
 
 private:
     void buildWidgets();
@@ -138,25 +132,15 @@ private:
     void showSelection(bool shown);
     void setConnectToggle(bool on);
     bool isOnline() const;
-    void finishConnection();
-    void afterSynchronisation();
-    void askSynchronisation();
-    void offerConnection(const juce::String& ip, const juce::String& name, const juce::String& model, int row);
-    void updateCardNames();
-    void applyConsoleModelText();
-    void applyModel();
-    void handleStatus(int status);
-    void handleLostLink();
     void fillHostAddresses();
-    void clearReadOnlyMarks();
-    void requestConsoleStatus();
-    void syncByDirection();
-    void pause();
-    /** Counts a question box while it is open; the answer runs after the count went down. */
-    void ask(const popups::MessageBox& box, std::function<void(int)> answer);
+
+    // ConnectionSequence::View
+    int listedConsoles() const override { return deviceCount; }
+    void statusChanged(console::NetworkStatus status) override;
+    void connectionOpened() override;
+    void connectionClosed() override;
 
     ProbeSender sendProbe;
-    CcontrolEngine* local;
     Csetnetwork* network;
     Clocalprefs* prefs;
 
@@ -164,11 +148,8 @@ private:
     int deviceCount = 0;
     int moduleType = 0;
     int selectedRow = -1;
-    juce::String selectedIp, selectedModel, selectedName, selectedFirmware;
     juce::Font cellFont;
     ncl::Cpar fixedIp{nullptr};
-    int openQuestions = 0;
-    bool offerOpen = false;
 
     std::unique_ptr<gui_modules::TextLabel> selectConsoleLabel, manualLabel, connectLabel, autoConnectLabel,
         autoSyncLabel, informationLabel, nameCaption, ipCaption, firmwareCaption, nameValue, ipValue, firmwareValue,
@@ -181,8 +162,12 @@ private:
     std::unique_ptr<gui_modules::MultiSwitch> directionSwitch;
     std::unique_ptr<gui_modules::MultiButton> modelButton;
 
-    std::array<std::unique_ptr<ncl::Clistener>, 8> listeners;
+    std::array<std::unique_ptr<ncl::Clistener>, 4> listeners;
     std::unique_ptr<juce::ComponentMovementWatcher> showingWatcher;
+
+    // Last, so that they go first: the sequence hears the state and calls back into the widgets above.
+    ConnectionDialogs dialogs;
+    ConnectionSequence sequence{dialogs, *this};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(ConnectPage)
 };

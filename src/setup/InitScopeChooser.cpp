@@ -25,7 +25,8 @@ std::unique_ptr<gui_modules::TxtButton> key(const char* caption)
 void fill(ncl::Cpar* item, bool on)
 {
     if (item != nullptr)
-        item->setFromText(on ? std::string((size_t) item->getSteps(), '+').c_str() : "", -1, false, 0);
+        item->setFromText(on ? std::string((size_t) item->getSteps(), '+').c_str() : "", -1, ncl::noForce,
+                          ncl::editorSource);
 }
 } // namespace
 

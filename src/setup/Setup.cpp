@@ -163,7 +163,7 @@ void Setup::buttonClicked(juce::Button* button)
 {
     if (button == initButton.get())
     {
-        initScope->execText("@", -1, 0, nullptr, false);
+        initScope->execText("@", -1, ncl::editorSource, nullptr, false);
         auto chooser = std::make_unique<InitScopeChooser>(initTrigger.get());
         chooser->setActionButton("INIT", resources::getImage("consoleX24Y24_png"), this, initConsoleCode, 0);
         chooser->setCancelButton(nullptr, 0);

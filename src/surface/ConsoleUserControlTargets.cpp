@@ -22,6 +22,7 @@
 #include "ce/user/CuserControlElement.h"
 #include "ce/user/CuserControls.h"
 #include "ce/user/DawFunctions.h"
+#include "console/ConsoleLayout.h"
 #include "models/fx/Cfx.h"
 #include "models/fx/Cfxunit.h"
 #include "surface/ConsoleAudioEngine.h"
@@ -32,13 +33,8 @@ using namespace ce;
 
 namespace
 {
-constexpr int firstMainStrip = 64;
-constexpr int firstMatrixStrip = 68;
-constexpr int busSendCount = 16;
-constexpr int firstMatrixDestination = 20;
-constexpr int busSideCount = 28;
-constexpr int matrixSlotOffset = 4;
-constexpr int fxMixItem = 40;
+/** The item after an effects unit's parameters is its mix. */
+constexpr int fxMixItem = console::fxParameterCount;
 constexpr int firstDawTurnEntry = 24;
 constexpr int dawTurnEntries = 24;
 constexpr int firstDelaySwitchItem = 8;
@@ -62,23 +58,22 @@ ae::Cchannel* stripOf(const Trees& trees, int s)
 /** The level of strip t's send to destination e (buses 0..15, mains 16..19, matrices 20..27), or null. */
 ncl::Cpar* sendLevel(const Trees& trees, int t, int e)
 {
-    if (trees.audio == nullptr || t < 0 || t >= firstMatrixStrip || e < 0 || e >= busSideCount)
+    namespace destinations = console::destinations;
+    if (trees.audio == nullptr || t < 0 || t >= console::strips::matrices.first || e < 0 || e >= destinations::count)
         return nullptr;
     const auto* strip = trees.audio->strips[t];
     if (strip == nullptr)
         return nullptr;
-    if (e >= firstMatrixDestination)
-    {
-        const auto* send = strip->send[e - matrixSlotOffset];
-        return send != nullptr ? send->level : nullptr;
-    }
     // The mains send only to the matrices.
-    if (t >= firstMainStrip)
+    if (t >= console::strips::mains.first && !destinations::matrices.contains(e))
         return nullptr;
-    if (e < busSendCount)
-        return strip->send[e] != nullptr ? strip->send[e]->level : nullptr;
-    const auto* main = strip->mainSend[e - busSendCount];
-    return main != nullptr ? main->level : nullptr;
+    if (destinations::mains.contains(e))
+    {
+        const auto* main = strip->mainSend[destinations::mains.offsetOf(e)];
+        return main != nullptr ? main->level : nullptr;
+    }
+    const auto* send = strip->send[console::sends::slotOf(e)];
+    return send != nullptr ? send->level : nullptr;
 }
 
 ncl::Cpar* fxTarget(const Trees& trees, int unit, int parameter)
@@ -390,7 +385,9 @@ const char* ConsoleUserControlTargets::getStripLabel(int strip) const
 const char* ConsoleUserControlTargets::getBusSideLabel(int busSide) const
 {
     const auto* engine = getConsoleAudioEngine();
-    return labelOf(engine != nullptr && busSide >= 0 && busSide < busSideCount ? engine->busSide[busSide] : nullptr);
+    return labelOf(engine != nullptr && busSide >= 0 && busSide < console::destinations::count
+                       ? engine->busSide[busSide]
+                       : nullptr);
 }
 
 const char* ConsoleUserControlTargets::getGroupName(int group) const

@@ -128,8 +128,8 @@ TEST_F(CglobalsTest, DcaMuteGroupSwitchRechecksTaggedSourcesOnly)
 
     // Stale derived values that only a re-check puts right.
     engine->muteGroups[0]->members[ae::Cgroup::sourceBase + 1] = 0;
-    tagged.effectiveMute->setInt(0, true, 0);
-    untagged.effectiveMute->setInt(1, true, 0);
+    tagged.effectiveMute->setInt(0, ncl::force, ncl::editorSource);
+    untagged.effectiveMute->setInt(1, ncl::force, ncl::editorSource);
     run("/cfg.dcamgrp=1");
     EXPECT_EQ(engine->muteGroups[0]->members[ae::Cgroup::sourceBase + 1], 1);
     EXPECT_EQ(tagged.effectiveMute->getIndex(), 2);

@@ -156,7 +156,7 @@ TEST_F(CioTest, ShutdownRoutesEveryOutputOffAndSendsOnlyChangedWords)
     route();
     EXPECT_TRUE(driver.routes.empty()) << "nothing changed, nothing is sent";
 
-    engine->shutdownState->setInt(1, true, 0);
+    engine->shutdownState->setInt(1, ncl::force, ncl::editorSource);
     route();
     for (auto* o : io().outputs)
         EXPECT_EQ(io().routeWords[o->outputSignal], (uint32_t) ae::Cio::offSignal()) << o->outputSignal;
@@ -171,7 +171,7 @@ TEST_F(CioTest, ShutdownRoutesEveryOutputOffAndSendsOnlyChangedWords)
         route();
         EXPECT_EQ(driver.routes.size(), (size_t) ae::ioOutputCount);
         EXPECT_EQ(io().routeWords[480], 15u);
-        engine->shutdownState->setInt(0, true, 0);
+        engine->shutdownState->setInt(0, ncl::force, ncl::editorSource);
     }
 }
 
@@ -190,10 +190,10 @@ TEST_F(CioTest, ShutdownStateTwoSendsEveryPreampWordAsZero)
         (int) std::count_if(std::begin(io().preampSent), std::end(io().preampSent), [](uint32_t w) { return w != 0; });
     EXPECT_EQ(io().preampSent[33 + 15], 0x10000u) << "AES50 A 1 is a remote preamplifier";
     driver.clear();
-    engine->shutdownState->setInt(2, true, 0);
+    engine->shutdownState->setInt(2, ncl::force, ncl::editorSource);
     io().queueUpdate(ae::Cio::codePreampPush);
     engine->waitIdle();
-    engine->shutdownState->setInt(0, true, 0);
+    engine->shutdownState->setInt(0, ncl::force, ncl::editorSource);
     EXPECT_EQ((int) driver.headamps.size(), nonZero);
     for (const auto& h : driver.headamps)
         EXPECT_TRUE(h.gainStep == 0 && !h.phantom && h.type == 0) << h.signal;
@@ -228,7 +228,7 @@ TEST_F(CioTest, ChannelInputWordsFollowTheStereoPairAndItsPolarities)
 TEST_F(CioTest, EffectsUnitLinksFollowTheirSelection)
 {
     auto& unit = engine->fx->unit(3);
-    unit.extSource().setInt(210, true);
+    unit.extSource().setInt(210, ncl::force);
     route();
     EXPECT_EQ(io().fxLinks[3].source.load(), &source(210));
     EXPECT_EQ(io().routeWords[ae::effectsInputSlot(3)], 225u);

@@ -57,7 +57,7 @@ TEST_F(CsourceTest, HeadampTypeChangeRerangesAndKeepsTheGain)
     EXPECT_FLOAT_EQ(s.gain->getValue(), 21.0f) << "the nearest step of the new range";
 
     // A type written into "$ha" re-ranges through the update hook.
-    s.headampType->setInt(4, true);
+    s.headampType->setInt(4, ncl::force);
     engine->waitIdle();
     expectGainRange(*s.gain, {-3.0f, 42.0f, 3.0f}, "type 4");
     EXPECT_FLOAT_EQ(s.gain->getValue(), 21.0f);
@@ -140,7 +140,7 @@ TEST_F(CsourceTest, EffectiveMuteFromOwnMuteAndMuteGroups)
 TEST_F(CsourceTest, RemoteOffClearsTheActiveMark)
 {
     auto& s = source(34);
-    s.remoteActive->setIndex(1, true);
+    s.remoteActive->setIndex(1, ncl::force);
     s.remote->setIndex(2);
     engine->waitIdle();
     EXPECT_TRUE(s.remoteActive->isOn());

@@ -35,7 +35,8 @@ protected:
         if (auto* par = node.asPar())
         {
             if (par->getKind() == ncl::kindString)
-                par->setFromText(std::string((size_t) par->getSteps(), '+').c_str(), -1, false, 0);
+                par->setFromText(std::string((size_t) par->getSteps(), '+').c_str(), -1, ncl::noForce,
+                                 ncl::editorSource);
             return;
         }
         auto* child = node.getFirstChild();
@@ -57,22 +58,22 @@ TEST_F(FactoryDefaultsTest, AScopeCoveringEverythingIsACompleteInitialisation)
     markAll(scope);
     EXPECT_TRUE(scope.coversAll());
     // "ZEDIT" is not looked at; any other string short of '+' is.
-    scope.editLayers->setFromText("", -1, false, 0);
+    scope.editLayers->setFromText("", -1, ncl::noForce, ncl::editorSource);
     EXPECT_TRUE(scope.coversAll());
-    scope.busSends->setFromText("+", -1, false, 0);
+    scope.busSends->setFromText("+", -1, ncl::noForce, ncl::editorSource);
     EXPECT_FALSE(scope.coversAll());
 
     auto* name = audioEngine->strips[3]->name;
     auto* local = CcontrolEngine::getLocal();
-    name->setFromText("VOX", -1, false, 0);
-    local->library->activeScene->setFromText("SONG", -1, true, 0);
+    name->setFromText("VOX", -1, ncl::noForce, ncl::editorSource);
+    local->library->activeScene->setFromText("SONG", -1, ncl::force, ncl::editorSource);
     // A narrower scope loads only what it marks: strip 3's name is in it, the active scene name is not.
     applyFactoryDefaults(&scope);
     audioEngine->waitIdle();
     EXPECT_STREQ(name->getText(false), "");
     EXPECT_STREQ(local->library->activeScene->getText(false), "SONG");
 
-    name->setFromText("VOX", -1, false, 0);
+    name->setFromText("VOX", -1, ncl::noForce, ncl::editorSource);
     markAll(scope);
     applyFactoryDefaults(&scope);
     audioEngine->waitIdle();
@@ -85,8 +86,8 @@ TEST_F(FactoryDefaultsTest, OneFaderLayerIsRestoredFromTheDocument)
     auto* mirror = CcontrolEngine::getMirror();
     auto* layer = mirror->getArea(0)->getLayer(0);
     auto* fader = layer->getFader(0);
-    layer->name->setFromText("EDITED", -1, false, 0);
-    fader->type->setIndex(1, false, 0);
+    layer->name->setFromText("EDITED", -1, ncl::noForce, ncl::editorSource);
+    fader->type->setIndex(1, ncl::noForce, ncl::editorSource);
 
     // Outside the areas or the area's layers nothing happens.
     applyDefaultLayerStrip(8, 0);

@@ -220,7 +220,7 @@ TEST(SdRecorder, SessionsStepAndWrap)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(std::string(c.next ? "next" : "prev") + " from " + std::to_string(c.position));
-        stat.sessionlist.setIndex(c.position, true);
+        stat.sessionlist.setIndex(c.position, ncl::force);
         stat.sessions.setInt(c.sessions);
         stat.sessionpos.setInt(c.position);
         stat.state.setIndex(c.state);

@@ -1,6 +1,7 @@
 // Tests of the control configuration, lights, globals and GPIO nodes, and of their update hooks in the mirror.
 #include "ControlEngineTestSupport.h"
 #include "ce/CcontrolEngine.h"
+#include "console/ConsoleLayout.h"
 #include "support/TestEnvironment.h"
 
 #include <atomic>
@@ -90,7 +91,7 @@ TEST(Cconfig, MuteOverrideRechecksEveryStripInTheMirrorOnly)
 {
     zarn::test::FakeConsoleState console;
     std::vector<std::unique_ptr<FakeStrip>> strips;
-    for (int i = 0; i < 76; ++i)
+    for (int i = 0; i < console::strips::count; ++i)
     {
         strips.push_back(std::make_unique<FakeStrip>());
         console.stripTags.push_back(&strips.back()->tags);

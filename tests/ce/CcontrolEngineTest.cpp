@@ -189,7 +189,7 @@ TEST(CcontrolEngine, ClearAndResetEditLayers)
     EXPECT_EQ(fader->index->getIndex(), 6);
 
     auto* user = local.getArea(ce::editArea)->getLayer(9);
-    user->getFader(95)->assign(ce::faderMidi, 9, 3, false);
+    user->getFader(95)->assign(ce::faderMidi, 9, 3, ncl::noForce);
     local.resetEditLayer(9);
     EXPECT_EQ(user->getFader(95)->destination->getIndex(), 0);
     EXPECT_EQ(user->getFader(95)->type->getIndex(), ce::faderOff);

@@ -172,7 +172,7 @@ TEST(Cfader, MidiTypeTurnsTheVariableIntoAControllerValue)
     EXPECT_FALSE(fader.value->isVisible());
     EXPECT_STREQ(fader.value->getName(), "n/a");
 
-    fader.assign(ce::faderMidi, 7, 2, false);
+    fader.assign(ce::faderMidi, 7, 2, ncl::noForce);
     EXPECT_TRUE(fader.value->isVisible());
     EXPECT_STREQ(fader.value->getName(), "val");
     EXPECT_STREQ(fader.value->getLabel(), "CC VALUE");
@@ -194,7 +194,7 @@ TEST(Cfader, MirrorSendsMovedControllerValues)
     FakeMidiPort port;
     zarn::test::MirrorFixture fixture;
     auto& fader = *fixture.mirror->getArea(1)->getLayer(0)->getFader(3);
-    fader.assign(ce::faderMidi, 7, 2, false);
+    fader.assign(ce::faderMidi, 7, 2, ncl::noForce);
     fixture.root.waitIdle();
     fader.value->setIndex(70);
     fixture.root.waitIdle();

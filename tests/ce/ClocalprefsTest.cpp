@@ -82,8 +82,8 @@ TEST(Clocal, UpdateLayerStripCount)
     };
     const Case cases[] = {
         {"factory layer of 40 channels", 3, [] {}, 40},
-        {"only the last fader", 10, [edit] { edit->getLayer(10)->getFader(95)->assign(ce::faderBus, 3, -1, false); },
-         96},
+        {"only the last fader", 10,
+         [edit] { edit->getLayer(10)->getFader(95)->assign(ce::faderBus, 3, -1, ncl::noForce); }, 96},
         {"all off", 9, [] {}, 0},
         {"a channel fader without index", 0,
          [&fixture]

@@ -1,6 +1,8 @@
 // The numbering of "mfdr": each strip kind and the DCAs both ways, and the entries that name no strip.
 #include "ce/MainFader.h"
 
+#include "console/ConsoleLayout.h"
+
 #include <gtest/gtest.h>
 
 TEST(MainFader, EveryStripAndDcaMapsBothWays)
@@ -19,7 +21,7 @@ TEST(MainFader, EveryStripAndDcaMapsBothWays)
         EXPECT_FALSE(target.dca) << c.entry;
         EXPECT_EQ(target.index, c.strip) << c.entry;
     }
-    for (int dca = 0; dca < 16; ++dca)
+    for (int dca = 0; dca < console::dcaCount; ++dca)
     {
         EXPECT_EQ(ce::mainFaderOfDca(dca), 13 + dca);
         const auto target = ce::mainFaderTarget(13 + dca);

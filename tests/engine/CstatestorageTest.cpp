@@ -71,7 +71,7 @@ TEST(StateSnapshot, LayoutPaddingAndChecksumAgreeWithZlib)
 {
     SmallTrees state;
     state.gain.setInt(5);
-    state.active.setFromText("SHOW1", -1, true);
+    state.active.setFromText("SHOW1", -1, ncl::force);
     std::vector<uint8_t> buffer(ce::snapshot::bufferSize, 0xee);
     ASSERT_TRUE(ce::buildStateSnapshot(state.trees(), buffer.data(), 7));
 
@@ -207,7 +207,7 @@ TEST_F(StorageFixture, FirstWriteGoesToSlotZeroInWholeBlocksAndUnchangedStateWri
 TEST_F(StorageFixture, LoadRestoresTheNewestAndTheNextWriteNumbersAboveIt)
 {
     state.gain.setInt(11);
-    state.active.setFromText("MYSHOW", -1, true);
+    state.active.setFromText("MYSHOW", -1, ncl::force);
     state.mode.setInt(2);
     ASSERT_TRUE(storage.write());
     state.gain.setInt(12);

@@ -17,7 +17,7 @@ protected:
 
 TEST_F(ConsoleSnapshotTest, AConsoleSnapshotRestoresTheTreesButNotTheGlobals)
 {
-    CcontrolEngine::getMirror()->library->activeScene->setFromText("ON CONSOLE", -1, true, 0);
+    CcontrolEngine::getMirror()->library->activeScene->setFromText("ON CONSOLE", -1, ncl::force, ncl::editorSource);
     ae("ch.7.name").setFromText("SAVED");
     const auto file = folder.getChildFile("saved/Evening.snap");
     library::setLibraryFolder(folder);

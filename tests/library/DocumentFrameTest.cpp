@@ -46,7 +46,7 @@ TEST_F(DocumentFrameTest, HeadersHoldTheirMembersInOrder)
     for (const auto& member : expected)
         EXPECT_STREQ(root.getMember(member[0]).asString(), member[1]) << member[0];
 
-    getSystemConfig()->consolename.setFromText("", -1, false, 0);
+    getSystemConfig()->consolename.setFromText("", -1, ncl::noForce, ncl::editorSource);
     ncl::JsonDocument shortForm(4096);
     auto shortRoot = shortForm.root();
     shortRoot.setEmptyObject();
@@ -56,7 +56,7 @@ TEST_F(DocumentFrameTest, HeadersHoldTheirMembersInOrder)
     EXPECT_STREQ(shortRoot.getMember("creator").asString(), "ZARN Edit");
     EXPECT_STREQ(shortRoot.getMember("creator_model").asString(), "zarn");
     EXPECT_STREQ(shortRoot.getMember("creator_name").asString(), "");
-    getSystemConfig()->consolename.setFromText("Zarn-Edit", -1, false, 0);
+    getSystemConfig()->consolename.setFromText("Zarn-Edit", -1, ncl::noForce, ncl::editorSource);
 }
 
 TEST_F(DocumentFrameTest, VersionsAreReadFromTheDigitsAfterThePoint)

@@ -121,7 +121,7 @@ TEST_F(VersionResetsTest, OlderVersionsResetWhatTheirLayoutDidNotStore)
     for (const auto& c : cases)
     {
         auto& par = parameterAt(audioEngine, c.path);
-        par.setValue(c.before, false, 0);
+        par.setValue(c.before, ncl::noForce, ncl::editorSource);
         applyVersionResets(c.version);
         EXPECT_FLOAT_EQ(par.getValue(), c.after) << c.path << " version " << c.version;
     }

@@ -21,7 +21,7 @@ protected:
     {
         library().setCount(0);
         library().rebuildList();
-        library().activeShow->setFromText("", -1, true, 0);
+        library().activeShow->setFromText("", -1, ncl::force, ncl::editorSource);
         LibraryRig::TearDown();
     }
 
@@ -223,7 +223,7 @@ TEST_F(ShowFileTest, LoadStopsAtAThousandScenes)
 TEST_F(ShowFileTest, FailuresKeepTheOpenShow)
 {
     addScene("Kept", 0, "/a.snap");
-    library().activeShow->setFromText("/open.show", -1, true, 0);
+    library().activeShow->setFromText("/open.show", -1, ncl::force, ncl::editorSource);
 
     EXPECT_FALSE(loadShowFile(folder.getChildFile("missing.show"), Quiet::no));
     EXPECT_TRUE(feedback.alerts.empty());

@@ -50,8 +50,8 @@ protected:
             library->setCount(0);
             library->rebuildList();
         }
-        local().activeShow->setFromText("", -1, true, 0);
-        local().activeIndex->setInt(0, true, 0);
+        local().activeShow->setFromText("", -1, ncl::force, ncl::editorSource);
+        local().activeIndex->setInt(0, ncl::force, ncl::editorSource);
         audioEngine->player->libnext.setIndex(0);
         LibraryRig::TearDown();
     }
@@ -76,7 +76,8 @@ protected:
         library.setCount((int) scenes.size());
         library.rebuildList();
         library.listPosition->setIndex(cursor);
-        local().activeShow->setFromText(libraryPathText(folder.getChildFile("live.show")).c_str(), -1, true, 0);
+        local().activeShow->setFromText(libraryPathText(folder.getChildFile("live.show")).c_str(), -1, ncl::force,
+                                        ncl::editorSource);
     }
 
     static std::vector<Scene> plain(int n) { return std::vector<Scene>((size_t) n); }
@@ -159,7 +160,7 @@ TEST_F(ShowNavigationTest, MovesStopOnChainHeadsThatAreNotSkipped)
     {
         // The scene at the cursor was recalled last, so GO PREV and GO NEXT move.
         fill(local(), c.scenes, c.cursor);
-        local().activeIndex->setInt(c.cursor + 1, true, 0);
+        local().activeIndex->setInt(c.cursor + 1, ncl::force, ncl::editorSource);
         navigateLocalShow(c.action, Quiet::yes);
         EXPECT_EQ(local().listPosition->getIndex(), c.expected) << c.what;
         EXPECT_EQ(recalled(), std::vector<int>()) << c.what;
@@ -262,7 +263,7 @@ TEST_F(ShowNavigationTest, RecallSendsSceneChangeShowControlAndSceneMidi)
 {
     fill(local(), {{2, false, false, "#2.5"}, {3, false, false, "#300"}}, 0);
     std::strcpy(local().getEntry(0).midiText, "90 3C 7F U:B0 07 64");
-    local().activeId->setInt(9, true, 0);
+    local().activeId->setInt(9, ncl::force, ncl::editorSource);
     recallLocalScene(0, ChainRecall::no, Quiet::yes);
     EXPECT_EQ(zarn::test::usbMidiMessages(takeMidi()),
               (Messages{"0: C6 00", "0: B7 00 01", "0: C7 04", "0: 90 3C 7F", "4: B0 07 64"}));
@@ -276,7 +277,7 @@ TEST_F(ShowNavigationTest, RecallSendsSceneChangeShowControlAndSceneMidi)
     // No open show, or a scene beyond the list: nothing but the player hold cleared.
     audioEngine->player->libnext.setIndex(1);
     recallLocalScene(2, ChainRecall::no, Quiet::yes);
-    local().activeShow->setFromText("", -1, true, 0);
+    local().activeShow->setFromText("", -1, ncl::force, ncl::editorSource);
     recallLocalScene(0, ChainRecall::no, Quiet::yes);
     EXPECT_TRUE(takeMidi().empty());
     EXPECT_FALSE(audioEngine->player->libnext.isOn());

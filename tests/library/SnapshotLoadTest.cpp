@@ -258,7 +258,7 @@ TEST_F(SnapshotLoadTest, FactoryDefaultsRestoreWhatTheScopeMarks)
     ae("ch.1.name").setFromText("ONE");
     ae("ch.2.name").setFromText("TWO");
     ae("ch.1.mute").setIndex(1);
-    CcontrolEngine::getLocal()->library->activeScene->setFromText("SHOW", -1, true, 0);
+    CcontrolEngine::getLocal()->library->activeScene->setFromText("SHOW", -1, ncl::force, ncl::editorSource);
     ce("safes.ch").setFromText("+");
 
     // Channel 1's custom section only, safe or not.

@@ -1,4 +1,5 @@
 // The link against the console simulator on 127.0.0.1: discovery, handshake, edits both ways, meters, losses.
+#include "console/NetworkStatus.h"
 #include "link/Link.h"
 #include "link/MeterHandler.h"
 #include "link/UdpConnection.h"
@@ -135,7 +136,7 @@ TEST_F(LinkWithConsole, AnEditGoesOutAsOneRecord)
 {
     online.set(true);
     ASSERT_TRUE(linkConnect("127.0.0.1"));
-    tree.faders[0]->setValue(-10.0f, false, 0);
+    tree.faders[0]->setValue(-10.0f, ncl::noForce, ncl::editorSource);
     ASSERT_TRUE(waitFor([&] { return console.records().size() == 1; }));
 
     const float value = tree.faders[0]->getValue();
@@ -153,9 +154,9 @@ TEST_F(LinkWithConsole, AnEditGoesOutAsOneRecord)
     ncl::Cpar otherPar(&other);
     otherPar.defineInt("x", nullptr, 0, 0, 9);
     other.start();
-    otherPar.setInt(3, false, 0);
+    otherPar.setInt(3, ncl::noForce, ncl::editorSource);
     other.waitIdle();
-    tree.mutes[1]->setInt(1, false, 0);
+    tree.mutes[1]->setInt(1, ncl::noForce, ncl::editorSource);
     ASSERT_TRUE(waitFor([&] { return console.records().size() == 2; }));
     EXPECT_EQ(console.records()[1].hash, tree.mutes[1]->getPathHash());
     EXPECT_EQ(console.records()[1].integer, 1);
@@ -203,7 +204,8 @@ TEST_F(LinkWithConsole, MetersReachTheStripsAndTheWatchdogNoticesSilence)
 
     // The watchdog counts from the last datagram that arrived.
     console.stopMeterStream();
-    ASSERT_TRUE(waitFor([&] { return status.getIndex() == 1; }, 10000));
+    ASSERT_TRUE(
+        waitFor([&] { return status.getIndex() == console::toInt(console::NetworkStatus::consolesListed); }, 10000));
     const auto silence = ConsoleSimulator::Clock::now() - console.lastDatagramSent();
     EXPECT_GE(silence, milliseconds(3900));
     EXPECT_LE(silence, milliseconds(8000));
@@ -222,11 +224,11 @@ TEST_F(LinkWithConsole, ClosingTheConsoleSocketReportsTheConnectionLost)
     EXPECT_EQ(tree.root->getSlotsInUse(), 0);
 
     // A later change goes nowhere, and reconnecting works.
-    tree.faders[0]->setValue(-5.0f, false, 0);
+    tree.faders[0]->setValue(-5.0f, ncl::noForce, ncl::editorSource);
     tree.root->waitIdle();
     ASSERT_TRUE(linkConnect("127.0.0.1"));
     ASSERT_TRUE(waitFor([&] { return console.acceptedCount() == 2; }));
-    tree.faders[0]->setValue(-6.0f, false, 0);
+    tree.faders[0]->setValue(-6.0f, ncl::noForce, ncl::editorSource);
     ASSERT_TRUE(waitFor([&] { return console.records().size() == 1; }));
 }
 
@@ -258,8 +260,8 @@ TEST_F(LinkWithConsole, TheStatePushCarriesTheTreeAndTheNamedParameters)
 {
     online.set(true);
     ASSERT_TRUE(linkConnect("127.0.0.1"));
-    tree.usbSpeed->setInt(2, false, 0);
-    tree.userPars[1]->setInt(4, false, 0);
+    tree.usbSpeed->setInt(2, ncl::noForce, ncl::editorSource);
+    tree.userPars[1]->setInt(4, ncl::noForce, ncl::editorSource);
     tree.root->waitIdle();
     ASSERT_TRUE(waitFor([&] { return console.records().size() == 2; }));
 
@@ -315,7 +317,7 @@ TEST_F(LinkWithConsole, RecordsNeverInterleaveUnderConcurrentWriters)
         for (int i = 0; i < 4; ++i)
             console.sendRaw(dumpAll);
         for (int i = 0; i < 120; ++i)
-            tree.bankPars[(size_t) i]->setInt((round * 7 + i) % 100, false, 0);
+            tree.bankPars[(size_t) i]->setInt((round * 7 + i) % 100, ncl::noForce, ncl::editorSource);
         linkPushState();
         pumpMessages(5);
     }
@@ -364,7 +366,7 @@ TEST_F(LinkWithConsole, RandomStreamBytesAndDatagramsNeitherCrashNorHang)
     ASSERT_TRUE(console.sendNodeChange(tree.faders[1]->getPathHash(), -30.0f));
     ASSERT_TRUE(waitFor([&] { return std::abs(tree.faders[1]->getValue() + 30.0f) < 0.3f; }));
     const size_t before = console.records().size();
-    tree.mutes[0]->setInt(tree.mutes[0]->getIndex() == 0 ? 1 : 0, false, 0);
+    tree.mutes[0]->setInt(tree.mutes[0]->getIndex() == 0 ? 1 : 0, ncl::noForce, ncl::editorSource);
     ASSERT_TRUE(waitFor([&] { return console.records().size() == before + 1; }));
 }
 } // namespace

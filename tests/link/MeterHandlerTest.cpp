@@ -1,6 +1,7 @@
 // Tests of the meter handler: subscription bytes, datagram routing, store bounds, the tick and the watchdog.
 #include "link/MeterHandler.h"
 
+#include "console/NetworkStatus.h"
 #include "support/LinkTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -221,18 +222,18 @@ TEST(MeterHandler, TheWatchdogMarksTheConnectionLostOnlyWhileOnline)
     ncl::Cpar sync(nullptr), status(nullptr);
     sync.defineInt("sync", nullptr, 0, 0, 1);
     status.defineInt("status", nullptr, 0, 0, 3);
-    sync.setInt(1, false, 0);
+    sync.setInt(1, ncl::noForce, ncl::editorSource);
 
     RecordingMeters meters;
     MeterHandler h(nullptr, &meters);
     h.setNetworkStatus(&sync, &status);
     h.timerCallback();
-    EXPECT_EQ(status.getIndex(), 0);
+    EXPECT_EQ(status.getIndex(), console::toInt(console::NetworkStatus::noConsole));
     EXPECT_EQ(sync.getIndex(), 1);
 
     online.set(true);
     h.timerCallback();
-    EXPECT_EQ(status.getIndex(), 1);
+    EXPECT_EQ(status.getIndex(), console::toInt(console::NetworkStatus::consolesListed));
     EXPECT_EQ(sync.getIndex(), 0);
     EXPECT_FALSE(h.isWatchdogRunning());
 }

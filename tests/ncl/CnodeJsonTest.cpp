@@ -30,13 +30,14 @@ TEST(CnodeJson, MemberKeysArePathsFromTheNode)
     auto& s2 = tree.strip(2);
 
     // An absolute key from deep inside the tree reaches what nested objects reach from the root.
-    EXPECT_TRUE(s2.eq->execJson(Doc(R"({"/ch.1.mute": 1})").root(), 0, false));
+    EXPECT_TRUE(s2.eq->execJson(Doc(R"({"/ch.1.mute": 1})").root(), ncl::editorSource, false));
     EXPECT_TRUE(s1.mute->isOn());
-    EXPECT_TRUE(tree.top->execJson(Doc(R"({"ch": {"2": {"mute": true}}})").root(), 0, false));
+    EXPECT_TRUE(tree.top->execJson(Doc(R"({"ch": {"2": {"mute": true}}})").root(), ncl::editorSource, false));
     EXPECT_TRUE(s2.mute->isOn());
 
     // One point and a name: a sibling; two points and a name: a sibling of the parent.
-    EXPECT_TRUE(s1.eq->execJson(Doc(R"({".gain": 3.5, "..2.trim": -7, "//ch..1.eq.6": 42})").root(), 0, false));
+    EXPECT_TRUE(
+        s1.eq->execJson(Doc(R"({".gain": 3.5, "..2.trim": -7, "//ch..1.eq.6": 42})").root(), ncl::editorSource, false));
     EXPECT_FLOAT_EQ(s1.gain->getValue(), 3.5f);
     EXPECT_FLOAT_EQ(s2.trim->getValue(), -7.0f);
     EXPECT_FLOAT_EQ(s1.eqBands[5]->getValue(), 42.0f);
@@ -47,7 +48,7 @@ TEST(CnodeJson, MissingPathsAreReportedAndTheRestApplied)
     ProtocolTree tree;
     auto& s1 = tree.strip(1);
     zarn::test::ConsoleLines console;
-    EXPECT_FALSE(s1.eq->execJson(Doc(R"({"nope": 1, "on": 1, "6.x": 2})").root(), 0, false));
+    EXPECT_FALSE(s1.eq->execJson(Doc(R"({"nope": 1, "on": 1, "6.x": 2})").root(), ncl::editorSource, false));
     EXPECT_TRUE(s1.eqOn->isOn());
     EXPECT_EQ(console.text(), "EXECJSON: path not found: /ch.1.eq.nope\n"
                               "EXECJSON: path not found: /ch.1.eq.6.x\n");
@@ -55,7 +56,7 @@ TEST(CnodeJson, MissingPathsAreReportedAndTheRestApplied)
     // Without a root there is no absolute path; the node's path is then just "/".
     ProtocolTree rootless(false);
     console.clear();
-    EXPECT_FALSE(rootless.strip(1).node->execJson(Doc(R"({"/ch.1.mute": 1})").root(), 0, false));
+    EXPECT_FALSE(rootless.strip(1).node->execJson(Doc(R"({"/ch.1.mute": 1})").root(), ncl::editorSource, false));
     EXPECT_FALSE(rootless.strip(1).mute->isOn());
     EXPECT_EQ(console.text(), "EXECJSON: path not found: /./ch.1.mute\n");
 }
@@ -66,32 +67,33 @@ TEST(CnodeJson, ValuesByTypeAndKind)
     auto& s = tree.strip(1);
 
     // True on a fader is 1 dB, not the top of its range; a string goes through the text setter.
-    EXPECT_TRUE(
-        s.node->execJson(Doc(R"({"fader": true, "mode": "B", "name": "Vox", "trim": 4294967295})").root(), 0, false));
+    EXPECT_TRUE(s.node->execJson(Doc(R"({"fader": true, "mode": "B", "name": "Vox", "trim": 4294967295})").root(),
+                                 ncl::editorSource, false));
     EXPECT_FLOAT_EQ(s.fader->getValue(), 1.0f);
     EXPECT_EQ(s.mode->getIndex(), 1);
     EXPECT_STREQ(s.name->getText(false), "Vox");
     EXPECT_FLOAT_EQ(s.trim->getValue(), 20.0f);
 
     // A string on a plain node runs as text commands; arrays and numbers there are refused.
-    EXPECT_TRUE(s.node->execJson(Doc(R"({"eq": "on=1,6=9"})").root(), 0, false));
+    EXPECT_TRUE(s.node->execJson(Doc(R"({"eq": "on=1,6=9"})").root(), ncl::editorSource, false));
     EXPECT_TRUE(s.eqOn->isOn());
     EXPECT_FLOAT_EQ(s.eqBands[5]->getValue(), 9.0f);
-    EXPECT_FALSE(s.node->execJson(Doc(R"({"eq": 1})").root(), 0, false));
-    EXPECT_FALSE(s.node->execJson(Doc(R"({"eq": "on=1,nothing=2"})").root(), 0, false));
-    EXPECT_FALSE(s.node->execJson(Doc(R"({"trim": [1]})").root(), 0, false));
+    EXPECT_FALSE(s.node->execJson(Doc(R"({"eq": 1})").root(), ncl::editorSource, false));
+    EXPECT_FALSE(s.node->execJson(Doc(R"({"eq": "on=1,nothing=2"})").root(), ncl::editorSource, false));
+    EXPECT_FALSE(s.node->execJson(Doc(R"({"trim": [1]})").root(), ncl::editorSource, false));
 
     // A text the parameter refuses still counts as applied; null changes nothing.
-    EXPECT_TRUE(s.node->execJson(Doc(R"({"mode": "nonsense", "gain": null})").root(), 0, false));
+    EXPECT_TRUE(s.node->execJson(Doc(R"({"mode": "nonsense", "gain": null})").root(), ncl::editorSource, false));
     EXPECT_EQ(s.mode->getIndex(), 1);
-    EXPECT_TRUE(s.node->execJson(JsonVariant(), 0, false));
+    EXPECT_TRUE(s.node->execJson(JsonVariant(), ncl::editorSource, false));
 }
 
 TEST(CnodeJson, MarkOnlyMarksWhatTheDocumentNames)
 {
     ProtocolTree tree;
     auto& s = tree.strip(1);
-    EXPECT_TRUE(s.node->execJson(Doc(R"({"gain": 5, "eq": {"on": [1]}, "mode": "nonsense"})").root(), 0, true));
+    EXPECT_TRUE(
+        s.node->execJson(Doc(R"({"gain": 5, "eq": {"on": [1]}, "mode": "nonsense"})").root(), ncl::editorSource, true));
     EXPECT_FLOAT_EQ(s.gain->getValue(), -12.0f);
     EXPECT_TRUE(s.gain->getFlags() & flagRecorded);
     EXPECT_TRUE(s.eqOn->getFlags() & flagRecorded);
@@ -219,7 +221,7 @@ TEST(CnodeJson, ExportAppliedToAFreshTreeReproducesIt)
     JsonDocument read(1 << 20);
     ASSERT_EQ(read.parse(text.data(), text.size()), JsonDocument::ParseResult::ok);
     ProtocolTree fresh;
-    EXPECT_TRUE(fresh.top->execJson(read.root().getMember("ae_data"), 0, false));
+    EXPECT_TRUE(fresh.top->execJson(read.root().getMember("ae_data"), ncl::editorSource, false));
 
     JsonDocument again(1 << 20);
     fresh.top->exportJson(again.root(), "ae_data", false);

@@ -271,19 +271,19 @@ TEST(CnodeTest, CopyValuesMatchesByIndexAndKey)
     from.eqOn.setInt(1);
     Cnode extra(&from.ch3, "extra", nullptr, 0);
 
-    EXPECT_EQ(to.root.copyValues(from.root, false), statusNodeNotFound);
+    EXPECT_EQ(to.root.copyValues(from.root, ncl::noForce), statusNodeNotFound);
     EXPECT_FLOAT_EQ(to.gain.getValue(), -6.0f);
     EXPECT_EQ(to.eqOn.getIndex(), 1);
 
-    EXPECT_EQ(to.ch3.copyValues(from.gain, false), statusNodeIsNotPar);
-    EXPECT_EQ(to.gain.copyValues(from.ch3, false), statusNodeIsPar);
+    EXPECT_EQ(to.ch3.copyValues(from.gain, ncl::noForce), statusNodeIsNotPar);
+    EXPECT_EQ(to.gain.copyValues(from.ch3, ncl::noForce), statusNodeIsPar);
 
     // Read-only destinations take the value only with force.
     to.gain.setReadOnly(true);
     from.gain.setValue(3.0f);
-    EXPECT_EQ(to.gain.copyValues(from.gain, false), statusOk);
+    EXPECT_EQ(to.gain.copyValues(from.gain, ncl::noForce), statusOk);
     EXPECT_FLOAT_EQ(to.gain.getValue(), -6.0f);
-    EXPECT_EQ(to.gain.copyValues(from.gain, true), statusOk);
+    EXPECT_EQ(to.gain.copyValues(from.gain, ncl::force), statusOk);
     EXPECT_FLOAT_EQ(to.gain.getValue(), 3.0f);
 
     // A string destination takes the source's text.
@@ -293,7 +293,7 @@ TEST(CnodeTest, CopyValuesMatchesByIndexAndKey)
     const char* const modes[] = {"LOW", "MID", "HIGH"};
     mode.defineEnum("mode", nullptr, 0, 3, modes, false);
     mode.setIndex(2);
-    EXPECT_EQ(name.copyValues(mode, false), statusOk);
+    EXPECT_EQ(name.copyValues(mode, ncl::noForce), statusOk);
     EXPECT_STREQ(name.getText(false), "HIGH");
 }
 

@@ -237,14 +237,14 @@ TEST(CparTest, WritesNotifyOnlyOnChangeExceptAfterDefinitionAndForTriggers)
 TEST(CparTest, EffectiveChangesGoToEverySinkButTheWriters)
 {
     Rooted t;
-    t.fader.setValue(0.0f, false, 1);
+    t.fader.setValue(0.0f, ncl::noForce, 1);
     EXPECT_EQ(t.fader.getPendingChangeMask(), ~sinkOne);
-    t.pan.setIndex(10, false, 0);
+    t.pan.setIndex(10, ncl::noForce, ncl::editorSource);
     EXPECT_EQ(t.pan.getPendingChangeMask(), everySink);
     EXPECT_EQ(t.strip.changes, (std::vector<uint16_t>{1, 2}));
 
     // An unchanged write queues nothing.
-    t.count.setInt(1, false, 0);
+    t.count.setInt(1, ncl::noForce, ncl::editorSource);
     EXPECT_EQ(t.count.getPendingChangeMask(), 0u);
 
     // A "~" key notifies its listeners and hooks but never reaches the sinks.
@@ -292,15 +292,15 @@ TEST(CparTest, ReadOnlyRefusalChangesNothingAndEchoesOnlyWhileNotConnected)
     // The editor's own refused write goes back to every sink; rewriting the current value is silent.
     Rooted t;
     t.fader.setReadOnly(true);
-    t.fader.setValue(-144.0f, false, 0);
-    t.fader.setIndex(0, false, 0);
+    t.fader.setValue(-144.0f, ncl::noForce, ncl::editorSource);
+    t.fader.setIndex(0, ncl::noForce, ncl::editorSource);
     EXPECT_EQ(t.fader.getPendingChangeMask(), 0u);
-    t.fader.setValue(0.0f, false, 0);
+    t.fader.setValue(0.0f, ncl::noForce, ncl::editorSource);
     EXPECT_EQ(t.fader.getPendingChangeMask(), everySink);
 
     // An unknown list name is no refusal of read-only, but it still sends the current item back to the writer.
     Rooted v;
-    EXPECT_FALSE(v.band.setFromText("middle", -1, false, 1));
+    EXPECT_FALSE(v.band.setFromText("middle", -1, ncl::noForce, 1));
     EXPECT_EQ(v.band.getPendingChangeMask(), sinkOne);
     EXPECT_TRUE(v.strip.changes.empty());
 
@@ -316,7 +316,7 @@ TEST(CparTest, ReadOnlyRefusalChangesNothingAndEchoesOnlyWhileNotConnected)
 TEST(CparTest, StringWritesAndCharacters)
 {
     Rooted t;
-    EXPECT_TRUE(t.name.setFromText("Kick", -1, false, 1));
+    EXPECT_TRUE(t.name.setFromText("Kick", -1, ncl::noForce, 1));
     EXPECT_STREQ(t.name.getText(false), "Kick");
     EXPECT_EQ(t.name.getIndex(), 4);
     EXPECT_NE(t.name.getStringHash(), 0u);
@@ -344,9 +344,9 @@ TEST(CparTest, StringWritesAndCharacters)
     const ConnectedScope scope(true);
     Rooted u;
     u.name.setReadOnly(true);
-    u.name.setFromText("abc", -1, false, 1);
+    u.name.setFromText("abc", -1, ncl::noForce, 1);
     EXPECT_EQ(u.name.getPendingChangeMask(), 0u);
-    u.name.setChar(0, 'a', false, 1);
+    u.name.setChar(0, 'a', ncl::noForce, 1);
     EXPECT_STREQ(u.name.getText(false), "");
     EXPECT_EQ(u.name.getPendingChangeMask(), sinkOne);
 }
@@ -421,7 +421,7 @@ TEST(CparTest, ResetToDefaultsByKind)
     list.setIndex(2);
     fader.setValue(0.0f);
     text.setFromText("abc");
-    locked.setIndex(3, true);
+    locked.setIndex(3, ncl::force);
 
     top.resetToDefaults();
     EXPECT_FLOAT_EQ(lin.getValue(), 3.0f);

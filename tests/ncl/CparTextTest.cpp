@@ -79,9 +79,9 @@ TEST(CparTextTest, ReadsLevelsListsAndNumbers)
 
     CparLinFloat q(nullptr);
     q.defineLin("q", nullptr, 0, 0.3f, 10.0f, 0.0f, "%.4f");
-    EXPECT_TRUE(q.setFromText("2", -1, false, 0, true));
+    EXPECT_TRUE(q.setFromText("2", -1, ncl::noForce, ncl::editorSource, true));
     EXPECT_NEAR(q.getValue(), 0.7071f, 1e-4f);
-    EXPECT_TRUE(q.setFromText("0", -1, false, 0, true));
+    EXPECT_TRUE(q.setFromText("0", -1, ncl::noForce, ncl::editorSource, true));
     EXPECT_NEAR(q.getValue(), 0.3f, 1e-6f);
 }
 

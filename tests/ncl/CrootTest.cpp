@@ -204,7 +204,7 @@ TEST(CrootTest, TracedChangesPrintTheirPathAndValue)
         t.gain1.setValue(2.0f);
         indexed.setValue(7.0f);
         t.time.setValue(5.0f);
-        t.gain2.setValue(1.0f, false, 32); // the console parser's writes leave the trace bit clear
+        t.gain2.setValue(1.0f, ncl::noForce, 32); // the console parser's writes leave the trace bit clear
     }
     t.root.waitIdle();
 
@@ -254,8 +254,8 @@ TEST(CrootTest, ChangeFromSinkOneReachesEveryOtherSinkThenOneEndOfBatch)
     {
         // Holding the batch lock keeps both writes in one batch.
         const juce::ScopedLock hold(Croot::getCriticalSection());
-        t.gain1.setValue(2.0f, false, 1);
-        t.gain2.setValue(3.0f, false, 1);
+        t.gain1.setValue(2.0f, ncl::noForce, 1);
+        t.gain2.setValue(3.0f, ncl::noForce, 1);
     }
     t.root.waitIdle();
 
@@ -272,7 +272,7 @@ TEST(CrootTest, MasksOfRepeatedWritesMergeIntoOneDelivery)
 
     {
         const juce::ScopedLock hold(Croot::getCriticalSection());
-        t.root.enqueueChange(&t.gain1, 0);
+        t.root.enqueueChange(&t.gain1, ncl::editorSource);
         t.root.enqueueChange(&t.gain1, -1);
         t.root.enqueueChange(&t.mute1, 32);
         t.root.enqueueChange(&t.gain2, 2);
@@ -290,7 +290,7 @@ TEST(CrootTest, SinksThatReceivedNothingGetNoEndOfBatch)
     SinkLog log;
     log.registerAll(t.root, {1, 2});
 
-    t.gain1.setValue(1.0f, false, 2);
+    t.gain1.setValue(1.0f, ncl::noForce, 2);
     t.root.waitIdle();
     EXPECT_EQ(log.take(), (std::vector<std::string>{"1:/ch.1.gain", "1:/"}));
 
@@ -332,7 +332,7 @@ TEST(CrootTest, HookWritesAreHandledAndWaitIdleCoversThem)
     log.registerAll(t.root, {1});
     t.ch1.action = [&t] { t.gain2.setValue(4.0f); };
 
-    t.mute1.setValue(1.0f, false, 1);
+    t.mute1.setValue(1.0f, ncl::noForce, 1);
     t.root.waitIdle();
 
     EXPECT_EQ(t.gain2.getValue(), 4.0f);
@@ -343,7 +343,7 @@ TEST(CrootTest, WaitIdleGivesUpAfterAboutOneSecond)
 {
     Tree t;
     // Never started: the queue never empties.
-    t.root.enqueueChange(&t.gain1, 0);
+    t.root.enqueueChange(&t.gain1, ncl::editorSource);
 
     const auto begin = std::chrono::steady_clock::now();
     t.root.waitIdle();

@@ -114,7 +114,7 @@ TEST(TextCommandTest, ErrorsCarryTheirPositionAndLaterItemsStillTakeEffect)
     EXPECT_EQ(t.c.getValue(), 0.0f);
     EXPECT_EQ(t.b.getValue(), 6.0f);
 
-    EXPECT_EQ(t.top.execText("a=9", -1, 0, nullptr, true), at(4, statusReadOnly));
+    EXPECT_EQ(t.top.execText("a=9", -1, ncl::editorSource, nullptr, true), at(4, statusReadOnly));
     EXPECT_EQ(t.a.getValue(), 1.0f);
 }
 

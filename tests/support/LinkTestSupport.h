@@ -1,6 +1,7 @@
 // Fixtures of the link tests: a small audio-engine tree, recording meter targets and device list.
 #pragma once
 
+#include "console/ConsoleLayout.h"
 #include "link/Link.h"
 #include "link/MeterTargets.h"
 #include "link/ZarnServer.h"
@@ -117,12 +118,12 @@ public:
     void setMeterState(int strip, DynamicsBlock block, int v) override { log("state", strip, block, (float) v); }
     void setInsertMeter(int strip, int v) override
     {
-        check(strip >= 0 && strip < 76);
+        check(strip >= 0 && strip < console::strips::count);
         inserts[strip] = v;
     }
     void setGroupMeters(int dca, unsigned pair, int l, int r) override
     {
-        check(dca >= 0 && dca < 16 && pair < 2);
+        check(dca >= 0 && dca < console::dcaCount && pair < 2);
         dcas[dca * 2 + (int) pair] = {l, r};
     }
     void setFxInputMeters(int unit, int l, int r) override { fxUnit(unit)[0] = l, fxUnit(unit)[1] = r; }
@@ -163,8 +164,8 @@ public:
 
     std::string takeDynamics() { return std::exchange(dynamics, {}); }
 
-    std::array<std::array<int, 4>, 76> strips{};
-    std::array<int, 76> models{};
+    std::array<std::array<int, 4>, console::strips::count> strips{};
+    std::array<int, console::strips::count> models{};
     std::map<int, int> inserts, inputs, outputs;
     std::map<int, std::pair<int, int>> dcas, monitors;
     std::map<int, std::array<int, 10>> fx;
@@ -188,7 +189,7 @@ private:
 
     std::array<int, 10>& fxUnit(int unit)
     {
-        check(unit >= 0 && unit < 16);
+        check(unit >= 0 && unit < console::fxUnitCount);
         return fx[unit];
     }
 

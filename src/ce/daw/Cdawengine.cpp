@@ -79,13 +79,13 @@ DawStrip::~DawStrip() = default;
 
 void DawStrip::reset()
 {
-    fader->setIndex(0, false, 0);
+    fader->setIndex(0, ncl::noForce, ncl::editorSource);
     for (auto* state : states)
-        state->setIndex(0, false, 0);
-    ring->setIndex(0, false, 0);
-    ringCentre->setIndex(0, false, 0);
-    upperText->setFromText("", 0, false, 0);
-    lowerText->setFromText("", 0, false, 0);
+        state->setIndex(0, ncl::noForce, ncl::editorSource);
+    ring->setIndex(0, ncl::noForce, ncl::editorSource);
+    ringCentre->setIndex(0, ncl::noForce, ncl::editorSource);
+    upperText->setFromText("", 0, ncl::noForce, ncl::editorSource);
+    lowerText->setFromText("", 0, ncl::noForce, ncl::editorSource);
 }
 
 Cdawengine::Cdawengine(ncl::Cnode* parent) : ncl::Cnode(parent, "daw", "DAW CONTROL", 0)
@@ -136,22 +136,22 @@ Cdawengine::~Cdawengine() = default;
 void Cdawengine::clearRunState()
 {
     dawOn->setReadOnly(!isEnabled());
-    dawOn->setIndex(0, true, 0);
+    dawOn->setIndex(0, ncl::force, ncl::editorSource);
     for (auto* select : {buttonSelectTouch, buttonSelectVpot, buttonSelectRecordReady, buttonSelectAuto,
                          buttonSelectVsel, buttonSelectInsert})
-        select->setIndex(0, false, 0);
-    stripValue->setIndex(0, false, 0);
-    timecodeText->setFromText("", 0, false, 0);
-    assignmentText->setFromText("DAW", -1, false, 0);
-    buttonPage->setInt(1, false, 0);
+        select->setIndex(0, ncl::noForce, ncl::editorSource);
+    stripValue->setIndex(0, ncl::noForce, ncl::editorSource);
+    timecodeText->setFromText("", 0, ncl::noForce, ncl::editorSource);
+    assignmentText->setFromText("DAW", -1, ncl::noForce, ncl::editorSource);
+    buttonPage->setInt(1, ncl::noForce, ncl::editorSource);
     for (auto* text : zoneTexts)
-        text->setFromText("", 0, false, 0);
+        text->setFromText("", 0, ncl::noForce, ncl::editorSource);
     for (auto* value : displayValues)
-        value->setIndex(0, false, 0);
+        value->setIndex(0, ncl::noForce, ncl::editorSource);
     for (auto* strip : strips)
         strip->reset();
     for (auto* light : lights)
-        light->setIndex(0, false, 0);
+        light->setIndex(0, ncl::noForce, ncl::editorSource);
     std::memset(lcd, ' ', sizeof lcd);
     std::memset(display, ' ', sizeof display);
 
@@ -167,7 +167,7 @@ void Cdawengine::clearRunState()
 void Cdawengine::applyConfiguration()
 {
     if (!isUsb() && configuration->getIndex() >= configurationOneExtender)
-        configuration->setIndex(configurationMaster, false, 0);
+        configuration->setIndex(configurationMaster, ncl::noForce, ncl::editorSource);
     const int config = configuration->getIndex();
     int page = stripPage->getIndex();
     if (config <= configurationMaster && page > 0)
@@ -176,7 +176,7 @@ void Cdawengine::applyConfiguration()
         page = 0;
     if (page >= firstReturningPage)
         page = 0;
-    stripPage->setIndex(page, false, 0);
+    stripPage->setIndex(page, ncl::noForce, ncl::editorSource);
 }
 
 void Cdawengine::onChange(uint16_t code)
@@ -230,7 +230,7 @@ void Cdawengine::sendHuiSwitch(int code, bool pressed)
 
 void Cdawengine::setPage(int page)
 {
-    stripPage->setIndex(page, false, 0);
+    stripPage->setIndex(page, ncl::noForce, ncl::editorSource);
 }
 
 void Cdawengine::sendStripButton(DawStrip* strip, int button, bool pressed)

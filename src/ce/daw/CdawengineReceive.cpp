@@ -83,7 +83,7 @@ int lightValue(int velocity)
 
 void setText(ncl::Cpar& par, const char* text, int length)
 {
-    par.setFromText(text, length, false, 0);
+    par.setFromText(text, length, ncl::noForce, ncl::editorSource);
 }
 } // namespace
 

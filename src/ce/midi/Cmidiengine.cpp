@@ -4,6 +4,7 @@
 #include "ce/CcontrolEngine.h"
 #include "ce/midi/UsbMidi.h"
 #include "ce/user/CuserControls.h"
+#include "console/ConsoleLayout.h"
 
 namespace ce
 {
@@ -76,7 +77,7 @@ Cmidiengine::Cmidiengine(ncl::Cnode* parent) : ncl::Cnode(parent, "midi", "MIDI 
 
     // Nothing counts as sent yet.
     for (auto* cache : {stripFaderCache, stripPanCache, stripMuteCache})
-        for (int i = 0; i < stripCount; ++i)
+        for (int i = 0; i < console::strips::count; ++i)
             cache[i].store(0xFF);
     for (auto& cache : dcaFaderCache)
         cache.store(0xFF);
@@ -227,7 +228,7 @@ void applyMidiToControls(int status, int channel, int number, int value)
                    if (listens && listensTo(e, channel, number))
                    {
                        e.setLastMidiValue(value);
-                       e.params[2]->setIndex(value, false, 0);
+                       e.params[2]->setIndex(value, ncl::noForce, ncl::editorSource);
                    }
                    return false;
                });
@@ -239,7 +240,7 @@ void applyMidiToControls(int status, int channel, int number, int value)
                  if (isMidiFader(f, channel, number))
                  {
                      f.setLastSentValue(value);
-                     f.value->setIndex(value, false, 0);
+                     f.value->setIndex(value, ncl::noForce, ncl::editorSource);
                  }
                  return false;
              });

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ce/MidiFaderPort.h"
+#include "console/ConsoleLayout.h"
 #include "models/MidiFeedback.h"
 #include "ncl/Cstr.h"
 #include "ncl/NodeBuilder.h"
@@ -40,12 +41,8 @@ public:
     };
 
     static constexpr int usbCable = 4;
-    static constexpr int stripCount = 76;
-    static constexpr int dcaCount = 16;
-    static constexpr int groupCount = 24;
-    static constexpr int fxUnitCount = 16;
     /** Per effects unit: 0 unused, 1 mix, 2 model, 3..42 parameters 1..40, 43 unused. */
-    static constexpr int fxItemCount = 44;
+    static constexpr int fxItemCount = 3 + console::fxParameterCount + 1;
     static constexpr int sysexTextCapacity = 32768;
     /** The remote channel's header: the maker's three manufacturer-id bytes, then the model byte. */
     static constexpr uint8_t remoteHeader[4] = {0x7D, 0x00, 0x00, 0x5A};
@@ -131,12 +128,12 @@ private:
 
     ncl::OwnedNodes owned;
     // The update thread compares and stores, the MIDI input thread stores what arrives.
-    std::atomic<uint8_t> stripFaderCache[stripCount];
-    std::atomic<uint8_t> dcaFaderCache[dcaCount];
-    std::atomic<uint8_t> stripPanCache[stripCount];
-    std::atomic<uint8_t> stripMuteCache[stripCount];
-    std::atomic<uint8_t> groupMuteCache[groupCount];
-    std::atomic<uint8_t> fxCache[fxUnitCount][fxItemCount];
+    std::atomic<uint8_t> stripFaderCache[console::strips::count];
+    std::atomic<uint8_t> dcaFaderCache[console::dcaCount];
+    std::atomic<uint8_t> stripPanCache[console::strips::count];
+    std::atomic<uint8_t> stripMuteCache[console::strips::count];
+    std::atomic<uint8_t> groupMuteCache[console::groupCount];
+    std::atomic<uint8_t> fxCache[console::fxUnitCount][fxItemCount];
     bool inSysex = false;
     std::unique_ptr<Cstr<sysexTextCapacity>> sysexText;
     std::unique_ptr<Cstr<sysexTextCapacity>> replyText;

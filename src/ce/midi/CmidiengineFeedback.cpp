@@ -4,6 +4,7 @@
 #include "ce/midi/MidiByteStream.h"
 #include "ce/midi/MidiMixing.h"
 #include "ce/midi/UsbMidi.h"
+#include "console/ConsoleLayout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +26,6 @@ constexpr int showChannel = 7;
 constexpr int firstFxChannel = 8;
 /** Units 9..16 share the channels of units 1..8, forty positions higher. */
 constexpr int fxPositionOffset = 40;
-constexpr int fxParameterCount = 40;
 constexpr int firstFxParameterItem = 3;
 constexpr int bankSize = 128;
 constexpr int showCount = 16384;
@@ -56,35 +56,35 @@ void Cmidiengine::sendCached(std::atomic<uint8_t>& cache, int value, int cable, 
 void Cmidiengine::sendStripFader(int strip)
 {
     const int cable = cableOf(*channelControl);
-    if (cable >= 0 && strip >= 0 && strip < stripCount)
+    if (cable >= 0 && strip >= 0 && strip < console::strips::count)
         sendCached(stripFaderCache[strip], mixingValue(midiStripFader, strip), cable, stripFaderChannel, strip);
 }
 
 void Cmidiengine::sendStripMute(int strip)
 {
     const int cable = cableOf(*channelControl);
-    if (cable >= 0 && strip >= 0 && strip < stripCount)
+    if (cable >= 0 && strip >= 0 && strip < console::strips::count)
         sendCached(stripMuteCache[strip], mixingValue(midiStripMute, strip), cable, stripMuteChannel, strip);
 }
 
 void Cmidiengine::sendStripPan(int strip)
 {
     const int cable = cableOf(*channelControl);
-    if (cable >= 0 && strip >= 0 && strip < stripCount)
+    if (cable >= 0 && strip >= 0 && strip < console::strips::count)
         sendCached(stripPanCache[strip], mixingValue(midiStripPan, strip), cable, stripPanChannel, strip);
 }
 
 void Cmidiengine::sendDcaFader(int dca)
 {
     const int cable = cableOf(*channelControl);
-    if (cable >= 0 && dca >= 0 && dca < dcaCount)
+    if (cable >= 0 && dca >= 0 && dca < console::dcaCount)
         sendCached(dcaFaderCache[dca], mixingValue(midiDcaFader, dca), cable, dcaFaderChannel, dca);
 }
 
 void Cmidiengine::sendGroupMute(int group)
 {
     const int cable = cableOf(*channelControl);
-    if (cable >= 0 && group >= 0 && group < groupCount)
+    if (cable >= 0 && group >= 0 && group < console::groupCount)
         sendCached(groupMuteCache[group], mixingValue(midiGroupMute, group), cable, groupMuteChannel, group);
 }
 
@@ -114,7 +114,7 @@ void Cmidiengine::sendFxFeedback(int unit, int item)
         sendFxItem(unit, item, true);
         return;
     }
-    for (int i = 0; i < fxParameterCount; ++i)
+    for (int i = 0; i < console::fxParameterCount; ++i)
         sendFxItem(unit, firstFxParameterItem + i, true);
 }
 
@@ -128,7 +128,9 @@ void Cmidiengine::dumpChannel(int channel, int cable)
     };
     // The channel plan's first five channels carry the mixing controls in their order.
     const auto control = (MidiMixingControl) channel;
-    const int entries = channel <= stripPanChannel ? stripCount : (channel == dcaFaderChannel ? dcaCount : groupCount);
+    const int entries = channel <= stripPanChannel
+                            ? console::strips::count
+                            : (channel == dcaFaderChannel ? console::dcaCount : console::groupCount);
     if (channel <= groupMuteChannel)
         for (int entry = 0; entry < entries; ++entry)
             send(entry, mixingValue(control, entry));

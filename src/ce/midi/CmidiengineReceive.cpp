@@ -6,6 +6,7 @@
 #include "ce/midi/MidiMixing.h"
 #include "ce/midi/UsbMidi.h"
 #include "ce/user/CuserControls.h"
+#include "console/ConsoleLayout.h"
 
 namespace ce
 {
@@ -70,7 +71,7 @@ void Cmidiengine::receive(int port, uint32_t word)
     {
         if (channel >= firstFxChannel && position >= 0 && position < fxPositions)
             receiveFxControl(channel, position, value);
-        if (number == dumpController && channel == firstFxChannel && value < fxUnitCount)
+        if (number == dumpController && channel == firstFxChannel && value < console::fxUnitCount)
             for (int item = 0; item < lastFxItem + 1; ++item)
                 sendFxItem(value, item, false);
     }
@@ -91,15 +92,15 @@ void Cmidiengine::receiveChannelControl(int channel, int position, int value)
     const uint8_t on = value >= 64 ? 127 : 0;
     // The cache takes the value first, so that the feedback of the change does not send it back.
     std::atomic<uint8_t>* cache = nullptr;
-    if (channel == midiStripFader && position < stripCount)
+    if (channel == midiStripFader && position < console::strips::count)
         cache = &stripFaderCache[position];
-    else if (channel == midiStripMute && position < stripCount)
+    else if (channel == midiStripMute && position < console::strips::count)
         cache = &stripMuteCache[position];
-    else if (channel == midiStripPan && position < stripCount)
+    else if (channel == midiStripPan && position < console::strips::count)
         cache = &stripPanCache[position];
-    else if (channel == midiDcaFader && position < dcaCount)
+    else if (channel == midiDcaFader && position < console::dcaCount)
         cache = &dcaFaderCache[position];
-    else if (channel == midiGroupMute && position < groupCount)
+    else if (channel == midiGroupMute && position < console::groupCount)
         cache = &groupMuteCache[position];
     if (cache == nullptr)
         return;

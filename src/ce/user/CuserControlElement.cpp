@@ -93,7 +93,7 @@ void CuserControlElement::defineDependentSecond()
     const int before = parIndex(1);
     define(1, meaning);
     if (meaning == AssignmentPar::sendViewStrip)
-        params[1]->setIndex(before, false, 0);
+        params[1]->setIndex(before, ncl::noForce, ncl::editorSource);
 }
 
 void CuserControlElement::onChange(uint16_t code)
@@ -111,7 +111,7 @@ void CuserControlElement::onChange(uint16_t code)
                                            : -1;
         lastMidiValue.store(shared);
         if (shared >= 0)
-            params[2]->setIndex(shared, false, 0);
+            params[2]->setIndex(shared, ncl::noForce, ncl::editorSource);
     }
 }
 
@@ -119,7 +119,7 @@ void CuserControlElement::onUpdate(uint16_t codes)
 {
     Cstr<functionNameCapacity> text;
     buildFunctionName(text);
-    functionName->setFromText(text.getText(), text.getLength(), true, 0);
+    functionName->setFromText(text.getText(), text.getLength(), ncl::force, ncl::editorSource);
 
     if (!sendsMidiValue())
         return;

@@ -2,6 +2,7 @@
 #include "ce/user/CuserControlElement.h"
 #include "ce/user/DawFunctions.h"
 #include "ce/user/UserControlTargets.h"
+#include "console/ConsoleLayout.h"
 #include "ncl/Cstrref.h"
 
 #include <cstddef>
@@ -10,14 +11,16 @@ namespace ce
 {
 namespace
 {
-constexpr int busSideCount = 28;
-constexpr int firstMainStrip = 64;
-constexpr int lastMainDestination = 19;
-constexpr int dcaCount = 16;
-constexpr int muteGroupCount = 8;
-constexpr int firstMuteGroup = 16;
-constexpr int fxUnitCount = 16;
-constexpr int fxMixItem = 40;
+using console::dcaCount;
+using console::fxUnitCount;
+using console::muteGroupCount;
+constexpr int busSideCount = console::destinations::count;
+constexpr int firstMainStrip = console::strips::mains.first;
+constexpr int lastMainDestination = console::destinations::mains.last();
+/** The mute groups follow the DCA groups in the group numbering. */
+constexpr int firstMuteGroup = console::dcaCount;
+/** The item after an effects unit's parameters is its mix. */
+constexpr int fxMixItem = console::fxParameterCount;
 
 const char* const stripTexts[] = {"|%s MUTE", "|%s SOLO", "|%s INS1", "|%s INS2"};
 const char* const encoderOtherTexts[] = {"LAMP", "GLOW", "PATCH"};

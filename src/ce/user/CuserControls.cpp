@@ -195,7 +195,7 @@ void CuserControls::pressDawButton(unsigned function, bool pressed)
     }
     else
     {
-        selects->setIndex(pressed ? 1 : 0, false, 0);
+        selects->setIndex(pressed ? 1 : 0, ncl::noForce, ncl::editorSource);
     }
 }
 

@@ -1,6 +1,7 @@
 // The processing block of one bus, main or matrix strip.
 #include "models/dspblocks/BusDspBlock.h"
 
+#include "console/ConsoleLayout.h"
 #include "models/dspblocks/DefaultSections.h"
 #include "models/dspblocks/DspAddressTables.h"
 #include "models/dspblocks/PanLaw.h"
@@ -20,7 +21,7 @@ constexpr uint32_t u(int v)
 
 constexpr int stripsBeforeMain = 16;
 constexpr int stripsBeforeMatrix = 20;
-constexpr int busSideStrips = 28;
+constexpr int busSideStrips = console::destinations::count;
 constexpr uint32_t insertReturnTapBase = 796894; // + 16·source
 constexpr uint32_t warmthDetector = 575646;
 constexpr int compressorWithOffsetModel = 9;

@@ -2,6 +2,7 @@
 // blocks as entries 28..35, and the two monitor equaliser sets.
 #pragma once
 
+#include "console/ConsoleLayout.h"
 #include "models/dspblocks/AuxDspBlock.h"
 #include "models/dspblocks/BusDspBlock.h"
 
@@ -9,8 +10,8 @@
 
 struct BusDspTable
 {
-    static constexpr int busSideCount = 28;
-    static constexpr int auxCount = 8;
+    static constexpr int busSideCount = console::destinations::count;
+    static constexpr int auxCount = console::strips::aux.count;
 
     BusDspBlock busSide[busSideCount];
     AuxDspBlock aux[auxCount];

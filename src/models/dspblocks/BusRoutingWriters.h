@@ -3,14 +3,16 @@
 // (and the writers without one) write to the process-wide driver.
 #pragma once
 
+#include "console/ConsoleLayout.h"
+
 #include <cstdint>
 
 struct BusDspTable;
 class DspPort;
 
 /** Lines of the delay memory: channel c is line c, aux a line 40 + a, bus-side output o line 48 + o. */
-constexpr int auxDelayLine = 40;
-constexpr int outputDelayLine = 48;
+constexpr int auxDelayLine = console::strips::aux.first;
+constexpr int outputDelayLine = console::strips::destinations.first;
 
 /** The two words of a delay of samples (clamped to 16..24976) on a line. */
 void delayAddressPair(int line, int samples, uint32_t out[2]);

@@ -6,6 +6,7 @@
 // without a lock, so a section may be read while it is rewritten.
 #pragma once
 
+#include "console/ConsoleLayout.h"
 #include "models/dspblocks/DspPort.h"
 
 #include <cstdint>
@@ -26,7 +27,7 @@ uint32_t tapWord(int channel, int tap);
 class ChannelDspBlock
 {
 public:
-    static constexpr int channelCount = 40;
+    static constexpr int channelCount = console::strips::channels.count;
 
     /** One processing slot's routing state. */
     struct Routing

@@ -1,6 +1,7 @@
 // A gate or dynamics slot of a strip: model change and re-typing, update of the model's words, reset and meters.
 #include "models/dynamics/Cdynamics.h"
 
+#include "console/ConsoleLayout.h"
 #include "models/ExclusiveSolo.h"
 #include "models/MeterSubscription.h"
 #include "models/dynamics/Ccompxover.h"
@@ -21,12 +22,8 @@ constexpr uint16_t codeModelParams = 2;
 constexpr uint16_t codeOnMixGain = 4;
 constexpr uint16_t codePage = 8;
 
-// The two rows whose page switch re-asserts a key solo.
-constexpr int rowDualDynamicEq = 7;
-constexpr int rowThreeBand = 32;
-
-constexpr int firstAuxStrip = 40;
-constexpr int firstBusSideStrip = 48;
+constexpr int firstAuxStrip = console::strips::aux.first;
+constexpr int firstBusSideStrip = console::strips::destinations.first;
 
 constexpr int meterGroupStrips = 0;
 constexpr int meterModeStrip = 1;
@@ -196,8 +193,8 @@ void Cdynamics::changeModel()
         return;
     if (callbacks.applyPreset != nullptr)
         callbacks.applyPreset(this);
-    mix.setValue(100.0f, true, 0);
-    gain.setValue(0.0f, true, 0);
+    mix.setValue(100.0f, ncl::force, ncl::editorSource);
+    gain.setValue(0.0f, ncl::force, ncl::editorSource);
     params[0]->notifyChange();
     if (crossover != nullptr)
         crossover->getType().notifyChange();
@@ -232,41 +229,42 @@ void Cdynamics::onUpdate(uint16_t codes)
         {
             keyFilter->getType().notifyChange();
             if (keyFilter->getSolo().isOn())
-                keyFilter->getSolo().setIndex(0, false, 0);
+                keyFilter->getSolo().setIndex(0, ncl::noForce, ncl::editorSource);
         }
         if (crossover != nullptr)
         {
             crossover->getType().notifyChange();
             if ((slotType == dynSlotChannel || slotType == dynSlotBus) && crossover->getSolo().isOn())
-                crossover->getSolo().setIndex(0, false, 0);
+                crossover->getSolo().setIndex(0, ncl::noForce, ncl::editorSource);
         }
     }
 
-    if ((codes & codePage) != 0 && (row == rowDualDynamicEq || row == rowThreeBand) && keyFilter != nullptr &&
+    // The two rows whose page switch re-asserts a key solo.
+    if ((codes & codePage) != 0 && (row == dynRowDualDynamicEq || row == dynRowThreeBand) && keyFilter != nullptr &&
         keyFilter->getSolo().isOn())
         setExclusiveSolo(&keyFilter->getSolo());
 }
 
 void Cdynamics::resetToDefaults()
 {
-    on.setIndex(0, false, 0);
-    model.setIndex(0, false, 0);
-    mix.setValue(100.0f, false, 0);
-    gain.setValue(0.0f, false, 0);
+    on.setIndex(0, ncl::noForce, ncl::editorSource);
+    model.setIndex(0, ncl::noForce, ncl::editorSource);
+    mix.setValue(100.0f, ncl::noForce, ncl::editorSource);
+    gain.setValue(0.0f, ncl::noForce, ncl::editorSource);
 
     if (keyFilter != nullptr && slotType != dynSlotAux)
     {
-        keyFilter->getType().setIndex(0, false, 0);
-        keyFilter->getFreq().setValue(1000.0f, false, 0);
-        keyFilter->getQ().setValue(1.5f, false, 0);
-        keyFilter->getSource().setIndex(0, false, 0);
-        keyFilter->getTap().setIndex(1, false, 0);
+        keyFilter->getType().setIndex(0, ncl::noForce, ncl::editorSource);
+        keyFilter->getFreq().setValue(1000.0f, ncl::noForce, ncl::editorSource);
+        keyFilter->getQ().setValue(1.5f, ncl::noForce, ncl::editorSource);
+        keyFilter->getSource().setIndex(0, ncl::noForce, ncl::editorSource);
+        keyFilter->getTap().setIndex(1, ncl::noForce, ncl::editorSource);
     }
     if (crossover != nullptr && (slotType == dynSlotChannel || slotType == dynSlotBus))
     {
-        crossover->getDepth().setValue(0.0f, false, 0);
-        crossover->getType().setIndex(0, false, 0);
-        crossover->getFreq().setValue(1000.0f, false, 0);
+        crossover->getDepth().setValue(0.0f, ncl::noForce, ncl::editorSource);
+        crossover->getType().setIndex(0, ncl::noForce, ncl::editorSource);
+        crossover->getFreq().setValue(1000.0f, ncl::noForce, ncl::editorSource);
     }
 
     const juce::ScopedLock lock(ncl::Croot::getCriticalSection());

@@ -1,6 +1,7 @@
 // The key-filter node of a dynamics slot: key filter design, key source and tap, key listen switch, response.
 #include "models/dynamics/Cdynsidechain.h"
 
+#include "console/ConsoleLayout.h"
 #include "models/ExclusiveSolo.h"
 #include "models/dynamics/Cdynamics.h"
 #include "models/dynamics/DynamicsBlockPort.h"
@@ -39,8 +40,9 @@ const char* const channelTapNames[] = {"IN",    "FILT",    "3",        "4",     
 const char* const busTapNames[] = {"BUS", "DYN",      "PFL",     "AFL",      "EQ",      "INS2",
                                    "IN",  "DYNAMICS", "PRE FDR", "POST FDR", "POST EQ", "POST INS2"};
 
-constexpr int channelSourceCount = 41;
-constexpr int busSourceCount = 37;
+// "SELF", then the channels; or "SELF", then the bus-side strips and the aux channels.
+constexpr int channelSourceCount = 1 + console::strips::channels.count;
+constexpr int busSourceCount = 1 + console::destinations::count + console::strips::aux.count;
 
 // "SELF" and the other strips of the slot's side, built once.
 struct SourceNames
@@ -62,17 +64,17 @@ struct SourceNames
             return t;
         };
         channel[0] = add(nullptr, 0);
-        for (int i = 1; i <= 40; ++i)
+        for (int i = 1; i <= console::strips::channels.count; ++i)
             channel[i] = add("CH", i);
         int k = 0;
         busSide[k++] = channel[0];
-        for (int i = 1; i <= 16; ++i)
+        for (int i = 1; i <= console::destinations::buses.count; ++i)
             busSide[k++] = add("BUS", i);
-        for (int i = 1; i <= 4; ++i)
+        for (int i = 1; i <= console::destinations::mains.count; ++i)
             busSide[k++] = add("MAIN", i);
-        for (int i = 1; i <= 8; ++i)
+        for (int i = 1; i <= console::destinations::matrices.count; ++i)
             busSide[k++] = add("MTX", i);
-        for (int i = 1; i <= 8; ++i)
+        for (int i = 1; i <= console::strips::aux.count; ++i)
             busSide[k++] = add("AUX", i);
     }
 };

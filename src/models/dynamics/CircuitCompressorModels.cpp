@@ -9,7 +9,7 @@
 
 using ncl::Cpar;
 
-namespace ae
+namespace ae::dynmodels
 {
 namespace
 {
@@ -194,4 +194,4 @@ void computeDsp(const DynSlot& slot, bool on, Cpar** p, uint16_t, float* w)
     writeDynWords(slot, w, 48, 1);
 }
 } // namespace tavi2250
-} // namespace ae
+} // namespace ae::dynmodels

@@ -4,7 +4,7 @@
 #include "models/dynamics/DynFormulas.h"
 #include "models/dynamics/DynImages.h"
 
-namespace ae
+namespace ae::dynmodels
 {
 namespace brisa9000
 {
@@ -27,10 +27,15 @@ void defineParams(ncl::Cpar** params, int* next);
 void computeDsp(const DynSlot& slot, bool on, ncl::Cpar** params, uint16_t codes, float* state);
 } // namespace tavi2250
 
-constexpr DynModelCallbacks brisa9000Callbacks{brisa9000::defineParams, loadImageOfRow<19>,  brisa9000::computeDsp,
-                                               applyRowPreset,          flatCurveOne,        meterStateGainBelow0944,
-                                               meterStateNone,          gainReductionScale20};
-constexpr DynModelCallbacks tavi2250Callbacks{tavi2250::defineParams, loadImageOfRow<27>,  tavi2250::computeDsp,
-                                              applyRowPreset,         flatCurveOne,        meterStateGainBelow0944,
-                                              meterStateNone,         gainReductionScale20};
-} // namespace ae
+constexpr DynModelCallbacks brisa9000Callbacks{brisa9000::defineParams,
+                                               loadImageOfRow<dynRowBrisa9000>,
+                                               brisa9000::computeDsp,
+                                               applyRowPreset,
+                                               flatCurveOne,
+                                               meterStateGainBelow0944,
+                                               meterStateNone,
+                                               gainReductionScale20};
+constexpr DynModelCallbacks tavi2250Callbacks{
+    tavi2250::defineParams, loadImageOfRow<dynRowTavi2250>, tavi2250::computeDsp, applyRowPreset,
+    flatCurveOne,           meterStateGainBelow0944,        meterStateNone,       gainReductionScale20};
+} // namespace ae::dynmodels

@@ -10,7 +10,7 @@
 
 using ncl::Cpar;
 
-namespace ae
+namespace ae::dynmodels
 {
 namespace
 {
@@ -327,4 +327,4 @@ float gainReductionScale(float, float b)
     return 6.0f * b < -20.0f ? 1.0f : 6.0f * b / -20.0f;
 }
 } // namespace k160
-} // namespace ae
+} // namespace ae::dynmodels

@@ -3,7 +3,7 @@
 
 #include "models/dynamics/DynFormulas.h"
 
-namespace ae
+namespace ae::dynmodels
 {
 namespace comp
 {
@@ -45,4 +45,4 @@ constexpr DynModelCallbacks expanderCallbacks{expander::defineParams, comp::rese
 constexpr DynModelCallbacks k160Callbacks{
     k160::defineParams, k160::resetDsp,    k160::computeDsp,  applyRowPreset,
     flatCurveOne,       k160::meterStateA, k160::meterStateB, k160::gainReductionScale};
-} // namespace ae
+} // namespace ae::dynmodels

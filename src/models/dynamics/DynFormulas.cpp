@@ -96,7 +96,7 @@ int applyRowPreset(Cdynamics* node)
     int status = 0;
     for (const char* const* text = dynModelInfo(node->currentRow()).presets; text != nullptr && *text != nullptr;
          ++text)
-        status = static_cast<ncl::Cnode*>(node)->execText(*text, -1, 0, nullptr, false);
+        status = static_cast<ncl::Cnode*>(node)->execText(*text, -1, ncl::editorSource, nullptr, false);
     return status;
 }
 

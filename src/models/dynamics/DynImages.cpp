@@ -32,23 +32,23 @@ struct SizedImage
 constexpr int firstLoadedWord = 5;
 
 constexpr SizedImage images[] = {
-    {16, 35, {}, 0},                                                // K560
-    {17, 44, {}, 0},                                                // H241C
-    {18, 43, {{5, ocl33TableBase}, {6, ocl33RecoveryBase}}, 2},     // OCL33
-    {19, 64, {}, 0},                                                // 9000C
-    {20, 33, {}, 0},                                                // BBUS
-    {21, 30, {}, 0},                                                // MOSK3
-    {22, 24, {}, 0},                                                // 76VARO
-    {23, 30, {}, 0},                                                // VARO
-    {24, 34, {}, 0},                                                // L670
-    {25, 42, {}, 0},                                                // VESPER
-    {26, 23, {{11, calmoTable}}, 1},                                // CLMO
-    {27, 49, {{5, tavi2250Detector}, {6, tavi2250DetectorEnd}}, 2}, // 2250
-    {28, 51, {}, 0},                                                // Q100
-    {29, 57, {}, 0},                                                // O88C
-    {30, 35, {}, 0},                                                // ORDO
-    {31, 37, {}, 0},                                                // ONEC
-    {32, 57, {}, 0},                                                // 3CMP
+    {dynRowK560, 35, {}, 0},
+    {dynRowH241Comp, 44, {}, 0},
+    {dynRowOcl33, 43, {{5, ocl33TableBase}, {6, ocl33RecoveryBase}}, 2},
+    {dynRowBrisa9000, 64, {}, 0},
+    {dynRowBusComp, 33, {}, 0},
+    {dynRowMosk3, 30, {}, 0},
+    {dynRowLimiterAmp, 24, {}, 0},
+    {dynRowVaro, 30, {}, 0},
+    {dynRowLusk, 34, {}, 0},
+    {dynRowVesper, 42, {}, 0},
+    {dynRowCalmo, 23, {{11, calmoTable}}, 1},
+    {dynRowTavi2250, 49, {{5, tavi2250Detector}, {6, tavi2250DetectorEnd}}, 2},
+    {dynRowQuin100, 51, {}, 0},
+    {dynRowO88Comp, 57, {}, 0},
+    {dynRowOrdo, 35, {}, 0},
+    {dynRowOneKnob, 37, {}, 0},
+    {dynRowThreeBand, 57, {}, 0},
 };
 
 const SizedImage* findImage(int row)

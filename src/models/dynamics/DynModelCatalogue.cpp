@@ -15,6 +15,9 @@ namespace ae
 {
 namespace
 {
+// The rows name each model by its own namespace; the roof over them all would only lengthen them.
+using namespace dynmodels;
+
 constexpr DynModelInfo catalogue[dynModelRowCount] = {
     {"GATE", "ZARN GATE", 0, gateCallbacks, gate::presets, {0, 6, 1, 2}, 3, {1, 1, 1, 1}},
     {"DUCK", "ZARN DUCKER", 1, duckCallbacks, duck::presets, {0, 1, 3, 4}, 3, {1, 1, 1, 1}},
@@ -51,14 +54,6 @@ constexpr DynModelInfo catalogue[dynModelRowCount] = {
     {"3CMP", "THREE BAND COMP", 32, threeBandCallbacks, threeBand::presets, {4, 9, 14, 0}, 7, {0, 0, 0, 0}},
 };
 
-constexpr int rowDs902 = 5;
-constexpr int rowDeq2 = 7;
-constexpr int rowWave = 8;
-constexpr int rowTesk = 9;
-constexpr int rowRide = 11;
-constexpr int rowWarm = 12;
-constexpr int rowThreeBand = 32;
-
 DynModelList buildList(int slotType)
 {
     DynModelList list;
@@ -86,22 +81,23 @@ const DynModelInfo& dynModelInfo(int row)
 
 bool dynRowUsesKey(int row)
 {
-    return row != rowDs902 && row != rowWarm;
+    return row != dynRowDs902 && row != dynRowWarmth;
 }
 
 bool dynRowOffersKeyFilter(int row)
 {
-    return (row >= 0 && row <= 4) || row == rowWave || row == rowTesk || row == rowRide || row >= 13;
+    return (row >= dynRowGate && row <= dynRowH241Gate) || row == dynRowWave || row == dynRowTesk ||
+           row == dynRowRider || row >= dynRowCompressor;
 }
 
 bool dynRowIgnoresCrossover(int row)
 {
-    return (row >= 0 && row <= rowDeq2) || row == rowWarm;
+    return (row >= dynRowGate && row <= dynRowDualDynamicEq) || row == dynRowWarmth;
 }
 
 bool dynRowOwnsCrossoverArea(int row)
 {
-    return dynRowIgnoresCrossover(row) || row == rowThreeBand;
+    return dynRowIgnoresCrossover(row) || row == dynRowThreeBand;
 }
 
 const DynModelList& dynModelList(int slotType)

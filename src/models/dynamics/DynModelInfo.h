@@ -80,8 +80,45 @@ struct DynModelInfo
     uint8_t available[dynSlotTypeCount];
 };
 
-/** Number of catalogue rows. */
-constexpr int dynModelRowCount = 33;
+/** The rows of the catalogue, named after their models (the row, not the model id). */
+enum DynModelRow : int
+{
+    dynRowGate = 0,
+    dynRowDucker = 1,
+    dynRowO88Gate = 2,
+    dynRowBrisa9000Gate = 3,
+    dynRowH241Gate = 4,
+    dynRowDs902 = 5,
+    dynRowDynamicEq = 6,
+    dynRowDualDynamicEq = 7,
+    dynRowWave = 8,
+    dynRowTesk = 9,
+    dynRowCombo = 10,
+    dynRowRider = 11,
+    dynRowWarmth = 12,
+    dynRowCompressor = 13,
+    dynRowExpander = 14,
+    dynRowK160 = 15,
+    dynRowK560 = 16,
+    dynRowH241Comp = 17,
+    dynRowOcl33 = 18,
+    dynRowBrisa9000 = 19,
+    dynRowBusComp = 20,
+    dynRowMosk3 = 21,
+    dynRowLimiterAmp = 22,
+    dynRowVaro = 23,
+    dynRowLusk = 24,
+    dynRowVesper = 25,
+    dynRowCalmo = 26,
+    dynRowTavi2250 = 27,
+    dynRowQuin100 = 28,
+    dynRowO88Comp = 29,
+    dynRowOrdo = 30,
+    dynRowOneKnob = 31,
+    dynRowThreeBand = 32,
+    /** Number of catalogue rows. */
+    dynModelRowCount = 33
+};
 
 /** The catalogue row (0..32); rows outside the table give row 0. */
 const DynModelInfo& dynModelInfo(int row);

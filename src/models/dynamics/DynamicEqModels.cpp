@@ -12,7 +12,7 @@
 
 using ncl::Cpar;
 
-namespace ae
+namespace ae::dynmodels
 {
 namespace
 {
@@ -354,4 +354,4 @@ void computeDsp(const DynSlot& slot, bool on, Cpar** params, uint16_t, float* w)
     writeDynCrossoverWords(slot, sections, 0, 10);
 }
 } // namespace deq2
-} // namespace ae
+} // namespace ae::dynmodels

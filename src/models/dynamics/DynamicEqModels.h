@@ -4,7 +4,7 @@
 
 #include "models/dynamics/DynFormulas.h"
 
-namespace ae
+namespace ae::dynmodels
 {
 namespace ds902
 {
@@ -39,4 +39,4 @@ constexpr DynModelCallbacks deqCallbacks{deq::defineParams, deq::resetDsp,  deq:
 constexpr DynModelCallbacks deq2Callbacks{
     deq2::defineParams, deq2::resetDsp, deq2::computeDsp, applyRowPreset,
     flatCurveZero,      meterStateNone, meterStateNone,   gainReductionScaleTwoBands};
-} // namespace ae
+} // namespace ae::dynmodels

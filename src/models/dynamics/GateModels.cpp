@@ -9,7 +9,7 @@
 
 using ncl::Cpar;
 
-namespace ae
+namespace ae::dynmodels
 {
 namespace
 {
@@ -328,4 +328,4 @@ float gainReductionScale(float, float b)
     return std::clamp((-1.0f - dBv(b)) / 11.0f, 0.0f, 1.0f);
 }
 } // namespace h241g
-} // namespace ae
+} // namespace ae::dynmodels

@@ -3,7 +3,7 @@
 
 #include "models/dynamics/DynFormulas.h"
 
-namespace ae
+namespace ae::dynmodels
 {
 namespace gate
 {
@@ -77,4 +77,4 @@ constexpr DynModelCallbacks gate9000Callbacks{gate9000::defineParams, gate9000::
 constexpr DynModelCallbacks h241gCallbacks{
     h241g::defineParams, h241g::resetDsp,        h241g::computeDsp, applyRowPreset,
     flatCurveZero,       meterStateGainBelow075, meterStateNone,    h241g::gainReductionScale};
-} // namespace ae
+} // namespace ae::dynmodels

@@ -10,7 +10,7 @@
 
 using ncl::Cpar;
 
-namespace ae
+namespace ae::dynmodels
 {
 namespace
 {
@@ -307,4 +307,4 @@ void computeDsp(const DynSlot& slot, bool on, Cpar** p, uint16_t, float* w)
     writeDynRun(slot, w, 38, 49);
 }
 } // namespace quin100
-} // namespace ae
+} // namespace ae::dynmodels

@@ -4,7 +4,7 @@
 #include "models/dynamics/DynFormulas.h"
 #include "models/dynamics/DynImages.h"
 
-namespace ae
+namespace ae::dynmodels
 {
 namespace limiterAmp
 {
@@ -49,19 +49,24 @@ void defineParams(ncl::Cpar** params, int* next);
 void computeDsp(const DynSlot& slot, bool on, ncl::Cpar** params, uint16_t codes, float* state);
 } // namespace quin100
 
-constexpr DynModelCallbacks limiterAmpCallbacks{
-    limiterAmp::defineParams, loadImageOfRow<22>, limiterAmp::computeDsp,        applyRowPreset, flatCurveOne,
-    meterStateGainBelow0944,  meterStateNone,     limiterAmp::gainReductionScale};
-constexpr DynModelCallbacks varoCallbacks{varo::defineParams, loadImageOfRow<23>,  varo::computeDsp,
-                                          applyRowPreset,     flatCurveOne,        meterStateGainBelow0944,
-                                          meterStateNone,     gainReductionScale20};
-constexpr DynModelCallbacks luskCallbacks{lusk::defineParams, loadImageOfRow<24>,  lusk::computeDsp,
-                                          applyRowPreset,     flatCurveOne,        meterStateGainBelow0944,
-                                          meterStateNone,     gainReductionScale20};
+constexpr DynModelCallbacks limiterAmpCallbacks{limiterAmp::defineParams,
+                                                loadImageOfRow<dynRowLimiterAmp>,
+                                                limiterAmp::computeDsp,
+                                                applyRowPreset,
+                                                flatCurveOne,
+                                                meterStateGainBelow0944,
+                                                meterStateNone,
+                                                limiterAmp::gainReductionScale};
+constexpr DynModelCallbacks varoCallbacks{
+    varo::defineParams, loadImageOfRow<dynRowVaro>, varo::computeDsp, applyRowPreset,
+    flatCurveOne,       meterStateGainBelow0944,    meterStateNone,   gainReductionScale20};
+constexpr DynModelCallbacks luskCallbacks{
+    lusk::defineParams, loadImageOfRow<dynRowLusk>, lusk::computeDsp, applyRowPreset,
+    flatCurveOne,       meterStateGainBelow0944,    meterStateNone,   gainReductionScale20};
 constexpr DynModelCallbacks calmoCallbacks{
-    calmo::defineParams, loadImageOfRow<26>,      calmo::computeDsp, applyRowPreset,
-    flatCurveOne,        meterStateGainBelow0944, meterStateNone,    calmo::gainReductionScale};
+    calmo::defineParams, loadImageOfRow<dynRowCalmo>, calmo::computeDsp, applyRowPreset,
+    flatCurveOne,        meterStateGainBelow0944,     meterStateNone,    calmo::gainReductionScale};
 constexpr DynModelCallbacks quin100Callbacks{
-    quin100::defineParams, loadImageOfRow<28>,      quin100::computeDsp, applyRowPreset,
-    flatCurveOne,          meterStateGainBelow0944, meterStateNone,      limiterAmp::gainReductionScale};
-} // namespace ae
+    quin100::defineParams, loadImageOfRow<dynRowQuin100>, quin100::computeDsp, applyRowPreset,
+    flatCurveOne,          meterStateGainBelow0944,       meterStateNone,      limiterAmp::gainReductionScale};
+} // namespace ae::dynmodels

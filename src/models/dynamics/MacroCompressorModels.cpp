@@ -6,7 +6,7 @@
 
 using ncl::Cpar;
 
-namespace ae
+namespace ae::dynmodels
 {
 namespace
 {
@@ -105,4 +105,4 @@ float gainReductionScale(float, float g)
     return d < -20.0f ? 1.0f : d / -20.0f;
 }
 } // namespace oneKnob
-} // namespace ae
+} // namespace ae::dynmodels

@@ -4,7 +4,7 @@
 #include "models/dynamics/DynFormulas.h"
 #include "models/dynamics/DynImages.h"
 
-namespace ae
+namespace ae::dynmodels
 {
 namespace ordo
 {
@@ -23,10 +23,10 @@ int meterStateA(float a, float g);
 float gainReductionScale(float a, float g);
 } // namespace oneKnob
 
-constexpr DynModelCallbacks ordoCallbacks{ordo::defineParams, loadImageOfRow<30>,  ordo::computeDsp,
-                                          applyRowPreset,     flatCurveZero,       meterStateGainBelow0944,
-                                          meterStateNone,     gainReductionScale20};
+constexpr DynModelCallbacks ordoCallbacks{
+    ordo::defineParams, loadImageOfRow<dynRowOrdo>, ordo::computeDsp, applyRowPreset,
+    flatCurveZero,      meterStateGainBelow0944,    meterStateNone,   gainReductionScale20};
 constexpr DynModelCallbacks oneKnobCallbacks{
-    oneKnob::defineParams, loadImageOfRow<31>,   oneKnob::computeDsp, applyRowPreset,
-    flatCurveZero,         oneKnob::meterStateA, meterStateNone,      oneKnob::gainReductionScale};
-} // namespace ae
+    oneKnob::defineParams, loadImageOfRow<dynRowOneKnob>, oneKnob::computeDsp, applyRowPreset,
+    flatCurveZero,         oneKnob::meterStateA,          meterStateNone,      oneKnob::gainReductionScale};
+} // namespace ae::dynmodels

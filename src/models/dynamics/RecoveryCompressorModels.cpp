@@ -9,7 +9,7 @@
 
 using ncl::Cpar;
 
-namespace ae
+namespace ae::dynmodels
 {
 namespace
 {
@@ -178,4 +178,4 @@ void computeDsp(const DynSlot& slot, bool on, Cpar** p, uint16_t, float* w)
     writeDynRun(slot, w, 16, 49);
 }
 } // namespace o88c
-} // namespace ae
+} // namespace ae::dynmodels

@@ -4,7 +4,7 @@
 #include "models/dynamics/DynFormulas.h"
 #include "models/dynamics/DynImages.h"
 
-namespace ae
+namespace ae::dynmodels
 {
 namespace ocl33
 {
@@ -31,10 +31,10 @@ void defineParams(ncl::Cpar** params, int* next);
 void computeDsp(const DynSlot& slot, bool on, ncl::Cpar** params, uint16_t codes, float* state);
 } // namespace o88c
 
-constexpr DynModelCallbacks ocl33Callbacks{ocl33::defineParams, loadImageOfRow<18>,  ocl33::computeDsp,
-                                           applyRowPreset,      flatCurveOne,        meterStateGainBelow0944,
-                                           meterStateNone,      gainReductionScale20};
-constexpr DynModelCallbacks o88cCallbacks{o88c::defineParams, loadImageOfRow<29>,  o88c::computeDsp,
-                                          applyRowPreset,     flatCurveZero,       meterStateGainBelow0944,
-                                          meterStateNone,     gainReductionScale20};
-} // namespace ae
+constexpr DynModelCallbacks ocl33Callbacks{
+    ocl33::defineParams, loadImageOfRow<dynRowOcl33>, ocl33::computeDsp, applyRowPreset,
+    flatCurveOne,        meterStateGainBelow0944,     meterStateNone,    gainReductionScale20};
+constexpr DynModelCallbacks o88cCallbacks{
+    o88c::defineParams, loadImageOfRow<dynRowO88Comp>, o88c::computeDsp, applyRowPreset,
+    flatCurveZero,      meterStateGainBelow0944,       meterStateNone,   gainReductionScale20};
+} // namespace ae::dynmodels

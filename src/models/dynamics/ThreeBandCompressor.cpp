@@ -9,7 +9,7 @@
 
 using ncl::Cpar;
 
-namespace ae
+namespace ae::dynmodels
 {
 namespace
 {
@@ -108,4 +108,4 @@ void computeDsp(const DynSlot& slot, bool on, Cpar** p, uint16_t, float* w)
     writeDynRun(slot, w, firstBandWord, lastBandWord);
 }
 } // namespace threeBand
-} // namespace ae
+} // namespace ae::dynmodels

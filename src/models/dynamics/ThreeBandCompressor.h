@@ -4,7 +4,7 @@
 #include "models/dynamics/DynFormulas.h"
 #include "models/dynamics/DynImages.h"
 
-namespace ae
+namespace ae::dynmodels
 {
 namespace threeBand
 {
@@ -13,7 +13,8 @@ void defineParams(ncl::Cpar** params, int* next);
 void computeDsp(const DynSlot& slot, bool on, ncl::Cpar** params, uint16_t codes, float* state);
 } // namespace threeBand
 
-constexpr DynModelCallbacks threeBandCallbacks{
-    threeBand::defineParams, loadImageOfRow<32>, threeBand::computeDsp, applyRowPreset,
-    flatCurveZero,           meterStateNone,     meterStateNone,        gainReductionScaleTwoBands};
-} // namespace ae
+constexpr DynModelCallbacks threeBandCallbacks{threeBand::defineParams, loadImageOfRow<dynRowThreeBand>,
+                                               threeBand::computeDsp,   applyRowPreset,
+                                               flatCurveZero,           meterStateNone,
+                                               meterStateNone,          gainReductionScaleTwoBands};
+} // namespace ae::dynmodels

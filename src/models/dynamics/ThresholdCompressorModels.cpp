@@ -9,7 +9,7 @@
 
 using ncl::Cpar;
 
-namespace ae
+namespace ae::dynmodels
 {
 namespace
 {
@@ -300,4 +300,4 @@ float gainReductionScale(float, float g)
     return g < -3.3333333f ? 1.0f : -g / 3.3333333f;
 }
 } // namespace busComp
-} // namespace ae
+} // namespace ae::dynmodels

@@ -4,7 +4,7 @@
 #include "models/dynamics/DynFormulas.h"
 #include "models/dynamics/DynImages.h"
 
-namespace ae
+namespace ae::dynmodels
 {
 namespace k560
 {
@@ -60,18 +60,19 @@ float gainReductionScale(float a, float b);
 } // namespace busComp
 
 constexpr DynModelCallbacks k560Callbacks{
-    k560::defineParams, loadImageOfRow<16>, k560::computeDsp,  applyRowPreset,
-    flatCurveOne,       k560::meterStateA,  k560::meterStateB, k560::gainReductionScale};
-constexpr DynModelCallbacks h241cCallbacks{
-    h241c::defineParams, loadImageOfRow<17>, h241c::computeDsp,  applyRowPreset,
-    flatCurveOne,        h241c::meterStateA, h241c::meterStateB, h241c::gainReductionScale};
+    k560::defineParams, loadImageOfRow<dynRowK560>, k560::computeDsp,  applyRowPreset,
+    flatCurveOne,       k560::meterStateA,          k560::meterStateB, k560::gainReductionScale};
+constexpr DynModelCallbacks h241cCallbacks{h241c::defineParams, loadImageOfRow<dynRowH241Comp>,
+                                           h241c::computeDsp,   applyRowPreset,
+                                           flatCurveOne,        h241c::meterStateA,
+                                           h241c::meterStateB,  h241c::gainReductionScale};
 constexpr DynModelCallbacks busCompCallbacks{
-    busComp::defineParams, loadImageOfRow<20>,   busComp::computeDsp, applyRowPreset,
-    flatCurveOne,          busComp::meterStateA, meterStateNone,      busComp::gainReductionScale};
-constexpr DynModelCallbacks mosk3Callbacks{mosk3::defineParams, loadImageOfRow<21>,  mosk3::computeDsp,
-                                           applyRowPreset,      flatCurveOne,        meterStateGainBelow0944,
-                                           meterStateNone,      gainReductionScale20};
-constexpr DynModelCallbacks vesperCallbacks{vesper::defineParams, loadImageOfRow<25>,  vesper::computeDsp,
-                                            applyRowPreset,       flatCurveOne,        meterStateGainBelow0944,
-                                            vesper::meterStateB,  gainReductionScale20};
-} // namespace ae
+    busComp::defineParams, loadImageOfRow<dynRowBusComp>, busComp::computeDsp, applyRowPreset,
+    flatCurveOne,          busComp::meterStateA,          meterStateNone,      busComp::gainReductionScale};
+constexpr DynModelCallbacks mosk3Callbacks{
+    mosk3::defineParams, loadImageOfRow<dynRowMosk3>, mosk3::computeDsp, applyRowPreset,
+    flatCurveOne,        meterStateGainBelow0944,     meterStateNone,    gainReductionScale20};
+constexpr DynModelCallbacks vesperCallbacks{
+    vesper::defineParams, loadImageOfRow<dynRowVesper>, vesper::computeDsp,  applyRowPreset,
+    flatCurveOne,         meterStateGainBelow0944,      vesper::meterStateB, gainReductionScale20};
+} // namespace ae::dynmodels

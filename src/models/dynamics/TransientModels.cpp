@@ -14,7 +14,7 @@
 
 using ncl::Cpar;
 
-namespace ae
+namespace ae::dynmodels
 {
 namespace
 {
@@ -483,4 +483,4 @@ float gainReductionScale(float a, float)
     return d < -36.0f ? 0.0f : std::min(1.0f, (36.0f + d) * 0.033f);
 }
 } // namespace warmth
-} // namespace ae
+} // namespace ae::dynmodels

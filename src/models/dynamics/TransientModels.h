@@ -4,7 +4,7 @@
 
 #include "models/dynamics/DynFormulas.h"
 
-namespace ae
+namespace ae::dynmodels
 {
 namespace wave
 {
@@ -85,4 +85,4 @@ constexpr DynModelCallbacks riderCallbacks{
 constexpr DynModelCallbacks warmthCallbacks{
     warmth::defineParams, warmth::resetDsp, warmth::computeDsp, applyRowPreset,
     flatCurveZero,        meterStateNone,   meterStateNone,     warmth::gainReductionScale};
-} // namespace ae
+} // namespace ae::dynmodels

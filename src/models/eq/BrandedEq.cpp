@@ -9,6 +9,8 @@
 #include "models/fx/G110Vanta4.h"
 #include "models/fx/GraphicEq.h"
 
+namespace ae::eqmodels
+{
 namespace brandedEq
 {
 namespace
@@ -44,7 +46,7 @@ float cascadeResponseDb(const ae::Cequalizer& eq, float freqHz, int)
 
 float parallelResponseDb(const ae::Cequalizer& eq, float freqHz, int)
 {
-    return ::parallelResponseDb(freqHz, eq.coefficientArea(), vanta4Eq::pathCount, layout);
+    return ::parallelResponseDb(freqHz, eq.coefficientArea(), fxmodels::vanta4Eq::pathCount, layout);
 }
 
 void bandSolo(ae::Cequalizer& eq, Cpar**, int, int)
@@ -60,17 +62,17 @@ namespace brisa
 {
 void defineParams(Cpar** bands, int* next, int)
 {
-    eqSections::defineBrisa(bands, next);
+    fxmodels::eqSections::defineBrisa(bands, next);
 }
 
 void computeCoefficients(ae::Cequalizer&, Cpar** bands, float amount, unsigned, int eqType, float* coefficients)
 {
-    compute<eqSections::computeBrisa>(bands, amount, eqType, coefficients);
+    compute<fxmodels::eqSections::computeBrisa>(bands, amount, eqType, coefficients);
 }
 
 void loadDefaults(Cpar**, ae::Cequalizer* node, int, int)
 {
-    runPreset(node, eqSections::brisaPreset);
+    runPreset(node, fxmodels::eqSections::brisaPreset);
 }
 } // namespace brisa
 
@@ -78,17 +80,17 @@ namespace o88
 {
 void defineParams(Cpar** bands, int* next, int)
 {
-    eqSections::defineO88(bands, next);
+    fxmodels::eqSections::defineO88(bands, next);
 }
 
 void computeCoefficients(ae::Cequalizer&, Cpar** bands, float amount, unsigned, int eqType, float* coefficients)
 {
-    compute<eqSections::computeO88>(bands, amount, eqType, coefficients);
+    compute<fxmodels::eqSections::computeO88>(bands, amount, eqType, coefficients);
 }
 
 void loadDefaults(Cpar**, ae::Cequalizer* node, int, int)
 {
-    runPreset(node, eqSections::o88Preset);
+    runPreset(node, fxmodels::eqSections::o88Preset);
 }
 } // namespace o88
 
@@ -96,17 +98,17 @@ namespace o84
 {
 void defineParams(Cpar** bands, int* next, int)
 {
-    eqSections::defineO84(bands, next);
+    fxmodels::eqSections::defineO84(bands, next);
 }
 
 void computeCoefficients(ae::Cequalizer&, Cpar** bands, float amount, unsigned, int eqType, float* coefficients)
 {
-    compute<eqSections::computeO84>(bands, amount, eqType, coefficients);
+    compute<fxmodels::eqSections::computeO84>(bands, amount, eqType, coefficients);
 }
 
 void loadDefaults(Cpar**, ae::Cequalizer* node, int, int)
 {
-    runPreset(node, eqSections::o84Preset);
+    runPreset(node, fxmodels::eqSections::o84Preset);
 }
 } // namespace o84
 
@@ -114,17 +116,17 @@ namespace g110
 {
 void defineParams(Cpar** bands, int* next, int)
 {
-    g110Eq::defineParams(bands, next);
+    fxmodels::g110Eq::defineParams(bands, next);
 }
 
 void computeCoefficients(ae::Cequalizer&, Cpar** bands, float amount, unsigned, int eqType, float* coefficients)
 {
-    compute<g110Eq::compute>(bands, amount, eqType, coefficients);
+    compute<fxmodels::g110Eq::compute>(bands, amount, eqType, coefficients);
 }
 
 void loadDefaults(Cpar**, ae::Cequalizer* node, int, int)
 {
-    runPreset(node, g110Eq::preset);
+    runPreset(node, fxmodels::g110Eq::preset);
 }
 } // namespace g110
 
@@ -132,17 +134,17 @@ namespace norvo
 {
 void defineParams(Cpar** bands, int* next, int)
 {
-    eqSections::defineNorvo(bands, next);
+    fxmodels::eqSections::defineNorvo(bands, next);
 }
 
 void computeCoefficients(ae::Cequalizer&, Cpar** bands, float amount, unsigned, int eqType, float* coefficients)
 {
-    compute<eqSections::computeNorvo>(bands, amount, eqType, coefficients);
+    compute<fxmodels::eqSections::computeNorvo>(bands, amount, eqType, coefficients);
 }
 
 void loadDefaults(Cpar**, ae::Cequalizer* node, int, int)
 {
-    runPreset(node, eqSections::norvoPreset);
+    runPreset(node, fxmodels::eqSections::norvoPreset);
 }
 } // namespace norvo
 
@@ -150,17 +152,17 @@ namespace vanta4
 {
 void defineParams(Cpar** bands, int* next, int)
 {
-    vanta4Eq::defineParams(bands, next);
+    fxmodels::vanta4Eq::defineParams(bands, next);
 }
 
 void computeCoefficients(ae::Cequalizer&, Cpar** bands, float amount, unsigned, int, float* coefficients)
 {
-    vanta4Eq::compute(bands, amount, coefficients);
+    fxmodels::vanta4Eq::compute(bands, amount, coefficients);
 }
 
 void loadDefaults(Cpar** bands, ae::Cequalizer*, int, int)
 {
-    vanta4Eq::applyDefaults(bands);
+    fxmodels::vanta4Eq::applyDefaults(bands);
 }
 } // namespace vanta4
 
@@ -168,17 +170,18 @@ namespace tavi
 {
 void defineParams(Cpar** bands, int* next, int)
 {
-    taviEq::defineParams(bands, next);
+    fxmodels::taviEq::defineParams(bands, next);
 }
 
 void computeCoefficients(ae::Cequalizer&, Cpar** bands, float amount, unsigned, int, float* coefficients)
 {
-    taviEq::compute(bands, amount, coefficients);
+    fxmodels::taviEq::compute(bands, amount, coefficients);
 }
 
 void loadDefaults(Cpar** bands, ae::Cequalizer*, int, int)
 {
-    taviEq::applyDefaults(bands);
+    fxmodels::taviEq::applyDefaults(bands);
 }
 } // namespace tavi
 } // namespace brandedEq
+} // namespace ae::eqmodels

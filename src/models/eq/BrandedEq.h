@@ -13,6 +13,8 @@ namespace ae
 class Cequalizer;
 }
 
+namespace ae::eqmodels
+{
 namespace brandedEq
 {
 /** Chained sections: six on a channel or aux, ten on a bus, main or matrix. */
@@ -81,3 +83,4 @@ void computeCoefficients(ae::Cequalizer& eq, ncl::Cpar** bands, float amount, un
 void loadDefaults(ncl::Cpar** bands, ae::Cequalizer* node, int eqType, int band);
 } // namespace tavi
 } // namespace brandedEq
+} // namespace ae::eqmodels

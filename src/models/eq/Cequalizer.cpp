@@ -1,6 +1,7 @@
 // The equaliser node: children by type, model change, update hook, band reset, band listen and the cached response.
 #include "models/eq/Cequalizer.h"
 
+#include "console/ConsoleLayout.h"
 #include "models/ExclusiveSolo.h"
 #include "models/filters/BilinearDesigns.h"
 #include "models/filters/Biquad.h"
@@ -219,7 +220,7 @@ int Cequalizer::modelId(int row) const
 
 int Cequalizer::modelStripIndex() const
 {
-    return eqType == (unsigned) eqTypeAux ? 40 + stripIndex : stripIndex;
+    return eqType == (unsigned) eqTypeAux ? console::strips::aux.first + stripIndex : stripIndex;
 }
 
 void Cequalizer::setBandModeBits(Cpar& par, unsigned mode)
@@ -288,7 +289,7 @@ void Cequalizer::onUpdate(uint16_t codes)
             writeOnState();
             auto* parentNode = getParent();
             auto* tapSolo = parentNode != nullptr ? parentNode->findChild("$presolo") : nullptr;
-            if (tapSolo != nullptr && tapSolo->asPar() != nullptr && tapSolo->asPar()->isOn())
+            if (tapSolo != nullptr && ncl::isOn(tapSolo->asPar()))
                 target->writeListenFilter();
         }
         else if (eqType == (unsigned) eqTypeMonitor)
@@ -346,7 +347,7 @@ void Cequalizer::computeMonitorEq()
 
 void Cequalizer::pushBandSolo()
 {
-    if (solo == nullptr || !solo->isOn())
+    if (!ncl::isOn(solo.get()))
         return;
     const EqModelInfo& row = *currentModel();
     if (row.bandSolo != nullptr)

@@ -5,6 +5,9 @@
 
 namespace
 {
+// The rows name each model by its own namespace; the roof over them all would only lengthen them.
+using namespace ae::eqmodels;
+
 using Define = decltype(EqModelInfo::defineParams);
 using Compute = decltype(EqModelInfo::computeCoefficients);
 using LoadDefaults = decltype(EqModelInfo::loadDefaults);

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace ae::eqmodels
+{
 namespace
 {
 using ncl::Cpar;
@@ -412,3 +414,4 @@ void bandSolo(ae::Cequalizer& eq, Cpar** b, int band, int)
     eq.writeListenFilter();
 }
 } // namespace standardEqBus
+} // namespace ae::eqmodels

@@ -12,6 +12,8 @@ namespace ae
 class Cequalizer;
 }
 
+namespace ae::eqmodels
+{
 /** Channel form: low band, four bells, high band in six sections; 20 band parameters. */
 namespace standardEqChannel
 {
@@ -43,3 +45,4 @@ void bandSolo(ae::Cequalizer& eq, ncl::Cpar** bands, int band, int eqType);
 /** Tilt shelf frequency for a tilt of t dB: 650 Hz flat, 780 Hz at 3 dB, 925 Hz at 6 dB. */
 float tiltFrequency(float tiltDb);
 } // namespace standardEqBus
+} // namespace ae::eqmodels

@@ -5,6 +5,8 @@
 // until that data is filled in here.
 #include "models/fx/AmpModelImages.h"
 
+namespace ae::fxmodels
+{
 namespace fxImages
 {
 const uint32_t rackAmpProgramImage48[188] = {};
@@ -35,3 +37,4 @@ const uint32_t resoboxProgramImage[52] = {};
 const uint32_t resoboxCoefficientImage48[98] = {};
 const uint32_t resoboxCoefficientImage44[98] = {};
 } // namespace fxImages
+} // namespace ae::fxmodels

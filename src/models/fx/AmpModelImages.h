@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace ae::fxmodels
+{
 namespace fxImages
 {
 extern const uint32_t rackAmpProgramImage48[188];
@@ -34,3 +36,4 @@ extern const uint32_t resoboxProgramImage[52];
 extern const uint32_t resoboxCoefficientImage48[98];
 extern const uint32_t resoboxCoefficientImage44[98];
 } // namespace fxImages
+} // namespace ae::fxmodels

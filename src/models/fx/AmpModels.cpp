@@ -11,6 +11,8 @@
 
 #include <cmath>
 
+namespace ae::fxmodels
+{
 namespace ampModels
 {
 namespace
@@ -849,3 +851,4 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t, uint32_t* progra
 const ModelDefinition definition = modelDefinition(specs, "vol=5.5,bass=5.5,treb=5.5,out=5.5,sag=5.5,cab=1");
 } // namespace corvin
 } // namespace ampModels
+} // namespace ae::fxmodels

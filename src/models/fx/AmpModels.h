@@ -18,6 +18,8 @@ namespace ae
 class Cfxunit;
 }
 
+namespace ae::fxmodels
+{
 namespace ampModels
 {
 namespace rack
@@ -69,3 +71,4 @@ constexpr FxModelCallbacks tamberModel =
 constexpr FxModelCallbacks corvinModel =
     fxParams::modelCallbacks<corvin::definition>(corvin::dspInit, corvin::dspUpdate);
 } // namespace ampModels
+} // namespace ae::fxmodels

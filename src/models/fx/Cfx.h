@@ -1,6 +1,7 @@
 // The effects rack "fx": the 16 effects units and the display state of the real-time analyser.
 #pragma once
 
+#include "console/ConsoleLayout.h"
 #include "models/fx/Cfxunit.h"
 #include "ncl/Cnode.h"
 
@@ -36,7 +37,7 @@ struct RtaSettings
 class Cfx : public ncl::Cnode
 {
 public:
-    static constexpr int unitCount = 16;
+    static constexpr int unitCount = console::fxUnitCount;
     static constexpr int rtaBandCount = 120;
     static constexpr int rtaFullHeight = 4096;
 

@@ -150,7 +150,7 @@ void Cfxunit::retype()
 
     // Only the external loop keeps a return source; every other model releases it.
     if (row.modelId != 1)
-        esrc->setIndex(0, true, 0);
+        esrc->setIndex(0, ncl::force, ncl::editorSource);
 
     if (block != nullptr)
     {

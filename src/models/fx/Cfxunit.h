@@ -2,6 +2,7 @@
 // model, the shadows the model computes its DSP words in, its meters and its source link.
 #pragma once
 
+#include "console/ConsoleLayout.h"
 #include "models/fx/FxModelInfo.h"
 #include "ncl/Cpar.h"
 #include "ncl/Seam.h"
@@ -46,7 +47,7 @@ extern ncl::Seam<FxSourceLinks> fxSourceLinkSeam;
 class Cfxunit : public ncl::Cnode
 {
 public:
-    static constexpr int paramCount = 40;
+    static constexpr int paramCount = console::fxParameterCount;
     static constexpr int programShadowWords = 310;
     static constexpr int coefficientShadowWords = 310;
     static constexpr int pairShadowWords = 90;

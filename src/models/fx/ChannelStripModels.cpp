@@ -18,6 +18,8 @@
 
 #include <cstring>
 
+namespace ae::fxmodels
+{
 namespace channelStripModels
 {
 namespace
@@ -155,12 +157,12 @@ constexpr Spec specs[] = {
     eqMixSpec,
     integer("d_lon", "LIM ON", codeLastStage, 0, 1),
     linear("d_lthr", "LIM THR", codeLastStage | ncl::unitDb, -12.0f, 0.0f, 0.5f, "%.1f"),
-    list("d_lrec", "LIM REC", codeLastStage, ae::ocl33::limiterRecoveryNames),
+    list("d_lrec", "LIM REC", codeLastStage, dynmodels::ocl33::limiterRecoveryNames),
     integer("d_lfast", "LIM FAST", codeLastStage, 0, 1),
     integer("d_con", "CMP ON", codeLastStage, 0, 1),
     linear("d_cthr", "CMP THR", codeLastStage | ncl::unitDb, -35.0f, -5.0f, 0.5f, "%.1f"),
-    valueList("d_ratio", "RATIO", codeLastStage, ae::ocl33::ratios, ae::ocl33::ratioLabels, "%3.1f"),
-    list("d_crec", "CMP REC", codeLastStage, ae::ocl33::compressorRecoveryNames),
+    valueList("d_ratio", "RATIO", codeLastStage, dynmodels::ocl33::ratios, dynmodels::ocl33::ratioLabels, "%3.1f"),
+    list("d_crec", "CMP REC", codeLastStage, dynmodels::ocl33::compressorRecoveryNames),
     integer("d_cfast", "CMP FAST", codeLastStage, 0, 1),
     linear("d_gain", "GAIN", codeLastStage | ncl::unitDb, -6.0f, 12.0f, 3.0f, "%.f"),
 };
@@ -182,7 +184,7 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* 
     if ((codes & codeFirstStage) != 0)
     {
         DynamicsWindow w(s, gateOffset);
-        ae::o88::computeWords(params[gateOn]->isOn(), params, w.state());
+        dynmodels::o88::computeWords(params[gateOn]->isOn(), params, w.state());
         w.put({6, 6});
         w.put({14, 23});
         w.put({29, 31});
@@ -195,7 +197,7 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* 
         constexpr bool stageOn = true;
         DynamicsWindow w(s, ovetaLimiterOffset);
         const float imageWord = w[makeUpGainState];
-        ae::ocl33::computeWords(stageOn, params + limiterOn, tableBase, w.state());
+        dynmodels::ocl33::computeWords(stageOn, params + limiterOn, tableBase, w.state());
         s.programFloat(makeUpGainWord, w[makeUpGainState]);
         w[makeUpGainState] = imageWord;
         w.put({5, 6});
@@ -241,13 +243,13 @@ constexpr Spec specs[] = {
     logarithmic("g_hld", "G-HOLD", codeFirstStage | ncl::unitMs, 10.0f, 4000.0f, 130, "%.0f"),
     logarithmic("g_rel", "G-REL", codeFirstStage | ncl::unitMs, 100.0f, 4000.0f, 130, "%.0f"),
     integer("g_fast", "G-FAST", codeFirstStage, 0, 1),
-    list("g_mode", "G-MODE", codeFirstStage, ae::gate9000::modeNames),
+    list("g_mode", "G-MODE", codeFirstStage, dynmodels::gate9000::modeNames),
     integer("g_on", "G-ON", codeFirstStage, 0, 1),
     eqOnSpec,
     eqMixSpec,
     integer("d_on", "D-ON", codeLastStage, 0, 1),
     linear("d_thr", "D-THR", codeLastStage | ncl::unitDb, -30.0f, 18.0f, 0.5f, "%.1f"),
-    valueList("d_ratio", "D-RATIO", codeLastStage, ae::brisa9000::ratios, ae::standardRatioLabels, "%3.1f"),
+    valueList("d_ratio", "D-RATIO", codeLastStage, dynmodels::brisa9000::ratios, ae::standardRatioLabels, "%3.1f"),
     integer("d_fast", "D-FAST", codeLastStage, 0, 1),
     logarithmic("d_rel", "D-REL", codeLastStage | ncl::unitMs, 100.0f, 4000.0f, 130, "%.0f"),
     integer("d_peak", "D-PEAK", codeLastStage, 0, 1),
@@ -269,7 +271,7 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* 
     if ((codes & codeFirstStage) != 0)
     {
         DynamicsWindow w(s, gateOffset);
-        ae::gate9000::computeWords(params[gateOn]->getIndex() == 1, params, w.state());
+        dynmodels::gate9000::computeWords(params[gateOn]->getIndex() == 1, params, w.state());
         w.put({16, 20});
         w.put({26, 27});
     }
@@ -278,7 +280,7 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* 
     if ((codes & codeLastStage) != 0)
     {
         DynamicsWindow w(s, brisaCompressorOffset);
-        ae::brisa9000::computeWords(params[compressorOn]->isOn(), params + threshold, w.state());
+        dynmodels::brisa9000::computeWords(params[compressorOn]->isOn(), params + threshold, w.state());
         w.put({17, 28});
         s.programInt(modeWord, params[peak]->isOn() ? peakMode : averageMode);
     }
@@ -319,7 +321,7 @@ constexpr Spec specs[] = {
     linear("d_out", "OUTPUT", codeFirstStage | ncl::unitDb, -48.0f, 0.0f, 0.5f, "%.1f"),
     linear("d_att", "ATTACK", codeFirstStage, 1.0f, 7.0f, 0.1f, "%.1f"),
     linear("d_rel", "RELEASE", codeFirstStage, 1.0f, 7.0f, 0.1f, "%.1f"),
-    list("d_ratio", "RATIO", codeFirstStage, ae::limiterAmp::ratioNames),
+    list("d_ratio", "RATIO", codeFirstStage, dynmodels::limiterAmp::ratioNames),
     integer("d_on", "D-ON", codeFirstStage, 0, 1),
     linear("l_ingain", "GAIN", codeLastStage, 0.0f, 100.0f, 1.0f, "%.0f"),
     linear("l_peak", "PEAK", codeLastStage, 0.0f, 100.0f, 1.0f, "%.0f"),
@@ -344,7 +346,7 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* 
         // The input drive stays while the stage is off; only its output word marks the bypass.
         constexpr bool driveAlways = true;
         DynamicsWindow w(s, vintageCompressorOffset);
-        ae::limiterAmp::computeWords(driveAlways, params, w.state());
+        dynmodels::limiterAmp::computeWords(driveAlways, params, w.state());
         if (params[compressorOn]->getIndex() != 1)
             w[compressorOutputState] = compressorBypassed;
         w.put({6, 8});
@@ -404,9 +406,9 @@ constexpr Spec specs[] = {
     eqOnSpec,
     eqMixSpec,
     linear("d_thr", "THR", codeLastStage | ncl::unitDb, -40.0f, 0.0f, 0.5f, "%.1f"),
-    valueList("d_ratio", "RATIO", codeLastStage, ae::busComp::ratios, ae::busComp::ratioLabels, "%3.1f"),
-    valueList("d_att", "ATTACK", codeLastStage | ncl::unitMs, ae::busComp::attacks, ae::busComp::attackLabels, "%.1f"),
-    list("d_rel", "RELEASE", codeLastStage, ae::busComp::releaseNames),
+    valueList("d_ratio", "RATIO", codeLastStage, dynmodels::busComp::ratios, dynmodels::busComp::ratioLabels, "%3.1f"),
+    valueList("d_att", "ATTACK", codeLastStage | ncl::unitMs, dynmodels::busComp::attacks, dynmodels::busComp::attackLabels, "%.1f"),
+    list("d_rel", "RELEASE", codeLastStage, dynmodels::busComp::releaseNames),
     linear("d_gain", "GAIN", codeLastStage | ncl::unitDb, -6.0f, 12.0f, 0.5f, "%.1f", 0.0f),
     integer("d_on", "D-ON", codeLastStage, 0, 1),
 };
@@ -427,7 +429,7 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* 
     Shadows s(unit, programShadow, nullptr, nullptr);
     if ((codes & codeFirstStage) != 0)
     {
-        const ae::warmth::WarmthWords w = ae::warmth::computeWords(params[driveOn]->isOn(), params);
+        const dynmodels::warmth::WarmthWords w = dynmodels::warmth::computeWords(params[driveOn]->isOn(), params);
         s.programFloat(0, w.drive);
         s.programFloat(1, w.tiltPole);
         s.programFloat(2, w.tiltZero);
@@ -446,7 +448,7 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* 
     {
         const bool on = params[compressorOn]->getIndex() == 1;
         DynamicsWindow w(s, busCompressorOffset);
-        ae::busComp::computeWords(on, params + threshold, w.state());
+        dynmodels::busComp::computeWords(on, params + threshold, w.state());
         w.put({12, 22});
         s.programFloat(77, on ? lin(params[makeUpGain]->getValue()) : 1.0f);
         s.sendProgram(77, 77);
@@ -462,3 +464,4 @@ const ModelDefinition definition =
                                "d_thr=-12,d_ratio=3,d_att=10,d_rel=auto,d_gain=0,d_on=0");
 } // namespace bus
 } // namespace channelStripModels
+} // namespace ae::fxmodels

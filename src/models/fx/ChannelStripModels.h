@@ -19,6 +19,8 @@ namespace ae
 class Cfxunit;
 }
 
+namespace ae::fxmodels
+{
 namespace channelStripModels
 {
 namespace oveta
@@ -59,3 +61,4 @@ constexpr FxModelCallbacks vintageModel =
     fxParams::modelCallbacks<vintage::definition>(vintage::dspInit, vintage::dspUpdate);
 constexpr FxModelCallbacks busModel = fxParams::modelCallbacks<bus::definition>(bus::dspInit, bus::dspUpdate);
 } // namespace channelStripModels
+} // namespace ae::fxmodels

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace ae::fxmodels
+{
 namespace combinedReverbModels
 {
 namespace
@@ -371,3 +373,4 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t, uint32_t* progra
 const ModelDefinition definition = modelDefinition(specs, "dcy=3,dens=20,low=15,high=35");
 } // namespace spring
 } // namespace combinedReverbModels
+} // namespace ae::fxmodels

@@ -17,6 +17,8 @@ namespace ae
 class Cfxunit;
 }
 
+namespace ae::fxmodels
+{
 namespace combinedReverbModels
 {
 namespace delayReverb
@@ -49,3 +51,4 @@ constexpr FxModelCallbacks shimmerModel =
 constexpr FxModelCallbacks springModel =
     fxParams::modelCallbacks<spring::definition>(spring::dspInit, spring::dspUpdate);
 } // namespace combinedReverbModels
+} // namespace ae::fxmodels

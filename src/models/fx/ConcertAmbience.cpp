@@ -8,9 +8,8 @@
 #include <cmath>
 #include <initializer_list>
 
-using ae::DynWord;
-using ae::fw;
-using ae::iw;
+namespace ae::fxmodels
+{
 using namespace fxModelWords;
 using namespace reverbTaps;
 
@@ -354,3 +353,4 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, uint32_t* prog,
     w.sendProgram(70, 71);
 }
 } // namespace ambience
+} // namespace ae::fxmodels

@@ -3,6 +3,8 @@
 
 #include "models/fx/ReverbProgram36.h"
 
+namespace ae::fxmodels
+{
 namespace concertReverb
 {
 FxDspInit dspInit;
@@ -16,3 +18,4 @@ FxDspInit dspInit;
 FxDspUpdate dspUpdate;
 constexpr FxModelCallbacks model = fxParams::modelCallbacks<definition>(dspInit, dspUpdate);
 } // namespace ambience
+} // namespace ae::fxmodels

@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
-using ae::fw;
-using ae::iw;
+namespace ae::fxmodels
+{
 using namespace fxModelWords;
 using namespace fxParams;
 
@@ -468,3 +468,4 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t, uint32_t* program, ui
 
 const ModelDefinition definition = modelDefinition(specs, presetText);
 } // namespace bbdDelay
+} // namespace ae::fxmodels

@@ -7,6 +7,8 @@
 #include "models/fx/FxParamSpec.h"
 #include "models/fx/ModulationModels.h"
 
+namespace ae::fxmodels
+{
 namespace stereoDelay
 {
 constexpr char presetText[] = "time=333,mode=st,fact=1,pat=1:1,offs=0,feed=35,lc=100,hc=10k,flc=100,fhc=8k";
@@ -53,3 +55,4 @@ extern const fxParams::ModelDefinition definition;
 FxDspUpdate dspUpdate;
 constexpr FxModelCallbacks model = fxParams::modelCallbacks<definition>(modulationModels::program40Init, dspUpdate);
 } // namespace bbdDelay
+} // namespace ae::fxmodels

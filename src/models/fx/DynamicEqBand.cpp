@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace ae::fxmodels
+{
 namespace dynamicEqBand
 {
 namespace
@@ -116,3 +118,4 @@ void compute(fxModelWords::Shadows& s, int program, int coefficient, const Setti
     s.coefficientSectionTwice(coefficient, section);
 }
 } // namespace dynamicEqBand
+} // namespace ae::fxmodels

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace ae::fxmodels
+{
 namespace fxModelWords
 {
 class Shadows;
@@ -101,3 +103,4 @@ Settings read(ncl::Cpar** params, int first);
 */
 void compute(fxModelWords::Shadows& s, int program, int coefficient, const Settings& band);
 } // namespace dynamicEqBand
+} // namespace ae::fxmodels

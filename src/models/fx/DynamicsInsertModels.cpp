@@ -7,6 +7,8 @@
 #include "models/fx/FxModelWords.h"
 #include "models/fx/InsertModelImages.h"
 
+namespace ae::fxmodels
+{
 namespace dynamicsInsertModels
 {
 namespace
@@ -290,3 +292,4 @@ const ModelDefinition definition =
                            "3-thr=-20,3-ratio=2,3-att=50,3-rel=300,3-mode=high,3-filt=bp,3-g=0,3-f=4000,3-q=1");
 } // namespace tripleDeq
 } // namespace dynamicsInsertModels
+} // namespace ae::fxmodels

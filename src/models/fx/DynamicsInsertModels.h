@@ -16,6 +16,8 @@ namespace ae
 class Cfxunit;
 }
 
+namespace ae::fxmodels
+{
 namespace fxModelWords
 {
 class Shadows;
@@ -68,3 +70,4 @@ constexpr FxModelCallbacks deesserModel =
 constexpr FxModelCallbacks tripleDeqModel =
     fxParams::modelCallbacks<tripleDeq::definition>(tripleDeq::dspInit, tripleDeq::dspUpdate);
 } // namespace dynamicsInsertModels
+} // namespace ae::fxmodels

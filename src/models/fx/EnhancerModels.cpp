@@ -11,6 +11,8 @@
 
 #include <cmath>
 
+namespace ae::fxmodels
+{
 namespace enhancerModels
 {
 namespace
@@ -455,3 +457,4 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t, uint32_t* progra
 const ModelDefinition definition = modelDefinition(specs, "wid=0,st=75,g=0,mode=TALVEN,deep=0");
 } // namespace imager
 } // namespace enhancerModels
+} // namespace ae::fxmodels

@@ -16,6 +16,8 @@ namespace ae
 class Cfxunit;
 }
 
+namespace ae::fxmodels
+{
 namespace fxModelWords
 {
 class Shadows;
@@ -95,3 +97,4 @@ constexpr FxModelCallbacks subMonsterModel =
 constexpr FxModelCallbacks imagerModel =
     fxParams::modelCallbacks<imager::definition>(imager::dspInit, imager::dspUpdate);
 } // namespace enhancerModels
+} // namespace ae::fxmodels

@@ -10,6 +10,8 @@
 #include "models/fx/GraphicEq.h"
 #include "ncl/Cpar.h"
 
+namespace ae::fxmodels
+{
 namespace
 {
 using ncl::Cpar;
@@ -218,3 +220,4 @@ void applyPreset(Cpar** params, ae::Cfxunit*)
     vanta4Eq::applyDefaults(params + 1);
 }
 } // namespace vanta4Effect
+} // namespace ae::fxmodels

@@ -17,6 +17,8 @@ namespace ae
 class Cfxunit;
 }
 
+namespace ae::fxmodels
+{
 // Callbacks of each model in the order of an effects model row.
 namespace graphicEqEffect
 {
@@ -97,3 +99,4 @@ constexpr int geqWords = 155;
 constexpr int vanta4Words = 30;
 constexpr int tenSectionWords = 50;
 } // namespace eqEffects
+} // namespace ae::fxmodels

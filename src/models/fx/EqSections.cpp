@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace ae::fxmodels
+{
 namespace eqSections
 {
 const char* const brisaPreset = "lf=2,lg=0,lmf=6,lmf3=1,lmq=5,lmg=0,hmf=3,hmf3=0,hmq=5,hmg=0,hf=8,hg=0";
@@ -724,3 +726,4 @@ void computeNorvo(Cpar* const* p, float x, bool tenSections, float* coefficients
         setIdentities(out, 6, 10);
 }
 } // namespace eqSections
+} // namespace ae::fxmodels

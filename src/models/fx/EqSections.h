@@ -10,6 +10,8 @@ class Cpar;
 
 struct AnalogPrototype;
 
+namespace ae::fxmodels
+{
 /**
     A section routine reads the section's parameters (in builder order from p[0]) and the driver's sample rate, and
     writes six sections of five floats in layout 0x34021 to out, or ten when tenSections is set (sections 6 to 9
@@ -43,3 +45,4 @@ extern const char* const o88Preset;
 extern const char* const o84Preset;
 extern const char* const norvoPreset;
 } // namespace eqSections
+} // namespace ae::fxmodels

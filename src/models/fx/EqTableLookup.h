@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <cstring>
 
+namespace ae::fxmodels
+{
 namespace eqLookup
 {
 constexpr unsigned layout = layoutB2B0B1A2A1;
@@ -86,3 +88,4 @@ inline void toWords(const float* values, int count, uint32_t* words)
     std::memcpy(words, values, sizeof(float) * (size_t) count);
 }
 } // namespace eqLookup
+} // namespace ae::fxmodels

@@ -6,6 +6,8 @@
 #include "models/fx/Cfxunit.h"
 #include "models/fx/FxParamSpec.h"
 
+namespace ae::fxmodels
+{
 namespace externalLoop
 {
 namespace
@@ -67,10 +69,10 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t*,
     if ((codes & codeSource) != 0)
     {
         const int source = sourceNumber(params[paramGroup]->getIndex(), params[paramInput]->getIndex() + 1);
-        unit.extSource().setIndex(source, true, 0);
+        unit.extSource().setIndex(source, ncl::force, ncl::editorSource);
     }
     if ((codes & codeMode) != 0)
-        unit.extMode().setIndex(params[paramMode]->getIndex(), true, 0);
+        unit.extMode().setIndex(params[paramMode]->getIndex(), ncl::force, ncl::editorSource);
     if (auto* block = unit.dspBlock())
     {
         if ((codes & codeLatency) != 0)
@@ -82,3 +84,4 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t*,
 
 const fxParams::ModelDefinition definition = fxParams::modelDefinition(specs, "egrp=OFF,ein=1,emode=ST,lat=45,trim=0");
 } // namespace externalLoop
+} // namespace ae::fxmodels

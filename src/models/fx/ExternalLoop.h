@@ -17,6 +17,8 @@ namespace ae
 class Cfxunit;
 }
 
+namespace ae::fxmodels
+{
 namespace externalLoop
 {
 constexpr int groupCount = 12;
@@ -31,3 +33,4 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* 
                uint32_t* coefficientShadow, uint32_t* pairShadow);
 constexpr FxModelCallbacks model = fxParams::modelCallbacks<definition>(dspInit, dspUpdate);
 } // namespace externalLoop
+} // namespace ae::fxmodels

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace ae::fxmodels
+{
 namespace filterModulationModels
 {
 namespace
@@ -438,3 +440,4 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t, uint32_t* progra
 const ModelDefinition definition = modelDefinition(specs, "lo=0.66,hi=5,dac=80,hac=70,dist=20,bal=-10,mix=80,sw=slow");
 } // namespace rotary
 } // namespace filterModulationModels
+} // namespace ae::fxmodels

@@ -16,6 +16,8 @@ namespace ae
 class Cfxunit;
 }
 
+namespace ae::fxmodels
+{
 namespace filterModulationModels
 {
 namespace phaser
@@ -58,3 +60,4 @@ constexpr FxModelCallbacks moodModel = fxParams::modelCallbacks<mood::definition
 constexpr FxModelCallbacks rotaryModel =
     fxParams::modelCallbacks<rotary::definition>(rotary::dspInit, rotary::dspUpdate);
 } // namespace filterModulationModels
+} // namespace ae::fxmodels

@@ -6,6 +6,8 @@
 // in here.
 #include "models/fx/FxModelImages.h"
 
+namespace ae::fxmodels
+{
 namespace fxImages
 {
 const int32_t program32PairImage[2 * program32Pairs] = {};
@@ -50,3 +52,4 @@ const uint32_t moodProgramImage44[96] = {};
 const uint32_t rotaryProgramImage48[210] = {};
 const uint32_t rotaryProgramImage44[210] = {};
 } // namespace fxImages
+} // namespace ae::fxmodels

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace ae::fxmodels
+{
 namespace fxImages
 {
 /** Program 32, shared by STEREO CHORUS, STEREO FLANGER and DELAY/REVERB. */
@@ -51,3 +53,4 @@ extern const uint32_t moodProgramImage44[96];
 extern const uint32_t rotaryProgramImage48[210];
 extern const uint32_t rotaryProgramImage44[210];
 } // namespace fxImages
+} // namespace ae::fxmodels

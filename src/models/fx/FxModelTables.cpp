@@ -23,6 +23,9 @@
 
 namespace
 {
+// The rows name each model by its own namespace; the roof over them all would only lengthen them.
+using namespace ae::fxmodels;
+
 // clang-format off
 constexpr FxModelInfo fullRows[fxFullTableSize] = {
     {"NONE", "NONE", 0, 0, nullptr, nullptr, nullptr, nullptr, 0, -1, -1},

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstring>
 
+namespace ae::fxmodels
+{
 namespace fxModelWords
 {
 namespace
@@ -229,3 +231,4 @@ void Shadows::sendInit(int programCount, int coefficientCount, const int32_t (&m
     sendPairs(0, 44, true);
 }
 } // namespace fxModelWords
+} // namespace ae::fxmodels

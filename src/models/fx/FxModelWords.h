@@ -15,6 +15,8 @@ class Cfxunit;
 struct DynWord;
 } // namespace ae
 
+namespace ae::fxmodels
+{
 namespace fxModelWords
 {
 /** The driver's clock as the effects models read it at each call. */
@@ -154,3 +156,4 @@ template <int P, int C> void loadImages(Shadows& s, const uint32_t (&program)[P]
     s.sendCoefficients(0, C - 1, true);
 }
 } // namespace fxModelWords
+} // namespace ae::fxmodels

@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+namespace ae::fxmodels
+{
 namespace fxParams
 {
 void define(const ModelDefinition& d, ncl::Cpar** params, int* next)
@@ -26,7 +28,7 @@ int runPreset(ae::Cfxunit& unit, const char* text)
     {
         const char* end = std::strchr(line, '\n');
         const int length = end != nullptr ? static_cast<int>(end - line) : -1;
-        const int lineStatus = unit.execText(line, length, 0, nullptr, false);
+        const int lineStatus = unit.execText(line, length, ncl::editorSource, nullptr, false);
         if (status == 0)
             status = lineStatus;
         line = end != nullptr ? end + 1 : nullptr;
@@ -34,3 +36,4 @@ int runPreset(ae::Cfxunit& unit, const char* text)
     return status;
 }
 } // namespace fxParams
+} // namespace ae::fxmodels

@@ -13,6 +13,8 @@ namespace ae
 class Cfxunit;
 }
 
+namespace ae::fxmodels
+{
 namespace fxParams
 {
 /** One parameter of a model, in the order the builder re-types them (models/ParamSpec.h). */
@@ -140,3 +142,4 @@ constexpr FxModelCallbacks modelCallbacks(decltype(FxModelCallbacks::dspInit) in
     return {defineFrom<D>, init, update, presetFrom<D>};
 }
 } // namespace fxParams
+} // namespace ae::fxmodels

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace ae::fxmodels
+{
 namespace
 {
 using ncl::Cpar;
@@ -363,3 +365,4 @@ void applyDefaults(Cpar* const* p)
     p[autoGain]->setIndex(1);
 }
 } // namespace vanta4Eq
+} // namespace ae::fxmodels

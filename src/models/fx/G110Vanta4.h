@@ -9,6 +9,8 @@ class Cpar;
 
 struct AnalogPrototype;
 
+namespace ae::fxmodels
+{
 namespace g110Eq
 {
 /** "peq" to "g", without the effect's MIX. */
@@ -45,3 +47,4 @@ void pathGains(ncl::Cpar* const* p, float amount, float* gains, AutoLevel autoLe
 /** Bands and AIR at 0, AIR MODE "40k", AUTO on. */
 void applyDefaults(ncl::Cpar* const* p);
 } // namespace vanta4Eq
+} // namespace ae::fxmodels

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace ae::fxmodels
+{
 namespace
 {
 using eqLookup::layout;
@@ -153,3 +155,4 @@ void applyDefaults(Cpar* const* p)
         p[i]->setValue(0.0f);
 }
 } // namespace taviEq
+} // namespace ae::fxmodels

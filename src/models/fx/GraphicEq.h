@@ -9,6 +9,8 @@ class Cpar;
 
 struct AnalogPrototype;
 
+namespace ae::fxmodels
+{
 namespace graphicEq
 {
 constexpr int bandCount = 31;
@@ -38,3 +40,4 @@ void compute(ncl::Cpar* const* p, float amount, float* out, AnalogPrototype* pro
 /** GAIN and every band at 0. */
 void applyDefaults(ncl::Cpar* const* p);
 } // namespace taviEq
+} // namespace ae::fxmodels

@@ -5,6 +5,8 @@
 // until that data is filled in here.
 #include "models/fx/InsertModelImages.h"
 
+namespace ae::fxmodels
+{
 namespace fxImages
 {
 const uint32_t limiterProgramImage48[82] = {};
@@ -38,3 +40,4 @@ const uint32_t speakerProgramImage44[118] = {};
 
 const uint32_t tapeCoefficientImage[182] = {};
 } // namespace fxImages
+} // namespace ae::fxmodels

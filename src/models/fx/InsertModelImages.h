@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace ae::fxmodels
+{
 namespace fxImages
 {
 extern const uint32_t limiterProgramImage48[82];
@@ -39,3 +41,4 @@ extern const uint32_t speakerProgramImage44[118];
 
 extern const uint32_t tapeCoefficientImage[182];
 } // namespace fxImages
+} // namespace ae::fxmodels

@@ -16,6 +16,8 @@
 #include <cmath>
 #include <iterator>
 
+namespace ae::fxmodels
+{
 namespace masteringModel
 {
 namespace
@@ -281,3 +283,4 @@ const ModelDefinition definition = modelDefinition(
            "e_stlvl=0,e_lmf=0,e_mlvl=0,e_st=0,e_m=0,e_bass=0,e_mid=0,e_high=0,e_bassf=15,e_midq=15,e_highf=25,e_on=0\n"
            "l_gin=0,l_gout=-0.5,l_sqz=0,l_knee=3,l_again=1,l_att=0.05,l_rel=500,l_on=1");
 } // namespace masteringModel
+} // namespace ae::fxmodels

@@ -18,6 +18,8 @@ namespace ae
 class Cfxunit;
 }
 
+namespace ae::fxmodels
+{
 namespace masteringModel
 {
 extern const fxParams::ModelDefinition definition;
@@ -27,3 +29,4 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* 
 
 constexpr FxModelCallbacks model = fxParams::modelCallbacks<definition>(dspInit, dspUpdate);
 } // namespace masteringModel
+} // namespace ae::fxmodels

@@ -7,6 +7,8 @@
 #include "models/fx/FxModelWords.h"
 #include "models/fx/FxParamSpec.h"
 
+namespace ae::fxmodels
+{
 namespace modulationModels
 {
 namespace
@@ -269,3 +271,4 @@ const ModelDefinition definition = modelDefinition(
     specs, "lc=80,hc=15k,phase=180,mix=50,dlyl=4.2,dlyr=4.2,depl=80,depr=80,feed=70,spd=0.32,flc=122,fhc=11k5");
 } // namespace flanger
 } // namespace modulationModels
+} // namespace ae::fxmodels

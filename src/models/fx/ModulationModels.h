@@ -17,6 +17,8 @@ namespace ae
 class Cfxunit;
 }
 
+namespace ae::fxmodels
+{
 namespace modulationModels
 {
 /** Loads the program-32 images and delay map into the shadows and writes them all. */
@@ -51,3 +53,4 @@ constexpr FxModelCallbacks chorusModel = fxParams::modelCallbacks<chorus::defini
 constexpr FxModelCallbacks flangerModel =
     fxParams::modelCallbacks<flanger::definition>(program32Init, flanger::dspUpdate);
 } // namespace modulationModels
+} // namespace ae::fxmodels

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace ae::fxmodels
+{
 namespace multibandCompressorModel
 {
 namespace
@@ -280,3 +282,4 @@ const ModelDefinition definition =
                            "byp_1=0,byp_2=0,byp_3=0,byp_4=0,byp_5=0\n"
                            "width_1=0,width_2=0,width_3=0,width_4=0,width_5=0");
 } // namespace multibandCompressorModel
+} // namespace ae::fxmodels

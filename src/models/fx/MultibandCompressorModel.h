@@ -16,6 +16,8 @@ namespace ae
 class Cfxunit;
 }
 
+namespace ae::fxmodels
+{
 namespace multibandCompressorModel
 {
 constexpr int bandCount = 5;
@@ -35,3 +37,4 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* 
 
 constexpr FxModelCallbacks combinatorModel = fxParams::modelCallbacks<definition>(dspInit, dspUpdate);
 } // namespace multibandCompressorModel
+} // namespace ae::fxmodels

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace ae::fxmodels
+{
 namespace pitchModels
 {
 namespace
@@ -458,7 +460,7 @@ void applyPreset(ncl::Cpar** params, ae::Cfxunit* unit)
 {
     runPreset(*unit, definition.presetText);
     for (int i = 0; i < noteCount; ++i)
-        params[firstNoteSwitch + i]->setIndex(0, false, 0);
+        params[firstNoteSwitch + i]->setIndex(0, ncl::noForce, ncl::editorSource);
 }
 } // namespace pitchFix
 
@@ -536,3 +538,4 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t, uint32_t* progra
 const ModelDefinition definition = modelDefinition(specs, "rng=low,oct1=50,oct2=0");
 } // namespace subOctaver
 } // namespace pitchModels
+} // namespace ae::fxmodels

@@ -15,6 +15,8 @@ namespace ae
 class Cfxunit;
 }
 
+namespace ae::fxmodels
+{
 namespace pitchModels
 {
 /** The program words of a pitch shift by semitones and cents: the shift (negative when the pitch goes up) and the
@@ -81,3 +83,4 @@ constexpr FxModelCallbacks pitchFixModel{fxParams::defineFrom<pitchFix::definiti
 constexpr FxModelCallbacks subOctaverModel =
     fxParams::modelCallbacks<subOctaver::definition>(subOctaver::dspInit, subOctaver::dspUpdate);
 } // namespace pitchModels
+} // namespace ae::fxmodels

@@ -8,6 +8,8 @@
 #include "models/fx/Cfxunit.h"
 #include "models/fx/FxModelWords.h"
 
+namespace ae::fxmodels
+{
 namespace resonanceModel
 {
 namespace
@@ -52,3 +54,4 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t, uint32_t* progra
 
 const ModelDefinition definition = modelDefinition(specs, "body=25");
 } // namespace resonanceModel
+} // namespace ae::fxmodels

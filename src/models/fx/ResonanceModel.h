@@ -16,6 +16,8 @@ namespace ae
 class Cfxunit;
 }
 
+namespace ae::fxmodels
+{
 namespace resonanceModel
 {
 extern const fxParams::ModelDefinition definition;
@@ -25,3 +27,4 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t codes, uint32_t* 
 
 constexpr FxModelCallbacks model = fxParams::modelCallbacks<definition>(dspInit, dspUpdate);
 } // namespace resonanceModel
+} // namespace ae::fxmodels

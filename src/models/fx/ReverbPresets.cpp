@@ -1,6 +1,8 @@
 // The algorithmic reverbs' control tables, in builder order.
 #include "models/fx/ReverbPresets.h"
 
+namespace ae::fxmodels
+{
 namespace
 {
 using namespace fxParams;
@@ -159,3 +161,4 @@ const fxParams::ModelDefinition reverseReverb::definition =
     fxParams::modelDefinition(reverseSpecs, reverseReverb::presetText);
 const fxParams::ModelDefinition bluePlate::definition =
     fxParams::modelDefinition(bluePlateSpecs, bluePlate::presetText);
+} // namespace ae::fxmodels

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace ae::fxmodels
+{
 /** Change codes of the reverbs: a structure change rebuilds the delay-address pair words. */
 constexpr uint32_t reverbCodeCoefficients = 0x1;
 constexpr uint32_t reverbCodeStructure = 0x10;
@@ -190,3 +192,4 @@ constexpr char presetText[] =
     "pdel=32,dcy=1.62,size=40,damp=6k5,diff=25,lc=60,hc=7200,mult=1.1,xover=217,mdep=20,mspd=20";
 extern const fxParams::ModelDefinition definition;
 } // namespace bluePlate
+} // namespace ae::fxmodels

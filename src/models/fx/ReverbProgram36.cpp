@@ -7,9 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-using ae::DynWord;
-using ae::fw;
-using ae::iw;
+namespace ae::fxmodels
+{
 using namespace fxModelWords;
 using namespace reverbTaps;
 
@@ -949,3 +948,4 @@ void bluePlate::dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, uint
     w.sendCoefficients(32, 48);
     w.sendProgram(44, 45);
 }
+} // namespace ae::fxmodels

@@ -7,6 +7,8 @@
 #include "models/fx/FxModelWords.h"
 #include "models/fx/ReverbPresets.h"
 
+namespace ae::fxmodels
+{
 /** min(1, fs * raw / 48000) in single precision: how far a model's taps reach into their lines. */
 float reverbSizeScale(double raw);
 
@@ -173,3 +175,4 @@ FxDspInit dspInit;
 FxDspUpdate dspUpdate;
 constexpr FxModelCallbacks model = fxParams::modelCallbacks<definition>(dspInit, dspUpdate);
 } // namespace bluePlate
+} // namespace ae::fxmodels

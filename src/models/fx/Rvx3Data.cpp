@@ -1,7 +1,7 @@
 // The RVX3 REVERB's data. Written by tools/make_rvx3_data.py: do not edit.
 #include "models/fx/Rvx3Data.h"
 
-namespace rvx3
+namespace ae::fxmodels::rvx3
 {
 // clang-format off
 const char* const presetNames[presetCount] = {
@@ -1545,4 +1545,4 @@ const uint32_t coefficientImage[coefficientImageWords] = {
     0x00000000u, 0x00000000u, 0x3D99F6F9u, 0x3D99F6F9u, 0x00000000u, 0x00000000u, 0x00000000u, 0x00000000u,
 };
 // clang-format on
-} // namespace rvx3
+} // namespace ae::fxmodels::rvx3

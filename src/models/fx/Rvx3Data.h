@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace ae::fxmodels
+{
 namespace rvx3
 {
 constexpr int presetCount = 109;
@@ -96,3 +98,4 @@ extern const int32_t pairImage[pairImageWords];
 extern const uint32_t programImage[programImageWords];
 extern const uint32_t coefficientImage[coefficientImageWords];
 } // namespace rvx3
+} // namespace ae::fxmodels

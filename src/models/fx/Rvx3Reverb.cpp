@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace ae::fxmodels
+{
 namespace rvx3
 {
 namespace
@@ -141,15 +143,15 @@ constexpr LoadStep loadSteps[] = {
 
 void loadRoomPreset(ncl::Cpar** p)
 {
-    p[pLoad]->setIndex(0, false, 0);
+    p[pLoad]->setIndex(0, ncl::noForce, ncl::editorSource);
     const int32_t* record = presets[item(p, pPreset, presetCount - 1)];
     for (const auto& step : loadSteps)
     {
         const double v = step.from(record);
         if (step.byIndex)
-            p[step.param]->setIndex((int) v, false, 0);
+            p[step.param]->setIndex((int) v, ncl::noForce, ncl::editorSource);
         else
-            p[step.param]->setValue((float) v, false, 0);
+            p[step.param]->setValue((float) v, ncl::noForce, ncl::editorSource);
     }
 }
 
@@ -497,3 +499,4 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, uint32_t* prog,
 
 const ModelDefinition definition = modelDefinition(specs, presetText);
 } // namespace rvx3
+} // namespace ae::fxmodels

@@ -10,6 +10,8 @@
 #include "models/fx/FxModelWords.h"
 #include "models/fx/FxParamSpec.h"
 
+namespace ae::fxmodels
+{
 namespace rvx3
 {
 /** Indices of the model's parameters. */
@@ -100,3 +102,4 @@ FxDspInit dspInit;
 FxDspUpdate dspUpdate;
 constexpr FxModelCallbacks model = fxParams::modelCallbacks<definition>(dspInit, dspUpdate);
 } // namespace rvx3
+} // namespace ae::fxmodels

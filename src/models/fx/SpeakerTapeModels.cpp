@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace ae::fxmodels
+{
 namespace speakerTapeModels
 {
 namespace
@@ -359,3 +361,4 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** params, uint32_t, uint32_t* progra
 const ModelDefinition definition = modelDefinition(specs, "drv=0,spd=15,low=0,hi=0,out=0");
 } // namespace tape
 } // namespace speakerTapeModels
+} // namespace ae::fxmodels

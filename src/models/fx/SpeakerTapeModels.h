@@ -17,6 +17,8 @@ namespace ae
 class Cfxunit;
 }
 
+namespace ae::fxmodels
+{
 namespace fxModelWords
 {
 class Shadows;
@@ -65,3 +67,4 @@ constexpr FxModelCallbacks speakerModel =
     fxParams::modelCallbacks<speaker::definition>(speaker::dspInit, speaker::dspUpdate);
 constexpr FxModelCallbacks tapeModel = fxParams::modelCallbacks<tape::definition>(tape::dspInit, tape::dspUpdate);
 } // namespace speakerTapeModels
+} // namespace ae::fxmodels

@@ -5,6 +5,8 @@
 // until that data is filled in here. The few words whose values are known are set by the models' DSP init.
 #include "models/fx/StripModelImages.h"
 
+namespace ae::fxmodels
+{
 namespace fxImages
 {
 const uint32_t ovetaStripProgramImage[115] = {};
@@ -16,3 +18,4 @@ const uint32_t masteringCoefficientImage[298] = {};
 const uint32_t masteringProgramTable48[106] = {};
 const uint32_t masteringProgramTable44[106] = {};
 } // namespace fxImages
+} // namespace ae::fxmodels

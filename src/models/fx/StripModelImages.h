@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace ae::fxmodels
+{
 namespace fxImages
 {
 /** The strips' program memories, loaded whole. */
@@ -17,3 +19,4 @@ extern const uint32_t masteringCoefficientImage[298];
 extern const uint32_t masteringProgramTable48[106];
 extern const uint32_t masteringProgramTable44[106];
 } // namespace fxImages
+} // namespace ae::fxmodels

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace ae::fxmodels
+{
 using namespace fxModelWords;
 using namespace fxParams;
 
@@ -466,3 +468,4 @@ void dspUpdate(ae::Cfxunit& unit, ncl::Cpar** p, uint32_t codes, uint32_t* prog,
 
 const ModelDefinition definition = modelDefinition(specs, presetText);
 } // namespace vintagePlate
+} // namespace ae::fxmodels

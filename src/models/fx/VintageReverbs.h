@@ -4,6 +4,8 @@
 #include "models/fx/FxModelCallbacks.h"
 #include "models/fx/FxParamSpec.h"
 
+namespace ae::fxmodels
+{
 namespace vintageRoom
 {
 constexpr char presetText[] =
@@ -44,3 +46,4 @@ FxDspInit dspInit;
 FxDspUpdate dspUpdate;
 constexpr FxModelCallbacks model = fxParams::modelCallbacks<definition>(dspInit, dspUpdate);
 } // namespace vintagePlate
+} // namespace ae::fxmodels

@@ -27,7 +27,7 @@ float value(ncl::Cpar* const* params, int k)
 
 int index(ncl::Cpar* const* params, int k)
 {
-    return params[k] != nullptr ? params[k]->getIndex() : 0;
+    return ncl::indexOf(params[k]);
 }
 
 /** A band of a model other than the dual dynamic EQ at gainDb: a cut is drawn with twice the Q. */

@@ -7,6 +7,7 @@
 #include "ae/Cgroup.h"
 #include "ae/Cinsert.h"
 #include "ce/user/CuserControls.h"
+#include "console/ConsoleLayout.h"
 #include "models/fx/Cfx.h"
 #include "models/fx/Cfxunit.h"
 
@@ -101,7 +102,7 @@ TEST_F(MidiTest, EffectsFeedbackPerItem)
 
     // Item 3 sends every visible parameter of the unit, then only those that changed.
     Messages expected;
-    for (int i = 0; i < 40; ++i)
+    for (int i = 0; i < console::fxParameterCount; ++i)
         if (unit.param(i)->isVisible())
         {
             char text[16];

@@ -159,7 +159,7 @@ TEST_F(ElementTest, ControllersShareTheirValueAndSendOnlyChanges)
 TEST_F(ElementTest, AControllerTakesTheValueOfAMidiFaderSlot)
 {
     auto& fader = *mirror().getArea(1)->getLayer(0)->getFader(3);
-    fader.assign(ce::faderMidi, 7, 4, false);
+    fader.assign(ce::faderMidi, 7, 4, ncl::noForce);
     fader.value->setIndex(90);
     engine->waitIdle();
     assign(encoder(), "MIDICC", {4, 7});

@@ -108,7 +108,7 @@ TEST_F(StateTest, AGroupChoiceWhoseNameDoesNotReadBackTravelsAsItsIndexInJson)
     EXPECT_EQ(root.getMember("enc").getMember("dca").toPrettyText(), "3");
 
     e.params[0]->setIndex(0);
-    ASSERT_TRUE(e.execJson(root.getMember("enc"), 0, false));
+    ASSERT_TRUE(e.execJson(root.getMember("enc"), ncl::editorSource, false));
     EXPECT_EQ(e.params[0]->getIndex(), 3);
 
     // A name that reads back goes as the name.

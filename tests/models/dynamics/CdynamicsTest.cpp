@@ -53,6 +53,28 @@ TEST(DynCatalogueTest, RowsCarryUniqueIdsValidKnobsAndTheirPlaces)
     EXPECT_STREQ(dynModelInfo(32).longName, "THREE BAND COMP");
 }
 
+TEST(DynCatalogueTest, EachRowNameNamesItsRow)
+{
+    struct Case
+    {
+        DynModelRow row;
+        const char* shortName;
+    };
+    const Case cases[] = {{dynRowGate, "GATE"},           {dynRowDucker, "DUCK"},        {dynRowO88Gate, "O88"},
+                          {dynRowBrisa9000Gate, "9000G"}, {dynRowH241Gate, "H241G"},     {dynRowDs902, "DS902"},
+                          {dynRowDynamicEq, "DEQ"},       {dynRowDualDynamicEq, "DEQ2"}, {dynRowWave, "WAVE"},
+                          {dynRowTesk, "TESK"},           {dynRowCombo, "CMB"},          {dynRowRider, "RIDE"},
+                          {dynRowWarmth, "WARM"},         {dynRowCompressor, "COMP"},    {dynRowExpander, "EXP"},
+                          {dynRowK160, "K160"},           {dynRowK560, "K560"},          {dynRowH241Comp, "H241C"},
+                          {dynRowOcl33, "OCL33"},         {dynRowBrisa9000, "9000C"},    {dynRowBusComp, "BBUS"},
+                          {dynRowMosk3, "MOSK3"},         {dynRowLimiterAmp, "76VARO"},  {dynRowVaro, "VARO"},
+                          {dynRowLusk, "L670"},           {dynRowVesper, "VESPER"},      {dynRowCalmo, "CLMO"},
+                          {dynRowTavi2250, "2250"},       {dynRowQuin100, "Q100"},       {dynRowO88Comp, "O88C"},
+                          {dynRowOrdo, "ORDO"},           {dynRowOneKnob, "ONEC"},       {dynRowThreeBand, "3CMP"}};
+    for (const auto& c : cases)
+        EXPECT_STREQ(dynModelInfo(c.row).shortName, c.shortName) << c.row;
+}
+
 TEST(DynCatalogueTest, SlotListsOfferTheirRowsWithShortThenLongNames)
 {
     for (int slot : {dynSlotGate, dynSlotChannel, dynSlotBus})
@@ -81,16 +103,18 @@ TEST(DynCatalogueTest, CapabilityFlagsFollowTheRow)
         int row;
         bool key, keyFilter, ignoresXover;
     };
-    const Case cases[] = {{0, true, true, true},    {5, false, false, true}, {6, true, false, true},
-                          {7, true, false, true},   {8, true, true, false},  {10, true, false, false},
-                          {12, false, false, true}, {13, true, true, false}, {32, true, true, false}};
+    const Case cases[] = {{dynRowGate, true, true, true},       {dynRowDs902, false, false, true},
+                          {dynRowDynamicEq, true, false, true}, {dynRowDualDynamicEq, true, false, true},
+                          {dynRowWave, true, true, false},      {dynRowCombo, true, false, false},
+                          {dynRowWarmth, false, false, true},   {dynRowCompressor, true, true, false},
+                          {dynRowThreeBand, true, true, false}};
     for (const auto& c : cases)
     {
         EXPECT_EQ(dynRowUsesKey(c.row), c.key) << c.row;
         EXPECT_EQ(dynRowOffersKeyFilter(c.row), c.keyFilter) << c.row;
         EXPECT_EQ(dynRowIgnoresCrossover(c.row), c.ignoresXover) << c.row;
         // The three-band compressor keeps the crossover node out of the area its band split fills.
-        EXPECT_EQ(dynRowOwnsCrossoverArea(c.row), c.ignoresXover || c.row == 32) << c.row;
+        EXPECT_EQ(dynRowOwnsCrossoverArea(c.row), c.ignoresXover || c.row == dynRowThreeBand) << c.row;
     }
 }
 
@@ -155,7 +179,7 @@ TEST(CdynamicsTest, ConnectedModelChangeOnlyRetypes)
     DynStrip s(nullptr, dynSlotBus, 0);
     {
         ConnectedScope offline(false);
-        s.selectRow(0);
+        s.selectRow(dynRowGate);
     }
     ConnectedScope online(true);
     s.dyn.getMix().setValue(40.0f);
@@ -245,7 +269,7 @@ TEST(CdynamicsTest, UpdateCodesChooseWhatIsRewritten)
 {
     ConnectedScope offline(false);
     DynStrip s(nullptr, dynSlotChannel, 0);
-    s.selectRow(0);
+    s.selectRow(dynRowGate);
     s.dyn.getOn().setIndex(1);
 
     struct Case
@@ -277,10 +301,10 @@ TEST(CdynamicsTest, ModelChangeSwitchesTheSlotsListenSwitchesOff)
 {
     ConnectedScope offline(false);
     DynStrip s(nullptr, dynSlotChannel, 0);
-    s.selectRow(0);
+    s.selectRow(dynRowGate);
     s.keyFilter.getSolo().setIndex(1);
     s.crossover->getSolo().setIndex(1);
-    s.selectRow(13);
+    s.selectRow(dynRowCompressor);
     EXPECT_FALSE(s.keyFilter.getSolo().isOn());
     EXPECT_FALSE(s.crossover->getSolo().isOn());
 }
@@ -372,7 +396,7 @@ TEST(CdynamicsTest, ModelChangeWaitsForARunningUpdateBatch)
 {
     ConnectedScope offline(false);
     DynStrip s(nullptr, dynSlotChannel, 0);
-    s.selectRow(0);
+    s.selectRow(dynRowGate);
 
     std::atomic<bool> done{false};
     std::thread writer;

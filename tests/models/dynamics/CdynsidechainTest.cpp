@@ -12,11 +12,6 @@ using zarn::test::DynStrip;
 
 namespace
 {
-constexpr int rowGate = 0;
-constexpr int rowDs902 = 5;
-constexpr int rowDeq2 = 7;
-constexpr int rowWarm = 12;
-constexpr int rowComp = 13;
 
 struct SoloLog : ExclusiveSolo
 {
@@ -50,7 +45,7 @@ TEST_F(CdynsidechainTest, ChildrenAndListsBySide)
 
 TEST_F(CdynsidechainTest, KeySectionTakesEffectOnlyForModelsWithAKey)
 {
-    for (int row : {rowDs902, rowWarm})
+    for (int row : {dynRowDs902, dynRowWarmth})
     {
         DynStrip s(nullptr, dynSlotGate, 2);
         s.selectRow(row);
@@ -64,7 +59,7 @@ TEST_F(CdynsidechainTest, KeySectionTakesEffectOnlyForModelsWithAKey)
     }
 
     DynStrip s(nullptr, dynSlotChannel, 2);
-    s.selectRow(rowGate);
+    s.selectRow(dynRowGate);
     s.keyFilter.getType().setIndex(1);
     s.keyFilter.getFreq().setValue(500.0f);
     s.block.clearLog();
@@ -109,12 +104,12 @@ TEST_F(CdynsidechainTest, DualEqPageReassertsItsKeySolo)
 {
     SoloLog solos;
     DynStrip s(nullptr, dynSlotBus, 0);
-    s.selectRow(rowComp);
+    s.selectRow(dynRowCompressor);
     s.keyFilter.getSolo().setIndex(1);
     s.dyn.onUpdate(8);
     EXPECT_TRUE(solos.seen.empty());
 
-    s.selectRow(rowDeq2);
+    s.selectRow(dynRowDualDynamicEq);
     s.keyFilter.getSolo().setIndex(1);
     s.dyn.onUpdate(8);
     EXPECT_EQ(solos.seen, std::vector<ncl::Cpar*>{&s.keyFilter.getSolo()});
@@ -123,7 +118,7 @@ TEST_F(CdynsidechainTest, DualEqPageReassertsItsKeySolo)
 TEST_F(CdynsidechainTest, CrossoverIsIdentityForModelsThatIgnoreIt)
 {
     DynStrip s(nullptr, dynSlotChannel, 1);
-    s.selectRow(rowGate);
+    s.selectRow(dynRowGate);
     s.crossover->getType().setIndex(4);
     s.crossover->getDepth().setValue(-12.0f);
     s.crossover->getFreq().setValue(1000.0f);
@@ -133,7 +128,7 @@ TEST_F(CdynsidechainTest, CrossoverIsIdentityForModelsThatIgnoreIt)
     for (double f : {50.0, 1000.0, 10000.0})
         EXPECT_FLOAT_EQ(s.crossover->filterResponseDb(f), 0.0f);
 
-    s.selectRow(rowComp);
+    s.selectRow(dynRowCompressor);
     s.crossover->onUpdate(1);
     EXPECT_LT(s.crossover->filterResponseDb(50.0), -10.0f);
     ASSERT_FALSE(s.block.writes.empty());
@@ -144,7 +139,7 @@ TEST_F(CdynsidechainTest, CrossoverIsIdentityForModelsThatIgnoreIt)
 TEST_F(CdynsidechainTest, CrossoverSectionsByType)
 {
     DynStrip s(nullptr, dynSlotBus, 0);
-    s.selectRow(rowComp);
+    s.selectRow(dynRowCompressor);
     struct Case
     {
         int type;

@@ -18,15 +18,6 @@ using zarn::test::DynStrip;
 
 namespace
 {
-constexpr int rowK560 = 16;
-constexpr int rowH241C = 17;
-constexpr int rowOcl33 = 18;
-constexpr int row9000C = 19;
-constexpr int rowBusComp = 20;
-constexpr int rowMosk3 = 21;
-constexpr int rowVesper = 25;
-constexpr int row2250 = 27;
-constexpr int rowO88C = 29;
 
 using CompressorFamiliesTest = DynModelTest;
 
@@ -51,12 +42,12 @@ TEST_F(CompressorFamiliesTest, SlopeWordsOfInfiniteAndNegativeRatios)
         float expected;
     };
     const Case cases[] = {
-        {rowK560, "on=1,ratio=999", 27, (1.0f - 1.0f / 999.0f) * 23.083035f},
-        {rowK560, "on=1,ratio=-1", 27, 2.0f * 23.083035f},
-        {rowK560, "on=0,ratio=3", 27, 0.0f},
-        {rowVesper, "ratio=-1", 18, 2.0f * 1.442695f},
-        {rowVesper, "ratio=-0.3", 18, 1.3f * 1.442695f},
-        {rowVesper, "ratio=2", 18, 0.5f * 1.442695f},
+        {dynRowK560, "on=1,ratio=999", 27, (1.0f - 1.0f / 999.0f) * 23.083035f},
+        {dynRowK560, "on=1,ratio=-1", 27, 2.0f * 23.083035f},
+        {dynRowK560, "on=0,ratio=3", 27, 0.0f},
+        {dynRowVesper, "ratio=-1", 18, 2.0f * 1.442695f},
+        {dynRowVesper, "ratio=-0.3", 18, 1.3f * 1.442695f},
+        {dynRowVesper, "ratio=2", 18, 0.5f * 1.442695f},
     };
     for (const auto& c : cases)
     {
@@ -64,7 +55,7 @@ TEST_F(CompressorFamiliesTest, SlopeWordsOfInfiniteAndNegativeRatios)
         set(c.settings);
         EXPECT_FLOAT_EQ(word(c.word), c.expected) << c.settings;
     }
-    s.selectRow(rowK560);
+    s.selectRow(dynRowK560);
     set("ratio=999");
     EXPECT_EQ(shown(s.dyn.getParam(1)), "oo");
 }
@@ -78,11 +69,11 @@ TEST_F(CompressorFamiliesTest, SwitchedOffThresholdsMoveOutOfReach)
         float expected;
     };
     const Case cases[] = {
-        {rowMosk3, 5, 0.0f}, // lin(-148.4)
-        {rowVesper, 17, 100.0f * 0.11520471f - 2.41972087f},
-        {rowBusComp, 22, (100.0f * -0.46f + 4.6f) * 0.27778f},
-        {rowH241C, 13, 0.31462793f - (80.0f * 0.00617f + 0.4074f)},
-        {rowH241C, 37, lin(-80.0f)},
+        {dynRowMosk3, 5, 0.0f}, // lin(-148.4)
+        {dynRowVesper, 17, 100.0f * 0.11520471f - 2.41972087f},
+        {dynRowBusComp, 22, (100.0f * -0.46f + 4.6f) * 0.27778f},
+        {dynRowH241Comp, 13, 0.31462793f - (80.0f * 0.00617f + 0.4074f)},
+        {dynRowH241Comp, 37, lin(-80.0f)},
     };
     for (const auto& c : cases)
     {
@@ -94,7 +85,7 @@ TEST_F(CompressorFamiliesTest, SwitchedOffThresholdsMoveOutOfReach)
 
 TEST_F(CompressorFamiliesTest, HollinThresholdRunsDownAndItsPresetLimitEndsAtZero)
 {
-    s.selectRow(rowH241C);
+    s.selectRow(dynRowH241Comp);
     // The preset's "lim=20" lies above the range and ends at its top, 0 dB.
     EXPECT_FLOAT_EQ(s.dyn.getParam(4).getValue(), 0.0f);
     EXPECT_TRUE(isAtTopStep(s.dyn.getParam(4)));
@@ -108,7 +99,7 @@ TEST_F(CompressorFamiliesTest, HollinThresholdRunsDownAndItsPresetLimitEndsAtZer
 
 TEST_F(CompressorFamiliesTest, HollinAutomaticAndManualTimeConstants)
 {
-    s.selectRow(rowH241C);
+    s.selectRow(dynRowH241Comp);
     set("on=1,auto=1,thr=-30,lim=-6,ratio=4");
     const double k = 6000.0;
     EXPECT_NEAR(word(21), 1.0 - std::exp(-1.0 / (k * 0.22753)), 1e-6);
@@ -128,7 +119,7 @@ TEST_F(CompressorFamiliesTest, HollinAutomaticAndManualTimeConstants)
 
 TEST_F(CompressorFamiliesTest, Mosk3ReleaseProgramsAndThreshold)
 {
-    s.selectRow(rowMosk3);
+    s.selectRow(dynRowMosk3);
     set("on=1,thr=-12,auto=1");
     EXPECT_FLOAT_EQ(word(5), lin(-24.4f));
     EXPECT_NEAR(word(13), std::exp(-2200.0 / 48000.0 / 12.7078125), 1e-6);
@@ -143,7 +134,7 @@ TEST_F(CompressorFamiliesTest, Mosk3ReleaseProgramsAndThreshold)
 
 TEST_F(CompressorFamiliesTest, BusCompAutoReleaseAloneWritesItsTwoWords)
 {
-    s.selectRow(rowBusComp);
+    s.selectRow(dynRowBusComp);
     set("rel=0.4,att=1,ratio=4");
     EXPECT_FLOAT_EQ(word(18), 0.0f);
     EXPECT_FLOAT_EQ(word(20), 0.0f);
@@ -160,7 +151,7 @@ TEST_F(CompressorFamiliesTest, BusCompAutoReleaseAloneWritesItsTwoWords)
 
 TEST_F(CompressorFamiliesTest, Brisa9000PresetRatioAndCircuit)
 {
-    s.selectRow(row9000C);
+    s.selectRow(dynRowBrisa9000);
     // "ratio=3" of the preset matches no value: the nearest, 2.8, shown by its panel label.
     EXPECT_FLOAT_EQ(s.dyn.getParam(1).getValue(), 2.8f);
     EXPECT_EQ(shown(s.dyn.getParam(1)), "2.5:1");
@@ -193,7 +184,7 @@ TEST_F(CompressorFamiliesTest, Brisa9000PresetRatioAndCircuit)
 
 TEST_F(CompressorFamiliesTest, Tavi2250KnobPositionsSwitchAndCurveWord)
 {
-    s.selectRow(row2250);
+    s.selectRow(dynRowTavi2250);
     set("on=0");
     EXPECT_FLOAT_EQ(word(26), 0.0f);
     EXPECT_FLOAT_EQ(word(41), 0.0f);
@@ -214,7 +205,7 @@ TEST_F(CompressorFamiliesTest, Tavi2250KnobPositionsSwitchAndCurveWord)
 
 TEST_F(BusSideCompressorTest, Ocl33AddressesLieAboveTheChannelOnesAndFollowRatioAndRecoveries)
 {
-    s.selectRow(rowOcl33);
+    s.selectRow(dynRowOcl33);
     const uint32_t base = 740866;
     EXPECT_EQ(base, 735482u + 5384u);
     // The preset's ratio 3 is item 2; both recoveries "A1" leave word 6 at base + 80.
@@ -241,7 +232,7 @@ TEST_F(BusSideCompressorTest, Ocl33AddressesLieAboveTheChannelOnesAndFollowRatio
 
 TEST_F(CompressorFamiliesTest, Ocl33SectionSwitches)
 {
-    s.selectRow(rowOcl33);
+    s.selectRow(dynRowOcl33);
     EXPECT_EQ(bits(5), 735482u + 32);
     set("on=1,con=0,cthr=-20,cgain=6");
     EXPECT_FLOAT_EQ(word(23), 0.0f);
@@ -260,7 +251,7 @@ TEST_F(CompressorFamiliesTest, Ocl33SectionSwitches)
 
 TEST_F(CompressorFamiliesTest, O88cReleaseTopStepIsAutomatic)
 {
-    s.selectRow(rowO88C);
+    s.selectRow(dynRowO88Comp);
     ncl::Cpar& rel = s.dyn.getParam(5);
     set("rel=3000");
     EXPECT_EQ(rel.getIndex(), 200);
@@ -280,7 +271,7 @@ TEST_F(CompressorFamiliesTest, O88cReleaseTopStepIsAutomatic)
 
 TEST_F(CompressorFamiliesTest, O88cThresholdKneeAndRatioWords)
 {
-    s.selectRow(rowO88C);
+    s.selectRow(dynRowO88Comp);
     ncl::Cpar& thr = s.dyn.getParam(1);
     thr.setPosition(0.0f);
     EXPECT_EQ(shown(thr), "20.0");
@@ -304,10 +295,10 @@ TEST(CompressorImagesTest, ZeroFilledImagesCarryTheSidesAddresses)
         int row, slot, word;
         uint32_t address;
     };
-    const Case cases[] = {{row2250, dynSlotGate, 5, 735808},     {row2250, dynSlotGate, 6, 735910},
-                          {row2250, dynSlotAux, 5, 741192},      {row2250, dynSlotBus, 6, 741294},
-                          {rowOcl33, dynSlotChannel, 5, 735482}, {rowOcl33, dynSlotAux, 6, 740982},
-                          {26, dynSlotChannel, 11, 735476},      {26, dynSlotBus, 11, 740860}};
+    const Case cases[] = {{dynRowTavi2250, dynSlotGate, 5, 735808}, {dynRowTavi2250, dynSlotGate, 6, 735910},
+                          {dynRowTavi2250, dynSlotAux, 5, 741192},  {dynRowTavi2250, dynSlotBus, 6, 741294},
+                          {dynRowOcl33, dynSlotChannel, 5, 735482}, {dynRowOcl33, dynSlotAux, 6, 740982},
+                          {26, dynSlotChannel, 11, 735476},         {26, dynSlotBus, 11, 740860}};
     for (const auto& c : cases)
     {
         zarn::test::FakeDynamicsBlock block;
@@ -341,10 +332,10 @@ TEST(UnsentWordsTest, ComputedWordsOutsideTheWrittenRunsStayInTheStateOnly)
         return b;
     };
     const Case cases[] = {
-        {row9000C, dynSlotChannel, 48000.0f, "peak=1", 9, bitsOf(26.0f)},
-        {row9000C, dynSlotChannel, 48000.0f, "peak=0", 9, bitsOf(12.0f)},
-        {row2250, dynSlotChannel, 44100.0f, "on=1", 5, 735706},
-        {row2250, dynSlotBus, 44100.0f, "on=1", 5, 741090},
+        {dynRowBrisa9000, dynSlotChannel, 48000.0f, "peak=1", 9, bitsOf(26.0f)},
+        {dynRowBrisa9000, dynSlotChannel, 48000.0f, "peak=0", 9, bitsOf(12.0f)},
+        {dynRowTavi2250, dynSlotChannel, 44100.0f, "on=1", 5, 735706},
+        {dynRowTavi2250, dynSlotBus, 44100.0f, "on=1", 5, 741090},
         {12, dynSlotChannel, 48000.0f, "on=1,col=0.5,wmix=50", 5, 0}, // WARM: make-up word on a channel
         {12, dynSlotChannel, 48000.0f, "on=1,col=0.5,wmix=50", 21, bitsOf(0.5f)},
     };
@@ -373,21 +364,22 @@ TEST(UnsentWordsTest, ComputedWordsOutsideTheWrittenRunsStayInTheStateOnly)
 
 TEST(CompressorFamilyMeterCallbacksTest, StatesAndScales)
 {
-    EXPECT_EQ(k560Callbacks.meterStateA(0.0f, 0.9f), 1);
-    EXPECT_EQ(k560Callbacks.meterStateB(1.5f, 0.0f), 1);
-    EXPECT_EQ(k560Callbacks.meterStateB(2.0f, 0.0f), 2);
-    EXPECT_FLOAT_EQ(k560Callbacks.gainReductionScale(0.0f, 0.001f), 2.0f);
-    EXPECT_EQ(h241cCallbacks.meterStateA(0.5f, 1.0f), 1);
-    EXPECT_EQ(h241cCallbacks.meterStateB(0.0f, 0.0f), 1270);
-    EXPECT_EQ(h241cCallbacks.meterStateB(0.5f, 0.0f), 60);
-    EXPECT_FLOAT_EQ(h241cCallbacks.gainReductionScale(0.0f, 0.01f), 1.5f);
-    EXPECT_EQ(vesperCallbacks.meterStateB(0.6f, 0.0f), 1);
-    EXPECT_EQ(mosk3Callbacks.meterStateA(0.0f, 0.9f), 2);
-    EXPECT_EQ(busCompCallbacks.meterStateA(0.0f, -0.1f), 2);
-    EXPECT_FLOAT_EQ(busCompCallbacks.gainReductionScale(0.0f, -5.0f), 1.0f);
-    EXPECT_FLOAT_EQ(busCompCallbacks.gainReductionScale(0.0f, -1.0f), 0.3f);
-    for (const auto* c : {&k560Callbacks, &h241cCallbacks, &ocl33Callbacks, &brisa9000Callbacks, &tavi2250Callbacks})
+    EXPECT_EQ(dynmodels::k560Callbacks.meterStateA(0.0f, 0.9f), 1);
+    EXPECT_EQ(dynmodels::k560Callbacks.meterStateB(1.5f, 0.0f), 1);
+    EXPECT_EQ(dynmodels::k560Callbacks.meterStateB(2.0f, 0.0f), 2);
+    EXPECT_FLOAT_EQ(dynmodels::k560Callbacks.gainReductionScale(0.0f, 0.001f), 2.0f);
+    EXPECT_EQ(dynmodels::h241cCallbacks.meterStateA(0.5f, 1.0f), 1);
+    EXPECT_EQ(dynmodels::h241cCallbacks.meterStateB(0.0f, 0.0f), 1270);
+    EXPECT_EQ(dynmodels::h241cCallbacks.meterStateB(0.5f, 0.0f), 60);
+    EXPECT_FLOAT_EQ(dynmodels::h241cCallbacks.gainReductionScale(0.0f, 0.01f), 1.5f);
+    EXPECT_EQ(dynmodels::vesperCallbacks.meterStateB(0.6f, 0.0f), 1);
+    EXPECT_EQ(dynmodels::mosk3Callbacks.meterStateA(0.0f, 0.9f), 2);
+    EXPECT_EQ(dynmodels::busCompCallbacks.meterStateA(0.0f, -0.1f), 2);
+    EXPECT_FLOAT_EQ(dynmodels::busCompCallbacks.gainReductionScale(0.0f, -5.0f), 1.0f);
+    EXPECT_FLOAT_EQ(dynmodels::busCompCallbacks.gainReductionScale(0.0f, -1.0f), 0.3f);
+    for (const auto* c : {&dynmodels::k560Callbacks, &dynmodels::h241cCallbacks, &dynmodels::ocl33Callbacks,
+                          &dynmodels::brisa9000Callbacks, &dynmodels::tavi2250Callbacks})
         EXPECT_FLOAT_EQ(c->transferCurve(-20.0f, nullptr), 1.0f);
-    EXPECT_FLOAT_EQ(o88cCallbacks.transferCurve(-20.0f, nullptr), 0.0f);
+    EXPECT_FLOAT_EQ(dynmodels::o88cCallbacks.transferCurve(-20.0f, nullptr), 0.0f);
 }
 } // namespace

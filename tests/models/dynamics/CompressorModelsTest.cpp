@@ -12,9 +12,6 @@ using zarn::test::DynStrip;
 
 namespace
 {
-constexpr int rowComp = 13;
-constexpr int rowExp = 14;
-constexpr int rowK160 = 15;
 
 class CompressorModelsTest : public zarn::test::DynModelTest
 {
@@ -31,11 +28,11 @@ TEST_F(CompressorModelsTest, HardKneeCurves)
         float in, out;
     };
     const Case cases[] = {
-        {rowComp, "thr=-10,ratio=3,knee=0", -4.0f, -8.022888f},
-        {rowComp, "thr=-10,ratio=3,knee=0", -20.0f, -20.0f},
-        {rowExp, "thr=-40,ratio=3,knee=0", -50.0f, -69.725334f},
-        {rowExp, "thr=-40,ratio=3,knee=0", -30.0f, -30.0f},
-        {rowK160, "thr=0.5,comp=3", -30.0f, 1.0f},
+        {dynRowCompressor, "thr=-10,ratio=3,knee=0", -4.0f, -8.022888f},
+        {dynRowCompressor, "thr=-10,ratio=3,knee=0", -20.0f, -20.0f},
+        {dynRowExpander, "thr=-40,ratio=3,knee=0", -50.0f, -69.725334f},
+        {dynRowExpander, "thr=-40,ratio=3,knee=0", -30.0f, -30.0f},
+        {dynRowK160, "thr=0.5,comp=3", -30.0f, 1.0f},
     };
     for (const auto& c : cases)
     {
@@ -47,7 +44,7 @@ TEST_F(CompressorModelsTest, HardKneeCurves)
 
 TEST_F(CompressorModelsTest, SoftKneeMeetsTheStraightPartsAtItsEdges)
 {
-    s.selectRow(rowComp);
+    s.selectRow(dynRowCompressor);
     set("thr=-10,ratio=3,knee=3");
     // b = -0.16609641 x + 0.16666667 thr reaches -1.8 and +1.8 (0.6 k) at these inputs.
     const double thr = -10.0;
@@ -74,13 +71,13 @@ TEST_F(CompressorModelsTest, DetectorWordsFollowModeDetectorAndRate)
         float w5, w25, w29, w30, w31, w32;
     };
     const Case cases[] = {
-        {48000.0f, rowComp, "det=rms,auto=1", 0.99895897f, 0.00092382f, 0.0f, 0.0f, 0.0f, 0.0f},
-        {44100.0f, rowComp, "det=rms,auto=1", 0.99886227f, 0.00100548f, 0.0f, 0.0f, 0.0f, 0.0f},
-        {48000.0f, rowComp, "det=peak,auto=1", 0.99895897f, 1.0f, 2.754e-05f, 0.030199520f, -100.0f, 0.0f},
-        {44100.0f, rowComp, "det=peak,auto=0,env=lin", 0.995024f, 1.0f, 0.0f, 0.0f, -100.0f, 100.0f},
-        {48000.0f, rowExp, "det=rms,auto=1", 0.98955512f, 0.00092382f, 0.0f, 0.0f, -100.0f, 100.0f},
-        {44100.0f, rowExp, "det=peak,auto=1", 0.98863667f, 1.0f, 1.088e-05f, 0.041381162f, -100.0f, 0.0f},
-        {48000.0f, rowExp, "det=rms,auto=0,env=log", 0.995427f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f},
+        {48000.0f, dynRowCompressor, "det=rms,auto=1", 0.99895897f, 0.00092382f, 0.0f, 0.0f, 0.0f, 0.0f},
+        {44100.0f, dynRowCompressor, "det=rms,auto=1", 0.99886227f, 0.00100548f, 0.0f, 0.0f, 0.0f, 0.0f},
+        {48000.0f, dynRowCompressor, "det=peak,auto=1", 0.99895897f, 1.0f, 2.754e-05f, 0.030199520f, -100.0f, 0.0f},
+        {44100.0f, dynRowCompressor, "det=peak,auto=0,env=lin", 0.995024f, 1.0f, 0.0f, 0.0f, -100.0f, 100.0f},
+        {48000.0f, dynRowExpander, "det=rms,auto=1", 0.98955512f, 0.00092382f, 0.0f, 0.0f, -100.0f, 100.0f},
+        {44100.0f, dynRowExpander, "det=peak,auto=1", 0.98863667f, 1.0f, 1.088e-05f, 0.041381162f, -100.0f, 0.0f},
+        {48000.0f, dynRowExpander, "det=rms,auto=0,env=log", 0.995427f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f},
     };
     for (const auto& c : cases)
     {
@@ -102,7 +99,7 @@ TEST_F(CompressorModelsTest, DetectorWordsFollowModeDetectorAndRate)
 TEST_F(CompressorModelsTest, ManualTimeConstantsThresholdKneeAndRatioWords)
 {
     const double t8 = 8.0 / 48000.0;
-    s.selectRow(rowComp);
+    s.selectRow(dynRowCompressor);
     set("auto=0,env=log,att=0,rel=40,hld=10,knee=2,ratio=4,thr=-12.5,det=peak");
     EXPECT_NEAR(word(33), 1000.0 * t8 / 0.5, 1e-5); // attack 0 counts as 0.5 ms
     EXPECT_NEAR(word(28), 1000.0 * t8 / 40.0, 1e-6);
@@ -121,7 +118,7 @@ TEST_F(CompressorModelsTest, ManualTimeConstantsThresholdKneeAndRatioWords)
     EXPECT_FLOAT_EQ(word(21), 1.0f);
     EXPECT_NEAR(word(33), 16.64 * t8 / 0.5, 1e-6);
 
-    s.selectRow(rowExp);
+    s.selectRow(dynRowExpander);
     set("on=0,ratio=4,det=rms");
     EXPECT_FLOAT_EQ(word(19), 16.666666f);
     EXPECT_FLOAT_EQ(word(23), 3.0f);
@@ -132,7 +129,7 @@ TEST_F(CompressorModelsTest, ManualTimeConstantsThresholdKneeAndRatioWords)
 
 TEST_F(CompressorModelsTest, K160WordsAndTapBySlot)
 {
-    s.selectRow(rowK160);
+    s.selectRow(dynRowK160);
     EXPECT_EQ(s.block.intAt(dynSlotBus, 14), 740354);
     set("on=1,comp=20");
     EXPECT_FLOAT_EQ(word(26), (0.0137665f * 20.0f + 4.24934f) * 3.321928f);
@@ -145,18 +142,18 @@ TEST_F(CompressorModelsTest, K160WordsAndTapBySlot)
     EXPECT_FLOAT_EQ(word(26), 0.0f);
 
     DynStrip channel(nullptr, dynSlotGate, 0);
-    channel.selectRow(rowK160);
+    channel.selectRow(dynRowK160);
     EXPECT_EQ(channel.block.intAt(dynSlotGate, 14), 734970);
 }
 
 TEST(CompressorMeterCallbacksTest, ScalesAndStates)
 {
-    EXPECT_EQ(compCallbacks.meterStateA(0.0f, 0.9f), 2);
-    EXPECT_EQ(expanderCallbacks.meterStateA(0.0f, 0.95f), 0);
-    EXPECT_NEAR(compCallbacks.gainReductionScale(0.0f, 0.5f), 0.30103f, 1e-5f);
-    EXPECT_EQ(k160Callbacks.meterStateA(0.0f, -0.1f), 1);
-    EXPECT_EQ(k160Callbacks.meterStateB(-1.0f, 0.0f), 1);
-    EXPECT_FLOAT_EQ(k160Callbacks.gainReductionScale(0.0f, -5.0f), 1.0f);
-    EXPECT_FLOAT_EQ(k160Callbacks.gainReductionScale(0.0f, -1.0f), 0.3f);
+    EXPECT_EQ(dynmodels::compCallbacks.meterStateA(0.0f, 0.9f), 2);
+    EXPECT_EQ(dynmodels::expanderCallbacks.meterStateA(0.0f, 0.95f), 0);
+    EXPECT_NEAR(dynmodels::compCallbacks.gainReductionScale(0.0f, 0.5f), 0.30103f, 1e-5f);
+    EXPECT_EQ(dynmodels::k160Callbacks.meterStateA(0.0f, -0.1f), 1);
+    EXPECT_EQ(dynmodels::k160Callbacks.meterStateB(-1.0f, 0.0f), 1);
+    EXPECT_FLOAT_EQ(dynmodels::k160Callbacks.gainReductionScale(0.0f, -5.0f), 1.0f);
+    EXPECT_FLOAT_EQ(dynmodels::k160Callbacks.gainReductionScale(0.0f, -1.0f), 0.3f);
 }
 } // namespace

@@ -17,9 +17,6 @@ using zarn::test::DynStrip;
 
 namespace
 {
-constexpr int rowDs902 = 5;
-constexpr int rowDeq = 6;
-constexpr int rowDeq2 = 7;
 
 class DynamicEqModelsTest : public zarn::test::DynModelTest
 {
@@ -41,7 +38,7 @@ float atNyquist(const Biquad& c)
 
 TEST_F(DynamicEqModelsTest, DeEsserSwitchRangeAndModeWords)
 {
-    s.selectRow(rowDs902);
+    s.selectRow(dynRowDs902);
     set("on=0,mode=full");
     EXPECT_FLOAT_EQ(word(15), 1000.0f);
     EXPECT_FLOAT_EQ(word(6), 0.0f);
@@ -62,7 +59,7 @@ TEST_F(DynamicEqModelsTest, DeEsserBandFollowsTheRateFamilyAtTheTopOfTheKnob)
     for (const Case& c : {Case{48000.0f, 413.6f, 1.4f, 1.74f}, Case{44100.0f, 418.9f, 1.53f, 1.79f}})
     {
         zarn::test::ScopedSampleRate caseRate(c.fs);
-        s.selectRow(rowDs902);
+        s.selectRow(dynRowDs902);
         set("f=8000");
         SCOPED_TRACE(c.fs);
         const Biquad b = xoverSection(0);
@@ -80,7 +77,7 @@ TEST_F(DynamicEqModelsTest, DeEsserBandFollowsTheRateFamilyAtTheTopOfTheKnob)
 TEST(DynamicEqModelsAuxTest, DeEsserOnAnAuxStripWritesNoCrossoverArea)
 {
     // Not offered there; run directly, the model still keeps out of the area an aux block lacks.
-    zarn::test::DirectModel aux(rowDs902, dynSlotAux);
+    zarn::test::DirectModel aux(dynRowDs902, dynSlotAux);
     aux.set("f=8000,range=6", true);
     for (const auto& w : aux.block.writes)
         EXPECT_FALSE(w.crossoverArea);
@@ -89,7 +86,7 @@ TEST(DynamicEqModelsAuxTest, DeEsserOnAnAuxStripWritesNoCrossoverArea)
 
 TEST_F(DynamicEqModelsTest, DynamicEqGainWord)
 {
-    s.selectRow(rowDeq);
+    s.selectRow(dynRowDynamicEq);
     set("on=1,g=0");
     EXPECT_FLOAT_EQ(word(30), 0.0f);
     set("g=-15");
@@ -103,7 +100,7 @@ TEST_F(DynamicEqModelsTest, DynamicEqKneeMeetsItsStraightPartsWithTheirSlopes)
 {
     // Words 14..20 are E, C, Dk, H, Gk, Lk, F of a quadratic knee that is flat at H and meets the straight part of
     // slope Gk (above) or -Gk (below) at Lk with the same slope.
-    s.selectRow(rowDeq);
+    s.selectRow(dynRowDynamicEq);
     for (const char* settings : {"mode=high,thr=-20,ratio=3", "mode=high,thr=-50,ratio=10", "mode=low,thr=-20,ratio=3",
                                  "mode=low,thr=0,ratio=1.2"})
     {
@@ -126,7 +123,7 @@ TEST_F(DynamicEqModelsTest, DynamicEqKneeMeetsItsStraightPartsWithTheirSlopes)
 
 TEST_F(DynamicEqModelsTest, DynamicEqBandPassListensWiderForACut)
 {
-    s.selectRow(rowDeq);
+    s.selectRow(dynRowDynamicEq);
     float expected[5];
     set("filt=bp,f=1000,q=2,g=6");
     const float f = s.dyn.getParam(6).getValue();
@@ -145,7 +142,7 @@ TEST_F(DynamicEqModelsTest, DynamicEqBandPassListensWiderForACut)
 
 TEST_F(DynamicEqModelsTest, DualEqBandSectionIsTheChangedPartScaledToUnity)
 {
-    s.selectRow(rowDeq2);
+    s.selectRow(dynRowDualDynamicEq);
     set("on=1,1-filt=bp,1-f=500,1-q=2,1-g=-9,2-filt=hp12,2-f=5000,2-g=0");
     float sections[10];
     for (int i = 0; i < 10; ++i)
@@ -165,7 +162,7 @@ TEST_F(DynamicEqModelsTest, DualEqBandSectionIsTheChangedPartScaledToUnity)
 
 TEST_F(DynamicEqModelsTest, DualEqBandsSwapTheirTimeConstantsBelowTheThreshold)
 {
-    s.selectRow(rowDeq2);
+    s.selectRow(dynRowDualDynamicEq);
     set("1-mode=high,1-thr=-12,1-ratio=2,1-att=10,1-rel=1000,2-mode=low,2-thr=-12,2-ratio=2,2-att=10,2-rel=1000");
     EXPECT_FLOAT_EQ(word(18), -1.0f);
     EXPECT_FLOAT_EQ(word(19), 1.0f);
@@ -184,11 +181,11 @@ TEST_F(DynamicEqModelsTest, DualEqBandsSwapTheirTimeConstantsBelowTheThreshold)
 
 TEST(DynamicEqMeterCallbacksTest, Scales)
 {
-    EXPECT_FLOAT_EQ(deqCallbacks.gainReductionScale(0.0f, 0.0f), 0.0f);
-    EXPECT_FLOAT_EQ(deqCallbacks.gainReductionScale(0.0f, -1.0f), -1.0f);
-    EXPECT_NEAR(deqCallbacks.gainReductionScale(0.0f, lin(6.0f) - 1.0f), 0.4f, 1e-5f);
-    EXPECT_NEAR(deq2Callbacks.gainReductionScale(lin(3.0f) - 1.0f, lin(-9.0f) - 1.0f), -0.4f, 1e-5f);
-    EXPECT_FLOAT_EQ(deq2Callbacks.gainReductionScale(lin(20.0f) - 1.0f, 0.0f), 1.0f);
-    EXPECT_NEAR(ds902Callbacks.gainReductionScale(0.0f, 0.5f), 0.30103f, 1e-5f);
+    EXPECT_FLOAT_EQ(dynmodels::deqCallbacks.gainReductionScale(0.0f, 0.0f), 0.0f);
+    EXPECT_FLOAT_EQ(dynmodels::deqCallbacks.gainReductionScale(0.0f, -1.0f), -1.0f);
+    EXPECT_NEAR(dynmodels::deqCallbacks.gainReductionScale(0.0f, lin(6.0f) - 1.0f), 0.4f, 1e-5f);
+    EXPECT_NEAR(dynmodels::deq2Callbacks.gainReductionScale(lin(3.0f) - 1.0f, lin(-9.0f) - 1.0f), -0.4f, 1e-5f);
+    EXPECT_FLOAT_EQ(dynmodels::deq2Callbacks.gainReductionScale(lin(20.0f) - 1.0f, 0.0f), 1.0f);
+    EXPECT_NEAR(dynmodels::ds902Callbacks.gainReductionScale(0.0f, 0.5f), 0.30103f, 1e-5f);
 }
 } // namespace

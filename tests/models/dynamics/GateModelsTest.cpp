@@ -13,11 +13,6 @@ using zarn::test::DynStrip;
 
 namespace
 {
-constexpr int rowGate = 0;
-constexpr int rowDuck = 1;
-constexpr int rowO88 = 2;
-constexpr int row9000G = 3;
-constexpr int rowH241G = 4;
 
 using GateModelsTest = zarn::test::DynModelTest;
 
@@ -30,18 +25,18 @@ TEST_F(GateModelsTest, StaticCurves)
         float in, out;
     };
     const Case cases[] = {
-        {rowGate, "thr=-40,ratio=1:3,range=40", -50.0f, -70.0f},
-        {rowGate, "thr=-40,ratio=1:3,range=40", -100.0f, -140.0f},
-        {rowGate, "thr=-40,ratio=1:3,range=40", -30.0f, -30.0f},
-        {rowGate, "thr=-40,ratio=1:1.5,range=40", -50.0f, -55.0f},
-        {rowGate, "thr=-40,ratio=1:4,range=20.5", -50.0f, -70.0f},
-        {rowGate, "thr=-40,ratio=gate,range=40", -41.0f, -81.0f},
-        {rowGate, "thr=-40,ratio=gate,range=60", -41.0f, -185.0f},
-        {rowDuck, "thr=-20,range=20", -10.0f, -30.0f},
-        {rowDuck, "thr=-20,range=20", -25.0f, -25.0f},
-        {rowO88, "thr=-20", -30.0f, 0.0f},
-        {row9000G, "thr=-20", -30.0f, 0.0f},
-        {rowH241G, "thr=-20", -30.0f, 0.0f},
+        {dynRowGate, "thr=-40,ratio=1:3,range=40", -50.0f, -70.0f},
+        {dynRowGate, "thr=-40,ratio=1:3,range=40", -100.0f, -140.0f},
+        {dynRowGate, "thr=-40,ratio=1:3,range=40", -30.0f, -30.0f},
+        {dynRowGate, "thr=-40,ratio=1:1.5,range=40", -50.0f, -55.0f},
+        {dynRowGate, "thr=-40,ratio=1:4,range=20.5", -50.0f, -70.0f},
+        {dynRowGate, "thr=-40,ratio=gate,range=40", -41.0f, -81.0f},
+        {dynRowGate, "thr=-40,ratio=gate,range=60", -41.0f, -185.0f},
+        {dynRowDucker, "thr=-20,range=20", -10.0f, -30.0f},
+        {dynRowDucker, "thr=-20,range=20", -25.0f, -25.0f},
+        {dynRowO88Gate, "thr=-20", -30.0f, 0.0f},
+        {dynRowBrisa9000Gate, "thr=-20", -30.0f, 0.0f},
+        {dynRowH241Gate, "thr=-20", -30.0f, 0.0f},
     };
     for (const auto& c : cases)
     {
@@ -59,11 +54,11 @@ TEST_F(GateModelsTest, EachModelLoadsItsInitialWordsAfterAnIdentityKeySection)
         int probe;
         float probeValue;
     };
-    const Case cases[] = {{rowGate, 16, 20, 0.125f},
-                          {rowDuck, 16, 12, 1.0f},
-                          {rowO88, 33, 27, 0.004950507f},
-                          {row9000G, 24, 21, 0.009818965f},
-                          {rowH241G, 30, 25, -0.0248185f}};
+    const Case cases[] = {{dynRowGate, 16, 20, 0.125f},
+                          {dynRowDucker, 16, 12, 1.0f},
+                          {dynRowO88Gate, 33, 27, 0.004950507f},
+                          {dynRowBrisa9000Gate, 24, 21, 0.009818965f},
+                          {dynRowH241Gate, 30, 25, -0.0248185f}};
     for (const auto& c : cases)
     {
         s.selectRow(c.row);
@@ -78,13 +73,13 @@ TEST_F(GateModelsTest, EachModelLoadsItsInitialWordsAfterAnIdentityKeySection)
         const float* state = s.dyn.getModelState().words;
         EXPECT_EQ(std::vector<float>(state, state + 5), (std::vector<float>{0, 0, 0, 1, 0}));
     }
-    s.selectRow(row9000G);
+    s.selectRow(dynRowBrisa9000Gate);
     EXPECT_EQ(s.block.intAt(dynSlotChannel, 9), -1);
 }
 
 TEST_F(GateModelsTest, GateRangeAccentAndRatioWords)
 {
-    s.selectRow(rowGate);
+    s.selectRow(dynRowGate);
     set("on=1,range=60,acc=50,ratio=1:4,thr=-20");
     EXPECT_FLOAT_EQ(word(19), 0.0f);
     EXPECT_FLOAT_EQ(word(18), 1.0f);
@@ -111,7 +106,7 @@ TEST_F(GateModelsTest, GateRangeAccentAndRatioWords)
 
 TEST_F(GateModelsTest, DuckerSwapsTheAttackAndReleasePlaces)
 {
-    s.selectRow(rowDuck);
+    s.selectRow(dynRowDucker);
     set("on=1,att=0,rel=4");
     EXPECT_FLOAT_EQ(word(13), 1.0f);
     EXPECT_NEAR(word(16), 1.0f - std::exp(-2200.0 / 48000.0 / 0.5), 1e-6f);
@@ -120,7 +115,7 @@ TEST_F(GateModelsTest, DuckerSwapsTheAttackAndReleasePlaces)
 
 TEST_F(GateModelsTest, O88HysteresisAndThresholdSwitch)
 {
-    s.selectRow(rowO88);
+    s.selectRow(dynRowO88Gate);
     set("hyst=0,m40=1");
     EXPECT_FLOAT_EQ(word(20), -0.10229851f);
     EXPECT_FLOAT_EQ(word(19), -1.0f);
@@ -138,7 +133,7 @@ TEST_F(GateModelsTest, O88HysteresisAndThresholdSwitch)
 
 TEST_F(GateModelsTest, Gate9000HoldIsAnIntegerSampleCount)
 {
-    s.selectRow(row9000G);
+    s.selectRow(dynRowBrisa9000Gate);
     // The hold list has no 50 ms step; a continuous hold shows the law at exactly 50 ms.
     s.dyn.getParam(2).defineLin("hld", "HOLD", 2, 10.0f, 4000.0f, 0.0f, "%.0f");
     set("hld=50,mode=exp,thr=-20,on=1,range=10");
@@ -151,7 +146,7 @@ TEST_F(GateModelsTest, Gate9000HoldIsAnIntegerSampleCount)
 
 TEST_F(GateModelsTest, H241GThresholdAndTimeConstant)
 {
-    s.selectRow(rowH241G);
+    s.selectRow(dynRowH241Gate);
     set("on=1,thr=-30,slow=1");
     EXPECT_FLOAT_EQ(word(13), -3.5705442f + 10.0f);
     EXPECT_NEAR(word(23), 1.0 - std::exp(-2200.0 / 48000.0 / 312.75), 1e-7);
@@ -161,16 +156,16 @@ TEST_F(GateModelsTest, H241GThresholdAndTimeConstant)
 
 TEST(GateMeterCallbacksTest, ScalesAndStates)
 {
-    EXPECT_EQ(gateCallbacks.meterStateA(0.0f, 0.5f), 1);
-    EXPECT_EQ(gateCallbacks.meterStateA(0.0f, 0.8f), 0);
-    EXPECT_EQ(duckCallbacks.meterStateA(0.01f, 0.0f), 1);
-    EXPECT_FLOAT_EQ(gateCallbacks.gainReductionScale(0.0f, 0.1f), 20.0f / 60.0f);
-    EXPECT_FLOAT_EQ(gateCallbacks.gainReductionScale(0.0f, 0.0f), 1.0f);
-    EXPECT_FLOAT_EQ(o88Callbacks.gainReductionScale(0.0f, 0.0f), 2.5f);
-    EXPECT_FLOAT_EQ(gate9000Callbacks.gainReductionScale(0.0f, 0.05f), 1.0f);
-    EXPECT_NEAR(gate9000Callbacks.gainReductionScale(0.0f, 0.5f), 0.30103f, 1e-5f);
-    EXPECT_FLOAT_EQ(h241gCallbacks.gainReductionScale(0.0f, 1.0f), 0.0f);
-    EXPECT_FLOAT_EQ(h241gCallbacks.gainReductionScale(0.0f, 0.1f), 1.0f);
-    EXPECT_NEAR(h241gCallbacks.gainReductionScale(0.0f, 0.5f), (-1.0f + 6.0206f) / 11.0f, 1e-4f);
+    EXPECT_EQ(dynmodels::gateCallbacks.meterStateA(0.0f, 0.5f), 1);
+    EXPECT_EQ(dynmodels::gateCallbacks.meterStateA(0.0f, 0.8f), 0);
+    EXPECT_EQ(dynmodels::duckCallbacks.meterStateA(0.01f, 0.0f), 1);
+    EXPECT_FLOAT_EQ(dynmodels::gateCallbacks.gainReductionScale(0.0f, 0.1f), 20.0f / 60.0f);
+    EXPECT_FLOAT_EQ(dynmodels::gateCallbacks.gainReductionScale(0.0f, 0.0f), 1.0f);
+    EXPECT_FLOAT_EQ(dynmodels::o88Callbacks.gainReductionScale(0.0f, 0.0f), 2.5f);
+    EXPECT_FLOAT_EQ(dynmodels::gate9000Callbacks.gainReductionScale(0.0f, 0.05f), 1.0f);
+    EXPECT_NEAR(dynmodels::gate9000Callbacks.gainReductionScale(0.0f, 0.5f), 0.30103f, 1e-5f);
+    EXPECT_FLOAT_EQ(dynmodels::h241gCallbacks.gainReductionScale(0.0f, 1.0f), 0.0f);
+    EXPECT_FLOAT_EQ(dynmodels::h241gCallbacks.gainReductionScale(0.0f, 0.1f), 1.0f);
+    EXPECT_NEAR(dynmodels::h241gCallbacks.gainReductionScale(0.0f, 0.5f), (-1.0f + 6.0206f) / 11.0f, 1e-4f);
 }
 } // namespace

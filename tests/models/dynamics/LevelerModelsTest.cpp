@@ -18,20 +18,12 @@ using zarn::test::DynModelTest;
 
 namespace
 {
-constexpr int rowLimiterAmp = 22;
-constexpr int rowVaro = 23;
-constexpr int rowLusk = 24;
-constexpr int rowCalmo = 26;
-constexpr int rowQuin100 = 28;
-constexpr int rowOrdo = 30;
-constexpr int rowOneKnob = 31;
-constexpr int rowThreeBand = 32;
 
 using LevelerModelsTest = DynModelTest;
 
 TEST_F(LevelerModelsTest, LimiterAmpAllButtonsDoubleTheDriveAndSwitchCurves)
 {
-    s.selectRow(rowLimiterAmp);
+    s.selectRow(dynRowLimiterAmp);
     set("on=1,in=-20,out=-10,att=1,rel=7,ratio=20");
     const float drive = 16.373f * lin(-20.0f);
     EXPECT_FLOAT_EQ(word(6), drive);
@@ -58,7 +50,7 @@ TEST_F(LevelerModelsTest, LimiterAmpAllButtonsDoubleTheDriveAndSwitchCurves)
 
 TEST_F(LevelerModelsTest, VaroKnobFloorsAndSwitch)
 {
-    s.selectRow(rowVaro);
+    s.selectRow(dynRowVaro);
     struct Case
     {
         const char* settings;
@@ -90,7 +82,7 @@ TEST_F(LevelerModelsTest, VaroKnobFloorsAndSwitch)
 
 TEST_F(LevelerModelsTest, LuskThresholdBelowItsCurveAndTimeRows)
 {
-    s.selectRow(rowLusk);
+    s.selectRow(dynRowLusk);
     set("on=1,thr=0,in=0");
     EXPECT_FLOAT_EQ(word(8), 0.0f); // the threshold polynomial is -0.0082 at 0
     EXPECT_FLOAT_EQ(word(17), 0.5f * 9.8729817f);
@@ -110,7 +102,7 @@ TEST_F(LevelerModelsTest, LuskThresholdBelowItsCurveAndTimeRows)
 
 TEST_F(LevelerModelsTest, CalmoInputSwitchReleaseMapAndTableAddress)
 {
-    s.selectRow(rowCalmo);
+    s.selectRow(dynRowCalmo);
     set("on=0,in=10,out=10");
     EXPECT_FLOAT_EQ(word(6), 0.0f);
     EXPECT_FLOAT_EQ(word(21), 0.0f);
@@ -132,7 +124,7 @@ TEST_F(LevelerModelsTest, CalmoInputSwitchReleaseMapAndTableAddress)
 
 TEST_F(LevelerModelsTest, Quin100InterpolatesItsKnobTables)
 {
-    s.selectRow(rowQuin100);
+    s.selectRow(dynRowQuin100);
     set("on=0");
     EXPECT_FLOAT_EQ(word(46), -1.0f);
     set("on=1,gr=10,ingain=2.5");
@@ -149,7 +141,7 @@ TEST_F(LevelerModelsTest, Quin100InterpolatesItsKnobTables)
 
 TEST_F(LevelerModelsTest, OrdoSectionsAndHalfStrengthNegativeTransients)
 {
-    s.selectRow(rowOrdo);
+    s.selectRow(dynRowOrdo);
     set("on=1,ton=0,con=0,tgain=6,cgain=6");
     EXPECT_FLOAT_EQ(word(28), 1.0f);
     EXPECT_FLOAT_EQ(word(23), 0.0f);
@@ -176,7 +168,7 @@ TEST_F(LevelerModelsTest, OrdoSectionsAndHalfStrengthNegativeTransients)
 
 TEST_F(LevelerModelsTest, OneKnobSetsEveryWordAndTheSwitchOnlyItsOwn)
 {
-    s.selectRow(rowOneKnob);
+    s.selectRow(dynRowOneKnob);
     set("on=1,gr=0");
     EXPECT_FLOAT_EQ(word(19), 0.0f);
     EXPECT_FLOAT_EQ(word(14), -1.21291803f);
@@ -198,7 +190,7 @@ TEST_F(LevelerModelsTest, OneKnobSetsEveryWordAndTheSwitchOnlyItsOwn)
 TEST(ThreeBandCompressorTest, KneeThresholdAndSwitchWords)
 {
     zarn::test::ScopedSampleRate rate(48000.0f);
-    DirectModel m(rowThreeBand, dynSlotChannel);
+    DirectModel m(dynRowThreeBand, dynSlotChannel);
     for (const char* const* text = m.info.presets; *text != nullptr; ++text)
         m.set(*text, true);
     struct Case
@@ -233,7 +225,7 @@ TEST(ThreeBandCompressorTest, KneeThresholdAndSwitchWords)
 TEST(ThreeBandCompressorTest, BandSplitGoesToTheCrossoverAreaExceptOnAnAuxStrip)
 {
     zarn::test::ScopedSampleRate rate(48000.0f);
-    DirectModel channel(rowThreeBand, dynSlotChannel);
+    DirectModel channel(dynRowThreeBand, dynSlotChannel);
     channel.set("lmf=200,mhf=2000", true);
     float expected[10];
     designLowPass1Matched(expected, channel.params[1]->getValue(), layoutB2B0B1A2A1);
@@ -241,7 +233,7 @@ TEST(ThreeBandCompressorTest, BandSplitGoesToTheCrossoverAreaExceptOnAnAuxStrip)
     for (int i = 0; i < 10; ++i)
         EXPECT_FLOAT_EQ(channel.block.xoverWordAt(dynSlotChannel, i), expected[i]) << i;
 
-    DirectModel aux(rowThreeBand, dynSlotAux);
+    DirectModel aux(dynRowThreeBand, dynSlotAux);
     aux.block.clearLog();
     aux.set("lmf=200", true);
     ASSERT_EQ(aux.block.writes.size(), 1u);
@@ -253,7 +245,7 @@ TEST(ThreeBandCompressorTest, BandSplitGoesToTheCrossoverAreaExceptOnAnAuxStrip)
 TEST(ThreeBandCompressorTest, PresetLeavesThePageSwitchAlone)
 {
     zarn::test::ConnectedScope offline(false);
-    DirectModel m(rowThreeBand, dynSlotBus);
+    DirectModel m(dynRowThreeBand, dynSlotBus);
     ASSERT_EQ(m.holder.dyn.execText("$page=2"), 0);
     for (const char* const* text = m.info.presets; *text != nullptr; ++text)
         ASSERT_EQ(m.holder.dyn.execText(*text), 0);
@@ -264,16 +256,16 @@ TEST(ThreeBandCompressorTest, PresetLeavesThePageSwitchAlone)
 
 TEST(LevelerMeterCallbacksTest, Scales)
 {
-    EXPECT_FLOAT_EQ(limiterAmpCallbacks.gainReductionScale(0.0f, 0.0f), -1.0f);
-    EXPECT_FLOAT_EQ(limiterAmpCallbacks.gainReductionScale(0.0f, 0.05f), -1.0f);
-    EXPECT_FLOAT_EQ(quin100Callbacks.gainReductionScale(0.0f, 2.0f), 0.15f);
-    EXPECT_NEAR(quin100Callbacks.gainReductionScale(0.0f, 0.5f), -0.30103f, 1e-5f);
-    EXPECT_FLOAT_EQ(calmoCallbacks.gainReductionScale(0.0f, 0.01f), 1.3f);
-    EXPECT_EQ(oneKnobCallbacks.meterStateA(0.0f, 0.1f), 2);
-    EXPECT_EQ(oneKnobCallbacks.meterStateA(0.0f, -0.1f), 0);
-    EXPECT_FLOAT_EQ(oneKnobCallbacks.gainReductionScale(0.0f, 0.11512925f), 0.05f);
-    EXPECT_FLOAT_EQ(oneKnobCallbacks.gainReductionScale(0.0f, 3.0f), 1.0f);
-    EXPECT_FLOAT_EQ(threeBandCallbacks.gainReductionScale(0.0f, 0.0f), 0.0f);
-    EXPECT_FLOAT_EQ(threeBandCallbacks.gainReductionScale(-1.0f, 0.0f), -1.0f);
+    EXPECT_FLOAT_EQ(dynmodels::limiterAmpCallbacks.gainReductionScale(0.0f, 0.0f), -1.0f);
+    EXPECT_FLOAT_EQ(dynmodels::limiterAmpCallbacks.gainReductionScale(0.0f, 0.05f), -1.0f);
+    EXPECT_FLOAT_EQ(dynmodels::quin100Callbacks.gainReductionScale(0.0f, 2.0f), 0.15f);
+    EXPECT_NEAR(dynmodels::quin100Callbacks.gainReductionScale(0.0f, 0.5f), -0.30103f, 1e-5f);
+    EXPECT_FLOAT_EQ(dynmodels::calmoCallbacks.gainReductionScale(0.0f, 0.01f), 1.3f);
+    EXPECT_EQ(dynmodels::oneKnobCallbacks.meterStateA(0.0f, 0.1f), 2);
+    EXPECT_EQ(dynmodels::oneKnobCallbacks.meterStateA(0.0f, -0.1f), 0);
+    EXPECT_FLOAT_EQ(dynmodels::oneKnobCallbacks.gainReductionScale(0.0f, 0.11512925f), 0.05f);
+    EXPECT_FLOAT_EQ(dynmodels::oneKnobCallbacks.gainReductionScale(0.0f, 3.0f), 1.0f);
+    EXPECT_FLOAT_EQ(dynmodels::threeBandCallbacks.gainReductionScale(0.0f, 0.0f), 0.0f);
+    EXPECT_FLOAT_EQ(dynmodels::threeBandCallbacks.gainReductionScale(-1.0f, 0.0f), -1.0f);
 }
 } // namespace

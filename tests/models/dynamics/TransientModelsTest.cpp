@@ -16,11 +16,6 @@ using zarn::test::DynStrip;
 
 namespace
 {
-constexpr int rowWave = 8;
-constexpr int rowTesk = 9;
-constexpr int rowCombo = 10;
-constexpr int rowRider = 11;
-constexpr int rowWarmth = 12;
 
 using TransientModelsTest = zarn::test::DynModelTest;
 
@@ -28,7 +23,7 @@ constexpr double hs48 = 6000.0;
 
 TEST_F(TransientModelsTest, WaveAttackSustainAndGainFollowTheSwitch)
 {
-    s.selectRow(rowWave);
+    s.selectRow(dynRowWave);
     set("on=0,att=6,sust=-12,g=3");
     EXPECT_FLOAT_EQ(word(26), 0.0f);
     EXPECT_FLOAT_EQ(word(29), 0.0f);
@@ -53,10 +48,10 @@ TEST_F(TransientModelsTest, ExtractorDetectorTimesFollowPeakAndFast)
                           {"fast=1,peak=0", 4.4e-6, 0.128},
                           {"fast=0,peak=1", 4.8e-7, 0.128},
                           {"fast=1,peak=1", 4.8e-7, 0.0646}};
-    for (int row : {rowTesk, rowCombo})
+    for (int row : {dynRowTesk, dynRowCombo})
     {
         // CMB keeps the extractor's words one place lower.
-        const int base = row == rowTesk ? 14 : 13;
+        const int base = row == dynRowTesk ? 14 : 13;
         s.selectRow(row);
         for (const auto& c : cases)
         {
@@ -71,7 +66,7 @@ TEST_F(TransientModelsTest, ExtractorDetectorTimesFollowPeakAndFast)
 
 TEST_F(TransientModelsTest, ExtractorThresholdAndDepth)
 {
-    s.selectRow(rowTesk);
+    s.selectRow(dynRowTesk);
     set("on=1,thr=-6,depth=20");
     EXPECT_FLOAT_EQ(word(16), -6.0f);
     EXPECT_FLOAT_EQ(word(25), 1.0f - lin(-20.0f));
@@ -83,7 +78,7 @@ TEST_F(TransientModelsTest, ExtractorThresholdAndDepth)
 
 TEST_F(TransientModelsTest, ComboLevelerWords)
 {
-    s.selectRow(rowCombo);
+    s.selectRow(dynRowCombo);
     set("on=1,ingain=0,cpeak=0,cmode=lim");
     EXPECT_FLOAT_EQ(word(47), 0.0f);
     EXPECT_FLOAT_EQ(word(28), 0.0f);
@@ -115,7 +110,7 @@ TEST_F(TransientModelsTest, ComboLevelerWords)
 
 TEST_F(TransientModelsTest, RiderMapsHoldAndSwitch)
 {
-    s.selectRow(rowRider);
+    s.selectRow(dynRowRider);
     set("on=1,spd=50,hld=10,thr=-40,tgt=-18,ratio=4,range=6");
     // Speed 50 takes the first point of each map.
     EXPECT_NEAR(word(19), 1.0 / (1.0 * hs48), 1e-9);
@@ -139,7 +134,7 @@ TEST_F(TransientModelsTest, RiderMapsHoldAndSwitch)
 
 TEST_F(TransientModelsTest, WarmthColourTiltsAroundItsShelfAndWritesItsOwnMix)
 {
-    s.selectRow(rowWarmth);
+    s.selectRow(dynRowWarmth);
     s.block.clearLog();
     set("on=1,col=-0.5,drv=33,trim=0,wmix=100,hrm=0");
 
@@ -176,7 +171,7 @@ TEST_F(TransientModelsTest, WarmthColourTiltsAroundItsShelfAndWritesItsOwnMix)
 TEST_F(TransientModelsTest, WarmthOffIsFlatAndDryAndTheBusSideTakesFourMixWords)
 {
     DynStrip bus(nullptr, dynSlotBus, 4);
-    bus.selectRow(rowWarmth);
+    bus.selectRow(dynRowWarmth);
     ASSERT_EQ(bus.dyn.execText("col=0.7,wmix=40"), 0);
     bus.dyn.onUpdate(6);
     ASSERT_FALSE(bus.block.warmthMixes.empty());
@@ -199,16 +194,16 @@ TEST_F(TransientModelsTest, WarmthOffIsFlatAndDryAndTheBusSideTakesFourMixWords)
 
 TEST(TransientMeterCallbacksTest, StatesAndScales)
 {
-    EXPECT_FLOAT_EQ(waveCallbacks.gainReductionScale(0.0f, 0.0f), -1.0f);
-    EXPECT_NEAR(waveCallbacks.gainReductionScale(0.0f, 1.0f / 22026.49f), 0.0f, 1e-5f);
-    EXPECT_FLOAT_EQ(waveCallbacks.gainReductionScale(0.0f, 2.0f / 22026.49f), 1.0f);
-    EXPECT_EQ(teskCallbacks.meterStateA(-1.5f, 0.0f), 1);
-    EXPECT_EQ(teskCallbacks.meterStateA(-1.6f, 0.0f), 0);
-    EXPECT_EQ(comboCallbacks.meterStateB(0.0f, 0.0f), 1);
-    EXPECT_EQ(riderCallbacks.meterStateA(0.7f, 0.0f), 2);
-    EXPECT_NEAR(riderCallbacks.gainReductionScale(0.0f, lin(-6.0f)), -0.4f, 1e-5f);
-    EXPECT_FLOAT_EQ(warmthCallbacks.gainReductionScale(lin(-40.0f), 0.0f), 0.0f);
-    EXPECT_NEAR(warmthCallbacks.gainReductionScale(lin(-6.0f), 0.0f), 30.0f * 0.033f, 1e-4f);
-    EXPECT_FLOAT_EQ(warmthCallbacks.gainReductionScale(1.0f, 0.0f), 1.0f);
+    EXPECT_FLOAT_EQ(dynmodels::waveCallbacks.gainReductionScale(0.0f, 0.0f), -1.0f);
+    EXPECT_NEAR(dynmodels::waveCallbacks.gainReductionScale(0.0f, 1.0f / 22026.49f), 0.0f, 1e-5f);
+    EXPECT_FLOAT_EQ(dynmodels::waveCallbacks.gainReductionScale(0.0f, 2.0f / 22026.49f), 1.0f);
+    EXPECT_EQ(dynmodels::teskCallbacks.meterStateA(-1.5f, 0.0f), 1);
+    EXPECT_EQ(dynmodels::teskCallbacks.meterStateA(-1.6f, 0.0f), 0);
+    EXPECT_EQ(dynmodels::comboCallbacks.meterStateB(0.0f, 0.0f), 1);
+    EXPECT_EQ(dynmodels::riderCallbacks.meterStateA(0.7f, 0.0f), 2);
+    EXPECT_NEAR(dynmodels::riderCallbacks.gainReductionScale(0.0f, lin(-6.0f)), -0.4f, 1e-5f);
+    EXPECT_FLOAT_EQ(dynmodels::warmthCallbacks.gainReductionScale(lin(-40.0f), 0.0f), 0.0f);
+    EXPECT_NEAR(dynmodels::warmthCallbacks.gainReductionScale(lin(-6.0f), 0.0f), 30.0f * 0.033f, 1e-4f);
+    EXPECT_FLOAT_EQ(dynmodels::warmthCallbacks.gainReductionScale(1.0f, 0.0f), 1.0f);
 }
 } // namespace

@@ -164,9 +164,9 @@ TEST_F(StandardEqTest, SteepCutsTakeTheNeighbouringBellSections)
 
 TEST_F(StandardEqTest, TiltRaisesTheLowsAndLowersTheHighs)
 {
-    EXPECT_FLOAT_EQ(standardEqBus::tiltFrequency(6.0f), 925.0f);
-    EXPECT_FLOAT_EQ(standardEqBus::tiltFrequency(-3.0f), 780.0f);
-    EXPECT_FLOAT_EQ(standardEqBus::tiltFrequency(0.0f), 650.0f);
+    EXPECT_FLOAT_EQ(ae::eqmodels::standardEqBus::tiltFrequency(6.0f), 925.0f);
+    EXPECT_FLOAT_EQ(ae::eqmodels::standardEqBus::tiltFrequency(-3.0f), 780.0f);
+    EXPECT_FLOAT_EQ(ae::eqmodels::standardEqBus::tiltFrequency(0.0f), 650.0f);
 
     const float* tilt = rig.busSide->busSide[EqTestRig::busIndex].eq + 45;
     for (float f : {30.0f, 1000.0f, 15000.0f})

@@ -129,9 +129,9 @@ TEST(DelayModelsTest, ManytapTapCountIsLimitedByTheLine)
     FxModelRig rig(rowManytap);
     // 2000 ms x 2 after 500 ms: the line holds 9583.33 ms at 48 kHz, so two taps at most.
     for (int repeats : {3, 9, 16})
-        EXPECT_EQ(manytapDelay::tapCount(repeats, 4000.0f, 500.0f), 2) << repeats;
-    EXPECT_EQ(manytapDelay::tapCount(16, 10.0f, 0.0f), 15);
-    EXPECT_EQ(manytapDelay::tapCount(1, 10.0f, 0.0f), 1);
+        EXPECT_EQ(ae::fxmodels::manytapDelay::tapCount(repeats, 4000.0f, 500.0f), 2) << repeats;
+    EXPECT_EQ(ae::fxmodels::manytapDelay::tapCount(16, 10.0f, 0.0f), 15);
+    EXPECT_EQ(ae::fxmodels::manytapDelay::tapCount(1, 10.0f, 0.0f), 1);
 
     rig.set("time=2000,fact=2,pdel=500,rep=9,slp=0");
     EXPECT_FLOAT_EQ(rig.coefficient(2) + rig.coefficient(3), 1.0f);
@@ -155,13 +155,13 @@ TEST(DelayModelsTest, BucketBrigadeDelayRunsFromItsShortestToItsLongestTime)
 {
     FxModelRig rig(rowBbd);
     rig.set("dly=0,fb=100");
-    EXPECT_FLOAT_EQ(bbdDelay::delayMs(0.0f), 17.9f);
+    EXPECT_FLOAT_EQ(ae::fxmodels::bbdDelay::delayMs(0.0f), 17.9f);
     EXPECT_EQ(rig.program(92), 14077132u) << "17.9 ms with 14 fraction bits at 48 kHz";
     EXPECT_EQ(rig.program(93), 14077132u);
     EXPECT_FLOAT_EQ(rig.coefficient(24), 1.3f);
     rig.set("dly=100");
     EXPECT_EQ(rig.program(92), 232862520u) << "296.1 ms";
-    EXPECT_FLOAT_EQ(bbdDelay::delayMs(50.0f), 211.36f);
+    EXPECT_FLOAT_EQ(ae::fxmodels::bbdDelay::delayMs(50.0f), 211.36f);
 }
 
 TEST(DelayModelsTest, TapeAndTinpotWords)

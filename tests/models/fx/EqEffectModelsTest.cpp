@@ -113,14 +113,14 @@ TEST(EqEffectModelsTest, EffectsComputeTheSectionsOfTheirEqualiser)
     unit.execText("mix=80,lg=3,lmg=-2,hmg=4,hg=-5,lmf=3");
     rig.settle();
     float expected[50];
-    eqSections::computeBrisa(unit.genericParams() + 1, 0.8f, true, expected);
+    ae::fxmodels::eqSections::computeBrisa(unit.genericParams() + 1, 0.8f, true, expected);
     EXPECT_EQ(std::memcmp(expected, unit.coefficientShadow(), sizeof expected), 0);
 
     rig.choose(unit, 54);
     unit.execText("sub=3,air=6,airm=10k");
     rig.settle();
     float paths[30];
-    vanta4Eq::compute(unit.genericParams() + 1, 1.0f, paths);
+    ae::fxmodels::vanta4Eq::compute(unit.genericParams() + 1, 1.0f, paths);
     EXPECT_EQ(std::memcmp(paths, unit.coefficientShadow(), sizeof paths), 0);
 }
 

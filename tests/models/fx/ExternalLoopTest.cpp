@@ -56,7 +56,7 @@ TEST_F(ExternalLoopTest, ReturnSourceComesFromGroupAndInput)
         // Written inside the update thread's batch, the link follows on the message thread.
         EXPECT_TRUE(zarn::test::pumpMessagesUntil([&] { return unit.linkedSource() == c.source; })) << c.text;
     }
-    EXPECT_EQ(externalLoop::sourceNumber(12, 1), 0);
+    EXPECT_EQ(ae::fxmodels::externalLoop::sourceNumber(12, 1), 0);
 }
 
 TEST_F(ExternalLoopTest, LatencyAndTrimReachTheSlot)

@@ -19,10 +19,10 @@ protected:
 
 TEST_F(FilterModulationModelsTest, EnvelopeAndOscillatorEncodings)
 {
-    EXPECT_EQ(fxModelWords::envelopeCoefficient(0.005f), 0.0f) << "below 0.01 ms the follower jumps";
-    EXPECT_NEAR(fxModelWords::envelopeCoefficient(20.0f), std::exp(-2200.0 / 48000.0 / 20.0), 1e-7);
-    EXPECT_NEAR(fxModelWords::holdStepWord(50.0f), 1000.0 / 48000.0 / 50.0, 1e-9);
-    EXPECT_NEAR(fxModelWords::lfoRateWord(1.0f), 4294967296.0 / 48000.0, 0.01);
+    EXPECT_EQ(ae::fxmodels::fxModelWords::envelopeCoefficient(0.005f), 0.0f) << "below 0.01 ms the follower jumps";
+    EXPECT_NEAR(ae::fxmodels::fxModelWords::envelopeCoefficient(20.0f), std::exp(-2200.0 / 48000.0 / 20.0), 1e-7);
+    EXPECT_NEAR(ae::fxmodels::fxModelWords::holdStepWord(50.0f), 1000.0 / 48000.0 / 50.0, 1e-9);
+    EXPECT_NEAR(ae::fxmodels::fxModelWords::lfoRateWord(1.0f), 4294967296.0 / 48000.0, 0.01);
 }
 
 TEST_F(FilterModulationModelsTest, PhaserWaveAndStageWords)

@@ -13,7 +13,7 @@
 namespace
 {
 using zarn::test::FxModelRig;
-namespace mb = multibandCompressorModel;
+namespace mb = ae::fxmodels::multibandCompressorModel;
 
 class MultibandCompressorModelTest : public ::testing::Test
 {

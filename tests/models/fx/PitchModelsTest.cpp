@@ -34,7 +34,7 @@ TEST_F(PitchModelsTest, ShiftWordsOfOctavesUnisonAndCents)
     };
     for (const auto& c : cases)
     {
-        const auto w = pitchModels::shiftWords(c.semitones, c.cents);
+        const auto w = ae::fxmodels::pitchModels::shiftWords(c.semitones, c.cents);
         EXPECT_EQ(w.shift, c.shift) << c.semitones << " " << c.cents;
         EXPECT_NEAR(w.window, c.window, c.window * 1e-4f) << c.semitones << " " << c.cents;
     }

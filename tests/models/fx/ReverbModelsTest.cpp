@@ -59,10 +59,10 @@ TEST(ReverbModelsTest, PresetValuesLandOnTheNearestStep)
 TEST(ReverbModelsTest, HallPreDelayAndSpreadTaps)
 {
     FxModelRig rig(rowHall);
-    const auto a = preDelayTaps(200.0f, 70000, 120000);
+    const auto a = ae::fxmodels::preDelayTaps(200.0f, 70000, 120000);
     EXPECT_EQ(a.a, 60416);
     EXPECT_EQ(a.b, 110416);
-    const auto shortest = preDelayTaps(0.0f, 70000, 120000);
+    const auto shortest = ae::fxmodels::preDelayTaps(0.0f, 70000, 120000);
     EXPECT_EQ(shortest.a, 70000);
     EXPECT_EQ(shortest.b, 120000);
 
@@ -78,7 +78,7 @@ TEST(ReverbModelsTest, HallSizeScaleFollowsTheRateAndStopsAtOne)
 {
     FxModelRig rig(rowHall);
     rig.set("size=2");
-    EXPECT_FLOAT_EQ(reverbSizeScale(0.008 * 2 + 0.2), 0.216f);
+    EXPECT_FLOAT_EQ(ae::fxmodels::reverbSizeScale(0.008 * 2 + 0.2), 0.216f);
     EXPECT_EQ(rig.pairWord(7), 248816 - 164) << "760 s at s = 0.216";
     rig.set("size=100");
     EXPECT_EQ(rig.pairWord(7), 248816 - 760);

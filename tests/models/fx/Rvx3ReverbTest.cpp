@@ -80,13 +80,13 @@ TEST(Rvx3ReverbTest, LoadZeroLoadsNothing)
 TEST(Rvx3ReverbTest, LoadFromTheConsoleIsNeitherAppliedNorEchoed)
 {
     Rvx3Rig rig;
-    rig.param("load").setIndex(1, false, consoleSource);
+    rig.param("load").setIndex(1, ncl::noForce, consoleSource);
     rig.settle();
     EXPECT_EQ(rig.param("load").getIndex(), 1) << "the console resets its own LOAD";
     EXPECT_NEAR(rig.value("dcy"), 2.88f, 0.01f);
 
     // Once the console has set LOAD back, the editor's own LOAD works again.
-    rig.param("load").setIndex(0, false, consoleSource);
+    rig.param("load").setIndex(0, ncl::noForce, consoleSource);
     rig.set("load=1");
     EXPECT_EQ(rig.param("load").getIndex(), 0);
     EXPECT_NEAR(rig.value("dcy"), 1.9f, 0.01f);
@@ -109,11 +109,12 @@ TEST(Rvx3ReverbTest, ReverbPreDelayAndDiffusion)
     } cases[] = {{11.9, 0, 0.47},    {12, 0, 0.58},       {2, 25, 0.7},       {15, 50, 0.7},
                  {2, -50, 0.47 / 3}, {15, -50, 0.58 / 3}, {2, 10, 0.47 * 1.2}};
     for (const auto& c : cases)
-        EXPECT_NEAR(rvx3::diffusionCoefficient(c.decay, c.diffuse), c.h, 1e-9) << c.decay << " " << c.diffuse;
+        EXPECT_NEAR(ae::fxmodels::rvx3::diffusionCoefficient(c.decay, c.diffuse), c.h, 1e-9)
+            << c.decay << " " << c.diffuse;
 
     rig.set("diff=0,dcy=2");
     // SMOOTH X-WIDE uses gain record 0.
-    EXPECT_FLOAT_EQ(rig.programFloat(230), (float) (rvx3::gainRecords[0][28] * 0.47));
+    EXPECT_FLOAT_EQ(rig.programFloat(230), (float) (ae::fxmodels::rvx3::gainRecords[0][28] * 0.47));
 }
 
 TEST(Rvx3ReverbTest, ColourFactorAndCorners)
@@ -124,10 +125,10 @@ TEST(Rvx3ReverbTest, ColourFactorAndCorners)
         double factor;
     } cases[] = {{0, 1.0}, {12, 2.0}, {13, 3.018}, {40, 3.667}, {-12, 0.5}, {-40, 0.180}};
     for (const auto& c : cases)
-        EXPECT_NEAR(rvx3::colourFactor(c.colour), c.factor, 1e-3) << c.colour;
+        EXPECT_NEAR(ae::fxmodels::rvx3::colourFactor(c.colour), c.factor, 1e-3) << c.colour;
 
     // ER COL 40 lifts every corner by 3^1.12; the patterns keep them all below Nyquist at 44.1 kHz.
-    for (const auto& pattern : rvx3::erPatterns)
+    for (const auto& pattern : ae::fxmodels::rvx3::erPatterns)
         for (const auto& section : pattern.colour)
             EXPECT_LT(section.freq * std::pow(3.0, 1.12), 22050.0);
 }
@@ -161,7 +162,7 @@ TEST(Rvx3ReverbTest, PhaseWordsPastTwoToTheThirtyFirstWrapAsTheDspReadsThem)
     // A phase of 360 degrees is one LSB-step past the top of a signed word; stored as its low 32 bits it sits next
     // to the word of 0 degrees, as a wrapping phase should.
     Rvx3Rig rig;
-    const auto& record = rvx3::modulations[rvx3::modulationSetOther][2];
+    const auto& record = ae::fxmodels::rvx3::modulations[ae::fxmodels::rvx3::modulationSetOther][2];
     ASSERT_EQ(record.phases[12], 360);
     const double exact = (360 * 0.0055555556 - 1.0) * 2147483647.0;
     ASSERT_GT(exact, 2147483647.0);
@@ -189,9 +190,9 @@ TEST(Rvx3ReverbTest, EarlyTapsFollowTheirPatternAndTheRate)
 {
     Rvx3Rig rig;
     rig.set("erpdly=0,ertype=royal,ersize=med");
-    const auto& pattern = rvx3::erPatterns[0];
-    EXPECT_EQ(rvx3::patternIndex(0, 1, 0), 0);
-    for (int t = 0; t < rvx3::patternTaps; ++t)
+    const auto& pattern = ae::fxmodels::rvx3::erPatterns[0];
+    EXPECT_EQ(ae::fxmodels::rvx3::patternIndex(0, 1, 0), 0);
+    for (int t = 0; t < ae::fxmodels::rvx3::patternTaps; ++t)
         EXPECT_EQ(rig.pairWord(t), 100000 - pattern.taps[t].delay) << t;
 
     rig.driver().setClock(44100.0f, 0);
@@ -211,7 +212,7 @@ TEST(Rvx3ReverbTest, PatternChoiceByTypeSizeAndPosition)
     } cases[] = {{0, 0, 1, 20},  {2, 2, 0, 8},   {10, 1, 1, 13}, {11, 0, 0, 43}, {11, 0, 1, 44},
                  {23, 2, 1, 55}, {22, 1, 0, 58}, {99, 9, 9, 55}, {14, 1, 1, 24}};
     for (const auto& c : cases)
-        EXPECT_EQ(rvx3::patternIndex(c.type, c.size, c.position), c.pattern)
+        EXPECT_EQ(ae::fxmodels::rvx3::patternIndex(c.type, c.size, c.position), c.pattern)
             << c.type << "/" << c.size << "/" << c.position;
 }
 
@@ -220,38 +221,38 @@ TEST(Rvx3ReverbTest, InitImagesAreTheDefaultSound)
     // The generator derives the images from the default preset with its own reading of the formulas. The unit's
     // ordinary updates after the model change (no init: the shadows start cleared) must land on the same words.
     Rvx3Rig rig;
-    for (int i = 0; i < rvx3::pairImageWords; ++i)
-        EXPECT_EQ(rig.pairWord(i), rvx3::pairImage[i]) << "pair word " << i;
+    for (int i = 0; i < ae::fxmodels::rvx3::pairImageWords; ++i)
+        EXPECT_EQ(rig.pairWord(i), ae::fxmodels::rvx3::pairImage[i]) << "pair word " << i;
 
     auto imageOnly = [](int i) { return (i >= 112 && i < 130) || i >= 236; };
     auto integerWord = [](int i) { return (i >= 56 && i < 112) || i == 130 || i == 131; };
-    for (int i = 0; i < rvx3::programImageWords; ++i)
+    for (int i = 0; i < ae::fxmodels::rvx3::programImageWords; ++i)
     {
         if (imageOnly(i))
             continue;
         if (integerWord(i))
-            EXPECT_EQ(rig.program(i), rvx3::programImage[i]) << "program word " << i;
+            EXPECT_EQ(rig.program(i), ae::fxmodels::rvx3::programImage[i]) << "program word " << i;
         else
-            EXPECT_NEAR(rig.programFloat(i), wordFloat(rvx3::programImage[i]),
+            EXPECT_NEAR(rig.programFloat(i), wordFloat(ae::fxmodels::rvx3::programImage[i]),
                         1e-6 + 1e-5 * std::fabs(rig.programFloat(i)))
                 << "program word " << i;
     }
-    for (int i = 0; i < rvx3::coefficientImageWords; ++i)
-        EXPECT_NEAR(rig.coefficient(i), wordFloat(rvx3::coefficientImage[i]),
+    for (int i = 0; i < ae::fxmodels::rvx3::coefficientImageWords; ++i)
+        EXPECT_NEAR(rig.coefficient(i), wordFloat(ae::fxmodels::rvx3::coefficientImage[i]),
                     1e-6 + 1e-5 * std::fabs(rig.coefficient(i)))
             << "coefficient word " << i;
 
     // The init loads the images, the update that follows leaves the default sound as it was.
     rig.initialise();
     EXPECT_EQ(rig.program(236), 432u);
-    EXPECT_EQ(rig.pairWord(89), rvx3::pairImage[89]);
+    EXPECT_EQ(rig.pairWord(89), ae::fxmodels::rvx3::pairImage[89]);
 }
 
 TEST(Rvx3ReverbTest, EveryRoomPresetLoadsWithinItsControls)
 {
-    for (int i = 0; i < rvx3::presetCount; ++i)
+    for (int i = 0; i < ae::fxmodels::rvx3::presetCount; ++i)
     {
-        const int32_t* p = rvx3::presets[i];
+        const int32_t* p = ae::fxmodels::rvx3::presets[i];
         const double decay = p[2] <= 90 ? p[2] * 0.01 + 0.1 : (p[2] - 90) * 0.1 + 1.0;
         EXPECT_TRUE(p[0] >= 0 && p[0] <= 5 && p[1] >= 0 && p[1] <= 3 && p[16] >= 0 && p[16] <= 5) << i;
         EXPECT_TRUE(p[21] >= 0 && p[21] <= 23 && p[22] >= 0 && p[22] <= 2 && p[23] >= 0 && p[23] <= 1) << i;

@@ -108,8 +108,10 @@ TEST_F(SpeakerTapeModelsTest, SpeakerTypeNamesFollowTheCrossoverTypes)
 {
     for (int t = 0; t < crossoverTypeCount; ++t)
     {
-        EXPECT_STREQ(speakerTapeModels::speaker::crossoverTypeNames[t], crossoverShortName(t)) << t;
-        EXPECT_STREQ(speakerTapeModels::speaker::crossoverTypeNames[crossoverTypeCount + t], crossoverLongName(t)) << t;
+        EXPECT_STREQ(ae::fxmodels::speakerTapeModels::speaker::crossoverTypeNames[t], crossoverShortName(t)) << t;
+        EXPECT_STREQ(ae::fxmodels::speakerTapeModels::speaker::crossoverTypeNames[crossoverTypeCount + t],
+                     crossoverLongName(t))
+            << t;
     }
 }
 

@@ -68,14 +68,14 @@ TEST(VintageReverbsTest, VintageReverbTrebleCurve)
     for (double d : {0.4, 1.5, 3.0, 4.5})
     {
         // HI MULT 0.5 is the end of the first branch: exactly the fit B.
-        const auto t = vintageReverb::trebleCurve(d, 0.5);
+        const auto t = ae::fxmodels::vintageReverb::trebleCurve(d, 0.5);
         const auto c0 = (float) (0.052328323 * d + 0.65531386 / (d * d) - 0.080828459);
         const auto c1 = (float) (787.41003 * d + 554.17888 * d * d + 931.37369);
         EXPECT_EQ(t.c0, std::min(1.0f, c0)) << d;
         EXPECT_EQ(t.c1, std::min(4636.19f, c1)) << d;
     }
-    EXPECT_EQ(vintageReverb::trebleCurve(4.5, 0.67).c1, 4636.19f);
-    EXPECT_EQ(vintageReverb::trebleCurve(1.0, 0.67).c0,
+    EXPECT_EQ(ae::fxmodels::vintageReverb::trebleCurve(4.5, 0.67).c1, 4636.19f);
+    EXPECT_EQ(ae::fxmodels::vintageReverb::trebleCurve(1.0, 0.67).c0,
               std::min(1.0f, (float) (0.15689287 + 0.026048878 - 0.003174386)));
 }
 

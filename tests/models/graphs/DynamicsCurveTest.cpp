@@ -46,7 +46,7 @@ class CompressorCurveTest : public zarn::test::DynModelTest
 
 TEST_F(CompressorCurveTest, AHardKneeCompressorBendsAtItsThresholdToItsRatio)
 {
-    s.selectRow(13);
+    s.selectRow(ae::dynRowCompressor);
     ASSERT_EQ(s.dyn.modelId(), 13);
     set("thr=-10,ratio=3,knee=0");
     const auto axes = DynAxes::forHeight(376, false);

@@ -1,4 +1,4 @@
-// What the connect page reads from a console's firmware text: whether the editor may connect, how it is shown.
+// What the connection reads from a console's firmware text: whether the editor may connect, how the page shows it.
 #pragma once
 
 #include <juce_core/juce_core.h>

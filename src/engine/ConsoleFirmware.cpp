@@ -1,5 +1,5 @@
 // The firmware gate and the firmware text as the connect page shows it.
-#include "setup/ConsoleFirmware.h"
+#include "engine/ConsoleFirmware.h"
 
 namespace setup
 {

@@ -1,0 +1,589 @@
+// The connection sequence without a display, against the console simulator: the automatic connection, connecting
+// with each synchronisation direction, the firmware gate, disconnecting, a lost link and the reconnection.
+#include "engine/ConnectionSequence.h"
+
+#include "ConnectionTestSupport.h"
+#include "ae/Cchannel.h"
+#include "ae/Csysconfig.h"
+#include "support/ConsoleSimulator.h"
+
+#include <algorithm>
+#include <deque>
+#include <optional>
+
+namespace
+{
+using console::NetworkStatus;
+using zarn::test::ConsoleSimulator;
+using zarn::test::pumpMessages;
+using zarn::test::pumpMessagesUntil;
+using SyncChoice = ConnectionPrompts::SyncChoice;
+
+/** The questions and messages of the sequence, recorded; a question takes a queued answer or waits for one. */
+class ScriptedPrompts final : public ConnectionPrompts
+{
+public:
+    enum class Kind
+    {
+        offer,
+        syncDirection,
+        confirmPush,
+        switchConsole,
+        reconnect,
+        reconnecting,
+        firmwareRefused,
+        connectionRefused,
+        closedAll
+    };
+
+    struct Shown
+    {
+        Kind kind;
+        juce::String about; // the console offered, or the address refused
+    };
+
+    /** The next question of this kind gets answer (a bool, or a SyncChoice as int), from the message loop. */
+    void queue(Kind kind, int answer) { queued.push_back({kind, answer}); }
+    /** Answers the oldest open question; false when none is open. */
+    bool answer(int given)
+    {
+        if (open.empty())
+            return false;
+        auto pending = std::move(open.front());
+        open.pop_front();
+        pending.second(given);
+        return true;
+    }
+
+    std::vector<Kind> kinds() const
+    {
+        std::vector<Kind> k;
+        for (const auto& s : log)
+            k.push_back(s.kind);
+        return k;
+    }
+    bool showed(Kind kind) const
+    {
+        const auto k = kinds();
+        return std::find(k.begin(), k.end(), kind) != k.end();
+    }
+    const std::vector<Shown>& shown() const { return log; }
+    size_t openCount() const { return open.size(); }
+
+    void offerConnection(const ConsoleInfo& console, YesNo yes) override
+    {
+        ask(Kind::offer, console.ip, [yes](int a) { yes(a != 0); });
+    }
+    void askSyncDirection(std::function<void(SyncChoice)> choice) override
+    {
+        ask(Kind::syncDirection, {}, [choice](int a) { choice(static_cast<SyncChoice>(a)); });
+    }
+    void confirmEditorToConsole(YesNo yes) override
+    {
+        ask(Kind::confirmPush, {}, [yes](int a) { yes(a != 0); });
+    }
+    void confirmSwitchConsole(YesNo yes) override
+    {
+        ask(Kind::switchConsole, {}, [yes](int a) { yes(a != 0); });
+    }
+    void askReconnect(YesNo yes) override
+    {
+        ask(Kind::reconnect, {}, [yes](int a) { yes(a != 0); });
+    }
+    void tellReconnecting() override { log.push_back({Kind::reconnecting, {}}); }
+    void tellFirmwareRefused() override { log.push_back({Kind::firmwareRefused, {}}); }
+    void tellConnectionRefused(const juce::String& ip) override { log.push_back({Kind::connectionRefused, ip}); }
+    void closeAll() override
+    {
+        log.push_back({Kind::closedAll, {}});
+        // As a box closed without a choice: no, or no synchronisation.
+        while (!open.empty())
+            answer(open.front().first == Kind::syncDirection ? (int) SyncChoice::none : 0);
+    }
+
+private:
+    void ask(Kind kind, const juce::String& about, std::function<void(int)> reply)
+    {
+        log.push_back({kind, about});
+        for (auto it = queued.begin(); it != queued.end(); ++it)
+            if (it->first == kind)
+            {
+                const int given = it->second;
+                queued.erase(it);
+                juce::MessageManager::callAsync([reply, given] { reply(given); });
+                return;
+            }
+        open.push_back({kind, std::move(reply)});
+    }
+
+    std::vector<Shown> log;
+    std::deque<std::pair<Kind, std::function<void(int)>>> open;
+    std::vector<std::pair<Kind, int>> queued;
+};
+
+/** The device list the page would keep: a lost link's status 0 empties it (disconnecting first), as RESCAN does. */
+class ListView final : public ConnectionSequence::View
+{
+public:
+    int listedConsoles() const override { return (int) consoles.size(); }
+    void selectRow(int row) override { sequence->setSelectedConsole(consoles.at((size_t) row)); }
+    void statusChanged(NetworkStatus status) override
+    {
+        statuses.push_back(status);
+        if (status != NetworkStatus::noConsole)
+            return;
+        sequence->disconnectIfConnected();
+        consoles.clear();
+        sequence->markNoConsole();
+    }
+    void connectionOpened() override { ++opened; }
+    void connectionClosed() override { ++closed; }
+
+    ConnectionSequence* sequence = nullptr;
+    std::vector<ConsoleInfo> consoles;
+    std::vector<NetworkStatus> statuses;
+    int opened = 0;
+    int closed = 0;
+};
+
+const ConsoleInfo foh{"127.0.0.1", "FOH", "zarn-rack", "3.2.1-7-release"};
+
+class ConnectionSequenceTest : public zarn::test::ConnectionFixture
+{
+protected:
+    using Kind = ScriptedPrompts::Kind;
+
+    void SetUp() override
+    {
+        ConnectionFixture::SetUp();
+        freshConsole();
+        prompts = std::make_unique<ScriptedPrompts>();
+        view = std::make_unique<ListView>();
+        sequence = std::make_unique<ConnectionSequence>(*prompts, *view);
+        view->sequence = sequence.get();
+    }
+
+    void TearDown() override
+    {
+        if (sequence != nullptr)
+            sequence->disconnectIfConnected();
+        sequence.reset();
+        ConnectionFixture::TearDown();
+        console.reset();
+    }
+
+    /** Each case of a table starts as a test does. */
+    void startOver()
+    {
+        TearDown();
+        SetUp();
+    }
+
+    /** A console simulator of its own, with the link pointed at it. */
+    void freshConsole()
+    {
+        console = std::make_unique<ConsoleSimulator>();
+        ASSERT_TRUE(console->isBound());
+        linkTo(console->tcpPort(), console->udpPort());
+    }
+
+    /** What the page does with a discovery reply: list it by address, then hand it on. */
+    void answers(const ConsoleInfo& reply)
+    {
+        auto& list = view->consoles;
+        auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.ip == reply.ip; });
+        const bool first = it == list.end();
+        if (first)
+            it = list.insert(list.end(), reply);
+        else
+            *it = reply;
+        sequence->consoleAnswered(reply, (int) (it - list.begin()), first);
+    }
+
+    /** The console is listed and selected, as after a click on its row. */
+    void select(const ConsoleInfo& c)
+    {
+        answers(c);
+        sequence->setSelectedConsole(c);
+    }
+
+    bool consoleGot(uint32_t hash, const char* text = nullptr)
+    {
+        const auto records = console->records();
+        return std::any_of(records.begin(), records.end(),
+                           [&](const auto& r) { return r.hash == hash && (text == nullptr || r.text == text); });
+    }
+
+    static uint32_t hashOf(const char* path) { return audioEngine->resolvePath(path)->getPathHash(); }
+
+    std::unique_ptr<ConsoleSimulator> console;
+    std::unique_ptr<ScriptedPrompts> prompts;
+    std::unique_ptr<ListView> view;
+    std::unique_ptr<ConnectionSequence> sequence;
+};
+} // namespace
+
+TEST_F(ConnectionSequenceTest, AConsoleLastConnectedToIsConnectedAtOnceOnlyWhenAskedToAndOnlyOnItsFirstAnswer)
+{
+    enum Outcome
+    {
+        connects,
+        offers,
+        nothing
+    };
+    struct Case
+    {
+        const char* what;
+        bool autoConnect, tryReconnect;
+        const char *lastIp, *lastName;
+        ConsoleInfo reply;
+        bool answeredBefore;
+        Outcome outcome;
+    };
+    const ConsoleInfo other{"127.0.0.2", "MON", "zarn-rack", "3.2"};
+    const ConsoleInfo nameless{"127.0.0.3", "", "zarn-rack", "3.2"};
+    const Case cases[] = {
+        {"same address, AUTO CONNECT", true, false, "127.0.0.2", "", other, false, connects},
+        {"same name, reconnecting", false, true, "10.9.9.9", "MON", other, false, connects},
+        {"same address, neither", false, false, "127.0.0.2", "", other, false, offers},
+        {"answering again", true, false, "127.0.0.2", "", other, true, nothing},
+        {"another console", true, false, "10.9.9.9", "STAGE", other, false, nothing},
+        {"nothing remembered, no name", true, false, "", "", nameless, false, nothing},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        startOver();
+        // A closed port: an attempted connection shows as refused, with the address it went to.
+        linkTo(closedPort(), closedPort());
+        prefs->autoConnect->setIndex(c.autoConnect ? 1 : 0, ncl::noForce, ncl::editorSource);
+        local->localState->tryReconnect->setIndex(c.tryReconnect ? 1 : 0, ncl::noForce, ncl::editorSource);
+        prefs->ipAddress->setFromText(c.lastIp, -1, ncl::noForce, ncl::editorSource);
+        prefs->mixerName->setFromText(c.lastName, -1, ncl::noForce, ncl::editorSource);
+        answers(foh);
+        if (c.answeredBefore)
+            view->consoles.push_back(c.reply);
+        answers(c.reply);
+
+        EXPECT_EQ(network->status->getIndex(), console::toInt(NetworkStatus::consolesListed));
+        EXPECT_EQ(prompts->showed(Kind::connectionRefused), c.outcome == connects);
+        EXPECT_EQ(prompts->showed(Kind::offer), c.outcome == offers);
+        if (c.outcome == connects)
+        {
+            EXPECT_EQ(prompts->shown().back().about, c.reply.ip);
+            EXPECT_EQ(sequence->getSelectedConsole().ip, c.reply.ip);
+            EXPECT_TRUE(prompts->showed(Kind::closedAll));
+            EXPECT_EQ(local->localState->tryReconnect->getIndex(), 0);
+        }
+    }
+}
+
+TEST_F(ConnectionSequenceTest, AnOfferIsMadeOnceHoldsEveryAutomaticConnectionBackAndItsAnswerDecides)
+{
+    for (const bool accept : {true, false})
+    {
+        SCOPED_TRACE(accept ? "Connect" : "Cancel");
+        startOver();
+        linkTo(closedPort(), closedPort());
+        prefs->ipAddress->setFromText("127.0.0.1", -1, ncl::noForce, ncl::editorSource);
+        prefs->mixerName->setFromText("FOH", -1, ncl::noForce, ncl::editorSource);
+        answers({"127.0.0.9", "STAGE", "zarn-rack", "3.2"});
+        answers(foh);
+        ASSERT_EQ(prompts->openCount(), 1u);
+        EXPECT_EQ(prompts->shown().back().about, "127.0.0.1");
+        EXPECT_TRUE(sequence->isQuestionOpen());
+
+        // Another remembered console answers while the question is open: no second question, no connection.
+        prefs->autoConnect->setIndex(1, ncl::noForce, ncl::editorSource);
+        answers({"127.0.0.8", "FOH", "zarn-rack", "3.2"});
+        EXPECT_EQ(prompts->kinds(), std::vector<Kind>{Kind::offer});
+        prefs->autoConnect->setIndex(0, ncl::noForce, ncl::editorSource);
+
+        ASSERT_TRUE(prompts->answer(accept ? 1 : 0));
+        EXPECT_FALSE(sequence->isQuestionOpen());
+        if (accept)
+        {
+            // The offered row is selected and the gate and connection run for it.
+            ASSERT_TRUE(prompts->showed(Kind::connectionRefused));
+            EXPECT_EQ(prompts->shown().back().about, "127.0.0.1");
+            EXPECT_STREQ(prefs->ipAddress->getText(false), "127.0.0.1");
+        }
+        else
+        {
+            EXPECT_FALSE(prompts->showed(Kind::connectionRefused));
+            EXPECT_STREQ(prefs->ipAddress->getText(false), "");
+            EXPECT_STREQ(prefs->mixerName->getText(false), "");
+            // Forgotten, it is not offered again when it answers anew.
+            view->consoles.clear();
+            answers(foh);
+            EXPECT_EQ(prompts->openCount(), 0u);
+        }
+    }
+}
+
+TEST_F(ConnectionSequenceTest, TheFirmwareGateRefusesOldConsolesBeforeAnyTraffic)
+{
+    struct Case
+    {
+        const char* firmware;
+        bool accepted;
+    };
+    for (const auto& c : {Case{"3.1", true}, Case{"4.0-2-beta", true}, Case{"3.0.9", false}, Case{"", false}})
+    {
+        SCOPED_TRACE(c.firmware);
+        startOver();
+        linkTo(closedPort(), closedPort());
+        local->localState->tryReconnect->setIndex(1, ncl::noForce, ncl::editorSource);
+        select({"127.0.0.1", "OLD", "zarn-rack", c.firmware});
+        sequence->connectSelected();
+
+        EXPECT_EQ(prompts->showed(Kind::connectionRefused), c.accepted);
+        EXPECT_EQ(prompts->showed(Kind::firmwareRefused), !c.accepted);
+        EXPECT_FALSE(local->isConnected());
+        EXPECT_EQ(network->status->getIndex(), console::toInt(NetworkStatus::consolesListed));
+        EXPECT_EQ(network->connect->getIndex(), 0);
+        EXPECT_STREQ(network->version->getText(false), c.firmware);
+        EXPECT_EQ(view->closed, 1);
+        EXPECT_EQ(local->localState->tryReconnect->getIndex(), 0);
+    }
+
+    // Nothing listed: CONNECT only makes sure the editor is offline, and asks nothing.
+    startOver();
+    sequence->setSelectedConsole(foh);
+    sequence->connectSelected();
+    EXPECT_TRUE(prompts->shown().empty());
+    EXPECT_EQ(network->connect->getIndex(), 0);
+    EXPECT_EQ(view->closed, 1);
+}
+
+TEST_F(ConnectionSequenceTest, ConnectingRunsTheStepsInOrderAndSynchronisesAsChosen)
+{
+    struct Case
+    {
+        const char* what;
+        bool autoSync;
+        int storedDirection;
+        std::vector<std::pair<Kind, int>> answers;
+        int direction; // afterwards
+        bool synchronised;
+        bool pulled, pushed;
+    };
+    const Case cases[] = {
+        {"Mixer -> PC", false, 1, {{Kind::syncDirection, (int) SyncChoice::consoleToEditor}}, 0, true, true, false},
+        {"PC -> Mixer, Continue",
+         false,
+         0,
+         {{Kind::syncDirection, (int) SyncChoice::editorToConsole}, {Kind::confirmPush, 1}},
+         1,
+         true,
+         false,
+         true},
+        {"PC -> Mixer, Cancel",
+         false,
+         0,
+         {{Kind::syncDirection, (int) SyncChoice::editorToConsole}, {Kind::confirmPush, 0}},
+         0,
+         false,
+         false,
+         false},
+        {"Cancel", false, 1, {{Kind::syncDirection, (int) SyncChoice::none}}, 1, false, false, false},
+        {"AUTO SYNC, stored PC -> Mixer", true, 1, {}, 1, true, false, true},
+    };
+    const char* const statusPaths[] = {"/play.$pos",     "/play.$total",    "/play.$actlist",       "/play.$actidx",
+                                       "/play.$format",  "/play.$channels", "/play.$resolution",    "/play.$rate",
+                                       "/play.$song",    "/play.$actfile",  "/play.$actstate",      "/rec.$time",
+                                       "/rec.$actstate", "/rec.$actfile",   "/$syscfg.$usbspd_act", "/$stat.A.stat",
+                                       "/$stat.A.dev",   "/$stat.B.stat",   "/$stat.B.dev",         "/$stat.C.stat",
+                                       "/$stat.C.dev",   "/$stat.tx_stat",  "/$stat.tx_devices"};
+    // Asked in this order; a path the tree does not have is left out.
+    std::vector<uint32_t> statusHashes;
+    for (const char* path : statusPaths)
+        if (auto* node = audioEngine->resolvePath(path))
+            statusHashes.push_back(node->getPathHash());
+    ASSERT_GE(statusHashes.size(), 20u);
+    auto* sysconfig = getSystemConfig();
+    auto* fader = audioEngine->strips[0]->fdr;
+    auto* name = audioEngine->strips[0]->resolvePath("name");
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        startOver();
+        prefs->autoSync->setIndex(c.autoSync ? 1 : 0, ncl::noForce, ncl::editorSource);
+        prefs->syncDirection->setIndex(c.storedDirection, ncl::noForce, ncl::editorSource);
+        for (const auto& [kind, given] : c.answers)
+            prompts->queue(kind, given);
+        name->setReadOnly(true);
+        // What the console reported at the last connection; the request must change it to go out.
+        sysconfig->cnsmdl.setFromText("zarn-rack", -1, ncl::noForce, ncl::editorSource);
+        select(foh);
+        sequence->connectSelected();
+        // The selected console's model, until the console reports its own.
+        EXPECT_EQ(prefs->consoleModel->getIndex(), (int) modelRack);
+        ASSERT_TRUE(pumpMessagesUntil([&] { return view->opened == 1; }));
+
+        EXPECT_TRUE(local->isConnected());
+        EXPECT_EQ(network->status->getIndex(), console::toInt(NetworkStatus::connected));
+        EXPECT_EQ(network->sync->getIndex(), c.synchronised ? 1 : 0);
+        EXPECT_EQ(prefs->syncDirection->getIndex(), c.direction);
+        EXPECT_EQ(prompts->showed(Kind::syncDirection), !c.autoSync);
+        EXPECT_FALSE(name->isReadOnly());
+        EXPECT_STREQ(prefs->ipAddress->getText(false), "127.0.0.1");
+        EXPECT_STREQ(prefs->mixerName->getText(false), "FOH");
+
+        // The link's steps in order: port, subscription 50 ms later, the synchronisation, the requests.
+        std::vector<std::string> expected{"port", "sub"};
+        if (c.pulled)
+            expected.push_back("state");
+        const size_t statusRequests = c.direction == 1 ? statusHashes.size() : 0;
+        expected.insert(expected.end(), statusRequests + 2, "values");
+        expected.insert(expected.end(), 2, "describe");
+        ASSERT_TRUE(pumpMessagesUntil([&] { return console->events().size() >= expected.size(); }, 3000));
+        EXPECT_EQ(console->events(), expected);
+        const auto times = console->eventTimes();
+        EXPECT_GE(std::chrono::duration_cast<std::chrono::milliseconds>(times[1] - times[0]).count(), 40);
+        const auto requests = console->requestHashes();
+        if (statusRequests > 0)
+        {
+            ASSERT_GE(requests.size(), statusRequests);
+            EXPECT_EQ(std::vector<uint32_t>(requests.begin(), requests.begin() + (long) statusRequests), statusHashes);
+        }
+        EXPECT_EQ(requests.back(), hashOf("/$ctl.lib.$scenes"));
+        ASSERT_TRUE(pumpMessagesUntil([&] { return consoleGot(sysconfig->cnsmdl.getPathHash(), "ModelRequest"); }));
+        // A push carries every value, the first fader's among them.
+        EXPECT_EQ(consoleGot(fader->getPathHash()), c.pushed);
+    }
+}
+
+TEST_F(ConnectionSequenceTest, DisconnectingClosesTheLinkAndLeavesTheStatusTheListAllows)
+{
+    for (const bool listed : {true, false})
+    {
+        SCOPED_TRACE(listed ? "listed" : "list emptied");
+        startOver();
+        prefs->autoSync->setIndex(1, ncl::noForce, ncl::editorSource);
+        select(foh);
+        sequence->connectSelected();
+        ASSERT_TRUE(pumpMessagesUntil([&] { return console->hasClient() && view->opened > 0; }));
+
+        // SYNCHRONIZE asks again while connected.
+        network->sync->setIndex(0, ncl::noForce, ncl::editorSource);
+        sequence->synchronize();
+        EXPECT_EQ(network->sync->getIndex(), 1);
+        ASSERT_TRUE(pumpMessagesUntil(
+            [&]
+            {
+                const auto e = console->events();
+                return std::count(e.begin(), e.end(), "state") == 2;
+            }));
+
+        getSystemConfig()->optMod.setIndex(1, ncl::noForce, ncl::editorSource);
+        if (!listed)
+            view->consoles.clear();
+        const int closedBefore = view->closed;
+        sequence->disconnect();
+        EXPECT_FALSE(local->isConnected());
+        EXPECT_EQ(network->status->getIndex(),
+                  console::toInt(listed ? NetworkStatus::consolesListed : NetworkStatus::noConsole));
+        EXPECT_EQ(network->connect->getIndex(), 0);
+        EXPECT_EQ(network->sync->getIndex(), 0);
+        EXPECT_EQ(getSystemConfig()->optMod.getIndex(), 0);
+        EXPECT_EQ(view->closed, closedBefore + 1);
+        EXPECT_TRUE(pumpMessagesUntil([&] { return !console->hasClient(); }));
+        EXPECT_FALSE(sequence->disconnectIfConnected());
+
+        // SYNCHRONIZE does nothing offline.
+        const auto events = console->events().size();
+        sequence->synchronize();
+        pumpMessages(50);
+        EXPECT_EQ(console->events().size(), events);
+        EXPECT_EQ(network->sync->getIndex(), 0);
+    }
+}
+
+TEST_F(ConnectionSequenceTest, ALostLinkAsksOrTellsAsThePreferencesSayThenEmptiesTheList)
+{
+    struct Case
+    {
+        const char* what;
+        bool warn, autoConnect;
+        int answer;
+        std::optional<Kind> shown;
+        int tryReconnect;
+    };
+    const Case cases[] = {
+        {"asked, Try reconnect", true, false, 1, Kind::reconnect, 1},
+        {"asked, Cancel", true, false, 0, Kind::reconnect, 0},
+        {"AUTO CONNECT, told", true, true, 0, Kind::reconnecting, 1},
+        {"silent", false, false, 0, std::nullopt, 0},
+        {"silent, AUTO CONNECT", false, true, 0, std::nullopt, 1},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        startOver();
+        prefs->showDisconnect->setIndex(c.warn ? 1 : 0, ncl::noForce, ncl::editorSource);
+        prefs->autoConnect->setIndex(c.autoConnect ? 1 : 0, ncl::noForce, ncl::editorSource);
+        answers(foh);
+        local->setConnected(true);
+        network->status->setInt(console::toInt(NetworkStatus::connected), ncl::noForce, ncl::editorSource);
+        pumpMessages(20);
+
+        // The watchdog's mark of a lost link.
+        network->status->setInt(console::toInt(NetworkStatus::consolesListed), ncl::noForce, ncl::editorSource);
+        pumpMessages(20);
+        if (c.shown == Kind::reconnect)
+        {
+            // The view heard the status first; the question holds it until it is answered.
+            EXPECT_EQ(view->statuses.back(), NetworkStatus::consolesListed);
+            EXPECT_EQ(prompts->kinds(), std::vector<Kind>{Kind::reconnect});
+            EXPECT_EQ(network->status->getIndex(), console::toInt(NetworkStatus::consolesListed));
+            EXPECT_TRUE(local->isConnected());
+            ASSERT_TRUE(prompts->answer(c.answer));
+        }
+        else if (c.shown == Kind::reconnecting)
+            EXPECT_EQ(prompts->kinds(), std::vector<Kind>{Kind::reconnecting});
+        else
+            EXPECT_TRUE(prompts->shown().empty());
+
+        ASSERT_TRUE(pumpMessagesUntil([&] { return view->consoles.empty() && !local->isConnected(); }));
+        pumpMessages(20);
+        EXPECT_EQ(network->status->getIndex(), console::toInt(NetworkStatus::noConsole));
+        EXPECT_EQ(local->localState->tryReconnect->getIndex(), c.tryReconnect);
+        EXPECT_STREQ(network->version->getText(false), "-");
+        EXPECT_STREQ(network->console->getText(false), "-");
+    }
+}
+
+TEST_F(ConnectionSequenceTest, AfterALostLinkTheSameConsoleIsConnectedAgainWhenItAnswers)
+{
+    struct Case
+    {
+        const char* what;
+        bool autoConnect;
+    };
+    for (const auto& c : {Case{"AUTO CONNECT", true}, Case{"Try reconnect", false}})
+    {
+        SCOPED_TRACE(c.what);
+        startOver();
+        prefs->autoSync->setIndex(1, ncl::noForce, ncl::editorSource);
+        prefs->showDisconnect->setIndex(1, ncl::noForce, ncl::editorSource);
+        prefs->autoConnect->setIndex(c.autoConnect ? 1 : 0, ncl::noForce, ncl::editorSource);
+        prompts->queue(Kind::reconnect, 1);
+        select(foh);
+        sequence->connectSelected();
+        ASSERT_TRUE(pumpMessagesUntil([&] { return view->opened == 1 && console->hasClient(); }));
+
+        network->status->setInt(console::toInt(NetworkStatus::consolesListed), ncl::noForce, ncl::editorSource);
+        ASSERT_TRUE(pumpMessagesUntil([&] { return view->consoles.empty() && !console->hasClient(); }));
+        EXPECT_EQ(local->localState->tryReconnect->getIndex(), 1);
+
+        answers(foh);
+        ASSERT_TRUE(pumpMessagesUntil([&] { return view->opened == 2 && console->acceptedCount() == 2; }));
+        EXPECT_TRUE(local->isConnected());
+        EXPECT_EQ(network->status->getIndex(), console::toInt(NetworkStatus::connected));
+        EXPECT_FALSE(prompts->showed(Kind::offer));
+        EXPECT_EQ(prompts->kinds().back(), Kind::closedAll);
+        EXPECT_EQ(local->localState->tryReconnect->getIndex(), 0);
+    }
+}

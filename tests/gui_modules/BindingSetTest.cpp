@@ -1,0 +1,141 @@
+// The tagged bindings of a section: immediate show, rebinding drops the old node, notices by announcement, clean exit.
+#include "gui_modules/BindingSet.h"
+
+#include "ListenerCount.h"
+#include "ncl/Cpar.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <thread>
+
+namespace
+{
+using gui_modules::BindingSet;
+using zarn::test::countListeners;
+using zarn::test::pumpMessages;
+using zarn::test::pumpMessagesUntil;
+
+/** Three on/off parameters under one channel node, as a section sees a strip. */
+struct Strip
+{
+    Strip()
+    {
+        mute.defineInt("mute", "MUTE", 0, 0, 1);
+        solo.defineInt("solo", "SOLO", 0, 0, 1);
+        name.defineInt("name", "NAME", 0, 0, 1);
+        pumpMessages(5);
+    }
+
+    ncl::Cnode channel{nullptr, "ch", nullptr, 0};
+    ncl::Cpar mute{&channel};
+    ncl::Cpar solo{&channel};
+    ncl::Cpar name{&channel};
+};
+
+constexpr int muteTag = 0;
+constexpr int namesTag = 1;
+} // namespace
+
+TEST(BindingSetTest, BindShowsAtOnceAndRebindingDropsTheOldNodeFirst)
+{
+    Strip strip;
+    BindingSet set;
+    int calls = 0;
+
+    set.bind(muteTag, &strip.mute, [&] { ++calls; });
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(set.parameterOf(muteTag), &strip.mute);
+    EXPECT_EQ(countListeners(strip.mute), 1);
+
+    set.bind(muteTag, &strip.solo, [&] { calls += 10; });
+    EXPECT_EQ(calls, 11);
+    EXPECT_EQ(countListeners(strip.mute), 0);
+    EXPECT_EQ(countListeners(strip.solo), 1);
+
+    strip.mute.setIndex(1, ncl::noForce, ncl::editorSource);
+    pumpMessages(20);
+    EXPECT_EQ(calls, 11) << "the node bound before hears nothing";
+
+    strip.solo.setIndex(1, ncl::noForce, ncl::editorSource);
+    ASSERT_TRUE(pumpMessagesUntil([&] { return calls == 21; }));
+}
+
+TEST(BindingSetTest, SeveralNodesUnderOneTagShareOneCallbackAndUnbindTogether)
+{
+    Strip strip;
+    BindingSet set;
+    int calls = 0;
+
+    set.bind(namesTag, {&strip.mute, nullptr, &strip.name}, [&] { ++calls; });
+    EXPECT_EQ(calls, 1) << "one refresh for the whole tag; a missing node is skipped";
+
+    strip.name.setIndex(1, ncl::noForce, ncl::editorSource);
+    ASSERT_TRUE(pumpMessagesUntil([&] { return calls == 2; }));
+
+    set.unbind(namesTag);
+    EXPECT_EQ(countListeners(strip.mute), 0);
+    EXPECT_EQ(countListeners(strip.name), 0);
+    EXPECT_EQ(set.nodeOf(namesTag), nullptr);
+    set.refresh(namesTag);
+    EXPECT_EQ(calls, 2) << "an unbound tag has nothing to refresh";
+}
+
+TEST(BindingSetTest, BindingByNoticeRunsLaterAndIsHeardByTheNodesOtherListeners)
+{
+    Strip strip;
+    BindingSet set;
+    BindingSet other;
+    int calls = 0;
+    int otherCalls = 0;
+    other.bind(muteTag, &strip.mute, [&] { ++otherCalls; });
+
+    set.bindByNotice(muteTag, &strip.mute, [&] { ++calls; });
+    EXPECT_EQ(calls, 0);
+    ASSERT_TRUE(pumpMessagesUntil([&] { return calls == 1 && otherCalls == 2; }));
+}
+
+TEST(BindingSetTest, ACallbackMayRebindItsOwnTag)
+{
+    Strip strip;
+    BindingSet set;
+    std::vector<ncl::Cnode*> seen;
+    std::function<void()> follow = [&]
+    {
+        seen.push_back(set.nodeOf(muteTag));
+        if (set.nodeOf(muteTag) == &strip.mute && seen.size() > 1)
+            set.bind(muteTag, &strip.solo, follow);
+    };
+    set.bind(muteTag, &strip.mute, follow);
+
+    strip.mute.setIndex(1, ncl::noForce, ncl::editorSource);
+    ASSERT_TRUE(pumpMessagesUntil([&] { return seen.size() == 3; }));
+    EXPECT_EQ(seen.back(), &strip.solo);
+    EXPECT_EQ(countListeners(strip.mute), 0);
+    EXPECT_EQ(countListeners(strip.solo), 1);
+}
+
+TEST(BindingSetTest, NoticesFromAnotherThreadArriveOnTheMessageThreadAndNoneAfterTheSetIsGone)
+{
+    Strip strip;
+    auto set = std::make_unique<BindingSet>();
+    int calls = 0;
+    bool onMessageThread = true;
+    set->bind(muteTag, &strip.mute,
+              [&]
+              {
+                  ++calls;
+                  onMessageThread = onMessageThread && juce::MessageManager::getInstance()->isThisTheMessageThread();
+              });
+
+    std::thread writer([&] { strip.mute.setIndex(1, ncl::noForce, ncl::editorSource); });
+    writer.join();
+    ASSERT_TRUE(pumpMessagesUntil([&] { return calls == 2; }));
+    EXPECT_TRUE(onMessageThread);
+
+    set.reset();
+    EXPECT_EQ(countListeners(strip.mute), 0);
+    strip.mute.setIndex(0, ncl::noForce, ncl::editorSource);
+    pumpMessages(20);
+    EXPECT_EQ(calls, 2);
+}
