@@ -200,17 +200,9 @@ TEST(CcontrolEngine, TickFiresEveryHundredMilliseconds)
     zarn::test::MirrorFixture fixture;
     CcontrolEngine local(nullptr);
     zarn::test::pumpMessages(50);
-    struct Counter : juce::ChangeListener
-    {
-        void changeListenerCallback(juce::ChangeBroadcaster*) override { ++count; }
-        int count = 0;
-    } local_ticks, mirror_ticks;
-    local.tickTrigger->addChangeListener(&local_ticks);
-    fixture.mirror->tickTrigger->addChangeListener(&mirror_ticks);
+    zarn::test::ChangeCounter local_ticks(*local.tickTrigger), mirror_ticks(*fixture.mirror->tickTrigger);
     EXPECT_TRUE(zarn::test::pumpMessagesUntil([&] { return local_ticks.count >= 3; }, 2000));
     EXPECT_EQ(mirror_ticks.count, 0);
-    local.tickTrigger->removeChangeListener(&local_ticks);
-    fixture.mirror->tickTrigger->removeChangeListener(&mirror_ticks);
 }
 
 TEST(CcontrolEngine, LocalChangesNeverReachAChangeSink)
