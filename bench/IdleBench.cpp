@@ -1,5 +1,6 @@
 // What the idle editor costs with its window open: processor time of the whole program and wake-ups per thread.
 #include "support/AppWindows.h"
+#include "support/ScopedHome.h"
 #include "support/ThreadWakeups.h"
 
 #include <benchmark/benchmark.h>
@@ -25,16 +26,11 @@ void BM_IdleProgramWithItsWindowOpen(benchmark::State& state)
         state.SkipWithError("no display");
         return;
     }
-    const auto home =
-        juce::File::getSpecialLocation(juce::File::tempDirectory).getNonexistentChildFile("zarn-idle", "");
-    home.createDirectory();
-    const std::string previousHome = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
-    setenv("HOME", home.getFullPathName().toRawUTF8(), 1);
+    const zarn::test::ScopedHome home("zarn-idle");
     const char* other = std::getenv("ZARN_APP");
     const juce::String app = other != nullptr && *other != 0 ? other : ZARN_APP_PATH;
     juce::ChildProcess process;
     process.start(juce::StringArray{app}, 0);
-    setenv("HOME", previousHome.c_str(), 1);
 
     const auto window = display.waitForViewable("ZARN-Edit", 20000, app.toRawUTF8());
     if (window.id == 0 || window.process == 0)
@@ -61,7 +57,6 @@ void BM_IdleProgramWithItsWindowOpen(benchmark::State& state)
     }
     process.kill();
     process.waitForProcessToFinish(5000);
-    home.deleteRecursively();
 }
 BENCHMARK(BM_IdleProgramWithItsWindowOpen)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 } // namespace

@@ -43,7 +43,7 @@ public:
 
 private:
     zarn::test::ScopedHome home{"zarn-library-bench"};
-    zarn::test::ConsoleLines quiet;
+    zarn::test::ConsoleLines quiet{zarn::test::ConsoleLines::discard};
 };
 
 void reportSize(benchmark::State& state, const juce::File& file)

@@ -3,8 +3,8 @@
 #include "app/MainComponent.h"
 #include "ce/CcontrolEngine.h"
 #include "engine/EngineStart.h"
-#include "ncl/Console.h"
 #include "support/AppWindows.h"
+#include "support/ConsoleLines.h"
 #include "support/ScopedHome.h"
 
 #include <benchmark/benchmark.h>
@@ -13,22 +13,8 @@
 
 namespace
 {
+using zarn::test::ConsoleLines;
 using zarn::test::ScopedHome;
-
-/** A sink for the console lines, so that they do not swamp the report. */
-class Quiet final : public Ctextstream
-{
-public:
-    Quiet() : previous(consoleStream) { consoleStream = this; }
-    ~Quiet() { consoleStream = previous; }
-    bool get(char&) override { return false; }
-    bool peek(char&) override { return false; }
-    bool atEnd() override { return true; }
-    void put(char) override {}
-
-private:
-    Ctextstream* previous;
-};
 
 // A whole snapshot of the three trees built and written into its slot file; a value changes each time, so that
 // every write goes to disk.
@@ -36,7 +22,7 @@ void BM_SnapshotWrite(benchmark::State& state)
 {
     juce::ScopedJuceInitialiser_GUI juce;
     ScopedHome home;
-    Quiet quiet;
+    ConsoleLines quiet(ConsoleLines::discard);
     EngineStartOptions options;
     options.snapshotPeriodMs = 1000000;
     startEngine(options);
@@ -60,7 +46,7 @@ void BM_MainComponentBuildAndPaint(benchmark::State& state)
 {
     juce::ScopedJuceInitialiser_GUI juce;
     ScopedHome home;
-    Quiet quiet;
+    ConsoleLines quiet(ConsoleLines::discard);
     juce::DocumentWindow window("ZARN-Edit", juce::Colours::black, 0, false);
     {
         MainComponent warm(window);
@@ -91,7 +77,7 @@ void BM_ProcessStartToWindowShown(benchmark::State& state)
         ScopedHome home;
         if (state.range(0) == 1)
         {
-            Quiet quiet;
+            ConsoleLines quiet(ConsoleLines::discard);
             startEngine();
             writeStateSnapshotNow();
             stopEngine();

@@ -1,5 +1,5 @@
 // libFuzzer target: random bytes through the library's snapshot document parser, upgrade chain and stored scopes.
-#include "DocumentFuzzInput.h"
+#include "support/DocumentFuzzInput.h"
 
 #include <juce_events/juce_events.h>
 

@@ -1,5 +1,5 @@
 // libFuzzer target: random bytes through the link's receive paths (TCP stream, meter datagrams, discovery replies).
-#include "LinkFuzzInput.h"
+#include "support/LinkFuzzInput.h"
 
 #include <juce_events/juce_events.h>
 

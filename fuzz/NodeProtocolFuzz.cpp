@@ -1,5 +1,5 @@
 // libFuzzer target: random bytes through the node protocol decoder on a small tree.
-#include "NodeProtocolInput.h"
+#include "support/NodeProtocolInput.h"
 
 #include <juce_events/juce_events.h>
 

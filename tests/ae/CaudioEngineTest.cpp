@@ -106,7 +106,7 @@ std::vector<std::string> duplicatedHashes(const std::string& text)
 
 TEST_F(CaudioEngineShapeTest, StartupWalkFindsNoOverlongPathAndOnlyTheKnownHashCollision)
 {
-    ConsoleCapture console;
+    ConsoleLines console;
     engine->start();
     EXPECT_EQ(console.text().find("too long"), std::string::npos) << console.text();
     EXPECT_NE(console.text().find("nodes in ae"), std::string::npos);

@@ -5,6 +5,8 @@
 #include "RecorderTestSupport.h"
 #include "ae/Caudiorecorder.h"
 #include "ncl/Croot.h"
+#include "support/ListingBytes.h"
+#include "support/StartedTree.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -14,40 +16,22 @@ namespace
 {
 using Bytes = std::vector<uint8_t>;
 
-class UsbRoot : public ncl::Croot
+class UsbNodes : public ncl::Croot
 {
 public:
-    UsbRoot() : ncl::Croot("ae") { start(); }
-    ~UsbRoot() override { stop(); }
+    UsbNodes() : ncl::Croot("ae") {}
 
     ae::Caudioplayer player{this};
     ae::Caudiorecorder recorder{this};
 };
-
-void append(Bytes& out, const std::string& text)
-{
-    out.push_back((uint8_t) text.size());
-    out.insert(out.end(), text.begin(), text.end());
-}
-
-/** Play-list entries: length, name, length, type. */
-Bytes songEntries(const std::vector<std::pair<std::string, std::string>>& songs)
-{
-    Bytes out;
-    for (const auto& [name, type] : songs)
-    {
-        append(out, name);
-        append(out, type);
-    }
-    return out;
-}
+using UsbRoot = zarn::test::StartedTree<UsbNodes>;
 
 Bytes numberedSongs(int count)
 {
     std::vector<std::pair<std::string, std::string>> songs;
     for (int i = 0; i < count; ++i)
         songs.emplace_back("Song " + std::to_string(i + 1), "S");
-    return songEntries(songs);
+    return zarn::test::listingBytes(songs);
 }
 
 int rangeTop(const ncl::Cpar& par)
@@ -82,7 +66,7 @@ TEST(Caudioplayer, ChildrenInCreationOrderAndDetachedParametersOutsideTheTree)
 TEST(Caudioplayer, DataBlockOf450SongsStores400AndRerangesTheIndices)
 {
     UsbRoot root;
-    zarn::test::ConsoleCapture console;
+    zarn::test::ConsoleLines console;
     auto& player = root.player;
     const Bytes token = zarn::test::dataBlockToken(player.songs.getPathHash(), 450, numberedSongs(450));
     EXPECT_EQ(root.execBinary(token.data(), (int) token.size(), 1, nullptr, false), 0u);
@@ -126,7 +110,7 @@ TEST(Caudioplayer, EntriesCutTheNameAndSetTheFlagsFromTheType)
     UsbRoot root;
     auto& player = root.player;
     const std::string longName(120, 'n');
-    const Bytes entries = songEntries({{longName, "S"}, {"b", "H"}, {"c", "ABC"}, {"d", "X"}, {"e", ""}});
+    const Bytes entries = zarn::test::listingBytes({{longName, "S"}, {"b", "H"}, {"c", "ABC"}, {"d", "X"}, {"e", ""}});
     player.setSongListFromBinary(5, entries.data(), entries.size());
     ASSERT_EQ(player.getSongCount(), 5u);
     EXPECT_EQ(std::string(player.getSong(0).name), std::string(96, 'n'));
@@ -146,7 +130,7 @@ TEST(Caudioplayer, EntriesCutTheNameAndSetTheFlagsFromTheType)
     }
 
     // Type lengths other than 0, 1 and 3 leave the flags as they were; an empty type clears them and keeps the text.
-    const Bytes next = songEntries({{"a", "LONGTYPE9"}, {"b", "XY"}, {"c", ""}});
+    const Bytes next = zarn::test::listingBytes({{"a", "LONGTYPE9"}, {"b", "XY"}, {"c", ""}});
     player.setSongListFromBinary(3, next.data(), next.size());
     EXPECT_STREQ(player.getSong(0).type, "LONGTYPE");
     EXPECT_EQ(player.getSong(0).sFlag, 1);

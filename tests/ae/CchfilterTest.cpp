@@ -135,7 +135,7 @@ TEST_F(CoutdlyTest, ModeRerangesAndEveryChangeRewritesTheDelay)
         EXPECT_EQ(d->samples(), c.samples) << c.mode;
     }
 
-    driver.clearLogs();
+    driver.clear();
     run("/main.2.dly.on=1");
     EXPECT_FALSE(driver.writes.empty());
 }

@@ -3,7 +3,7 @@
 
 #include "models/filters/FilterMath.h"
 #include "ncl/Console.h"
-#include "ncl/Cstr.h"
+#include "support/ConsoleLines.h"
 #include "support/RecordingDriver.h"
 
 #include <algorithm>
@@ -18,26 +18,17 @@ namespace
 {
 using zarn::test::RecordingDriver;
 
-// Points the console stream at a string and switches "aecfg" for one test, restoring both afterwards.
+// Captures the console and switches "aecfg" for one test, restoring both afterwards.
 class AecfgCapture
 {
 public:
-    explicit AecfgCapture(bool on) : savedStream(consoleStream), savedFlag(logFlags[logAecfg])
-    {
-        consoleStream = &lines;
-        logFlags[logAecfg] = on ? 1 : 0;
-    }
-    ~AecfgCapture()
-    {
-        consoleStream = savedStream;
-        logFlags[logAecfg] = savedFlag;
-    }
-    std::string text() const { return std::string(lines.getText(), static_cast<size_t>(lines.getLength())); }
+    explicit AecfgCapture(bool on) : savedFlag(logFlags[logAecfg]) { logFlags[logAecfg] = on ? 1 : 0; }
+    ~AecfgCapture() { logFlags[logAecfg] = savedFlag; }
+    std::string text() const { return lines.text(); }
 
 private:
-    Ctextstream* savedStream;
+    zarn::test::ConsoleLines lines;
     uint8_t savedFlag;
-    Cstr<1024> lines;
 };
 
 TEST(CdummyAudioEngineTest, CreatedAt48kHz)

@@ -26,14 +26,14 @@ TEST_F(CglobalsTest, SampleRateReachesTheDriverAndReappliesTheStrips)
     run("/bus.1.dly.on=1,/bus.1.dly.mode=MS,/bus.1.dly.dly=10");
     EXPECT_EQ(engine->busSide[0]->outputDelay->samples(), 480);
 
-    driver.clearLogs();
+    driver.clear();
     run("/$globals.clkrate=44100");
     EXPECT_EQ(driver.sampleRate, 44100.0f);
     EXPECT_EQ(engine->busSide[0]->outputDelay->samples(), 441);
     // The re-announced filters and delays write their sections again.
     EXPECT_FALSE(driver.writes.empty());
 
-    driver.clearLogs();
+    driver.clear();
     run("/$globals.clksrc=AES");
     EXPECT_TRUE(driver.writes.empty());
     EXPECT_EQ(driver.sampleRate, 44100.0f);
@@ -106,7 +106,7 @@ TEST_F(CglobalsTest, StreamSplitSetsBothStageBoxCountsAndWhichStreamsExist)
 TEST_F(CglobalsTest, SampleRateReannouncesTheOscillatorFrequency)
 {
     run("/io.in.OSC.1.osc.f=1000,/io.in.OSC.2.osc.f=100");
-    driver.clearLogs();
+    driver.clear();
     run("/$globals.clkrate=44100");
     const auto frequencyWord = [this](int osc) { return driver.floatAt(dspaddr::oscillatorSelect + 23 * osc + 2); };
     ASSERT_TRUE(frequencyWord(0).has_value());

@@ -8,6 +8,7 @@
 #include "ae/Caudiorecorder.h"
 #include "ae/Ccards.h"
 #include "ncl/Croot.h"
+#include "support/StartedTree.h"
 #include "support/TestEnvironment.h"
 
 #include <chrono>
@@ -44,15 +45,10 @@ private:
     std::vector<std::string> names;
 };
 
-class CardsRoot : public ncl::Croot
+class CardsNodes : public ncl::Croot
 {
 public:
-    CardsRoot() : ncl::Croot("ae")
-    {
-        start();
-        registerSink(1, &log, &SinkLog::sink);
-    }
-    ~CardsRoot() override { stop(); }
+    CardsNodes() : ncl::Croot("ae") { registerSink(1, &log, &SinkLog::sink); }
 
     /** Waits for the change thread and hands over what the sink saw. */
     std::vector<std::string> changes()
@@ -64,6 +60,7 @@ public:
     ae::Ccards cards{this};
     SinkLog log;
 };
+using CardsRoot = zarn::test::StartedTree<CardsNodes>;
 
 int valueOf(const ncl::Cpar& par)
 {
@@ -246,7 +243,7 @@ TEST(SdRecorder, SessionsStepAndWrap)
     }
 
     // Opening the selected session includes position 0, refuses while recording, and is logged under "carddrv".
-    zarn::test::ConsoleCapture console;
+    zarn::test::ConsoleLines console;
     logFlags[logCarddrv] = 1;
     stat.sessionpos.setInt(0);
     stat.state.setIndex(ae::Czarnlive_stat::stateStop);
@@ -420,7 +417,7 @@ TEST_F(RecorderWiringTest, RootPlacesThePlayerTheRecorderAndTheCards)
     const Bytes markers =
         zarn::test::dataBlockToken(engine->cards->stat(1).markerlist.getPathHash(), 1,
                                    Bytes{11, '0', '0', ':', '0', '1', ':', '0', '0', '.', '5', '0', 0});
-    zarn::test::ConsoleCapture console;
+    zarn::test::ConsoleLines console;
     for (const Bytes* token : {&playList, &markers})
         EXPECT_EQ(engine->execBinary(token->data(), (int) token->size(), 1, nullptr, false), 0u);
     EXPECT_EQ(engine->player->getSongCount(), 2u);

@@ -22,9 +22,11 @@
 #include "popups/AlertWin.h"
 #include "popups/BusyScreen.h"
 #include "strips/ChInfoField.h"
+#include "support/ScopedPreferences.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -42,6 +44,7 @@ protected:
     void SetUp() override
     {
         main = std::make_unique<MainComponent>(window);
+        preferences.emplace();
         section = &main->getChannelSection();
         setPage(0);
     }
@@ -49,13 +52,8 @@ protected:
     void TearDown() override
     {
         main.reset();
-        auto& engine = local();
-        engine.setConnected(false);
-        engine.localPrefs->pageSync->setIndex(0);
-        engine.localPrefs->homeSync->setIndex(0);
-        engine.localPrefs->mainCompact->setIndex(0);
-        engine.localPrefs->consoleModel->setIndex(0);
-        engine.localPrefs->touchHoldOn->setIndex(1);
+        local().setConnected(false);
+        preferences.reset();
     }
 
     static CcontrolEngine& local() { return *CcontrolEngine::getLocal(); }
@@ -92,6 +90,8 @@ protected:
 
     juce::DocumentWindow window{"ZARN-Edit", juce::Colours::black, 0};
     std::unique_ptr<MainComponent> main;
+    /** Taken once the main component has started the engine. */
+    std::optional<zarn::test::ScopedPreferences> preferences;
     ChannelSection* section = nullptr;
 };
 } // namespace

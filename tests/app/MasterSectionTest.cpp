@@ -20,9 +20,11 @@
 #include "gui_modules/MouseGestures.h"
 #include "strips/ChannelStrip.h"
 #include "strips/FaderChannelStrip.h"
+#include "support/ScopedPreferences.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <set>
 
 using zarn::test::pumpMessages;
@@ -43,6 +45,7 @@ protected:
         main = std::make_unique<MainComponent>(window);
         master = &main->getMasterSection();
         local().localPrefs->busButtonNames->setIndex(0);
+        preferences.emplace();
         pumpMessages(30);
         busMaster().setIndex(28);
         mainFader().setIndex(0);
@@ -54,11 +57,8 @@ protected:
 
     void TearDown() override
     {
-        auto& prefs = *local().localPrefs;
         local().config->busSofSolo->setIndex(0);
-        prefs.mainCompact->setIndex(0);
-        prefs.busButtonNames->setIndex(0);
-        prefs.guiScale->setValue(1.0f);
+        preferences.reset();
         pumpMessagesUntil([this] { return !master->getResizeButton().getToggleState(); });
         deliver();
         main.reset();
@@ -82,6 +82,8 @@ protected:
 
     juce::DocumentWindow window{"ZARN-Edit", juce::Colours::black, 0};
     std::unique_ptr<MainComponent> main;
+    /** Taken once the main component has started the engine. */
+    std::optional<zarn::test::ScopedPreferences> preferences;
     MasterSection* master = nullptr;
 };
 } // namespace

@@ -9,7 +9,7 @@
 
 namespace
 {
-using zarn::test::childNames;
+using zarn::test::childKeys;
 
 /** A stand-in strip: its "tags" parameter passes re-runs on to the strip's update hook. */
 class FakeStrip : public ncl::Cnode
@@ -37,8 +37,8 @@ TEST(Cconfig, ListsAndKeys)
     EXPECT_STREQ(cfg.mainFader->getItemText(29, true), "CH.1");
     EXPECT_STREQ(cfg.autoSelect[7]->getName(), "autosel_ZEDIT");
     EXPECT_EQ(cfg.resolvePath("autosel_CMPCT"), cfg.autoSelect[3]);
-    EXPECT_EQ(childNames(cfg)[0], "lights");
-    EXPECT_EQ(childNames(cfg)[1], "rta");
+    EXPECT_EQ(childKeys(cfg)[0], "lights");
+    EXPECT_EQ(childKeys(cfg)[1], "rta");
     EXPECT_STREQ(cfg.rta->channelFilterTap->getItemText(1, false), "POST FLT");
     EXPECT_EQ(cfg.lights->leds->getMinimum(), 5.0f);
     EXPECT_EQ(cfg.lights->mainLcd->getUnit(), 0);

@@ -8,7 +8,7 @@
 
 namespace
 {
-using zarn::test::childNames;
+using zarn::test::childKeys;
 
 TEST(CcontrolEngine, ChildrenOfBothEngines)
 {
@@ -19,13 +19,13 @@ TEST(CcontrolEngine, ChildrenOfBothEngines)
                                              "daw",   "midi", "osc",   "lib",  "$globals"};
     auto withPrefs = common;
     withPrefs.push_back("_guiprefs");
-    EXPECT_EQ(childNames(*fixture.mirror), common);
-    EXPECT_EQ(childNames(local), withPrefs);
-    EXPECT_EQ(childNames(*local.statusNode),
+    EXPECT_EQ(childKeys(*fixture.mirror), common);
+    EXPECT_EQ(childKeys(local), withPrefs);
+    EXPECT_EQ(childKeys(*local.statusNode),
               (std::vector<std::string>{"selidx", "pageidx", "bandidx", "sof", "cnslock", "sendpage", "chsetuptab"}));
-    EXPECT_EQ(childNames(*local.layerParent),
+    EXPECT_EQ(childKeys(*local.layerParent),
               (std::vector<std::string>{"L", "C", "R", "CMPCT", "RCK", "EXT", "VRT", "ZEDIT"}));
-    EXPECT_EQ(childNames(*local.gpioNode), (std::vector<std::string>{"1", "2", "3", "4"}));
+    EXPECT_EQ(childKeys(*local.gpioNode), (std::vector<std::string>{"1", "2", "3", "4"}));
 
     EXPECT_EQ(local.resolvePath("_local"), nullptr);
     EXPECT_EQ(fixture.mirror->resolvePath("_local"), nullptr);
@@ -48,7 +48,7 @@ TEST(CcontrolEngine, ViewStateStartsAsDefined)
     EXPECT_EQ(local.viewValueA->getValue(), 1.0f);
     EXPECT_EQ(local.viewValueA->getIndex(), 6);
     EXPECT_EQ(local.selectedStrip->getValue(), 1.0f);
-    EXPECT_EQ(childNames(*local.layerNode), (std::vector<std::string>{"area", "idx", "ofs"}));
+    EXPECT_EQ(childKeys(*local.layerNode), (std::vector<std::string>{"area", "idx", "ofs"}));
     EXPECT_EQ(local.layerNode->getParent(), nullptr);
     EXPECT_EQ(local.tickTrigger->getParent(), nullptr);
     EXPECT_EQ(local.consoleLock->getString()->getCapacity(), 1);
@@ -200,17 +200,9 @@ TEST(CcontrolEngine, TickFiresEveryHundredMilliseconds)
     zarn::test::MirrorFixture fixture;
     CcontrolEngine local(nullptr);
     zarn::test::pumpMessages(50);
-    struct Counter : juce::ChangeListener
-    {
-        void changeListenerCallback(juce::ChangeBroadcaster*) override { ++count; }
-        int count = 0;
-    } local_ticks, mirror_ticks;
-    local.tickTrigger->addChangeListener(&local_ticks);
-    fixture.mirror->tickTrigger->addChangeListener(&mirror_ticks);
+    zarn::test::ChangeCounter local_ticks(*local.tickTrigger), mirror_ticks(*fixture.mirror->tickTrigger);
     EXPECT_TRUE(zarn::test::pumpMessagesUntil([&] { return local_ticks.count >= 3; }, 2000));
     EXPECT_EQ(mirror_ticks.count, 0);
-    local.tickTrigger->removeChangeListener(&local_ticks);
-    fixture.mirror->tickTrigger->removeChangeListener(&mirror_ticks);
 }
 
 TEST(CcontrolEngine, LocalChangesNeverReachAChangeSink)

@@ -7,7 +7,7 @@
 
 namespace
 {
-using zarn::test::childNames;
+using zarn::test::childKeys;
 
 /** (type, index, destination index) of a spill fader. */
 using Slot = std::tuple<int, int, int>;
@@ -47,7 +47,7 @@ TEST(CfaderArea, ShapesOfAreasAndLayers)
 {
     CcontrolEngine local(nullptr);
     auto& left = *local.getArea(0);
-    EXPECT_EQ(childNames(left), (std::vector<std::string>{"sel", "spidx", "1", "2", "3", "4", "5", "6", "7"}));
+    EXPECT_EQ(childKeys(left), (std::vector<std::string>{"sel", "spidx", "1", "2", "3", "4", "5", "6", "7"}));
     EXPECT_EQ(left.getLayer(0)->getFaderCount(), 24);
     EXPECT_EQ(left.getLayer(0)->offset->getSteps(), 13);
     EXPECT_EQ(left.getLayer(7)->getParent(), nullptr);

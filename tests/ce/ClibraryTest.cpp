@@ -3,29 +3,14 @@
 
 #include "ControlEngineTestSupport.h"
 #include "ncl/DataBlock.h"
+#include "support/ListingBytes.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
 using Bytes = std::vector<uint8_t>;
-
-void appendField(Bytes& out, const std::string& text)
-{
-    out.push_back((uint8_t) text.size());
-    out.insert(out.end(), text.begin(), text.end());
-}
-
-Bytes listing(const std::vector<std::pair<std::string, std::string>>& entries)
-{
-    Bytes out;
-    for (const auto& [name, type] : entries)
-    {
-        appendField(out, name);
-        appendField(out, type);
-    }
-    return out;
-}
+using zarn::test::listingBytes;
 
 void receive(ce::Clibrary& lib, unsigned count, const Bytes& bytes)
 {
@@ -37,7 +22,7 @@ TEST(Clibrary, TypeTextsSetKindAndFlags)
     ce::Clibrary lib(nullptr);
     lib.getEntry(3).kind = 5;
     lib.getEntry(4).flagS = 1;
-    const Bytes bytes = listing(
+    const Bytes bytes = listingBytes(
         {{"Intro", "SNAP,S"}, {"Verb", "FX,S,L"}, {"Kick", "CHN"}, {"Odd", "XYZ,L"}, {"Bare", ""}, {"Mid", "BUS,Q"}});
     receive(lib, 6, bytes);
 
@@ -81,11 +66,11 @@ TEST(Clibrary, TypeTextsSetKindAndFlags)
 TEST(Clibrary, RebuildKeepsTheSelectionAndEmptiesTheRest)
 {
     ce::Clibrary lib(nullptr);
-    receive(lib, 4, listing({{"a", "SNAP"}, {"b", "SNAP"}, {"c", "SNAP"}, {"d", "SNAP"}}));
+    receive(lib, 4, listingBytes({{"a", "SNAP"}, {"b", "SNAP"}, {"c", "SNAP"}, {"d", "SNAP"}}));
     lib.rebuildList();
     lib.activeIndex->setInt(3);
     lib.listPosition->setInt(2);
-    receive(lib, 2, listing({{"x", "WAV"}, {"y", "WAV"}}));
+    receive(lib, 2, listingBytes({{"x", "WAV"}, {"y", "WAV"}}));
     EXPECT_EQ(lib.activeIndex->getValue(), 2.0f);
     EXPECT_EQ(lib.listPosition->getValue(), 2.0f);
 
@@ -105,7 +90,7 @@ TEST(Clibrary, AThousandEntriesFillTheWholeTable)
     std::vector<std::pair<std::string, std::string>> entries;
     for (int i = 0; i < 1005; ++i)
         entries.emplace_back("n" + std::to_string(i), "SNIP,L");
-    receive(lib, 1005, listing(entries));
+    receive(lib, 1005, listingBytes(entries));
     EXPECT_EQ(lib.getCount(), 1000);
     lib.rebuildList();
     EXPECT_STREQ(lib.getTableText(999), "n999");
@@ -118,7 +103,7 @@ TEST(Clibrary, ConsoleFieldsAreClampedToTheRecord)
     ce::Clibrary lib(nullptr);
     const std::string longName(200, 'N');
     const std::string longType = "SNAP" + std::string(100, '-') + ",S";
-    Bytes bytes = listing({{longName, longType}, {"ok", "FX,S"}});
+    Bytes bytes = listingBytes({{longName, longType}, {"ok", "FX,S"}});
     receive(lib, 2, bytes);
     ASSERT_EQ(lib.getCount(), 2);
     EXPECT_EQ(std::string(lib.getEntry(0).name), std::string(64, 'N'));
@@ -128,7 +113,7 @@ TEST(Clibrary, ConsoleFieldsAreClampedToTheRecord)
     EXPECT_EQ(lib.getEntry(1).flagS, 1);
 
     // A listing that announces more than it holds, or stops inside an entry, ends where its bytes end.
-    bytes = listing({{"one", "MTX"}, {"two", "MAIN,S,L"}});
+    bytes = listingBytes({{"one", "MTX"}, {"two", "MAIN,S,L"}});
     bytes.resize(bytes.size() - 3);
     receive(lib, 50, bytes);
     EXPECT_EQ(lib.getCount(), 1);
@@ -145,7 +130,7 @@ TEST(Clibrary, MirrorReceivesListingsAsDataBlocks)
     Bytes block = {
         0, 0, 0, 0, (uint8_t) (hash >> 24), (uint8_t) (hash >> 16), (uint8_t) (hash >> 8), (uint8_t) hash, 0, 0, 0, 0,
         0, 5, 0, 1};
-    const Bytes items = listing({{"Scene 1", "SNAP,S"}});
+    const Bytes items = listingBytes({{"Scene 1", "SNAP,S"}});
     block.insert(block.end(), items.begin(), items.end());
     EXPECT_TRUE(ncl::deliverDataBlock(&fixture.root, block.data(), (uint32_t) block.size()));
     ASSERT_EQ(lib.getCount(), 1);

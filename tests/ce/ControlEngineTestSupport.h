@@ -4,7 +4,9 @@
 #include "ce/CcontrolEngine.h"
 #include "ce/ConsoleStateQuery.h"
 #include "ncl/Croot.h"
-#include "ncl/Cstr.h"
+#include "support/ChangeCounter.h"
+#include "support/NodeNames.h"
+#include "support/StartedTree.h"
 
 #include <memory>
 #include <mutex>
@@ -14,41 +16,6 @@
 
 namespace zarn::test
 {
-/** The keys (or indices) of a node's children in ring order. */
-inline std::vector<std::string> childNames(const ncl::Cnode& node)
-{
-    std::vector<std::string> names;
-    ncl::forEachChild(node,
-                      [&names](ncl::Cnode& child)
-                      {
-                          Cstr<64> name;
-                          child.writeName(name);
-                          names.emplace_back(name.getText());
-                      });
-    return names;
-}
-
-/** The slash path of a node below its root. */
-inline std::string pathOf(const ncl::Cnode& node)
-{
-    Cstr<256> path;
-    node.writePath(path, true);
-    return path.getText();
-}
-
-/** Counts the change messages a node broadcasts while it is attached. */
-class ChangeCounter : public juce::ChangeListener
-{
-public:
-    explicit ChangeCounter(juce::ChangeBroadcaster& sourceIn) : source(sourceIn) { source.addChangeListener(this); }
-    ~ChangeCounter() override { source.removeChangeListener(this); }
-
-    void changeListenerCallback(juce::ChangeBroadcaster*) override { ++count; }
-
-    juce::ChangeBroadcaster& source;
-    int count = 0;
-};
-
 /** Audio-engine answers set by the test. */
 class FakeConsoleState : public ce::ConsoleStateQuery
 {
@@ -78,21 +45,14 @@ private:
     const ncl::ScopedSeam<ce::ConsoleStateQuery> installed{ce::consoleStateSeam, this};
 };
 
-/** A started test root with a console mirror under it and a sink in slot 1 that records what it receives. */
-class MirrorFixture
+/** A root with a console mirror under it and a sink in slot 1 that records what it receives (see MirrorFixture). */
+class MirrorTree
 {
 public:
-    MirrorFixture()
+    MirrorTree()
     {
         mirror = std::make_unique<CcontrolEngine>(&root);
-        root.registerSink(1, this, &MirrorFixture::sink);
-        root.start();
-    }
-
-    ~MirrorFixture()
-    {
-        root.stop();
-        mirror.reset();
+        root.registerSink(1, this, &MirrorTree::sink);
     }
 
     std::vector<ncl::Cnode*> takeSunk()
@@ -107,7 +67,7 @@ public:
 private:
     static void sink(void* context, ncl::Cnode* node)
     {
-        auto* self = static_cast<MirrorFixture*>(context);
+        auto* self = static_cast<MirrorTree*>(context);
         const std::lock_guard<std::mutex> lock(self->mutex);
         if (node != &self->root)
             self->sunk.push_back(node);
@@ -116,4 +76,7 @@ private:
     std::mutex mutex;
     std::vector<ncl::Cnode*> sunk;
 };
+
+/** The mirror's root started. */
+using MirrorFixture = StartedTree<MirrorTree>;
 } // namespace zarn::test

@@ -51,7 +51,7 @@ protected:
     {
         engine->waitIdle();
         auto words = driver.midiOut;
-        driver.clearLogs();
+        driver.clear();
         for (uint32_t word : words)
             EXPECT_EQ(usbMidiFault(word), "") << std::hex << word;
         return words;

@@ -22,6 +22,7 @@
 #include "models/fx/Cfxunit.h"
 #include "ncl/Clistener.h"
 #include "support/ConsoleLines.h"
+#include "support/ScopedHome.h"
 #include "support/TestEnvironment.h"
 #include "support/ThreadWakeups.h"
 
@@ -47,20 +48,7 @@ constexpr int noPeriodicWrites = 3600000;
 class EngineStartTest : public ::testing::Test
 {
 protected:
-    EngineStartTest()
-        : home(juce::File::getSpecialLocation(juce::File::tempDirectory).getNonexistentChildFile("zarn-home", "")),
-          previousHome(std::getenv("HOME"))
-    {
-        home.createDirectory();
-        setenv("HOME", home.getFullPathName().toRawUTF8(), 1);
-    }
-
-    ~EngineStartTest() override
-    {
-        stopEngine();
-        setenv("HOME", previousHome.c_str(), 1);
-        home.deleteRecursively();
-    }
+    ~EngineStartTest() override { stopEngine(); }
 
     /** A short period lets the periodic writes show; a test that counts its own writes keeps them out. */
     void start(int snapshotPeriodMs = 100)
@@ -71,7 +59,7 @@ protected:
         startEngine(options);
     }
 
-    juce::File appData(const juce::String& name) const { return home.getChildFile(".config/ZarnEdit/" + name); }
+    juce::File appData(const juce::String& name) const { return home.appData(name); }
     juce::File slot(int k) const { return appData(".state_data_file_2.bin." + juce::String(k)); }
 
     static ncl::Cpar& parameter(const char* path)
@@ -81,8 +69,7 @@ protected:
         return *node->asPar();
     }
 
-    juce::File home;
-    std::string previousHome;
+    zarn::test::ScopedHome home;
 };
 
 std::vector<uint8_t> readAll(const juce::File& f)

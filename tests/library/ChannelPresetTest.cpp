@@ -51,14 +51,6 @@ protected:
         return file;
     }
 
-    static std::vector<std::string> keysOf(ncl::JsonVariant object)
-    {
-        std::vector<std::string> keys;
-        for (auto member : object.members())
-            keys.emplace_back(member.key());
-        return keys;
-    }
-
     /** A hand-made preset: the post insert of a strip in automix mode with weight 5 and effects data of model. */
     juce::File insertPreset(const char* name, const char* preModel, const char* postModel)
     {

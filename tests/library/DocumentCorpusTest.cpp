@@ -1,6 +1,6 @@
 // Replays the committed document corpus (upgrade vectors, cut and malformed documents, fuzzer finds) through the
 // parser and the upgrade chain.
-#include "DocumentFuzzInput.h"
+#include "support/DocumentFuzzInput.h"
 
 #include <gtest/gtest.h>
 

@@ -95,7 +95,7 @@ public:
         home = new ScopedHome("zarn-library");
         previousDriver = audioEngineDriver;
         audioEngineDriver = &clock;
-        ConsoleLines quiet;
+        ConsoleLines quiet(ConsoleLines::discard);
         EngineStartOptions options;
         options.snapshotPeriodMs = 1000000;
         startEngine(options);
@@ -104,7 +104,7 @@ public:
     static void TearDownTestSuite()
     {
         {
-            ConsoleLines quiet;
+            ConsoleLines quiet(ConsoleLines::discard);
             stopEngine();
         }
         audioEngineDriver = previousDriver;
@@ -130,7 +130,7 @@ protected:
     /** Back to the factory state, every change handled. */
     static void resetState()
     {
-        ConsoleLines quiet;
+        ConsoleLines quiet(ConsoleLines::discard);
         applyFactoryDefaults(nullptr);
         audioEngine->waitIdle();
     }

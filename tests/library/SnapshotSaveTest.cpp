@@ -4,6 +4,7 @@
 #include "LibraryRig.h"
 #include "library/JsonPath.h"
 #include "library/ScopeGate.h"
+#include "support/ChangeCounter.h"
 
 using library::jsonAt;
 using zarn::test::LibraryRig;
@@ -20,21 +21,6 @@ protected:
     {
         for (int p : positions)
             string->setChar(p, '+');
-    }
-
-    /** Counts the change messages of a node. */
-    struct ChangeCounter final : juce::ChangeListener
-    {
-        void changeListenerCallback(juce::ChangeBroadcaster*) override { ++count; }
-        int count = 0;
-    };
-
-    static std::vector<std::string> keysOf(ncl::JsonVariant object)
-    {
-        std::vector<std::string> keys;
-        for (auto member : object.members())
-            keys.emplace_back(member.key());
-        return keys;
     }
 };
 } // namespace
@@ -185,9 +171,7 @@ TEST_F(SnapshotSaveTest, RewritingScopesLeavesEverythingElse)
 
 TEST_F(SnapshotSaveTest, AFailedSaveIsReportedAndStillTellsTheBrowsers)
 {
-    ChangeCounter changes;
-    auto* filesChanged = CcontrolEngine::getLocal()->localState->trigger;
-    filesChanged->addChangeListener(&changes);
+    zarn::test::ChangeCounter changes(*CcontrolEngine::getLocal()->localState->trigger);
 
     const auto blocker = write("blocker", "x");
     zarn::test::ConsoleLines console;
@@ -195,6 +179,4 @@ TEST_F(SnapshotSaveTest, AFailedSaveIsReportedAndStillTellsTheBrowsers)
     EXPECT_EQ(console.text(), "FIO error \n");
     EXPECT_TRUE(zarn::test::pumpMessagesUntil([&] { return changes.count > 0; }));
     EXPECT_EQ(feedback.busy, (std::vector<bool>{true, false}));
-
-    filesChanged->removeChangeListener(&changes);
 }

@@ -20,14 +20,6 @@ protected:
 
     static bool recorded(ncl::Cpar& par) { return (par.getFlags() & ncl::flagRecorded) != 0; }
 
-    static std::vector<std::string> keysOf(ncl::JsonVariant object)
-    {
-        std::vector<std::string> keys;
-        for (auto member : object.members())
-            keys.emplace_back(member.key());
-        return keys;
-    }
-
     /** Two parameters of channel 1 and one of the console mirror, recorded. */
     static void recordThree()
     {
@@ -140,7 +132,7 @@ TEST_F(SnippetTest, TheCountIsReadWhereTheDocumentHasOne)
 TEST_F(SnippetTest, AFailedWriteIsShownAndKeepsTheOldFile)
 {
     const auto blocked = write("blocker", "x").getChildFile("a.snip");
-    zarn::test::ConsoleLines quiet;
+    zarn::test::ConsoleLines quiet(zarn::test::ConsoleLines::discard);
     EXPECT_FALSE(saveSnippet(blocked));
     ASSERT_EQ(feedback.alerts.size(), 1u);
     EXPECT_EQ(feedback.alerts[0].title, "FILE WRITE ERROR");

@@ -1,5 +1,5 @@
 // Replays the committed link corpus (vectors, oversized datagrams, fuzzer finds) through the link's receive paths.
-#include "LinkFuzzInput.h"
+#include "support/LinkFuzzInput.h"
 
 #include <gtest/gtest.h>
 #include <juce_core/juce_core.h>

@@ -1,11 +1,12 @@
 // The link against the console simulator on 127.0.0.1: discovery, handshake, edits both ways, meters, losses.
-#include "LinkTestSupport.h"
 #include "console/NetworkStatus.h"
 #include "link/Link.h"
 #include "link/MeterHandler.h"
 #include "link/UdpConnection.h"
 #include "link/ZarnServer.h"
+#include "support/ConsoleLines.h"
 #include "support/ConsoleSimulator.h"
+#include "support/LinkTestSupport.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -233,7 +234,7 @@ TEST_F(LinkWithConsole, ClosingTheConsoleSocketReportsTheConnectionLost)
 
 TEST_F(LinkWithConsole, AFailedConnectPushesNothing)
 {
-    zarn::test::ConsoleCapture output;
+    zarn::test::ConsoleLines output;
     linkDestroy();
     LinkSetup setup;
     setup.audioEngine = tree.root.get();

@@ -1,9 +1,9 @@
 // A bare TCP listener on 127.0.0.1 for the transport tests: accept, send, receive and close with bounded waits.
 #pragma once
 
-#include <arpa/inet.h>
+#include "support/LoopbackSockets.h"
+
 #include <cstdint>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -17,14 +17,10 @@ public:
     LoopbackPeer()
     {
         listenFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(listenFd, reinterpret_cast<sockaddr*>(&a), sizeof(a));
+        const sockaddr_in a = loopbackAddress(0);
+        ::bind(listenFd, reinterpret_cast<const sockaddr*>(&a), sizeof(a));
         ::listen(listenFd, 4);
-        socklen_t len = sizeof(a);
-        ::getsockname(listenFd, reinterpret_cast<sockaddr*>(&a), &len);
-        port = ntohs(a.sin_port);
+        port = localPort(listenFd);
     }
 
     ~LoopbackPeer()
@@ -51,18 +47,7 @@ public:
         return client >= 0;
     }
 
-    bool send(const std::vector<uint8_t>& bytes)
-    {
-        size_t done = 0;
-        while (done < bytes.size())
-        {
-            const ssize_t n = ::send(client, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
-            if (n <= 0)
-                return false;
-            done += (size_t) n;
-        }
-        return true;
-    }
+    bool send(const std::vector<uint8_t>& bytes) { return sendAll(client, bytes); }
 
     /** Reads until count bytes arrived or timeoutMs passed without any. */
     std::vector<uint8_t> receive(size_t count, int timeoutMs = 2000)

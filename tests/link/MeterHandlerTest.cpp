@@ -1,8 +1,8 @@
 // Tests of the meter handler: subscription bytes, datagram routing, store bounds, the tick and the watchdog.
 #include "link/MeterHandler.h"
 
-#include "LinkTestSupport.h"
 #include "console/NetworkStatus.h"
+#include "support/LinkTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,10 @@
 #include "link/UdpConnection.h"
 
 #include "link/TcpConnection.h"
+#include "support/LoopbackSockets.h"
 #include "support/TestEnvironment.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -35,12 +34,9 @@ struct Sender
     ~Sender() { ::close(fd); }
     void send(int port, size_t size)
     {
-        sockaddr_in to{};
-        to.sin_family = AF_INET;
-        to.sin_port = htons((uint16_t) port);
-        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const sockaddr_in to = zarn::test::loopbackAddress(port);
         std::vector<uint8_t> bytes(size, 0x5A);
-        ::sendto(fd, bytes.data(), bytes.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof(to));
+        ::sendto(fd, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof(to));
     }
     int fd;
 };

@@ -1,8 +1,9 @@
 // Tests of the channel connector over a real socket: write sizes and pacing, and failed writes ending the connection.
 #include "link/ZarnConnector.h"
 
-#include "LinkTestSupport.h"
 #include "LoopbackPeer.h"
+#include "support/ConsoleLines.h"
+#include "support/LinkTestSupport.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +63,7 @@ TEST(ZarnConnector, FramesSendsPacesWritesAndDemultiplexesReceives)
 
 TEST(ZarnConnector, AFailedWriteIsReportedAsTheConnectionLost)
 {
-    zarn::test::ConsoleCapture output;
+    zarn::test::ConsoleLines output;
     zarn::test::LoopbackPeer peer;
     Connector c;
     ASSERT_TRUE(c.connectToSocket("127.0.0.1", peer.port, 1000));

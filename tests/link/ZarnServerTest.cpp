@@ -1,10 +1,10 @@
 // Tests of the datagram dispatcher: discovery replies into the device list, meters only from the connected console.
 #include "link/ZarnServer.h"
 
-#include "LinkTestSupport.h"
 #include "LoopbackPeer.h"
 #include "link/MeterHandler.h"
 #include "link/TcpConnection.h"
+#include "support/LinkTestSupport.h"
 
 #include <gtest/gtest.h>
 

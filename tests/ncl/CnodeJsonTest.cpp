@@ -1,7 +1,7 @@
 // Tests of the JSON mapping of the tree: applying documents to nodes and exporting nodes into documents.
-#include "ConsoleCapture.h"
-#include "ProtocolTree.h"
 #include "ncl/Json.h"
+#include "support/ConsoleLines.h"
+#include "support/ProtocolTree.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -47,7 +47,7 @@ TEST(CnodeJson, MissingPathsAreReportedAndTheRestApplied)
 {
     ProtocolTree tree;
     auto& s1 = tree.strip(1);
-    zarn::test::ConsoleCapture console;
+    zarn::test::ConsoleLines console;
     EXPECT_FALSE(s1.eq->execJson(Doc(R"({"nope": 1, "on": 1, "6.x": 2})").root(), ncl::editorSource, false));
     EXPECT_TRUE(s1.eqOn->isOn());
     EXPECT_EQ(console.text(), "EXECJSON: path not found: /ch.1.eq.nope\n"

@@ -232,11 +232,7 @@ TEST(CnodeTest, NotifyRunsHooksAndQueuesOnlyInARootedTree)
 TEST(CnodeTest, ListenersHearChangesOnTheMessageThreadAtEveryAncestor)
 {
     Tree t;
-    CountingListener onPar, onStrip, onRoot, onOther;
-    t.gain.addChangeListener(&onPar);
-    t.ch3.addChangeListener(&onStrip);
-    t.root.addChangeListener(&onRoot);
-    t.ch1.addChangeListener(&onOther);
+    ChangeCounter onPar(t.gain), onStrip(t.ch3), onRoot(t.root), onOther(t.ch1);
 
     // A write from another thread still reaches the listeners on the message thread.
     std::thread writer([&t] { t.gain.setValue(6.0f); });
@@ -245,11 +241,6 @@ TEST(CnodeTest, ListenersHearChangesOnTheMessageThreadAtEveryAncestor)
     pumpMessages(20);
     EXPECT_EQ(onOther.count, 0);
     EXPECT_EQ(onPar.offMessageThread + onStrip.offMessageThread + onRoot.offMessageThread, 0);
-
-    t.gain.removeChangeListener(&onPar);
-    t.ch3.removeChangeListener(&onStrip);
-    t.root.removeChangeListener(&onRoot);
-    t.ch1.removeChangeListener(&onOther);
 }
 
 TEST(CnodeTest, ResetWalksVisibleListedChildrenThenRunsOnReset)

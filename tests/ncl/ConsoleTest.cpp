@@ -3,6 +3,7 @@
 
 #include "ncl/Cstr.h"
 #include "ncl/OptionBlock.h"
+#include "support/ConsoleLines.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -12,23 +13,12 @@
 
 namespace
 {
+using zarn::test::ConsoleLines;
+
 std::string textOf(const Cstrref& s)
 {
     return std::string(s.getText(), static_cast<size_t>(s.getLength()));
 }
-
-// Points the console stream at a string for one test and restores it afterwards.
-class ConsoleCapture
-{
-public:
-    ConsoleCapture() : saved(consoleStream) { consoleStream = &lines; }
-    ~ConsoleCapture() { consoleStream = saved; }
-    std::string text() const { return textOf(lines); }
-
-private:
-    Ctextstream* saved;
-    Cstr<4096> lines;
-};
 
 // Takes only the line "mine", so that it never hides the other handlers from a test.
 class MineHandler : public CconsoleCmdHandler
@@ -131,7 +121,7 @@ TEST(ConsoleTest, HandlersRegisterInFrontOrBehind)
 
 TEST(ConsoleTest, ParseLogFlags)
 {
-    ConsoleCapture console;
+    ConsoleLines console;
     clearLogFlags();
     logFlags[logNclchg] = 1;
     parseLogFlags("+fileio -nclchg midi");
@@ -162,7 +152,7 @@ TEST(ConsoleTest, ParseLogFlags)
 
 TEST(ConsoleTest, PrintLogFlagsListsEveryFlagInOrder)
 {
-    ConsoleCapture console;
+    ConsoleLines console;
     clearLogFlags();
     logFlags[logDspwr] = 1;
     printLogFlags();
@@ -175,7 +165,7 @@ TEST(ConsoleTest, PrintLogFlagsListsEveryFlagInOrder)
 
 TEST(ConsoleTest, LoadLogFlagsFromOptions)
 {
-    ConsoleCapture console;
+    ConsoleLines console;
     logFlags[logPlay] = 1;
     loadLogFlagsFromOptions();
     EXPECT_FALSE(isLogOn(logPlay));

@@ -5,6 +5,7 @@
 #include "ncl/Cpar.h"
 #include "ncl/Cstr.h"
 #include "ncl/TextHash.h"
+#include "support/ConsoleLines.h"
 #include "support/ThreadWakeups.h"
 
 #include <atomic>
@@ -20,6 +21,7 @@
 namespace
 {
 using namespace ncl;
+using zarn::test::ConsoleLines;
 
 /** A plain node whose child-updated hook records the codes and may run an extra action. */
 class UpdateNode : public Cnode
@@ -121,27 +123,10 @@ uint32_t hashOfPath(const Cnode& node)
     return hashText(path.getText() + 1, path.getLength() - 1, true, pathHashSeed);
 }
 
-/** Points the console stream at a string for the life of the object. */
-class ConsoleCapture
+/** Every log flag a test turns on is off again when it ends, however it ends. */
+struct LogFlagsCleared
 {
-public:
-    ConsoleCapture() : previous(consoleStream) { consoleStream = &text; }
-    ~ConsoleCapture()
-    {
-        consoleStream = previous;
-        clearLogFlags();
-    }
-
-    std::string take()
-    {
-        std::string result = text.getText();
-        text.clear();
-        return result;
-    }
-
-private:
-    Ctextstream* previous;
-    Cstr<4096> text;
+    ~LogFlagsCleared() { clearLogFlags(); }
 };
 
 std::vector<std::string> sorted(std::vector<std::string> v)
@@ -183,7 +168,7 @@ TEST(CrootTest, StartWalkGivesRootsAndHashesAndFindsEveryNode)
 
 TEST(CrootTest, StartReportsCountLongPathsAndDuplicatedHashes)
 {
-    ConsoleCapture console;
+    ConsoleLines console;
     const std::string longKey(70, 'k');
     Croot root("ae");
     Cnode a(&root, "a", nullptr, 0);
@@ -205,7 +190,8 @@ TEST(CrootTest, StartReportsCountLongPathsAndDuplicatedHashes)
 
 TEST(CrootTest, TracedChangesPrintTheirPathAndValue)
 {
-    ConsoleCapture console;
+    LogFlagsCleared cleared;
+    ConsoleLines console;
     Tree t;
     Cpar indexed(&t.ch1, 3);
     indexed.defineInt("x", nullptr, 0, 0, 9);

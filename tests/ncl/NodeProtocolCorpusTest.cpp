@@ -1,5 +1,5 @@
 // Replays the committed node protocol corpus (vectors, cut and oversized inputs, fuzzer finds) through the decoder.
-#include "NodeProtocolInput.h"
+#include "support/NodeProtocolInput.h"
 
 #include <gtest/gtest.h>
 #include <juce_core/juce_core.h>

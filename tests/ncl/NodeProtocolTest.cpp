@@ -1,13 +1,13 @@
 // Tests of the byte-coded node protocol: parser, runner, answers, description records and data blocks.
 #include "ncl/NodeProtocol.h"
 
-#include "ProtocolTree.h"
 #include "ncl/BinaryTokens.h"
 #include "ncl/Cbin.h"
 #include "ncl/Cbinbuf.h"
 #include "ncl/Cparser.h"
 #include "ncl/DataBlock.h"
 #include "support/AllocationCounter.h"
+#include "support/ProtocolTree.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

@@ -1,11 +1,12 @@
-// Small fixtures shared by the node and parameter tests: a root without threads, hook and listener recorders.
+// Small fixtures shared by the node and parameter tests: a root without threads, a hook recorder, value texts.
 #pragma once
 
 #include "ncl/Cpar.h"
 #include "ncl/Croot.h"
 #include "ncl/Cstr.h"
+#include "support/ChangeCounter.h"
+#include "support/NodeNames.h"
 
-#include <juce_events/juce_events.h>
 #include <string>
 #include <vector>
 
@@ -51,21 +52,6 @@ public:
     int resets = 0;
 };
 
-/** Counts change messages and notes whether each arrived on the message thread. */
-class CountingListener : public juce::ChangeListener
-{
-public:
-    void changeListenerCallback(juce::ChangeBroadcaster*) override
-    {
-        ++count;
-        if (!juce::MessageManager::existsAndIsCurrentThread())
-            ++offMessageThread;
-    }
-
-    int count = 0;
-    int offMessageThread = 0;
-};
-
 /** The value of a parameter as formatValue writes it. */
 inline std::string formatted(const ncl::Cpar& par, bool withUnit, bool useTexts, bool quote = false)
 {
@@ -79,13 +65,6 @@ inline std::string listing(ncl::Cpar& par, bool withValue)
 {
     Cstr<512> out;
     par.describeText(out, withValue);
-    return out.getText();
-}
-
-inline std::string pathOf(const ncl::Cnode& node, bool slashes)
-{
-    Cstr<128> out;
-    node.writePath(out, slashes);
     return out.getText();
 }
 } // namespace zarn::test

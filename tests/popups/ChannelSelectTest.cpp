@@ -15,12 +15,6 @@ namespace
 class ChannelSelectTest : public zarn::test::StripTest
 {
 protected:
-    void TearDown() override
-    {
-        local().localPrefs->consoleModel->setIndex(0);
-        StripTest::TearDown();
-    }
-
     static void press(juce::Component& box)
     {
         const auto at = box.getScreenBounds().getCentre();

@@ -10,8 +10,10 @@
 #include "gui_modules/Palette.h"
 #include "gui_modules/WidgetSnapshot.h"
 #include "strips/StripActions.h"
+#include "support/ScopedPreferences.h"
 #include "support/TestEnvironment.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,7 @@ protected:
     void SetUp() override
     {
         InstalledEngineTest::SetUp();
+        preferences.emplace(*local().localPrefs);
         gui_modules::setPaletteGamma(1.0f);
         openedPopups().clear();
         strips::setStripActions(recordingActions());
@@ -51,6 +54,7 @@ protected:
     void TearDown() override
     {
         strips::setStripActions({});
+        preferences.reset();
         InstalledEngineTest::TearDown();
     }
 
@@ -72,5 +76,9 @@ protected:
 
     static juce::Colour pixel(juce::Component& c, int x, int y) { return snapshot(c).getPixelAt(x, y); }
     static juce::Colour palette(int entry) { return gui_modules::paletteColour(entry); }
+
+private:
+    /** The preferences as the test found them, put back before its engine goes. */
+    std::optional<ScopedPreferences> preferences;
 };
 } // namespace zarn::test

@@ -8,39 +8,38 @@
 
 namespace zarn::test
 {
-/** Routes the console stream into a growing string; safe to read while other threads print. */
+/**
+    Routes the console stream into a growing text, safe to read while other threads print, and restores the stream
+    it found when it goes. With discard the lines go nowhere: for a start-up or a benchmark whose lines would only
+    swamp the report.
+*/
 class ConsoleLines final : public Ctextstream
 {
 public:
-    ConsoleLines() : previous(consoleStream) { consoleStream = this; }
-    ~ConsoleLines() { consoleStream = previous; }
+    enum Mode
+    {
+        keep,
+        discard
+    };
+
+    explicit ConsoleLines(Mode modeIn = keep);
+    ~ConsoleLines();
     ConsoleLines(const ConsoleLines&) = delete;
     ConsoleLines& operator=(const ConsoleLines&) = delete;
 
-    std::string text() const
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        return captured;
-    }
-
-    bool contains(const std::string& part) const { return text().find(part) != std::string::npos; }
-
-    void clear()
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        captured.clear();
-    }
+    std::string text() const;
+    bool contains(const std::string& part) const;
+    /** The text so far; the capture starts again empty. */
+    std::string take();
+    void clear();
 
     bool get(char&) override { return false; }
     bool peek(char&) override { return false; }
     bool atEnd() override { return true; }
-    void put(char c) override
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        captured.push_back(c);
-    }
+    void put(char c) override;
 
 private:
+    const Mode mode;
     mutable std::mutex mutex;
     std::string captured;
     Ctextstream* previous;

@@ -1,20 +1,14 @@
 // A console stand-in on 127.0.0.1 for the link tests, written from the wire formats alone (own framing and parsing).
 #pragma once
 
-#include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <map>
 #include <mutex>
-#include <netinet/in.h>
-#include <poll.h>
 #include <string>
-#include <sys/socket.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace zarn::test
@@ -53,30 +47,11 @@ public:
     using MeterFill = std::function<int16_t(int group, int index, int k)>;
 
     /** Ports 0 (the tests) take free ones; the simulator program passes the console's port 2222. */
-    explicit ConsoleSimulator(int tcpPortIn = 0, int udpPortIn = 0)
-    {
-        listenFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        udpFd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-        const int one = 1;
-        ::setsockopt(listenFd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof(one));
-        sockaddr_in a = loopback(tcpPortIn);
-        bound = ::bind(listenFd, reinterpret_cast<sockaddr*>(&a), sizeof(a)) == 0;
-        ::listen(listenFd, 4);
-        a = loopback(udpPortIn);
-        bound = ::bind(udpFd, reinterpret_cast<sockaddr*>(&a), sizeof(a)) == 0 && bound;
-        tcp = localPort(listenFd);
-        udp = localPort(udpFd);
-        worker = std::thread([this] { loop(); });
-    }
+    explicit ConsoleSimulator(int tcpPortIn = 0, int udpPortIn = 0);
+    ~ConsoleSimulator();
 
-    ~ConsoleSimulator()
-    {
-        running = false;
-        worker.join();
-        closeClient();
-        ::close(listenFd);
-        ::close(udpFd);
-    }
+    ConsoleSimulator(const ConsoleSimulator&) = delete;
+    ConsoleSimulator& operator=(const ConsoleSimulator&) = delete;
 
     /** False when a port was taken already (another console or simulator on this computer). */
     bool isBound() const { return bound; }
@@ -84,11 +59,7 @@ public:
     int udpPort() const { return udp; }
 
     /** The text after the product word and the unexamined byte; empty: no reply at all. */
-    void setDiscoveryReply(std::string text)
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        replyText = std::move(text);
-    }
+    void setDiscoveryReply(std::string text);
     /** Where replies claim to come from (the first field of the default text). */
     static constexpr const char* defaultReply = "127.0.0.1,SIM,full,X1,3.1";
 
@@ -98,15 +69,11 @@ public:
     bool hasClient() { return locked(clientFd) >= 0; }
     int acceptedCount() { return locked(accepted); }
     std::vector<uint8_t> rawReceived() { return locked(raw); }
-    std::vector<uint8_t> channelBytes(int channel)
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        return channels[channel];
-    }
+    std::vector<uint8_t> channelBytes(int channel);
     /** Control and request events in arrival order: "port", "sub", "renew", "state", "values", "describe". */
     std::vector<std::string> events() { return locked(eventLog); }
     /** When each event arrived. */
-    std::vector<std::chrono::steady_clock::time_point> eventTimes() { return locked(eventTimeLog); }
+    std::vector<Clock::time_point> eventTimes() { return locked(eventTimeLog); }
     int announcedPort() { return locked(editorPort); }
     std::vector<Subscription> subscriptions() { return locked(subscriptionLog); }
     int renewals() { return (int) locked(renewalTimes).size(); }
@@ -121,128 +88,32 @@ public:
     // ---- actions ------------------------------------------------------------------------------------------
 
     /** Bytes onto the TCP stream as they are. */
-    bool sendRaw(const std::vector<uint8_t>& bytes)
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        if (clientFd < 0)
-            return false;
-        size_t done = 0;
-        while (done < bytes.size())
-        {
-            const ssize_t n = ::send(clientFd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
-            if (n <= 0)
-                return false;
-            done += (size_t) n;
-        }
-        return true;
-    }
+    bool sendRaw(const std::vector<uint8_t>& bytes);
 
     /** Data framed onto a channel: a selection, then each data byte, DF escaped where the next byte needs it. */
-    static std::vector<uint8_t> frame(int channel, const std::vector<uint8_t>& data)
-    {
-        std::vector<uint8_t> out{0xDF, (uint8_t) (0xD0 + channel)};
-        for (size_t i = 0; i < data.size(); ++i)
-        {
-            out.push_back(data[i]);
-            if (data[i] == 0xDF)
-            {
-                const bool last = i + 1 == data.size();
-                if (last || (data[i + 1] >= 0xD0 && data[i + 1] <= 0xDE))
-                    out.push_back(0xDE);
-            }
-        }
-        return out;
-    }
+    static std::vector<uint8_t> frame(int channel, const std::vector<uint8_t>& data);
 
-    static std::vector<uint8_t> changeRecord(uint32_t hash, float value)
-    {
-        uint32_t bits;
-        std::memcpy(&bits, &value, 4);
-        return {0xD7, (uint8_t) (hash >> 24), (uint8_t) (hash >> 16), (uint8_t) (hash >> 8), (uint8_t) hash,
-                0xD5, (uint8_t) (bits >> 24), (uint8_t) (bits >> 16), (uint8_t) (bits >> 8), (uint8_t) bits};
-    }
+    static std::vector<uint8_t> changeRecord(uint32_t hash, float value);
 
     bool sendNodeChange(uint32_t hash, float value) { return sendRaw(frame(1, changeRecord(hash, value))); }
 
     /** One datagram from the simulator's UDP socket to the editor's announced port. */
-    bool sendDatagram(const std::vector<uint8_t>& bytes)
-    {
-        const int port = announcedPort();
-        if (port <= 0)
-            return false;
-        sockaddr_in to = loopback(port);
-        const ssize_t n = ::sendto(udpFd, bytes.data(), bytes.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof(to));
-        std::lock_guard<std::mutex> lock(mutex);
-        ++sentDatagrams;
-        lastDatagramTime = Clock::now();
-        return n == (ssize_t) bytes.size();
-    }
+    bool sendDatagram(const std::vector<uint8_t>& bytes);
 
     /** The meter datagram for the latest subscription: its id, then every entry's values from fill. */
-    std::vector<uint8_t> meterDatagram(const MeterFill& fill)
-    {
-        const auto subs = subscriptions();
-        const Subscription latest = subs.empty() ? Subscription{} : subs.back();
-        std::vector<uint8_t> out{(uint8_t) (latest.id >> 24), (uint8_t) (latest.id >> 16), (uint8_t) (latest.id >> 8),
-                                 (uint8_t) latest.id};
-        for (const auto& [group, index] : latest.entries)
-            for (int k = 0; k < valuesPerEntry(group, index); ++k)
-            {
-                const auto v = (uint16_t) fill(group, index, k);
-                out.push_back((uint8_t) (v >> 8));
-                out.push_back((uint8_t) v);
-            }
-        return out;
-    }
+    std::vector<uint8_t> meterDatagram(const MeterFill& fill);
 
     bool sendMeters(const MeterFill& fill) { return sendDatagram(meterDatagram(fill)); }
 
     /** Sends a meter datagram every intervalMs from the simulator's thread until stopMeterStream. */
-    void startMeterStream(int intervalMs, MeterFill fill)
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        streamFill = std::move(fill);
-        streamInterval = intervalMs;
-    }
-
-    void stopMeterStream()
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        streamInterval = 0;
-    }
+    void startMeterStream(int intervalMs, MeterFill fill);
+    void stopMeterStream();
 
     /** Closes the accepted connection, as a console that goes away. */
-    void closeClient()
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        if (clientFd >= 0)
-            ::close(clientFd);
-        clientFd = -1;
-    }
+    void closeClient();
 
     /** Values per subscription entry, from the console's side of the table. */
-    static int valuesPerEntry(int group, int index)
-    {
-        static const int inputCounts[18] = {24, 8, 48, 48, 48, 32, 48, 64, 64, 4, 2, 56, 2, 32, 8, 16, 32, 4};
-        static const int outputCounts[11] = {8, 8, 48, 48, 48, 32, 48, 64, 64, 4, 2};
-        if (group <= 4)
-            return 11;
-        switch (group)
-        {
-            case 5:
-                return 4;
-            case 6:
-                return 10;
-            case 7:
-                return index < 18 ? inputCounts[index] : 0;
-            case 8:
-                return index < 11 ? outputCounts[index] : 0;
-            case 9:
-                return 6;
-            default:
-                return 120;
-        }
-    }
+    static int valuesPerEntry(int group, int index);
 
 private:
     template <typename T> T locked(const T& value)
@@ -251,309 +122,16 @@ private:
         return value;
     }
 
-    static sockaddr_in loopback(int port)
-    {
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_port = htons((uint16_t) port);
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        return a;
-    }
-
-    static int localPort(int fd)
-    {
-        sockaddr_in a{};
-        socklen_t len = sizeof(a);
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-        return ntohs(a.sin_port);
-    }
-
-    void loop()
-    {
-        auto nextMeters = std::chrono::steady_clock::now();
-        while (running)
-        {
-            int client;
-            {
-                std::lock_guard<std::mutex> lock(mutex);
-                client = clientFd;
-            }
-            pollfd fds[3] = {{listenFd, POLLIN, 0}, {udpFd, POLLIN, 0}, {client, POLLIN, 0}};
-            ::poll(fds, client >= 0 ? 3 : 2, 5);
-
-            if ((fds[0].revents & POLLIN) != 0)
-                acceptClient();
-            if ((fds[1].revents & POLLIN) != 0)
-                receiveProbe();
-            if (client >= 0 && (fds[2].revents & (POLLIN | POLLHUP | POLLERR)) != 0)
-                receiveStream(client);
-
-            MeterFill fill;
-            {
-                std::lock_guard<std::mutex> lock(mutex);
-                if (streamInterval > 0 && std::chrono::steady_clock::now() >= nextMeters)
-                {
-                    fill = streamFill;
-                    nextMeters = std::chrono::steady_clock::now() + std::chrono::milliseconds(streamInterval);
-                }
-            }
-            if (fill)
-                sendMeters(fill);
-        }
-    }
-
-    void acceptClient()
-    {
-        const int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
-        if (fd < 0)
-            return;
-        std::lock_guard<std::mutex> lock(mutex);
-        if (clientFd >= 0)
-            ::close(clientFd);
-        clientFd = fd;
-        ++accepted;
-        escape = false;
-        channel = -1;
-    }
-
-    void receiveProbe()
-    {
-        uint8_t buffer[2048];
-        sockaddr_in from{};
-        socklen_t len = sizeof(from);
-        const ssize_t n = ::recvfrom(udpFd, buffer, sizeof(buffer), 0, reinterpret_cast<sockaddr*>(&from), &len);
-        if (n < 0)
-            return;
-        std::string reply;
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            probeLog.emplace_back(buffer, buffer + n);
-            reply = replyText;
-        }
-        if (n == 5 && std::memcmp(buffer, "ZARN?", 5) == 0 && !reply.empty())
-        {
-            std::string datagram = std::string("ZARN") + '\x01' + reply;
-            ::sendto(udpFd, datagram.data(), datagram.size(), 0, reinterpret_cast<sockaddr*>(&from), len);
-        }
-    }
-
-    void receiveStream(int fd)
-    {
-        uint8_t buffer[4096];
-        std::lock_guard<std::mutex> lock(mutex);
-        // The descriptor may have been closed (and its number reused) since the poll: read only the current one.
-        if (clientFd != fd)
-            return;
-        const ssize_t n = ::recv(fd, buffer, sizeof(buffer), MSG_DONTWAIT);
-        if (n <= 0)
-        {
-            if (n == 0)
-            {
-                ::close(clientFd);
-                clientFd = -1;
-            }
-            return;
-        }
-        for (ssize_t i = 0; i < n; ++i)
-            demultiplex(buffer[i]);
-        // Each control message is written (and flushed) on its own: an id with nothing after it is a renewal.
-        if (control.size() == 5 && control[0] == 0xD4)
-        {
-            renewalTimes.push_back(Clock::now());
-            logEvent("renew");
-            control.clear();
-        }
-    }
-
-    // The framing as the console reads it: DF Dn selects, DF DE and DF DF carry DF, DF b carries DF and b.
-    void demultiplex(uint8_t b)
-    {
-        raw.push_back(b);
-        if (!escape)
-        {
-            if (b == 0xDF)
-                escape = true;
-            else
-                onByte(b);
-            return;
-        }
-        if (b == 0xDF)
-        {
-            onByte(0xDF);
-            return;
-        }
-        escape = false;
-        if (b >= 0xD0 && b <= 0xDD)
-            channel = b - 0xD0;
-        else if (b == 0xDE)
-            onByte(0xDF);
-        else
-        {
-            onByte(0xDF);
-            onByte(b);
-        }
-    }
-
-    void onByte(uint8_t b)
-    {
-        if (channel < 0)
-            return;
-        channels[channel].push_back(b);
-        if (channel == 1)
-            nodeByte(b);
-        else if (channel == 3)
-            controlByte(b);
-    }
-
-    // Channel 1: hash jumps, value tokens and requests, enough to see what the editor writes.
-    void nodeByte(uint8_t b)
-    {
-        if (need > 0)
-        {
-            pending.push_back(b);
-            if (pendingToken == 0xD1 && pending.size() == 1)
-                need = b + 2;
-            if ((int) pending.size() < need)
-                return;
-            need = 0;
-            finishToken();
-            return;
-        }
-        pendingToken = b;
-        pending.clear();
-        if (b == 0xD7 || b == 0xD5 || b == 0xD6 || b == 0xD4)
-            need = 4;
-        else if (b == 0xD3)
-            need = 2;
-        else if (b == 0xD1)
-            need = 1;
-        else if (b >= 0x80 && b <= 0xBF)
-            need = b - 0x7F;
-        else
-            finishToken();
-    }
-
-    void finishToken()
-    {
-        const uint8_t t = pendingToken;
-        auto be32 = [this]
-        { return (uint32_t) pending[0] << 24 | (uint32_t) pending[1] << 16 | (uint32_t) pending[2] << 8 | pending[3]; };
-        if (t == 0xD7)
-        {
-            hash = be32();
-            hasHash = true;
-            atBase = false;
-            return;
-        }
-        if (t == 0xDA)
-        {
-            hasHash = false;
-            atBase = true;
-            return;
-        }
-        if (t == 0xDC || t == 0xDD)
-        {
-            if (hasHash)
-            {
-                logEvent(t == 0xDC ? "values" : "describe");
-                requestHashLog.push_back(hash);
-            }
-            else if (atBase && t == 0xDC)
-                logEvent("state");
-            hasHash = false;
-            return;
-        }
-        if (t == 0xDE)
-            return;
-
-        Record r;
-        r.hash = hash;
-        r.token = t;
-        if (t <= 0x3F)
-            r.integer = t;
-        else if (t == 0xD5 || t == 0xD6)
-        {
-            const uint32_t bits = be32();
-            std::memcpy(&r.real, &bits, 4);
-        }
-        else if (t == 0xD3)
-            r.integer = (int16_t) (pending[0] << 8 | pending[1]);
-        else if (t == 0xD4)
-            r.integer = (int32_t) be32();
-        else if (t >= 0x80 && t <= 0xBF)
-            r.text.assign(pending.begin(), pending.end());
-        else if (t == 0xD1)
-            r.text.assign(pending.begin() + 1, pending.end());
-        else if (t != 0xD0)
-            return;
-        if (hasHash)
-            recordLog.push_back(r);
-        hasHash = false;
-    }
-
-    // Channel 3: D3 port(2) DE; D4 id(4) then DC, selectors and indices, DE; or D4 id(4) alone (renewal).
-    void controlByte(uint8_t b)
-    {
-        control.push_back(b);
-        const auto& c = control;
-        if (c[0] == 0xD3)
-        {
-            if (c.size() == 4)
-            {
-                editorPort = c[1] << 8 | c[2];
-                logEvent("port");
-                control.clear();
-            }
-            return;
-        }
-        if (c[0] != 0xD4)
-        {
-            control.clear();
-            return;
-        }
-        if (c.size() < 6)
-            return;
-        if (c[5] != 0xDC)
-        {
-            // A renewal; the byte after its id starts the next message.
-            renewalTimes.push_back(Clock::now());
-            logEvent("renew");
-            control.clear();
-            controlByte(b);
-            return;
-        }
-        if (b != 0xDE)
-            return;
-        Subscription s;
-        s.id = (uint32_t) c[1] << 24 | (uint32_t) c[2] << 16 | (uint32_t) c[3] << 8 | c[4];
-        s.bytes = c;
-        s.received = Clock::now();
-        int group = -1;
-        for (size_t i = 6; i + 1 < c.size(); ++i)
-        {
-            const uint8_t v = c[i];
-            if (v >= 0xAB && v <= 0xAF)
-                group = v - 0xAB;
-            else if (v >= 0xA5 && v <= 0xAA)
-                group = v - 0xA0;
-            else
-            {
-                s.entries.emplace_back(group, v);
-                continue;
-            }
-            if (group >= 9)
-                s.entries.emplace_back(group, 0);
-        }
-        subscriptionLog.push_back(s);
-        logEvent("sub");
-        control.clear();
-    }
-
-    void logEvent(const char* event)
-    {
-        eventLog.push_back(event);
-        eventTimeLog.push_back(std::chrono::steady_clock::now());
-    }
+    void loop();
+    void acceptClient();
+    void receiveProbe();
+    void receiveStream(int fd);
+    void demultiplex(uint8_t b);
+    void onByte(uint8_t b);
+    void nodeByte(uint8_t b);
+    void finishToken();
+    void controlByte(uint8_t b);
+    void logEvent(const char* event);
 
     int listenFd = -1;
     int udpFd = -1;
@@ -571,7 +149,7 @@ private:
     std::vector<uint8_t> raw;
     std::map<int, std::vector<uint8_t>> channels;
     std::vector<std::string> eventLog;
-    std::vector<std::chrono::steady_clock::time_point> eventTimeLog;
+    std::vector<Clock::time_point> eventTimeLog;
     std::vector<Subscription> subscriptionLog;
     std::vector<Record> recordLog;
     std::vector<uint32_t> requestHashLog;
@@ -582,6 +160,7 @@ private:
     MeterFill streamFill;
     int streamInterval = 0;
 
+    // The decoder's state, touched only by the simulator's thread under the mutex.
     bool escape = false;
     int channel = -1;
     uint8_t pendingToken = 0;

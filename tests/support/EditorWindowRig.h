@@ -7,17 +7,19 @@
 #include "app/MainComponent.h"
 #include "app/MainWindow.h"
 #include "ce/CcontrolEngine.h"
+#include "support/ScopedPreferences.h"
 #include "support/TestEnvironment.h"
 
 #include <memory>
+#include <optional>
 
 namespace zarn::test
 {
 /**
     Builds the main window as the application does and runs its asynchronous start (key mappings, window restore)
     with no floating window marked, "winrestore" off and no key-mappings file, unless prepare() changes that first.
-    Afterwards it takes the windows down in the program's shut-down order and forgets the marks again. The engine
-    keeps running between tests; the suite stops it.
+    Afterwards it takes the windows down in the program's shut-down order and puts the preferences back as they were
+    before prepare(). The engine keeps running between tests; the suite stops it.
 */
 class EditorWindowRig
 {
@@ -28,6 +30,7 @@ public:
         // The engine runs from here on, so the application-data folder is known.
         keyMappingsFile().deleteFile();
         resetWindowPreferences();
+        restored.emplace();
         if (prepare)
             prepare(preferences());
         pumpMessagesUntil([this] { return commands().getNumCommands() > 0; });
@@ -38,7 +41,7 @@ public:
     {
         window.reset();
         destroyWindowsLeftToExit();
-        resetWindowPreferences();
+        restored.reset();
         keyMappingsFile().deleteFile();
     }
 
@@ -62,6 +65,11 @@ public:
         return peer != nullptr && peer->handleKeyPress(juce::KeyPress::createFromDescription(key));
     }
 
+    // Declared first: the windows need it while they live.
+    ZARNEditApplication application;
+    std::unique_ptr<ZARNEditApplication::MainWindow> window;
+
+private:
     static void resetWindowPreferences()
     {
         auto& prefs = preferences();
@@ -74,8 +82,6 @@ public:
         }
     }
 
-    // Declared first: the windows need it while they live.
-    ZARNEditApplication application;
-    std::unique_ptr<ZARNEditApplication::MainWindow> window;
+    std::optional<ScopedPreferences> restored;
 };
 } // namespace zarn::test

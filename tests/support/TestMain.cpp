@@ -1,6 +1,4 @@
 // Test entry point: every test runs with HOME and TMPDIR in a fresh temporary folder, under a JUCE message manager.
-#include "support/TestEnvironment.h"
-
 #include <gtest/gtest.h>
 #include <juce_events/juce_events.h>
 
@@ -96,26 +94,6 @@ int ignoreVanishedWindows(Display*, XErrorEvent* event)
 }
 #endif
 } // namespace
-
-namespace zarn::test
-{
-bool pumpMessagesUntil(const std::function<bool()>& done, int timeoutMs)
-{
-    const auto deadline = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
-    while (!done())
-    {
-        if (juce::Time::getMillisecondCounter() > deadline)
-            return false;
-        juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
-    }
-    return true;
-}
-
-void pumpMessages(int forMs)
-{
-    juce::MessageManager::getInstance()->runDispatchLoopUntil(forMs);
-}
-} // namespace zarn::test
 
 int main(int argc, char** argv)
 {

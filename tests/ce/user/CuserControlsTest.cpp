@@ -7,7 +7,7 @@
 
 namespace
 {
-using zarn::test::childNames;
+using zarn::test::childKeys;
 using zarn::test::pathOf;
 
 TEST(CuserControls, LayersInOrderWithTheirKeysAndIndices)
@@ -19,8 +19,8 @@ TEST(CuserControls, LayersInOrderWithTheirKeysAndIndices)
         expected.push_back(std::to_string(n));
     for (const char* key : {"U1", "U2", "U3", "U4", "MM", "D1", "D2", "D3", "D4", "cuser"})
         expected.emplace_back(key);
-    EXPECT_EQ(childNames(user), expected);
-    EXPECT_EQ(childNames(*user.customUser), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(childKeys(user), expected);
+    EXPECT_EQ(childKeys(*user.customUser), (std::vector<std::string>{"1", "2", "3"}));
     EXPECT_STREQ(user.getLayer(26)->getLabel(), "M/M");
 
     // Block 2's lower button on numbered layer 5 (layer number 10).
@@ -51,7 +51,7 @@ TEST(CuserControls, DetachedPartsOfEachLayerKind)
         for (int b = 0; b < 4; ++b)
         {
             auto* block = user.getLayer(c.layer)->getBlock(b);
-            EXPECT_EQ(childNames(*block), c.blockChildren) << c.layer;
+            EXPECT_EQ(childKeys(*block), c.blockChildren) << c.layer;
             // Detached parts still exist and still have their element number.
             EXPECT_EQ(block->getElement(0)->getElementNumber(), 0);
             EXPECT_NE(block->led, nullptr);

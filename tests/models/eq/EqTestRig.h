@@ -6,20 +6,14 @@
 #include "models/eq/Cequalizer.h"
 #include "ncl/Croot.h"
 #include "support/RecordingDriver.h"
+#include "support/StartedTree.h"
 
 #include <memory>
 
 namespace zarn::test
 {
-class EqTestRoot : public ncl::Croot
-{
-public:
-    EqTestRoot() : ncl::Croot("t") {}
-    ~EqTestRoot() override { stop(); }
-};
-
-/** Channel 3 (pre and main EQ), bus-side position 5, aux 2 and monitor 1, started; nothing reset yet. */
-struct EqTestRig
+/** Channel 3 (pre and main EQ), bus-side position 5, aux 2 and monitor 1, not started yet (see EqTestRig). */
+struct EqTestTree
 {
     static constexpr int channelIndex = 3;
     static constexpr int busIndex = 5;
@@ -29,7 +23,7 @@ struct EqTestRig
     ScopedSampleRate rate{48000.0f};
     std::unique_ptr<ChannelDspTable> channels = std::make_unique<ChannelDspTable>();
     std::unique_ptr<BusDspTable> busSide = std::make_unique<BusDspTable>();
-    EqTestRoot root;
+    ncl::Croot root{"t"};
     ncl::Cnode channelStrip{&root, "ch", nullptr, 0};
     ncl::Cpar preSolo{&channelStrip};
     ae::Cequalizer pre{&channelStrip, eqTypePre, channelIndex, &channelBlock()};
@@ -41,15 +35,12 @@ struct EqTestRig
     ncl::Cnode monitorConfig{&root, "mon", nullptr, 0};
     ae::Cequalizer monitor{&monitorConfig, eqTypeMonitor, monitorIndex, busSide.get()};
 
-    EqTestRig()
+    EqTestTree()
     {
         preSolo.defineInt("$presolo", "TAP SOLO", 0, 0, 1);
         createChannelDspBlocks(channels.get(), &rate.driver);
         createBusDspBlocks(busSide.get(), &rate.driver);
-        root.start();
     }
-
-    ~EqTestRig() { root.stop(); }
 
     ChannelDspBlock& channelBlock() { return channels->blocks[channelIndex]; }
 
@@ -71,4 +62,7 @@ struct EqTestRig
         settle();
     }
 };
+
+/** The equalisers started; nothing reset yet. */
+using EqTestRig = StartedTree<EqTestTree>;
 } // namespace zarn::test

@@ -8,6 +8,7 @@
 #include "models/filters/CorrectedDesigns.h"
 #include "models/filters/CrossoverDesigns.h"
 #include "models/filters/ResponseEvaluation.h"
+#include "support/ChangeCounter.h"
 #include "support/TestEnvironment.h"
 
 #include <array>
@@ -90,19 +91,11 @@ TEST_F(StandardEqTest, ShelvesAreComputedWithinTheirFrequencyLimits)
     }
 }
 
-class ModeNoticeCounter : public juce::ChangeListener
-{
-public:
-    void changeListenerCallback(juce::ChangeBroadcaster*) override { ++count; }
-    int count = 0;
-};
-
 TEST_F(StandardEqTest, ModeBitsFollowTheBandModeAndAnnounceOnce)
 {
     for (const char* key : {"lg", "lf", "lq", "hg"})
         EXPECT_EQ(ae::Cequalizer::bandModeBits(ch(key)), 1u) << key;
-    ModeNoticeCounter counter;
-    rig.channel.bandModeNotice().addChangeListener(&counter);
+    zarn::test::ChangeCounter counter(rig.channel.bandModeNotice());
 
     ch("leq").setFromText("PEQ");
     rig.settle();
@@ -126,7 +119,6 @@ TEST_F(StandardEqTest, ModeBitsFollowTheBandModeAndAnnounceOnce)
     EXPECT_EQ(ae::Cequalizer::bandModeBits(bus("lf")), 12u);
     EXPECT_EQ(ch("leq").getSteps(), 2);
     EXPECT_EQ(EqTestRig::par(rig.aux, "leq").getSteps(), 3);
-    rig.channel.bandModeNotice().removeChangeListener(&counter);
 }
 
 TEST_F(StandardEqTest, SteepCutsTakeTheNeighbouringBellSections)

@@ -6,29 +6,24 @@
 #include "models/fx/Cfx.h"
 #include "ncl/Croot.h"
 #include "support/RecordingDriver.h"
+#include "support/StartedTree.h"
 
 #include <memory>
 #include <vector>
 
 namespace zarn::test
 {
-class FxTestRoot : public ncl::Croot
-{
-public:
-    FxTestRoot() : ncl::Croot("t") {}
-    ~FxTestRoot() override { stop(); }
-};
-
-struct FxTestRig
+/** The effects rack on its DSP blocks under a root of its own, not started yet (see FxTestRig). */
+struct FxTestTree
 {
     ScopedSampleRate rate{48000.0f};
     std::vector<std::unique_ptr<FxDspBlock>> blocks;
     DspEngineBlock analysis{0, &rate.driver};
     DspEngineBlock scope{1, &rate.driver};
-    FxTestRoot root;
+    ncl::Croot root{"t"};
     std::unique_ptr<ae::Cfx> fx;
 
-    FxTestRig()
+    FxTestTree()
     {
         FxDspBlock* pointers[ae::Cfx::unitCount];
         for (int u = 0; u < ae::Cfx::unitCount; ++u)
@@ -37,10 +32,7 @@ struct FxTestRig
             pointers[u] = blocks.back().get();
         }
         fx = std::make_unique<ae::Cfx>(&root, pointers, &analysis, &scope);
-        root.start();
     }
-
-    ~FxTestRig() { root.stop(); }
 
     void settle() { root.waitIdle(); }
 
@@ -65,4 +57,7 @@ struct FxTestRig
             unit.countdownTick();
     }
 };
+
+/** The rack started. */
+using FxTestRig = StartedTree<FxTestTree>;
 } // namespace zarn::test

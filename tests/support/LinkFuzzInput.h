@@ -2,10 +2,10 @@
 // fuzzer and the corpus test.
 #pragma once
 
-#include "LinkTestSupport.h"
 #include "link/MeterHandler.h"
 #include "link/TcpConnection.h"
 #include "link/ZarnServer.h"
+#include "support/LinkTestSupport.h"
 
 #include <cstddef>
 #include <cstdint>

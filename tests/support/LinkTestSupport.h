@@ -1,14 +1,12 @@
-// Fixtures of the link tests: a small audio-engine tree, recording meter targets and device list, console capture.
+// Fixtures of the link tests: a small audio-engine tree, recording meter targets and device list.
 #pragma once
 
 #include "console/ConsoleLayout.h"
 #include "link/Link.h"
 #include "link/MeterTargets.h"
 #include "link/ZarnServer.h"
-#include "ncl/Console.h"
 #include "ncl/Cpar.h"
 #include "ncl/Croot.h"
-#include "ncl/Ctextstream.h"
 #include "support/ConnectedScope.h"
 
 #include <array>
@@ -16,9 +14,9 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zarn::test
@@ -212,33 +210,5 @@ struct RecordingDevices : nrp::DeviceListener
         calls.push_back(std::string(ip) + "|" + name + "|" + model + "|" + firmware);
     }
     std::vector<std::string> calls;
-};
-
-/** Points the console stream at a text that any thread may append to. */
-class ConsoleCapture : public Ctextstream
-{
-public:
-    ConsoleCapture() : saved(consoleStream) { consoleStream = this; }
-    ~ConsoleCapture() { consoleStream = saved; }
-
-    bool get(char&) override { return false; }
-    void put(char c) override
-    {
-        const std::lock_guard<std::mutex> lock(mutex);
-        text += c;
-    }
-    bool peek(char&) override { return false; }
-    bool atEnd() override { return true; }
-
-    std::string take()
-    {
-        const std::lock_guard<std::mutex> lock(mutex);
-        return std::exchange(text, {});
-    }
-
-private:
-    Ctextstream* saved;
-    std::mutex mutex;
-    std::string text;
 };
 } // namespace zarn::test

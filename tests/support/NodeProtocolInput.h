@@ -1,11 +1,11 @@
 // Feeds arbitrary bytes to the node protocol decoder on the shared small tree; used by the fuzzer and the corpus test.
 #pragma once
 
-#include "ProtocolTree.h"
 #include "ncl/Cbin.h"
 #include "ncl/Cparser.h"
 #include "ncl/DataBlock.h"
 #include "ncl/NodeProtocol.h"
+#include "support/ProtocolTree.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,0 +1,441 @@
+// A console stand-in on 127.0.0.1 for the link tests: sockets, the simulator's thread and its own decoder.
+#include "support/ConsoleSimulator.h"
+
+#include "support/LoopbackSockets.h"
+
+#include <cstring>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace zarn::test
+{
+ConsoleSimulator::ConsoleSimulator(int tcpPortIn, int udpPortIn)
+{
+    listenFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    udpFd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    const int one = 1;
+    ::setsockopt(listenFd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof(one));
+    sockaddr_in a = loopbackAddress(tcpPortIn);
+    bound = ::bind(listenFd, reinterpret_cast<sockaddr*>(&a), sizeof(a)) == 0;
+    ::listen(listenFd, 4);
+    a = loopbackAddress(udpPortIn);
+    bound = ::bind(udpFd, reinterpret_cast<sockaddr*>(&a), sizeof(a)) == 0 && bound;
+    tcp = localPort(listenFd);
+    udp = localPort(udpFd);
+    worker = std::thread([this] { loop(); });
+}
+
+ConsoleSimulator::~ConsoleSimulator()
+{
+    running = false;
+    worker.join();
+    closeClient();
+    ::close(listenFd);
+    ::close(udpFd);
+}
+
+void ConsoleSimulator::setDiscoveryReply(std::string text)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    replyText = std::move(text);
+}
+
+std::vector<uint8_t> ConsoleSimulator::channelBytes(int channel)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return channels[channel];
+}
+
+bool ConsoleSimulator::sendRaw(const std::vector<uint8_t>& bytes)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return clientFd >= 0 && sendAll(clientFd, bytes);
+}
+
+std::vector<uint8_t> ConsoleSimulator::frame(int channel, const std::vector<uint8_t>& data)
+{
+    std::vector<uint8_t> out{0xDF, (uint8_t) (0xD0 + channel)};
+    for (size_t i = 0; i < data.size(); ++i)
+    {
+        out.push_back(data[i]);
+        if (data[i] == 0xDF)
+        {
+            const bool last = i + 1 == data.size();
+            if (last || (data[i + 1] >= 0xD0 && data[i + 1] <= 0xDE))
+                out.push_back(0xDE);
+        }
+    }
+    return out;
+}
+
+std::vector<uint8_t> ConsoleSimulator::changeRecord(uint32_t hash, float value)
+{
+    uint32_t bits;
+    std::memcpy(&bits, &value, 4);
+    return {0xD7, (uint8_t) (hash >> 24), (uint8_t) (hash >> 16), (uint8_t) (hash >> 8), (uint8_t) hash,
+            0xD5, (uint8_t) (bits >> 24), (uint8_t) (bits >> 16), (uint8_t) (bits >> 8), (uint8_t) bits};
+}
+
+bool ConsoleSimulator::sendDatagram(const std::vector<uint8_t>& bytes)
+{
+    const int port = announcedPort();
+    if (port <= 0)
+        return false;
+    sockaddr_in to = loopbackAddress(port);
+    const ssize_t n = ::sendto(udpFd, bytes.data(), bytes.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof(to));
+    std::lock_guard<std::mutex> lock(mutex);
+    ++sentDatagrams;
+    lastDatagramTime = Clock::now();
+    return n == (ssize_t) bytes.size();
+}
+
+std::vector<uint8_t> ConsoleSimulator::meterDatagram(const MeterFill& fill)
+{
+    const auto subs = subscriptions();
+    const Subscription latest = subs.empty() ? Subscription{} : subs.back();
+    std::vector<uint8_t> out{(uint8_t) (latest.id >> 24), (uint8_t) (latest.id >> 16), (uint8_t) (latest.id >> 8),
+                             (uint8_t) latest.id};
+    for (const auto& [group, index] : latest.entries)
+        for (int k = 0; k < valuesPerEntry(group, index); ++k)
+        {
+            const auto v = (uint16_t) fill(group, index, k);
+            out.push_back((uint8_t) (v >> 8));
+            out.push_back((uint8_t) v);
+        }
+    return out;
+}
+
+void ConsoleSimulator::startMeterStream(int intervalMs, MeterFill fill)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    streamFill = std::move(fill);
+    streamInterval = intervalMs;
+}
+
+void ConsoleSimulator::stopMeterStream()
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    streamInterval = 0;
+}
+
+void ConsoleSimulator::closeClient()
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    if (clientFd >= 0)
+        ::close(clientFd);
+    clientFd = -1;
+}
+
+int ConsoleSimulator::valuesPerEntry(int group, int index)
+{
+    static const int inputCounts[18] = {24, 8, 48, 48, 48, 32, 48, 64, 64, 4, 2, 56, 2, 32, 8, 16, 32, 4};
+    static const int outputCounts[11] = {8, 8, 48, 48, 48, 32, 48, 64, 64, 4, 2};
+    if (group <= 4)
+        return 11;
+    switch (group)
+    {
+        case 5:
+            return 4;
+        case 6:
+            return 10;
+        case 7:
+            return index < 18 ? inputCounts[index] : 0;
+        case 8:
+            return index < 11 ? outputCounts[index] : 0;
+        case 9:
+            return 6;
+        default:
+            return 120;
+    }
+}
+
+void ConsoleSimulator::loop()
+{
+    auto nextMeters = std::chrono::steady_clock::now();
+    while (running)
+    {
+        int client;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            client = clientFd;
+        }
+        pollfd fds[3] = {{listenFd, POLLIN, 0}, {udpFd, POLLIN, 0}, {client, POLLIN, 0}};
+        ::poll(fds, client >= 0 ? 3 : 2, 5);
+
+        if ((fds[0].revents & POLLIN) != 0)
+            acceptClient();
+        if ((fds[1].revents & POLLIN) != 0)
+            receiveProbe();
+        if (client >= 0 && (fds[2].revents & (POLLIN | POLLHUP | POLLERR)) != 0)
+            receiveStream(client);
+
+        MeterFill fill;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (streamInterval > 0 && std::chrono::steady_clock::now() >= nextMeters)
+            {
+                fill = streamFill;
+                nextMeters = std::chrono::steady_clock::now() + std::chrono::milliseconds(streamInterval);
+            }
+        }
+        if (fill)
+            sendMeters(fill);
+    }
+}
+
+void ConsoleSimulator::acceptClient()
+{
+    const int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
+    if (fd < 0)
+        return;
+    std::lock_guard<std::mutex> lock(mutex);
+    if (clientFd >= 0)
+        ::close(clientFd);
+    clientFd = fd;
+    ++accepted;
+    escape = false;
+    channel = -1;
+}
+
+void ConsoleSimulator::receiveProbe()
+{
+    uint8_t buffer[2048];
+    sockaddr_in from{};
+    socklen_t len = sizeof(from);
+    const ssize_t n = ::recvfrom(udpFd, buffer, sizeof(buffer), 0, reinterpret_cast<sockaddr*>(&from), &len);
+    if (n < 0)
+        return;
+    std::string reply;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        probeLog.emplace_back(buffer, buffer + n);
+        reply = replyText;
+    }
+    if (n == 5 && std::memcmp(buffer, "ZARN?", 5) == 0 && !reply.empty())
+    {
+        std::string datagram = std::string("ZARN") + '\x01' + reply;
+        ::sendto(udpFd, datagram.data(), datagram.size(), 0, reinterpret_cast<sockaddr*>(&from), len);
+    }
+}
+
+void ConsoleSimulator::receiveStream(int fd)
+{
+    uint8_t buffer[4096];
+    std::lock_guard<std::mutex> lock(mutex);
+    // The descriptor may have been closed (and its number reused) since the poll: read only the current one.
+    if (clientFd != fd)
+        return;
+    const ssize_t n = ::recv(fd, buffer, sizeof(buffer), MSG_DONTWAIT);
+    if (n <= 0)
+    {
+        if (n == 0)
+        {
+            ::close(clientFd);
+            clientFd = -1;
+        }
+        return;
+    }
+    for (ssize_t i = 0; i < n; ++i)
+        demultiplex(buffer[i]);
+    // Each control message is written (and flushed) on its own: an id with nothing after it is a renewal.
+    if (control.size() == 5 && control[0] == 0xD4)
+    {
+        renewalTimes.push_back(Clock::now());
+        logEvent("renew");
+        control.clear();
+    }
+}
+
+// The framing as the console reads it: DF Dn selects, DF DE and DF DF carry DF, DF b carries DF and b.
+void ConsoleSimulator::demultiplex(uint8_t b)
+{
+    raw.push_back(b);
+    if (!escape)
+    {
+        if (b == 0xDF)
+            escape = true;
+        else
+            onByte(b);
+        return;
+    }
+    if (b == 0xDF)
+    {
+        onByte(0xDF);
+        return;
+    }
+    escape = false;
+    if (b >= 0xD0 && b <= 0xDD)
+        channel = b - 0xD0;
+    else if (b == 0xDE)
+        onByte(0xDF);
+    else
+    {
+        onByte(0xDF);
+        onByte(b);
+    }
+}
+
+void ConsoleSimulator::onByte(uint8_t b)
+{
+    if (channel < 0)
+        return;
+    channels[channel].push_back(b);
+    if (channel == 1)
+        nodeByte(b);
+    else if (channel == 3)
+        controlByte(b);
+}
+
+// Channel 1: hash jumps, value tokens and requests, enough to see what the editor writes.
+void ConsoleSimulator::nodeByte(uint8_t b)
+{
+    if (need > 0)
+    {
+        pending.push_back(b);
+        if (pendingToken == 0xD1 && pending.size() == 1)
+            need = b + 2;
+        if ((int) pending.size() < need)
+            return;
+        need = 0;
+        finishToken();
+        return;
+    }
+    pendingToken = b;
+    pending.clear();
+    if (b == 0xD7 || b == 0xD5 || b == 0xD6 || b == 0xD4)
+        need = 4;
+    else if (b == 0xD3)
+        need = 2;
+    else if (b == 0xD1)
+        need = 1;
+    else if (b >= 0x80 && b <= 0xBF)
+        need = b - 0x7F;
+    else
+        finishToken();
+}
+
+void ConsoleSimulator::finishToken()
+{
+    const uint8_t t = pendingToken;
+    auto be32 = [this]
+    { return (uint32_t) pending[0] << 24 | (uint32_t) pending[1] << 16 | (uint32_t) pending[2] << 8 | pending[3]; };
+    if (t == 0xD7)
+    {
+        hash = be32();
+        hasHash = true;
+        atBase = false;
+        return;
+    }
+    if (t == 0xDA)
+    {
+        hasHash = false;
+        atBase = true;
+        return;
+    }
+    if (t == 0xDC || t == 0xDD)
+    {
+        if (hasHash)
+        {
+            logEvent(t == 0xDC ? "values" : "describe");
+            requestHashLog.push_back(hash);
+        }
+        else if (atBase && t == 0xDC)
+            logEvent("state");
+        hasHash = false;
+        return;
+    }
+    if (t == 0xDE)
+        return;
+
+    Record r;
+    r.hash = hash;
+    r.token = t;
+    if (t <= 0x3F)
+        r.integer = t;
+    else if (t == 0xD5 || t == 0xD6)
+    {
+        const uint32_t bits = be32();
+        std::memcpy(&r.real, &bits, 4);
+    }
+    else if (t == 0xD3)
+        r.integer = (int16_t) (pending[0] << 8 | pending[1]);
+    else if (t == 0xD4)
+        r.integer = (int32_t) be32();
+    else if (t >= 0x80 && t <= 0xBF)
+        r.text.assign(pending.begin(), pending.end());
+    else if (t == 0xD1)
+        r.text.assign(pending.begin() + 1, pending.end());
+    else if (t != 0xD0)
+        return;
+    if (hasHash)
+        recordLog.push_back(r);
+    hasHash = false;
+}
+
+// Channel 3: D3 port(2) DE; D4 id(4) then DC, selectors and indices, DE; or D4 id(4) alone (renewal).
+void ConsoleSimulator::controlByte(uint8_t b)
+{
+    control.push_back(b);
+    const auto& c = control;
+    if (c[0] == 0xD3)
+    {
+        if (c.size() == 4)
+        {
+            editorPort = c[1] << 8 | c[2];
+            logEvent("port");
+            control.clear();
+        }
+        return;
+    }
+    if (c[0] != 0xD4)
+    {
+        control.clear();
+        return;
+    }
+    if (c.size() < 6)
+        return;
+    if (c[5] != 0xDC)
+    {
+        // A renewal; the byte after its id starts the next message.
+        renewalTimes.push_back(Clock::now());
+        logEvent("renew");
+        control.clear();
+        controlByte(b);
+        return;
+    }
+    if (b != 0xDE)
+        return;
+    Subscription s;
+    s.id = (uint32_t) c[1] << 24 | (uint32_t) c[2] << 16 | (uint32_t) c[3] << 8 | c[4];
+    s.bytes = c;
+    s.received = Clock::now();
+    int group = -1;
+    for (size_t i = 6; i + 1 < c.size(); ++i)
+    {
+        const uint8_t v = c[i];
+        if (v >= 0xAB && v <= 0xAF)
+            group = v - 0xAB;
+        else if (v >= 0xA5 && v <= 0xAA)
+            group = v - 0xA0;
+        else
+        {
+            s.entries.emplace_back(group, v);
+            continue;
+        }
+        if (group >= 9)
+            s.entries.emplace_back(group, 0);
+    }
+    subscriptionLog.push_back(s);
+    logEvent("sub");
+    control.clear();
+}
+
+void ConsoleSimulator::logEvent(const char* event)
+{
+    eventLog.push_back(event);
+    eventTimeLog.push_back(std::chrono::steady_clock::now());
+}
+
+} // namespace zarn::test

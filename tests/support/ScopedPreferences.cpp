@@ -1,0 +1,56 @@
+// The editor-local preferences ("_guiprefs") as a test found them, written back when it ends.
+#include "support/ScopedPreferences.h"
+
+#include "ce/CcontrolEngine.h"
+#include "ce/Clocalprefs.h"
+
+namespace zarn::test
+{
+namespace
+{
+std::string stringOf(const ncl::Cpar& par)
+{
+    const auto* string = par.getString();
+    if (string == nullptr)
+        return {};
+    std::string text((size_t) string->getCapacity() + 1, '\0');
+    text.resize((size_t) par.copyString(text.data(), (int) text.size()));
+    return text;
+}
+
+bool isString(const ncl::Cpar& par)
+{
+    return par.getKind() == ncl::kindString;
+}
+} // namespace
+
+ScopedPreferences::ScopedPreferences() : ScopedPreferences(*CcontrolEngine::getLocal()->localPrefs) {}
+
+ScopedPreferences::ScopedPreferences(ncl::Cnode& preferences)
+{
+    note(preferences);
+}
+
+ScopedPreferences::~ScopedPreferences()
+{
+    for (const auto& s : saved)
+    {
+        if (isString(*s.par))
+        {
+            if (stringOf(*s.par) != s.text)
+                s.par->setFromText(s.text.c_str(), (int) s.text.size(), ncl::force);
+        }
+        else if (s.par->getPosition() != s.position)
+        {
+            s.par->setPositionChecked(s.position, ncl::force);
+        }
+    }
+}
+
+void ScopedPreferences::note(ncl::Cnode& node)
+{
+    if (auto* par = node.asPar())
+        saved.push_back({par, par->getPosition(), isString(*par) ? stringOf(*par) : std::string()});
+    ncl::forEachChild(node, [this](ncl::Cnode& child) { note(child); });
+}
+} // namespace zarn::test

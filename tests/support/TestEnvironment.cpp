@@ -1,0 +1,24 @@
+// Pumping the JUCE message loop headless, for tests and for the programs that share their helpers.
+#include "support/TestEnvironment.h"
+
+#include <juce_events/juce_events.h>
+
+namespace zarn::test
+{
+bool pumpMessagesUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    const auto deadline = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
+    while (!done())
+    {
+        if (juce::Time::getMillisecondCounter() > deadline)
+            return false;
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
+    }
+    return true;
+}
+
+void pumpMessages(int forMs)
+{
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(forMs);
+}
+} // namespace zarn::test
