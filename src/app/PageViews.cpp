@@ -3,6 +3,7 @@
 
 #include "app/MainComponent.h"
 #include "app/PlaceholderPanel.h"
+#include "app/ZARNEditApplication.h"
 #include "setup/Setup.h"
 
 juce::Component* fxSlotChooser = nullptr;
@@ -49,7 +50,7 @@ const char* titleOf(app::PageView view)
 std::unique_ptr<juce::Component> makePageView(app::PageView view, MainComponent& owner)
 {
     if (view == app::PageView::setup)
-        return std::make_unique<Setup>(&owner);
+        return std::make_unique<Setup>(&owner, ZARNEditApplication::findCommandManager());
     return std::make_unique<PlaceholderPanel>(titleOf(view));
 }
 

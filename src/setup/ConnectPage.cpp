@@ -19,6 +19,39 @@
 #include "resources/ImageCatalogue.h"
 
 using gui_modules::paletteColour;
+using gui_modules::Placement;
+using Layout = ConnectPage::Layout;
+
+constexpr Placement Layout::placements[Layout::childCount] = {
+    {selectConsoleLabel, 4, 6, 320, 36},
+    {table, 4, 52, 372, 224},
+    {rescanButton, 280, 10, 80, 28},
+    {manualLabel, 4, 288, 380, 36},
+    {addressBox, 20, 346, 240, 28},
+    {scanButton, 280, 346, 80, 28},
+    {connectLabel, 388, 6, 420, 36},
+    {connectButton, 420, 64, 148, 36},
+    {syncButton, 420, 112, 148, 36},
+    {autoConnectLabel, 620, 64, 140, 32},
+    {autoSyncLabel, 620, 112, 140, 32},
+    {autoConnectSwitch, 780, 62, 44, 36},
+    {autoSyncSwitch, 780, 110, 44, 36},
+    {informationLabel, 388, 174, 420, 36},
+    {nameCaption, 620, 228, 160, 20},
+    {nameValue, 620, 248, 200, 20},
+    {ipCaption, 620, 278, 160, 20},
+    {ipValue, 620, 298, 200, 20},
+    {firmwareCaption, 620, 328, 160, 20},
+    {firmwareValue, 620, 348, 212, 20},
+    {directionLabel, 840, 6, 260, 36},
+    {directionSwitch, 900, 56, 144, 64},
+    {modelLabel, 840, 134, 260, 36},
+    {modelButton, 892, 180, 160, 40},
+    {computerLabel, 840, 230, 260, 36},
+    {addressesLabel, 840, 280, 130, 20},
+    // Eighteen apart and twenty high: each address label reaches two pixels into the next one's top.
+    {hostAddressLabels, 970, 280, 130, 20, 5, 0, 18},
+};
 
 namespace
 {
@@ -28,32 +61,103 @@ constexpr juce::uint32 switchOn = 0xfff0cb5c;
 constexpr juce::uint32 selectedRowText = 0xff4cf0fa;
 constexpr juce::uint32 dirtyFirmware = 0xffe02040;
 constexpr juce::uint32 otherFirmware = 0xfff2dd00;
+constexpr juce::uint32 versionText = 0xff8e8e8e;
 constexpr const char* consoleMirrorModel = "kpl-full";
 constexpr const char* pageVersion = "3.3.4";
 
-struct Panel
+constexpr bool rowsInChildOrder()
+{
+    for (int i = 0; i < Layout::childCount; ++i)
+        if (Layout::placements[i].child != i)
+            return false;
+    return true;
+}
+static_assert(rowsInChildOrder(), "a child's row is found by its id");
+
+constexpr const Placement& placed(Layout::Child child)
+{
+    return Layout::placements[child];
+}
+
+/** A rectangle of the page's own painting, in the page's coordinates. */
+struct Area
 {
     int x, y, w, h;
-};
-constexpr Panel titleBars[] = {{0, 6, 380, 36},   {0, 288, 380, 36},   {388, 6, 444, 36},  {388, 174, 444, 36},
-                               {840, 6, 260, 36}, {840, 134, 260, 36}, {840, 230, 260, 36}};
-constexpr Panel panels[] = {{0, 48, 380, 232},  {0, 330, 380, 62},   {388, 48, 444, 120}, {388, 216, 444, 176},
-                            {840, 48, 260, 80}, {840, 176, 260, 48}, {840, 272, 260, 120}};
 
-std::unique_ptr<gui_modules::TextLabel> label(int w, int h, float points, juce::Colour colour, const char* caption,
-                                              juce::Justification justification)
+    juce::Rectangle<int> bounds() const { return {x, y, w, h}; }
+};
+
+/** What the page paints behind its children, in this order; the divider stands between the connection keys and
+    the AUTO switches. */
+struct PaintedArea
 {
-    return std::make_unique<gui_modules::TextLabel>(w, h, points, colour, caption, justification, 0);
+    Area area;
+    gui_modules::PaletteEntry fill;
+};
+constexpr PaintedArea paintedAreas[] = {
+    // The title bars,
+    {{0, 6, 380, 36}, gui_modules::grey1},
+    {{0, 288, 380, 36}, gui_modules::grey1},
+    {{388, 6, 444, 36}, gui_modules::grey1},
+    {{388, 174, 444, 36}, gui_modules::grey1},
+    {{840, 6, 260, 36}, gui_modules::grey1},
+    {{840, 134, 260, 36}, gui_modules::grey1},
+    {{840, 230, 260, 36}, gui_modules::grey1},
+    // the panels under them,
+    {{0, 48, 380, 232}, gui_modules::grey2},
+    {{0, 330, 380, 62}, gui_modules::grey2},
+    {{388, 48, 444, 120}, gui_modules::grey2},
+    {{388, 216, 444, 176}, gui_modules::grey2},
+    {{840, 48, 260, 80}, gui_modules::grey2},
+    {{840, 176, 260, 48}, gui_modules::grey2},
+    {{840, 272, 260, 120}, gui_modules::grey2},
+    // the divider.
+    {{604, 64, 2, 84}, gui_modules::grey4},
+};
+constexpr Area versionArea{840, 370, 252, 20};
+constexpr Area pictureFrame{400, 228, 208, 148};
+constexpr float pictureFrameCorner = 4.0f;
+/** The selected console's picture, and the part of its image that shows. */
+constexpr Area picture{404, 232, 200, 140};
+constexpr Area pictureSource{40, 0, 400, 280};
+
+/** The icon of each option module type from 1 on; type 0 shows none. */
+struct ModuleIcon
+{
+    const char* image;
+    int x, y;
+};
+constexpr ModuleIcon moduleIcons[] = {{"dante36X15Y18_png", 780, 334}, {"wsg36X42Y18_png", 740, 334}};
+/** Covers every module icon: repainted when the module type changes. */
+constexpr Area moduleIconArea{740, 334, 84, 36};
+
+std::unique_ptr<gui_modules::TextLabel> label(Layout::Child child, float points, juce::Colour colour,
+                                              const char* caption, juce::Justification justification)
+{
+    return std::make_unique<gui_modules::TextLabel>(placed(child).w, placed(child).h, points, colour, caption,
+                                                    justification, 0);
+}
+
+/** A title on a title bar. */
+std::unique_ptr<gui_modules::TextLabel> title(Layout::Child child, const char* caption)
+{
+    return label(child, 20.0f, paletteColour(gui_modules::grey6), caption, juce::Justification::centred);
 }
 
 /** A key of the page: outlined, amber when on, light grey captions. */
-std::unique_ptr<gui_modules::TxtButton> key(int w, int h, const char* caption)
+std::unique_ptr<gui_modules::TxtButton> key(Layout::Child child, const char* caption)
 {
-    auto button = std::make_unique<gui_modules::TxtButton>(w, h, caption, true);
+    auto button = std::make_unique<gui_modules::TxtButton>(placed(child).w, placed(child).h, caption, true);
     button->onColour = juce::Colour(accentOn);
     button->offColour = juce::Colour(captionOff);
     button->setTextColours(juce::Colour(0xff000000), juce::Colour(captionOff));
     return button;
+}
+
+std::unique_ptr<gui_modules::OnOffSwitch> onOffSwitch(Layout::Child child, ncl::Cpar* parameter)
+{
+    return std::make_unique<gui_modules::OnOffSwitch>(placed(child).w, placed(child).h, parameter, 0,
+                                                      juce::Colour(switchOn));
 }
 
 /** Calls back when the page starts or stops showing, through its own visibility or an ancestor's. */
@@ -81,21 +185,15 @@ ConnectPage::ConnectPage(ProbeSender sender)
     fixedIp.defineString("fixedIP", nullptr, 0, 16);
     if (!sendProbe)
         sendProbe = [](const juce::String& address) { linkSendDiscovery(address.toRawUTF8()); };
-    buildWidgets();
+    buildConsoleList();
+    buildManualAddress();
+    buildConnectKeys();
+    buildConsoleInformation();
+    buildSyncDirection();
+    buildModelChoice();
+    buildThisComputer();
     showingWatcher = std::make_unique<ShowingWatcher>(*this, [this] { showingChanged(); });
-
-    // The status, the card type and the model texts are the sequence's to hear.
-    auto* sysconfig = getSystemConfig();
-    const std::pair<ncl::Cnode*, Tag> watched[] = {
-        {network->sync, syncTag},
-        {sysconfig != nullptr ? &sysconfig->consolename : nullptr, consoleNameTag},
-        {network->connect, connectTag},
-        {sysconfig != nullptr ? &sysconfig->optMod : nullptr, moduleTag}};
-    static_assert(std::size(watched) == std::tuple_size<decltype(listeners)>::value);
-    for (size_t i = 0; i < listeners.size(); ++i)
-        listeners[i] = std::make_unique<ncl::Clistener>(this, watched[i].first, watched[i].second);
-
-    listenCallback(connectTag, nullptr);
+    bindConnectionState();
     rescan();
 }
 
@@ -103,8 +201,7 @@ ConnectPage::~ConnectPage()
 {
     stopTimer();
     showingWatcher.reset();
-    for (auto& listener : listeners)
-        listener.reset();
+    bindings.unbindAll();
     table->setModel(nullptr);
 }
 
@@ -126,7 +223,8 @@ gui_modules::Textbox& ConnectPage::getAddressBox()
 {
     if (addressBox == nullptr)
     {
-        addressBox = std::make_unique<gui_modules::Textbox>(240, 28, &fixedIp);
+        const auto& at = placed(Layout::addressBox);
+        addressBox = std::make_unique<gui_modules::Textbox>(at.w, at.h, &fixedIp);
         addressBox->setReadOnly(false);
         addressBox->setFont(gui_modules::arialFont(20.0f));
         addressBox->setInputRestrictions(15, "0123456789.");
@@ -139,64 +237,13 @@ gui_modules::Textbox& ConnectPage::getAddressBox()
     return *addressBox;
 }
 
-void ConnectPage::buildWidgets()
+// ---- building -------------------------------------------------------------------------------------------------
+
+void ConnectPage::buildConsoleList()
 {
-    const auto grey5 = paletteColour(gui_modules::grey5);
-    const auto grey6 = paletteColour(gui_modules::grey6);
-    const auto centred = juce::Justification::centred;
-    const auto left = juce::Justification::centredLeft;
-
-    selectConsoleLabel = label(320, 36, 20.0f, grey6, "SELECT CONSOLE", centred);
+    selectConsoleLabel = title(Layout::selectConsoleLabel, "SELECT CONSOLE");
     table = std::make_unique<juce::TableListBox>("device list table", this);
-    rescanButton = key(80, 28, "RESCAN");
-    manualLabel = label(380, 36, 20.0f, grey6, "MANUAL IP ADDRESS", centred);
-    scanButton = key(80, 28, "SCAN");
-    connectLabel = label(420, 36, 20.0f, grey6, "CONNECT AND SYNCHRONIZE", centred);
-    connectButton = key(148, 36, "CONNECT");
-    syncButton = key(148, 36, "SYNCHRONIZE");
-    autoConnectLabel = label(140, 32, 16.0f, grey6, "AUTO CONNECT", left);
-    autoSyncLabel = label(140, 32, 16.0f, grey6, "AUTO SYNC", left);
-    autoConnectSwitch =
-        std::make_unique<gui_modules::OnOffSwitch>(44, 36, prefs->autoConnect, 0, juce::Colour(switchOn));
-    autoSyncSwitch = std::make_unique<gui_modules::OnOffSwitch>(44, 36, prefs->autoSync, 0, juce::Colour(switchOn));
-    informationLabel = label(420, 36, 20.0f, grey6, "CONSOLE INFORMATION", centred);
-    nameCaption = label(160, 20, 14.0f, grey5, "CONSOLE NAME", left);
-    ipCaption = label(160, 20, 14.0f, grey5, "IP ADDRESS", left);
-    firmwareCaption = label(160, 20, 14.0f, grey5, "FIRMWARE", left);
-    nameValue = label(200, 20, 18.0f, grey6, "", left);
-    ipValue = label(200, 20, 18.0f, grey6, "", left);
-    firmwareValue = label(212, 20, 18.0f, grey6, "", left);
-    directionLabel = label(260, 36, 20.0f, grey6, "SYNC DIRECTION", centred);
-    static const char* const directions[] = {"MIXER -> PC", "PC -> MIXER"};
-    directionSwitch = std::make_unique<gui_modules::MultiSwitch>(144, 64, 0, prefs->syncDirection, directions, false);
-    directionSwitch->setSegmentColours(0xff1ed760, 0xffe7d600);
-    modelLabel = label(260, 36, 20.0f, grey6, "ZARN MODEL", centred);
-    modelButton = std::make_unique<gui_modules::MultiButton>(160, 40, resources::getImage("listboxX4Y16_png"),
-                                                             "ACTIVE ZARN MODEL", false, 0);
-    modelButton->setParameter(prefs->consoleModel);
-    modelButton->background = paletteColour(gui_modules::grey1);
-    computerLabel = label(260, 36, 20.0f, grey6, "THIS COMPUTER", centred);
-    addressesLabel = label(130, 20, 16.0f, grey6, "IP ADDRESS(ES):", centred);
-    for (auto& hostLabel : hostAddressLabels)
-        hostLabel = label(130, 20, 16.0f, grey6, "0.0.0.0", left);
-
-    for (juce::Component* c : {(juce::Component*) selectConsoleLabel.get(), (juce::Component*) table.get(),
-                               (juce::Component*) rescanButton.get(), (juce::Component*) manualLabel.get(),
-                               (juce::Component*) scanButton.get(), (juce::Component*) connectLabel.get(),
-                               (juce::Component*) connectButton.get(), (juce::Component*) syncButton.get(),
-                               (juce::Component*) autoConnectLabel.get(), (juce::Component*) autoSyncLabel.get(),
-                               (juce::Component*) autoConnectSwitch.get(), (juce::Component*) autoSyncSwitch.get(),
-                               (juce::Component*) informationLabel.get(), (juce::Component*) directionLabel.get(),
-                               (juce::Component*) directionSwitch.get(), (juce::Component*) modelLabel.get(),
-                               (juce::Component*) modelButton.get(), (juce::Component*) computerLabel.get(),
-                               (juce::Component*) addressesLabel.get()})
-        addAndMakeVisible(c);
-    for (juce::Component* c : {(juce::Component*) nameCaption.get(), (juce::Component*) ipCaption.get(),
-                               (juce::Component*) firmwareCaption.get(), (juce::Component*) nameValue.get(),
-                               (juce::Component*) ipValue.get(), (juce::Component*) firmwareValue.get()})
-        addChildComponent(c);
-    for (auto& hostLabel : hostAddressLabels)
-        addChildComponent(hostLabel.get());
+    rescanButton = key(Layout::rescanButton, "RESCAN");
 
     auto& header = table->getHeader();
     const int flags = juce::TableHeaderComponent::visible | juce::TableHeaderComponent::resizable |
@@ -213,11 +260,183 @@ void ConnectPage::buildWidgets()
     table->setColour(juce::ListBox::textColourId, juce::Colour(0xfff0f0f0));
     header.setColour(juce::TableHeaderComponent::textColourId, paletteColour(gui_modules::grey0));
 
-    for (auto* button : {rescanButton.get(), scanButton.get(), connectButton.get(), syncButton.get()})
+    rescanButton->addListener(this);
+    addAndMakeVisible(*selectConsoleLabel);
+    addAndMakeVisible(*table);
+    addAndMakeVisible(*rescanButton);
+}
+
+// The address box itself comes and goes with the page's showing (see showingChanged).
+void ConnectPage::buildManualAddress()
+{
+    manualLabel = title(Layout::manualLabel, "MANUAL IP ADDRESS");
+    scanButton = key(Layout::scanButton, "SCAN");
+    scanButton->addListener(this);
+    addAndMakeVisible(*manualLabel);
+    addAndMakeVisible(*scanButton);
+}
+
+void ConnectPage::buildConnectKeys()
+{
+    const auto grey6 = paletteColour(gui_modules::grey6);
+    const auto left = juce::Justification::centredLeft;
+    connectLabel = title(Layout::connectLabel, "CONNECT AND SYNCHRONIZE");
+    connectButton = key(Layout::connectButton, "CONNECT");
+    syncButton = key(Layout::syncButton, "SYNCHRONIZE");
+    autoConnectLabel = label(Layout::autoConnectLabel, 16.0f, grey6, "AUTO CONNECT", left);
+    autoSyncLabel = label(Layout::autoSyncLabel, 16.0f, grey6, "AUTO SYNC", left);
+    autoConnectSwitch = onOffSwitch(Layout::autoConnectSwitch, prefs->autoConnect);
+    autoSyncSwitch = onOffSwitch(Layout::autoSyncSwitch, prefs->autoSync);
+
+    for (auto* button : {connectButton.get(), syncButton.get()})
+    {
         button->addListener(this);
+        button->setEnabled(false);
+    }
+    for (juce::Component* c : std::initializer_list<juce::Component*>{
+             connectLabel.get(), connectButton.get(), syncButton.get(), autoConnectLabel.get(), autoSyncLabel.get(),
+             autoConnectSwitch.get(), autoSyncSwitch.get()})
+        addAndMakeVisible(c);
+}
+
+// The captions and values stay hidden until a row is selected (showSelection).
+void ConnectPage::buildConsoleInformation()
+{
+    const auto grey5 = paletteColour(gui_modules::grey5);
+    const auto grey6 = paletteColour(gui_modules::grey6);
+    const auto left = juce::Justification::centredLeft;
+    informationLabel = title(Layout::informationLabel, "CONSOLE INFORMATION");
+    nameCaption = label(Layout::nameCaption, 14.0f, grey5, "CONSOLE NAME", left);
+    ipCaption = label(Layout::ipCaption, 14.0f, grey5, "IP ADDRESS", left);
+    firmwareCaption = label(Layout::firmwareCaption, 14.0f, grey5, "FIRMWARE", left);
+    nameValue = label(Layout::nameValue, 18.0f, grey6, "", left);
+    ipValue = label(Layout::ipValue, 18.0f, grey6, "", left);
+    firmwareValue = label(Layout::firmwareValue, 18.0f, grey6, "", left);
+
+    addAndMakeVisible(*informationLabel);
+    for (auto* c : {nameCaption.get(), ipCaption.get(), firmwareCaption.get(), nameValue.get(), ipValue.get(),
+                    firmwareValue.get()})
+        addChildComponent(c);
+}
+
+void ConnectPage::buildSyncDirection()
+{
+    static const char* const directions[] = {"MIXER -> PC", "PC -> MIXER"};
+    directionLabel = title(Layout::directionLabel, "SYNC DIRECTION");
+    const auto& at = placed(Layout::directionSwitch);
+    directionSwitch =
+        std::make_unique<gui_modules::MultiSwitch>(at.w, at.h, 0, prefs->syncDirection, directions, false);
+    directionSwitch->setSegmentColours(0xff1ed760, 0xffe7d600);
+    addAndMakeVisible(*directionLabel);
+    addAndMakeVisible(*directionSwitch);
+}
+
+void ConnectPage::buildModelChoice()
+{
+    modelLabel = title(Layout::modelLabel, "ZARN MODEL");
+    const auto& at = placed(Layout::modelButton);
+    modelButton = std::make_unique<gui_modules::MultiButton>(at.w, at.h, resources::getImage("listboxX4Y16_png"),
+                                                             "ACTIVE ZARN MODEL", false, 0);
+    modelButton->setParameter(prefs->consoleModel);
+    modelButton->background = paletteColour(gui_modules::grey1);
     modelButton->addListener(this);
-    connectButton->setEnabled(false);
-    syncButton->setEnabled(false);
+    addAndMakeVisible(*modelLabel);
+    addAndMakeVisible(*modelButton);
+}
+
+// The address labels stay hidden until fillHostAddresses has an address for them.
+void ConnectPage::buildThisComputer()
+{
+    static_assert(std::tuple_size<decltype(hostAddressLabels)>::value ==
+                  (size_t) placed(Layout::hostAddressLabels).count);
+    const auto grey6 = paletteColour(gui_modules::grey6);
+    computerLabel = title(Layout::computerLabel, "THIS COMPUTER");
+    addressesLabel = label(Layout::addressesLabel, 16.0f, grey6, "IP ADDRESS(ES):", juce::Justification::centred);
+    for (auto& hostLabel : hostAddressLabels)
+        hostLabel = label(Layout::hostAddressLabels, 16.0f, grey6, "0.0.0.0", juce::Justification::centredLeft);
+
+    addAndMakeVisible(*computerLabel);
+    addAndMakeVisible(*addressesLabel);
+    for (auto& hostLabel : hostAddressLabels)
+        addChildComponent(hostLabel.get());
+}
+
+// The status, the card type and the model texts are the sequence's to hear; the page shows the rest.
+void ConnectPage::bindConnectionState()
+{
+    enum Tag : int
+    {
+        syncTag,
+        connectTag,
+        moduleTag
+    };
+    auto* sysconfig = getSystemConfig();
+    bindings.bind(syncTag, network->sync, [this] { showSync(); });
+    bindings.bind(connectTag, network->connect, [this] { showConnectCaption(); });
+    bindings.bind(moduleTag, sysconfig != nullptr ? &sysconfig->optMod : nullptr, [this] { showModule(); });
+}
+
+juce::Component* ConnectPage::childAt(int child, int n)
+{
+    switch (child)
+    {
+        case Layout::selectConsoleLabel:
+            return selectConsoleLabel.get();
+        case Layout::table:
+            return table.get();
+        case Layout::rescanButton:
+            return rescanButton.get();
+        case Layout::manualLabel:
+            return manualLabel.get();
+        case Layout::addressBox:
+            return addressBox.get();
+        case Layout::scanButton:
+            return scanButton.get();
+        case Layout::connectLabel:
+            return connectLabel.get();
+        case Layout::connectButton:
+            return connectButton.get();
+        case Layout::syncButton:
+            return syncButton.get();
+        case Layout::autoConnectLabel:
+            return autoConnectLabel.get();
+        case Layout::autoSyncLabel:
+            return autoSyncLabel.get();
+        case Layout::autoConnectSwitch:
+            return autoConnectSwitch.get();
+        case Layout::autoSyncSwitch:
+            return autoSyncSwitch.get();
+        case Layout::informationLabel:
+            return informationLabel.get();
+        case Layout::nameCaption:
+            return nameCaption.get();
+        case Layout::nameValue:
+            return nameValue.get();
+        case Layout::ipCaption:
+            return ipCaption.get();
+        case Layout::ipValue:
+            return ipValue.get();
+        case Layout::firmwareCaption:
+            return firmwareCaption.get();
+        case Layout::firmwareValue:
+            return firmwareValue.get();
+        case Layout::directionLabel:
+            return directionLabel.get();
+        case Layout::directionSwitch:
+            return directionSwitch.get();
+        case Layout::modelLabel:
+            return modelLabel.get();
+        case Layout::modelButton:
+            return modelButton.get();
+        case Layout::computerLabel:
+            return computerLabel.get();
+        case Layout::addressesLabel:
+            return addressesLabel.get();
+        case Layout::hostAddressLabels:
+            return n >= 0 && n < (int) hostAddressLabels.size() ? hostAddressLabels[(size_t) n].get() : nullptr;
+        default:
+            return nullptr;
+    }
 }
 
 // ---- discovery and the device list ------------------------------------------------------------------------
@@ -525,24 +744,21 @@ void ConnectPage::statusChanged(console::NetworkStatus status)
     repaint();
 }
 
-void ConnectPage::listenCallback(int tag, ncl::Cnode*)
+void ConnectPage::showSync()
 {
-    switch (tag)
-    {
-        case syncTag:
-            syncButton->setToggleState(ncl::isOn(network->sync), juce::dontSendNotification);
-            break;
-        case connectTag:
-            connectButton->setText(ncl::isOn(network->connect) ? "DISCONNECT" : "CONNECT", 4);
-            break;
-        case moduleTag:
-            if (auto* sysconfig = getSystemConfig())
-                moduleType = sysconfig->optMod.getIndex();
-            repaint(740, 334, 84, 36);
-            break;
-        default:
-            break;
-    }
+    syncButton->setToggleState(ncl::isOn(network->sync), juce::dontSendNotification);
+}
+
+void ConnectPage::showConnectCaption()
+{
+    connectButton->setText(ncl::isOn(network->connect) ? "DISCONNECT" : "CONNECT", 4);
+}
+
+void ConnectPage::showModule()
+{
+    if (auto* sysconfig = getSystemConfig())
+        moduleType = sysconfig->optMod.getIndex();
+    repaint(moduleIconArea.bounds());
 }
 
 // ---- layout and paint -----------------------------------------------------------------------------------------
@@ -565,75 +781,47 @@ void ConnectPage::fillHostAddresses()
 
 void ConnectPage::resized()
 {
-    selectConsoleLabel->setTopLeftPosition(4, 6);
-    table->setBounds(4, 52, 372, 224);
-    rescanButton->setTopLeftPosition(280, 10);
-    manualLabel->setTopLeftPosition(4, 288);
-    if (addressBox != nullptr)
-        addressBox->setTopLeftPosition(20, 346);
-    scanButton->setTopLeftPosition(280, 346);
-    connectLabel->setTopLeftPosition(388, 6);
-    connectButton->setTopLeftPosition(420, 64);
-    syncButton->setTopLeftPosition(420, 112);
-    autoConnectLabel->setTopLeftPosition(620, 64);
-    autoSyncLabel->setTopLeftPosition(620, 112);
-    autoConnectSwitch->setTopLeftPosition(780, 62);
-    autoSyncSwitch->setTopLeftPosition(780, 110);
-    informationLabel->setTopLeftPosition(388, 174);
-    nameCaption->setTopLeftPosition(620, 228);
-    ipCaption->setTopLeftPosition(620, 278);
-    firmwareCaption->setTopLeftPosition(620, 328);
-    nameValue->setTopLeftPosition(620, 248);
-    ipValue->setTopLeftPosition(620, 298);
-    firmwareValue->setTopLeftPosition(620, 348);
-    directionLabel->setTopLeftPosition(840, 6);
-    directionSwitch->setTopLeftPosition(900, 56);
-    modelLabel->setTopLeftPosition(840, 134);
-    modelButton->setTopLeftPosition(892, 180);
-    computerLabel->setTopLeftPosition(840, 230);
-    addressesLabel->setTopLeftPosition(840, 280);
-    for (size_t i = 0; i < hostAddressLabels.size(); ++i)
-        hostAddressLabels[i]->setTopLeftPosition(970, 280 + 18 * (int) i);
+    gui_modules::place(Layout::placements, getWidth(), getHeight(),
+                       [this](int child, int n) { return childAt(child, n); });
     fillHostAddresses();
 }
 
 void ConnectPage::paint(juce::Graphics& g)
 {
-    g.setColour(paletteColour(gui_modules::grey1));
-    for (const auto& bar : titleBars)
-        g.fillRect(bar.x, bar.y, bar.w, bar.h);
-    g.setColour(paletteColour(gui_modules::grey2));
-    for (const auto& panel : panels)
-        g.fillRect(panel.x, panel.y, panel.w, panel.h);
-    g.setColour(paletteColour(gui_modules::grey4));
-    g.fillRect(604, 64, 2, 84);
+    for (const auto& painted : paintedAreas)
+    {
+        g.setColour(paletteColour(painted.fill));
+        g.fillRect(painted.area.bounds());
+    }
 
-    g.setColour(juce::Colour(0xff8e8e8e));
+    g.setColour(juce::Colour(versionText));
     g.setFont(gui_modules::arialFont(18.0f));
-    g.drawText(juce::String("Version ") + pageVersion, 840, 370, 252, 20, juce::Justification::centredRight);
+    g.drawText(juce::String("Version ") + pageVersion, versionArea.bounds(), juce::Justification::centredRight);
 
     if (selectedRow >= 0)
     {
         g.setColour(paletteColour(gui_modules::grey4));
-        g.fillRoundedRectangle(400.0f, 228.0f, 208.0f, 148.0f, 4.0f);
-        const char* picture = nullptr;
+        g.fillRoundedRectangle(pictureFrame.bounds().toFloat(), pictureFrameCorner);
+        const char* image = nullptr;
         const auto& selectedModel = sequence.getSelectedConsole().model;
         if (selectedModel == "zarn-fullsize")
         {
             auto* sysconfig = getSystemConfig();
             const bool black = isOnline() && sysconfig != nullptr &&
                                juce::String::fromUTF8(ncl::textOf(&sysconfig->cnsmdl)) == "zarn-bk";
-            picture = black ? "zarnblack_png" : "zarnmixer_png";
+            image = black ? "zarnblack_png" : "zarnmixer_png";
         }
         else if (selectedModel == "zarn-rack")
-            picture = "zarnrack_png";
+            image = "zarnrack_png";
         else if (selectedModel == "zarn-compact")
-            picture = "zarncompact_png";
-        if (picture != nullptr)
-            g.drawImage(resources::getImage(picture), 404, 232, 200, 140, 40, 0, 400, 280);
+            image = "zarncompact_png";
+        if (image != nullptr)
+            g.drawImage(resources::getImage(image), picture.x, picture.y, picture.w, picture.h, pictureSource.x,
+                        pictureSource.y, pictureSource.w, pictureSource.h);
     }
-    if (moduleType == 1)
-        g.drawImageAt(resources::getImage("dante36X15Y18_png"), 780, 334);
-    else if (moduleType == 2)
-        g.drawImageAt(resources::getImage("wsg36X42Y18_png"), 740, 334);
+    if (moduleType >= 1 && moduleType <= (int) std::size(moduleIcons))
+    {
+        const auto& icon = moduleIcons[moduleType - 1];
+        g.drawImageAt(resources::getImage(icon.image), icon.x, icon.y);
+    }
 }

@@ -2,8 +2,9 @@
 #pragma once
 
 #include "engine/ConnectionSequence.h"
+#include "gui_modules/BindingSet.h"
+#include "gui_modules/Placement.h"
 #include "link/ZarnServer.h"
-#include "ncl/Clistener.h"
 #include "ncl/Cpar.h"
 #include "setup/ConnectionDialogs.h"
 
@@ -38,7 +39,6 @@ class ConnectPage : public juce::Component,
                     public juce::TextEditor::Listener,
                     public juce::TableListBoxModel,
                     public juce::Button::Listener,
-                    public ncl::ClistenCallbackHandler,
                     public juce::Timer,
                     public nrp::DeviceListener,
                     private ConnectionSequence::View
@@ -48,12 +48,41 @@ public:
     static constexpr const char* firstProbeAddress = "192.168.1.1";
     static constexpr const char* broadcastAddress = "255.255.255.255";
 
-    enum Tag : int
+    /** The page's children as its placement table names them, and the table (one row each) it lays out from. */
+    struct Layout
     {
-        syncTag = 1,
-        consoleNameTag = 2,
-        connectTag = 4,
-        moduleTag = 5
+        enum Child : int
+        {
+            selectConsoleLabel,
+            table,
+            rescanButton,
+            manualLabel,
+            addressBox,
+            scanButton,
+            connectLabel,
+            connectButton,
+            syncButton,
+            autoConnectLabel,
+            autoSyncLabel,
+            autoConnectSwitch,
+            autoSyncSwitch,
+            informationLabel,
+            nameCaption,
+            nameValue,
+            ipCaption,
+            ipValue,
+            firmwareCaption,
+            firmwareValue,
+            directionLabel,
+            directionSwitch,
+            modelLabel,
+            modelButton,
+            computerLabel,
+            addressesLabel,
+            hostAddressLabels,
+            childCount
+        };
+        static const gui_modules::Placement placements[childCount];
     };
 
     enum Column : int
@@ -101,7 +130,6 @@ public:
     void textEditorReturnKeyPressed(juce::TextEditor&) override;
     void textEditorFocusLost(juce::TextEditor&) override;
     void buttonClicked(juce::Button*) override;
-    void listenCallback(int tag, ncl::Cnode* node) override;
     void timerCallback() override;
     void resized() override;
     void paint(juce::Graphics&) override;
@@ -122,9 +150,21 @@ public:
     gui_modules::MultiButton& getModelButton() { return *modelButton; }
     gui_modules::TextLabel& getFirmwareValue() { return *firmwareValue; }
     bool isQuestionOpen() const { return sequence.isQuestionOpen(); }
+    /** Child n of a placement row; null for one not built (the address box while the page is hidden). */
+    juce::Component* childAt(int child, int n = 0);
 
 private:
-    void buildWidgets();
+    void buildConsoleList();
+    void buildManualAddress();
+    void buildConnectKeys();
+    void buildConsoleInformation();
+    void buildSyncDirection();
+    void buildModelChoice();
+    void buildThisComputer();
+    void bindConnectionState();
+    void showSync();
+    void showConnectCaption();
+    void showModule();
     void showingChanged();
     void refreshTable();
     juce::XmlElement* findDevice(const juce::String& ip) const;
@@ -162,8 +202,9 @@ private:
     std::unique_ptr<gui_modules::MultiSwitch> directionSwitch;
     std::unique_ptr<gui_modules::MultiButton> modelButton;
 
-    std::array<std::unique_ptr<ncl::Clistener>, 4> listeners;
     std::unique_ptr<juce::ComponentMovementWatcher> showingWatcher;
+    // After the widgets its callbacks show the state in, so that it goes before them.
+    gui_modules::BindingSet bindings;
 
     // Last, so that they go first: the sequence hears the state and calls back into the widgets above.
     ConnectionDialogs dialogs;

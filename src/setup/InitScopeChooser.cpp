@@ -8,14 +8,28 @@
 
 #include <string>
 
+using gui_modules::Placement;
+using Layout = InitScopeChooser::Layout;
+
+constexpr Placement Layout::placements[childCount] = {
+    {allButton, 12, 48, 120, 36},
+    {actionButton, 150, 84, 120, 36},
+    {cancelButton, 288, 84, 120, 36},
+};
+
 namespace
 {
 constexpr juce::uint32 accentOn = 0xfffac536;
 constexpr juce::uint32 captionOff = 0xffcbcbcb;
 
-std::unique_ptr<gui_modules::TxtButton> key(const char* caption)
+/** The title line, and the one scope ALL offers beside its key. */
+const juce::Rectangle<int> titleArea(12, 8, InitScopeChooser::width - 24, 32);
+const juce::Rectangle<int> scopeArea(144, 48, InitScopeChooser::width - 156, 36);
+
+std::unique_ptr<gui_modules::TxtButton> key(Layout::Child child, const char* caption)
 {
-    auto button = std::make_unique<gui_modules::TxtButton>(120, 36, caption, true);
+    const auto& at = Layout::placements[child];
+    auto button = std::make_unique<gui_modules::TxtButton>(at.w, at.h, caption, true);
     button->onColour = juce::Colour(accentOn);
     button->offColour = juce::Colour(captionOff);
     button->setTextColours(juce::Colour(0xff000000), juce::Colour(captionOff));
@@ -31,14 +45,15 @@ void fill(ncl::Cpar* item, bool on)
 } // namespace
 
 InitScopeChooser::InitScopeChooser(juce::Button* ownerIn)
-    : owner(ownerIn), allButton(key("ALL")), actionButton(key("INIT")), cancelButton(key("CANCEL"))
+    : owner(ownerIn), allButton(key(Layout::allButton, "ALL")), actionButton(key(Layout::actionButton, "INIT")),
+      cancelButton(key(Layout::cancelButton, "CANCEL"))
 {
     for (auto* button : {allButton.get(), actionButton.get(), cancelButton.get()})
     {
         button->addListener(this);
         addAndMakeVisible(*button);
     }
-    setSize(420, 132);
+    setSize(width, height);
 }
 
 InitScopeChooser::~InitScopeChooser() = default;
@@ -98,11 +113,25 @@ void InitScopeChooser::close()
         box->dismiss();
 }
 
+juce::Component* InitScopeChooser::childAt(int child, int)
+{
+    switch (child)
+    {
+        case Layout::allButton:
+            return allButton.get();
+        case Layout::actionButton:
+            return actionButton.get();
+        case Layout::cancelButton:
+            return cancelButton.get();
+        default:
+            return nullptr;
+    }
+}
+
 void InitScopeChooser::resized()
 {
-    allButton->setTopLeftPosition(12, 48);
-    actionButton->setTopLeftPosition(150, 84);
-    cancelButton->setTopLeftPosition(288, 84);
+    gui_modules::place(Layout::placements, getWidth(), getHeight(),
+                       [this](int child, int n) { return childAt(child, n); });
 }
 
 void InitScopeChooser::paint(juce::Graphics& g)
@@ -110,7 +139,7 @@ void InitScopeChooser::paint(juce::Graphics& g)
     g.fillAll(gui_modules::paletteColour(gui_modules::grey1));
     g.setColour(gui_modules::paletteColour(gui_modules::grey6));
     g.setFont(gui_modules::arialFont(18.0f));
-    g.drawText("INIT CONSOLE: SCOPE", 12, 8, getWidth() - 24, 32, juce::Justification::centredLeft);
+    g.drawText("INIT CONSOLE: SCOPE", titleArea, juce::Justification::centredLeft);
     g.setFont(gui_modules::arialFont(14.0f));
-    g.drawText("THE WHOLE CONSOLE", 144, 48, getWidth() - 156, 36, juce::Justification::centredLeft);
+    g.drawText("THE WHOLE CONSOLE", scopeArea, juce::Justification::centredLeft);
 }

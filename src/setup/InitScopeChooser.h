@@ -1,6 +1,8 @@
 // The scope choice of INIT CONSOLE until the library's scope editor exists: everything, or nothing.
 #pragma once
 
+#include "gui_modules/Placement.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <memory>
 
@@ -21,6 +23,22 @@ class TxtButton;
 class InitScopeChooser : public juce::Component, public juce::Button::Listener
 {
 public:
+    static constexpr int width = 420;
+    static constexpr int height = 132;
+
+    /** The chooser's children as its placement table names them, and the table it lays out from. */
+    struct Layout
+    {
+        enum Child : int
+        {
+            allButton,
+            actionButton,
+            cancelButton,
+            childCount
+        };
+        static const gui_modules::Placement placements[childCount];
+    };
+
     /** owner: the button INIT clicks. */
     explicit InitScopeChooser(juce::Button* owner);
     ~InitScopeChooser() override;
@@ -37,6 +55,8 @@ public:
     gui_modules::TxtButton& getAllButton() { return *allButton; }
     gui_modules::TxtButton& getActionButton() { return *actionButton; }
     gui_modules::TxtButton& getCancelButton() { return *cancelButton; }
+    /** Child n of a placement row; null for none. */
+    juce::Component* childAt(int child, int n = 0);
 
 private:
     void close();

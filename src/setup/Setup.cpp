@@ -1,7 +1,6 @@
 // The SETUP page: its tabs and pages, INIT CONSOLE through a scope choice, and the shortcut-key editor.
 #include "setup/Setup.h"
 
-#include "app/ZARNEditApplication.h"
 #include "ce/Cscopes.h"
 #include "engine/FactoryDocuments.h"
 #include "gui_modules/Fonts.h"
@@ -16,15 +15,38 @@
 #include "resources/ImageCatalogue.h"
 #include "setup/ConnectPage.h"
 #include "setup/InitScopeChooser.h"
+#include "setup/KeymapEditor.h"
+
+using gui_modules::Placement;
+
+constexpr Placement Setup::Layout::placements[childCount] = {
+    {tabs, 4, 4, 140, 40, pageCount, 140},
+    {connectPage, 4, 44, -16, -44, 1, 0, 0, Placement::stretchWidth | Placement::stretchHeight},
+    {generalPage, 4, 44, -16, -44, 1, 0, 0, Placement::stretchWidth | Placement::stretchHeight},
+    {audioPage, 4, 44, -16, -44, 1, 0, 0, Placement::stretchWidth | Placement::stretchHeight},
+    {remotePage, 4, 44, -16, -44, 1, 0, 0, Placement::stretchWidth | Placement::stretchHeight},
+    {shortcutButton, 580, 8, 180, 32},
+    {initButton, 920, 8, 180, 32},
+};
 
 namespace
 {
+using Layout = Setup::Layout;
+
 constexpr juce::uint32 tabText = 0xfff0cb5c;
 constexpr juce::uint32 actionOn = 0xffcbcbcb;
 constexpr juce::uint32 actionOff = 0xff8e8e8e;
 constexpr juce::uint32 actionBackground = 0xff373737;
 constexpr juce::uint32 actionBar = 0xff2b2b2b;
+constexpr juce::uint32 background = 0xff000000;
 constexpr int actionStyle = 4;
+/** The bar behind the two action buttons. */
+const juce::Rectangle<int> actionBarArea(564, 4, 540, 40);
+/** The page's one binding: the tab index. */
+constexpr int tabBinding = 0;
+/** The scope chooser's mode for the setup window, and its action that posts no message (it only clicks). */
+constexpr int setupScopeMode = 3;
+constexpr int noActionMessage = 0;
 constexpr unsigned setupScopeExtra = 1; // a "setup" scope string of 4 characters
 constexpr const char* tabCaptions[Setup::pageCount] = {"CONNECT", "GENERAL", "AUDIO", "REMOTE"};
 
@@ -50,23 +72,20 @@ private:
     juce::String name;
 };
 
-std::unique_ptr<gui_modules::IconButton> actionButton(const char* icon, const char* caption)
+const Placement& placed(Layout::Child child)
 {
-    auto button = std::make_unique<gui_modules::IconButton>(180, 32, resources::getImage(icon), caption, actionStyle,
+    return Layout::placements[child];
+}
+
+std::unique_ptr<gui_modules::IconButton> actionButton(Layout::Child child, const char* icon, const char* caption)
+{
+    const auto& at = placed(child);
+    auto button = std::make_unique<gui_modules::IconButton>(at.w, at.h, resources::getImage(icon), caption, actionStyle,
                                                             juce::Colour(actionOn), juce::Colour(actionBackground),
                                                             juce::Colour(actionOff));
     button->captionOnColour = juce::Colour(actionOn);
     button->boxed = true;
     return button;
-}
-
-/** The application's key mappings; without a running application (tests) a set of its own. */
-juce::KeyPressMappingSet& applicationKeyMappings()
-{
-    if (dynamic_cast<ZARNEditApplication*>(juce::JUCEApplicationBase::getInstance()) != nullptr)
-        return *ZARNEditApplication::getCommandManager().getKeyMappings();
-    static juce::ApplicationCommandManager standalone;
-    return *standalone.getKeyMappings();
 }
 } // namespace
 
@@ -87,38 +106,15 @@ ConnectPage* getConnectPage()
     return publishedConnectPage;
 }
 
-Setup::Setup(juce::Component* ownerIn, std::function<void(const juce::String&)> probes)
-    : owner(ownerIn), tabListener(this, &setupTabIndex(), 0)
+Setup::Setup(juce::Component* ownerIn, juce::ApplicationCommandManager* commandsIn,
+             std::function<void(const juce::String&)> probes)
+    : owner(ownerIn), commands(commandsIn)
 {
-    for (int i = 0; i < pageCount; ++i)
-    {
-        tabs[(size_t) i] = std::make_unique<gui_modules::TabField>(140, 40, &setupTabIndex(), i, tabCaptions[i],
-                                                                   juce::Image(), juce::Colour(tabText));
-        addAndMakeVisible(*tabs[(size_t) i]);
-    }
-
-    auto connect = std::make_unique<ConnectPage>(std::move(probes));
-    connectPage = connect.get();
-    publishedConnectPage = connectPage;
-    linkSetDeviceListener(connectPage);
-    pages[0] = std::move(connect);
-    for (int i = 1; i < pageCount; ++i)
-        pages[(size_t) i] = std::make_unique<PlaceholderPage>(tabCaptions[i]);
-    for (auto& page : pages)
-        addChildComponent(*page);
-
-    initScope = std::make_unique<ce::Cscopes>(nullptr, false, setupScopeExtra);
-    initButton = actionButton("resetX24Y24_png", "INIT CONSOLE");
-    initButton->addListener(this);
-    addAndMakeVisible(*initButton);
-    initTrigger = std::make_unique<gui_modules::jButton>();
-    initTrigger->addListener(this);
-    shortcutButton = actionButton("keyboardX24Y24_png", "SHORTCUT KEYS");
-    shortcutButton->addListener(this);
-    addAndMakeVisible(*shortcutButton);
-
-    // The connection page started probing when it was built; its timer repeats the probes every 2000 ms.
-    listenCallback(0, nullptr);
+    buildTabs();
+    // The connection page starts probing as it is built; its timer repeats the probes every 2000 ms.
+    buildPages(std::move(probes));
+    buildActions();
+    bindings.bind(tabBinding, &setupTabIndex(), [this] { showTab(); });
 }
 
 Setup::~Setup()
@@ -133,64 +129,107 @@ juce::Button& Setup::getInitTrigger()
     return *initTrigger;
 }
 
+void Setup::buildTabs()
+{
+    const auto& at = placed(Layout::tabs);
+    for (int i = 0; i < pageCount; ++i)
+    {
+        tabs[(size_t) i] = std::make_unique<gui_modules::TabField>(at.w, at.h, &setupTabIndex(), i, tabCaptions[i],
+                                                                   juce::Image(), juce::Colour(tabText));
+        addAndMakeVisible(*tabs[(size_t) i]);
+    }
+}
+
+void Setup::buildPages(std::function<void(const juce::String&)> probes)
+{
+    auto connect = std::make_unique<ConnectPage>(std::move(probes));
+    connectPage = connect.get();
+    publishedConnectPage = connectPage;
+    linkSetDeviceListener(connectPage);
+    pages[0] = std::move(connect);
+    for (int i = 1; i < pageCount; ++i)
+        pages[(size_t) i] = std::make_unique<PlaceholderPage>(tabCaptions[i]);
+    for (auto& page : pages)
+        addChildComponent(*page);
+}
+
+void Setup::buildActions()
+{
+    initScope = std::make_unique<ce::Cscopes>(nullptr, false, setupScopeExtra);
+    initButton = actionButton(Layout::initButton, "resetX24Y24_png", "INIT CONSOLE");
+    initButton->addListener(this);
+    addAndMakeVisible(*initButton);
+    // Never added to the page: only the scope chooser clicks it.
+    initTrigger = std::make_unique<gui_modules::jButton>();
+    initTrigger->addListener(this);
+    shortcutButton = actionButton(Layout::shortcutButton, "keyboardX24Y24_png", "SHORTCUT KEYS");
+    shortcutButton->addListener(this);
+    addAndMakeVisible(*shortcutButton);
+}
+
+juce::Component* Setup::childAt(int child, int n)
+{
+    switch (child)
+    {
+        case Layout::tabs:
+            return n >= 0 && n < pageCount ? tabs[(size_t) n].get() : nullptr;
+        case Layout::connectPage:
+        case Layout::generalPage:
+        case Layout::audioPage:
+        case Layout::remotePage:
+            return pages[(size_t) (child - Layout::connectPage)].get();
+        case Layout::shortcutButton:
+            return shortcutButton.get();
+        case Layout::initButton:
+            return initButton.get();
+        default:
+            return nullptr;
+    }
+}
+
 void Setup::resized()
 {
-    for (int i = 0; i < pageCount; ++i)
-        tabs[(size_t) i]->setTopLeftPosition(4 + 140 * i, 4);
-    for (auto& page : pages)
-        page->setBounds(4, 44, juce::jmax(0, getWidth() - 16), juce::jmax(0, getHeight() - 44));
-    shortcutButton->setTopLeftPosition(580, 8);
-    initButton->setTopLeftPosition(920, 8);
+    gui_modules::place(Layout::placements, getWidth(), getHeight(),
+                       [this](int child, int n) { return childAt(child, n); });
 }
 
 void Setup::paint(juce::Graphics& g)
 {
-    g.fillAll(juce::Colour(0xff000000));
+    g.fillAll(juce::Colour(background));
     g.setColour(juce::Colour(actionBar));
-    g.fillRect(564, 4, 540, 40);
+    g.fillRect(actionBarArea);
 }
 
-void Setup::listenCallback(int tag, ncl::Cnode*)
+void Setup::showTab()
 {
-    if (tag != 0)
-        return;
     const int shown = setupTabIndex().getIndex();
     for (int i = 0; i < pageCount; ++i)
         pages[(size_t) i]->setVisible(i == shown);
+}
+
+juce::KeyPressMappingSet& Setup::keyMappings()
+{
+    if (commands != nullptr)
+        return *commands->getKeyMappings();
+    static juce::ApplicationCommandManager standalone;
+    return *standalone.getKeyMappings();
 }
 
 void Setup::buttonClicked(juce::Button* button)
 {
     if (button == initButton.get())
     {
-        initScope->execText("@", -1, ncl::editorSource, nullptr, false);
+        initScope->execText("@", -1, ncl::editorSource);
         auto chooser = std::make_unique<InitScopeChooser>(initTrigger.get());
-        chooser->setActionButton("INIT", resources::getImage("consoleX24Y24_png"), this, initConsoleCode, 0);
+        chooser->setActionButton("INIT", resources::getImage("consoleX24Y24_png"), this, initConsoleCode,
+                                 noActionMessage);
         chooser->setCancelButton(nullptr, 0);
-        chooser->bindScopes(initScope.get(), 3);
+        chooser->bindScopes(initScope.get(), setupScopeMode);
         juce::CallOutBox::launchAsynchronously(std::move(chooser), initButton->getScreenBounds(), nullptr);
     }
     else if (button == initTrigger.get())
         applyFactoryDefaults(initScope.get());
     else if (button == shortcutButton.get())
-        juce::CallOutBox::launchAsynchronously(std::make_unique<KeymapEditor>(applicationKeyMappings()),
+        juce::CallOutBox::launchAsynchronously(std::make_unique<KeymapEditor>(keyMappings()),
                                                shortcutButton->getScreenBounds(), nullptr);
-}
-
-KeymapEditor::KeymapEditor(juce::KeyPressMappingSet& mappings) : keyMappingEditor(mappings, true)
-{
-    setOpaque(true);
-    setSize(600, 800);
-    addAndMakeVisible(keyMappingEditor);
-    keyMappingEditor.setColours(juce::Colour(0xff2b2b2b), juce::Colour(0xffcbcbcb));
-}
-
-void KeymapEditor::paint(juce::Graphics& g)
-{
-    g.fillAll(juce::Colour(0xff5f5f5f));
-}
-
-void KeymapEditor::resized()
-{
-    keyMappingEditor.setBounds(getLocalBounds().reduced(4));
 }

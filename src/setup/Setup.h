@@ -1,12 +1,12 @@
 // The SETUP page of the main window: the CONNECT, GENERAL, AUDIO and REMOTE tabs, INIT CONSOLE and SHORTCUT KEYS.
 #pragma once
 
-#include "ncl/Clistener.h"
+#include "gui_modules/BindingSet.h"
+#include "gui_modules/Placement.h"
 
 #include <array>
 #include <functional>
 #include <juce_gui_basics/juce_gui_basics.h>
-#include <juce_gui_extra/juce_gui_extra.h>
 #include <memory>
 
 class ConnectPage;
@@ -37,20 +37,40 @@ ConnectPage* getConnectPage();
     one the tab index names. Building it starts the connection page's discovery. The GENERAL, AUDIO and REMOTE
     pages stand in their tabs as placeholders until they are built.
 */
-class Setup : public juce::Component, public ncl::ClistenCallbackHandler, public juce::Button::Listener
+class Setup : public juce::Component, public juce::Button::Listener
 {
 public:
     static constexpr int pageCount = 4;
     static constexpr int initConsoleCode = 9999;
 
-    /** The owner is the main component; the remote page will take it. probes: as ConnectPage's (empty: the
-        console link's discovery probe). */
-    explicit Setup(juce::Component* owner, std::function<void(const juce::String&)> probes = {});
+    /** The page's children as its placement table names them, and the table (one row each) it lays out from. */
+    struct Layout
+    {
+        enum Child : int
+        {
+            tabs,
+            connectPage,
+            generalPage,
+            audioPage,
+            remotePage,
+            shortcutButton,
+            initButton,
+            childCount
+        };
+        static const gui_modules::Placement placements[childCount];
+    };
+
+    /**
+        The owner is the main component; the remote page will take it. commands: the application's command
+        manager, whose key mappings SHORTCUT KEYS edits (null without a running application: a set of the page's
+        own). probes: as ConnectPage's (empty: the console link's discovery probe).
+    */
+    Setup(juce::Component* owner, juce::ApplicationCommandManager* commands,
+          std::function<void(const juce::String&)> probes = {});
     ~Setup() override;
 
     void resized() override;
     void paint(juce::Graphics&) override;
-    void listenCallback(int tag, ncl::Cnode* node) override;
     void buttonClicked(juce::Button*) override;
 
     ConnectPage& getConnectPage() { return *connectPage; }
@@ -61,10 +81,19 @@ public:
     /** The invisible button the scope chooser clicks to confirm INIT CONSOLE. */
     juce::Button& getInitTrigger();
     ce::Cscopes& getInitScope() { return *initScope; }
+    /** Child n of a placement row; null for none. */
+    juce::Component* childAt(int child, int n = 0);
 
 private:
+    void buildTabs();
+    void buildPages(std::function<void(const juce::String&)> probes);
+    void buildActions();
+    /** Shows the page of the tab index; an index outside the tabs leaves every page hidden. */
+    void showTab();
+    juce::KeyPressMappingSet& keyMappings();
+
     juce::Component* owner;
-    ncl::Clistener tabListener;
+    juce::ApplicationCommandManager* commands;
     std::array<std::unique_ptr<gui_modules::TabField>, pageCount> tabs;
     ConnectPage* connectPage = nullptr;
     std::array<std::unique_ptr<juce::Component>, pageCount> pages;
@@ -72,21 +101,8 @@ private:
     std::unique_ptr<gui_modules::IconButton> initButton;
     std::unique_ptr<gui_modules::jButton> initTrigger;
     std::unique_ptr<gui_modules::IconButton> shortcutButton;
+    // After the pages its callback shows, so that it goes before them.
+    gui_modules::BindingSet bindings;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(Setup)
-};
-
-/** Hosts the toolkit's key-mapping editor over the application's command manager, 600 x 800. */
-class KeymapEditor : public juce::Component
-{
-public:
-    explicit KeymapEditor(juce::KeyPressMappingSet& mappings);
-
-    void paint(juce::Graphics&) override;
-    void resized() override;
-
-    juce::KeyMappingEditorComponent keyMappingEditor;
-
-private:
-    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(KeymapEditor)
 };

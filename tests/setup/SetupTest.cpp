@@ -9,6 +9,7 @@
 #include "gui_modules/TabField.h"
 #include "gui_modules/TxtButton.h"
 #include "setup/InitScopeChooser.h"
+#include "setup/KeymapEditor.h"
 
 namespace
 {
@@ -23,7 +24,8 @@ protected:
         SetupFixture::SetUp();
         setupTabIndex().setIndex(0, false, 0);
         window.setBounds(0, 0, 1230, 440);
-        setup = std::make_unique<::Setup>(nullptr, [this](const juce::String& address) { probes.add(address); });
+        setup =
+            std::make_unique<::Setup>(nullptr, &commands, [this](const juce::String& address) { probes.add(address); });
         window.addAndMakeVisible(*setup);
         setup->setBounds(0, 0, 1230, 440);
         window.addToDesktop(0);
@@ -51,6 +53,7 @@ protected:
                                                                   : nullptr;
     }
 
+    juce::ApplicationCommandManager commands;
     juce::Component window;
     std::unique_ptr<::Setup> setup;
 };
@@ -105,12 +108,43 @@ TEST_F(SetupTest, InitConsoleStartsEmptyAndInitialisesOnlyWhenConfirmed)
     EXPECT_STREQ(local->library->activeScene->getText(false), "");
 }
 
-TEST_F(SetupTest, ShortcutKeysOpenTheKeyMappingEditor)
+TEST_F(SetupTest, ShortcutKeysOpenTheKeyMappingEditorOverTheGivenCommandManager)
 {
     setup->getShortcutButton().triggerClick();
     auto* editor = openCallOut<KeymapEditor>();
     ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(&editor->keyMappingEditor.getMappings(), commands.getKeyMappings());
     EXPECT_EQ(editor->getWidth(), 600);
     EXPECT_EQ(editor->getHeight(), 800);
     EXPECT_EQ(editor->keyMappingEditor.getBounds(), juce::Rectangle<int>(4, 4, 592, 792));
+}
+
+TEST_F(SetupTest, TheWindowStandsAsItsTableSays)
+{
+    using L = ::Setup::Layout;
+    // Only one page shows at a time, in the same place.
+    EXPECT_TRUE(gui_modules::placementProblems(L::placements, 1230, 440,
+                                               {{L::connectPage, L::generalPage},
+                                                {L::connectPage, L::audioPage},
+                                                {L::connectPage, L::remotePage},
+                                                {L::generalPage, L::audioPage},
+                                                {L::generalPage, L::remotePage},
+                                                {L::audioPage, L::remotePage}})
+                    .empty());
+    zarn::test::expectLaidOutFromTable(*setup, L::placements);
+}
+
+TEST(SetupPopUpsTest, TheScopeChooserAndTheKeyEditorStandAsTheirTablesSay)
+{
+    InitScopeChooser chooser(nullptr);
+    EXPECT_TRUE(
+        gui_modules::placementProblems(InitScopeChooser::Layout::placements, chooser.getWidth(), chooser.getHeight())
+            .empty());
+    zarn::test::expectLaidOutFromTable(chooser, InitScopeChooser::Layout::placements);
+
+    juce::ApplicationCommandManager commands;
+    KeymapEditor keys(*commands.getKeyMappings());
+    EXPECT_TRUE(
+        gui_modules::placementProblems(KeymapEditor::Layout::placements, keys.getWidth(), keys.getHeight()).empty());
+    zarn::test::expectLaidOutFromTable(keys, KeymapEditor::Layout::placements);
 }
