@@ -37,7 +37,7 @@ std::vector<std::string> placementProblems(const Placement* table, size_t count,
                 problems.push_back(describe(row, n) + " is empty");
             else if (!parent.contains(bounds))
                 problems.push_back(describe(row, n) + " lies outside its parent");
-            for (int m = 0; m < n; ++m)
+            for (int m = 0; m < n && !allowedPair(allowed, row.child, row.child); ++m)
                 if (bounds.intersects(row.boundsOf(m, parentWidth, parentHeight)))
                     problems.push_back(describe(row, n) + " overlaps " + describe(row, m));
             for (size_t j = 0; j < i; ++j)

@@ -86,7 +86,8 @@ template <size_t N> constexpr const Placement* placementOf(const Placement (&tab
     return nullptr;
 }
 
-/** Two child ids whose rectangles the Part draws over each other (a label on its key, a frame around a field). */
+/** Two child ids whose rectangles the Part draws over each other (a label on its key, a frame around a field); an id
+    paired with itself lets the children of its run overlap one another (lines of text closer than their height). */
 struct AllowedOverlap
 {
     int first;

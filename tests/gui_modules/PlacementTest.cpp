@@ -71,4 +71,6 @@ TEST(PlacementTest, TheTableCheckNamesEachFault)
     const std::vector<std::string> expected = {"child 0 is placed by two rows", "child 1[1] overlaps child 1[0]",
                                                "child 2 is empty"};
     EXPECT_EQ(problems, expected);
+    EXPECT_EQ(gui_modules::placementProblems(faulty, 100, 100, {{lamps, lamps}}).size(), 2u)
+        << "a run allowed to overlap itself";
 }

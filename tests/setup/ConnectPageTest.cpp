@@ -268,13 +268,10 @@ TEST_F(ConnectPageTest, ThePageStandsAsItsTableSays)
     using L = ConnectPage::Layout;
     // RESCAN stands on the SELECT CONSOLE title bar, over the end of its label; the address labels stand 18 apart
     // and are 20 high, so each reaches into the next.
-    std::vector<std::string> runOverlaps;
-    for (int n = 1; n < L::placements[L::hostAddressLabels].count; ++n)
-        runOverlaps.push_back("child " + std::to_string(L::hostAddressLabels) + "[" + std::to_string(n) +
-                              "] overlaps child " + std::to_string(L::hostAddressLabels) + "[" + std::to_string(n - 1) +
-                              "]");
-    EXPECT_EQ(gui_modules::placementProblems(L::placements, 1214, 396, {{L::selectConsoleLabel, L::rescanButton}}),
-              runOverlaps);
+    EXPECT_EQ(gui_modules::placementProblems(
+                  L::placements, 1214, 396,
+                  {{L::selectConsoleLabel, L::rescanButton}, {L::hostAddressLabels, L::hostAddressLabels}}),
+              std::vector<std::string>());
 
     // Shown, so that the address box is there too.
     auto& connect = makePage();
