@@ -7,6 +7,7 @@
 #include "ae/Csolocfg.h"
 #include "ae/Cstat.h"
 #include "ce/CcontrolEngine.h"
+#include "console/ConsoleLayout.h"
 #include "gui_modules/Palette.h"
 #include "strips/ChannelStrip.h"
 #include "strips/FaderChannelStrip.h"
@@ -206,7 +207,7 @@ void FaderSection::linkSelectionToSolo()
     if (!audioEngine->stat->solo->isOn() && !audioEngine->stat->sip->isOn())
         return;
     const int selected = engine->selectedStrip->getIndex();
-    if (selected < 0 || selected >= CaudioEngine::stripCount)
+    if (selected < 0 || selected >= console::strips::count)
         return;
     if (engine->config->exclusiveSolo->isOn())
         audioEngine->config->solo->clearAllSolos();

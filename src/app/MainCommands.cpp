@@ -18,6 +18,7 @@
 #include "app/MainComponent.h"
 #include "app/PageTable.h"
 #include "ce/CcontrolEngine.h"
+#include "console/ConsoleLayout.h"
 #include "models/dynamics/Cdynamics.h"
 #include "models/eq/Cequalizer.h"
 
@@ -64,8 +65,8 @@ CcontrolEngine& local()
 ae::Cchannel* selectedStrip()
 {
     const int strip = local().selectedStrip->getIndex();
-    return audioEngine != nullptr && strip >= 0 && strip < CaudioEngine::stripCount ? audioEngine->strips[strip]
-                                                                                    : nullptr;
+    return audioEngine != nullptr && strip >= 0 && strip < console::strips::count ? audioEngine->strips[strip]
+                                                                                  : nullptr;
 }
 
 void toggle(ncl::Cpar* parameter)

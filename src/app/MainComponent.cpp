@@ -18,6 +18,7 @@
 #include "app/PopupLaunchers.h"
 #include "app/ZARNEditApplication.h"
 #include "ce/CcontrolEngine.h"
+#include "console/ConsoleLayout.h"
 #include "engine/EngineStart.h"
 #include "gui_modules/Palette.h"
 #include "gui_modules/PaletteGammaFollower.h"
@@ -104,19 +105,22 @@ void KeymapComponent::editChannelNameAndColour(int strip)
 
 FaderStep faderStepFor(int stripKind, int busMaster, bool fine)
 {
+    using namespace console;
     const int sendSteps = fine ? 1 : 2;
-    if (stripKind >= 0 && stripKind <= 2 && busMaster >= 0 && busMaster <= 15)
-        return {FaderStep::busSend, busMaster, sendSteps};
-    if (stripKind >= 0 && stripKind <= 2 && busMaster >= 16 && busMaster <= 19)
-        return {FaderStep::mainSend, busMaster - 16, sendSteps};
-    if (stripKind >= 0 && stripKind <= 3 && busMaster >= 20 && busMaster <= 27)
-        return {FaderStep::matrixSend, busMaster - 4, sendSteps};
+    const bool sendsToBuses = stripKind >= 0 && stripKind <= (int) ae::stripBus;
+    const bool sendsToMatrices = stripKind >= 0 && stripKind <= (int) ae::stripMain;
+    if (sendsToBuses && destinations::buses.contains(busMaster))
+        return {FaderStep::busSend, sends::buses.first + destinations::buses.offsetOf(busMaster), sendSteps};
+    if (sendsToBuses && destinations::mains.contains(busMaster))
+        return {FaderStep::mainSend, destinations::mains.offsetOf(busMaster), sendSteps};
+    if (sendsToMatrices && destinations::matrices.contains(busMaster))
+        return {FaderStep::matrixSend, sends::matrices.first + destinations::matrices.offsetOf(busMaster), sendSteps};
     return {FaderStep::fader, 0, fine ? 6 : 12};
 }
 
 void KeymapComponent::moveSelectedFader(int strip, int direction)
 {
-    if (audioEngine == nullptr || strip < 0 || strip >= CaudioEngine::stripCount)
+    if (audioEngine == nullptr || strip < 0 || strip >= console::strips::count)
         return;
     auto& channel = *audioEngine->strips[strip];
     const auto step =

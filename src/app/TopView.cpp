@@ -16,6 +16,7 @@
 #include "app/PopupLaunchers.h"
 #include "ce/CcontrolEngine.h"
 #include "ce/user/CuserControls.h"
+#include "console/ConsoleLayout.h"
 #include "gui_modules/Fonts.h"
 #include "gui_modules/Palette.h"
 #include "resources/ImageCatalogue.h"
@@ -295,13 +296,13 @@ int TopView::page() const
 ae::Cchannel* TopView::selectedStrip() const
 {
     const int s = local().selectedStrip->getIndex();
-    return audioEngine != nullptr && s >= 0 && s < CaudioEngine::stripCount ? audioEngine->strips[s] : nullptr;
+    return audioEngine != nullptr && s >= 0 && s < console::strips::count ? audioEngine->strips[s] : nullptr;
 }
 
 ae::Cchannel* TopView::inputEditorStrip() const
 {
     const int s = pageParameters().inputIndex.getIndex();
-    return audioEngine != nullptr && s >= 0 && s < CaudioEngine::stripCount ? audioEngine->strips[s] : nullptr;
+    return audioEngine != nullptr && s >= 0 && s < console::strips::count ? audioEngine->strips[s] : nullptr;
 }
 
 bool TopView::connected() const

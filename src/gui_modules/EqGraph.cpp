@@ -5,6 +5,7 @@
 #include "ae/Cchannel.h"
 #include "ae/Cchfilter.h"
 #include "ce/CcontrolEngine.h"
+#include "console/ConsoleLayout.h"
 #include "gui_modules/Palette.h"
 #include "models/eq/Cequalizer.h"
 #include "models/graphs/GraphAxes.h"
@@ -233,7 +234,7 @@ void EqGraph::chooseBand(int band, bool soloStep)
     if (soloStep && editorConnected() && local != nullptr && local->selectedStrip != nullptr && engine != nullptr)
     {
         const int strip = local->selectedStrip->getIndex();
-        auto* stripEq = strip >= 0 && strip < CaudioEngine::stripCount && engine->strips[strip] != nullptr
+        auto* stripEq = strip >= 0 && strip < console::strips::count && engine->strips[strip] != nullptr
                             ? engine->strips[strip]->eq
                             : nullptr;
         if (stripEq != nullptr && stripEq->soloParam() != nullptr && stripEq->soloParam()->isOn())

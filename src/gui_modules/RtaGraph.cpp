@@ -7,6 +7,7 @@
 #include "ae/Cinsert.h"
 #include "ae/Crtacfg.h"
 #include "ce/CcontrolEngine.h"
+#include "console/ConsoleLayout.h"
 #include "gui_modules/Fonts.h"
 #include "gui_modules/GraphSupport.h"
 #include "gui_modules/Palette.h"
@@ -92,7 +93,7 @@ int RtaGraph::selectedStripNumber() const
 
 bool RtaGraph::selectedStripHoldsUnit(int unit) const
 {
-    if (audioEngine == nullptr || audioEngine->fx == nullptr || unit < 0 || unit >= ae::Cfx::unitCount)
+    if (audioEngine == nullptr || audioEngine->fx == nullptr || unit < 0 || unit >= console::fxUnitCount)
         return false;
     return (int) audioEngine->fx->unit(unit).assignedChannel().getValue() == selectedStripNumber();
 }
@@ -199,14 +200,14 @@ void RtaGraph::selectInsertSource()
     }
 
     const int strip = selectedStripNumber() - 1;
-    if (strip < 0 || strip >= CaudioEngine::stripCount || audioEngine->strips[strip] == nullptr)
+    if (strip < 0 || strip >= console::strips::count || audioEngine->strips[strip] == nullptr)
         return;
     auto* channel = audioEngine->strips[strip];
     auto* insert = currentPage() == preInsertPage ? channel->preInsert : channel->postInsert;
     if (insert == nullptr || insert->ins == nullptr)
         return;
     const int unit = insert->ins->getIndex();
-    if (unit == 0 || unit > ae::Cfx::unitCount || !graphs::rtaFxModel(audioEngine->fx->unit(unit - 1).modelId()))
+    if (unit == 0 || unit > console::fxUnitCount || !graphs::rtaFxModel(audioEngine->fx->unit(unit - 1).modelId()))
         return;
 
     wantedSource = unit;

@@ -34,7 +34,7 @@ constexpr int libraryPage = 20;
 
 ae::Cchannel* stripAt(int strip)
 {
-    if (audioEngine == nullptr || strip < 0 || strip >= ChannelSelect::stripCount)
+    if (audioEngine == nullptr || strip < 0 || strip >= console::strips::count)
         return nullptr;
     return audioEngine->strips[strip];
 }
@@ -42,15 +42,16 @@ ae::Cchannel* stripAt(int strip)
 /** Where the box of strip 0..75 lies: eight to a row, channels in five rows, then aux, buses, mains, matrices. */
 juce::Point<int> stripBoxPosition(int i)
 {
-    if (i < 40)
+    using namespace console::strips;
+    if (channels.contains(i))
         return {8 + boxPitchX * (i % 8), 8 + 64 * (i / 8)};
-    if (i < 48)
-        return {8 + boxPitchX * (i % 8), 352};
-    if (i < 64)
-        return {8 + boxPitchX * (i % 8), i < 56 ? 440 : 504};
-    if (i < 68)
-        return {8 + boxPitchX * (i - 64), 592};
-    return {8 + boxPitchX * (i - 68), 656};
+    if (aux.contains(i))
+        return {8 + boxPitchX * aux.offsetOf(i), 352};
+    if (buses.contains(i))
+        return {8 + boxPitchX * (buses.offsetOf(i) % 8), buses.offsetOf(i) < 8 ? 440 : 504};
+    if (mains.contains(i))
+        return {8 + boxPitchX * mains.offsetOf(i), 592};
+    return {8 + boxPitchX * matrices.offsetOf(i), 656};
 }
 
 juce::Point<int> dcaBoxPosition(int dca)
@@ -259,8 +260,7 @@ DcaSelBox::DcaSelBox(int dcaIn, ChannelSelectHost* hostIn, bool directWriteIn)
     styleLabel(nameLabel, *this, 0, 0);
     styleLabel(numberLabel, *this, 0, 27);
     setSize(ChannelSelBox::width, ChannelSelBox::height);
-    auto* group =
-        audioEngine != nullptr && dca >= 0 && dca < ChannelSelect::dcaCount ? audioEngine->dcas[dca] : nullptr;
+    auto* group = audioEngine != nullptr && dca >= 0 && dca < console::dcaCount ? audioEngine->dcas[dca] : nullptr;
     if (group != nullptr)
     {
         bindings[0]->bind(group->col);
@@ -284,7 +284,7 @@ void DcaSelBox::mouseDown(const juce::MouseEvent&)
     if (host != nullptr)
     {
         selected = !selected;
-        host->channelToggled(ChannelSelect::stripCount + dca, selected);
+        host->channelToggled(ChannelSelect::firstDcaBox + dca, selected);
         return;
     }
     if (!directWrite)
@@ -372,7 +372,7 @@ ChannelSelect::ChannelSelect(ae::Cgroup* group, int modeIn) : ownerGroup(group),
         tickListener.setNode(local->tickTrigger);
     }
 
-    for (int i = 0; i < stripCount; ++i)
+    for (int i = 0; i < console::strips::count; ++i)
     {
         auto box = std::make_unique<ChannelSelBox>(i, group, mode, nullptr);
         box->setTopLeftPosition(stripBoxPosition(i));
@@ -433,12 +433,12 @@ ChannelSelect::ChannelSelect(ae::Cgroup* group, int modeIn) : ownerGroup(group),
     }
     else if (mode == mainFader)
     {
-        for (int j = 0; j < dcaCount; ++j)
+        for (int j = 0; j < console::dcaCount; ++j)
         {
             auto box = std::make_unique<DcaSelBox>(j, nullptr, true);
             box->setTopLeftPosition(dcaBoxPosition(j));
             addAndMakeVisible(*box);
-            boxes[(size_t) (stripCount + j)] = std::move(box);
+            boxes[(size_t) (firstDcaBox + j)] = std::move(box);
         }
         if (local != nullptr && local->localPrefs->consoleModel->getIndex() == modelCompact)
         {
@@ -494,7 +494,7 @@ int ChannelSelect::currentChoice() const
     if (mode == mainFader)
     {
         const auto shown = ce::mainFaderTarget(v);
-        return shown.dca ? stripCount + shown.index : shown.index;
+        return shown.dca ? firstDcaBox + shown.index : shown.index;
     }
     return v;
 }
@@ -522,7 +522,7 @@ void ChannelSelect::paint(juce::Graphics& g)
     g.setColour(juce::Colour(amber));
     if (ownerGroup != nullptr)
     {
-        for (int i = 0; i < stripCount; ++i)
+        for (int i = 0; i < console::strips::count; ++i)
         {
             auto* s = stripAt(i);
             if (s != nullptr && holdsGroup(s->tags, ownerGroup))
@@ -574,7 +574,7 @@ void ChannelSelect::removeGroupEverywhere()
 {
     if (ownerGroup == nullptr || audioEngine == nullptr)
         return;
-    for (int i = 0; i < stripCount; ++i)
+    for (int i = 0; i < console::strips::count; ++i)
         if (auto* s = stripAt(i); s != nullptr && holdsGroup(s->tags, ownerGroup))
             toggleMembership(s->tags, *ownerGroup);
     for (auto* monitor : audioEngine->config->monitor)

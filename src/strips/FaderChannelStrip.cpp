@@ -343,7 +343,7 @@ void FaderChannelStrip::showChannelFader(ae::Cchannel& strip)
 
 void FaderChannelStrip::setDca(int newDca)
 {
-    auto* group = strips::dcaAt(newDca >= strips::dcaCount ? 0 : newDca);
+    auto* group = strips::dcaAt(newDca >= console::dcaCount ? 0 : newDca);
     if (group == nullptr)
     {
         showEmpty(slot);
@@ -352,7 +352,7 @@ void FaderChannelStrip::setDca(int newDca)
     levelMarkBinding.bindQuietly(nullptr);
     sendOnBinding.bindQuietly(nullptr);
     tagsBinding.bindQuietly(nullptr);
-    dca = newDca >= strips::dcaCount ? 0 : newDca;
+    dca = newDca >= console::dcaCount ? 0 : newDca;
     channel = -1;
     sendDest = -1;
     fxUnit = -1;
@@ -379,7 +379,7 @@ void FaderChannelStrip::setDca(int newDca)
 
 void FaderChannelStrip::setSend(int source, int dest, bool busSource)
 {
-    if (source > strips::stripCount)
+    if (source > console::strips::count)
         source = 1;
     auto* from = strips::stripAt(source - 1);
     const auto destKind = strips::destinationKind(dest);
@@ -404,10 +404,11 @@ void FaderChannelStrip::setSend(int source, int dest, bool busSource)
 
     const auto sourceKind = (Kind) from->kind;
     const bool inputSource = sourceKind == Kind::channel || sourceKind == Kind::aux;
-    const int destNumber = dest - (destKind == strips::DestKind::main     ? strips::firstMainDestination
-                                   : destKind == strips::DestKind::matrix ? strips::firstMatrixDestination
+    const int destNumber = dest - (destKind == strips::DestKind::main     ? console::destinations::mains.first
+                                   : destKind == strips::DestKind::matrix ? console::destinations::matrices.first
                                                                           : 0);
-    const int sendSlot = destKind == strips::DestKind::matrix ? 16 + destNumber : destNumber;
+    const int sendSlot =
+        destKind == strips::DestKind::matrix ? console::sends::matrices.first + destNumber : destNumber;
     ncl::Cpar* level = nullptr;
     ncl::Cpar* on = nullptr;
     strips::SendState state;
@@ -433,7 +434,7 @@ void FaderChannelStrip::setSend(int source, int dest, bool busSource)
     }
 
     const bool toItself =
-        sourceKind == Kind::bus && destKind == strips::DestKind::bus && channel == dest + strips::firstBusStrip;
+        sourceKind == Kind::bus && destKind == strips::DestKind::bus && channel == console::destinations::toStrip(dest);
     fader.valueBoxColour = paletteColour(gui_modules::grey7);
     sofLabel.setVisible(false);
     if (level == nullptr)
@@ -456,7 +457,7 @@ void FaderChannelStrip::setSend(int source, int dest, bool busSource)
         onButton.setVisible(!toItself);
         if (!toItself)
         {
-            const int m = sendFromSource ? channel : dest + strips::firstBusStrip;
+            const int m = sendFromSource ? channel : console::destinations::toStrip(dest);
             auto* meterStrip = strips::stripAt(m);
             metersShown = true;
             soloLedBinding.bindQuietly(meterStrip->soloLed);
@@ -599,10 +600,8 @@ void FaderChannelStrip::followDestinationColour()
     const int s = ncl::indexOf(busMasterBinding.getParameter(), -1);
     const auto* strip = strips::stripAt(channel);
     const int k = strip != nullptr ? (int) strip->kind : -1;
-    const bool follows =
-        strip != nullptr &&
-        ((k <= (int) Kind::aux && s >= 0 && s < strips::firstMainDestination) ||
-         (k <= (int) Kind::bus && s >= strips::firstMainDestination && s < strips::firstMatrixDestination));
+    const bool follows = strip != nullptr && ((k <= (int) Kind::aux && console::destinations::buses.contains(s)) ||
+                                              (k <= (int) Kind::bus && console::destinations::mains.contains(s)));
     const auto* dest = follows ? strips::destinationAt(s) : nullptr;
     destColourBinding.bindQuietly(dest != nullptr ? dest->col : nullptr);
 }

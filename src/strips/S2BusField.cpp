@@ -68,7 +68,7 @@ void S2BusField::setBus(int dest, bool busSource)
     const int s = sourceStrip;
     available = strips::sendAvailable(s, dest);
     showsDest = available && busSource;
-    shownStrip = showsDest ? dest + strips::firstBusStrip : s;
+    shownStrip = showsDest ? console::destinations::toStrip(dest) : s;
 
     auto* shown = strips::stripAt(shownStrip);
     colourBinding.bindQuietly(shown != nullptr ? shown->activeCol : nullptr);

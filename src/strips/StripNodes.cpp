@@ -44,31 +44,31 @@ CcontrolEngine* localEngine()
 ae::Cchannel* stripAt(int index)
 {
     auto* e = engine();
-    return e != nullptr && inRange(index, stripCount) ? e->strips[index] : nullptr;
+    return e != nullptr && inRange(index, console::strips::count) ? e->strips[index] : nullptr;
 }
 
 ae::Cchannel* destinationAt(int dest)
 {
     auto* e = engine();
-    return e != nullptr && inRange(dest, destinationCount) ? e->busSide[dest] : nullptr;
+    return e != nullptr && inRange(dest, console::destinations::count) ? e->busSide[dest] : nullptr;
 }
 
 ae::Cgroup* dcaAt(int dca)
 {
     auto* e = engine();
-    return e != nullptr && inRange(dca, dcaCount) ? e->dcas[dca] : nullptr;
+    return e != nullptr && inRange(dca, console::dcaCount) ? e->dcas[dca] : nullptr;
 }
 
 ae::Cgroup* muteGroupAt(int group)
 {
     auto* e = engine();
-    return e != nullptr && inRange(group, muteGroupCount) ? e->muteGroups[group] : nullptr;
+    return e != nullptr && inRange(group, console::muteGroupCount) ? e->muteGroups[group] : nullptr;
 }
 
 ae::Cfxunit* fxUnitAt(int unit)
 {
     auto* e = engine();
-    return e != nullptr && e->fx != nullptr && inRange(unit, fxUnitCount) ? &e->fx->unit(unit) : nullptr;
+    return e != nullptr && e->fx != nullptr && inRange(unit, console::fxUnitCount) ? &e->fx->unit(unit) : nullptr;
 }
 
 ncl::Cpar* activeConnectionOf(const ae::Cchannel& strip)

@@ -2,6 +2,8 @@
 // selection and page parameters, and the one way the strips write a parameter the user asked to change.
 #pragma once
 
+#include "console/ConsoleLayout.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 class CaudioEngine;
@@ -29,17 +31,6 @@ class Csource;
 
 namespace strips
 {
-/** The strip table: channels 0-39, aux 40-47, buses 48-63, mains 64-67, matrices 68-75. */
-constexpr int stripCount = 76;
-/** The destination table: buses 0-15, mains 16-19, matrices 20-27. */
-constexpr int destinationCount = 28;
-constexpr int firstMainDestination = 16;
-constexpr int firstMatrixDestination = 20;
-/** Strip index of destination 0 (bus 1): destination d is strip d + 48. */
-constexpr int firstBusStrip = 48;
-constexpr int dcaCount = 16;
-constexpr int muteGroupCount = 8;
-constexpr int fxUnitCount = 16;
 /** The premium mark is shown for units 1 to 8 only: units 9 to 16 run the reduced table. */
 constexpr int fullTableUnits = 8;
 
