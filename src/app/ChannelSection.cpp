@@ -302,7 +302,7 @@ void ChannelSection::clickPageButton(int index)
     const auto click =
         app::pageButtonClick(currentPage(), rememberedPage, target, pageButtons[(size_t) index]->getToggleState());
     rememberedPage = click.remembered;
-    local.pageIndex->setInt(click.page, false, 0);
+    local.pageIndex->setInt(click.page, ncl::noForce, ncl::editorSource);
     // A write that leaves the page as it was notifies nobody: the buttons must still show the page.
     applyPageButtons(currentPage());
 }
@@ -311,5 +311,5 @@ void ChannelSection::stepHomePage(int step)
 {
     const int page = app::steppedHomePage(currentPage(), channelViewPositions(getPageView(PageView::home)), step);
     if (page >= 0)
-        localEngine().pageIndex->setInt(page, false, 0);
+        localEngine().pageIndex->setInt(page, ncl::noForce, ncl::editorSource);
 }

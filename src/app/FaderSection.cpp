@@ -211,7 +211,7 @@ void FaderSection::linkSelectionToSolo()
         return;
     if (engine->config->exclusiveSolo->isOn())
         audioEngine->config->solo->clearAllSolos();
-    audioEngine->strips[selected]->solo->setIndex(1, false, 0);
+    audioEngine->strips[selected]->solo->setIndex(1, ncl::noForce, ncl::editorSource);
 }
 
 void FaderSection::listenCallback(int tag, ncl::Cnode*)
@@ -244,6 +244,6 @@ void FaderSection::selectStrip(int step)
     const auto result =
         app::stepStripSelection(layerEntries(layer), shownCount(), engine->selectedStrip->getIndex(), step);
     if (result.strip >= 0)
-        engine->selectedStrip->setIndex(result.strip, false, 0);
-    engine->localState->activeStrip->setInt(result.position, false, 0);
+        engine->selectedStrip->setIndex(result.strip, ncl::noForce, ncl::editorSource);
+    engine->localState->activeStrip->setInt(result.position, ncl::noForce, ncl::editorSource);
 }

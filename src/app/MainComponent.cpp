@@ -357,7 +357,7 @@ bool MainComponent::keyPressed(const juce::KeyPress& key)
 {
     if (key != juce::KeyPress::escapeKey)
         return false;
-    selectedLayerParameter().setIndex(local().localState->lastBank->getIndex(), false, 0);
+    selectedLayerParameter().setIndex(local().localState->lastBank->getIndex(), ncl::noForce, ncl::editorSource);
     return true;
 }
 
@@ -390,7 +390,7 @@ void MainComponent::buttonClicked(juce::Button* button)
             faderSection->addAndMakeVisible(*moveOverlay);
             moveOverlay->setBounds(faderSection->getLocalBounds());
             moveOverlay->toFront(true);
-            engine.localFlag->setIndex(1, false, 0);
+            engine.localFlag->setIndex(1, ncl::noForce, ncl::editorSource);
         }
         moveButton->captionOnColour = juce::Colour(on ? darkText : keyText);
         moveButton->listenCallback(0, nullptr);
@@ -399,7 +399,7 @@ void MainComponent::buttonClicked(juce::Button* button)
     {
         selectedLayerParameter().notifyChange();
         showUserChannelSelect(*editButton, *this, selectedLayer());
-        engine.localFlag->setIndex(1, false, 0);
+        engine.localFlag->setIndex(1, ncl::noForce, ncl::editorSource);
     }
     else if (button == clearSoloButton.get())
     {
@@ -407,7 +407,7 @@ void MainComponent::buttonClicked(juce::Button* button)
             audioEngine->config->solo->clearAllSolos();
     }
     else if (button == &foldButton)
-        prefs().mainCompact->setIndex(foldButton.getToggleState() ? 1 : 0, false, 0);
+        prefs().mainCompact->setIndex(foldButton.getToggleState() ? 1 : 0, ncl::noForce, ncl::editorSource);
     else
     {
         for (int j = 0; j < layerButtonCount; ++j)
@@ -423,8 +423,8 @@ void MainComponent::buttonClicked(juce::Button* button)
                 return;
             }
             layerButton.setToggleState(true, juce::dontSendNotification);
-            engine.localState->lastBank->setIndex(selectedLayer(), false, 0);
-            selectedLayerParameter().setIndex(j, false, 0);
+            engine.localState->lastBank->setIndex(selectedLayer(), ncl::noForce, ncl::editorSource);
+            selectedLayerParameter().setIndex(j, ncl::noForce, ncl::editorSource);
             return;
         }
     }
@@ -484,8 +484,8 @@ void MainComponent::followConsolePage()
     auto* mirror = CcontrolEngine::getMirror();
     if (mirror == nullptr || !prefs().pageSync->isOn() || !engine.isConnected())
         return;
-    engine.sendPage->setIndex(mirror->sendPage->getIndex(), false, 0);
-    engine.selectedStrip->setIndex(mirror->selectedStrip->getIndex(), false, 0);
+    engine.sendPage->setIndex(mirror->sendPage->getIndex(), ncl::noForce, ncl::editorSource);
+    engine.selectedStrip->setIndex(mirror->selectedStrip->getIndex(), ncl::noForce, ncl::editorSource);
 
     const int consolePage = mirror->pageIndex->getIndex();
     const int localPage = engine.pageIndex->getIndex();
@@ -500,5 +500,5 @@ void MainComponent::followConsolePage()
     if (consolePage != localPage)
         if (auto* modal = juce::ModalComponentManager::getInstanceWithoutCreating())
             modal->cancelAllModalComponents();
-    engine.pageIndex->setIndex(consolePage, false, 0);
+    engine.pageIndex->setIndex(consolePage, ncl::noForce, ncl::editorSource);
 }

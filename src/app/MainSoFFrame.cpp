@@ -111,7 +111,7 @@ void MainSoFFrame::listenCallback(int tag, ncl::Cnode*)
         auto* mirror = CcontrolEngine::getMirror();
         auto* local = CcontrolEngine::getLocal();
         if (mirror != nullptr && local != nullptr && *ncl::textOf(mirror->library->activeScene) != 0)
-            local->library->activeScene->setFromText("", -1, true, 0);
+            local->library->activeScene->setFromText("", -1, ncl::force, ncl::editorSource);
     }
     updateSceneText();
 }

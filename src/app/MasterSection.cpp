@@ -513,9 +513,9 @@ void MasterSection::mouseDrag(const juce::MouseEvent& event)
 {
     const int distance = event.getDistanceFromDragStartX();
     if (distance > dragThreshold)
-        prefs().mainCompact->setIndex(1, false, 0);
+        prefs().mainCompact->setIndex(1, ncl::noForce, ncl::editorSource);
     else if (distance < -dragThreshold)
-        prefs().mainCompact->setIndex(0, false, 0);
+        prefs().mainCompact->setIndex(0, ncl::noForce, ncl::editorSource);
 }
 
 void MasterSection::pointStripsAt(int stripNumber)
@@ -575,17 +575,17 @@ void MasterSection::sendsToggle(int value, int stripNumber)
     const bool soloFollows = local().config->busSofSolo->isOn();
     if (busMaster.getIndex() == value)
     {
-        busMaster.setIndex(mainLrValue, false, 0);
+        busMaster.setIndex(mainLrValue, ncl::noForce, ncl::editorSource);
         if (soloFollows)
             clearAllSolos();
         return;
     }
-    busMaster.setIndex(value, false, 0);
+    busMaster.setIndex(value, ncl::noForce, ncl::editorSource);
     if (soloFollows)
     {
         clearAllSolos();
         if (auto* s = stripAt(stripNumber))
-            s->solo->setIndex(1, false, 0);
+            s->solo->setIndex(1, ncl::noForce, ncl::editorSource);
     }
 }
 
@@ -605,7 +605,7 @@ void MasterSection::buttonClicked(juce::Button* button)
         showMainFaderSelect(*listIcon);
     else if (button == mainButton.get())
     {
-        local().localState->busMaster->setIndex(mainLrValue, false, 0);
+        local().localState->busMaster->setIndex(mainLrValue, ncl::noForce, ncl::editorSource);
         if (local().config->busSofSolo->isOn())
             clearAllSolos();
     }
@@ -615,21 +615,21 @@ void MasterSection::buttonClicked(juce::Button* button)
     for (int n = 0; n < console::strips::mains.count; ++n)
         if (button == mainButtons[(size_t) n].get())
         {
-            selected.setIndex(console::strips::mains.first + n, false, 0);
+            selected.setIndex(console::strips::mains.first + n, ncl::noForce, ncl::editorSource);
             sendsToggle(console::destinations::mains.first + n, console::strips::mains.first + n);
         }
     for (int n = 0; n < console::strips::matrices.count; ++n)
         if (button == matrixButtons[(size_t) n].get())
         {
             if (masterSelected)
-                selected.setIndex(console::strips::matrices.first + n, false, 0);
+                selected.setIndex(console::strips::matrices.first + n, ncl::noForce, ncl::editorSource);
             sendsToggle(console::destinations::matrices.first + n, console::strips::matrices.first + n);
         }
     for (int n = 0; n < console::strips::buses.count; ++n)
         if (button == busButtons[(size_t) n].get())
         {
             if (masterSelected)
-                selected.setIndex(console::strips::buses.first + n, false, 0);
+                selected.setIndex(console::strips::buses.first + n, ncl::noForce, ncl::editorSource);
             sendsToggle(n, console::strips::buses.first + n);
         }
     for (int n = 0; n < console::muteGroupCount; ++n)
@@ -746,9 +746,9 @@ void MasterSection::followMidiSends(int busMaster)
     auto* midi = local().localState->midiNodes[0];
     if (midi == nullptr)
         return;
-    midi->sendsToFader->setIndex(busMaster < mainLrValue ? 1 : 0, false, 0);
+    midi->sendsToFader->setIndex(busMaster < mainLrValue ? 1 : 0, ncl::noForce, ncl::editorSource);
     if (busMaster < mainLrValue)
-        midi->sofMaster->setInt(busMaster, false, 0);
+        midi->sofMaster->setInt(busMaster, ncl::noForce, ncl::editorSource);
 }
 
 void MasterSection::listenCallback(int tag, ncl::Cnode*)

@@ -346,7 +346,7 @@ void TopView::listenCallback(int tag, ncl::Cnode*)
             updateInfoLines();
             break;
         case ioPageTag:
-            local().pageIndex->setInt(app::inputPage + local().viewValueE->getIndex(), false, 0);
+            local().pageIndex->setInt(app::inputPage + local().viewValueE->getIndex(), ncl::noForce, ncl::editorSource);
             break;
         case selectionTag:
             retargetStripListeners(selectionTag);
@@ -399,7 +399,7 @@ void TopView::applyPageRules()
     for (auto& key : ioPageButtons)
         key->setVisible(ioPage);
     if (ioPage)
-        local().viewValueE->setInt(p - app::inputPage, false, 0);
+        local().viewValueE->setInt(p - app::inputPage, ncl::noForce, ncl::editorSource);
 
     listenCallback(iconTag, nullptr);
 
@@ -881,8 +881,8 @@ void TopView::mouseDown(const juce::MouseEvent& event)
     }
     if (x >= 500 && x <= 599)
     {
-        engine.pageIndex->setInt(app::setupPage, false, 0);
-        pageParameters().setupTab.setIndex(2, false, 0);
+        engine.pageIndex->setInt(app::setupPage, ncl::noForce, ncl::editorSource);
+        pageParameters().setupTab.setIndex(2, ncl::noForce, ncl::editorSource);
         return;
     }
     if (connected() && x >= 600 && x < 656)
@@ -899,12 +899,12 @@ void TopView::mouseDown(const juce::MouseEvent& event)
     if (x >= 944 && x <= 983)
     {
         if (p == app::setupPage && pageBeforeSetup >= 0)
-            engine.pageIndex->setInt(pageBeforeSetup, false, 0);
+            engine.pageIndex->setInt(pageBeforeSetup, ncl::noForce, ncl::editorSource);
         else
         {
             pageBeforeSetup = p;
-            engine.pageIndex->setInt(app::setupPage, false, 0);
-            pageParameters().setupTab.setIndex(0, false, 0);
+            engine.pageIndex->setInt(app::setupPage, ncl::noForce, ncl::editorSource);
+            pageParameters().setupTab.setIndex(0, ncl::noForce, ncl::editorSource);
         }
     }
 }
@@ -921,10 +921,10 @@ void TopView::mouseUp(const juce::MouseEvent& event)
         return;
     stopTimer();
     auto& engine = local();
-    engine.pageIndex->setIndex(0, false, 0);
-    engine.viewValueF->setIndex(0, false, 0);
-    engine.viewValueB->setIndex(0, false, 0);
-    engine.toolValue->setIndex(0, false, 0);
+    engine.pageIndex->setIndex(0, ncl::noForce, ncl::editorSource);
+    engine.viewValueF->setIndex(0, ncl::noForce, ncl::editorSource);
+    engine.viewValueB->setIndex(0, ncl::noForce, ncl::editorSource);
+    engine.toolValue->setIndex(0, ncl::noForce, ncl::editorSource);
 }
 
 void TopView::timerCallback()
@@ -940,7 +940,7 @@ void TopView::buttonClicked(juce::Button* button)
         auto* strip = selectedStrip();
         auto* safes = safeListener.getNode() != nullptr ? safeListener.getNode()->asPar() : nullptr;
         if (strip != nullptr && safes != nullptr)
-            safes->setChar(strip->number, safeButton->getToggleState() ? ' ' : '+', false, 0);
+            safes->setChar(strip->number, safeButton->getToggleState() ? ' ' : '+', ncl::noForce, ncl::editorSource);
     }
     else if (button == globalSafesButton.get())
         showConsoleSafes(*globalSafesButton);

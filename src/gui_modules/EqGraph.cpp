@@ -14,7 +14,6 @@ namespace gui_modules
 {
 namespace
 {
-constexpr bool noForce = false;
 constexpr bool positionNotStepScaled = false;
 /** A Q nudge per wheel step or dragged pixel: 1/512 of the Q's range. */
 constexpr float qNudge = 0.001953125f;
@@ -54,7 +53,7 @@ void EqDrag::mouseDrag(const juce::MouseEvent& e)
     {
         graph.selectedBand = band;
         if (graph.bandSelection != nullptr)
-            graph.bandSelection->setIndex(band, noForce, ParameterBinding::editorSource);
+            graph.bandSelection->setIndex(band, ncl::noForce, ncl::editorSource);
         if (gate)
             if (auto* frequency = graph.frequencyParameter(band))
                 frequency->nudge((float) (screen.x - lastScreenX) / (float) graph.getWidth(), positionNotStepScaled);
@@ -242,13 +241,13 @@ void EqGraph::chooseBand(int band, bool soloStep)
             auto* mirror = CcontrolEngine::getMirror();
             if (mirror != nullptr && mirror->selectedStrip != nullptr && mirror->eqBand != nullptr &&
                 mirror->selectedStrip->getIndex() == strip)
-                mirror->eqBand->setIndex(band, noForce, ParameterBinding::editorSource);
+                mirror->eqBand->setIndex(band, ncl::noForce, ncl::editorSource);
             if (auto* soloBand = stripEq->soloBandParam())
-                soloBand->setIndex(band, noForce, ParameterBinding::editorSource);
+                soloBand->setIndex(band, ncl::noForce, ncl::editorSource);
         }
     }
     if (bandSelection != nullptr)
-        bandSelection->setIndex(band, noForce, ParameterBinding::editorSource);
+        bandSelection->setIndex(band, ncl::noForce, ncl::editorSource);
 }
 
 void EqGraph::placeHandle(int band)

@@ -8,7 +8,6 @@ namespace gui_modules
 {
 namespace
 {
-constexpr bool noForce = false;
 constexpr int handleHalf = TouchDrag::size / 2;
 /** The pan's index scaled onto this many positions lies at the middle one when centred. */
 constexpr int panScalePositions = 1001;
@@ -122,7 +121,7 @@ void Pan::dragTo(int handle, int x, int y)
         widthBinding.setValue(write.value);
     else if (write.kind == graphs::PanWrite::panPosition)
         if (auto* pan = panBinding.getParameter())
-            pan->setPositionChecked(write.value, noForce, ParameterBinding::editorSource);
+            pan->setPositionChecked(write.value, ncl::noForce, ncl::editorSource);
 }
 
 void Pan::listenCallback(int tag, ncl::Cnode* node)

@@ -20,7 +20,6 @@ namespace gui_modules
 {
 namespace
 {
-constexpr bool noForce = false;
 // The RTA bands' meter group in the subscription.
 constexpr int rtaMeterGroup = 10;
 constexpr int messageHeight = 28;
@@ -106,13 +105,13 @@ bool RtaGraph::displayOn() const
 void RtaGraph::writeSource(int source) const
 {
     if (auto* config = rtaConfig())
-        config->source->setInt(source, noForce, ParameterBinding::editorSource);
+        config->source->setInt(source, ncl::noForce, ncl::editorSource);
 }
 
 void RtaGraph::writeTap(int tap) const
 {
     if (auto* config = rtaConfig())
-        config->tap->setInt(tap, noForce, ParameterBinding::editorSource);
+        config->tap->setInt(tap, ncl::noForce, ncl::editorSource);
 }
 
 void RtaGraph::listenCallback(int tag, ncl::Cnode* node)

@@ -215,7 +215,7 @@ void ChannelSelBox::mouseDown(const juce::MouseEvent&)
             {
                 const int page = engine->pageIndex->getIndex();
                 if (page >= firstSelfPage && page != libraryPage)
-                    engine->pageIndex->setIndex(0, false, 0);
+                    engine->pageIndex->setIndex(0, ncl::noForce, ncl::editorSource);
             }
             return;
         }
@@ -290,7 +290,7 @@ void DcaSelBox::mouseDown(const juce::MouseEvent&)
     if (!directWrite)
         return;
     if (auto* mirror = CcontrolEngine::getMirror())
-        mirror->config->mainFader->setIndex(ce::mainFaderOfDca(dca), false, 0);
+        mirror->config->mainFader->setIndex(ce::mainFaderOfDca(dca), ncl::noForce, ncl::editorSource);
     closeEnclosingPicker(*this);
 }
 
@@ -473,7 +473,7 @@ ncl::Cpar* ChannelSelect::getTarget() const
 void ChannelSelect::choose(int index)
 {
     if (auto* target = getTarget())
-        target->setIndex(index, false, 0);
+        target->setIndex(index, ncl::noForce, ncl::editorSource);
     close();
 }
 

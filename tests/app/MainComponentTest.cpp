@@ -62,7 +62,7 @@ protected:
     /** Writes "pageidx" and lets the listeners hear it. */
     void setPage(int p)
     {
-        local().pageIndex->setInt(p, false, 0);
+        local().pageIndex->setInt(p, ncl::noForce, ncl::editorSource);
         pumpMessages(20);
     }
 
