@@ -17,6 +17,7 @@
 #include "ce/CcontrolEngine.h"
 #include "ce/user/CuserControls.h"
 #include "console/ConsoleLayout.h"
+#include "console/NetworkStatus.h"
 #include "gui_modules/Fonts.h"
 #include "gui_modules/Palette.h"
 #include "resources/ImageCatalogue.h"
@@ -44,6 +45,8 @@ constexpr int plain = 0;
 constexpr int iconKeyStyle = 4;
 constexpr int toolKeyStyle = 7;
 constexpr int soloModeSip = 2;
+/** The network "status" past the named ones: nothing in the editor sets it, the icon shows it red. */
+constexpr int unnamedNetworkStatus = 3;
 
 enum CardType : int
 {
@@ -560,7 +563,7 @@ void TopView::updateHeaderTexts()
         dimLabels();
         headerColour = paletteColour(gui_modules::grey2);
     }
-    else if (engine.consoleLock != nullptr && engine.consoleLock->isOn())
+    else if (ncl::isOn(engine.consoleLock))
         headerColour = paletteColour(gui_modules::grey0);
     else if (auto* strip = selectedStrip())
     {
@@ -616,7 +619,7 @@ void TopView::updateInfoLines()
     infoLine1->setVisible(lines.firstShown);
     infoLine2->setVisible(lines.secondShown);
     const auto area = headerArea();
-    const bool showScene = engine.globals->showScene != nullptr && engine.globals->showScene->isOn();
+    const bool showScene = ncl::isOn(engine.globals->showScene);
     if (showScene && p != app::libraryPage)
         infoLine2->setTopLeftPosition(area.getRight() - 178, 2);
     else
@@ -678,11 +681,13 @@ void TopView::paint(juce::Graphics& g)
     g.setColour(paletteColour(p == app::setupPage ? gui_modules::grey5 : gui_modules::grey2));
     g.fillRoundedRectangle(944.0f, 4.0f, 40.0f, 40.0f, 4.0f);
 
+    using console::NetworkStatus;
     const int status = local().localState->setup->network->status->getIndex();
-    const auto wifi = status == 1   ? paletteColour(gui_modules::paletteAmber)
-                      : status == 2 ? paletteColour(gui_modules::paletteGreen)
-                      : status == 3 ? paletteColour(gui_modules::paletteRed)
-                                    : paletteColour(p == app::setupPage ? gui_modules::grey0 : gui_modules::grey5);
+    const auto wifi = status == console::toInt(NetworkStatus::consolesListed) ? paletteColour(gui_modules::paletteAmber)
+                      : status == console::toInt(NetworkStatus::connected)    ? paletteColour(gui_modules::paletteGreen)
+                      : status == unnamedNetworkStatus
+                          ? paletteColour(gui_modules::paletteRed)
+                          : paletteColour(p == app::setupPage ? gui_modules::grey0 : gui_modules::grey5);
     drawTinted(g, "wifi_png", 946, 6, wifi);
 
     paintHeader(g);

@@ -236,7 +236,7 @@ void EqGraph::chooseBand(int band, bool soloStep)
         auto* stripEq = strip >= 0 && strip < console::strips::count && engine->strips[strip] != nullptr
                             ? engine->strips[strip]->eq
                             : nullptr;
-        if (stripEq != nullptr && stripEq->soloParam() != nullptr && stripEq->soloParam()->isOn())
+        if (stripEq != nullptr && ncl::isOn(stripEq->soloParam()))
         {
             auto* mirror = CcontrolEngine::getMirror();
             if (mirror != nullptr && mirror->selectedStrip != nullptr && mirror->eqBand != nullptr &&

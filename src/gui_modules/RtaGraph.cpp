@@ -43,7 +43,7 @@ ce::Crtaconfig* rtaPreferences()
 
 bool isPost(ncl::Cpar* preference)
 {
-    return preference != nullptr && preference->getIndex() == postTapIndex;
+    return ncl::indexOf(preference, -1) == postTapIndex;
 }
 } // namespace
 
@@ -81,13 +81,13 @@ void RtaGraph::bindSources()
 int RtaGraph::currentPage() const
 {
     auto* local = CcontrolEngine::getLocal();
-    return local != nullptr && local->pageIndex != nullptr ? local->pageIndex->getIndex() : -1;
+    return local != nullptr ? ncl::indexOf(local->pageIndex, -1) : -1;
 }
 
 int RtaGraph::selectedStripNumber() const
 {
     auto* local = CcontrolEngine::getLocal();
-    return local != nullptr && local->selectedStrip != nullptr ? local->selectedStrip->getIndex() + 1 : 0;
+    return local != nullptr ? ncl::indexOf(local->selectedStrip, -1) + 1 : 0;
 }
 
 bool RtaGraph::selectedStripHoldsUnit(int unit) const
@@ -152,7 +152,7 @@ void RtaGraph::tapStep(int page)
     auto* preferences = rtaPreferences();
     const bool eqPost = preferences != nullptr && isPost(preferences->channelEqTap);
     const bool filterPost = preferences != nullptr && isPost(preferences->channelFilterTap);
-    const bool speakers = monitorSelector != nullptr && monitorSelector->getIndex() == speakersIndex;
+    const bool speakers = ncl::indexOf(monitorSelector, -1) == speakersIndex;
     const auto wanted = graphs::rtaTapForPage(page, eqPost, filterPost, speakers);
 
     switch (wanted.kind)
@@ -272,7 +272,7 @@ void RtaGraph::paintKeyboard(juce::Graphics& g, int peakBand) const
 {
     const int w = getWidth();
     const int h = getHeight();
-    const bool overlay = displayParameter != nullptr && displayParameter->getIndex() >= firstOverlayMode;
+    const bool overlay = ncl::indexOf(displayParameter) >= firstOverlayMode;
 
     g.setColour(paletteColour(grey0));
     if (w == 840 && overlay)

@@ -143,8 +143,7 @@ void ChannelSelBox::setChannel(int stripIndexIn)
 
 bool ChannelSelBox::hasNoSource() const
 {
-    return strip != nullptr && strip->input != nullptr && strip->input->mainId != nullptr &&
-           strip->input->mainId->getIndex() == 0;
+    return strip != nullptr && strip->input != nullptr && ncl::indexOf(strip->input->mainId, -1) == 0;
 }
 
 void ChannelSelBox::listenCallback(int tag, ncl::Cnode* node)

@@ -82,17 +82,6 @@ void clearAllSolos()
         engine->config->solo->clearAllSolos();
 }
 
-strips::SendState stateOf(const ae::Cchsend& send)
-{
-    return {ncl::isOn(send.on), send.mode != nullptr ? send.mode->getIndex() : -1, ncl::isOn(send.preOn),
-            send.pre != nullptr ? send.pre->getIndex() : -1};
-}
-
-strips::SendState stateOf(const ae::Cchmain& send)
-{
-    return {ncl::isOn(send.on), -1, false, send.pre != nullptr ? send.pre->getIndex() : -1};
-}
-
 void styleLabel(juce::Label& label, juce::Colour colour, const char* text)
 {
     label.setFont(gui_modules::arialFont(labelFont));
@@ -289,7 +278,7 @@ void FaderChannelStrip::showChannelFader(ae::Cchannel& strip)
         {
             level = send->level;
             on = send->on;
-            state = stateOf(*send);
+            state = strips::sendStateOf(*send);
         }
     }
     else if (route.kind != strips::DestKind::none)
@@ -298,7 +287,7 @@ void FaderChannelStrip::showChannelFader(ae::Cchannel& strip)
         {
             level = send->level;
             on = send->on;
-            state = stateOf(*send);
+            state = strips::sendStateOf(*send);
             group = state.mode == strips::sendModeGroup;
         }
     }
@@ -418,7 +407,7 @@ void FaderChannelStrip::setSend(int source, int dest, bool busSource)
         {
             level = send->level;
             on = send->on;
-            state = stateOf(*send);
+            state = strips::sendStateOf(*send);
         }
     }
     else if ((inputSource && destKind != strips::DestKind::main) ||
@@ -429,7 +418,7 @@ void FaderChannelStrip::setSend(int source, int dest, bool busSource)
         {
             level = send->level;
             on = send->on;
-            state = stateOf(*send);
+            state = strips::sendStateOf(*send);
         }
     }
 

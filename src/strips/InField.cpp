@@ -217,7 +217,7 @@ void InField::showMono()
     const auto* input = strip != nullptr ? strip->input : nullptr;
     const bool hasMono = strip != nullptr && strip->busmono != nullptr;
     const auto* mode = input != nullptr ? input->mode : nullptr;
-    meterLeft.setVisible(hasMono || mode == nullptr || mode->getIndex() != 0);
+    meterLeft.setVisible(hasMono || ncl::indexOf(mode, -1) != 0);
 }
 
 void InField::showDirect()

@@ -136,7 +136,7 @@ void S2BusField::paint(juce::Graphics& g)
     else
         g.fillRoundedRectangle((float) (w / 2), 22.0f, (float) (w / 2 - 2), 19.0f, corner);
     const auto* sourceId = sourceIdBinding.getParameter();
-    if (sourceStrip >= 0 && sourceId != nullptr && sourceId->getIndex() == 0)
+    if (sourceStrip >= 0 && ncl::indexOf(sourceId, -1) == 0)
     {
         g.setColour(juce::Colours::black.withAlpha(darkenedHeader));
         g.fillRoundedRectangle(0.0f, 0.0f, (float) w, (float) headerHeight, corner);

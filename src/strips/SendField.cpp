@@ -25,12 +25,6 @@ ncl::Cpar* levelOf(ae::Cchannel* strip, int send)
     return s != nullptr ? s->level : nullptr;
 }
 
-strips::SendState stateOf(const ae::Cchsend& send)
-{
-    return {ncl::isOn(send.on), send.mode != nullptr ? send.mode->getIndex() : -1, ncl::isOn(send.preOn),
-            send.pre != nullptr ? send.pre->getIndex() : -1};
-}
-
 /** Banks of four sends alternate their bar backgrounds until the first notice colours them. */
 bool darkBank(int send)
 {
@@ -49,7 +43,7 @@ SendField::SendField(int width, int height) : strip(strips::stripAt(0))
         auto& bar = *faders[i];
         bar.backgroundColour = gui_modules::paletteColour(darkBank(i) ? gui_modules::grey0 : gui_modules::grey3);
         const auto* send = strip != nullptr ? strip->send[i] : nullptr;
-        const bool post = send != nullptr && send->mode != nullptr && send->mode->getIndex() == strips::sendModePost;
+        const bool post = send != nullptr && ncl::indexOf(send->mode, -1) == strips::sendModePost;
         bar.fillColour = send == nullptr || !ncl::isOn(send->on) ? bar.backgroundColour
                                                                  : juce::Colour(post ? 0xff00bf3f : 0xffe50041);
         bar.setInterceptsMouseClicks(false, false);
@@ -105,7 +99,7 @@ void SendField::showSend(int i)
     if (send == nullptr)
         return;
     auto& bar = *faders[i];
-    const auto state = stateOf(*send);
+    const auto state = strips::sendStateOf(*send);
     const bool input = isInputStrip();
     if (input)
         bar.setVisible(state.mode != strips::sendModeGroup);
@@ -135,7 +129,7 @@ void SendField::paint(juce::Graphics& g)
     for (int i = 0; i < busSends; ++i)
     {
         const auto* send = strip->send[i];
-        if (send == nullptr || send->mode == nullptr || send->mode->getIndex() != strips::sendModeGroup)
+        if (send == nullptr || ncl::indexOf(send->mode, -1) != strips::sendModeGroup)
             continue;
         const auto bounds = faders[i]->getBounds();
         g.setColour(juce::Colour(groupBox));

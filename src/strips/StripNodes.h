@@ -18,6 +18,8 @@ class Cpar;
 namespace ae
 {
 class Cchannel;
+class Cchmain;
+class Cchsend;
 class Cgroup;
 class Cfxunit;
 class Csource;
@@ -31,6 +33,8 @@ class Csource;
 
 namespace strips
 {
+struct SendState;
+
 /** The premium mark is shown for units 1 to 8 only: units 9 to 16 run the reduced table. */
 constexpr int fullTableUnits = 8;
 
@@ -53,6 +57,9 @@ ae::Cfxunit* fxUnitAt(int unit);
 ae::Csource* activeSourceOf(const ae::Cchannel& strip);
 /** The parameter whose step index is the number of that source: the main or the alternative "$id". */
 ncl::Cpar* activeConnectionOf(const ae::Cchannel& strip);
+/** The colour-deciding bits of a send or a main send (see strips/StripRules.h). */
+SendState sendStateOf(const ae::Cchsend& send);
+SendState sendStateOf(const ae::Cchmain& send);
 
 /** The editor-local "selidx", "pageidx", "sendpage", the "_local" "busmaster" and the 100 ms tick; null if none. */
 ncl::Cpar* selectionParameter();
