@@ -34,7 +34,8 @@ GuiScaleSelect::GuiScaleSelect(juce::Component& ownerIn) : owner(ownerIn)
     for (int i = 0; i < buttonCount; ++i)
     {
         auto& button = buttons[(size_t) i];
-        button = std::make_unique<gui_modules::TxtButton>(buttonWidth, places[i].height, places[i].caption, true);
+        button = std::make_unique<gui_modules::TxtButton>(buttonWidth, places[i].height, places[i].caption,
+                                                          gui_modules::TxtButton::outlinedKey);
         button->setText(places[i].caption, captionInset);
         button->addListener(this);
         addAndMakeVisible(*button);

@@ -34,7 +34,6 @@ constexpr juce::uint32 keyOff = 0xff8e8e8e;
 constexpr juce::uint32 darkText = 0xff1b1b1b;
 constexpr juce::uint32 soloYellow = 0xffe7d600;
 constexpr juce::uint32 clearSoloOn = 0xffe7e600;
-constexpr int editKeyStyle = 6;
 constexpr int layerRadioGroup = 1;
 constexpr int ninthLayer = 8;
 constexpr int faderSectionHeight = 952;
@@ -68,7 +67,7 @@ ncl::Cpar* editLayerName(int j)
 std::unique_ptr<gui_modules::IconButton> makeLayerToolKey(const char* image, const char* caption)
 {
     auto key = std::make_unique<gui_modules::IconButton>(
-        44, 48, resources::getImage(image), caption, editKeyStyle, juce::Colour(keyText),
+        44, 48, resources::getImage(image), caption, gui_modules::IconButton::plainCaptionBelow, juce::Colour(keyText),
         juce::Colour(gui_modules::IconButton::noBackground), juce::Colour(keyOff));
     key->onColour = juce::Colour(amber);
     key->offColour = juce::Colour(keyText);
@@ -189,7 +188,7 @@ MainComponent::MainComponent(juce::DocumentWindow& owner) : ownerWindow(owner)
     moveButton->addListener(this);
     addAndMakeVisible(*moveButton);
 
-    clearSoloButton = std::make_unique<gui_modules::TxtButton>(80, 32, "CLR SOLO", true);
+    clearSoloButton = std::make_unique<gui_modules::TxtButton>(80, 32, "CLR SOLO", gui_modules::TxtButton::outlinedKey);
     clearSoloButton->onColour = juce::Colour(clearSoloOn);
     clearSoloButton->offColour = juce::Colours::black;
     clearSoloButton->setTextColours(paletteColour(gui_modules::grey5), juce::Colour(keyOff));
@@ -199,7 +198,7 @@ MainComponent::MainComponent(juce::DocumentWindow& owner) : ownerWindow(owner)
     for (int j = 0; j < layerButtonCount; ++j)
     {
         auto& button = layerButtons[(size_t) j];
-        button = std::make_unique<gui_modules::TxtButton>(80, 34, juce::String(), false);
+        button = std::make_unique<gui_modules::TxtButton>(80, 34, juce::String(), gui_modules::TxtButton::filledKey);
         button->addListener(this);
         button->setRadioGroupId(layerRadioGroup);
         button->onColour = juce::Colour(amber);

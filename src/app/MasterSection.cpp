@@ -136,8 +136,8 @@ class CustomControlKey final : public gui_modules::IconButton
 {
 public:
     explicit CustomControlKey(int n)
-        : IconButton(56, 28, juce::Image(), ("CC" + juce::String(n + 1)).toRawUTF8(), 4, juce::Colour(amber),
-                     paletteColour(gui_modules::grey3), juce::Colour(keyGrey)),
+        : IconButton(56, 28, juce::Image(), ("CC" + juce::String(n + 1)).toRawUTF8(), plainCaptionBeside,
+                     juce::Colour(amber), paletteColour(gui_modules::grey3), juce::Colour(keyGrey)),
           picture(resources::getImage("pan_SX16Y16LA_png"))
     {
         resized();
@@ -200,7 +200,7 @@ MasterSection::MasterSection(juce::Component& ownerIn) : owner(ownerIn)
 
     auto addKey = [this](std::unique_ptr<gui_modules::TxtButton>& key, int w, const char* caption, bool visible)
     {
-        key = std::make_unique<gui_modules::TxtButton>(w, 32, caption, true);
+        key = std::make_unique<gui_modules::TxtButton>(w, 32, caption, gui_modules::TxtButton::outlinedKey);
         key->addListener(this);
         if (visible)
             addAndMakeVisible(*key);
@@ -212,8 +212,9 @@ MasterSection::MasterSection(juce::Component& ownerIn) : owner(ownerIn)
     addKey(resizeButton, 60, "RESIZE", true);
 
     auto* speakers = audioEngine != nullptr ? audioEngine->config->monitor[1] : nullptr;
-    speakerLevel = std::make_unique<gui_modules::Encoder>(120, 36, 0, nullptr);
-    speakerLevel->setParameter(speakers != nullptr ? speakers->level : nullptr, 0, false, "Speaker");
+    speakerLevel = std::make_unique<gui_modules::Encoder>(120, 36, gui_modules::Encoder::fromLeft, nullptr);
+    speakerLevel->setParameter(speakers != nullptr ? speakers->level : nullptr, gui_modules::Encoder::fromLeft, false,
+                               "Speaker");
     speakerLevel->setValueColour(speakerGreen);
     speakerLevel->titleLabel.setColour(juce::Label::textColourId, paletteColour(gui_modules::grey6));
     addChildComponent(*speakerLevel);
@@ -248,17 +249,19 @@ MasterSection::MasterSection(juce::Component& ownerIn) : owner(ownerIn)
     for (int side = 0; side < 2; ++side)
     {
         auto& meter = meters[(size_t) side];
-        meter = std::make_unique<gui_modules::Meter>(8, 112, 5, gui_modules::meters::stripOutput, false);
+        meter =
+            std::make_unique<gui_modules::Meter>(8, 112, gui_modules::meters::level37Slim,
+                                                 gui_modules::meters::stripOutput, gui_modules::Meter::verticalMeter);
         meter->side = (uint8_t) side;
         meter->setInterceptsMouseClicks(false, false);
         addAndMakeVisible(*meter);
     }
-    meterScale = std::make_unique<gui_modules::MeterScale>(30, 120, 5, false);
+    meterScale = std::make_unique<gui_modules::MeterScale>(30, 120, gui_modules::meters::level37Slim, false);
     meterScale->setTextColour(paletteColour(gui_modules::grey6));
     meterScale->setInterceptsMouseClicks(false, false);
     addAndMakeVisible(*meterScale);
     meterCaption = std::make_unique<gui_modules::TextLabel>(32, 16, 12.0f, paletteColour(gui_modules::grey6), "SOLO",
-                                                            juce::Justification::centred, 0);
+                                                            juce::Justification::centred, juce::Font::plain);
     addAndMakeVisible(*meterCaption);
     meterClickArea.addListener(this);
     addAndMakeVisible(meterClickArea);
@@ -273,16 +276,16 @@ MasterSection::MasterSection(juce::Component& ownerIn) : owner(ownerIn)
         addAndMakeVisible(*talk);
     }
 
-    listIcon = std::make_unique<gui_modules::IconButton>(24, 28, resources::getImage("listboxX4Y16_png"), nullptr, 7,
-                                                         juce::Colours::black, juce::Colour(0xff545454),
-                                                         juce::Colour(lightKey));
+    listIcon = std::make_unique<gui_modules::IconButton>(
+        24, 28, resources::getImage("listboxX4Y16_png"), nullptr, gui_modules::IconButton::plainCaptionCentred,
+        juce::Colours::black, juce::Colour(0xff545454), juce::Colour(lightKey));
     listIcon->iconWidth = 6;
     listIcon->iconHeight = 24;
     listIcon->iconTop = 1;
     listIcon->addListener(this);
     addChildComponent(*listIcon);
 
-    mainButton = std::make_unique<gui_modules::TxtButton>(87, 28, juce::String(), false);
+    mainButton = std::make_unique<gui_modules::TxtButton>(87, 28, juce::String(), gui_modules::TxtButton::filledKey);
     styleSendsKey(*mainButton);
     mainButton->addListener(this);
     addChildComponent(*mainButton);
@@ -292,7 +295,8 @@ MasterSection::MasterSection(juce::Component& ownerIn) : owner(ownerIn)
     {
         for (int n = 0; n < stripRange.count; ++n)
         {
-            auto key = std::make_unique<gui_modules::TxtButton>(54, 28, prefix + juce::String(n + 1), false);
+            auto key = std::make_unique<gui_modules::TxtButton>(54, 28, prefix + juce::String(n + 1),
+                                                                gui_modules::TxtButton::filledKey);
             styleSendsKey(*key);
             key->addListener(this);
             addChildComponent(*key);
@@ -312,7 +316,8 @@ MasterSection::MasterSection(juce::Component& ownerIn) : owner(ownerIn)
     {
         auto* group = audioEngine != nullptr ? audioEngine->muteGroups[n] : nullptr;
         auto& key = muteButtons[(size_t) n];
-        key = std::make_unique<gui_modules::TxtButton>(24, 24, nullptr, juce::String(n + 1), juce::String(), false);
+        key = std::make_unique<gui_modules::TxtButton>(24, 24, nullptr, juce::String(n + 1), juce::String(),
+                                                       gui_modules::TxtButton::filledKey);
         key->clickable = false;
         key->onColour = juce::Colour(muteRed);
         key->offColour = juce::Colour(darkKey);
@@ -673,7 +678,8 @@ void MasterSection::useMeterSlot(int slot)
         auto& meter = meters[(size_t) side];
         const auto bounds = meter->getBounds();
         const bool visible = meter->isVisible();
-        meter = std::make_unique<gui_modules::Meter>(8, 112, 5, slot, false);
+        meter = std::make_unique<gui_modules::Meter>(8, 112, gui_modules::meters::level37Slim, slot,
+                                                     gui_modules::Meter::verticalMeter);
         meter->side = (uint8_t) side;
         meter->setInterceptsMouseClicks(false, false);
         meter->setBounds(bounds);

@@ -41,9 +41,6 @@ constexpr juce::uint32 globalSafe = 0xffff5f5f;
 constexpr juce::uint32 fsMark = 0xffc06a1f;
 constexpr int holdMs = 750;
 constexpr int dragStop = 6;
-constexpr int plain = 0;
-constexpr int iconKeyStyle = 4;
-constexpr int toolKeyStyle = 7;
 constexpr int soloModeSip = 2;
 /** The network "status" past the named ones: nothing in the editor sets it, the icon shows it red. */
 constexpr int unnamedNetworkStatus = 3;
@@ -125,25 +122,25 @@ TopView::TopView(MainComponent& ownerIn) : owner(ownerIn), headerColour(paletteC
     auto& pages = pageParameters();
     const auto grey0 = paletteColour(gui_modules::grey0);
 
-    numberLabel =
-        std::make_unique<gui_modules::TextLabel>(68, 40, 30.0f, grey0, "00", juce::Justification::centred, plain);
+    numberLabel = std::make_unique<gui_modules::TextLabel>(68, 40, 30.0f, grey0, "00", juce::Justification::centred,
+                                                           juce::Font::plain);
     nameLabel = std::make_unique<gui_modules::TextLabel>(304, 40, 32.0f, grey0, "NAME",
-                                                         juce::Justification::centredLeft, plain);
+                                                         juce::Justification::centredLeft, juce::Font::plain);
     infoLine1 = std::make_unique<gui_modules::TextLabel>(436, 22, 20.0f, juce::Colours::black, "",
-                                                         juce::Justification::centredLeft, plain);
+                                                         juce::Justification::centredLeft, juce::Font::plain);
     infoLine2 = std::make_unique<gui_modules::TextLabel>(436, 18, 16.0f, juce::Colours::black, "",
-                                                         juce::Justification::centredLeft, plain);
+                                                         juce::Justification::centredLeft, juce::Font::plain);
     for (auto* label : {numberLabel.get(), nameLabel.get(), infoLine1.get(), infoLine2.get()})
         addAndMakeVisible(*label);
 
-    safeButton = makeKey("lockX24Y24_png", iconKeyStyle);
+    safeButton = makeKey("lockX24Y24_png", gui_modules::IconButton::plainCaptionBeside);
     safeButton->onColour = juce::Colour(safeOn);
     safeButton->addListener(this);
     addAndMakeVisible(*safeButton);
 
     globalSafesButton = std::make_unique<gui_modules::IconButton>(
-        104, 40, resources::getImage("lockX24Y24_png"), "GLOBAL", iconKeyStyle, juce::Colour(keyOn),
-        juce::Colour(gui_modules::IconButton::noBackground), juce::Colour(keyOff));
+        104, 40, resources::getImage("lockX24Y24_png"), "GLOBAL", gui_modules::IconButton::plainCaptionBeside,
+        juce::Colour(keyOn), juce::Colour(gui_modules::IconButton::noBackground), juce::Colour(keyOff));
     globalSafesButton->onColour = paletteColour(gui_modules::grey5);
     globalSafesButton->offColour = paletteColour(gui_modules::grey5);
     globalSafesButton->background = paletteColour(gui_modules::grey2);
@@ -177,8 +174,8 @@ TopView::TopView(MainComponent& ownerIn) : owner(ownerIn), headerColour(paletteC
     linkBox = makeBox(24, "TX", paletteColour(gui_modules::grey4), green, red, same, aePar("/$stat.tx_stat"));
     msdBox = makeBox(24, "MSD", red, same, same, same, nullptr);
 
-    prevButton = makeKey("prevX24Y24_png", toolKeyStyle);
-    nextButton = makeKey("nextX24Y24_png", toolKeyStyle);
+    prevButton = makeKey("prevX24Y24_png", gui_modules::IconButton::plainCaptionCentred);
+    nextButton = makeKey("nextX24Y24_png", gui_modules::IconButton::plainCaptionCentred);
     for (auto* key : {prevButton.get(), nextButton.get()})
     {
         key->addListener(this);
@@ -187,7 +184,7 @@ TopView::TopView(MainComponent& ownerIn) : owner(ownerIn), headerColour(paletteC
 
     auto bindTool = [&](std::unique_ptr<gui_modules::IconButton>& key, const char* image, int value)
     {
-        key = makeKey(image, toolKeyStyle);
+        key = makeKey(image, gui_modules::IconButton::plainCaptionCentred);
         key->valueIndex = value;
         addAndMakeVisible(*key);
         key->setParameter(engine.toolValue);
@@ -202,14 +199,14 @@ TopView::TopView(MainComponent& ownerIn) : owner(ownerIn), headerColour(paletteC
     for (int i = 0; i < 3; ++i)
     {
         auto& section = sectionPageButtons[(size_t) i];
-        section = makeKey(sectionImages[i], toolKeyStyle);
+        section = makeKey(sectionImages[i], gui_modules::IconButton::plainCaptionCentred);
         section->valueIndex = section->fixedIndex = sectionPages[i];
         section->fixedIndexMode = true;
         addAndMakeVisible(*section);
         section->setParameter(engine.pageIndex);
 
         auto& io = ioPageButtons[(size_t) i];
-        io = makeKey(ioImages[i], toolKeyStyle);
+        io = makeKey(ioImages[i], gui_modules::IconButton::plainCaptionCentred);
         io->valueIndex = io->fixedIndex = i;
         io->fixedIndexMode = true;
         addAndMakeVisible(*io);
@@ -274,7 +271,8 @@ TopView::~TopView()
     listeners.clear();
 }
 
-std::unique_ptr<gui_modules::IconButton> TopView::makeKey(const char* image, int style, int keyWidth)
+std::unique_ptr<gui_modules::IconButton> TopView::makeKey(const char* image, gui_modules::IconButton::Style style,
+                                                          int keyWidth)
 {
     auto key = std::make_unique<gui_modules::IconButton>(
         keyWidth, 40, resources::getImage(image), nullptr, style, juce::Colour(keyOn),

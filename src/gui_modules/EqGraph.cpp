@@ -106,11 +106,11 @@ void EqDrag::mouseWheelMove(const juce::MouseEvent& e, const juce::MouseWheelDet
 // EqGraph -----------------------------------------------------------------------------------------------------------
 
 EqGraph::EqGraph(int width, int height, ae::Cequalizer* node, int modeIn, ncl::Cpar* bandSelectionIn)
-    : bandSelection(bandSelectionIn), mode(modeIn), showGrid(modeIn > 0), backgroundColour(paletteColour(grey1)),
-      gridColour(paletteColour(grey8)), curveColourOn(juce::Colour(0xffe0a040)), curveColourOff(paletteColour(grey5)),
-      eqNode(node)
+    : bandSelection(bandSelectionIn), mode(modeIn), showGrid(modeIn > curveOnly),
+      backgroundColour(paletteColour(grey1)), gridColour(paletteColour(grey8)), curveColourOn(juce::Colour(0xffe0a040)),
+      curveColourOff(paletteColour(grey5)), eqNode(node)
 {
-    if (mode == 1 || mode == 3)
+    if (mode == editorView || mode == preEqView)
     {
         const int margin = graphs::eqHandleMargin(height, rangeDb);
         for (int b = 0; b < maxBands; ++b)
@@ -137,7 +137,7 @@ void EqGraph::setParameter(ae::Cequalizer* node)
     eqBinding.bindQuietly(node);
     eqNode = node;
     if (bandCount != 0 && node != nullptr)
-        setBandCount(mode == 1 ? graphs::eqBandLayout((int) node->getEqType()).bandCount : 3);
+        setBandCount(mode == editorView ? graphs::eqBandLayout((int) node->getEqType()).bandCount : 3);
     repaint();
 }
 
@@ -339,7 +339,7 @@ void EqGraph::paint(juce::Graphics& g)
 
     if (showGrid)
         paintMarkers(g);
-    if (mode == 2)
+    if (mode == setupView)
         paintCrosses(g);
 }
 

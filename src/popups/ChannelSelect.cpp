@@ -86,9 +86,10 @@ void styleLabel(gui_modules::TextLabel& label, juce::Component& owner, int x, in
 // ---------------------------------------------------------------------------------------------------------------
 
 ChannelSelBox::ChannelSelBox(int stripIndexIn, ae::Cgroup* groupIn, int modeIn, ChannelSelectHost* hostIn)
-    : nameLabel(96, 18, 16.0f, paletteColour(gui_modules::grey0), {}, juce::Justification::centred, 0),
-      numberLabel(36, 24, 20.0f, paletteColour(gui_modules::grey5), {}, juce::Justification::centred, 0), host(hostIn),
-      group(groupIn), mode(modeIn)
+    : nameLabel(96, 18, 16.0f, paletteColour(gui_modules::grey0), {}, juce::Justification::centred, juce::Font::plain),
+      numberLabel(36, 24, 20.0f, paletteColour(gui_modules::grey5), {}, juce::Justification::centred,
+                  juce::Font::plain),
+      host(hostIn), group(groupIn), mode(modeIn)
 {
     for (int tag = 0; tag < (int) bindings.size(); ++tag)
         bindings[(size_t) tag] = std::make_unique<gui_modules::ParameterBinding>(*this, tag);
@@ -96,8 +97,10 @@ ChannelSelBox::ChannelSelBox(int stripIndexIn, ae::Cgroup* groupIn, int modeIn, 
     styleLabel(numberLabel, *this, 0, 27);
     if (host == nullptr)
     {
-        meterL = std::make_unique<gui_modules::Meter>(6, 34, 3, gui_modules::meters::stripOutput, false);
-        meterR = std::make_unique<gui_modules::Meter>(6, 34, 3, gui_modules::meters::stripOutput, false);
+        meterL = std::make_unique<gui_modules::Meter>(
+            6, 34, gui_modules::meters::level11, gui_modules::meters::stripOutput, gui_modules::Meter::verticalMeter);
+        meterR = std::make_unique<gui_modules::Meter>(
+            6, 34, gui_modules::meters::level11, gui_modules::meters::stripOutput, gui_modules::Meter::verticalMeter);
         meterR->side = 1;
         for (auto* meter : {meterL.get(), meterR.get()})
         {
@@ -249,9 +252,9 @@ void ChannelSelBox::paint(juce::Graphics& g)
 // ---------------------------------------------------------------------------------------------------------------
 
 DcaSelBox::DcaSelBox(int dcaIn, ChannelSelectHost* hostIn, bool directWriteIn)
-    : nameLabel(96, 18, 16.0f, paletteColour(gui_modules::grey0), {}, juce::Justification::centred, 0),
+    : nameLabel(96, 18, 16.0f, paletteColour(gui_modules::grey0), {}, juce::Justification::centred, juce::Font::plain),
       numberLabel(48, 24, 20.0f, paletteColour(gui_modules::grey5), "D" + juce::String(dcaIn + 1),
-                  juce::Justification::centred, 0),
+                  juce::Justification::centred, juce::Font::plain),
       dca(dcaIn), host(hostIn), directWrite(directWriteIn)
 {
     for (int tag = 0; tag < (int) bindings.size(); ++tag)
@@ -380,8 +383,8 @@ ChannelSelect::ChannelSelect(ae::Cgroup* group, int modeIn) : ownerGroup(group),
     }
 
     closeButton = std::make_unique<gui_modules::IconButton>(
-        100, 36, resources::getImage("doneButtonX16Y16_png"), "CLOSE", 5, juce::Colour(0xffcbcbcb),
-        juce::Colour(gui_modules::IconButton::noBackground), juce::Colour(keyGrey));
+        100, 36, resources::getImage("doneButtonX16Y16_png"), "CLOSE", gui_modules::IconButton::plainPictureRight,
+        juce::Colour(0xffcbcbcb), juce::Colour(gui_modules::IconButton::noBackground), juce::Colour(keyGrey));
     closeButton->onColour = paletteColour(gui_modules::grey6);
     closeButton->offColour = paletteColour(gui_modules::grey6);
     closeButton->captionOnColour = paletteColour(gui_modules::grey6);
@@ -392,7 +395,7 @@ ChannelSelect::ChannelSelect(ae::Cgroup* group, int modeIn) : ownerGroup(group),
 
     auto makeOffButton = [this](int w, const char* text)
     {
-        offButton = std::make_unique<gui_modules::TxtButton>(w, 44, text, true);
+        offButton = std::make_unique<gui_modules::TxtButton>(w, 44, text, gui_modules::TxtButton::outlinedKey);
         offButton->onColour = juce::Colour(amber);
         offButton->offColour = paletteColour(gui_modules::grey6);
         offButton->setTextColours(paletteColour(gui_modules::grey0), juce::Colour(keyGrey));

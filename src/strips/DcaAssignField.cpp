@@ -62,7 +62,8 @@ ae::CparTag* tagsOf(int stripIndex)
 DcaDot::DcaDot(int width, int height, int number, int stripIndexIn, const char* text)
     : colour(gui_modules::paletteColour(gui_modules::grey4)),
       numberLabel(width, height, dotFont, gui_modules::paletteColour(gui_modules::grey0),
-                  text != nullptr ? juce::String(text) : juce::String(number + 1), juce::Justification::centred, 0),
+                  text != nullptr ? juce::String(text) : juce::String(number + 1), juce::Justification::centred,
+                  juce::Font::plain),
       stripIndex(stripIndexIn)
 {
     numberLabel.setBorderSize({});
@@ -104,8 +105,9 @@ DcaAssignField::DcaAssignField(int width, int height)
     for (const char* text : {"CHANNEL", "AUX", "BUS", "MAIN", "MATRIX", "MONITOR"})
     {
         const int h = juce::String(text) == "MONITOR" ? 16 : 20;
-        auto label = std::make_unique<gui_modules::TextLabel>(
-            width, h, dotFont, gui_modules::paletteColour(gui_modules::grey6), text, juce::Justification::centred, 0);
+        auto label =
+            std::make_unique<gui_modules::TextLabel>(width, h, dotFont, gui_modules::paletteColour(gui_modules::grey6),
+                                                     text, juce::Justification::centred, juce::Font::plain);
         addAndMakeVisible(*label);
         sectionLabels.push_back(std::move(label));
     }

@@ -36,8 +36,6 @@ constexpr int meterTop = 216;
 constexpr int stereoLeftX = 53;
 constexpr int monoLeftX = 55;
 constexpr int rightMeterX = 58;
-constexpr int stripMeterType = 2;
-constexpr int channelFaderType = 3;
 constexpr int faderInset = 20;
 constexpr juce::uint32 soloYellow = 0xffe7e600;
 constexpr juce::uint32 muteRed = 0xfff25056;
@@ -108,15 +106,18 @@ FaderChannelStrip::TagLight::TagLight(const juce::String& text, juce::Colour onC
 }
 
 FaderChannelStrip::FaderChannelStrip(int width, int height, int slotIn, bool fixedFaderIn)
-    : slotLabel(width, 20, 18.0f, paletteColour(gui_modules::grey5), "IDX", juce::Justification::centred, 0),
-      emptyLabel(width, 20, 11.0f, paletteColour(gui_modules::grey5), "EMPTY", juce::Justification::centred, 0),
+    : slotLabel(width, 20, 18.0f, paletteColour(gui_modules::grey5), "IDX", juce::Justification::centred,
+                juce::Font::plain),
+      emptyLabel(width, 20, 11.0f, paletteColour(gui_modules::grey5), "EMPTY", juce::Justification::centred,
+                 juce::Font::plain),
       channelInfo(width, headerHeight, false), dcaInfo(width, headerHeight), sendInfo(width, headerHeight, 0),
       fxParameterInfo(width, headerHeight), fxInfo(width, height - 50), midiInfo(width, headerHeight),
       midiFader(width, height - 50, true),
       soloButton(width - 4, 32, strips::stripAt(0) != nullptr ? strips::stripAt(0)->solo : nullptr,
                  strips::stripAt(0) != nullptr ? strips::stripAt(0)->soloLed : nullptr, "SOLO"),
-      fader(width - 16, faderHeight, channelFaderType,
-            strips::stripAt(0) != nullptr ? strips::stripAt(0)->fdr : nullptr, true, true),
+      fader(width - 16, faderHeight, gui_modules::Fader::channelStripTrack,
+            strips::stripAt(0) != nullptr ? strips::stripAt(0)->fdr : nullptr, gui_modules::Fader::withValueBox,
+            gui_modules::Fader::withMouse),
       onButton(width - 8, 32, nullptr, nullptr, "ON"),
       muteButton(width - 4, 32, strips::stripAt(0) != nullptr ? strips::stripAt(0)->mute : nullptr,
                  strips::stripAt(0) != nullptr ? strips::stripAt(0)->effectiveMute : nullptr, "MUTE"),
@@ -683,8 +684,10 @@ void FaderChannelStrip::useMeterSlot(int meterSlot)
 {
     if (meterLeft != nullptr && meterLeft->getMeterSlot() == meterSlot)
         return;
-    meterLeft = std::make_unique<gui_modules::Meter>(meterWidth, meterHeight, stripMeterType, meterSlot, false);
-    meterRight = std::make_unique<gui_modules::Meter>(meterWidth, meterHeight, stripMeterType, meterSlot, false);
+    meterLeft = std::make_unique<gui_modules::Meter>(meterWidth, meterHeight, gui_modules::meters::level32, meterSlot,
+                                                     gui_modules::Meter::verticalMeter);
+    meterRight = std::make_unique<gui_modules::Meter>(meterWidth, meterHeight, gui_modules::meters::level32, meterSlot,
+                                                      gui_modules::Meter::verticalMeter);
     meterRight->side = 1;
     meterRight->setTopLeftPosition(rightMeterX, meterTop);
     // The meters lie where they were first built: above the mute-group click area, below the fader.

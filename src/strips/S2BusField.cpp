@@ -34,10 +34,11 @@ ncl::Cpar* sourceIdOf(int strip)
 
 S2BusField::S2BusField(int width, int height, int sourceStripIn)
     : topLabel(width - 4, headerHeight, 16.0f, gui_modules::paletteColour(gui_modules::grey0), "",
-               juce::Justification::centred, 0),
-      leftLabel(width / 2 - 6, 24, shortLabelFont(width), juce::Colours::black, "", juce::Justification::centred, 0),
+               juce::Justification::centred, juce::Font::plain),
+      leftLabel(width / 2 - 6, 24, shortLabelFont(width), juce::Colours::black, "", juce::Justification::centred,
+                juce::Font::plain),
       rightLabel(width / 2 - 4, 24, shortLabelFont(width), juce::Colour(quietText), "", juce::Justification::centred,
-                 0),
+                 juce::Font::plain),
       colour(noCustomisation), sourceStrip(sourceStripIn), shownStrip(sourceStripIn)
 {
     if (auto* strip = strips::stripAt(sourceStrip))

@@ -11,7 +11,6 @@ namespace
 {
 constexpr int barWidth = 3;
 constexpr int barHeight = 20;
-constexpr int plainBar = 0;
 constexpr int sendsView = 8;
 constexpr int matrixPage = 1;
 constexpr juce::uint32 barBackground = 0xff545454;
@@ -39,7 +38,8 @@ SendField::SendField(int width, int height) : strip(strips::stripAt(0))
     for (int i = 0; i < sendCount; ++i)
     {
         faders[i] =
-            std::make_unique<gui_modules::Fader>(barWidth, barHeight, plainBar, levelOf(strip, i), false, false);
+            std::make_unique<gui_modules::Fader>(barWidth, barHeight, gui_modules::Fader::plainBar, levelOf(strip, i),
+                                                 gui_modules::Fader::noValueBox, gui_modules::Fader::noMouse);
         auto& bar = *faders[i];
         bar.backgroundColour = gui_modules::paletteColour(darkBank(i) ? gui_modules::grey0 : gui_modules::grey3);
         const auto* send = strip != nullptr ? strip->send[i] : nullptr;
