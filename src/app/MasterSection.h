@@ -130,7 +130,7 @@ private:
 
     juce::Component& owner;
     bool compact = false;
-    int masterStrip = 64;
+    int masterStrip = console::strips::mains.first;
 
     gui_modules::jButton meterClickArea;
     std::unique_ptr<gui_modules::TxtButton> loadButton;
