@@ -109,11 +109,11 @@ FaderStep faderStepFor(int stripKind, int busMaster, bool fine)
     const bool sendsToBuses = stripKind >= 0 && stripKind <= (int) ae::stripBus;
     const bool sendsToMatrices = stripKind >= 0 && stripKind <= (int) ae::stripMain;
     if (sendsToBuses && destinations::buses.contains(busMaster))
-        return {FaderStep::busSend, sends::buses.first + destinations::buses.offsetOf(busMaster), sendSteps};
+        return {FaderStep::busSend, sends::slotOf(busMaster), sendSteps};
     if (sendsToBuses && destinations::mains.contains(busMaster))
         return {FaderStep::mainSend, destinations::mains.offsetOf(busMaster), sendSteps};
     if (sendsToMatrices && destinations::matrices.contains(busMaster))
-        return {FaderStep::matrixSend, sends::matrices.first + destinations::matrices.offsetOf(busMaster), sendSteps};
+        return {FaderStep::matrixSend, sends::slotOf(busMaster), sendSteps};
     return {FaderStep::fader, 0, fine ? 6 : 12};
 }
 

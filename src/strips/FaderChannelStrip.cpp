@@ -394,17 +394,15 @@ void FaderChannelStrip::setSend(int source, int dest, bool busSource)
 
     const auto sourceKind = (Kind) from->kind;
     const bool inputSource = sourceKind == Kind::channel || sourceKind == Kind::aux;
-    const int destNumber = dest - (destKind == strips::DestKind::main     ? console::destinations::mains.first
-                                   : destKind == strips::DestKind::matrix ? console::destinations::matrices.first
-                                                                          : 0);
-    const int sendSlot =
-        destKind == strips::DestKind::matrix ? console::sends::matrices.first + destNumber : destNumber;
+    // A main send is one of the strip's own main sends; buses and matrices have a send slot.
+    const int mainNumber = console::destinations::mains.offsetOf(dest);
+    const int sendSlot = console::sends::slotOf(dest);
     ncl::Cpar* level = nullptr;
     ncl::Cpar* on = nullptr;
     strips::SendState state;
     if (destKind == strips::DestKind::main && (int) sourceKind <= (int) Kind::bus)
     {
-        if (const auto* send = from->mainSend[destNumber])
+        if (const auto* send = from->mainSend[mainNumber])
         {
             level = send->level;
             on = send->on;

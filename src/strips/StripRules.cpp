@@ -170,7 +170,7 @@ SofRoute sendsOnFaderRoute(Kind k, int busMaster)
     if (dest == DestKind::main && kind <= (int) Kind::bus)
         return {dest, console::destinations::mains.offsetOf(busMaster)};
     if (dest == DestKind::matrix && kind <= (int) Kind::main)
-        return {dest, console::sends::matrices.first + console::destinations::matrices.offsetOf(busMaster)};
+        return {dest, console::sends::slotOf(busMaster)};
     return {};
 }
 
