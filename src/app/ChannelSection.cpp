@@ -101,7 +101,7 @@ ChannelSection::ChannelSection(MainComponent& ownerIn) : owner(ownerIn)
 
         auto& label = pageLabels[(size_t) i];
         label = std::make_unique<gui_modules::TextLabel>(app::pageLabelWidth, 40, 14.0f, grey6, row.label,
-                                                         juce::Justification::centredLeft, bold);
+                                                         juce::Justification::centredLeft, juce::Font::bold);
         addAndMakeVisible(*label);
     }
 
@@ -109,7 +109,8 @@ ChannelSection::ChannelSection(MainComponent& ownerIn) : owner(ownerIn)
     {
         auto& button = surfaceButtons[(size_t) i];
         button = std::make_unique<gui_modules::TxtButton>(surfaceButtonWidth, surfaceButtonHeight,
-                                                          app::surfaceButtonRow(i).caption, false);
+                                                          app::surfaceButtonRow(i).caption,
+                                                          gui_modules::TxtButton::filledKey);
         button->onColour = juce::Colour(amber);
         button->offColour = juce::Colour(surfaceOffFill);
         button->setTextColours(juce::Colour(surfaceOffFill), juce::Colour(surfaceOffText));
@@ -302,7 +303,7 @@ void ChannelSection::clickPageButton(int index)
     const auto click =
         app::pageButtonClick(currentPage(), rememberedPage, target, pageButtons[(size_t) index]->getToggleState());
     rememberedPage = click.remembered;
-    local.pageIndex->setInt(click.page, false, 0);
+    local.pageIndex->setInt(click.page, ncl::noForce, ncl::editorSource);
     // A write that leaves the page as it was notifies nobody: the buttons must still show the page.
     applyPageButtons(currentPage());
 }
@@ -311,5 +312,5 @@ void ChannelSection::stepHomePage(int step)
 {
     const int page = app::steppedHomePage(currentPage(), channelViewPositions(getPageView(PageView::home)), step);
     if (page >= 0)
-        localEngine().pageIndex->setInt(page, false, 0);
+        localEngine().pageIndex->setInt(page, ncl::noForce, ncl::editorSource);
 }

@@ -2,14 +2,12 @@
 #include "app/FaderLayerMath.h"
 
 #include "ce/Cfader.h"
+#include "console/ConsoleLayout.h"
 
 namespace app
 {
 namespace
 {
-constexpr int stripCount = 76;
-constexpr int firstBusStrip = 48;
-
 bool selectable(const std::vector<LayerEntry>& entries, int position)
 {
     if (position < 0 || position >= (int) entries.size())
@@ -31,8 +29,8 @@ int stripOfLayerEntry(int type, int index)
     if (type == ce::faderChannel)
         strip = index - 1;
     else if (type == ce::faderBus)
-        strip = index + firstBusStrip - 1;
-    return strip >= 0 && strip < stripCount ? strip : -1;
+        strip = console::destinations::toStrip(index - 1);
+    return strip >= 0 && strip < console::strips::count ? strip : -1;
 }
 
 StripStepResult stepStripSelection(const std::vector<LayerEntry>& entries, int count, int selectedStrip, int step)

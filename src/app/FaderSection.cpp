@@ -7,6 +7,7 @@
 #include "ae/Csolocfg.h"
 #include "ae/Cstat.h"
 #include "ce/CcontrolEngine.h"
+#include "console/ConsoleLayout.h"
 #include "gui_modules/Palette.h"
 #include "strips/ChannelStrip.h"
 #include "strips/FaderChannelStrip.h"
@@ -206,11 +207,11 @@ void FaderSection::linkSelectionToSolo()
     if (!audioEngine->stat->solo->isOn() && !audioEngine->stat->sip->isOn())
         return;
     const int selected = engine->selectedStrip->getIndex();
-    if (selected < 0 || selected >= CaudioEngine::stripCount)
+    if (selected < 0 || selected >= console::strips::count)
         return;
     if (engine->config->exclusiveSolo->isOn())
         audioEngine->config->solo->clearAllSolos();
-    audioEngine->strips[selected]->solo->setIndex(1, false, 0);
+    audioEngine->strips[selected]->solo->setIndex(1, ncl::noForce, ncl::editorSource);
 }
 
 void FaderSection::listenCallback(int tag, ncl::Cnode*)
@@ -243,6 +244,6 @@ void FaderSection::selectStrip(int step)
     const auto result =
         app::stepStripSelection(layerEntries(layer), shownCount(), engine->selectedStrip->getIndex(), step);
     if (result.strip >= 0)
-        engine->selectedStrip->setIndex(result.strip, false, 0);
-    engine->localState->activeStrip->setInt(result.position, false, 0);
+        engine->selectedStrip->setIndex(result.strip, ncl::noForce, ncl::editorSource);
+    engine->localState->activeStrip->setInt(result.position, ncl::noForce, ncl::editorSource);
 }

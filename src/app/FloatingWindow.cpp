@@ -52,7 +52,7 @@ bool FloatingWindow::keyPressed(const juce::KeyPress& key)
 void FloatingWindow::closeButtonPressed()
 {
     if (auto* state = windowState(getWindowStateIndex()))
-        state->activePage->setIndex(0, false, 0);
+        state->activePage->setIndex(0, ncl::noForce, ncl::editorSource);
     deleteFloatingWindow(slot);
 }
 

@@ -106,9 +106,9 @@ void open(std::unique_ptr<FloatingWindow> made, MainComponent* owner)
     window.addToDesktop(window.getDesktopWindowStyleFlags());
 
     auto& prefs = *local->localPrefs;
-    prefs.windows[stateIndex]->activePage->setIndex(1, false, 0);
+    prefs.windows[stateIndex]->activePage->setIndex(1, ncl::noForce, ncl::editorSource);
     if (look.has(clearsRecorderMessage))
-        local->viewValueF->setIndex(0, false, 0);
+        local->viewValueF->setIndex(0, ncl::noForce, ncl::editorSource);
 
     // The size is the kind's whatever the saved state says; the position is the saved one, else the centre.
     auto applySize = [&]
@@ -277,7 +277,7 @@ void restoreWindows(MainComponent& owner)
     // The recorders' marks (8 and 9) are kept: those windows never reopen by themselves.
     for (int k = 1; k < Clocalprefs::windowSlots; ++k)
         if (k != windowStateIndexOfSlot(sdRecorderSlot) && k != windowStateIndexOfSlot(usbRecorderSlot))
-            local->localPrefs->windows[k]->activePage->setIndex(0, false, 0);
+            local->localPrefs->windows[k]->activePage->setIndex(0, ncl::noForce, ncl::editorSource);
 }
 
 void destroyWindowsAndSaveKeys(const juce::ApplicationCommandManager& commands)

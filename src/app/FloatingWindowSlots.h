@@ -2,6 +2,8 @@
 // and Dorvik panel with their contents by slot, and the operations that open, close, restore and delete them.
 #pragma once
 
+#include "console/ConsoleLayout.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 class FloatingWindow;
@@ -24,8 +26,9 @@ class MainComponent;
 */
 
 constexpr int floatingSlotCount = 32;
-constexpr int effectsWindowCount = 16;
-constexpr int firstSurfaceSlot = 16;
+/** One window per effects unit, in the first slots. */
+constexpr int effectsWindowCount = console::fxUnitCount;
+constexpr int firstSurfaceSlot = effectsWindowCount;
 constexpr int surfaceWindowCount = 7;
 constexpr int firstCustomControlSlot = 24;
 constexpr int customControlBlockCount = 4;

@@ -34,7 +34,8 @@ GuiScaleSelect::GuiScaleSelect(juce::Component& ownerIn) : owner(ownerIn)
     for (int i = 0; i < buttonCount; ++i)
     {
         auto& button = buttons[(size_t) i];
-        button = std::make_unique<gui_modules::TxtButton>(buttonWidth, places[i].height, places[i].caption, true);
+        button = std::make_unique<gui_modules::TxtButton>(buttonWidth, places[i].height, places[i].caption,
+                                                          gui_modules::TxtButton::outlinedKey);
         button->setText(places[i].caption, captionInset);
         button->addListener(this);
         addAndMakeVisible(*button);
@@ -80,7 +81,7 @@ void GuiScaleSelect::buttonClicked(juce::Button* button)
         if (std::abs(scale->getValue() - chosen) < 0.0005f)
             scale->notifyChange();
         else
-            scale->setValue(chosen, false, 0);
+            scale->setValue(chosen, ncl::noForce, ncl::editorSource);
         if (auto* window = dynamic_cast<juce::ResizableWindow*>(owner.getTopLevelComponent()))
             window->setFullScreen(false);
         owner.setSize(app::widthReference, app::heightReference);
@@ -92,7 +93,7 @@ void GuiScaleSelect::buttonClicked(juce::Button* button)
                                            juce::Desktop::getInstance().getGlobalScaleFactor(),
                                            byWidth ? app::widthReference : app::heightReference);
         app::previousGuiScale = fitted;
-        scale->setValue(fitted, false, 0);
+        scale->setValue(fitted, ncl::noForce, ncl::editorSource);
     }
     if (auto* parent = getParentComponent())
         parent->exitModalState(0);

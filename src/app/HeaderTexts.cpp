@@ -2,6 +2,8 @@
 // lines and the roles of the selected strip.
 #include "app/HeaderTexts.h"
 
+#include "console/ConsoleLayout.h"
+
 #include <algorithm>
 
 namespace app
@@ -9,17 +11,17 @@ namespace app
 namespace
 {
 constexpr size_t folderLineCapacity = 100;
-constexpr int firstBus = 48;
-constexpr int firstMain = 64;
-constexpr int firstMatrix = 68;
-constexpr int stripCount = 76;
-constexpr int firstMatrixDestination = 16;
-constexpr int firstMainDestination = 24;
-constexpr int talkbackChannel = 39;
-constexpr int talkbackAux = 47;
-constexpr int sourceSoloChannel = 38;
-constexpr int sourceSoloAux = 46;
-constexpr int noBusMaster = 28;
+// The talkback numbers its destinations buses, matrices, mains: not in the order of the send destinations.
+constexpr console::Range talkBuses{0, console::strips::buses.count};
+constexpr console::Range talkMatrices{talkBuses.end(), console::strips::matrices.count};
+constexpr console::Range talkMains{talkMatrices.end(), console::strips::mains.count};
+// The console's talkback and source-solo inputs: the last channel and aux, and the ones before them.
+constexpr int talkbackChannel = console::strips::channels.last();
+constexpr int talkbackAux = console::strips::aux.last();
+constexpr int sourceSoloChannel = talkbackChannel - 1;
+constexpr int sourceSoloAux = talkbackAux - 1;
+/** "busmaster" past the destinations: no sends on fader. */
+constexpr int noBusMaster = console::destinations::count;
 
 constexpr uint32_t red = 0xfff25056;
 constexpr uint32_t amber = 0xfffac536;
@@ -148,12 +150,13 @@ std::string sceneBoxText(const LibraryView& console, const std::string& localSna
 
 int talkDestinationOf(int strip)
 {
-    if (strip >= firstBus && strip < firstMain)
-        return strip - firstBus;
-    if (strip >= firstMain && strip < firstMatrix)
-        return firstMainDestination + strip - firstMain;
-    if (strip >= firstMatrix && strip < stripCount)
-        return firstMatrixDestination + strip - firstMatrix;
+    using namespace console::strips;
+    if (buses.contains(strip))
+        return talkBuses.first + buses.offsetOf(strip);
+    if (mains.contains(strip))
+        return talkMains.first + mains.offsetOf(strip);
+    if (matrices.contains(strip))
+        return talkMatrices.first + matrices.offsetOf(strip);
     return -1;
 }
 

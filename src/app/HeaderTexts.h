@@ -2,6 +2,8 @@
 // lines and the roles of the selected strip, as plain functions of the values they read.
 #pragma once
 
+#include "console/ConsoleLayout.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -82,7 +84,7 @@ struct StripRoleInputs
 {
     bool sofFrame = false;
     /** "busmaster": 0..27 a destination, 28 and 29 none. */
-    int busMaster = 28;
+    int busMaster = console::destinations::count;
     /** The selected strip index 0..75. */
     int strip = 0;
     int page = 0;

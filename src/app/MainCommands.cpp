@@ -18,6 +18,7 @@
 #include "app/MainComponent.h"
 #include "app/PageTable.h"
 #include "ce/CcontrolEngine.h"
+#include "console/ConsoleLayout.h"
 #include "models/dynamics/Cdynamics.h"
 #include "models/eq/Cequalizer.h"
 
@@ -64,8 +65,8 @@ CcontrolEngine& local()
 ae::Cchannel* selectedStrip()
 {
     const int strip = local().selectedStrip->getIndex();
-    return audioEngine != nullptr && strip >= 0 && strip < CaudioEngine::stripCount ? audioEngine->strips[strip]
-                                                                                    : nullptr;
+    return audioEngine != nullptr && strip >= 0 && strip < console::strips::count ? audioEngine->strips[strip]
+                                                                                  : nullptr;
 }
 
 void toggle(ncl::Cpar* parameter)
@@ -113,8 +114,8 @@ void showControl(LocalShowAction action, int step, bool go)
         library.listPosition->stepBy(step);
     if (!go)
         return;
-    library.actionIndex->setInt(library.listPosition->getIndex() + 1, false, 0);
-    library.action->setIndex(libraryGo, false, 0);
+    library.actionIndex->setInt(library.listPosition->getIndex() + 1, ncl::noForce, ncl::editorSource);
+    library.action->setIndex(libraryGo, ncl::noForce, ncl::editorSource);
 }
 
 void sdCommand(int command, int card)
@@ -131,11 +132,11 @@ void sdCommand(int command, int card)
             return control.setIndex(cards->stat(card).state.getIndex() == ae::Czarnlive_stat::statePlay
                                         ? ae::Czarnlive_ctl::controlPause
                                         : ae::Czarnlive_ctl::controlPlay,
-                                    false, 0);
+                                    ncl::noForce, ncl::editorSource);
         case sd1NextSession:
             return ae::sdPrevSession(card);
         case sd1Stop:
-            return control.setIndex(ae::Czarnlive_ctl::controlStop, false, 0);
+            return control.setIndex(ae::Czarnlive_ctl::controlStop, ncl::noForce, ncl::editorSource);
         case sd1PreviousMarker:
             return ae::sdPrevMarker(card);
         case sd1NextMarker:
@@ -153,18 +154,18 @@ void usbCommand(CommandId id)
     switch (id)
     {
         case usbStop:
-            player.action.setIndex(playerStop, false, 0);
-            audioEngine->recorder->action.setIndex(recorderStop, false, 0);
+            player.action.setIndex(playerStop, ncl::noForce, ncl::editorSource);
+            audioEngine->recorder->action.setIndex(recorderStop, ncl::noForce, ncl::editorSource);
             return;
         case usbPlayPause:
             return player.action.setIndex(player.actstate.getIndex() == playerStatePlaying ? playerPause : playerPlay,
-                                          false, 0);
+                                          ncl::noForce, ncl::editorSource);
         case usbPrevious:
-            return player.action.setIndex(playerPrevious, false, 0);
+            return player.action.setIndex(playerPrevious, ncl::noForce, ncl::editorSource);
         case usbNext:
-            return player.action.setIndex(playerNext, false, 0);
+            return player.action.setIndex(playerNext, ncl::noForce, ncl::editorSource);
         case usbRecord:
-            return audioEngine->recorder->action.setIndex(recorderRecord, false, 0);
+            return audioEngine->recorder->action.setIndex(recorderRecord, ncl::noForce, ncl::editorSource);
         default:
             return;
     }
@@ -207,7 +208,7 @@ bool performMainCommand(MainComponent& main, juce::CommandID commandId)
     const int page = engine.pageIndex->getIndex();
 
     if (id >= showHomePage && id < showHomePage + (int) std::size(commandPages))
-        engine.pageIndex->setIndex(commandPages[id - showHomePage], false, 0);
+        engine.pageIndex->setIndex(commandPages[id - showHomePage], ncl::noForce, ncl::editorSource);
     else if (id >= toggleCustomControls1 && id < toggleLeftSurface)
         toggleCustomControlWindow(id - toggleCustomControls1, true);
     else if (id >= toggleLeftSurface && id <= toggleVirtualSurface)
@@ -284,7 +285,7 @@ bool performMainCommand(MainComponent& main, juce::CommandID commandId)
                 prefs.guiScale->nudge(id == increaseSize ? sizeNudge : -sizeNudge, false);
                 break;
             case resetSize:
-                prefs.guiScale->setValue(1.0f, false, 0);
+                prefs.guiScale->setValue(1.0f, ncl::noForce, ncl::editorSource);
                 break;
             case toggleTalkbackA:
             case toggleTalkbackB:
@@ -308,7 +309,8 @@ bool performMainCommand(MainComponent& main, juce::CommandID commandId)
                 break;
             case user1Layer:
             case user2Layer:
-                editorLayer().setIndex(id == user1Layer ? user1LayerIndex : user2LayerIndex, false, 0);
+                editorLayer().setIndex(id == user1Layer ? user1LayerIndex : user2LayerIndex, ncl::noForce,
+                                       ncl::editorSource);
                 break;
             default:
                 break;

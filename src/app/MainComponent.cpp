@@ -18,6 +18,7 @@
 #include "app/PopupLaunchers.h"
 #include "app/ZARNEditApplication.h"
 #include "ce/CcontrolEngine.h"
+#include "console/ConsoleLayout.h"
 #include "engine/EngineStart.h"
 #include "gui_modules/Palette.h"
 #include "gui_modules/PaletteGammaFollower.h"
@@ -33,7 +34,6 @@ constexpr juce::uint32 keyOff = 0xff8e8e8e;
 constexpr juce::uint32 darkText = 0xff1b1b1b;
 constexpr juce::uint32 soloYellow = 0xffe7d600;
 constexpr juce::uint32 clearSoloOn = 0xffe7e600;
-constexpr int editKeyStyle = 6;
 constexpr int layerRadioGroup = 1;
 constexpr int ninthLayer = 8;
 constexpr int faderSectionHeight = 952;
@@ -67,7 +67,7 @@ ncl::Cpar* editLayerName(int j)
 std::unique_ptr<gui_modules::IconButton> makeLayerToolKey(const char* image, const char* caption)
 {
     auto key = std::make_unique<gui_modules::IconButton>(
-        44, 48, resources::getImage(image), caption, editKeyStyle, juce::Colour(keyText),
+        44, 48, resources::getImage(image), caption, gui_modules::IconButton::plainCaptionBelow, juce::Colour(keyText),
         juce::Colour(gui_modules::IconButton::noBackground), juce::Colour(keyOff));
     key->onColour = juce::Colour(amber);
     key->offColour = juce::Colour(keyText);
@@ -104,19 +104,22 @@ void KeymapComponent::editChannelNameAndColour(int strip)
 
 FaderStep faderStepFor(int stripKind, int busMaster, bool fine)
 {
+    using namespace console;
     const int sendSteps = fine ? 1 : 2;
-    if (stripKind >= 0 && stripKind <= 2 && busMaster >= 0 && busMaster <= 15)
-        return {FaderStep::busSend, busMaster, sendSteps};
-    if (stripKind >= 0 && stripKind <= 2 && busMaster >= 16 && busMaster <= 19)
-        return {FaderStep::mainSend, busMaster - 16, sendSteps};
-    if (stripKind >= 0 && stripKind <= 3 && busMaster >= 20 && busMaster <= 27)
-        return {FaderStep::matrixSend, busMaster - 4, sendSteps};
+    const bool sendsToBuses = stripKind >= 0 && stripKind <= (int) ae::stripBus;
+    const bool sendsToMatrices = stripKind >= 0 && stripKind <= (int) ae::stripMain;
+    if (sendsToBuses && destinations::buses.contains(busMaster))
+        return {FaderStep::busSend, sends::slotOf(busMaster), sendSteps};
+    if (sendsToBuses && destinations::mains.contains(busMaster))
+        return {FaderStep::mainSend, destinations::mains.offsetOf(busMaster), sendSteps};
+    if (sendsToMatrices && destinations::matrices.contains(busMaster))
+        return {FaderStep::matrixSend, sends::slotOf(busMaster), sendSteps};
     return {FaderStep::fader, 0, fine ? 6 : 12};
 }
 
 void KeymapComponent::moveSelectedFader(int strip, int direction)
 {
-    if (audioEngine == nullptr || strip < 0 || strip >= CaudioEngine::stripCount)
+    if (audioEngine == nullptr || strip < 0 || strip >= console::strips::count)
         return;
     auto& channel = *audioEngine->strips[strip];
     const auto step =
@@ -185,7 +188,7 @@ MainComponent::MainComponent(juce::DocumentWindow& owner) : ownerWindow(owner)
     moveButton->addListener(this);
     addAndMakeVisible(*moveButton);
 
-    clearSoloButton = std::make_unique<gui_modules::TxtButton>(80, 32, "CLR SOLO", true);
+    clearSoloButton = std::make_unique<gui_modules::TxtButton>(80, 32, "CLR SOLO", gui_modules::TxtButton::outlinedKey);
     clearSoloButton->onColour = juce::Colour(clearSoloOn);
     clearSoloButton->offColour = juce::Colours::black;
     clearSoloButton->setTextColours(paletteColour(gui_modules::grey5), juce::Colour(keyOff));
@@ -195,7 +198,7 @@ MainComponent::MainComponent(juce::DocumentWindow& owner) : ownerWindow(owner)
     for (int j = 0; j < layerButtonCount; ++j)
     {
         auto& button = layerButtons[(size_t) j];
-        button = std::make_unique<gui_modules::TxtButton>(80, 34, juce::String(), false);
+        button = std::make_unique<gui_modules::TxtButton>(80, 34, juce::String(), gui_modules::TxtButton::filledKey);
         button->addListener(this);
         button->setRadioGroupId(layerRadioGroup);
         button->onColour = juce::Colour(amber);
@@ -353,7 +356,7 @@ bool MainComponent::keyPressed(const juce::KeyPress& key)
 {
     if (key != juce::KeyPress::escapeKey)
         return false;
-    selectedLayerParameter().setIndex(local().localState->lastBank->getIndex(), false, 0);
+    selectedLayerParameter().setIndex(local().localState->lastBank->getIndex(), ncl::noForce, ncl::editorSource);
     return true;
 }
 
@@ -386,7 +389,7 @@ void MainComponent::buttonClicked(juce::Button* button)
             faderSection->addAndMakeVisible(*moveOverlay);
             moveOverlay->setBounds(faderSection->getLocalBounds());
             moveOverlay->toFront(true);
-            engine.localFlag->setIndex(1, false, 0);
+            engine.localFlag->setIndex(1, ncl::noForce, ncl::editorSource);
         }
         moveButton->captionOnColour = juce::Colour(on ? darkText : keyText);
         moveButton->listenCallback(0, nullptr);
@@ -395,7 +398,7 @@ void MainComponent::buttonClicked(juce::Button* button)
     {
         selectedLayerParameter().notifyChange();
         showUserChannelSelect(*editButton, *this, selectedLayer());
-        engine.localFlag->setIndex(1, false, 0);
+        engine.localFlag->setIndex(1, ncl::noForce, ncl::editorSource);
     }
     else if (button == clearSoloButton.get())
     {
@@ -403,7 +406,7 @@ void MainComponent::buttonClicked(juce::Button* button)
             audioEngine->config->solo->clearAllSolos();
     }
     else if (button == &foldButton)
-        prefs().mainCompact->setIndex(foldButton.getToggleState() ? 1 : 0, false, 0);
+        prefs().mainCompact->setIndex(foldButton.getToggleState() ? 1 : 0, ncl::noForce, ncl::editorSource);
     else
     {
         for (int j = 0; j < layerButtonCount; ++j)
@@ -419,8 +422,8 @@ void MainComponent::buttonClicked(juce::Button* button)
                 return;
             }
             layerButton.setToggleState(true, juce::dontSendNotification);
-            engine.localState->lastBank->setIndex(selectedLayer(), false, 0);
-            selectedLayerParameter().setIndex(j, false, 0);
+            engine.localState->lastBank->setIndex(selectedLayer(), ncl::noForce, ncl::editorSource);
+            selectedLayerParameter().setIndex(j, ncl::noForce, ncl::editorSource);
             return;
         }
     }
@@ -480,8 +483,8 @@ void MainComponent::followConsolePage()
     auto* mirror = CcontrolEngine::getMirror();
     if (mirror == nullptr || !prefs().pageSync->isOn() || !engine.isConnected())
         return;
-    engine.sendPage->setIndex(mirror->sendPage->getIndex(), false, 0);
-    engine.selectedStrip->setIndex(mirror->selectedStrip->getIndex(), false, 0);
+    engine.sendPage->setIndex(mirror->sendPage->getIndex(), ncl::noForce, ncl::editorSource);
+    engine.selectedStrip->setIndex(mirror->selectedStrip->getIndex(), ncl::noForce, ncl::editorSource);
 
     const int consolePage = mirror->pageIndex->getIndex();
     const int localPage = engine.pageIndex->getIndex();
@@ -496,5 +499,5 @@ void MainComponent::followConsolePage()
     if (consolePage != localPage)
         if (auto* modal = juce::ModalComponentManager::getInstanceWithoutCreating())
             modal->cancelAllModalComponents();
-    engine.pageIndex->setIndex(consolePage, false, 0);
+    engine.pageIndex->setIndex(consolePage, ncl::noForce, ncl::editorSource);
 }

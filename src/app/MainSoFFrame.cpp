@@ -17,7 +17,6 @@ constexpr juce::uint32 yellow = 0xffe7e600;
 constexpr juce::uint32 showBlue = 0xff1eacff;
 constexpr juce::uint32 snapshotOrange = 0xffc06a1f;
 constexpr int sceneLabelWidth = 156;
-constexpr int plain = 0;
 
 void fillCaption(juce::Graphics& g, juce::Rectangle<int> box, juce::uint32 colour, const char* text, bool rounded)
 {
@@ -49,7 +48,7 @@ app::LibraryView libraryViewOf(const CcontrolEngine& engine)
 MainSoFFrame::MainSoFFrame()
 {
     sceneLabel = std::make_unique<gui_modules::TextLabel>(sceneLabelWidth, 16, 16.0f, juce::Colours::black, " ",
-                                                          juce::Justification::centredLeft, plain);
+                                                          juce::Justification::centredLeft, juce::Font::plain);
     addChildComponent(*sceneLabel);
     setInterceptsMouseClicks(false, false);
 
@@ -111,7 +110,7 @@ void MainSoFFrame::listenCallback(int tag, ncl::Cnode*)
         auto* mirror = CcontrolEngine::getMirror();
         auto* local = CcontrolEngine::getLocal();
         if (mirror != nullptr && local != nullptr && *ncl::textOf(mirror->library->activeScene) != 0)
-            local->library->activeScene->setFromText("", -1, true, 0);
+            local->library->activeScene->setFromText("", -1, ncl::force, ncl::editorSource);
     }
     updateSceneText();
 }

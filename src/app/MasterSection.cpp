@@ -53,16 +53,12 @@ constexpr juce::uint32 muteRed = 0xfff25056;
 constexpr juce::uint32 monitorGreen = 0xff96cc00;
 constexpr juce::uint32 speakerGreen = 0xff1ed760;
 constexpr int sendsRadioGroup = 1;
-constexpr int firstBusStrip = 48;
-constexpr int firstMainStrip = 64;
-constexpr int firstMatrixStrip = 68;
-constexpr int firstMainValue = 16;
-constexpr int firstMatrixValue = 20;
-constexpr int mainLrValue = 28;
-constexpr int mainLrTarget = 4;
+/** "busmaster" past the destinations: the main LR, no sends on the faders. */
+constexpr int mainLrValue = console::destinations::count;
+/** selectMain past the mains: the strip or DCA of "mfdr". */
+constexpr int mainLrTarget = console::strips::mains.count;
 // "mfdr" main 2 (2) is strip 65; the master strip keeps that shift for every later entry.
-constexpr int mainFaderToStrip = 63;
-constexpr int stripCount = 76;
+constexpr int mainFaderToStrip = console::strips::mains.first - 1;
 constexpr int firstCustomControlWindow = 10;
 constexpr int dragThreshold = 3;
 constexpr int captionInsetNamed = 1;
@@ -101,7 +97,7 @@ int mainFaderIndex()
 
 ae::Cchannel* stripAt(int strip)
 {
-    if (audioEngine == nullptr || strip < 0 || strip >= stripCount)
+    if (audioEngine == nullptr || strip < 0 || strip >= console::strips::count)
         return nullptr;
     return audioEngine->strips[strip];
 }
@@ -140,8 +136,8 @@ class CustomControlKey final : public gui_modules::IconButton
 {
 public:
     explicit CustomControlKey(int n)
-        : IconButton(56, 28, juce::Image(), ("CC" + juce::String(n + 1)).toRawUTF8(), 4, juce::Colour(amber),
-                     paletteColour(gui_modules::grey3), juce::Colour(keyGrey)),
+        : IconButton(56, 28, juce::Image(), ("CC" + juce::String(n + 1)).toRawUTF8(), plainCaptionBeside,
+                     juce::Colour(amber), paletteColour(gui_modules::grey3), juce::Colour(keyGrey)),
           picture(resources::getImage("pan_SX16Y16LA_png"))
     {
         resized();
@@ -169,23 +165,31 @@ namespace master
 juce::String mainFaderCaption(int mfdr)
 {
     const int g = mfdr < 2 ? 1 : mfdr;
-    struct Range
+    struct Block
     {
-        int first;
-        int last;
+        int count;
         const char* prefix;
     };
-    constexpr Range ranges[] = {{1, 4, "MAIN."}, {5, 12, "MTX."},  {13, 28, "DCA."},
-                                {29, 68, "CH."}, {69, 76, "AUX."}, {77, 92, "BUS."}};
-    for (const auto& r : ranges)
-        if (g >= r.first && g <= r.last)
-            return r.prefix + juce::String(g - r.first + 1);
+    // The entries from 1 on, block by block in the order of "mfdr".
+    constexpr Block blocks[] = {{console::strips::mains.count, "MAIN."},
+                                {console::strips::matrices.count, "MTX."},
+                                {console::dcaCount, "DCA."},
+                                {console::strips::channels.count, "CH."},
+                                {console::strips::aux.count, "AUX."},
+                                {console::strips::buses.count, "BUS."}};
+    int first = 1;
+    for (const auto& b : blocks)
+    {
+        if (g >= first && g < first + b.count)
+            return b.prefix + juce::String(g - first + 1);
+        first += b.count;
+    }
     return "MAIN.1";
 }
 
 int masterStripOfMainFader(int mfdr)
 {
-    return mfdr >= 2 ? mfdr + mainFaderToStrip : firstMainStrip;
+    return mfdr >= 2 ? mfdr + mainFaderToStrip : console::strips::mains.first;
 }
 } // namespace master
 
@@ -196,7 +200,7 @@ MasterSection::MasterSection(juce::Component& ownerIn) : owner(ownerIn)
 
     auto addKey = [this](std::unique_ptr<gui_modules::TxtButton>& key, int w, const char* caption, bool visible)
     {
-        key = std::make_unique<gui_modules::TxtButton>(w, 32, caption, true);
+        key = std::make_unique<gui_modules::TxtButton>(w, 32, caption, gui_modules::TxtButton::outlinedKey);
         key->addListener(this);
         if (visible)
             addAndMakeVisible(*key);
@@ -208,8 +212,9 @@ MasterSection::MasterSection(juce::Component& ownerIn) : owner(ownerIn)
     addKey(resizeButton, 60, "RESIZE", true);
 
     auto* speakers = audioEngine != nullptr ? audioEngine->config->monitor[1] : nullptr;
-    speakerLevel = std::make_unique<gui_modules::Encoder>(120, 36, 0, nullptr);
-    speakerLevel->setParameter(speakers != nullptr ? speakers->level : nullptr, 0, false, "Speaker");
+    speakerLevel = std::make_unique<gui_modules::Encoder>(120, 36, gui_modules::Encoder::fromLeft, nullptr);
+    speakerLevel->setParameter(speakers != nullptr ? speakers->level : nullptr, gui_modules::Encoder::fromLeft, false,
+                               "Speaker");
     speakerLevel->setValueColour(speakerGreen);
     speakerLevel->titleLabel.setColour(juce::Label::textColourId, paletteColour(gui_modules::grey6));
     addChildComponent(*speakerLevel);
@@ -244,17 +249,19 @@ MasterSection::MasterSection(juce::Component& ownerIn) : owner(ownerIn)
     for (int side = 0; side < 2; ++side)
     {
         auto& meter = meters[(size_t) side];
-        meter = std::make_unique<gui_modules::Meter>(8, 112, 5, gui_modules::meters::stripOutput, false);
+        meter =
+            std::make_unique<gui_modules::Meter>(8, 112, gui_modules::meters::level37Slim,
+                                                 gui_modules::meters::stripOutput, gui_modules::Meter::verticalMeter);
         meter->side = (uint8_t) side;
         meter->setInterceptsMouseClicks(false, false);
         addAndMakeVisible(*meter);
     }
-    meterScale = std::make_unique<gui_modules::MeterScale>(30, 120, 5, false);
+    meterScale = std::make_unique<gui_modules::MeterScale>(30, 120, gui_modules::meters::level37Slim, false);
     meterScale->setTextColour(paletteColour(gui_modules::grey6));
     meterScale->setInterceptsMouseClicks(false, false);
     addAndMakeVisible(*meterScale);
     meterCaption = std::make_unique<gui_modules::TextLabel>(32, 16, 12.0f, paletteColour(gui_modules::grey6), "SOLO",
-                                                            juce::Justification::centred, 0);
+                                                            juce::Justification::centred, juce::Font::plain);
     addAndMakeVisible(*meterCaption);
     meterClickArea.addListener(this);
     addAndMakeVisible(meterClickArea);
@@ -269,46 +276,48 @@ MasterSection::MasterSection(juce::Component& ownerIn) : owner(ownerIn)
         addAndMakeVisible(*talk);
     }
 
-    listIcon = std::make_unique<gui_modules::IconButton>(24, 28, resources::getImage("listboxX4Y16_png"), nullptr, 7,
-                                                         juce::Colours::black, juce::Colour(0xff545454),
-                                                         juce::Colour(lightKey));
+    listIcon = std::make_unique<gui_modules::IconButton>(
+        24, 28, resources::getImage("listboxX4Y16_png"), nullptr, gui_modules::IconButton::plainCaptionCentred,
+        juce::Colours::black, juce::Colour(0xff545454), juce::Colour(lightKey));
     listIcon->iconWidth = 6;
     listIcon->iconHeight = 24;
     listIcon->iconTop = 1;
     listIcon->addListener(this);
     addChildComponent(*listIcon);
 
-    mainButton = std::make_unique<gui_modules::TxtButton>(87, 28, juce::String(), false);
+    mainButton = std::make_unique<gui_modules::TxtButton>(87, 28, juce::String(), gui_modules::TxtButton::filledKey);
     styleSendsKey(*mainButton);
     mainButton->addListener(this);
     addChildComponent(*mainButton);
 
-    auto addSendsKeys = [this](std::vector<std::unique_ptr<gui_modules::TxtButton>>& keys, int count, int firstStrip,
+    auto addSendsKeys = [this](std::vector<std::unique_ptr<gui_modules::TxtButton>>& keys, console::Range stripRange,
                                const char* prefix, int nameTag)
     {
-        for (int n = 0; n < count; ++n)
+        for (int n = 0; n < stripRange.count; ++n)
         {
-            auto key = std::make_unique<gui_modules::TxtButton>(54, 28, prefix + juce::String(n + 1), false);
+            auto key = std::make_unique<gui_modules::TxtButton>(54, 28, prefix + juce::String(n + 1),
+                                                                gui_modules::TxtButton::filledKey);
             styleSendsKey(*key);
             key->addListener(this);
             addChildComponent(*key);
             keys.push_back(std::move(key));
-            if (auto* s = stripAt(firstStrip + n))
+            if (auto* s = stripAt(stripRange.first + n))
             {
                 listeners.push_back(std::make_unique<ncl::Clistener>(this, s->name, nameTag));
                 listeners.push_back(std::make_unique<ncl::Clistener>(this, s->col, colourTag));
             }
         }
     };
-    addSendsKeys(mainButtons, mainCount, firstMainStrip, "M", mainNameTag);
-    addSendsKeys(matrixButtons, matrixCount, firstMatrixStrip, "MX", matrixNameTag);
-    addSendsKeys(busButtons, busCount, firstBusStrip, "B", busNameTag);
+    addSendsKeys(mainButtons, console::strips::mains, "M", mainNameTag);
+    addSendsKeys(matrixButtons, console::strips::matrices, "MX", matrixNameTag);
+    addSendsKeys(busButtons, console::strips::buses, "B", busNameTag);
 
-    for (int n = 0; n < muteGroupCount; ++n)
+    for (int n = 0; n < console::muteGroupCount; ++n)
     {
         auto* group = audioEngine != nullptr ? audioEngine->muteGroups[n] : nullptr;
         auto& key = muteButtons[(size_t) n];
-        key = std::make_unique<gui_modules::TxtButton>(24, 24, nullptr, juce::String(n + 1), juce::String(), false);
+        key = std::make_unique<gui_modules::TxtButton>(24, 24, nullptr, juce::String(n + 1), juce::String(),
+                                                       gui_modules::TxtButton::filledKey);
         key->clickable = false;
         key->onColour = juce::Colour(muteRed);
         key->offColour = juce::Colour(darkKey);
@@ -353,7 +362,7 @@ MasterSection::MasterSection(juce::Component& ownerIn) : owner(ownerIn)
             this, prefs().windows[firstCustomControlWindow + n]->activePage, customWindowTag));
 
     compactStep();
-    masterStrip = firstMainStrip;
+    masterStrip = console::strips::mains.first;
     mainButtons[0]->setToggleState(true, juce::dontSendNotification);
     pointStripsAt(masterStrip);
     repaint();
@@ -434,13 +443,13 @@ void MasterSection::resized()
     speakerLevel->setTopLeftPosition(4, 330);
     listIcon->setTopLeftPosition(96, 376);
     mainButton->setTopLeftPosition(8, 376);
-    for (int n = 0; n < mainCount; ++n)
+    for (int n = 0; n < console::strips::mains.count; ++n)
         mainButtons[(size_t) n]->setTopLeftPosition(n % 2 == 0 ? 8 : 66, 438 + 32 * (n / 2));
-    for (int n = 0; n < matrixCount; ++n)
+    for (int n = 0; n < console::strips::matrices.count; ++n)
         matrixButtons[(size_t) n]->setTopLeftPosition(n % 2 == 0 ? 8 : 66, 514 + 32 * (n / 2));
-    for (int n = 0; n < busCount; ++n)
+    for (int n = 0; n < console::strips::buses.count; ++n)
         busButtons[(size_t) n]->setTopLeftPosition(n % 2 == 0 ? 8 : 66, 654 + 32 * (n / 2));
-    for (int n = 0; n < muteGroupCount; ++n)
+    for (int n = 0; n < console::muteGroupCount; ++n)
         muteButtons[(size_t) n]->setTopLeftPosition(10 + 28 * (n % 4), n < 4 ? 930 : 958);
 }
 
@@ -492,12 +501,12 @@ void MasterSection::paint(juce::Graphics& g)
         g.setColour(gui_modules::channelColour(s->col->getIndex()));
         g.drawRect(key.getBounds().expanded(2), 2);
     };
-    for (int n = 0; n < mainCount; ++n)
-        frame(*mainButtons[(size_t) n], firstMainStrip + n);
-    for (int n = 0; n < matrixCount; ++n)
-        frame(*matrixButtons[(size_t) n], firstMatrixStrip + n);
-    for (int n = 0; n < busCount; ++n)
-        frame(*busButtons[(size_t) n], firstBusStrip + n);
+    for (int n = 0; n < console::strips::mains.count; ++n)
+        frame(*mainButtons[(size_t) n], console::strips::mains.first + n);
+    for (int n = 0; n < console::strips::matrices.count; ++n)
+        frame(*matrixButtons[(size_t) n], console::strips::matrices.first + n);
+    for (int n = 0; n < console::strips::buses.count; ++n)
+        frame(*busButtons[(size_t) n], console::strips::buses.first + n);
 
     const auto mainBounds = mainButton->getBounds();
     g.setColour(juce::Colour(keyGrey));
@@ -509,9 +518,9 @@ void MasterSection::mouseDrag(const juce::MouseEvent& event)
 {
     const int distance = event.getDistanceFromDragStartX();
     if (distance > dragThreshold)
-        prefs().mainCompact->setIndex(1, false, 0);
+        prefs().mainCompact->setIndex(1, ncl::noForce, ncl::editorSource);
     else if (distance < -dragThreshold)
-        prefs().mainCompact->setIndex(0, false, 0);
+        prefs().mainCompact->setIndex(0, ncl::noForce, ncl::editorSource);
 }
 
 void MasterSection::pointStripsAt(int stripNumber)
@@ -522,19 +531,20 @@ void MasterSection::pointStripsAt(int stripNumber)
 
 juce::Button* MasterSection::sendsButtonOf(int stripNumber)
 {
-    if (stripNumber >= firstBusStrip && stripNumber < firstBusStrip + busCount)
-        return busButtons[(size_t) (stripNumber - firstBusStrip)].get();
-    if (stripNumber >= firstMainStrip && stripNumber < firstMainStrip + mainCount)
-        return mainButtons[(size_t) (stripNumber - firstMainStrip)].get();
-    if (stripNumber >= firstMatrixStrip && stripNumber < firstMatrixStrip + matrixCount)
-        return matrixButtons[(size_t) (stripNumber - firstMatrixStrip)].get();
+    using namespace console::strips;
+    if (buses.contains(stripNumber))
+        return busButtons[(size_t) buses.offsetOf(stripNumber)].get();
+    if (mains.contains(stripNumber))
+        return mainButtons[(size_t) mains.offsetOf(stripNumber)].get();
+    if (matrices.contains(stripNumber))
+        return matrixButtons[(size_t) matrices.offsetOf(stripNumber)].get();
     return nullptr;
 }
 
 void MasterSection::selectMain(int t)
 {
-    masterStrip = firstMainStrip + t % mainCount;
-    if (t < mainCount)
+    masterStrip = console::strips::mains.first + t % console::strips::mains.count;
+    if (t < console::strips::mains.count)
     {
         mainButtons[(size_t) t]->setToggleState(true, juce::dontSendNotification);
         pointStripsAt(masterStrip);
@@ -570,17 +580,17 @@ void MasterSection::sendsToggle(int value, int stripNumber)
     const bool soloFollows = local().config->busSofSolo->isOn();
     if (busMaster.getIndex() == value)
     {
-        busMaster.setIndex(mainLrValue, false, 0);
+        busMaster.setIndex(mainLrValue, ncl::noForce, ncl::editorSource);
         if (soloFollows)
             clearAllSolos();
         return;
     }
-    busMaster.setIndex(value, false, 0);
+    busMaster.setIndex(value, ncl::noForce, ncl::editorSource);
     if (soloFollows)
     {
         clearAllSolos();
         if (auto* s = stripAt(stripNumber))
-            s->solo->setIndex(1, false, 0);
+            s->solo->setIndex(1, ncl::noForce, ncl::editorSource);
     }
 }
 
@@ -600,34 +610,34 @@ void MasterSection::buttonClicked(juce::Button* button)
         showMainFaderSelect(*listIcon);
     else if (button == mainButton.get())
     {
-        local().localState->busMaster->setIndex(mainLrValue, false, 0);
+        local().localState->busMaster->setIndex(mainLrValue, ncl::noForce, ncl::editorSource);
         if (local().config->busSofSolo->isOn())
             clearAllSolos();
     }
     for (int n = 0; n < customControlCount; ++n)
         if (button == customControlButtons[(size_t) n].get())
             toggleCustomControlWindow(n, button->getToggleState());
-    for (int n = 0; n < mainCount; ++n)
+    for (int n = 0; n < console::strips::mains.count; ++n)
         if (button == mainButtons[(size_t) n].get())
         {
-            selected.setIndex(firstMainStrip + n, false, 0);
-            sendsToggle(firstMainValue + n, firstMainStrip + n);
+            selected.setIndex(console::strips::mains.first + n, ncl::noForce, ncl::editorSource);
+            sendsToggle(console::destinations::mains.first + n, console::strips::mains.first + n);
         }
-    for (int n = 0; n < matrixCount; ++n)
+    for (int n = 0; n < console::strips::matrices.count; ++n)
         if (button == matrixButtons[(size_t) n].get())
         {
             if (masterSelected)
-                selected.setIndex(firstMatrixStrip + n, false, 0);
-            sendsToggle(firstMatrixValue + n, firstMatrixStrip + n);
+                selected.setIndex(console::strips::matrices.first + n, ncl::noForce, ncl::editorSource);
+            sendsToggle(console::destinations::matrices.first + n, console::strips::matrices.first + n);
         }
-    for (int n = 0; n < busCount; ++n)
+    for (int n = 0; n < console::strips::buses.count; ++n)
         if (button == busButtons[(size_t) n].get())
         {
             if (masterSelected)
-                selected.setIndex(firstBusStrip + n, false, 0);
-            sendsToggle(n, firstBusStrip + n);
+                selected.setIndex(console::strips::buses.first + n, ncl::noForce, ncl::editorSource);
+            sendsToggle(n, console::strips::buses.first + n);
         }
-    for (int n = 0; n < muteGroupCount; ++n)
+    for (int n = 0; n < console::muteGroupCount; ++n)
         if (button == muteButtons[(size_t) n].get())
         {
             const auto mods = juce::ModifierKeys::getCurrentModifiers();
@@ -668,7 +678,8 @@ void MasterSection::useMeterSlot(int slot)
         auto& meter = meters[(size_t) side];
         const auto bounds = meter->getBounds();
         const bool visible = meter->isVisible();
-        meter = std::make_unique<gui_modules::Meter>(8, 112, 5, slot, false);
+        meter = std::make_unique<gui_modules::Meter>(8, 112, gui_modules::meters::level37Slim, slot,
+                                                     gui_modules::Meter::verticalMeter);
         meter->side = (uint8_t) side;
         meter->setInterceptsMouseClicks(false, false);
         meter->setBounds(bounds);
@@ -704,7 +715,7 @@ void MasterSection::followMeterSource()
         setSource(gui_modules::meters::monitorPair, m - monitorChoices, m == monitorChoices ? "MON.A" : "MON.B");
         return;
     }
-    const int s = m == selectedChannelChoice ? local().selectedStrip->getIndex() : firstMainStrip + m;
+    const int s = m == selectedChannelChoice ? local().selectedStrip->getIndex() : console::strips::mains.first + m;
     auto* shown = stripAt(s);
     if (shown == nullptr)
         return;
@@ -741,9 +752,9 @@ void MasterSection::followMidiSends(int busMaster)
     auto* midi = local().localState->midiNodes[0];
     if (midi == nullptr)
         return;
-    midi->sendsToFader->setIndex(busMaster < mainLrValue ? 1 : 0, false, 0);
+    midi->sendsToFader->setIndex(busMaster < mainLrValue ? 1 : 0, ncl::noForce, ncl::editorSource);
     if (busMaster < mainLrValue)
-        midi->sofMaster->setInt(busMaster, false, 0);
+        midi->sofMaster->setInt(busMaster, ncl::noForce, ncl::editorSource);
 }
 
 void MasterSection::listenCallback(int tag, ncl::Cnode*)
@@ -761,12 +772,13 @@ void MasterSection::listenCallback(int tag, ncl::Cnode*)
         case busMasterTag:
         {
             const int b = local().localState->busMaster->getIndex();
-            if (b < firstMainValue)
-                selectSendsStrip(busButtons, firstBusStrip, b);
-            else if (b < firstMatrixValue)
-                selectMain(b - firstMainValue);
+            if (b < console::destinations::mains.first)
+                selectSendsStrip(busButtons, console::strips::buses.first, b);
+            else if (b < console::destinations::matrices.first)
+                selectMain(b - console::destinations::mains.first);
             else if (b < mainLrValue)
-                selectSendsStrip(matrixButtons, firstMatrixStrip, b - firstMatrixValue);
+                selectSendsStrip(matrixButtons, console::strips::matrices.first,
+                                 b - console::destinations::matrices.first);
             else
                 selectMain(mainLrTarget);
             followMidiSends(b);
@@ -779,9 +791,9 @@ void MasterSection::listenCallback(int tag, ncl::Cnode*)
                 selectMain(mainLrTarget);
             if (tag == busNamesTag)
             {
-                showSendCaptions(mainButtons, firstMainStrip, "M");
-                showSendCaptions(matrixButtons, firstMatrixStrip, "MX");
-                showSendCaptions(busButtons, firstBusStrip, "B");
+                showSendCaptions(mainButtons, console::strips::mains.first, "M");
+                showSendCaptions(matrixButtons, console::strips::matrices.first, "MX");
+                showSendCaptions(busButtons, console::strips::buses.first, "B");
             }
             return;
         case selectionTag:
@@ -793,13 +805,13 @@ void MasterSection::listenCallback(int tag, ncl::Cnode*)
             followMeterSource();
             return;
         case mainNameTag:
-            showSendCaptions(mainButtons, firstMainStrip, "M");
+            showSendCaptions(mainButtons, console::strips::mains.first, "M");
             return;
         case matrixNameTag:
-            showSendCaptions(matrixButtons, firstMatrixStrip, "MX");
+            showSendCaptions(matrixButtons, console::strips::matrices.first, "MX");
             return;
         case busNameTag:
-            showSendCaptions(busButtons, firstBusStrip, "B");
+            showSendCaptions(busButtons, console::strips::buses.first, "B");
             return;
         case colourTag:
             if (!compact)

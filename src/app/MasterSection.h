@@ -3,6 +3,7 @@
 // mute groups; collapsed, only the two strips and the GUI scale key.
 #pragma once
 
+#include "console/ConsoleLayout.h"
 #include "gui_modules/Encoder.h"
 #include "gui_modules/IconButton.h"
 #include "gui_modules/Meter.h"
@@ -55,10 +56,6 @@ public:
     static constexpr int fullWidth = 196;
     static constexpr int compactWidth = 74;
     static constexpr int height = 1000;
-    static constexpr int busCount = 16;
-    static constexpr int mainCount = 4;
-    static constexpr int matrixCount = 8;
-    static constexpr int muteGroupCount = 8;
     static constexpr int customControlCount = 4;
 
     /** owner: the main component, whose size and layout the GUI scale sets. */
@@ -133,7 +130,7 @@ private:
 
     juce::Component& owner;
     bool compact = false;
-    int masterStrip = 64;
+    int masterStrip = console::strips::mains.first;
 
     gui_modules::jButton meterClickArea;
     std::unique_ptr<gui_modules::TxtButton> loadButton;
@@ -151,7 +148,7 @@ private:
     std::vector<std::unique_ptr<gui_modules::TxtButton>> mainButtons;
     std::vector<std::unique_ptr<gui_modules::TxtButton>> matrixButtons;
     std::vector<std::unique_ptr<gui_modules::TxtButton>> busButtons;
-    std::array<std::unique_ptr<gui_modules::TxtButton>, muteGroupCount> muteButtons;
+    std::array<std::unique_ptr<gui_modules::TxtButton>, console::muteGroupCount> muteButtons;
     std::unique_ptr<ChannelStrip> strip;
     std::unique_ptr<FaderChannelStrip> fader;
 

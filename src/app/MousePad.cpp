@@ -24,15 +24,15 @@ EntryValues valuesOf(const ce::Cfader& fader)
 
 void write(ce::Cfader& fader, const EntryValues& v)
 {
-    fader.type->setIndex(v.type, false, 0);
-    fader.index->setIndex(v.index, false, 0);
-    fader.destination->setIndex(v.destination, false, 0);
+    fader.type->setIndex(v.type, ncl::noForce, ncl::editorSource);
+    fader.index->setIndex(v.index, ncl::noForce, ncl::editorSource);
+    fader.destination->setIndex(v.destination, ncl::noForce, ncl::editorSource);
 }
 
 void setMoveFlag(bool on)
 {
     if (auto* engine = CcontrolEngine::getLocal())
-        engine->localFlag->setIndex(on ? 1 : 0, false, 0);
+        engine->localFlag->setIndex(on ? 1 : 0, ncl::noForce, ncl::editorSource);
 }
 } // namespace
 

@@ -1,13 +1,14 @@
 // The view parameters of pages that the top bar reads and writes.
 #include "app/PageParameters.h"
 
+#include "console/ConsoleLayout.h"
 #include "library/FileTypes.h"
 #include "ncl/KeptUntilShutdown.h"
 
 PageParameters::PageParameters() : libraryTab(::libraryTab())
 {
     setupTab.defineInt("", nullptr, 0, 1, 4);
-    inputIndex.defineInt("inpidx", nullptr, 0, 1, 48);
+    inputIndex.defineInt("inpidx", nullptr, 0, 1, console::strips::inputs.count);
     outputIndex.defineInt("outidx", nullptr, 0, 1, 374);
     sourceGroup.defineInt("srcgrp", nullptr, 0, 1, 13);
     sourceInput.defineInt("srcin", nullptr, 0, 1, 64);

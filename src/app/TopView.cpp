@@ -16,6 +16,8 @@
 #include "app/PopupLaunchers.h"
 #include "ce/CcontrolEngine.h"
 #include "ce/user/CuserControls.h"
+#include "console/ConsoleLayout.h"
+#include "console/NetworkStatus.h"
 #include "gui_modules/Fonts.h"
 #include "gui_modules/Palette.h"
 #include "resources/ImageCatalogue.h"
@@ -39,10 +41,9 @@ constexpr juce::uint32 globalSafe = 0xffff5f5f;
 constexpr juce::uint32 fsMark = 0xffc06a1f;
 constexpr int holdMs = 750;
 constexpr int dragStop = 6;
-constexpr int plain = 0;
-constexpr int iconKeyStyle = 4;
-constexpr int toolKeyStyle = 7;
 constexpr int soloModeSip = 2;
+/** The network "status" past the named ones: nothing in the editor sets it, the icon shows it red. */
+constexpr int unnamedNetworkStatus = 3;
 
 enum CardType : int
 {
@@ -121,25 +122,25 @@ TopView::TopView(MainComponent& ownerIn) : owner(ownerIn), headerColour(paletteC
     auto& pages = pageParameters();
     const auto grey0 = paletteColour(gui_modules::grey0);
 
-    numberLabel =
-        std::make_unique<gui_modules::TextLabel>(68, 40, 30.0f, grey0, "00", juce::Justification::centred, plain);
+    numberLabel = std::make_unique<gui_modules::TextLabel>(68, 40, 30.0f, grey0, "00", juce::Justification::centred,
+                                                           juce::Font::plain);
     nameLabel = std::make_unique<gui_modules::TextLabel>(304, 40, 32.0f, grey0, "NAME",
-                                                         juce::Justification::centredLeft, plain);
+                                                         juce::Justification::centredLeft, juce::Font::plain);
     infoLine1 = std::make_unique<gui_modules::TextLabel>(436, 22, 20.0f, juce::Colours::black, "",
-                                                         juce::Justification::centredLeft, plain);
+                                                         juce::Justification::centredLeft, juce::Font::plain);
     infoLine2 = std::make_unique<gui_modules::TextLabel>(436, 18, 16.0f, juce::Colours::black, "",
-                                                         juce::Justification::centredLeft, plain);
+                                                         juce::Justification::centredLeft, juce::Font::plain);
     for (auto* label : {numberLabel.get(), nameLabel.get(), infoLine1.get(), infoLine2.get()})
         addAndMakeVisible(*label);
 
-    safeButton = makeKey("lockX24Y24_png", iconKeyStyle);
+    safeButton = makeKey("lockX24Y24_png", gui_modules::IconButton::plainCaptionBeside);
     safeButton->onColour = juce::Colour(safeOn);
     safeButton->addListener(this);
     addAndMakeVisible(*safeButton);
 
     globalSafesButton = std::make_unique<gui_modules::IconButton>(
-        104, 40, resources::getImage("lockX24Y24_png"), "GLOBAL", iconKeyStyle, juce::Colour(keyOn),
-        juce::Colour(gui_modules::IconButton::noBackground), juce::Colour(keyOff));
+        104, 40, resources::getImage("lockX24Y24_png"), "GLOBAL", gui_modules::IconButton::plainCaptionBeside,
+        juce::Colour(keyOn), juce::Colour(gui_modules::IconButton::noBackground), juce::Colour(keyOff));
     globalSafesButton->onColour = paletteColour(gui_modules::grey5);
     globalSafesButton->offColour = paletteColour(gui_modules::grey5);
     globalSafesButton->background = paletteColour(gui_modules::grey2);
@@ -173,8 +174,8 @@ TopView::TopView(MainComponent& ownerIn) : owner(ownerIn), headerColour(paletteC
     linkBox = makeBox(24, "TX", paletteColour(gui_modules::grey4), green, red, same, aePar("/$stat.tx_stat"));
     msdBox = makeBox(24, "MSD", red, same, same, same, nullptr);
 
-    prevButton = makeKey("prevX24Y24_png", toolKeyStyle);
-    nextButton = makeKey("nextX24Y24_png", toolKeyStyle);
+    prevButton = makeKey("prevX24Y24_png", gui_modules::IconButton::plainCaptionCentred);
+    nextButton = makeKey("nextX24Y24_png", gui_modules::IconButton::plainCaptionCentred);
     for (auto* key : {prevButton.get(), nextButton.get()})
     {
         key->addListener(this);
@@ -183,7 +184,7 @@ TopView::TopView(MainComponent& ownerIn) : owner(ownerIn), headerColour(paletteC
 
     auto bindTool = [&](std::unique_ptr<gui_modules::IconButton>& key, const char* image, int value)
     {
-        key = makeKey(image, toolKeyStyle);
+        key = makeKey(image, gui_modules::IconButton::plainCaptionCentred);
         key->valueIndex = value;
         addAndMakeVisible(*key);
         key->setParameter(engine.toolValue);
@@ -198,14 +199,14 @@ TopView::TopView(MainComponent& ownerIn) : owner(ownerIn), headerColour(paletteC
     for (int i = 0; i < 3; ++i)
     {
         auto& section = sectionPageButtons[(size_t) i];
-        section = makeKey(sectionImages[i], toolKeyStyle);
+        section = makeKey(sectionImages[i], gui_modules::IconButton::plainCaptionCentred);
         section->valueIndex = section->fixedIndex = sectionPages[i];
         section->fixedIndexMode = true;
         addAndMakeVisible(*section);
         section->setParameter(engine.pageIndex);
 
         auto& io = ioPageButtons[(size_t) i];
-        io = makeKey(ioImages[i], toolKeyStyle);
+        io = makeKey(ioImages[i], gui_modules::IconButton::plainCaptionCentred);
         io->valueIndex = io->fixedIndex = i;
         io->fixedIndexMode = true;
         addAndMakeVisible(*io);
@@ -270,7 +271,8 @@ TopView::~TopView()
     listeners.clear();
 }
 
-std::unique_ptr<gui_modules::IconButton> TopView::makeKey(const char* image, int style, int keyWidth)
+std::unique_ptr<gui_modules::IconButton> TopView::makeKey(const char* image, gui_modules::IconButton::Style style,
+                                                          int keyWidth)
 {
     auto key = std::make_unique<gui_modules::IconButton>(
         keyWidth, 40, resources::getImage(image), nullptr, style, juce::Colour(keyOn),
@@ -295,13 +297,13 @@ int TopView::page() const
 ae::Cchannel* TopView::selectedStrip() const
 {
     const int s = local().selectedStrip->getIndex();
-    return audioEngine != nullptr && s >= 0 && s < CaudioEngine::stripCount ? audioEngine->strips[s] : nullptr;
+    return audioEngine != nullptr && s >= 0 && s < console::strips::count ? audioEngine->strips[s] : nullptr;
 }
 
 ae::Cchannel* TopView::inputEditorStrip() const
 {
     const int s = pageParameters().inputIndex.getIndex();
-    return audioEngine != nullptr && s >= 0 && s < CaudioEngine::stripCount ? audioEngine->strips[s] : nullptr;
+    return audioEngine != nullptr && s >= 0 && s < console::strips::count ? audioEngine->strips[s] : nullptr;
 }
 
 bool TopView::connected() const
@@ -345,7 +347,7 @@ void TopView::listenCallback(int tag, ncl::Cnode*)
             updateInfoLines();
             break;
         case ioPageTag:
-            local().pageIndex->setInt(app::inputPage + local().viewValueE->getIndex(), false, 0);
+            local().pageIndex->setInt(app::inputPage + local().viewValueE->getIndex(), ncl::noForce, ncl::editorSource);
             break;
         case selectionTag:
             retargetStripListeners(selectionTag);
@@ -398,7 +400,7 @@ void TopView::applyPageRules()
     for (auto& key : ioPageButtons)
         key->setVisible(ioPage);
     if (ioPage)
-        local().viewValueE->setInt(p - app::inputPage, false, 0);
+        local().viewValueE->setInt(p - app::inputPage, ncl::noForce, ncl::editorSource);
 
     listenCallback(iconTag, nullptr);
 
@@ -559,7 +561,7 @@ void TopView::updateHeaderTexts()
         dimLabels();
         headerColour = paletteColour(gui_modules::grey2);
     }
-    else if (engine.consoleLock != nullptr && engine.consoleLock->isOn())
+    else if (ncl::isOn(engine.consoleLock))
         headerColour = paletteColour(gui_modules::grey0);
     else if (auto* strip = selectedStrip())
     {
@@ -615,7 +617,7 @@ void TopView::updateInfoLines()
     infoLine1->setVisible(lines.firstShown);
     infoLine2->setVisible(lines.secondShown);
     const auto area = headerArea();
-    const bool showScene = engine.globals->showScene != nullptr && engine.globals->showScene->isOn();
+    const bool showScene = ncl::isOn(engine.globals->showScene);
     if (showScene && p != app::libraryPage)
         infoLine2->setTopLeftPosition(area.getRight() - 178, 2);
     else
@@ -677,11 +679,13 @@ void TopView::paint(juce::Graphics& g)
     g.setColour(paletteColour(p == app::setupPage ? gui_modules::grey5 : gui_modules::grey2));
     g.fillRoundedRectangle(944.0f, 4.0f, 40.0f, 40.0f, 4.0f);
 
+    using console::NetworkStatus;
     const int status = local().localState->setup->network->status->getIndex();
-    const auto wifi = status == 1   ? paletteColour(gui_modules::paletteAmber)
-                      : status == 2 ? paletteColour(gui_modules::paletteGreen)
-                      : status == 3 ? paletteColour(gui_modules::paletteRed)
-                                    : paletteColour(p == app::setupPage ? gui_modules::grey0 : gui_modules::grey5);
+    const auto wifi = status == console::toInt(NetworkStatus::consolesListed) ? paletteColour(gui_modules::paletteAmber)
+                      : status == console::toInt(NetworkStatus::connected)    ? paletteColour(gui_modules::paletteGreen)
+                      : status == unnamedNetworkStatus
+                          ? paletteColour(gui_modules::paletteRed)
+                          : paletteColour(p == app::setupPage ? gui_modules::grey0 : gui_modules::grey5);
     drawTinted(g, "wifi_png", 946, 6, wifi);
 
     paintHeader(g);
@@ -880,8 +884,8 @@ void TopView::mouseDown(const juce::MouseEvent& event)
     }
     if (x >= 500 && x <= 599)
     {
-        engine.pageIndex->setInt(app::setupPage, false, 0);
-        pageParameters().setupTab.setIndex(2, false, 0);
+        engine.pageIndex->setInt(app::setupPage, ncl::noForce, ncl::editorSource);
+        pageParameters().setupTab.setIndex(2, ncl::noForce, ncl::editorSource);
         return;
     }
     if (connected() && x >= 600 && x < 656)
@@ -898,12 +902,12 @@ void TopView::mouseDown(const juce::MouseEvent& event)
     if (x >= 944 && x <= 983)
     {
         if (p == app::setupPage && pageBeforeSetup >= 0)
-            engine.pageIndex->setInt(pageBeforeSetup, false, 0);
+            engine.pageIndex->setInt(pageBeforeSetup, ncl::noForce, ncl::editorSource);
         else
         {
             pageBeforeSetup = p;
-            engine.pageIndex->setInt(app::setupPage, false, 0);
-            pageParameters().setupTab.setIndex(0, false, 0);
+            engine.pageIndex->setInt(app::setupPage, ncl::noForce, ncl::editorSource);
+            pageParameters().setupTab.setIndex(0, ncl::noForce, ncl::editorSource);
         }
     }
 }
@@ -920,10 +924,10 @@ void TopView::mouseUp(const juce::MouseEvent& event)
         return;
     stopTimer();
     auto& engine = local();
-    engine.pageIndex->setIndex(0, false, 0);
-    engine.viewValueF->setIndex(0, false, 0);
-    engine.viewValueB->setIndex(0, false, 0);
-    engine.toolValue->setIndex(0, false, 0);
+    engine.pageIndex->setIndex(0, ncl::noForce, ncl::editorSource);
+    engine.viewValueF->setIndex(0, ncl::noForce, ncl::editorSource);
+    engine.viewValueB->setIndex(0, ncl::noForce, ncl::editorSource);
+    engine.toolValue->setIndex(0, ncl::noForce, ncl::editorSource);
 }
 
 void TopView::timerCallback()
@@ -939,7 +943,7 @@ void TopView::buttonClicked(juce::Button* button)
         auto* strip = selectedStrip();
         auto* safes = safeListener.getNode() != nullptr ? safeListener.getNode()->asPar() : nullptr;
         if (strip != nullptr && safes != nullptr)
-            safes->setChar(strip->number, safeButton->getToggleState() ? ' ' : '+', false, 0);
+            safes->setChar(strip->number, safeButton->getToggleState() ? ' ' : '+', ncl::noForce, ncl::editorSource);
     }
     else if (button == globalSafesButton.get())
         showConsoleSafes(*globalSafesButton);

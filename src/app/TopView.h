@@ -102,7 +102,8 @@ private:
     ae::Cchannel* inputEditorStrip() const;
     bool connected() const;
     void listen(ncl::Cnode* node, int tag);
-    std::unique_ptr<gui_modules::IconButton> makeKey(const char* image, int style, int keyWidth = 40);
+    std::unique_ptr<gui_modules::IconButton> makeKey(const char* image, gui_modules::IconButton::Style style,
+                                                     int keyWidth = 40);
     void paintCard(juce::Graphics& g);
     void paintUsbDrive(juce::Graphics& g);
     void paintHeader(juce::Graphics& g);

@@ -17,7 +17,6 @@ constexpr int besideIcon = 48;
 constexpr int plainLeft = 4;
 constexpr int iconLeft = 4;
 constexpr float cornerSize = 4.0f;
-constexpr int plain = 0;
 } // namespace
 
 ActionButton::ActionButton(int width, int height, juce::Image iconIn, const char* text, bool outlinedIn)
@@ -28,7 +27,7 @@ ActionButton::ActionButton(int width, int height, juce::Image iconIn, const char
     for (auto* line : {&line1, &line2})
     {
         *line = std::make_unique<TextLabel>(lineWidth, lineHeight, linePoints, textColour, "48",
-                                            juce::Justification::centred, plain);
+                                            juce::Justification::centred, juce::Font::plain);
         addAndMakeVisible(**line);
     }
     line1->setTopLeftPosition(x, height / 2 - 8);

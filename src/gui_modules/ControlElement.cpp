@@ -12,7 +12,8 @@ ControlElement* selectedElement = nullptr;
 
 SliderBase::Drag dragOfStyle(int style)
 {
-    return style == 0 || style == 3 ? SliderBase::Drag::horizontal : SliderBase::Drag::vertical;
+    return style == ControlElement::horizontalKnob || style == ControlElement::encoderBar ? SliderBase::Drag::horizontal
+                                                                                          : SliderBase::Drag::vertical;
 }
 } // namespace
 

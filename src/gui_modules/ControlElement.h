@@ -29,9 +29,22 @@ namespace gui_modules
 class ControlElement : public SliderBase
 {
 public:
+    /** The style codes the subclasses give. */
+    enum Style : int
+    {
+        horizontalKnob = 0,
+        verticalKnob = 2,
+        encoderBar = 3,
+        effectsDisplay = 4
+    };
+    /** valuePopup: a right-click or a hold opens the value editor. */
+    static constexpr bool withValuePopup = true;
+    static constexpr bool noValuePopup = false;
+
     /**
-        The slider drags horizontally for styles 0 and 3, vertically for every other style. par (which may be null)
-        becomes the shown node and the write-back parameter; its value is not read here: the subclass shows it.
+        The slider drags horizontally for horizontalKnob and encoderBar, vertically for every other style. par (which
+        may be null) becomes the shown node and the write-back parameter; its value is not read here: the subclass
+        shows it.
     */
     ControlElement(int width, int height, ncl::Cpar* par, int style, bool valuePopup);
     /** A control that is still the selected one stops being it (without a notice). */

@@ -2,6 +2,7 @@
 #include "gui_modules/DynEqGraph.h"
 
 #include "ae/CaudioEngine.h"
+#include "console/ConsoleLayout.h"
 #include "gui_modules/GraphSupport.h"
 #include "gui_modules/Palette.h"
 #include "models/dynamics/Cdynamics.h"
@@ -27,7 +28,7 @@ struct DynParams
 /** Extra meter k of effects unit unit; 0 without an audio engine. */
 int extraMeter(int unit, int k)
 {
-    if (audioEngine == nullptr || audioEngine->fx == nullptr || unit < 0 || unit >= ae::Cfx::unitCount)
+    if (audioEngine == nullptr || audioEngine->fx == nullptr || unit < 0 || unit >= console::fxUnitCount)
         return 0;
     return audioEngine->fx->unit(unit).getExtraMeter(k);
 }

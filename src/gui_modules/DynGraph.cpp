@@ -23,9 +23,6 @@ constexpr int handleSize = 40;
 constexpr int meterX = 4;
 constexpr int meterY = 19;
 constexpr juce::uint32 meterOnColour = 0xfff25056;
-constexpr bool verticalMeter = false;
-constexpr int dynamicsMeterType = 12;
-constexpr int gateMeterType = 14;
 
 const char* const scaleTexts[DynScale::labelCount] = {"0", "-10", "-20", "-30", "-40", "-50", "-60", "-70", "-80"};
 
@@ -91,8 +88,8 @@ void DynDrag::paint(juce::Graphics& g)
 
 DynGraph::DynGraph(int width, int height, ae::Cdynamics* nodeIn)
     : axes(graphs::DynAxes::forHeight(height, false)), handle(std::make_unique<DynDrag>(*this)),
-      meterDyn(std::make_unique<Meter>(10, 116, dynamicsMeterType, meters::dynamicsGain, verticalMeter)),
-      meterGate(std::make_unique<Meter>(10, 256, gateMeterType, meters::gateGain, verticalMeter))
+      meterDyn(std::make_unique<Meter>(10, 116, meters::gain, meters::dynamicsGain, Meter::verticalMeter)),
+      meterGate(std::make_unique<Meter>(10, 256, meters::wideGain, meters::gateGain, Meter::verticalMeter))
 {
     addAndMakeVisible(*handle);
     for (auto* meter : {meterDyn.get(), meterGate.get()})

@@ -14,29 +14,12 @@ namespace gui_modules
 {
 namespace
 {
-constexpr int horizontalDragStyle = 3;
-constexpr bool withValuePopup = true;
 constexpr juce::uint32 labelColour = 0xfff0f0f0;
 constexpr juce::uint32 narrowingColour = 0xffe02040;
 /** Encoders at least this wide get 18-point labels, narrower ones 16. */
 constexpr int wideEncoder = 160;
 /** The height of the custom-control encoders, which draw a frame. */
 constexpr int framedHeight = 120;
-
-enum Mode : int
-{
-    fromLeft = 0,
-    fromRight = 1,
-    fromCentre = 2,
-    spread = 3,
-    widthDisplay = 4,
-    dotWithTick = 5,
-    dot = 6,
-    rangedDot = 7,
-    fromLeftWithMark = 8,
-    segments = 9,
-    bareFromLeftWithMark = 10
-};
 
 /** The dot's left edge for a bar length on a W-wide encoder. */
 int dotX(int width, int length)
@@ -46,7 +29,7 @@ int dotX(int width, int length)
 } // namespace
 
 Encoder::Encoder(int width, int height, int modeIn, ncl::Cpar* par)
-    : ControlElement(width, height, par, horizontalDragStyle, withValuePopup),
+    : ControlElement(width, height, par, encoderBar, withValuePopup),
       outline(0.0f, 0.0f, (float) width, (float) framedHeight), valueColour(paletteColour(grey8))
 {
     const auto font = arialFont(width < wideEncoder ? 16.0f : 18.0f);

@@ -23,8 +23,24 @@ namespace gui_modules
 class Encoder : public ControlElement
 {
 public:
-    /** The highest display mode; setParameter keeps the current mode for a larger one. */
-    static constexpr int lastMode = 12;
+    /** The display modes of the table above. */
+    enum Mode : int
+    {
+        fromLeft = 0,
+        fromRight = 1,
+        fromCentre = 2,
+        spread = 3,
+        widthDisplay = 4,
+        dotWithTick = 5,
+        dot = 6,
+        rangedDot = 7,
+        fromLeftWithMark = 8,
+        segments = 9,
+        bareFromLeftWithMark = 10,
+        noBar = 11,
+        /** The highest display mode; setParameter keeps the current mode for a larger one. */
+        lastMode = 12
+    };
 
     Encoder(int width, int height, int mode, ncl::Cpar* par);
 

@@ -5,6 +5,7 @@
 #include "ae/Cchannel.h"
 #include "ae/Cchfilter.h"
 #include "ce/CcontrolEngine.h"
+#include "console/ConsoleLayout.h"
 #include "gui_modules/Palette.h"
 #include "models/eq/Cequalizer.h"
 #include "models/graphs/GraphAxes.h"
@@ -13,7 +14,6 @@ namespace gui_modules
 {
 namespace
 {
-constexpr bool noForce = false;
 constexpr bool positionNotStepScaled = false;
 /** A Q nudge per wheel step or dragged pixel: 1/512 of the Q's range. */
 constexpr float qNudge = 0.001953125f;
@@ -53,7 +53,7 @@ void EqDrag::mouseDrag(const juce::MouseEvent& e)
     {
         graph.selectedBand = band;
         if (graph.bandSelection != nullptr)
-            graph.bandSelection->setIndex(band, noForce, ParameterBinding::editorSource);
+            graph.bandSelection->setIndex(band, ncl::noForce, ncl::editorSource);
         if (gate)
             if (auto* frequency = graph.frequencyParameter(band))
                 frequency->nudge((float) (screen.x - lastScreenX) / (float) graph.getWidth(), positionNotStepScaled);
@@ -106,11 +106,11 @@ void EqDrag::mouseWheelMove(const juce::MouseEvent& e, const juce::MouseWheelDet
 // EqGraph -----------------------------------------------------------------------------------------------------------
 
 EqGraph::EqGraph(int width, int height, ae::Cequalizer* node, int modeIn, ncl::Cpar* bandSelectionIn)
-    : bandSelection(bandSelectionIn), mode(modeIn), showGrid(modeIn > 0), backgroundColour(paletteColour(grey1)),
-      gridColour(paletteColour(grey8)), curveColourOn(juce::Colour(0xffe0a040)), curveColourOff(paletteColour(grey5)),
-      eqNode(node)
+    : bandSelection(bandSelectionIn), mode(modeIn), showGrid(modeIn > curveOnly),
+      backgroundColour(paletteColour(grey1)), gridColour(paletteColour(grey8)), curveColourOn(juce::Colour(0xffe0a040)),
+      curveColourOff(paletteColour(grey5)), eqNode(node)
 {
-    if (mode == 1 || mode == 3)
+    if (mode == editorView || mode == preEqView)
     {
         const int margin = graphs::eqHandleMargin(height, rangeDb);
         for (int b = 0; b < maxBands; ++b)
@@ -137,7 +137,7 @@ void EqGraph::setParameter(ae::Cequalizer* node)
     eqBinding.bindQuietly(node);
     eqNode = node;
     if (bandCount != 0 && node != nullptr)
-        setBandCount(mode == 1 ? graphs::eqBandLayout((int) node->getEqType()).bandCount : 3);
+        setBandCount(mode == editorView ? graphs::eqBandLayout((int) node->getEqType()).bandCount : 3);
     repaint();
 }
 
@@ -233,21 +233,21 @@ void EqGraph::chooseBand(int band, bool soloStep)
     if (soloStep && editorConnected() && local != nullptr && local->selectedStrip != nullptr && engine != nullptr)
     {
         const int strip = local->selectedStrip->getIndex();
-        auto* stripEq = strip >= 0 && strip < CaudioEngine::stripCount && engine->strips[strip] != nullptr
+        auto* stripEq = strip >= 0 && strip < console::strips::count && engine->strips[strip] != nullptr
                             ? engine->strips[strip]->eq
                             : nullptr;
-        if (stripEq != nullptr && stripEq->soloParam() != nullptr && stripEq->soloParam()->isOn())
+        if (stripEq != nullptr && ncl::isOn(stripEq->soloParam()))
         {
             auto* mirror = CcontrolEngine::getMirror();
             if (mirror != nullptr && mirror->selectedStrip != nullptr && mirror->eqBand != nullptr &&
                 mirror->selectedStrip->getIndex() == strip)
-                mirror->eqBand->setIndex(band, noForce, ParameterBinding::editorSource);
+                mirror->eqBand->setIndex(band, ncl::noForce, ncl::editorSource);
             if (auto* soloBand = stripEq->soloBandParam())
-                soloBand->setIndex(band, noForce, ParameterBinding::editorSource);
+                soloBand->setIndex(band, ncl::noForce, ncl::editorSource);
         }
     }
     if (bandSelection != nullptr)
-        bandSelection->setIndex(band, noForce, ParameterBinding::editorSource);
+        bandSelection->setIndex(band, ncl::noForce, ncl::editorSource);
 }
 
 void EqGraph::placeHandle(int band)
@@ -339,7 +339,7 @@ void EqGraph::paint(juce::Graphics& g)
 
     if (showGrid)
         paintMarkers(g);
-    if (mode == 2)
+    if (mode == setupView)
         paintCrosses(g);
 }
 

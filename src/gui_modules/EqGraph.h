@@ -61,6 +61,14 @@ class EqGraph : public juce::Component, public ncl::ClistenCallbackHandler
 {
 public:
     static constexpr int maxBands = 8;
+    /** The mode codes (see above). */
+    enum Mode : int
+    {
+        curveOnly = 0,
+        editorView = 1,
+        setupView = 2,
+        preEqView = 3
+    };
 
     /** Without a node the graph must be given one with setParameter before it paints. */
     EqGraph(int width, int height, ae::Cequalizer* eqNode, int mode, ncl::Cpar* bandSelection);

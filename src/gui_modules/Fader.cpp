@@ -53,8 +53,9 @@ void FaderPopupDisplayComponent::paintContent(juce::Graphics& g, int width, int 
 }
 
 Fader::Fader(int width, int height, int typeIn, ncl::Cpar* par, bool valueBoxIn, bool mouseEnabledIn)
-    : SliderBase("Fader", typeIn == 1 ? Drag::horizontal : Drag::vertical), type(typeIn), valueBox(valueBoxIn),
-      fillColour(paletteColour(paletteAmber)), valueBoxColour(paletteColour(grey8)), mouseEnabled(mouseEnabledIn)
+    : SliderBase("Fader", typeIn == horizontalBar ? Drag::horizontal : Drag::vertical), type(typeIn),
+      valueBox(valueBoxIn), fillColour(paletteColour(paletteAmber)), valueBoxColour(paletteColour(grey8)),
+      mouseEnabled(mouseEnabledIn)
 {
     setSize(width, height);
     if (valueBox)
@@ -87,7 +88,7 @@ void Fader::listenCallback(int, ncl::Cnode*)
     {
         capPosition = (float) par->getIndexScaled(travel + 1);
         setValue(par->getIndex(), juce::dontSendNotification);
-        if (valueBox && type >= 2 && type <= 5)
+        if (valueBox && type >= roundedTrack && type <= centredTrack)
             valueBoxBounds.setPosition(valueBoxLeft(getWidth()), valueBoxTop(getHeight(), (int) capPosition));
     }
     repaint();
@@ -131,7 +132,7 @@ void Fader::paintTrack(juce::Graphics& g)
 
     switch (type)
     {
-        case 0:
+        case plainBar:
         {
             const int lit = (int) P;
             g.setColour(backgroundColour);
@@ -145,45 +146,45 @@ void Fader::paintTrack(juce::Graphics& g)
             }
             break;
         }
-        case 2:
-        case 3:
-        case 4:
+        case roundedTrack:
+        case channelStripTrack:
+        case trackAboveLit:
         {
-            if (type == 3 && quarterMark)
+            if (type == channelStripTrack && quarterMark)
             {
                 g.setColour(paletteColour(grey4));
                 g.fillRect(0, h / 4 + 5, w, 1);
             }
-            if (type != 3 && hasBackground)
+            if (type != channelStripTrack && hasBackground)
                 g.fillAll(backgroundColour);
 
             // Type 4 stops the dark track 25 pixels above the lit part, so the value box sits on the background.
-            const float gap = type == 4 ? 35.0f : 11.0f;
-            const float litStart = type == 4 ? 10.0f : 11.0f;
+            const float gap = type == trackAboveLit ? 35.0f : 11.0f;
+            const float litStart = type == trackAboveLit ? 10.0f : 11.0f;
             g.setColour(paletteColour(grey0));
-            if (type != 4 || H - 35.0f > P)
+            if (type != trackAboveLit || H - 35.0f > P)
                 fillRoundedBar(g, L, top, TW, H - P - gap);
             if (P > litStart)
             {
                 g.setColour(fillColour);
                 fillRoundedBar(g, L, H - P, TW, P - litStart);
             }
-            if (type == 4)
+            if (type == trackAboveLit)
             {
                 g.setColour(backgroundColour);
                 g.fillRect(w - trackInsetRight, 0, trackInsetRight, h);
             }
             if (valueBox)
             {
-                if (type == 3)
+                if (type == channelStripTrack)
                     valueBoxBar(highlighted ? paletteColour(grey8) : valueBoxColour, 24.0f, 23.0f);
                 else
                     valueBoxBar(valueBoxColour, 25.0f, 25.0f);
             }
-            marks(type == 4 || (type == 2 && w > largeMarksAbove));
+            marks(type == trackAboveLit || (type == roundedTrack && w > largeMarksAbove));
             break;
         }
-        case 5:
+        case centredTrack:
         {
             const float C = (float) (h / 2);
             if (hasBackground)
@@ -226,10 +227,10 @@ void Fader::paintValueText(juce::Graphics& g)
     }
 
     Cstr<valueTextCapacity> text;
-    par->formatValue(text, type != 3, true, false);
+    par->formatValue(text, type != channelStripTrack, true, false);
     valueText = juce::String::fromUTF8(text.getText(), text.getLength());
 
-    const float points = compact ? 14.0f : type == 2 ? 16.0f : 18.0f;
+    const float points = compact ? 14.0f : type == roundedTrack ? 16.0f : 18.0f;
     g.setColour(paletteColour(grey0));
     g.setFont(arialFont(points));
     g.drawText(valueText, valueBoxBounds, juce::Justification::centred, true);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gui_modules/SliderBase.h"
+#include "gui_modules/SliderMath.h"
 
 namespace gui_modules
 {
@@ -32,7 +33,7 @@ private:
     very top writes an index one beyond the last step, which the parameter clamps. Every change of the parameter,
     from the editor or the console, moves it through listenCallback.
 
-    Types: 0 a plain bar without mouse handling in the strips, 2 the rounded track, 3 the channel-strip fader
+    Types (Type): 0 a plain bar without mouse handling in the strips, 2 the rounded track, 3 the channel-strip fader
     (value text without unit), 4 the track stopping above the lit part, 5 the centred track; 7 and above draw
     nothing (the effects-page fader draws itself). Every type but 1 drags vertically.
 
@@ -47,6 +48,25 @@ private:
 class Fader : public SliderBase
 {
 public:
+    /** The type codes a page gives a fader. */
+    enum Type : int
+    {
+        plainBar = slider_math::plainBarType,
+        /** Drags horizontally and draws nothing of its own. */
+        horizontalBar = 1,
+        roundedTrack = 2,
+        channelStripTrack = 3,
+        trackAboveLit = 4,
+        centredTrack = 5,
+        /** This type and every higher one draws nothing of its own. */
+        imageFader = slider_math::firstImageType
+    };
+    /** A value box (valueBox), and presses, drags and the wheel (mouseEnabled). */
+    static constexpr bool withValueBox = true;
+    static constexpr bool noValueBox = false;
+    static constexpr bool withMouse = true;
+    static constexpr bool noMouse = false;
+
     Fader(int width, int height, int type, ncl::Cpar* par, bool valueBox, bool mouseEnabled);
     ~Fader() override;
 

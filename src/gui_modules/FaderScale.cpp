@@ -8,7 +8,6 @@ namespace gui_modules
 {
 namespace
 {
-constexpr int scaleType = 2;
 constexpr int labelWidth = 30;
 constexpr int labelHeight = 14;
 constexpr const char* markTexts[slider_math::faderScaleMarks] = {"+10", "+5",  "0",   "-5", "-10",
@@ -18,12 +17,13 @@ constexpr const char* markTexts[slider_math::faderScaleMarks] = {"+10", "+5",  "
 FaderScale::FaderScale(int width, int height, int typeIn) : type(typeIn)
 {
     setInterceptsMouseClicks(false, false);
-    if (type == scaleType)
+    if (type == Fader::roundedTrack)
     {
         for (int k = 0; k < slider_math::faderScaleMarks; ++k)
         {
-            labels[(size_t) k] = std::make_unique<TextLabel>(labelWidth, labelHeight, 12.0f, paletteColour(grey6),
-                                                             markTexts[k], juce::Justification::centred, 0);
+            labels[(size_t) k] =
+                std::make_unique<TextLabel>(labelWidth, labelHeight, 12.0f, paletteColour(grey6), markTexts[k],
+                                            juce::Justification::centred, juce::Font::plain);
             addAndMakeVisible(*labels[(size_t) k]);
         }
     }

@@ -1,6 +1,7 @@
 // The column of dB marks beside a type-2 fader, "+10" at the top to "-oo" at the bottom.
 #pragma once
 
+#include "gui_modules/Fader.h"
 #include "gui_modules/TextLabel.h"
 
 #include <array>
@@ -11,7 +12,8 @@ namespace gui_modules
 /**
     Nine labels, "+10", "+5", "0", "-5", "-10", "-20", "-30", "-50", "-oo", at the positions 1, 7/8 .. 0 of a level
     parameter, so they are equally spaced. Pages build it 30 pixels wide, as high as the fader beside it, with
-    type 2; other types build no labels and draw nothing. It takes no mouse input.
+    that fader's type (Fader::Type): only Fader::roundedTrack builds labels, other types draw nothing. It takes no
+    mouse input.
 */
 class FaderScale : public juce::Component
 {

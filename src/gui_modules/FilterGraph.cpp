@@ -159,7 +159,7 @@ void FilterGraph::listenCallback(int, ncl::Cnode*)
         return;
     }
 
-    const int tool = filterNode->mdl != nullptr ? filterNode->mdl->getIndex() : 0;
+    const int tool = ncl::indexOf(filterNode->mdl);
     if (tool != toolType)
     {
         toolType = tool;
@@ -188,9 +188,7 @@ void FilterGraph::listenCallback(int, ncl::Cnode*)
 
 bool FilterGraph::filterActive() const
 {
-    return (filterNode->lc != nullptr && filterNode->lc->isOn()) ||
-           (filterNode->hc != nullptr && filterNode->hc->isOn()) ||
-           (filterNode->tf != nullptr && filterNode->tf->isOn());
+    return ncl::isOn(filterNode->lc) || ncl::isOn(filterNode->hc) || ncl::isOn(filterNode->tf);
 }
 
 void FilterGraph::paint(juce::Graphics& g)
@@ -221,7 +219,7 @@ void FilterGraph::paint(juce::Graphics& g)
         marker(0);
         marker(1);
     }
-    if (handles[2] != nullptr && filterNode->mdl != nullptr && filterNode->mdl->getIndex() >= firstToolWithFrequency)
+    if (handles[2] != nullptr && ncl::indexOf(filterNode->mdl) >= firstToolWithFrequency)
     {
         g.setColour(juce::Colour(toolMarkerColour));
         marker(2);

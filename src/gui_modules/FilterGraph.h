@@ -49,6 +49,8 @@ class FilterGraph : public juce::Component, public ncl::ClistenCallbackHandler
 {
 public:
     static constexpr int handleCount = 3;
+    /** The flags of a graph with handles. */
+    static constexpr int noFlags = 0;
     /** Bit 0 of the flags: no handles, and the graph keeps its default filter until setParameter. */
     static constexpr int flagNoHandles = 1;
 

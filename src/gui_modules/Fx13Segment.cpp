@@ -8,15 +8,12 @@ namespace gui_modules
 {
 namespace
 {
-constexpr int verticalDragStyle = 4;
-constexpr bool withValuePopup = true;
-constexpr int trimmedAlignment = 0;
 constexpr int cellWidth = 14;
 } // namespace
 
 Fx13Segment::Fx13Segment(int width, int height, juce::Image chars, int sourceIn, int alignmentIn)
-    : ControlElement(width, height, nullptr, verticalDragStyle, withValuePopup), image(std::move(chars)),
-      source(sourceIn), alignment(alignmentIn), cellCount(width / cellWidth), colour(paletteColour(paletteCyan))
+    : ControlElement(width, height, nullptr, effectsDisplay, withValuePopup), image(std::move(chars)), source(sourceIn),
+      alignment(alignmentIn), cellCount(width / cellWidth), colour(paletteColour(paletteCyan))
 {
 }
 

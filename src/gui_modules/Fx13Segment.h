@@ -20,6 +20,8 @@ public:
     static constexpr int maxCharacters = 15;
     static constexpr int unitSource = 6;
     static constexpr int pageSource = 7;
+    /** The alignment that trims spaces at both ends; any other keeps them. */
+    static constexpr int trimmedAlignment = 0;
 
     Fx13Segment(int width, int height, juce::Image chars, int source, int alignment);
 

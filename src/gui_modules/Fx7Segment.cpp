@@ -12,8 +12,6 @@ namespace gui_modules
 {
 namespace
 {
-constexpr int verticalDragStyle = 4;
-constexpr bool withValuePopup = true;
 /** With this pitch the large digits take the image point instead of a drawn square. */
 constexpr int largeDigitPitch = 40;
 constexpr const char* largePoint = "Reverb_7SegmentsLargeDot_1X4Y4_png";
@@ -26,7 +24,7 @@ int nearest(float x)
 } // namespace
 
 Fx7Segment::Fx7Segment(int width, int height, juce::Image digits, int formatIn, ncl::Cpar* par)
-    : ControlElement(width, height, par, verticalDragStyle, withValuePopup), image(std::move(digits)), format(formatIn),
+    : ControlElement(width, height, par, effectsDisplay, withValuePopup), image(std::move(digits)), format(formatIn),
       colour(paletteColour(paletteRed))
 {
 }

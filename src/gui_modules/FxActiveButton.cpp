@@ -7,14 +7,8 @@
 
 namespace gui_modules
 {
-namespace
-{
-constexpr int verticalDragStyle = 4;
-constexpr bool withValuePopup = true;
-} // namespace
-
 FxActiveButton::FxActiveButton(int width, int height, juce::Image imageIn)
-    : ControlElement(width, height, nullptr, verticalDragStyle, withValuePopup), image(std::move(imageIn))
+    : ControlElement(width, height, nullptr, effectsDisplay, withValuePopup), image(std::move(imageIn))
 {
     selection.bindQuietly(&getSelectionTrigger());
 }

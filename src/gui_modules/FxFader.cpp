@@ -11,11 +11,6 @@ namespace gui_modules
 {
 namespace
 {
-constexpr int imageType = slider_math::firstImageType;
-constexpr bool noValueBox = false;
-constexpr bool withMouse = true;
-constexpr int verticalCap = 0;
-constexpr int horizontalCap = 1;
 /** Narrower faders show the value without its unit, in the smaller font. */
 constexpr int unitWidth = 49;
 constexpr int labelHeight = 16;
@@ -26,7 +21,7 @@ constexpr int marksTopInset = 1;
 
 FxFader::FxFader(int width, int height, juce::Image capIn, int marginIn, int orientationIn, int, int labelModeIn,
                  int labelOffsetY)
-    : Fader(width, height, imageType, nullptr, noValueBox, withMouse), orientation(orientationIn), margin(marginIn),
+    : Fader(width, height, imageFader, nullptr, noValueBox, withMouse), orientation(orientationIn), margin(marginIn),
       labelMode(labelModeIn), highlightColour(paletteColour(grey8)), cap(std::move(capIn))
 {
     if (orientation == verticalCap)
@@ -42,7 +37,7 @@ FxFader::FxFader(int width, int height, juce::Image capIn, int marginIn, int ori
     if (hasLabel(labelMode))
     {
         label = std::make_unique<TextLabel>(width, labelHeight, width < unitWidth ? 14.0f : 18.0f, paletteColour(grey0),
-                                            "", juce::Justification::centred, 0);
+                                            "", juce::Justification::centred, juce::Font::plain);
         label->setTopLeftPosition(0, labelTop(labelMode, height, labelOffsetY));
         addChildComponent(*label);
         label->setVisible(labelAlwaysShown(labelMode));

@@ -18,6 +18,14 @@ namespace gui_modules
 class FxFader : public Fader, public FxLabelModes
 {
 public:
+    /** How the cap rides; every code from noCap on draws none (travel 100). */
+    enum Orientation : int
+    {
+        verticalCap = 0,
+        horizontalCap = 1,
+        noCap = 2
+    };
+
     FxFader(int width, int height, juce::Image cap, int margin, int orientation, int reserved, int labelMode,
             int labelOffsetY);
     ~FxFader() override;

@@ -11,14 +11,13 @@ namespace gui_modules
 {
 namespace
 {
-constexpr int verticalDragStyle = 2;
 constexpr int labelHeight = 16;
 constexpr int highlightBarHeight = 20;
 } // namespace
 
 FxRotary::FxRotary(int width, int height, juce::Image strip, int frameCountIn, ncl::Cpar* par, int labelModeIn,
                    int labelOffsetY)
-    : ControlElement(width, height, par, verticalDragStyle, labelModeIn != noLabel), image(std::move(strip)),
+    : ControlElement(width, height, par, verticalKnob, labelModeIn != noLabel), image(std::move(strip)),
       labelMode(labelModeIn), smallLabel(labelAlwaysShown(labelModeIn)), frameCount(frameCountIn),
       slideRange(frameCountIn == 0 ? defaultSlideRange : 0), highlightColour(paletteColour(grey8))
 {

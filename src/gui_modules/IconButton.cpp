@@ -13,27 +13,25 @@ constexpr float cornerSize = 2.0f;
 /** Keys lower than this get a small caption and (when boxed) a 1-pixel outline. */
 constexpr int smallCaptionBelow = 30;
 constexpr int thinOutlineBelow = 20;
-/** Styles 1 and 6 keep the small caption up to this height. */
+/** The styles with the caption below keep the small caption up to this height. */
 constexpr int tallKeyHeight = 64;
 /** Styles up to this one colour the caption by on state alone. */
-constexpr int lastPlainCaptionStyle = 2;
-constexpr int squareBoxStyle = 3;
-constexpr int rightPictureStyle = 5;
-constexpr int firstUnboxedStyle = 4;
+constexpr int lastPlainCaptionStyle = IconButton::captionRight;
 
 bool hasFixedPictureBox(int style)
 {
-    return style == 1 || style == 6 || style == 7;
+    return style == IconButton::captionBelow || style == IconButton::plainCaptionBelow ||
+           style == IconButton::plainCaptionCentred;
 }
 
 juce::Justification captionJustification(int style)
 {
     switch (style)
     {
-        case 0:
-        case 4:
+        case IconButton::captionBesideSquare:
+        case IconButton::plainCaptionBeside:
             return juce::Justification::centredLeft;
-        case 5:
+        case IconButton::plainPictureRight:
             return juce::Justification::centredRight;
         default:
             return juce::Justification::centred;
@@ -43,7 +41,7 @@ juce::Justification captionJustification(int style)
 
 IconButton::IconButton(int width, int height, juce::Image iconIn, const char* text, int styleIn,
                        juce::Colour onColourIn, juce::Colour backgroundIn, juce::Colour offColourIn)
-    : ZarnButton(width, height, nullptr), style(styleIn), icon(std::move(iconIn)), boxed(styleIn < firstUnboxedStyle),
+    : ZarnButton(width, height, nullptr), style(styleIn), icon(std::move(iconIn)), boxed(styleIn < plainCaptionBeside),
       captionOnColour(paletteColour(grey8)), background(backgroundIn)
 {
     onColour = onColourIn;
@@ -62,9 +60,9 @@ IconButton::IconButton(int width, int height, juce::Image iconIn, const char* te
     caption.setInterceptsMouseClicks(false, false);
     addAndMakeVisible(caption);
 
-    if (style == 0)
+    if (style == captionBesideSquare)
         iconArea = juce::Rectangle<int>(1, 1, height - 2, height - 2).toFloat();
-    else if (style == 1)
+    else if (style == captionBelow)
         iconArea = juce::Rectangle<int>(8, 1, width - 16, width - 16).toFloat();
     resized();
 }
@@ -73,7 +71,7 @@ float IconButton::captionPoints(int style, int height)
 {
     if (height < smallCaptionBelow)
         return 16.0f;
-    if ((style == 1 || style == 6) && height < tallKeyHeight)
+    if ((style == captionBelow || style == plainCaptionBelow) && height < tallKeyHeight)
         return 16.0f;
     return 20.0f;
 }
@@ -87,19 +85,19 @@ void IconButton::resized()
     const int h = getHeight();
     switch (style)
     {
-        case 0:
-        case 4:
+        case captionBesideSquare:
+        case plainCaptionBeside:
             caption.setBounds(h + 4, 0, w - h - 8, h);
             break;
-        case 1:
-        case 6:
+        case captionBelow:
+        case plainCaptionBelow:
             caption.setBounds(0, h - 18, w, 20);
             break;
-        case 2:
-        case 3:
+        case captionRight:
+        case captionRightSquareBox:
             caption.setBounds(h + 8, 0, w - h - 8, h);
             break;
-        case 5:
+        case plainPictureRight:
             caption.setBounds(4, 0, w - 48, h);
             break;
         default:
@@ -137,7 +135,7 @@ juce::Rectangle<float> IconButton::pictureArea() const
     const int h = getHeight();
     if (hasFixedPictureBox(style) && iconWidth > 0 && iconHeight > 0)
         return juce::Rectangle<int>((w - iconWidth) / 2, iconTop, iconWidth, iconHeight).toFloat();
-    if (style == rightPictureStyle)
+    if (style == plainPictureRight)
         return juce::Rectangle<int>(w - h, 2, h - 4, h - 4).toFloat();
     if (icon.getWidth() != icon.getHeight())
         return icon.getBounds().toFloat();
@@ -169,7 +167,7 @@ void IconButton::paintButton(juce::Graphics& g, bool, bool)
         g.setColour(juce::Colours::black);
         g.drawRoundedRectangle(getLocalBounds().toFloat().reduced(1.0f), cornerSize, 2.0f);
     }
-    else if (boxed && style == squareBoxStyle)
+    else if (boxed && style == captionRightSquareBox)
     {
         g.setColour(paletteColour(grey4));
         g.drawRect(iconArea, 1.0f);

@@ -7,17 +7,17 @@ namespace gui_modules
 {
 /**
     A picture key, bound (valueIndex -1: it shows and cycles the on state) or unbound (its owner listens to the
-    clicks). The style decides where caption and picture go:
+    clicks). The style (Style) decides where caption and picture go:
 
-        style  caption                               iconArea with caption   outline while off
-        0      left, beside a square picture         (1, 1, h-2, h-2)        rounded
-        1      centred below the picture             (8, 1, w-16, w-16)      rounded
-        2      centred right of the picture          (1, 1, w-2, h-2)        rounded
-        3      centred right of the picture          (1, 1, w-2, h-2)        square box
-        4      left, right of the picture            (1, 1, w-2, h-2)        none
-        5      right-aligned, picture at the right   (1, 1, w-2, h-2)        none
-        6      centred below the picture             (1, 1, w-2, h-2)        none
-        7+     centred                               (1, 1, w-2, h-2)        none
+        style                       caption                               iconArea with caption   outline while off
+        0  captionBesideSquare      left, beside a square picture         (1, 1, h-2, h-2)        rounded
+        1  captionBelow             centred below the picture             (8, 1, w-16, w-16)      rounded
+        2  captionRight             centred right of the picture          (1, 1, w-2, h-2)        rounded
+        3  captionRightSquareBox    centred right of the picture          (1, 1, w-2, h-2)        square box
+        4  plainCaptionBeside       left, right of the picture            (1, 1, w-2, h-2)        none
+        5  plainPictureRight        right-aligned, picture at the right   (1, 1, w-2, h-2)        none
+        6  plainCaptionBelow        centred below the picture             (1, 1, w-2, h-2)        none
+        7+ plainCaptionCentred      centred                               (1, 1, w-2, h-2)        none
 
     The picture is a mask in the key's colour, or, with frameIndex 0 or more, one frame of a film strip whose
     frames of iconHeight rows lie one above the other, drawn in its own colours. iconArea is filled with onColour
@@ -28,6 +28,19 @@ class IconButton : public ZarnButton
 public:
     /** The background that means: no fill. */
     static constexpr juce::uint32 noBackground = 1;
+
+    /** The layout codes (see the table above); the styles from plainCaptionBeside on draw no outline. */
+    enum Style : int
+    {
+        captionBesideSquare = 0,
+        captionBelow = 1,
+        captionRight = 2,
+        captionRightSquareBox = 3,
+        plainCaptionBeside = 4,
+        plainPictureRight = 5,
+        plainCaptionBelow = 6,
+        plainCaptionCentred = 7
+    };
 
     /** text may be null: the caption then stays hidden. */
     IconButton(int width, int height, juce::Image icon, const char* text, int style, juce::Colour onColour,

@@ -11,10 +11,6 @@ namespace
 constexpr float cornerSize = 2.0f;
 /** The outline of a half lower than this is 1 pixel thick, else 2. */
 constexpr float thinOutlineBelow = 20.0f;
-/** The mode that outlines the dark half. */
-constexpr int outlinedMode = 2;
-/** The mode whose off look fills the first half with offColour. */
-constexpr int dimFirstHalfMode = 1;
 
 /** What one half shows. */
 struct HalfLook

@@ -14,8 +14,17 @@ namespace gui_modules
 class IconSwitch : public ZarnButton
 {
 public:
-    /** The mode whose step 2 lights both halves. */
-    static constexpr int threeStateMode = 3;
+    /** The mode codes. */
+    enum Mode : int
+    {
+        plainMode = 0,
+        /** While off, the first half fills with offColour instead of onColour. */
+        dimFirstHalfMode = 1,
+        /** The dark half is outlined. */
+        outlinedMode = 2,
+        /** Step 2 lights both halves. */
+        threeStateMode = 3
+    };
     /** The activeColour that stands for onColour. */
     static constexpr juce::uint32 useOnColour = 1;
 

@@ -11,13 +11,11 @@ namespace
 {
 using meters::MeterKind;
 
-constexpr int markerCentredType = 16;
-constexpr int markerTopType = 17;
 constexpr juce::uint32 scaleTextColour = 0xffcbcbcb;
 
 bool startsWithNoneLit(int type)
 {
-    return type >= 12 && type <= 14;
+    return type >= meters::gain && type <= meters::wideGain;
 }
 
 juce::Rectangle<int> toRectangle(const meters::PixelRect& r)
@@ -214,7 +212,7 @@ void Meter::paintGainSegments(juce::Graphics& g) const
         g.fillRect(0, y, geometry.thickness, geometry.length);
     };
 
-    if (type == markerCentredType)
+    if (type == meters::markerCentred)
     {
         marker(count * pitch);
         for (int i = 0; i < count; ++i)
@@ -222,7 +220,7 @@ void Meter::paintGainSegments(juce::Graphics& g) const
         for (int i = count; i < 2 * count; ++i)
             segment((i + 1) * pitch, f < 0 && i < count - f);
     }
-    else if (type == markerTopType)
+    else if (type == meters::markerTop)
     {
         marker(pitch);
         segment(0, f == 0);
@@ -231,7 +229,7 @@ void Meter::paintGainSegments(juce::Graphics& g) const
     }
     else
     {
-        const bool fromBottom = type == 15;
+        const bool fromBottom = type == meters::gainFromBottom;
         for (int i = 0; i < count; ++i)
             segment(i * pitch, fromBottom ? i >= count - f : i < f);
     }
@@ -244,7 +242,8 @@ MeterScale::MeterScale(int width, int height, int type, bool horizontalIn)
     for (int i = 0; i < layout.labels; ++i)
     {
         labels.push_back(std::make_unique<TextLabel>(meters::scaleLabelWidth, meters::scaleLabelHeight, 12.0f,
-                                                     juce::Colour(scaleTextColour), layout.texts[i], justification, 0));
+                                                     juce::Colour(scaleTextColour), layout.texts[i], justification,
+                                                     juce::Font::plain));
         addAndMakeVisible(*labels.back());
     }
     setSize(width, height);

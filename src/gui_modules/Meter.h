@@ -16,10 +16,11 @@ namespace gui_modules
     to the root's meter tick, which the link notifies after each meter datagram, and reads its value then, through
     the model's getter, which also keeps the meter subscribed. It never polls.
 
-    Level types (0 to 10) light the segments from the loudest down to the first threshold the level reaches, with
-    segment 0 red, segments up to the yellow end yellow and the rest green; a change repaints only the segments
-    between the old and the new boundary, a change of the hold flag only segment 0. Gain types (12 to 17, always
-    vertical) show a lit count in the on and off colours and repaint whole. Type 11 and types above 17 draw nothing.
+    Types are the codes of meters::Type. Level types (0 to 10) light the segments from the loudest down to the
+    first threshold the level reaches, with segment 0 red, segments up to the yellow end yellow and the rest green; a
+    change repaints only the segments between the old and the new boundary, a change of the hold flag only segment 0.
+    Gain types (12 to 17, always vertical) show a lit count in the on and off colours and repaint whole. Type 11 and
+    types above 17 draw nothing.
 
     While the meter is not showing, or has no source (source index below 0), it returns to unset (nothing lit) at
     the next tick and reads nothing. Message thread only.
@@ -27,6 +28,10 @@ namespace gui_modules
 class Meter : public juce::Component, public ncl::ClistenCallbackHandler
 {
 public:
+    /** horizontal: the segments run from left to right rather than from the top down. */
+    static constexpr bool horizontalMeter = true;
+    static constexpr bool verticalMeter = false;
+
     /** Binds the tick of the program's audio-engine root (when one exists); types 12 to 14 start with none lit. */
     Meter(int width, int height, int type, int meterSlot, bool horizontal);
     ~Meter() override;
@@ -77,7 +82,7 @@ private:
     void paintLevelSegments(juce::Graphics& g) const;
     void paintGainSegments(juce::Graphics& g) const;
 
-    int type = 11;
+    int type = meters::noMeter;
     const int meterSlot;
     const bool horizontal;
     meters::MeterGeometry geometry;

@@ -89,8 +89,8 @@ struct TypeRow
     int heightDivisor;
 };
 
-constexpr int firstGainType = 12;
-constexpr int lastGainType = 17;
+constexpr int firstGainType = gain;
+constexpr int lastGainType = markerTop;
 
 constexpr TypeRow typeRows[lastGainType + 1] = {
     /* 0 */ {37, 12, 4, 7, 15, listA, 0},
@@ -121,9 +121,6 @@ constexpr bool tableAgrees()
     return true;
 }
 static_assert(tableAgrees(), "every level type has one threshold per segment");
-
-constexpr int gateMarkerType = 17;
-constexpr int tripleScaleType = 13;
 
 constexpr const char* scaleTexts[] = {"CLIP", "-6", "-12", "-24", "-36", "-48", "-60"};
 constexpr const char* scaleTexts10[] = {"CLIP", "-6", "-12", "-24", "-48", "-60"};
@@ -168,7 +165,7 @@ int firstLitSegment(const int16_t* thresholds, int count, int level)
 
 int gainLitCount(int type, int count, float g, bool on)
 {
-    if (type == gateMarkerType)
+    if (type == markerTop)
     {
         if (!on)
             return 1;
@@ -178,7 +175,7 @@ int gainLitCount(int type, int count, float g, bool on)
     }
     if (!on)
         return 0;
-    const float scale = type == tripleScaleType ? 3.0f : 1.0f;
+    const float scale = type == tripleScaleGain ? 3.0f : 1.0f;
     return (int) std::floor((float) count * g * scale + 0.5f);
 }
 
@@ -219,14 +216,14 @@ ScaleLayout meterScale(int type)
 {
     switch (type)
     {
-        case 0:
+        case level37:
             return {7, scaleTexts, tops0, lefts0};
-        case 1:
-        case 2:
+        case level19:
+        case level32:
             return {7, scaleTexts, tops1, lefts1};
-        case 5:
+        case level37Slim:
             return {7, scaleTexts, tops5, lefts1};
-        case 10:
+        case level16:
             return {6, scaleTexts10, tops10, nullptr};
         default:
             return {};

@@ -14,6 +14,47 @@ constexpr int unsetBoundary = std::numeric_limits<int>::max();
 /** Most thresholds a meter type has (lists A and their 37 segments). */
 constexpr int maxThresholds = 37;
 
+/**
+    The meter types, the codes a page gives a Meter or a MeterScale: each is one row of the type table. Level types
+    are named by their segment count; the gain types from gain to wideGain count their segments from the height.
+*/
+enum Type : int
+{
+    /** 37 segments 12 x 4. */
+    level37 = 0,
+    /** 19 segments 12 x 6. */
+    level19 = 1,
+    /** 32 segments 4 x 5: the fader strips. */
+    level32 = 2,
+    /** 11 segments 7 x 2: the channel strip's fields and the channel picker. */
+    level11 = 3,
+    /** 11 segments 7 x 3. */
+    level11Long = 4,
+    /** 37 segments 10 x 2: the master section. */
+    level37Slim = 5,
+    /** 19 segments 13 x 6. */
+    level19Wide = 6,
+    level15 = 7,
+    level9 = 8,
+    level10 = 9,
+    /** 16 segments 12 x 6: the player and recorder meters. */
+    level16 = 10,
+    /** Draws nothing, as every type above markerTop does. */
+    noMeter = 11,
+    /** The dynamics, gate and insert gain meters: 7 x 2, a segment per 3 pixels. */
+    gain = 12,
+    /** As gain, showing three times the scale. */
+    tripleScaleGain = 13,
+    /** 10 x 3, a segment per 5 pixels: the gate panel. */
+    wideGain = 14,
+    /** As gain, lit from the bottom. */
+    gainFromBottom = 15,
+    /** 5 segments: a marker from the centre. */
+    markerCentred = 16,
+    /** 10 segments: a marker down from the top (the gate's reduction). */
+    markerTop = 17
+};
+
 enum class MeterKind
 {
     /** Types 0 to 10: segments lit from the loudest down to the level's threshold. */

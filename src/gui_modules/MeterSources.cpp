@@ -13,6 +13,7 @@
 #include "ae/Cmoncfg.h"
 #include "ae/Csolocfg.h"
 #include "ae/Csource.h"
+#include "console/ConsoleLayout.h"
 #include "models/dynamics/Cdynamics.h"
 #include "models/fx/Cfx.h"
 #include "models/fx/Cfxunit.h"
@@ -28,7 +29,7 @@ bool inRange(int i, int count)
 
 ae::Cchannel* stripAt(CaudioEngine& engine, int strip)
 {
-    return inRange(strip, CaudioEngine::stripCount) ? engine.strips[strip] : nullptr;
+    return inRange(strip, console::strips::count) ? engine.strips[strip] : nullptr;
 }
 
 /** The present flag of one side of a source (false for none). */
@@ -125,7 +126,7 @@ LevelReading readLevel(CaudioEngine& engine, int slot, int source, int side)
         case fxInput:
         case fxOutput:
         {
-            if (engine.fx == nullptr || !inRange(source, CaudioEngine::fxUnitCount))
+            if (engine.fx == nullptr || !inRange(source, console::fxUnitCount))
                 return {};
             auto& unit = engine.fx->unit(source);
             if (slot == fxInput)
@@ -134,7 +135,7 @@ LevelReading readLevel(CaudioEngine& engine, int slot, int source, int side)
         }
         case dcaInput:
         case dcaOutput:
-            if (!inRange(source, CaudioEngine::dcaCount) || engine.dcas[source] == nullptr)
+            if (!inRange(source, console::dcaCount) || engine.dcas[source] == nullptr)
                 return {};
             return pairMember(side,
                               [&](int* l, int* r) { engine.dcas[source]->getMeters(l, r, slot == dcaInput ? 0 : 1); });

@@ -13,8 +13,6 @@ namespace
 {
 constexpr int columnWidth = 24;
 constexpr float frameThickness = 2.0f;
-constexpr int centredValueStyle = 2;
-constexpr int largeValueStyle = 1;
 } // namespace
 
 MultiButton::MultiButton(int width, int height, juce::Image iconIn, const juce::String& titleIn, bool iconAtLeftIn,
@@ -118,7 +116,7 @@ void MultiButton::paintButton(juce::Graphics& g, bool, bool)
     }
 
     const int textWidth = w - 28;
-    if (style != centredValueStyle)
+    if (style != centredValue)
     {
         g.setColour(titleColour);
         g.setFont(arialFont(13.0f));
@@ -126,8 +124,8 @@ void MultiButton::paintButton(juce::Graphics& g, bool, bool)
     }
 
     g.setColour(valueColour);
-    g.setFont(arialFont(style == largeValueStyle || style == centredValueStyle ? 20.0f : 16.0f));
-    if (style == centredValueStyle)
+    g.setFont(arialFont(style == titleAndLargeValue || style == centredValue ? 20.0f : 16.0f));
+    if (style == centredValue)
         g.drawText(valueText, 4, h / 4, textWidth, h / 2, juce::Justification::centred, true);
     else
         g.drawText(valueText, 4, h / 2 - 2, textWidth, h / 2, juce::Justification::centredLeft, true);

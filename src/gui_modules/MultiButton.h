@@ -15,11 +15,21 @@ namespace gui_modules
     selectIndex into the select parameter, and every field bound to it recolours, the one at the parameter's index
     in grey6 with black texts, the others in grey2. Colours are palette copies taken when they change.
 
-    Styles: 0 title and value, 1 title and a larger value, 2 the value alone, centred.
+    Styles (Style): 0 title and value, 1 title and a larger value, 2 the value alone, centred.
 */
 class MultiButton : public ZarnButton
 {
 public:
+    enum Style : int
+    {
+        titleAndValue = 0,
+        titleAndLargeValue = 1,
+        centredValue = 2
+    };
+    /** iconAtLeft: the icon column at the left rather than the right. */
+    static constexpr bool iconLeft = true;
+    static constexpr bool iconRight = false;
+
     /** Unbound; icon may be invalid (no icon column). */
     MultiButton(int width, int height, juce::Image icon, const juce::String& title, bool iconAtLeft, int style);
     ~MultiButton() override;

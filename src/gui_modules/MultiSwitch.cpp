@@ -19,23 +19,23 @@ Arrangement arrangementOf(int layout)
 {
     switch (layout)
     {
-        case 0:
+        case MultiSwitch::stackOf2:
             return {2, true, false};
-        case 1:
+        case MultiSwitch::stackOf3:
             return {3, true, false};
-        case 2:
+        case MultiSwitch::stackOf4:
             return {4, true, false};
-        case 3:
+        case MultiSwitch::stackOf2FromBottom:
             return {2, true, true};
-        case 4:
+        case MultiSwitch::stackOf3FromBottom:
             return {3, true, true};
-        case 5:
+        case MultiSwitch::rowOf2:
             return {2, false, false};
-        case 6:
+        case MultiSwitch::rowOf3:
             return {3, false, false};
-        case 7:
+        case MultiSwitch::rowOf4:
             return {4, false, false};
-        case 8:
+        case MultiSwitch::rowOf5:
             return {5, false, false};
         default:
             return {4, false, false};
@@ -75,9 +75,9 @@ MultiSwitch::MultiSwitch(int width, int height, int layoutIn, ncl::Cpar* par, co
         const float oneLineFont = (stacked ? band >= 21 : height >= 25) ? 18.0f : 14.0f;
         const int firstHeight = twoLine ? band * 12 / 16 : band;
 
-        captions[(size_t) i] =
-            std::make_unique<TextLabel>(segmentWidth, firstHeight, twoLine ? 18.0f : oneLineFont,
-                                        juce::Colour(selectedCaption), "", juce::Justification::centred, 0);
+        captions[(size_t) i] = std::make_unique<TextLabel>(segmentWidth, firstHeight, twoLine ? 18.0f : oneLineFont,
+                                                           juce::Colour(selectedCaption), "",
+                                                           juce::Justification::centred, juce::Font::plain);
         captions[(size_t) i]->setTopLeftPosition(x, y);
         if (labels != nullptr)
             captions[(size_t) i]->setText(labels[i], juce::dontSendNotification);
@@ -87,8 +87,9 @@ MultiSwitch::MultiSwitch(int width, int height, int layoutIn, ncl::Cpar* par, co
 
         if (twoLine)
         {
-            secondLines[(size_t) i] = std::make_unique<TextLabel>(
-                segmentWidth, band * 7 / 16, 14.0f, juce::Colour(selectedCaption), "", juce::Justification::centred, 0);
+            secondLines[(size_t) i] =
+                std::make_unique<TextLabel>(segmentWidth, band * 7 / 16, 14.0f, juce::Colour(selectedCaption), "",
+                                            juce::Justification::centred, juce::Font::plain);
             secondLines[(size_t) i]->setTopLeftPosition(x, y + band * 9 / 16);
             addAndMakeVisible(*secondLines[(size_t) i]);
         }

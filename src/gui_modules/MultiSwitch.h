@@ -14,9 +14,9 @@ namespace gui_modules
     Shows a list parameter as segments, the one at its step index highlighted; a press on a segment writes that
     segment's index. The switch changes its own look only when the parameter's notice comes back.
 
-    Layouts: 0, 1, 2 stack 2, 3, 4 segments from the top; 3, 4 stack 2, 3 segments from the bottom; 5, 6, 7, 8 put
-    2, 3, 4, 5 segments side by side from the left; any other number 4 side by side. A segment tall enough (40
-    pixels) may carry a second, smaller caption line. Below 32 pixels in either direction the switch draws its small
+    Layouts (Layout): 0, 1, 2 stack 2, 3, 4 segments from the top; 3, 4 stack 2, 3 segments from the bottom; 5, 6,
+    7, 8 put 2, 3, 4, 5 segments side by side from the left; any other number 4 side by side. A segment tall enough
+    (40 pixels) may carry a second, smaller caption line. Below 32 pixels in either direction the switch draws its small
     form: a black field with the highlight box and no outlines.
 
     Captions come from the page or from the parameter's item names (long names). A step index beyond the segments
@@ -26,6 +26,20 @@ class MultiSwitch : public juce::Component, public ncl::ClistenCallbackHandler
 {
 public:
     static constexpr int maxSegments = 5;
+    /** The layout codes: segments stacked from the top or from the bottom, or side by side from the left. Any other
+        code puts four side by side. */
+    enum Layout : int
+    {
+        stackOf2 = 0,
+        stackOf3 = 1,
+        stackOf4 = 2,
+        stackOf2FromBottom = 3,
+        stackOf3FromBottom = 4,
+        rowOf2 = 5,
+        rowOf3 = 6,
+        rowOf4 = 7,
+        rowOf5 = 8
+    };
     /** In setSegmentColours: the same colour as the segment before. */
     static constexpr juce::uint32 sameAsPrevious = 1;
 

@@ -25,8 +25,7 @@ constexpr int captionLines = 2;
 bool consoleMuteOverrideOn()
 {
     const auto* mirror = CcontrolEngine::getMirror();
-    return mirror != nullptr && mirror->config != nullptr && mirror->config->muteOverride != nullptr &&
-           mirror->config->muteOverride->isOn();
+    return mirror != nullptr && mirror->config != nullptr && ncl::isOn(mirror->config->muteOverride);
 }
 } // namespace
 

@@ -8,7 +8,6 @@ namespace gui_modules
 {
 namespace
 {
-constexpr bool noForce = false;
 constexpr int handleHalf = TouchDrag::size / 2;
 /** The pan's index scaled onto this many positions lies at the middle one when centred. */
 constexpr int panScalePositions = 1001;
@@ -66,7 +65,7 @@ void TouchDrag::paint(juce::Graphics& g)
 // Pan ---------------------------------------------------------------------------------------------------------------
 
 Pan::Pan(int width, int height, int modeIn, ncl::Cpar* widthPar, ncl::Cpar* panPar)
-    : touchMode(modeIn == 0), mode(modeIn), cx(width / 2), cy(height / 2)
+    : touchMode(modeIn == mainView), mode(modeIn), cx(width / 2), cy(height / 2)
 {
     if (touchMode)
         for (int k = 0; k < 3; ++k)
@@ -122,7 +121,7 @@ void Pan::dragTo(int handle, int x, int y)
         widthBinding.setValue(write.value);
     else if (write.kind == graphs::PanWrite::panPosition)
         if (auto* pan = panBinding.getParameter())
-            pan->setPositionChecked(write.value, noForce, ParameterBinding::editorSource);
+            pan->setPositionChecked(write.value, ncl::noForce, ncl::editorSource);
 }
 
 void Pan::listenCallback(int tag, ncl::Cnode* node)
@@ -164,9 +163,9 @@ juce::Colour Pan::pointerFill() const
 
 void Pan::paint(juce::Graphics& g)
 {
-    if (mode == 0)
+    if (mode == mainView)
         paintLarge(g);
-    else if (mode == 1 || mode == 2)
+    else if (mode == thickRing || mode == thinRing)
         paintSmall(g);
 }
 
@@ -237,7 +236,7 @@ void Pan::paintLarge(juce::Graphics& g) const
 void Pan::paintSmall(juce::Graphics& g) const
 {
     const int w = getWidth();
-    const int t = mode == 1 ? 10 : 4;
+    const int t = mode == thickRing ? 10 : 4;
     const float d = (float) (w - t);
     const float fx = (float) cx;
     const float fy = (float) cy;
@@ -253,6 +252,6 @@ void Pan::paintSmall(juce::Graphics& g) const
 
     const auto pointer = at(180.0f + angles.p, (float) (w / 2 - 1));
     g.setColour(pointerFill());
-    g.drawLine(fx, fy, (float) pointer.x, (float) pointer.y, mode == 1 ? 4.0f : 2.0f);
+    g.drawLine(fx, fy, (float) pointer.x, (float) pointer.y, mode == thickRing ? 4.0f : 2.0f);
 }
 } // namespace gui_modules

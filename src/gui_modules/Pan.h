@@ -53,6 +53,14 @@ public:
     static constexpr juce::uint32 pointerColour = 0xff8e8e8e;
     static constexpr juce::uint32 offCentrePointerColour = 0xffcbcbcb;
 
+    /** The mode codes (see above); any other draws nothing. */
+    enum Mode : int
+    {
+        mainView = 0,
+        thickRing = 1,
+        thinRing = 2
+    };
+
     Pan(int width, int height, int mode, ncl::Cpar* widthPar, ncl::Cpar* panPar);
     ~Pan() override;
 

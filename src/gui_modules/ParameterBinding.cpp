@@ -5,11 +5,6 @@
 
 namespace gui_modules
 {
-namespace
-{
-constexpr bool noForce = false;
-}
-
 ParameterBinding::ParameterBinding(ncl::ClistenCallbackHandler& ownerIn, int tagIn) : owner(ownerIn), tag(tagIn) {}
 
 ParameterBinding::~ParameterBinding() = default;
@@ -49,7 +44,7 @@ ncl::Cpar* ParameterBinding::getParameter() const
 void ParameterBinding::setIndex(int index) const
 {
     if (auto* par = getParameter())
-        par->setIndex(index, noForce, editorSource);
+        par->setIndex(index, ncl::noForce, ncl::editorSource);
 }
 
 void ParameterBinding::selectNext() const
@@ -67,18 +62,18 @@ void ParameterBinding::stepBy(int steps) const
 void ParameterBinding::setValue(float value) const
 {
     if (auto* par = getParameter())
-        par->setValue(value, noForce, editorSource);
+        par->setValue(value, ncl::noForce, ncl::editorSource);
 }
 
 bool ParameterBinding::setFromText(const char* text) const
 {
     auto* par = getParameter();
-    return par != nullptr && par->setFromText(text, -1, noForce, editorSource, false);
+    return par != nullptr && par->setFromText(text, -1, ncl::noForce, ncl::editorSource, false);
 }
 
 void ParameterBinding::setChar(int position, char c) const
 {
     if (auto* par = getParameter())
-        par->setChar(position, c, noForce, editorSource);
+        par->setChar(position, c, ncl::noForce, ncl::editorSource);
 }
 } // namespace gui_modules

@@ -30,7 +30,7 @@ namespace gui_modules
     - bind(nullptr) unbinds: nothing is refreshed, the widget keeps its last look, and gestures write nothing.
     - Showing never writes: listenCallback only reads the node.
     - Gestures (setIndex, selectNext, stepBy, setValue, setFromText, setChar) write through the parameter's own
-      setters with force false and the editor as change source (0), so the parameter layer refuses writes to a
+      setters with ncl::noForce and ncl::editorSource as change source, so the parameter layer refuses writes to a
       read-only parameter; the widget does not test for it. On an unbound binding or a plain node they do nothing.
     - The destructor unregisters, so no notice reaches a widget that is gone. Declare the binding as a member of the
       widget: it goes before the widget's bases do.
@@ -40,8 +40,6 @@ class ParameterBinding
 public:
     static constexpr int mainTag = 0;
     static constexpr int secondTag = 1;
-    /** The change source of every write a gesture makes: the editor itself. */
-    static constexpr int editorSource = 0;
 
     /** An unbound binding that will call owner.listenCallback with tag. */
     explicit ParameterBinding(ncl::ClistenCallbackHandler& owner, int tag = mainTag);

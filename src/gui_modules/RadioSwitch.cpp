@@ -14,7 +14,6 @@ constexpr float sidePoints = 24.0f;
 constexpr int sideWidth = 40;
 constexpr float cornerSize = 2.0f;
 constexpr float outlineThickness = 2.0f;
-constexpr int plain = 0;
 } // namespace
 
 RadioSwitch::RadioSwitch(int width, int height, int valueIndexIn, const char* text, ncl::Cpar* par,
@@ -29,16 +28,16 @@ RadioSwitch::RadioSwitch(int width, int height, int valueIndexIn, const char* te
     if (withSideLabel)
     {
         caption = std::make_unique<TextLabel>(width - sideWidth, height, captionPoints, black, "16",
-                                              juce::Justification::centred, plain);
+                                              juce::Justification::centred, juce::Font::plain);
         caption->setTopLeftPosition(sideWidth, 0);
         sideLabel = std::make_unique<TextLabel>(width / 2 - 5, height, sidePoints, black, "8",
-                                                juce::Justification::centred, plain);
+                                                juce::Justification::centred, juce::Font::plain);
         addAndMakeVisible(*sideLabel);
     }
     else
     {
-        caption =
-            std::make_unique<TextLabel>(width, height, captionPoints, black, "16", juce::Justification::centred, plain);
+        caption = std::make_unique<TextLabel>(width, height, captionPoints, black, "16", juce::Justification::centred,
+                                              juce::Font::plain);
     }
     if (text != nullptr)
         caption->setText(juce::String::fromUTF8(text), juce::dontSendNotification);

@@ -10,22 +10,16 @@ namespace gui_modules
 {
 namespace
 {
-constexpr int verticalDragArcStyle = 7;
-constexpr int horizontalDragStyle = 0;
-constexpr int verticalDragStyle = 2;
-/** Arc styles up to this one have labels. */
-constexpr int lastLabelledArcStyle = 6;
 constexpr float arcThickness = 8.0f;
 constexpr juce::uint32 valueTextColour = 0xfff0f0f0;
 } // namespace
 
 Rotary::Rotary(int width, int height, ncl::Cpar* par, const char* title, int arcStyleIn, bool valuePopupIn,
                bool centredIn)
-    : ControlElement(width, height, par, arcStyleIn == verticalDragArcStyle ? verticalDragStyle : horizontalDragStyle,
-                     valuePopupIn),
+    : ControlElement(width, height, par, arcStyleIn == bareVerticalArc ? verticalKnob : horizontalKnob, valuePopupIn),
       centred(centredIn), arcColour(paletteColour(grey6)), backgroundColour(paletteColour(grey1)), arcStyle(arcStyleIn)
 {
-    if (arcStyle <= lastLabelledArcStyle)
+    if (arcStyle <= lastLabelledArc)
     {
         const auto justification = centred ? juce::Justification::centred : juce::Justification::centredLeft;
         titleLabel.setFont(arialFont(20.0f));
@@ -85,7 +79,7 @@ void Rotary::paint(juce::Graphics& g)
 {
     if (backgroundColour.getARGB() != noBackground)
         g.fillAll(backgroundColour);
-    if (arcStyle == verticalDragArcStyle || arcEnd <= arcStart)
+    if (arcStyle == bareVerticalArc || arcEnd <= arcStart)
         return;
 
     const int r = (centred ? getWidth() : getHeight()) / 2;

@@ -19,6 +19,18 @@ public:
     static constexpr int firstAngle = 30;
     static constexpr int arcSpan = 300;
 
+    /** The arc style codes: up to lastLabelledArc the knob has its labels; bareVerticalArc drags vertically and draws
+        no arc and no labels. */
+    enum ArcStyle : int
+    {
+        labelledArc = 0,
+        lastLabelledArc = 6,
+        bareVerticalArc = 7
+    };
+    /** centred: title and value centred in the knob rather than beside it. */
+    static constexpr bool labelsCentred = true;
+    static constexpr bool labelsBeside = false;
+
     /** title (may be null) shows until a parameter is bound; par, when given, is bound at once. */
     Rotary(int width, int height, ncl::Cpar* par, const char* title, int arcStyle, bool valuePopup, bool centred);
 

@@ -7,6 +7,7 @@
 #include "ae/Cinsert.h"
 #include "ae/Crtacfg.h"
 #include "ce/CcontrolEngine.h"
+#include "console/ConsoleLayout.h"
 #include "gui_modules/Fonts.h"
 #include "gui_modules/GraphSupport.h"
 #include "gui_modules/Palette.h"
@@ -19,7 +20,6 @@ namespace gui_modules
 {
 namespace
 {
-constexpr bool noForce = false;
 // The RTA bands' meter group in the subscription.
 constexpr int rtaMeterGroup = 10;
 constexpr int messageHeight = 28;
@@ -43,7 +43,7 @@ ce::Crtaconfig* rtaPreferences()
 
 bool isPost(ncl::Cpar* preference)
 {
-    return preference != nullptr && preference->getIndex() == postTapIndex;
+    return ncl::indexOf(preference, -1) == postTapIndex;
 }
 } // namespace
 
@@ -81,18 +81,18 @@ void RtaGraph::bindSources()
 int RtaGraph::currentPage() const
 {
     auto* local = CcontrolEngine::getLocal();
-    return local != nullptr && local->pageIndex != nullptr ? local->pageIndex->getIndex() : -1;
+    return local != nullptr ? ncl::indexOf(local->pageIndex, -1) : -1;
 }
 
 int RtaGraph::selectedStripNumber() const
 {
     auto* local = CcontrolEngine::getLocal();
-    return local != nullptr && local->selectedStrip != nullptr ? local->selectedStrip->getIndex() + 1 : 0;
+    return local != nullptr ? ncl::indexOf(local->selectedStrip, -1) + 1 : 0;
 }
 
 bool RtaGraph::selectedStripHoldsUnit(int unit) const
 {
-    if (audioEngine == nullptr || audioEngine->fx == nullptr || unit < 0 || unit >= ae::Cfx::unitCount)
+    if (audioEngine == nullptr || audioEngine->fx == nullptr || unit < 0 || unit >= console::fxUnitCount)
         return false;
     return (int) audioEngine->fx->unit(unit).assignedChannel().getValue() == selectedStripNumber();
 }
@@ -105,13 +105,13 @@ bool RtaGraph::displayOn() const
 void RtaGraph::writeSource(int source) const
 {
     if (auto* config = rtaConfig())
-        config->source->setInt(source, noForce, ParameterBinding::editorSource);
+        config->source->setInt(source, ncl::noForce, ncl::editorSource);
 }
 
 void RtaGraph::writeTap(int tap) const
 {
     if (auto* config = rtaConfig())
-        config->tap->setInt(tap, noForce, ParameterBinding::editorSource);
+        config->tap->setInt(tap, ncl::noForce, ncl::editorSource);
 }
 
 void RtaGraph::listenCallback(int tag, ncl::Cnode* node)
@@ -152,7 +152,7 @@ void RtaGraph::tapStep(int page)
     auto* preferences = rtaPreferences();
     const bool eqPost = preferences != nullptr && isPost(preferences->channelEqTap);
     const bool filterPost = preferences != nullptr && isPost(preferences->channelFilterTap);
-    const bool speakers = monitorSelector != nullptr && monitorSelector->getIndex() == speakersIndex;
+    const bool speakers = ncl::indexOf(monitorSelector, -1) == speakersIndex;
     const auto wanted = graphs::rtaTapForPage(page, eqPost, filterPost, speakers);
 
     switch (wanted.kind)
@@ -199,14 +199,14 @@ void RtaGraph::selectInsertSource()
     }
 
     const int strip = selectedStripNumber() - 1;
-    if (strip < 0 || strip >= CaudioEngine::stripCount || audioEngine->strips[strip] == nullptr)
+    if (strip < 0 || strip >= console::strips::count || audioEngine->strips[strip] == nullptr)
         return;
     auto* channel = audioEngine->strips[strip];
     auto* insert = currentPage() == preInsertPage ? channel->preInsert : channel->postInsert;
     if (insert == nullptr || insert->ins == nullptr)
         return;
     const int unit = insert->ins->getIndex();
-    if (unit == 0 || unit > ae::Cfx::unitCount || !graphs::rtaFxModel(audioEngine->fx->unit(unit - 1).modelId()))
+    if (unit == 0 || unit > console::fxUnitCount || !graphs::rtaFxModel(audioEngine->fx->unit(unit - 1).modelId()))
         return;
 
     wantedSource = unit;
@@ -272,7 +272,7 @@ void RtaGraph::paintKeyboard(juce::Graphics& g, int peakBand) const
 {
     const int w = getWidth();
     const int h = getHeight();
-    const bool overlay = displayParameter != nullptr && displayParameter->getIndex() >= firstOverlayMode;
+    const bool overlay = ncl::indexOf(displayParameter) >= firstOverlayMode;
 
     g.setColour(paletteColour(grey0));
     if (w == 840 && overlay)

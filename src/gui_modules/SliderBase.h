@@ -17,7 +17,7 @@ class Textbox;
       upwards or rightwards increases, never jumping to the pointer; velocity mode while Ctrl or Alt is held) and
       turns the wheel (0.15 of the range, at least one step).
     - Every change of the slider value, at once during a gesture, writes the step index (truncated toward zero) to
-      the write-back parameter through a binding: force false, the editor as source. The control shows the result
+      the write-back parameter through a binding: ncl::noForce, ncl::editorSource. The control shows the result
       when the parameter's notice comes back through listenCallback.
     - A still press while "touchholdon" is on opens the value editor after touchHoldMs; a move of 6 pixels or the
       release cancels it.

@@ -8,13 +8,14 @@ constexpr int valueBoxHeight = 25;
 constexpr int valueBoxWidth = 80;
 /** Travel of the types that draw nothing of their own (the base of the effects-page fader). */
 constexpr int imageFaderTravel = 100;
-/** The first type that draws nothing of its own. */
+/** The plain bar type, and the first type that draws nothing of its own (Fader::Type names them). */
+constexpr int plainBarType = 0;
 constexpr int firstImageType = 7;
 
 /** Travel in pixels of a fader of type and height: the whole height for bars (type 0), 100 from type 7 on. */
 constexpr int faderTravel(int type, int height)
 {
-    if (type == 0)
+    if (type == plainBarType)
         return height;
     return type >= firstImageType ? imageFaderTravel : height - valueBoxHeight;
 }

@@ -8,7 +8,6 @@ namespace gui_modules
 {
 namespace
 {
-constexpr bool noForce = false;
 constexpr int handleHalf = RingHandle::size / 2;
 // The compressors' AUTO switch: their ninth generic parameter.
 constexpr int autoParameter = 8;
@@ -93,7 +92,7 @@ void TimeCurve::setTime(int index, int centreX)
     float position = 0.0f;
     auto* par = timeParameter(index);
     if (par != nullptr && layout.positionFor(index, centreX, position))
-        par->setPositionChecked(position, noForce, ParameterBinding::editorSource);
+        par->setPositionChecked(position, ncl::noForce, ncl::editorSource);
 }
 
 void TimeCurve::paint(juce::Graphics& g)

@@ -15,6 +15,10 @@ namespace gui_modules
 class TxtButton : public ZarnButton
 {
 public:
+    /** outlined: the key draws only its border while off, or fills. */
+    static constexpr bool outlinedKey = true;
+    static constexpr bool filledKey = false;
+
     /** Bound form (par may be null); offText empty means onText in both states. */
     TxtButton(int width, int height, ncl::Cpar* par, const juce::String& onText, const juce::String& offText,
               bool outlined);

@@ -23,8 +23,12 @@ class ZarnListBox : public juce::Component, public ncl::ClistenCallbackHandler
 {
 public:
     static constexpr int maxRows = 40;
-    static constexpr int byIndex = 0;
-    static constexpr int byText = 3;
+    /** The type codes: rows by step index, or texts the page gives. */
+    enum Type : int
+    {
+        byIndex = 0,
+        byText = 3
+    };
     /** The tag of a refresh of the row colours alone. */
     static constexpr int recolourTag = 99;
 

@@ -15,7 +15,6 @@ const char* const titles[AlertWin::kindCount] = {"ALERT",   "CONFIRM", "QUESTION
                                                  "WARNING", "ERROR",   "INFO"};
 
 const juce::Colour amber{0xfffac536};
-constexpr int plain = 0;
 constexpr float titlePoints = 24.0f;
 constexpr float linePoints = 18.0f;
 
@@ -35,7 +34,7 @@ constexpr int threeRightX = 320;
 std::unique_ptr<gui_modules::TextLabel> makeLabel(int width, int height, float points, juce::Colour colour)
 {
     return std::make_unique<gui_modules::TextLabel>(width, height, points, colour, juce::String(),
-                                                    juce::Justification::centred, plain);
+                                                    juce::Justification::centred, juce::Font::plain);
 }
 
 std::unique_ptr<gui_modules::ActionButton> makeButton(juce::Colour caption, juce::Colour background)

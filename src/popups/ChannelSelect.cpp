@@ -34,7 +34,7 @@ constexpr int libraryPage = 20;
 
 ae::Cchannel* stripAt(int strip)
 {
-    if (audioEngine == nullptr || strip < 0 || strip >= ChannelSelect::stripCount)
+    if (audioEngine == nullptr || strip < 0 || strip >= console::strips::count)
         return nullptr;
     return audioEngine->strips[strip];
 }
@@ -42,15 +42,16 @@ ae::Cchannel* stripAt(int strip)
 /** Where the box of strip 0..75 lies: eight to a row, channels in five rows, then aux, buses, mains, matrices. */
 juce::Point<int> stripBoxPosition(int i)
 {
-    if (i < 40)
+    using namespace console::strips;
+    if (channels.contains(i))
         return {8 + boxPitchX * (i % 8), 8 + 64 * (i / 8)};
-    if (i < 48)
-        return {8 + boxPitchX * (i % 8), 352};
-    if (i < 64)
-        return {8 + boxPitchX * (i % 8), i < 56 ? 440 : 504};
-    if (i < 68)
-        return {8 + boxPitchX * (i - 64), 592};
-    return {8 + boxPitchX * (i - 68), 656};
+    if (aux.contains(i))
+        return {8 + boxPitchX * aux.offsetOf(i), 352};
+    if (buses.contains(i))
+        return {8 + boxPitchX * (buses.offsetOf(i) % 8), buses.offsetOf(i) < 8 ? 440 : 504};
+    if (mains.contains(i))
+        return {8 + boxPitchX * mains.offsetOf(i), 592};
+    return {8 + boxPitchX * matrices.offsetOf(i), 656};
 }
 
 juce::Point<int> dcaBoxPosition(int dca)
@@ -85,9 +86,10 @@ void styleLabel(gui_modules::TextLabel& label, juce::Component& owner, int x, in
 // ---------------------------------------------------------------------------------------------------------------
 
 ChannelSelBox::ChannelSelBox(int stripIndexIn, ae::Cgroup* groupIn, int modeIn, ChannelSelectHost* hostIn)
-    : nameLabel(96, 18, 16.0f, paletteColour(gui_modules::grey0), {}, juce::Justification::centred, 0),
-      numberLabel(36, 24, 20.0f, paletteColour(gui_modules::grey5), {}, juce::Justification::centred, 0), host(hostIn),
-      group(groupIn), mode(modeIn)
+    : nameLabel(96, 18, 16.0f, paletteColour(gui_modules::grey0), {}, juce::Justification::centred, juce::Font::plain),
+      numberLabel(36, 24, 20.0f, paletteColour(gui_modules::grey5), {}, juce::Justification::centred,
+                  juce::Font::plain),
+      host(hostIn), group(groupIn), mode(modeIn)
 {
     for (int tag = 0; tag < (int) bindings.size(); ++tag)
         bindings[(size_t) tag] = std::make_unique<gui_modules::ParameterBinding>(*this, tag);
@@ -95,8 +97,10 @@ ChannelSelBox::ChannelSelBox(int stripIndexIn, ae::Cgroup* groupIn, int modeIn, 
     styleLabel(numberLabel, *this, 0, 27);
     if (host == nullptr)
     {
-        meterL = std::make_unique<gui_modules::Meter>(6, 34, 3, gui_modules::meters::stripOutput, false);
-        meterR = std::make_unique<gui_modules::Meter>(6, 34, 3, gui_modules::meters::stripOutput, false);
+        meterL = std::make_unique<gui_modules::Meter>(
+            6, 34, gui_modules::meters::level11, gui_modules::meters::stripOutput, gui_modules::Meter::verticalMeter);
+        meterR = std::make_unique<gui_modules::Meter>(
+            6, 34, gui_modules::meters::level11, gui_modules::meters::stripOutput, gui_modules::Meter::verticalMeter);
         meterR->side = 1;
         for (auto* meter : {meterL.get(), meterR.get()})
         {
@@ -142,8 +146,7 @@ void ChannelSelBox::setChannel(int stripIndexIn)
 
 bool ChannelSelBox::hasNoSource() const
 {
-    return strip != nullptr && strip->input != nullptr && strip->input->mainId != nullptr &&
-           strip->input->mainId->getIndex() == 0;
+    return strip != nullptr && strip->input != nullptr && ncl::indexOf(strip->input->mainId, -1) == 0;
 }
 
 void ChannelSelBox::listenCallback(int tag, ncl::Cnode* node)
@@ -214,7 +217,7 @@ void ChannelSelBox::mouseDown(const juce::MouseEvent&)
             {
                 const int page = engine->pageIndex->getIndex();
                 if (page >= firstSelfPage && page != libraryPage)
-                    engine->pageIndex->setIndex(0, false, 0);
+                    engine->pageIndex->setIndex(0, ncl::noForce, ncl::editorSource);
             }
             return;
         }
@@ -249,9 +252,9 @@ void ChannelSelBox::paint(juce::Graphics& g)
 // ---------------------------------------------------------------------------------------------------------------
 
 DcaSelBox::DcaSelBox(int dcaIn, ChannelSelectHost* hostIn, bool directWriteIn)
-    : nameLabel(96, 18, 16.0f, paletteColour(gui_modules::grey0), {}, juce::Justification::centred, 0),
+    : nameLabel(96, 18, 16.0f, paletteColour(gui_modules::grey0), {}, juce::Justification::centred, juce::Font::plain),
       numberLabel(48, 24, 20.0f, paletteColour(gui_modules::grey5), "D" + juce::String(dcaIn + 1),
-                  juce::Justification::centred, 0),
+                  juce::Justification::centred, juce::Font::plain),
       dca(dcaIn), host(hostIn), directWrite(directWriteIn)
 {
     for (int tag = 0; tag < (int) bindings.size(); ++tag)
@@ -259,8 +262,7 @@ DcaSelBox::DcaSelBox(int dcaIn, ChannelSelectHost* hostIn, bool directWriteIn)
     styleLabel(nameLabel, *this, 0, 0);
     styleLabel(numberLabel, *this, 0, 27);
     setSize(ChannelSelBox::width, ChannelSelBox::height);
-    auto* group =
-        audioEngine != nullptr && dca >= 0 && dca < ChannelSelect::dcaCount ? audioEngine->dcas[dca] : nullptr;
+    auto* group = audioEngine != nullptr && dca >= 0 && dca < console::dcaCount ? audioEngine->dcas[dca] : nullptr;
     if (group != nullptr)
     {
         bindings[0]->bind(group->col);
@@ -284,13 +286,13 @@ void DcaSelBox::mouseDown(const juce::MouseEvent&)
     if (host != nullptr)
     {
         selected = !selected;
-        host->channelToggled(ChannelSelect::stripCount + dca, selected);
+        host->channelToggled(ChannelSelect::firstDcaBox + dca, selected);
         return;
     }
     if (!directWrite)
         return;
     if (auto* mirror = CcontrolEngine::getMirror())
-        mirror->config->mainFader->setIndex(ce::mainFaderOfDca(dca), false, 0);
+        mirror->config->mainFader->setIndex(ce::mainFaderOfDca(dca), ncl::noForce, ncl::editorSource);
     closeEnclosingPicker(*this);
 }
 
@@ -372,7 +374,7 @@ ChannelSelect::ChannelSelect(ae::Cgroup* group, int modeIn) : ownerGroup(group),
         tickListener.setNode(local->tickTrigger);
     }
 
-    for (int i = 0; i < stripCount; ++i)
+    for (int i = 0; i < console::strips::count; ++i)
     {
         auto box = std::make_unique<ChannelSelBox>(i, group, mode, nullptr);
         box->setTopLeftPosition(stripBoxPosition(i));
@@ -381,8 +383,8 @@ ChannelSelect::ChannelSelect(ae::Cgroup* group, int modeIn) : ownerGroup(group),
     }
 
     closeButton = std::make_unique<gui_modules::IconButton>(
-        100, 36, resources::getImage("doneButtonX16Y16_png"), "CLOSE", 5, juce::Colour(0xffcbcbcb),
-        juce::Colour(gui_modules::IconButton::noBackground), juce::Colour(keyGrey));
+        100, 36, resources::getImage("doneButtonX16Y16_png"), "CLOSE", gui_modules::IconButton::plainPictureRight,
+        juce::Colour(0xffcbcbcb), juce::Colour(gui_modules::IconButton::noBackground), juce::Colour(keyGrey));
     closeButton->onColour = paletteColour(gui_modules::grey6);
     closeButton->offColour = paletteColour(gui_modules::grey6);
     closeButton->captionOnColour = paletteColour(gui_modules::grey6);
@@ -393,7 +395,7 @@ ChannelSelect::ChannelSelect(ae::Cgroup* group, int modeIn) : ownerGroup(group),
 
     auto makeOffButton = [this](int w, const char* text)
     {
-        offButton = std::make_unique<gui_modules::TxtButton>(w, 44, text, true);
+        offButton = std::make_unique<gui_modules::TxtButton>(w, 44, text, gui_modules::TxtButton::outlinedKey);
         offButton->onColour = juce::Colour(amber);
         offButton->offColour = paletteColour(gui_modules::grey6);
         offButton->setTextColours(paletteColour(gui_modules::grey0), juce::Colour(keyGrey));
@@ -433,12 +435,12 @@ ChannelSelect::ChannelSelect(ae::Cgroup* group, int modeIn) : ownerGroup(group),
     }
     else if (mode == mainFader)
     {
-        for (int j = 0; j < dcaCount; ++j)
+        for (int j = 0; j < console::dcaCount; ++j)
         {
             auto box = std::make_unique<DcaSelBox>(j, nullptr, true);
             box->setTopLeftPosition(dcaBoxPosition(j));
             addAndMakeVisible(*box);
-            boxes[(size_t) (stripCount + j)] = std::move(box);
+            boxes[(size_t) (firstDcaBox + j)] = std::move(box);
         }
         if (local != nullptr && local->localPrefs->consoleModel->getIndex() == modelCompact)
         {
@@ -473,7 +475,7 @@ ncl::Cpar* ChannelSelect::getTarget() const
 void ChannelSelect::choose(int index)
 {
     if (auto* target = getTarget())
-        target->setIndex(index, false, 0);
+        target->setIndex(index, ncl::noForce, ncl::editorSource);
     close();
 }
 
@@ -494,7 +496,7 @@ int ChannelSelect::currentChoice() const
     if (mode == mainFader)
     {
         const auto shown = ce::mainFaderTarget(v);
-        return shown.dca ? stripCount + shown.index : shown.index;
+        return shown.dca ? firstDcaBox + shown.index : shown.index;
     }
     return v;
 }
@@ -522,7 +524,7 @@ void ChannelSelect::paint(juce::Graphics& g)
     g.setColour(juce::Colour(amber));
     if (ownerGroup != nullptr)
     {
-        for (int i = 0; i < stripCount; ++i)
+        for (int i = 0; i < console::strips::count; ++i)
         {
             auto* s = stripAt(i);
             if (s != nullptr && holdsGroup(s->tags, ownerGroup))
@@ -574,7 +576,7 @@ void ChannelSelect::removeGroupEverywhere()
 {
     if (ownerGroup == nullptr || audioEngine == nullptr)
         return;
-    for (int i = 0; i < stripCount; ++i)
+    for (int i = 0; i < console::strips::count; ++i)
         if (auto* s = stripAt(i); s != nullptr && holdsGroup(s->tags, ownerGroup))
             toggleMembership(s->tags, *ownerGroup);
     for (auto* monitor : audioEngine->config->monitor)

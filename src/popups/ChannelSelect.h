@@ -2,6 +2,7 @@
 // strip into a target parameter, or, for a DCA or mute group, toggles the strip's membership.
 #pragma once
 
+#include "console/ConsoleLayout.h"
 #include "gui_modules/ActionButton.h"
 #include "gui_modules/IconButton.h"
 #include "gui_modules/Meter.h"
@@ -165,8 +166,9 @@ public:
         mainFader = 2,
         directInput = 3
     };
-    static constexpr int stripCount = 76;
-    static constexpr int dcaCount = 16;
+    /** The boxes: one per strip in strip order, then DCA d's box at firstDcaBox + d. */
+    static constexpr int firstDcaBox = console::strips::count;
+    static constexpr int boxCount = firstDcaBox + console::dcaCount;
 
     ChannelSelect(ae::Cgroup* group, int mode);
     ~ChannelSelect() override;
@@ -190,7 +192,7 @@ public:
     void buttonClicked(juce::Button* button) override;
 
     ChannelSelBox& getBox(int strip) { return *static_cast<ChannelSelBox*>(boxes[(size_t) strip].get()); }
-    DcaSelBox* getDcaBox(int dca) { return static_cast<DcaSelBox*>(boxes[(size_t) (stripCount + dca)].get()); }
+    DcaSelBox* getDcaBox(int dca) { return static_cast<DcaSelBox*>(boxes[(size_t) (firstDcaBox + dca)].get()); }
     gui_modules::IconButton& getCloseButton() { return *closeButton; }
     gui_modules::TxtButton* getOffButton() { return offButton.get(); }
     gui_modules::ActionButton* getUnassignButton() { return unassignButton.get(); }
@@ -222,7 +224,7 @@ private:
     std::unique_ptr<AlertWin> groupAlert;
     int tickCountdown = 0;
     const int mode;
-    std::array<std::unique_ptr<juce::Component>, stripCount + dcaCount> boxes;
+    std::array<std::unique_ptr<juce::Component>, boxCount> boxes;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(ChannelSelect)
 };

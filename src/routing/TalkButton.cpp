@@ -77,7 +77,7 @@ void TalkButton::mouseDown(const juce::MouseEvent&)
             startTimer(autoLatchMs);
             break;
         case modePush:
-            channel->on->setIndex(1, false, 0);
+            channel->on->setIndex(1, ncl::noForce, ncl::editorSource);
             break;
         default:
             channel->on->selectNext();
@@ -105,5 +105,5 @@ void TalkButton::mouseUp(const juce::MouseEvent&)
     }
     auto* channel = channelOf(talkIndex);
     if (channel != nullptr && channel->mode->getIndex() != modeLatch)
-        channel->on->setIndex(0, false, 0);
+        channel->on->setIndex(0, ncl::noForce, ncl::editorSource);
 }

@@ -151,7 +151,7 @@ void ChInfoField::paint(juce::Graphics& g)
     if (lit)
         paintBar(g, colour, w);
     const auto* sourceId = sourceIdBinding.getParameter();
-    if (sourceId != nullptr && sourceId->getIndex() == 0)
+    if (ncl::indexOf(sourceId, -1) == 0)
         paintBar(g, paletteColour(gui_modules::grey0).withAlpha(noSourceShade), w);
     if (icon != 0)
         strips::drawChannelIcon(g, w - iconSize, h - iconSize, icon, paletteColour(gui_modules::grey5));

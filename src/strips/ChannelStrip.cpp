@@ -214,7 +214,7 @@ void ChannelStrip::showNoFields()
 
 void ChannelStrip::setDca(int newDca)
 {
-    const int shown = newDca >= strips::dcaCount ? 0 : newDca;
+    const int shown = newDca >= console::dcaCount ? 0 : newDca;
     if (strips::dcaAt(shown) == nullptr)
     {
         showNoFields();

@@ -26,16 +26,17 @@ constexpr int columns[4] = {1, 17, 33, 49};
 /** Where dot i (strip-table order) lies: its row's y and its column. */
 juce::Point<int> dotPosition(int i)
 {
+    namespace layout = console::strips;
     const int column = columns[i % 4];
-    if (i < 40)
-        return {column, 20 + 16 * (i / 4)};
-    if (i < 48)
-        return {column, 200 + 16 * ((i - 40) / 4)};
-    if (i < 64)
-        return {column, 252 + 16 * ((i - 48) / 4)};
-    if (i < 68)
+    if (layout::channels.contains(i))
+        return {column, 20 + 16 * (layout::channels.offsetOf(i) / 4)};
+    if (layout::aux.contains(i))
+        return {column, 200 + 16 * (layout::aux.offsetOf(i) / 4)};
+    if (layout::buses.contains(i))
+        return {column, 252 + 16 * (layout::buses.offsetOf(i) / 4)};
+    if (layout::mains.contains(i))
         return {column, 336};
-    return {column, 372 + 16 * ((i - 68) / 4)};
+    return {column, 372 + 16 * (layout::matrices.offsetOf(i) / 4)};
 }
 
 /** A strip's number within its kind, 0-based: the dots are numbered 1..40, 1..8, 1..16, 1..4, 1..8. */
@@ -61,7 +62,8 @@ ae::CparTag* tagsOf(int stripIndex)
 DcaDot::DcaDot(int width, int height, int number, int stripIndexIn, const char* text)
     : colour(gui_modules::paletteColour(gui_modules::grey4)),
       numberLabel(width, height, dotFont, gui_modules::paletteColour(gui_modules::grey0),
-                  text != nullptr ? juce::String(text) : juce::String(number + 1), juce::Justification::centred, 0),
+                  text != nullptr ? juce::String(text) : juce::String(number + 1), juce::Justification::centred,
+                  juce::Font::plain),
       stripIndex(stripIndexIn)
 {
     numberLabel.setBorderSize({});
@@ -103,8 +105,9 @@ DcaAssignField::DcaAssignField(int width, int height)
     for (const char* text : {"CHANNEL", "AUX", "BUS", "MAIN", "MATRIX", "MONITOR"})
     {
         const int h = juce::String(text) == "MONITOR" ? 16 : 20;
-        auto label = std::make_unique<gui_modules::TextLabel>(
-            width, h, dotFont, gui_modules::paletteColour(gui_modules::grey6), text, juce::Justification::centred, 0);
+        auto label =
+            std::make_unique<gui_modules::TextLabel>(width, h, dotFont, gui_modules::paletteColour(gui_modules::grey6),
+                                                     text, juce::Justification::centred, juce::Font::plain);
         addAndMakeVisible(*label);
         sectionLabels.push_back(std::move(label));
     }
@@ -152,7 +155,7 @@ void DcaAssignField::refresh()
     for (int k = 0; k < dotCount; ++k)
     {
         juce::Colour colour = off;
-        if (k < strips::stripCount)
+        if (k < console::strips::count)
         {
             if (dca->members[k] != 0)
                 if (auto* strip = strips::stripAt(k))
@@ -178,7 +181,7 @@ void DcaAssignField::paint(juce::Graphics& g)
 
 void DcaAssignField::resized()
 {
-    for (int i = 0; i < strips::stripCount; ++i)
+    for (int i = 0; i < console::strips::count; ++i)
         dots[(size_t) i]->setTopLeftPosition(dotPosition(i));
     dots[DcaDot::phonesDot]->setTopLeftPosition(8, 420);
     dots[DcaDot::speakersDot]->setTopLeftPosition(33, 420);

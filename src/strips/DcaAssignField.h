@@ -2,6 +2,7 @@
 // 16 buses, 4 mains, 8 matrices, phones and speakers), lit in the member's colour.
 #pragma once
 
+#include "console/ConsoleLayout.h"
 #include "gui_modules/ParameterBinding.h"
 #include "gui_modules/TextLabel.h"
 
@@ -18,9 +19,9 @@ class Cgroup;
 class DcaDot : public juce::Component
 {
 public:
-    /** Strip indices of the two monitor dots. */
-    static constexpr int phonesDot = 76;
-    static constexpr int speakersDot = 77;
+    /** Strip indices of the two monitor dots, after the strips. */
+    static constexpr int phonesDot = console::strips::count;
+    static constexpr int speakersDot = phonesDot + 1;
 
     /** The caption is number + 1, or text when given ("PH", "SPK"). */
     DcaDot(int width, int height, int number, int stripIndex, const char* text = nullptr);
@@ -46,7 +47,7 @@ private:
 class DcaAssignField : public juce::Component, public ncl::ClistenCallbackHandler
 {
 public:
-    static constexpr int dotCount = 78;
+    static constexpr int dotCount = DcaDot::speakersDot + 1;
     /** Ticks between two refreshes, plus one. */
     static constexpr int refreshTicks = 5;
 

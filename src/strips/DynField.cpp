@@ -16,7 +16,6 @@ namespace
 constexpr int meterWidth = 7;
 constexpr int meterHeight = 34;
 constexpr int meterLeft = 7;
-constexpr int firstGainType = 12;
 constexpr juce::uint32 meterRed = 0xfff25056;
 constexpr int boxWidth = 20;
 constexpr int boxHeight = 10;
@@ -42,8 +41,9 @@ ncl::Cpar* modelOf(ae::Cdynamics* processor)
 
 DynMeter::DynMeter(int kindIn)
     : kind(kindIn), isDynamics(kindIn == dynamicsVertical || kindIn == 3),
-      meter(meterWidth, meterHeight, firstGainType,
-            isDynamics ? gui_modules::meters::dynamicsGain : gui_modules::meters::gateGain, false),
+      meter(meterWidth, meterHeight, gui_modules::meters::gain,
+            isDynamics ? gui_modules::meters::dynamicsGain : gui_modules::meters::gateGain,
+            gui_modules::Meter::verticalMeter),
       indicatorRect(0, 0, 6, 6), strip(strips::stripAt(0))
 {
     meter.onColour = juce::Colour(meterRed);

@@ -10,7 +10,6 @@
 namespace
 {
 constexpr int inset = 4;
-constexpr int graphWithoutHandles = 0;
 
 ae::Cequalizer* eqOf(ae::Cchannel* strip)
 {
@@ -24,7 +23,8 @@ ae::Cchfilter* filterOf(ae::Cchannel* strip)
 } // namespace
 
 EqField::EqField(int width, int height)
-    : eqGraph(width - 2 * inset, height - 2 * inset, eqOf(strips::stripAt(0)), graphWithoutHandles, nullptr),
+    : eqGraph(width - 2 * inset, height - 2 * inset, eqOf(strips::stripAt(0)), gui_modules::EqGraph::curveOnly,
+              nullptr),
       filterGraph(width - 2 * inset, height - 2 * inset, filterOf(strips::stripAt(0)),
                   gui_modules::FilterGraph::flagNoHandles),
       strip(strips::stripAt(0))

@@ -36,8 +36,6 @@ constexpr int meterTop = 216;
 constexpr int stereoLeftX = 53;
 constexpr int monoLeftX = 55;
 constexpr int rightMeterX = 58;
-constexpr int stripMeterType = 2;
-constexpr int channelFaderType = 3;
 constexpr int faderInset = 20;
 constexpr juce::uint32 soloYellow = 0xffe7e600;
 constexpr juce::uint32 muteRed = 0xfff25056;
@@ -82,17 +80,6 @@ void clearAllSolos()
         engine->config->solo->clearAllSolos();
 }
 
-strips::SendState stateOf(const ae::Cchsend& send)
-{
-    return {ncl::isOn(send.on), send.mode != nullptr ? send.mode->getIndex() : -1, ncl::isOn(send.preOn),
-            send.pre != nullptr ? send.pre->getIndex() : -1};
-}
-
-strips::SendState stateOf(const ae::Cchmain& send)
-{
-    return {ncl::isOn(send.on), -1, false, send.pre != nullptr ? send.pre->getIndex() : -1};
-}
-
 void styleLabel(juce::Label& label, juce::Colour colour, const char* text)
 {
     label.setFont(gui_modules::arialFont(labelFont));
@@ -119,15 +106,18 @@ FaderChannelStrip::TagLight::TagLight(const juce::String& text, juce::Colour onC
 }
 
 FaderChannelStrip::FaderChannelStrip(int width, int height, int slotIn, bool fixedFaderIn)
-    : slotLabel(width, 20, 18.0f, paletteColour(gui_modules::grey5), "IDX", juce::Justification::centred, 0),
-      emptyLabel(width, 20, 11.0f, paletteColour(gui_modules::grey5), "EMPTY", juce::Justification::centred, 0),
+    : slotLabel(width, 20, 18.0f, paletteColour(gui_modules::grey5), "IDX", juce::Justification::centred,
+                juce::Font::plain),
+      emptyLabel(width, 20, 11.0f, paletteColour(gui_modules::grey5), "EMPTY", juce::Justification::centred,
+                 juce::Font::plain),
       channelInfo(width, headerHeight, false), dcaInfo(width, headerHeight), sendInfo(width, headerHeight, 0),
       fxParameterInfo(width, headerHeight), fxInfo(width, height - 50), midiInfo(width, headerHeight),
       midiFader(width, height - 50, true),
       soloButton(width - 4, 32, strips::stripAt(0) != nullptr ? strips::stripAt(0)->solo : nullptr,
                  strips::stripAt(0) != nullptr ? strips::stripAt(0)->soloLed : nullptr, "SOLO"),
-      fader(width - 16, faderHeight, channelFaderType,
-            strips::stripAt(0) != nullptr ? strips::stripAt(0)->fdr : nullptr, true, true),
+      fader(width - 16, faderHeight, gui_modules::Fader::channelStripTrack,
+            strips::stripAt(0) != nullptr ? strips::stripAt(0)->fdr : nullptr, gui_modules::Fader::withValueBox,
+            gui_modules::Fader::withMouse),
       onButton(width - 8, 32, nullptr, nullptr, "ON"),
       muteButton(width - 4, 32, strips::stripAt(0) != nullptr ? strips::stripAt(0)->mute : nullptr,
                  strips::stripAt(0) != nullptr ? strips::stripAt(0)->effectiveMute : nullptr, "MUTE"),
@@ -289,7 +279,7 @@ void FaderChannelStrip::showChannelFader(ae::Cchannel& strip)
         {
             level = send->level;
             on = send->on;
-            state = stateOf(*send);
+            state = strips::sendStateOf(*send);
         }
     }
     else if (route.kind != strips::DestKind::none)
@@ -298,7 +288,7 @@ void FaderChannelStrip::showChannelFader(ae::Cchannel& strip)
         {
             level = send->level;
             on = send->on;
-            state = stateOf(*send);
+            state = strips::sendStateOf(*send);
             group = state.mode == strips::sendModeGroup;
         }
     }
@@ -343,7 +333,7 @@ void FaderChannelStrip::showChannelFader(ae::Cchannel& strip)
 
 void FaderChannelStrip::setDca(int newDca)
 {
-    auto* group = strips::dcaAt(newDca >= strips::dcaCount ? 0 : newDca);
+    auto* group = strips::dcaAt(newDca >= console::dcaCount ? 0 : newDca);
     if (group == nullptr)
     {
         showEmpty(slot);
@@ -352,7 +342,7 @@ void FaderChannelStrip::setDca(int newDca)
     levelMarkBinding.bindQuietly(nullptr);
     sendOnBinding.bindQuietly(nullptr);
     tagsBinding.bindQuietly(nullptr);
-    dca = newDca >= strips::dcaCount ? 0 : newDca;
+    dca = newDca >= console::dcaCount ? 0 : newDca;
     channel = -1;
     sendDest = -1;
     fxUnit = -1;
@@ -379,7 +369,7 @@ void FaderChannelStrip::setDca(int newDca)
 
 void FaderChannelStrip::setSend(int source, int dest, bool busSource)
 {
-    if (source > strips::stripCount)
+    if (source > console::strips::count)
         source = 1;
     auto* from = strips::stripAt(source - 1);
     const auto destKind = strips::destinationKind(dest);
@@ -404,20 +394,19 @@ void FaderChannelStrip::setSend(int source, int dest, bool busSource)
 
     const auto sourceKind = (Kind) from->kind;
     const bool inputSource = sourceKind == Kind::channel || sourceKind == Kind::aux;
-    const int destNumber = dest - (destKind == strips::DestKind::main     ? strips::firstMainDestination
-                                   : destKind == strips::DestKind::matrix ? strips::firstMatrixDestination
-                                                                          : 0);
-    const int sendSlot = destKind == strips::DestKind::matrix ? 16 + destNumber : destNumber;
+    // A main send is one of the strip's own main sends; buses and matrices have a send slot.
+    const int mainNumber = console::destinations::mains.offsetOf(dest);
+    const int sendSlot = console::sends::slotOf(dest);
     ncl::Cpar* level = nullptr;
     ncl::Cpar* on = nullptr;
     strips::SendState state;
     if (destKind == strips::DestKind::main && (int) sourceKind <= (int) Kind::bus)
     {
-        if (const auto* send = from->mainSend[destNumber])
+        if (const auto* send = from->mainSend[mainNumber])
         {
             level = send->level;
             on = send->on;
-            state = stateOf(*send);
+            state = strips::sendStateOf(*send);
         }
     }
     else if ((inputSource && destKind != strips::DestKind::main) ||
@@ -428,12 +417,12 @@ void FaderChannelStrip::setSend(int source, int dest, bool busSource)
         {
             level = send->level;
             on = send->on;
-            state = stateOf(*send);
+            state = strips::sendStateOf(*send);
         }
     }
 
     const bool toItself =
-        sourceKind == Kind::bus && destKind == strips::DestKind::bus && channel == dest + strips::firstBusStrip;
+        sourceKind == Kind::bus && destKind == strips::DestKind::bus && channel == console::destinations::toStrip(dest);
     fader.valueBoxColour = paletteColour(gui_modules::grey7);
     sofLabel.setVisible(false);
     if (level == nullptr)
@@ -456,7 +445,7 @@ void FaderChannelStrip::setSend(int source, int dest, bool busSource)
         onButton.setVisible(!toItself);
         if (!toItself)
         {
-            const int m = sendFromSource ? channel : dest + strips::firstBusStrip;
+            const int m = sendFromSource ? channel : console::destinations::toStrip(dest);
             auto* meterStrip = strips::stripAt(m);
             metersShown = true;
             soloLedBinding.bindQuietly(meterStrip->soloLed);
@@ -599,10 +588,8 @@ void FaderChannelStrip::followDestinationColour()
     const int s = ncl::indexOf(busMasterBinding.getParameter(), -1);
     const auto* strip = strips::stripAt(channel);
     const int k = strip != nullptr ? (int) strip->kind : -1;
-    const bool follows =
-        strip != nullptr &&
-        ((k <= (int) Kind::aux && s >= 0 && s < strips::firstMainDestination) ||
-         (k <= (int) Kind::bus && s >= strips::firstMainDestination && s < strips::firstMatrixDestination));
+    const bool follows = strip != nullptr && ((k <= (int) Kind::aux && console::destinations::buses.contains(s)) ||
+                                              (k <= (int) Kind::bus && console::destinations::mains.contains(s)));
     const auto* dest = follows ? strips::destinationAt(s) : nullptr;
     destColourBinding.bindQuietly(dest != nullptr ? dest->col : nullptr);
 }
@@ -695,8 +682,10 @@ void FaderChannelStrip::useMeterSlot(int meterSlot)
 {
     if (meterLeft != nullptr && meterLeft->getMeterSlot() == meterSlot)
         return;
-    meterLeft = std::make_unique<gui_modules::Meter>(meterWidth, meterHeight, stripMeterType, meterSlot, false);
-    meterRight = std::make_unique<gui_modules::Meter>(meterWidth, meterHeight, stripMeterType, meterSlot, false);
+    meterLeft = std::make_unique<gui_modules::Meter>(meterWidth, meterHeight, gui_modules::meters::level32, meterSlot,
+                                                     gui_modules::Meter::verticalMeter);
+    meterRight = std::make_unique<gui_modules::Meter>(meterWidth, meterHeight, gui_modules::meters::level32, meterSlot,
+                                                      gui_modules::Meter::verticalMeter);
     meterRight->side = 1;
     meterRight->setTopLeftPosition(rightMeterX, meterTop);
     // The meters lie where they were first built: above the mute-group click area, below the fader.

@@ -2,6 +2,7 @@
 // strip's meters, mute and the route name. It stands for whatever one fader-layer slot holds.
 #pragma once
 
+#include "console/ConsoleLayout.h"
 #include "gui_modules/Fader.h"
 #include "gui_modules/Meter.h"
 #include "gui_modules/MuteSoloButton.h"
@@ -39,8 +40,8 @@ class Cchannel;
 class FaderChannelStrip : public juce::Component, public ncl::ClistenCallbackHandler, public juce::Button::Listener
 {
 public:
-    static constexpr int dcaLights = 16;
-    static constexpr int muteGroupLights = 8;
+    static constexpr int dcaLights = console::dcaCount;
+    static constexpr int muteGroupLights = console::muteGroupCount;
     static constexpr int headerHeight = 48;
     static constexpr int faderTop = 140;
     static constexpr int faderHeight = 280;

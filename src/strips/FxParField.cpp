@@ -15,9 +15,6 @@ constexpr juce::uint32 preInsertMark = 0xffe50041;
 constexpr juce::uint32 postInsertMark = 0xff00bf3f;
 constexpr juce::uint32 switchRed = 0xffff7a7a;
 constexpr int controlTop = 74;
-constexpr int roundedTrack = 2;
-constexpr int stackedTwo = 0;
-constexpr int stackedThree = 1;
 /** Mix types of units whose mix is a fader: models with an FX MIX control, and external units. */
 constexpr int mixTypeFader = 3;
 constexpr int mixTypeExternal = 4;
@@ -27,10 +24,13 @@ using gui_modules::paletteColour;
 } // namespace
 
 FxParField::FxParField(int width, int height)
-    : parameterLabel(width, 16, 16.0f, paletteColour(gui_modules::grey6), "", juce::Justification::centred, 0),
-      modelLabel(width - 12, 16, 12.0f, paletteColour(gui_modules::grey6), "", juce::Justification::centred, 0),
-      unitLabel(13, 16, 12.0f, paletteColour(gui_modules::grey0), "", juce::Justification::centred, 0),
-      channelLabel(width, 16, 16.0f, paletteColour(gui_modules::grey0), "", juce::Justification::centred, 0),
+    : parameterLabel(width, 16, 16.0f, paletteColour(gui_modules::grey6), "", juce::Justification::centred,
+                     juce::Font::plain),
+      modelLabel(width - 12, 16, 12.0f, paletteColour(gui_modules::grey6), "", juce::Justification::centred,
+                 juce::Font::plain),
+      unitLabel(13, 16, 12.0f, paletteColour(gui_modules::grey0), "", juce::Justification::centred, juce::Font::plain),
+      channelLabel(width, 16, 16.0f, paletteColour(gui_modules::grey0), "", juce::Justification::centred,
+                   juce::Font::plain),
       colour(paletteColour(gui_modules::grey5))
 {
     parameterLabel.setTopLeftPosition(0, height - 16);
@@ -121,11 +121,13 @@ void FxParField::paint(juce::Graphics& g)
 }
 
 FxInfoField::FxInfoField(int width, int height)
-    : shortSwitch(width - 4, 48, stackedTwo, nullptr, nullptr, false),
-      tallSwitch(width - 4, 72, stackedThree, nullptr, nullptr, false),
-      fader(width - 4, 280, roundedTrack, nullptr, true, true),
-      insertSwitch(width - 8, 48, stackedTwo, nullptr, insertLabels, false),
-      unitLabel(width, 32, 20.0f, paletteColour(gui_modules::grey5), "", juce::Justification::centred, 0)
+    : shortSwitch(width - 4, 48, gui_modules::MultiSwitch::stackOf2, nullptr, nullptr, false),
+      tallSwitch(width - 4, 72, gui_modules::MultiSwitch::stackOf3, nullptr, nullptr, false),
+      fader(width - 4, 280, gui_modules::Fader::roundedTrack, nullptr, gui_modules::Fader::withValueBox,
+            gui_modules::Fader::withMouse),
+      insertSwitch(width - 8, 48, gui_modules::MultiSwitch::stackOf2, nullptr, insertLabels, false),
+      unitLabel(width, 32, 20.0f, paletteColour(gui_modules::grey5), "", juce::Justification::centred,
+                juce::Font::plain)
 {
     shortSwitch.setSegmentColours(switchRed);
     tallSwitch.setSegmentColours(switchRed);

@@ -20,7 +20,6 @@ constexpr int boxWidth = 20;
 constexpr int boxHeight = 10;
 constexpr int meterWidth = 6;
 constexpr int meterHeight = 34;
-constexpr int levelMeterType = 3;
 /** The lowest headamp type that has phantom power. */
 constexpr int firstPhantomHeadamp = 2;
 
@@ -75,8 +74,10 @@ InField::InField(int width, int height)
       delayBox(boxWidth, boxHeight, "DLY", off(), juce::Colour(delayYellow), same(), same()),
       busMonoBox(boxWidth, boxHeight, "M", off(), juce::Colour(blue), same(), same()),
       directBox(boxWidth, boxHeight, "DIR", off(), juce::Colour(directAmber), same(), same()),
-      meterLeft(meterWidth, meterHeight, levelMeterType, gui_modules::meters::stripInput, false),
-      meterRight(meterWidth, meterHeight, levelMeterType, gui_modules::meters::stripInput, false),
+      meterLeft(meterWidth, meterHeight, gui_modules::meters::level11, gui_modules::meters::stripInput,
+                gui_modules::Meter::verticalMeter),
+      meterRight(meterWidth, meterHeight, gui_modules::meters::level11, gui_modules::meters::stripInput,
+                 gui_modules::Meter::verticalMeter),
       strip(strips::stripAt(0))
 {
     for (auto* box : {&phantomBox, &invertBox, &sourceMuteBox, &lowCutBox, &trimBox, &highCutBox, &toolBox, &delayBox,
@@ -217,7 +218,7 @@ void InField::showMono()
     const auto* input = strip != nullptr ? strip->input : nullptr;
     const bool hasMono = strip != nullptr && strip->busmono != nullptr;
     const auto* mode = input != nullptr ? input->mode : nullptr;
-    meterLeft.setVisible(hasMono || mode == nullptr || mode->getIndex() != 0);
+    meterLeft.setVisible(hasMono || ncl::indexOf(mode, -1) != 0);
 }
 
 void InField::showDirect()

@@ -18,7 +18,6 @@ constexpr float valueFont = 16.0f;
 constexpr float corner = 2.0f;
 constexpr int meterWidth = 7;
 constexpr int meterHeight = 34;
-constexpr int insertMeterType = 12;
 constexpr int cornerMarkSize = 20;
 const juce::Rectangle<int> captionBounds(4, 4, 42, 20);
 
@@ -43,8 +42,9 @@ InsField::InsField(int width, int height, bool isPostIn)
     addAndMakeVisible(valueLabel);
     if (isPost)
     {
-        meter = std::make_unique<gui_modules::Meter>(meterWidth, meterHeight, insertMeterType,
-                                                     gui_modules::meters::insertGain, false);
+        meter =
+            std::make_unique<gui_modules::Meter>(meterWidth, meterHeight, gui_modules::meters::gain,
+                                                 gui_modules::meters::insertGain, gui_modules::Meter::verticalMeter);
         meter->onColour = gui_modules::paletteColour(gui_modules::paletteYellow);
         addAndMakeVisible(*meter);
     }

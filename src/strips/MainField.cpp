@@ -13,10 +13,8 @@
 namespace
 {
 constexpr int panSize = 26;
-constexpr int smallPan = 2;
 constexpr int meterWidth = 6;
 constexpr int meterHeight = 34;
-constexpr int levelMeterType = 3;
 constexpr float digitFont = 10.0f;
 constexpr juce::uint32 delayYellow = 0xffe7e600;
 
@@ -32,15 +30,17 @@ ncl::Cpar* panOf(ae::Cchannel* strip)
 } // namespace
 
 MainField::MainField(int width, int height, bool meterFlagIn)
-    : pan(panSize, panSize, smallPan, widthOf(strips::stripAt(0)), panOf(strips::stripAt(0))),
+    : pan(panSize, panSize, gui_modules::Pan::thinRing, widthOf(strips::stripAt(0)), panOf(strips::stripAt(0))),
       delayBox(20, 10, "DLY", juce::Colour(gui_modules::TextStatusBox::defaultColour),
                juce::Colour(gui_modules::TextStatusBox::defaultColour),
                juce::Colour(gui_modules::TextStatusBox::defaultColour),
                juce::Colour(gui_modules::TextStatusBox::defaultColour)),
-      meterLeft(meterWidth, meterHeight, levelMeterType,
-                meterFlagIn ? gui_modules::meters::stripInput : gui_modules::meters::stripOutput, false),
-      meterRight(meterWidth, meterHeight, levelMeterType,
-                 meterFlagIn ? gui_modules::meters::stripInput : gui_modules::meters::stripOutput, false),
+      meterLeft(meterWidth, meterHeight, gui_modules::meters::level11,
+                meterFlagIn ? gui_modules::meters::stripInput : gui_modules::meters::stripOutput,
+                gui_modules::Meter::verticalMeter),
+      meterRight(meterWidth, meterHeight, gui_modules::meters::level11,
+                 meterFlagIn ? gui_modules::meters::stripInput : gui_modules::meters::stripOutput,
+                 gui_modules::Meter::verticalMeter),
       meterFlag(meterFlagIn), strip(strips::stripAt(0))
 {
     pan.setInterceptsMouseClicks(false, false);

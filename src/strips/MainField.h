@@ -2,6 +2,7 @@
 // the strip's output meters.
 #pragma once
 
+#include "console/ConsoleLayout.h"
 #include "gui_modules/Meter.h"
 #include "gui_modules/Pan.h"
 #include "gui_modules/ParameterBinding.h"
@@ -23,7 +24,7 @@ class Cchannel;
 class MainField : public juce::Component, public ncl::ClistenCallbackHandler
 {
 public:
-    static constexpr int mainSends = 4;
+    static constexpr int mainSends = console::strips::mains.count;
 
     /** meterFlag chooses the input (true) or output meters; the strips pass false. */
     MainField(int width, int height, bool meterFlag);

@@ -9,7 +9,6 @@ constexpr juce::uint32 captionBar = 0xff803030;
 constexpr juce::uint32 body = 0xff373737;
 constexpr juce::uint32 quietText = 0xff8e8e8e;
 constexpr float corner = 2.0f;
-constexpr int roundedTrack = 2;
 /** Controller numbers show at most three characters. */
 constexpr int controllerDigits = 3;
 
@@ -19,8 +18,8 @@ using gui_modules::paletteColour;
 MidiField::MidiField(int width, int height)
     : caption(width, 18, 16.0f, paletteColour(gui_modules::grey0), "MIDI CC", juce::Justification::centred,
               juce::Font::bold),
-      controllerLabel(width, 24, 20.0f, juce::Colour(quietText), "", juce::Justification::centred, 0),
-      channelLabel(width, 14, 12.0f, juce::Colour(quietText), "", juce::Justification::centred, 0)
+      controllerLabel(width, 24, 20.0f, juce::Colour(quietText), "", juce::Justification::centred, juce::Font::plain),
+      channelLabel(width, 14, 12.0f, juce::Colour(quietText), "", juce::Justification::centred, juce::Font::plain)
 {
     caption.setTopLeftPosition(0, 0);
     controllerLabel.setTopLeftPosition(0, 16);
@@ -45,8 +44,10 @@ void MidiField::paint(juce::Graphics& g)
 }
 
 MidiFdrField::MidiFdrField(int width, int height, bool)
-    : fader(width - 16, 280, roundedTrack, nullptr, true, true),
-      label(width, 32, 20.0f, paletteColour(gui_modules::grey5), "MIDI", juce::Justification::centred, 0)
+    : fader(width - 16, 280, gui_modules::Fader::roundedTrack, nullptr, gui_modules::Fader::withValueBox,
+            gui_modules::Fader::withMouse),
+      label(width, 32, 20.0f, paletteColour(gui_modules::grey5), "MIDI", juce::Justification::centred,
+            juce::Font::plain)
 {
     fader.setTopLeftPosition(2, 74);
     fader.trackInsetLeft = 20;

@@ -34,10 +34,11 @@ ncl::Cpar* sourceIdOf(int strip)
 
 S2BusField::S2BusField(int width, int height, int sourceStripIn)
     : topLabel(width - 4, headerHeight, 16.0f, gui_modules::paletteColour(gui_modules::grey0), "",
-               juce::Justification::centred, 0),
-      leftLabel(width / 2 - 6, 24, shortLabelFont(width), juce::Colours::black, "", juce::Justification::centred, 0),
+               juce::Justification::centred, juce::Font::plain),
+      leftLabel(width / 2 - 6, 24, shortLabelFont(width), juce::Colours::black, "", juce::Justification::centred,
+                juce::Font::plain),
       rightLabel(width / 2 - 4, 24, shortLabelFont(width), juce::Colour(quietText), "", juce::Justification::centred,
-                 0),
+                 juce::Font::plain),
       colour(noCustomisation), sourceStrip(sourceStripIn), shownStrip(sourceStripIn)
 {
     if (auto* strip = strips::stripAt(sourceStrip))
@@ -68,7 +69,7 @@ void S2BusField::setBus(int dest, bool busSource)
     const int s = sourceStrip;
     available = strips::sendAvailable(s, dest);
     showsDest = available && busSource;
-    shownStrip = showsDest ? dest + strips::firstBusStrip : s;
+    shownStrip = showsDest ? console::destinations::toStrip(dest) : s;
 
     auto* shown = strips::stripAt(shownStrip);
     colourBinding.bindQuietly(shown != nullptr ? shown->activeCol : nullptr);
@@ -136,7 +137,7 @@ void S2BusField::paint(juce::Graphics& g)
     else
         g.fillRoundedRectangle((float) (w / 2), 22.0f, (float) (w / 2 - 2), 19.0f, corner);
     const auto* sourceId = sourceIdBinding.getParameter();
-    if (sourceStrip >= 0 && sourceId != nullptr && sourceId->getIndex() == 0)
+    if (sourceStrip >= 0 && ncl::indexOf(sourceId, -1) == 0)
     {
         g.setColour(juce::Colours::black.withAlpha(darkenedHeader));
         g.fillRoundedRectangle(0.0f, 0.0f, (float) w, (float) headerHeight, corner);

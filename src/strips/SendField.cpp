@@ -11,7 +11,6 @@ namespace
 {
 constexpr int barWidth = 3;
 constexpr int barHeight = 20;
-constexpr int plainBar = 0;
 constexpr int sendsView = 8;
 constexpr int matrixPage = 1;
 constexpr juce::uint32 barBackground = 0xff545454;
@@ -23,12 +22,6 @@ ncl::Cpar* levelOf(ae::Cchannel* strip, int send)
 {
     const auto* s = strip != nullptr ? strip->send[send] : nullptr;
     return s != nullptr ? s->level : nullptr;
-}
-
-strips::SendState stateOf(const ae::Cchsend& send)
-{
-    return {ncl::isOn(send.on), send.mode != nullptr ? send.mode->getIndex() : -1, ncl::isOn(send.preOn),
-            send.pre != nullptr ? send.pre->getIndex() : -1};
 }
 
 /** Banks of four sends alternate their bar backgrounds until the first notice colours them. */
@@ -45,11 +38,12 @@ SendField::SendField(int width, int height) : strip(strips::stripAt(0))
     for (int i = 0; i < sendCount; ++i)
     {
         faders[i] =
-            std::make_unique<gui_modules::Fader>(barWidth, barHeight, plainBar, levelOf(strip, i), false, false);
+            std::make_unique<gui_modules::Fader>(barWidth, barHeight, gui_modules::Fader::plainBar, levelOf(strip, i),
+                                                 gui_modules::Fader::noValueBox, gui_modules::Fader::noMouse);
         auto& bar = *faders[i];
         bar.backgroundColour = gui_modules::paletteColour(darkBank(i) ? gui_modules::grey0 : gui_modules::grey3);
         const auto* send = strip != nullptr ? strip->send[i] : nullptr;
-        const bool post = send != nullptr && send->mode != nullptr && send->mode->getIndex() == strips::sendModePost;
+        const bool post = send != nullptr && ncl::indexOf(send->mode, -1) == strips::sendModePost;
         bar.fillColour = send == nullptr || !ncl::isOn(send->on) ? bar.backgroundColour
                                                                  : juce::Colour(post ? 0xff00bf3f : 0xffe50041);
         bar.setInterceptsMouseClicks(false, false);
@@ -105,7 +99,7 @@ void SendField::showSend(int i)
     if (send == nullptr)
         return;
     auto& bar = *faders[i];
-    const auto state = stateOf(*send);
+    const auto state = strips::sendStateOf(*send);
     const bool input = isInputStrip();
     if (input)
         bar.setVisible(state.mode != strips::sendModeGroup);
@@ -135,7 +129,7 @@ void SendField::paint(juce::Graphics& g)
     for (int i = 0; i < busSends; ++i)
     {
         const auto* send = strip->send[i];
-        if (send == nullptr || send->mode == nullptr || send->mode->getIndex() != strips::sendModeGroup)
+        if (send == nullptr || ncl::indexOf(send->mode, -1) != strips::sendModeGroup)
             continue;
         const auto bounds = faders[i]->getBounds();
         g.setColour(juce::Colour(groupBox));

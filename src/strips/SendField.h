@@ -1,6 +1,7 @@
 // The send field of a channel strip: the 16 bus sends and 8 matrix sends as tiny level bars.
 #pragma once
 
+#include "console/ConsoleLayout.h"
 #include "gui_modules/Fader.h"
 #include "gui_modules/ParameterBinding.h"
 
@@ -21,8 +22,8 @@ class Cchannel;
 class SendField : public juce::Component, public ncl::ClistenCallbackHandler
 {
 public:
-    static constexpr int sendCount = 24;
-    static constexpr int busSends = 16;
+    static constexpr int sendCount = console::sends::count;
+    static constexpr int busSends = console::sends::buses.count;
 
     SendField(int width, int height);
     ~SendField() override;

@@ -33,9 +33,9 @@ juce::String groupShortName(int group)
 
 SourceField::SourceField(int width, int height)
     : groupLabel(width - labelInset, labelHeight, labelFont, juce::Colour(labelColour), "CONN",
-                 juce::Justification::centred, 0),
+                 juce::Justification::centred, juce::Font::plain),
       numberLabel(width - labelInset, labelHeight, labelFont, juce::Colour(labelColour), "IDX",
-                  juce::Justification::centred, 0),
+                  juce::Justification::centred, juce::Font::plain),
       strip(strips::stripAt(0))
 {
     addChildComponent(groupLabel);

@@ -4,6 +4,7 @@
 #include "ae/CaudioEngine.h"
 #include "ae/Cchannel.h"
 #include "ae/Cchinput.h"
+#include "ae/Cchsend.h"
 #include "ae/Cgroup.h"
 #include "ae/Cio.h"
 #include "ce/CcontrolEngine.h"
@@ -14,6 +15,7 @@
 #include "models/fx/Cfxunit.h"
 #include "ncl/Cpar.h"
 #include "ncl/Cstrref.h"
+#include "strips/StripRules.h"
 
 namespace strips
 {
@@ -44,31 +46,41 @@ CcontrolEngine* localEngine()
 ae::Cchannel* stripAt(int index)
 {
     auto* e = engine();
-    return e != nullptr && inRange(index, stripCount) ? e->strips[index] : nullptr;
+    return e != nullptr && inRange(index, console::strips::count) ? e->strips[index] : nullptr;
 }
 
 ae::Cchannel* destinationAt(int dest)
 {
     auto* e = engine();
-    return e != nullptr && inRange(dest, destinationCount) ? e->busSide[dest] : nullptr;
+    return e != nullptr && inRange(dest, console::destinations::count) ? e->busSide[dest] : nullptr;
 }
 
 ae::Cgroup* dcaAt(int dca)
 {
     auto* e = engine();
-    return e != nullptr && inRange(dca, dcaCount) ? e->dcas[dca] : nullptr;
+    return e != nullptr && inRange(dca, console::dcaCount) ? e->dcas[dca] : nullptr;
 }
 
 ae::Cgroup* muteGroupAt(int group)
 {
     auto* e = engine();
-    return e != nullptr && inRange(group, muteGroupCount) ? e->muteGroups[group] : nullptr;
+    return e != nullptr && inRange(group, console::muteGroupCount) ? e->muteGroups[group] : nullptr;
 }
 
 ae::Cfxunit* fxUnitAt(int unit)
 {
     auto* e = engine();
-    return e != nullptr && e->fx != nullptr && inRange(unit, fxUnitCount) ? &e->fx->unit(unit) : nullptr;
+    return e != nullptr && e->fx != nullptr && inRange(unit, console::fxUnitCount) ? &e->fx->unit(unit) : nullptr;
+}
+
+SendState sendStateOf(const ae::Cchsend& send)
+{
+    return {ncl::isOn(send.on), ncl::indexOf(send.mode, -1), ncl::isOn(send.preOn), ncl::indexOf(send.pre, -1)};
+}
+
+SendState sendStateOf(const ae::Cchmain& send)
+{
+    return {ncl::isOn(send.on), -1, false, ncl::indexOf(send.pre, -1)};
 }
 
 ncl::Cpar* activeConnectionOf(const ae::Cchannel& strip)

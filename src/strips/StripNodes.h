@@ -2,6 +2,8 @@
 // selection and page parameters, and the one way the strips write a parameter the user asked to change.
 #pragma once
 
+#include "console/ConsoleLayout.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 class CaudioEngine;
@@ -16,6 +18,8 @@ class Cpar;
 namespace ae
 {
 class Cchannel;
+class Cchmain;
+class Cchsend;
 class Cgroup;
 class Cfxunit;
 class Csource;
@@ -29,17 +33,8 @@ class Csource;
 
 namespace strips
 {
-/** The strip table: channels 0-39, aux 40-47, buses 48-63, mains 64-67, matrices 68-75. */
-constexpr int stripCount = 76;
-/** The destination table: buses 0-15, mains 16-19, matrices 20-27. */
-constexpr int destinationCount = 28;
-constexpr int firstMainDestination = 16;
-constexpr int firstMatrixDestination = 20;
-/** Strip index of destination 0 (bus 1): destination d is strip d + 48. */
-constexpr int firstBusStrip = 48;
-constexpr int dcaCount = 16;
-constexpr int muteGroupCount = 8;
-constexpr int fxUnitCount = 16;
+struct SendState;
+
 /** The premium mark is shown for units 1 to 8 only: units 9 to 16 run the reduced table. */
 constexpr int fullTableUnits = 8;
 
@@ -62,6 +57,9 @@ ae::Cfxunit* fxUnitAt(int unit);
 ae::Csource* activeSourceOf(const ae::Cchannel& strip);
 /** The parameter whose step index is the number of that source: the main or the alternative "$id". */
 ncl::Cpar* activeConnectionOf(const ae::Cchannel& strip);
+/** The colour-deciding bits of a send or a main send (see strips/StripRules.h). */
+SendState sendStateOf(const ae::Cchsend& send);
+SendState sendStateOf(const ae::Cchmain& send);
 
 /** The editor-local "selidx", "pageidx", "sendpage", the "_local" "busmaster" and the 100 ms tick; null if none. */
 ncl::Cpar* selectionParameter();

@@ -1,6 +1,7 @@
 // The strips' rules as plain functions; the palette greys they name are read at the moment of the call.
 #include "strips/StripRules.h"
 
+#include "console/ConsoleLayout.h"
 #include "gui_modules/Palette.h"
 #include "strips/StripNodes.h"
 
@@ -10,12 +11,8 @@ namespace
 {
 using gui_modules::palette;
 
-constexpr int firstAuxStrip = 40;
-constexpr int firstMainStrip = 64;
-constexpr int firstMatrixStrip = 68;
-constexpr int busSendSlots = 16;
-constexpr int lastFdrIndexOfBus = destinationCount;
-constexpr int fxParameters = 40;
+/** FDR INDEX 1 names the first destination. */
+constexpr int lastFdrIndexOfBus = console::destinations::count;
 constexpr int noValueState = 2;
 
 // Fixed palette entries of the sends-on-fader colours (the named ones are in gui_modules::PaletteEntry).
@@ -61,13 +58,13 @@ uint32_t byMode(const SendState& send)
 
 Kind kindOfStrip(int strip)
 {
-    if (strip >= firstMatrixStrip)
+    if (strip >= console::strips::matrices.first)
         return Kind::matrix;
-    if (strip >= firstMainStrip)
+    if (strip >= console::strips::mains.first)
         return Kind::main;
-    if (strip >= firstBusStrip)
+    if (strip >= console::strips::buses.first)
         return Kind::bus;
-    if (strip >= firstAuxStrip)
+    if (strip >= console::strips::aux.first)
         return Kind::aux;
     return Kind::channel;
 }
@@ -108,9 +105,10 @@ LayerTarget decodeLayerSlot(int type, int fdrIndex, int destIndex, int selected)
         case SlotType::bus:
         {
             const bool bus = type == (int) SlotType::bus;
-            const int strip = fdrIndex == 0 ? selected : (bus ? fdrIndex + firstBusStrip - 1 : fdrIndex - 1);
+            const int strip =
+                fdrIndex == 0 ? selected : (bus ? fdrIndex + console::strips::buses.first - 1 : fdrIndex - 1);
             // FDR INDEX reaches 127: BUS addresses 28 destinations, CH 76 strips.
-            if (!inRange(strip, stripCount) || (bus && fdrIndex > lastFdrIndexOfBus))
+            if (!inRange(strip, console::strips::count) || (bus && fdrIndex > lastFdrIndexOfBus))
                 return target;
             target.mode = LayerTarget::Mode::channel;
             target.strip = strip;
@@ -120,7 +118,7 @@ LayerTarget decodeLayerSlot(int type, int fdrIndex, int destIndex, int selected)
             if (fdrIndex < 1)
                 return target;
             target.mode = LayerTarget::Mode::dca;
-            target.dca = fdrIndex - 1 < dcaCount ? fdrIndex - 1 : 0;
+            target.dca = fdrIndex - 1 < console::dcaCount ? fdrIndex - 1 : 0;
             return target;
         case SlotType::midi:
             target.mode = LayerTarget::Mode::midi;
@@ -131,9 +129,9 @@ LayerTarget decodeLayerSlot(int type, int fdrIndex, int destIndex, int selected)
         case SlotType::sends:
         {
             int source = fdrIndex > 0 ? fdrIndex : selected + 1;
-            if (source > stripCount)
+            if (source > console::strips::count)
                 source = 1;
-            if (!inRange(source - 1, stripCount) || !inRange(destIndex, destinationCount))
+            if (!inRange(source - 1, console::strips::count) || !inRange(destIndex, console::destinations::count))
                 return target;
             target.mode = LayerTarget::Mode::send;
             target.strip = source - 1;
@@ -142,7 +140,7 @@ LayerTarget decodeLayerSlot(int type, int fdrIndex, int destIndex, int selected)
             return target;
         }
         case SlotType::fx:
-            if (!inRange(destIndex, fxUnitCount) || fdrIndex < 0 || fdrIndex > fxParameters)
+            if (!inRange(destIndex, console::fxUnitCount) || fdrIndex < 0 || fdrIndex > console::fxParameterCount)
                 return target;
             target.mode = LayerTarget::Mode::fx;
             target.unit = destIndex;
@@ -156,11 +154,11 @@ LayerTarget decodeLayerSlot(int type, int fdrIndex, int destIndex, int selected)
 
 DestKind destinationKind(int dest)
 {
-    if (!inRange(dest, destinationCount))
+    if (!inRange(dest, console::destinations::count))
         return DestKind::none;
-    if (dest >= firstMatrixDestination)
+    if (dest >= console::destinations::matrices.first)
         return DestKind::matrix;
-    return dest >= firstMainDestination ? DestKind::main : DestKind::bus;
+    return dest >= console::destinations::mains.first ? DestKind::main : DestKind::bus;
 }
 
 SofRoute sendsOnFaderRoute(Kind k, int busMaster)
@@ -170,15 +168,15 @@ SofRoute sendsOnFaderRoute(Kind k, int busMaster)
     if (dest == DestKind::bus && kind <= (int) Kind::bus)
         return {dest, busMaster};
     if (dest == DestKind::main && kind <= (int) Kind::bus)
-        return {dest, busMaster - firstMainDestination};
+        return {dest, console::destinations::mains.offsetOf(busMaster)};
     if (dest == DestKind::matrix && kind <= (int) Kind::main)
-        return {dest, busMaster - firstMatrixDestination + busSendSlots};
+        return {dest, console::sends::slotOf(busMaster)};
     return {};
 }
 
 bool framesForDestination(Kind k, int busMaster)
 {
-    if (!inRange(busMaster, destinationCount))
+    if (!inRange(busMaster, console::destinations::count))
         return false;
     return (int) k <= (int) Kind::bus || (k == Kind::main && destinationKind(busMaster) == DestKind::matrix);
 }
@@ -225,7 +223,7 @@ uint32_t sendBarFill(bool inputStrip, int send, const SendState& state, int tapP
     }
     if (state.pre > 0)
         return sendPreColour;
-    return send < busSendSlots ? sendPostColour : sendPlainColour;
+    return send < console::sends::matrices.first ? sendPostColour : sendPlainColour;
 }
 
 uint32_t mainSendColour(bool on, bool aboveLowest, bool pre, float levelDb)
@@ -248,9 +246,9 @@ juce::String sendRouteText(Kind source, const juce::String& sourceLabel, int des
 
 bool sendAvailable(int source, int dest)
 {
-    if (source >= firstMatrixStrip)
+    if (source >= console::strips::matrices.first)
         return false;
-    return source < firstMainStrip || dest >= firstMatrixDestination;
+    return source < console::strips::mains.first || dest >= console::destinations::matrices.first;
 }
 
 juce::String sourceNumberText(int mode, int position)
@@ -291,7 +289,7 @@ InsertLook insertLook(bool on, int ins, int mode, int state)
                                  : (on ? palette[gui_modules::paletteAmber] : palette[gui_modules::grey5]);
     look.valueColour = state == noValueState ? palette[gui_modules::paletteRed]
                                              : (on ? palette[gui_modules::grey6] : palette[gui_modules::grey5]);
-    look.unit = mode == 0 && ins >= 1 && ins <= fxUnitCount ? ins - 1 : -1;
+    look.unit = mode == 0 && ins >= 1 && ins <= console::fxUnitCount ? ins - 1 : -1;
     look.caption = mode != 0 ? "AUTO" : (ins == 0 ? "INS" : "FX " + juce::String(ins));
     look.showValue = look.unit >= 0 || mode == 1 || mode == 2;
     look.showMeter = mode == 1 || mode == 2;
@@ -301,39 +299,40 @@ InsertLook insertLook(bool on, int ins, int mode, int state)
 
 DynMeterLook dynMeterLook(int modelId, bool hasProcessor)
 {
+    namespace meters = gui_modules::meters;
     constexpr uint32_t red = 0xfff25056;
     constexpr uint32_t green = 0xff1ee760;
     if (!hasProcessor)
-        return {13, red, 1, true};
+        return {meters::tripleScaleGain, red, 1, true};
     switch (modelId)
     {
         case 0:
-            return {13, red, 1, true};
+            return {meters::tripleScaleGain, red, 1, true};
         case 1:
-            return {13, red, 3, true};
+            return {meters::tripleScaleGain, red, 3, true};
         case 2:
         case 3:
         case 4:
-            return {12, red, 1, true};
+            return {meters::gain, red, 1, true};
         case 5:
         case 6:
-            return {16, green, 0, false};
+            return {meters::markerCentred, green, 0, false};
         case 7:
-            return {15, 0xfffac536, 0, false};
+            return {meters::gainFromBottom, 0xfffac536, 0, false};
         case 8:
-            return {12, 0xff4cf0fa, 0, false};
+            return {meters::gain, 0xff4cf0fa, 0, false};
         case 9:
         case 10:
-            return {12, red, 4, true};
+            return {meters::gain, red, 4, true};
         case 11:
-            return {16, 0xffe7e600, 0, false};
+            return {meters::markerCentred, 0xffe7e600, 0, false};
         case 12:
-            return {16, green, 2, true};
+            return {meters::markerCentred, green, 2, true};
         case 22:
         case 28:
-            return {17, red, 0, false};
+            return {meters::markerTop, red, 0, false};
         default:
-            return {12, red, 0, false};
+            return {meters::gain, red, 0, false};
     }
 }
 

@@ -245,10 +245,10 @@ TEST_F(CommandsTest, MasterTalkbackAndRecorderKeysWriteTheirSwitchesAndActions)
 
     auto& player = *audioEngine->player;
     auto& recorder = *audioEngine->recorder;
-    player.actstate.setIndex(1, true); // PLAY
+    player.actstate.setIndex(1, ncl::force); // PLAY
     rig.press("shift + spacebar");
     EXPECT_STREQ(player.action.getText(false), "PAUSE");
-    player.actstate.setIndex(2, true); // PAUSE
+    player.actstate.setIndex(2, ncl::force); // PAUSE
     rig.press("shift + spacebar");
     EXPECT_STREQ(player.action.getText(false), "PLAY");
     rig.press("shift + P");
@@ -275,22 +275,22 @@ TEST_F(CommandsTest, SdKeysStepTheSessionTheConsolesWayAndDriveTheCardsControl)
         auto& stat = cards.stat(c.card);
         auto& control = cards.ctl(c.card).control;
         const auto key = [&](const char* k) { return rig.press((std::string(c.prefix) + k).c_str()); };
-        stat.sessions.setInt(3, true);
-        stat.sessionpos.setInt(1, true);
+        stat.sessions.setInt(3, ncl::force);
+        stat.sessionpos.setInt(1, ncl::force);
         key("F10"); // "Select PREV SESSION"
         EXPECT_EQ(stat.sessionpos.getIndex(), 2) << c.card;
         key("F12"); // "Select NEXT SESSION"
         EXPECT_EQ(stat.sessionpos.getIndex(), 1) << c.card;
 
-        stat.state.setIndex(ae::Czarnlive_stat::statePlay, true);
+        stat.state.setIndex(ae::Czarnlive_stat::statePlay, ncl::force);
         key("F11");
         EXPECT_STREQ(control.getText(false), "PPAUSE");
-        stat.state.setIndex(ae::Czarnlive_stat::stateStop, true);
+        stat.state.setIndex(ae::Czarnlive_stat::stateStop, ncl::force);
         key("F11");
         EXPECT_STREQ(control.getText(false), "PLAY");
         key("end");
         EXPECT_STREQ(control.getText(false), "STOP");
-        stat.sessions.setInt(0, true);
+        stat.sessions.setInt(0, ncl::force);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "app/PageParameters.h"
 #include "app/TopView.h"
 #include "ce/CcontrolEngine.h"
+#include "console/NetworkStatus.h"
 #include "engine/EngineStart.h"
 #include "gui_modules/MouseGestures.h"
 #include "gui_modules/Palette.h"
@@ -62,7 +63,7 @@ protected:
     /** Writes "pageidx" and lets the listeners hear it. */
     void setPage(int p)
     {
-        local().pageIndex->setInt(p, false, 0);
+        local().pageIndex->setInt(p, ncl::noForce, ncl::editorSource);
         pumpMessages(20);
     }
 
@@ -264,8 +265,10 @@ TEST_F(MainComponentTest, SurfaceKeysFollowTheConsoleModelAndTheWindowsMarks)
 
 TEST_F(MainComponentTest, TheTitleFollowsTheConnectionStatus)
 {
+    using console::NetworkStatus;
     auto& status = *local().localState->setup->network->status;
-    status.setIndex(status.getIndex() == 1 ? 0 : 1);
+    const bool listed = status.getIndex() == console::toInt(NetworkStatus::consolesListed);
+    status.setIndex(console::toInt(listed ? NetworkStatus::noConsole : NetworkStatus::consolesListed));
     EXPECT_TRUE(pumpMessagesUntil([&] { return window.getName() == "ZARN Edit[Mixer: (Not Connected)]"; }));
     EXPECT_EQ(MainComponent::windowTitle(true, "FOH", "10.0.0.9"), "ZARN Edit [FOH, IP: 10.0.0.9]");
 }

@@ -207,6 +207,20 @@ TEST_F(MasterSectionTest, MainLrFollowsTheMainFaderTargetAndItsCaption)
     strip(4).name->setFromText("");
 }
 
+TEST(MasterSectionRules, TheMainFaderCaptionNumbersEachBlockFromOne)
+{
+    struct Case
+    {
+        int mfdr;
+        const char* caption;
+    };
+    const Case cases[] = {{0, "MAIN.1"}, {1, "MAIN.1"},  {4, "MAIN.4"},  {5, "MTX.1"},   {12, "MTX.8"},
+                          {13, "DCA.1"}, {28, "DCA.16"}, {29, "CH.1"},   {68, "CH.40"},  {69, "AUX.1"},
+                          {76, "AUX.8"}, {77, "BUS.1"},  {92, "BUS.16"}, {93, "MAIN.1"}, {-1, "MAIN.1"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(master::mainFaderCaption(c.mfdr), c.caption) << c.mfdr;
+}
+
 TEST_F(MasterSectionTest, TheCompactFormShowsOnlyResizeAndTheTwoStrips)
 {
     local().localPrefs->mainCompact->setIndex(1);

@@ -18,9 +18,6 @@ using gui_modules::MultiButton;
 using gui_modules::OnOffSwitch;
 using gui_modules::TxtButton;
 
-constexpr bool outlined = true;
-constexpr bool filled = false;
-
 class CaptionButtonsTest : public ::testing::Test
 {
 protected:
@@ -42,8 +39,8 @@ protected:
 
 TEST_F(CaptionButtonsTest, ATextKeyShowsItsOffCaptionOnlyWhenItHasOne)
 {
-    TxtButton single(80, 32, &onOff, "MUTE", "", filled);
-    TxtButton both(80, 32, &onOff, "ON", "OFF", filled);
+    TxtButton single(80, 32, &onOff, "MUTE", "", TxtButton::filledKey);
+    TxtButton both(80, 32, &onOff, "ON", "OFF", TxtButton::filledKey);
     EXPECT_EQ(single.shownText(), "MUTE");
     EXPECT_EQ(both.shownText(), "OFF");
 
@@ -53,19 +50,19 @@ TEST_F(CaptionButtonsTest, ATextKeyShowsItsOffCaptionOnlyWhenItHasOne)
     EXPECT_EQ(both.shownText(), "ON");
     EXPECT_EQ(single.shownText(), "MUTE");
 
-    TxtButton plain(80, 32, "STORE", outlined);
+    TxtButton plain(80, 32, "STORE", TxtButton::outlinedKey);
     EXPECT_EQ(plain.getParameter(), nullptr);
     EXPECT_EQ(plain.shownText(), "STORE");
 }
 
 TEST_F(CaptionButtonsTest, AnOutlinedKeyDrawsItsBorderWhileOffAndFillsWhileOnAndADisabledOneDrawsAtAlpha04)
 {
-    TxtButton wide(80, 32, &onOff, "ON", "", outlined);
-    TxtButton narrow(64, 32, &onOff, "ON", "", outlined);
+    TxtButton wide(80, 32, &onOff, "ON", "", TxtButton::outlinedKey);
+    TxtButton narrow(64, 32, &onOff, "ON", "", TxtButton::outlinedKey);
     EXPECT_EQ(wide.outlineThickness, 3);
     EXPECT_EQ(narrow.outlineThickness, 2);
     EXPECT_EQ(wide.offColour, juce::Colour(0xff8e8e8e));
-    EXPECT_EQ(TxtButton(80, 32, &onOff, "ON", "", filled).offColour, juce::Colour(0xff373737));
+    EXPECT_EQ(TxtButton(80, 32, &onOff, "ON", "", TxtButton::filledKey).offColour, juce::Colour(0xff373737));
 
     // Off: the border is drawn in its whole thickness inside the key, the middle stays empty.
     auto off = snapshot(wide);
@@ -114,7 +111,7 @@ TEST_F(CaptionButtonsTest, TheOnOffKeyTakesItsCaptionSizeFromItsWidthAndGreysWhi
 TEST_F(CaptionButtonsTest, AFieldShowsItsValueTextFromTheTableWithinItsSizeElseTheFormattedValue)
 {
     static const char* const texts[] = {"PRE FADER", "POST FADER"};
-    MultiButton field(160, 48, {}, "TAP", false, 0);
+    MultiButton field(160, 48, {}, "TAP", MultiButton::iconRight, MultiButton::titleAndValue);
     mode.setIndex(1);
     field.setParameter(&mode, texts);
     EXPECT_EQ(field.valueText, "POST FADER");
@@ -140,7 +137,8 @@ TEST_F(CaptionButtonsTest, ReleasingAFieldSelectsItAndEveryFieldOfTheRowRecolour
     std::vector<std::unique_ptr<MultiButton>> row;
     for (int i = 0; i < 3; ++i)
     {
-        row.push_back(std::make_unique<MultiButton>(160, 48, juce::Image(), "SEND", false, 0));
+        row.push_back(std::make_unique<MultiButton>(160, 48, juce::Image(), "SEND", MultiButton::iconRight,
+                                                    MultiButton::titleAndValue));
         row.back()->setParameter(&mode);
         row.back()->setSelectParameter(&selection, i);
     }

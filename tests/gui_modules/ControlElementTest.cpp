@@ -15,15 +15,12 @@ namespace
 using gui_modules::ControlElement;
 using namespace zarn::test;
 
-constexpr int horizontalStyle = 0;
-constexpr bool withPopup = true;
-constexpr bool withoutPopup = false;
-
 /** A control as a subclass builds it: it shows its parameter and records what the base tells it. */
 class ProbeControl : public ControlElement
 {
 public:
-    ProbeControl(ncl::Cpar* par, bool valuePopup) : ControlElement(250, 24, par, horizontalStyle, valuePopup)
+    ProbeControl(ncl::Cpar* par, bool valuePopup)
+        : ControlElement(250, 24, par, ControlElement::horizontalKnob, valuePopup)
     {
         bindParameter(par);
     }
@@ -86,7 +83,7 @@ protected:
 
 TEST_F(ControlElementTest, AControlWithoutNodeIgnoresEveryPress)
 {
-    ControlElement control(250, 24, nullptr, horizontalStyle, withPopup);
+    ControlElement control(250, 24, nullptr, ControlElement::horizontalKnob, ControlElement::withValuePopup);
     EXPECT_EQ(control.getName(), "ZarnSlider");
     EXPECT_EQ(control.getMaximum(), 1024.0);
 
@@ -114,7 +111,7 @@ TEST_F(ControlElementTest, ModifierPressesWriteTheLowestStepOrThePagesDoubleClic
     for (const auto& c : cases)
     {
         steps.setIndex(120);
-        ProbeControl control(&steps, withPopup);
+        ProbeControl control(&steps, ControlElement::withValuePopup);
         if (c.doubleClickIndex >= 0)
             control.setDoubleClickReturnValue(true, c.doubleClickIndex);
 
@@ -131,7 +128,7 @@ TEST_F(ControlElementTest, ModifierPressesWriteTheLowestStepOrThePagesDoubleClic
 
 TEST_F(ControlElementTest, ADragWritesTheStepIndexInProportionToThePointer)
 {
-    ProbeControl control(&steps, withPopup);
+    ProbeControl control(&steps, ControlElement::withValuePopup);
     EXPECT_EQ(control.getMaximum(), 250.0);
     steps.setIndex(0);
     ASSERT_TRUE(pumpMessagesUntil([&] { return control.getValue() == 0.0; }));
@@ -147,8 +144,8 @@ TEST_F(ControlElementTest, ADragWritesTheStepIndexInProportionToThePointer)
 
 TEST_F(ControlElementTest, PressingBAfterAMovesTheSelectionAndNotifiesTheTriggerOnce)
 {
-    ProbeControl a(&steps, withoutPopup);
-    ProbeControl b(&other, withoutPopup);
+    ProbeControl a(&steps, ControlElement::noValuePopup);
+    ProbeControl b(&other, ControlElement::noValuePopup);
     NoticeCounter trigger(ControlElement::getSelectionTrigger());
 
     click(a, localCentre(a));
@@ -175,7 +172,7 @@ TEST_F(ControlElementTest, PressingBAfterAMovesTheSelectionAndNotifiesTheTrigger
 
 TEST_F(ControlElementTest, ARightClickOpensTheValueEditorAtOnceAndAStillHoldAfter750Ms)
 {
-    ProbeControl control(&steps, withPopup);
+    ProbeControl control(&steps, ControlElement::withValuePopup);
     control.setBounds(100, 100, 250, 24);
     control.addToDesktop(0);
 
@@ -211,7 +208,7 @@ TEST_F(ControlElementTest, ARightClickOpensTheValueEditorAtOnceAndAStillHoldAfte
 TEST_F(ControlElementTest, WithTouchHoldOffOnlyTheRightClickOpensTheEditorAndWithoutValuePopupNeither)
 {
     setPreference(&Clocalprefs::touchHoldOn, false);
-    ProbeControl control(&steps, withPopup);
+    ProbeControl control(&steps, ControlElement::withValuePopup);
     click(control, localCentre(control));
     Gesture hold(control, localCentre(control));
     EXPECT_FALSE(control.isTimerRunning());
@@ -221,7 +218,7 @@ TEST_F(ControlElementTest, WithTouchHoldOffOnlyTheRightClickOpensTheEditorAndWit
     ASSERT_TRUE(closeCallOutBoxes());
 
     setPreference(&Clocalprefs::touchHoldOn, true);
-    ProbeControl plain(&steps, withoutPopup);
+    ProbeControl plain(&steps, ControlElement::noValuePopup);
     Gesture plainHold(plain, localCentre(plain));
     EXPECT_FALSE(plain.isTimerRunning());
     plainHold.release();
@@ -233,7 +230,7 @@ TEST_F(ControlElementTest, TheWheelMovesTheValueOnlyWhileMousewheelonIsOnAndIsNe
 {
     WheelParent parent;
     parent.setSize(300, 50);
-    ProbeControl control(&steps, withPopup);
+    ProbeControl control(&steps, ControlElement::withValuePopup);
     parent.addAndMakeVisible(control);
 
     // 0.15 of the range (250 steps) per notch: 120 + 37.5, rounded to the step.
@@ -249,7 +246,7 @@ TEST_F(ControlElementTest, TheWheelMovesTheValueOnlyWhileMousewheelonIsOnAndIsNe
 TEST_F(ControlElementTest, AnAttachedParameterTakesTheWritesWhileTheShownNodeStays)
 {
     {
-        ProbeControl control(&steps, withPopup);
+        ProbeControl control(&steps, ControlElement::withValuePopup);
         control.attachParameter(&other);
         EXPECT_EQ(control.getParameter(), &other);
         EXPECT_EQ(control.getMaximum(), 250.0);

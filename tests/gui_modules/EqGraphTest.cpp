@@ -37,7 +37,7 @@ protected:
 
 TEST_F(EqGraphTest, AFlatEqOffIsAGreyLineOnTheCentreRowUnderTheGrid)
 {
-    EqGraph graph(840, 364, &rig.channel, 1, nullptr);
+    EqGraph graph(840, 364, &rig.channel, EqGraph::editorView, nullptr);
     const auto image = zarn::test::snapshot(graph);
 
     // The 100 Hz line, and nothing on the columns beside it (rows clear of the level lines).
@@ -54,7 +54,7 @@ TEST_F(EqGraphTest, AFlatEqOffIsAGreyLineOnTheCentreRowUnderTheGrid)
 
 TEST_F(EqGraphTest, HandlesFollowTheirBandsAndTheMiddleGainStepIsTheCentreRow)
 {
-    EqGraph graph(840, 364, &rig.channel, 1, &selection);
+    EqGraph graph(840, 364, &rig.channel, EqGraph::editorView, &selection);
     graph.setBandCount(6);
     for (int b = 0; b < EqGraph::maxBands; ++b)
         EXPECT_EQ(graph.getHandle(b)->isVisible(), b < 6) << b;
@@ -80,7 +80,7 @@ TEST_F(EqGraphTest, HandlesFollowTheirBandsAndTheMiddleGainStepIsTheCentreRow)
 
 TEST_F(EqGraphTest, DragsMoveFrequencyGainAndQAndIgnoreOnePixelJitter)
 {
-    EqGraph graph(840, 364, &rig.channel, 1, &selection);
+    EqGraph graph(840, 364, &rig.channel, EqGraph::editorView, &selection);
     graph.setBandCount(6);
     auto& handle = *graph.getHandle(3);
     const float f0 = ch("3f").getPosition();
@@ -113,7 +113,7 @@ TEST_F(EqGraphTest, DragsMoveFrequencyGainAndQAndIgnoreOnePixelJitter)
 
 TEST_F(EqGraphTest, TheWheelMovesTheQInCoarseOrFineSteps)
 {
-    EqGraph graph(840, 364, &rig.channel, 1, &selection);
+    EqGraph graph(840, 364, &rig.channel, EqGraph::editorView, &selection);
     graph.setBandCount(6);
     auto& handle = *graph.getHandle(1);
     const auto centre = handle.getScreenBounds().getCentre();
@@ -133,7 +133,7 @@ TEST_F(EqGraphTest, AnotherModelKeepsTheHandlesAndOnlyTheSelectionIsWritten)
     rig.settle();
     ASSERT_NE(rig.channel.modelId(), 0);
 
-    EqGraph graph(840, 364, &rig.channel, 1, &selection);
+    EqGraph graph(840, 364, &rig.channel, EqGraph::editorView, &selection);
     graph.setBandCount(6);
     EXPECT_FALSE(graph.modelGateOpen());
     // The gate is closed: the handles were never shown, and setBandCount only refreshes.
@@ -153,7 +153,7 @@ TEST_F(EqGraphTest, AnotherModelKeepsTheHandlesAndOnlyTheSelectionIsWritten)
 
 TEST_F(EqGraphTest, ABusCutOfFourSectionsTakesTheCrossesOfTheTwoBandsBesideIt)
 {
-    EqGraph graph(432, 200, &rig.bus, 2, nullptr);
+    EqGraph graph(432, 200, &rig.bus, EqGraph::setupView, nullptr);
     auto& lowMode = EqTestRig::par(rig.bus, "leq");
     ASSERT_TRUE(lowMode.setFromText("BW48"));
     rig.settle();
@@ -169,7 +169,7 @@ TEST_F(EqGraphTest, ABusCutOfFourSectionsTakesTheCrossesOfTheTwoBandsBesideIt)
     for (int b = 0; b < 8; ++b)
         EXPECT_TRUE(graph.crossShown(b)) << b;
     // Other types draw every band's cross.
-    EqGraph channel(432, 200, &rig.channel, 2, nullptr);
+    EqGraph channel(432, 200, &rig.channel, EqGraph::setupView, nullptr);
     EXPECT_TRUE(channel.crossShown(5));
     EXPECT_FALSE(channel.crossShown(6));
 }
@@ -178,7 +178,7 @@ TEST_F(EqGraphTest, NoListenerIsLeftBehind)
 {
     const int eqListeners = zarn::test::countListeners(rig.channel);
     {
-        EqGraph graph(840, 364, nullptr, 1, nullptr);
+        EqGraph graph(840, 364, nullptr, EqGraph::editorView, nullptr);
         graph.setParameter(&rig.channel);
         EXPECT_EQ(zarn::test::countListeners(rig.channel), eqListeners + 1);
         graph.setParameter(&rig.aux);
@@ -198,7 +198,7 @@ TEST_F(EqInstalledEngineTest, APressMovesTheListenedBandWhileBandListenIsOn)
     eq->soloParam()->setIndex(1);
     local().setConnected(true);
 
-    EqGraph graph(840, 364, eq, 1, local().eqBand);
+    EqGraph graph(840, 364, eq, EqGraph::editorView, local().eqBand);
     graph.setBandCount(6);
     auto& handle = *graph.getHandle(3);
     const auto centre = handle.getScreenBounds().getCentre();

@@ -15,10 +15,8 @@
 namespace
 {
 using gui_modules::Fader;
+using gui_modules::FxFader;
 using namespace zarn::test;
-
-constexpr bool withValueBox = true;
-constexpr bool withMouse = true;
 
 class FaderTest : public ::testing::Test
 {
@@ -43,7 +41,7 @@ protected:
 TEST_F(FaderTest, AType2LevelFader280HighHasATravelOf255AndItsValueBoxRidesTheLitPart)
 {
     level.setIndex(0);
-    Fader fader(120, 280, 2, &level, withValueBox, withMouse);
+    Fader fader(120, 280, Fader::roundedTrack, &level, Fader::withValueBox, Fader::withMouse);
     EXPECT_EQ(fader.getName(), "Fader");
     EXPECT_EQ(fader.travel, 255);
     EXPECT_EQ(fader.getMaximum(), 1024.0);
@@ -59,7 +57,7 @@ TEST_F(FaderTest, AType2LevelFader280HighHasATravelOf255AndItsValueBoxRidesTheLi
     EXPECT_TRUE(hasPixel(snapshot(fader), fader.fillColour));
 
     // A bar keeps its value box where the constructor put it and travels the whole height.
-    Fader bar(40, 200, 0, &level, withValueBox, false);
+    Fader bar(40, 200, Fader::plainBar, &level, Fader::withValueBox, Fader::noMouse);
     EXPECT_EQ(bar.travel, 200);
     EXPECT_EQ(bar.valueBoxBounds, juce::Rectangle<int>(0, 0, 80, 25));
 }
@@ -67,7 +65,7 @@ TEST_F(FaderTest, AType2LevelFader280HighHasATravelOf255AndItsValueBoxRidesTheLi
 TEST_F(FaderTest, ADragToTheVeryTopWritesTheStepCountWhichTheParameterClampsToItsLastStep)
 {
     level.setValue(0.0f);
-    Fader fader(120, 280, 2, &level, withValueBox, withMouse);
+    Fader fader(120, 280, Fader::roundedTrack, &level, Fader::withValueBox, Fader::withMouse);
     Gesture drag(fader, {60.0f, 200.0f});
     drag.dragBy(0.0f, -260.0f);
     EXPECT_EQ(fader.getValue(), 1024.0);
@@ -92,7 +90,7 @@ TEST_F(FaderTest, CtrlWritesTheLowestStepAndCtrlShiftTheValueZeroInUnits)
     for (const auto& c : cases)
     {
         c.par->setValue(-12.0f);
-        Fader fader(120, 280, 2, c.par, withValueBox, withMouse);
+        Fader fader(120, 280, Fader::roundedTrack, c.par, Fader::withValueBox, Fader::withMouse);
         Gesture press(fader, {60.0f, 100.0f}, c.keys);
         press.dragBy(0.0f, -100.0f);
         press.release();
@@ -106,7 +104,7 @@ TEST_F(FaderTest, CtrlWritesTheLowestStepAndCtrlShiftTheValueZeroInUnits)
 
 TEST_F(FaderTest, TheValueEditorOpensAtOnceOnARightClickInBlackOnTheLightestGrey)
 {
-    Fader fader(120, 280, 3, &level, withValueBox, withMouse);
+    Fader fader(120, 280, Fader::channelStripTrack, &level, Fader::withValueBox, Fader::withMouse);
     fader.setBounds(200, 100, 120, 280);
     fader.addToDesktop(0);
 
@@ -131,7 +129,7 @@ TEST_F(FaderTest, AFaderWithoutMouseIgnoresPressesDragsTheWheelAndHover)
 {
     level.setValue(-10.0f);
     const int index = level.getIndex();
-    Fader bar(40, 200, 0, &level, false, false);
+    Fader bar(40, 200, Fader::plainBar, &level, Fader::noValueBox, Fader::noMouse);
 
     for (int keys : {mods::none, mods::ctrl, mods::ctrl | mods::shift})
     {
@@ -148,21 +146,24 @@ TEST_F(FaderTest, AFaderWithoutMouseIgnoresPressesDragsTheWheelAndHover)
 
 TEST_F(FaderTest, TheValueTextCarriesTheUnitOnEveryTypeButTheChannelStripFader)
 {
-    const std::pair<int, const char*> cases[] = {{2, "0.0 dB"}, {3, "0.0"}, {4, "0.0 dB"}, {5, "0.0 dB"}};
+    const std::pair<Fader::Type, const char*> cases[] = {{Fader::roundedTrack, "0.0 dB"},
+                                                         {Fader::channelStripTrack, "0.0"},
+                                                         {Fader::trackAboveLit, "0.0 dB"},
+                                                         {Fader::centredTrack, "0.0 dB"}};
     for (const auto& [type, text] : cases)
     {
-        Fader fader(120, 280, type, &level, withValueBox, withMouse);
+        Fader fader(120, 280, type, &level, Fader::withValueBox, Fader::withMouse);
         snapshot(fader);
         EXPECT_EQ(fader.valueText, text) << type;
     }
-    Fader withoutBox(120, 280, 2, &level, false, withMouse);
+    Fader withoutBox(120, 280, Fader::roundedTrack, &level, Fader::noValueBox, Fader::withMouse);
     snapshot(withoutBox);
     EXPECT_EQ(withoutBox.valueText, "");
 }
 
 TEST_F(FaderTest, ACompactFaderShowsItsBubbleWhileThePointerIsOverItAndANormalOneNever)
 {
-    Fader compact(120, 280, 2, &level, withValueBox, withMouse);
+    Fader compact(120, 280, Fader::roundedTrack, &level, Fader::withValueBox, Fader::withMouse);
     compact.compact = true;
     snapshot(compact);
     compact.mouseEnter(hoverEvent(compact));
@@ -174,7 +175,7 @@ TEST_F(FaderTest, ACompactFaderShowsItsBubbleWhileThePointerIsOverItAndANormalOn
     EXPECT_FALSE(compact.getBubble().isOnDesktop());
     EXPECT_FALSE(compact.highlighted);
 
-    Fader normal(120, 280, 2, &level, withValueBox, withMouse);
+    Fader normal(120, 280, Fader::roundedTrack, &level, Fader::withValueBox, Fader::withMouse);
     normal.mouseEnter(hoverEvent(normal));
     EXPECT_FALSE(normal.getBubble().isVisible());
     normal.mouseExit(hoverEvent(normal));
@@ -183,7 +184,7 @@ TEST_F(FaderTest, ACompactFaderShowsItsBubbleWhileThePointerIsOverItAndANormalOn
 TEST_F(FaderTest, UnbindingDrawsTheTrackAtZeroAndNoListenerIsLeftBehind)
 {
     {
-        Fader fader(120, 280, 2, &level, withValueBox, withMouse);
+        Fader fader(120, 280, Fader::roundedTrack, &level, Fader::withValueBox, Fader::withMouse);
         EXPECT_EQ(countListeners(level), 1);
         fader.setParameter(&pan);
         EXPECT_EQ(countListeners(level), 0);
@@ -205,7 +206,7 @@ TEST_F(FaderTest, AnEffectsFaderRunsItsCapAlongItsOrientation)
     cap.clear(cap.getBounds(), juce::Colours::red);
 
     // Orientation 1 drags horizontally over width - 2 x margin; 250 pixels move the range to the step count, 201.
-    gui_modules::FxFader horizontal(200, 30, cap, 10, 1, 0, 4, 0);
+    FxFader horizontal(200, 30, cap, 10, FxFader::horizontalCap, 0, FxFader::bottomAlways, 0);
     horizontal.setParameter(&pan);
     EXPECT_EQ(horizontal.getCapTravel(), 180);
     pan.setIndex(0);
@@ -220,7 +221,7 @@ TEST_F(FaderTest, AnEffectsFaderRunsItsCapAlongItsOrientation)
     EXPECT_EQ(horizontal.getLabel()->getText(), "0");
 
     // Orientation 2 draws no cap but still its highlight; label mode 1 shows the label only while highlighted.
-    gui_modules::FxFader capless(48, 120, cap, 0, 2, 0, 1, 0);
+    FxFader capless(48, 120, cap, 0, FxFader::noCap, 0, FxFader::topWhileHighlighted, 0);
     capless.setParameter(&level);
     EXPECT_EQ(capless.getLabel()->getText(), "0.0");
     EXPECT_FALSE(capless.getLabel()->isVisible());
@@ -235,7 +236,7 @@ TEST_F(FaderTest, AnEffectsFaderRunsItsCapAlongItsOrientation)
 
 TEST_F(FaderTest, TheScaleSpacesItsNineMarksEquallyBesideAType2Fader)
 {
-    gui_modules::FaderScale scale(30, 280, 2);
+    gui_modules::FaderScale scale(30, 280, Fader::roundedTrack);
     // (280 - 27) / 8 = 31.625 pixels apart, the end marks one pixel higher.
     const std::pair<int, int> tops[] = {{0, 6}, {1, 38}, {2, 70}, {4, 133}, {7, 228}, {8, 259}};
     for (const auto& [k, y] : tops)
@@ -243,7 +244,7 @@ TEST_F(FaderTest, TheScaleSpacesItsNineMarksEquallyBesideAType2Fader)
     EXPECT_EQ(scale.getLabel(0)->getText(), "+10");
     EXPECT_EQ(scale.getLabel(8)->getText(), "-oo");
 
-    gui_modules::FaderScale none(30, 280, 3);
+    gui_modules::FaderScale none(30, 280, Fader::channelStripTrack);
     EXPECT_EQ(none.getLabel(0), nullptr);
     EXPECT_EQ(none.getNumChildComponents(), 0);
 }

@@ -42,7 +42,7 @@ protected:
 
 TEST_F(FilterGraphTest, ATurnToAnAllPassShowsTheToolHandleAndNotifiesTheBandSelectionOnce)
 {
-    FilterGraph graph(840, 364, filter, 0);
+    FilterGraph graph(840, 364, filter, FilterGraph::noFlags);
     NoticeCounter bandSelection(local().eqBand);
     zarn::test::pumpMessages(20);
     bandSelection.notices = 0;
@@ -73,7 +73,7 @@ TEST_F(FilterGraphTest, ATurnToAnAllPassShowsTheToolHandleAndNotifiesTheBandSele
 
 TEST_F(FilterGraphTest, HandlesMoveTheirFrequencyHorizontallyOnly)
 {
-    FilterGraph graph(840, 364, filter, 0);
+    FilterGraph graph(840, 364, filter, FilterGraph::noFlags);
     const float low = filter->lcf->getPosition();
     const float high = filter->hcf->getPosition();
     zarn::test::dragBy(*graph.getHandle(0), 42, 0, zarn::test::leftButton(), 3);
@@ -89,7 +89,7 @@ TEST_F(FilterGraphTest, HandlesMoveTheirFrequencyHorizontallyOnly)
 
 TEST_F(FilterGraphTest, TheCurveShowsWhileAFilterIsOnOrWhenBothColoursAgree)
 {
-    FilterGraph graph(840, 364, filter, 0);
+    FilterGraph graph(840, 364, filter, FilterGraph::noFlags);
     const juce::Rectangle<int> middle(400, 150, 40, 60);
 
     // Everything off, default colours: markers only, no curve on the centre row.
@@ -111,7 +111,7 @@ TEST_F(FilterGraphTest, NoListenerIsLeftBehind)
 {
     const int before = zarn::test::countListeners(*filter);
     {
-        FilterGraph graph(840, 364, nullptr, 0);
+        FilterGraph graph(840, 364, nullptr, FilterGraph::noFlags);
         EXPECT_EQ(graph.getFilterNode(), engine->channels[0]->filter);
         graph.setParameter(filter);
         EXPECT_EQ(zarn::test::countListeners(*filter), before + 1);

@@ -179,7 +179,8 @@ TEST_F(FxSliderControlTest, SevenSegmentCellsAreDrawnWhereTheyStand)
 
 TEST_F(FxSliderControlTest, ThirteenSegmentTextIsTrimmedAndSharesGlyphsAcrossCase)
 {
-    Fx13Segment display(126, 24, resources::getImage(characterStrip), Fx13Segment::pageSource, 0);
+    Fx13Segment display(126, 24, resources::getImage(characterStrip), Fx13Segment::pageSource,
+                        Fx13Segment::trimmedAlignment);
     EXPECT_EQ(display.cellCount, 9);
     display.setText("  abc defgh  ");
     EXPECT_STREQ(display.text.getText(), "abc defgh");
@@ -202,7 +203,8 @@ TEST_F(FxSliderControlTest, ThirteenSegmentTextIsTrimmedAndSharesGlyphsAcrossCas
     // Bound to a parameter, a unit display shows its unit.
     ncl::Cpar delay(&fx);
     delay.defineLin("dly", "DELAY", ncl::unitMs, 0.0f, 500.0f, 1.0f, "%.0f");
-    Fx13Segment unit(126, 24, resources::getImage(characterStrip), Fx13Segment::unitSource, 0);
+    Fx13Segment unit(126, 24, resources::getImage(characterStrip), Fx13Segment::unitSource,
+                     Fx13Segment::trimmedAlignment);
     unit.setParameter(&delay);
     EXPECT_STREQ(unit.text.getText(), "ms");
     unit.setParameter(nullptr);

@@ -14,8 +14,6 @@ namespace
 using namespace gui_modules;
 using zarn::test::click;
 
-constexpr int plainStyle = 4;
-constexpr int belowStyle = 6;
 const juce::Colour lightGrey(0xffcbcbcb);
 const juce::Colour midGrey(0xff8e8e8e);
 const juce::Colour noFill(IconButton::noBackground);
@@ -61,7 +59,7 @@ TEST_F(IconButtonTest, AThreeStateSwitchAddsAndRemovesEachHalfsShare)
         EXPECT_EQ(threeWay.getIndex(), c.written);
     }
 
-    IconSwitch twoWay(80, 40, juce::Image(), juce::Image(), 0);
+    IconSwitch twoWay(80, 40, juce::Image(), juce::Image(), IconSwitch::plainMode);
     twoWay.setParameter(&onOff);
     click(twoWay, {60.0f, 20.0f});
     EXPECT_EQ(onOff.getIndex(), 1);
@@ -74,9 +72,9 @@ TEST_F(IconButtonTest, AThreeStateSwitchAddsAndRemovesEachHalfsShare)
 
 TEST_F(IconButtonTest, OnlyAnUnboundSwitchInformsItsOwnerAndThatLater)
 {
-    IconSwitch bound(80, 40, juce::Image(), juce::Image(), 0);
+    IconSwitch bound(80, 40, juce::Image(), juce::Image(), IconSwitch::plainMode);
     bound.setParameter(&onOff);
-    IconSwitch unbound(80, 40, juce::Image(), juce::Image(), 0);
+    IconSwitch unbound(80, 40, juce::Image(), juce::Image(), IconSwitch::plainMode);
     unbound.setVisible(true);
     ClickCounter boundOwner, unboundOwner;
     bound.addListener(&boundOwner);
@@ -114,10 +112,10 @@ TEST_F(IconButtonTest, ThreeStateLooksLightOneHalfOrBoth)
 TEST_F(IconButtonTest, PicturesFillSquareKeysAndSitInsetInWideOnes)
 {
     const auto picture = zarn::test::whiteSquare(32);
-    IconButton square(40, 40, picture, nullptr, belowStyle, lightGrey, noFill, midGrey);
+    IconButton square(40, 40, picture, nullptr, IconButton::plainCaptionBelow, lightGrey, noFill, midGrey);
     EXPECT_EQ(square.pictureArea(), juce::Rectangle<float>(0, 0, 40, 40));
 
-    IconButton wide(120, 40, picture, nullptr, plainStyle, lightGrey, noFill, midGrey);
+    IconButton wide(120, 40, picture, nullptr, IconButton::plainCaptionBeside, lightGrey, noFill, midGrey);
     EXPECT_EQ(wide.pictureArea(), juce::Rectangle<float>(2, 2, 36, 36));
     const auto image = zarn::test::snapshot(wide);
     EXPECT_TRUE(zarn::test::pixelIs(image, 2, 2, midGrey));
@@ -140,7 +138,7 @@ TEST_F(IconButtonTest, AFilmStripFrameShowsItsOwnRowsAtTheTopLeft)
     for (int y = 0; y < strip.getHeight(); ++y)
         strip.clear({0, y, 20, 1}, juce::Colour((juce::uint8) y, 0, 0));
 
-    IconButton key(40, 40, strip, nullptr, plainStyle, lightGrey, noFill, midGrey);
+    IconButton key(40, 40, strip, nullptr, IconButton::plainCaptionBeside, lightGrey, noFill, midGrey);
     key.frameIndex = 2;
     key.iconHeight = 30;
     const auto image = zarn::test::snapshot(key);
@@ -161,7 +159,8 @@ TEST_F(IconButtonTest, CaptionSizeAndOutlineFollowTheKeyHeight)
     for (const auto& c : {Case{40, 20.0f, true}, Case{28, 16.0f, true}, Case{18, 16.0f, false}})
     {
         SCOPED_TRACE(c.height);
-        IconButton key(120, c.height, juce::Image(), "INPUT", 0, lightGrey, noFill, midGrey);
+        IconButton key(120, c.height, juce::Image(), "INPUT", IconButton::captionBesideSquare, lightGrey, noFill,
+                       midGrey);
         EXPECT_EQ(key.caption.getFont().getHeight(), c.captionPoints);
         EXPECT_EQ(key.caption.getBounds(), juce::Rectangle<int>(c.height + 4, 0, 120 - c.height - 8, c.height));
         // The outline runs along x 1 of the square picture area: 2 pixels wide covers x 0 fully, 1 pixel half.
@@ -169,7 +168,7 @@ TEST_F(IconButtonTest, CaptionSizeAndOutlineFollowTheKeyHeight)
         EXPECT_EQ(edge.getAlpha() == 255, c.fullOutlineEdge);
     }
 
-    IconButton noCaption(120, 40, juce::Image(), nullptr, 0, lightGrey, noFill, midGrey);
+    IconButton noCaption(120, 40, juce::Image(), nullptr, IconButton::captionBesideSquare, lightGrey, noFill, midGrey);
     noCaption.setSize(200, 40);
     EXPECT_FALSE(noCaption.caption.isVisible());
     EXPECT_TRUE(noCaption.caption.getBounds().isEmpty());
@@ -177,7 +176,7 @@ TEST_F(IconButtonTest, CaptionSizeAndOutlineFollowTheKeyHeight)
 
 TEST_F(IconButtonTest, ADisabledKeyDrawsOutlineAndPictureInGrey4)
 {
-    IconButton key(48, 48, zarn::test::whiteSquare(48), nullptr, 1, lightGrey, noFill, midGrey);
+    IconButton key(48, 48, zarn::test::whiteSquare(48), nullptr, IconButton::captionBelow, lightGrey, noFill, midGrey);
     key.setEnabled(false);
     const auto image = zarn::test::snapshot(key);
     const auto grey4Colour = paletteColour(grey4);
@@ -187,8 +186,8 @@ TEST_F(IconButtonTest, ADisabledKeyDrawsOutlineAndPictureInGrey4)
 
 TEST_F(IconButtonTest, CaptionColoursFollowStyleStateAndAccent)
 {
-    IconButton beside(160, 40, juce::Image(), "SCENE", 0, lightGrey, noFill, midGrey);
-    IconButton plain(160, 40, juce::Image(), "SCENE", plainStyle, lightGrey, noFill, midGrey);
+    IconButton beside(160, 40, juce::Image(), "SCENE", IconButton::captionBesideSquare, lightGrey, noFill, midGrey);
+    IconButton plain(160, 40, juce::Image(), "SCENE", IconButton::plainCaptionBeside, lightGrey, noFill, midGrey);
     auto colourOf = [](IconButton& key) { return key.caption.findColour(juce::Label::textColourId); };
 
     // Unbound: styles from 3 show the caption in captionOnColour.

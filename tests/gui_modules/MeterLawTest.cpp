@@ -18,7 +18,7 @@ std::vector<int> published(int top, int base, const std::vector<int>& decibels)
     return values;
 }
 
-std::vector<int> thresholdsOf(int type)
+std::vector<int> thresholdsOf(Type type)
 {
     const auto g = meterGeometry(type, 0);
     return std::vector<int>(g.thresholds, g.thresholds + g.segments);
@@ -39,19 +39,19 @@ TEST(MeterLawTest, EveryThresholdListHasThePublishedDecibelSteps)
     const std::vector<int> h = {2, 4, 6, 8, 10, 12, 16, 20, 24, 30, 36, 42, 48, 54, 60};
 
     const std::pair<std::vector<int>, std::vector<int>> lists[] = {
-        {thresholdsOf(0), published(-76, -25, a)}, {thresholdsOf(5), published(-76, -25, a)},
-        {thresholdsOf(1), published(-76, -25, b)}, {thresholdsOf(6), published(-76, -25, b)},
-        {thresholdsOf(2), published(-76, -25, c)}, {thresholdsOf(3), published(-76, -25, d)},
-        {thresholdsOf(4), published(-76, -25, d)}, {thresholdsOf(7), published(-76, -25, e)},
-        {thresholdsOf(8), published(-76, -25, f)}, {thresholdsOf(9), published(-76, -25, g)},
-        {thresholdsOf(10), published(-53, -2, h)},
+        {thresholdsOf(level37), published(-76, -25, a)},     {thresholdsOf(level37Slim), published(-76, -25, a)},
+        {thresholdsOf(level19), published(-76, -25, b)},     {thresholdsOf(level19Wide), published(-76, -25, b)},
+        {thresholdsOf(level32), published(-76, -25, c)},     {thresholdsOf(level11), published(-76, -25, d)},
+        {thresholdsOf(level11Long), published(-76, -25, d)}, {thresholdsOf(level15), published(-76, -25, e)},
+        {thresholdsOf(level9), published(-76, -25, f)},      {thresholdsOf(level10), published(-76, -25, g)},
+        {thresholdsOf(level16), published(-53, -2, h)},
     };
     for (const auto& [built, expected] : lists)
         EXPECT_EQ(built, expected);
 
-    EXPECT_EQ(thresholdsOf(0).back(), -15385);
-    EXPECT_EQ(thresholdsOf(2).back(), -18969);
-    EXPECT_EQ(meterGeometry(12, 60).thresholds, nullptr);
+    EXPECT_EQ(thresholdsOf(level37).back(), -15385);
+    EXPECT_EQ(thresholdsOf(level32).back(), -18969);
+    EXPECT_EQ(meterGeometry(Type::gain, 60).thresholds, nullptr);
 }
 
 TEST(MeterLawTest, EveryTypeHasThePublishedGeometry)
@@ -89,19 +89,19 @@ TEST(MeterLawTest, EveryTypeHasThePublishedGeometry)
 
 TEST(MeterLawTest, ALevelLightsFromTheFirstThresholdItReaches)
 {
-    const auto a = meterGeometry(0, 0);
+    const auto a = meterGeometry(level37, 0);
     const std::pair<int, int> cases[] = {{0, 0},    {-76, 0},     {-77, 1},     {-281, 1},
                                          {-282, 2}, {-15385, 36}, {-15386, 37}, {noValueLevel, 37}};
     for (const auto& [levelValue, first] : cases)
         EXPECT_EQ(firstLitSegment(a.thresholds, a.segments, levelValue), first) << levelValue;
 
     // The no-value mark lights nothing on any level type.
-    for (int type = 0; type <= 10; ++type)
+    for (int type = level37; type <= level16; ++type)
     {
         const auto g = meterGeometry(type, 0);
         EXPECT_EQ(firstLitSegment(g.thresholds, g.segments, noValueLevel), g.segments) << type;
     }
-    const auto h = meterGeometry(10, 0);
+    const auto h = meterGeometry(level16, 0);
     EXPECT_EQ(firstLitSegment(h.thresholds, h.segments, -53), 0);
     EXPECT_EQ(firstLitSegment(h.thresholds, h.segments, -54), 1);
 }
@@ -110,15 +110,19 @@ TEST(MeterLawTest, GainAndInsertMetersCountTheirLitSegments)
 {
     struct Case
     {
-        int type, count;
+        Type type;
+        int count;
         float g;
         bool on;
         int lit;
     };
     const Case cases[] = {
-        {12, 20, 0.25f, true, 5},  {12, 20, 0.25f, false, 0}, {13, 20, 0.1f, true, 6},   {13, 20, 0.1f, false, 0},
-        {17, 10, -0.5f, true, 6},  {17, 10, 0.0f, true, 1},   {17, 10, 0.025f, true, 1}, {17, 10, 0.1f, true, 0},
-        {17, 10, -0.5f, false, 1}, {16, 5, 0.4f, true, 2},    {16, 5, -0.4f, true, -2},
+        {Type::gain, 20, 0.25f, true, 5},     {Type::gain, 20, 0.25f, false, 0},
+        {tripleScaleGain, 20, 0.1f, true, 6}, {tripleScaleGain, 20, 0.1f, false, 0},
+        {markerTop, 10, -0.5f, true, 6},      {markerTop, 10, 0.0f, true, 1},
+        {markerTop, 10, 0.025f, true, 1},     {markerTop, 10, 0.1f, true, 0},
+        {markerTop, 10, -0.5f, false, 1},     {markerCentred, 5, 0.4f, true, 2},
+        {markerCentred, 5, -0.4f, true, -2},
     };
     for (const auto& c : cases)
         EXPECT_EQ(gainLitCount(c.type, c.count, c.g, c.on), c.lit) << c.type << " " << c.g << " " << c.on;
@@ -130,8 +134,8 @@ TEST(MeterLawTest, GainAndInsertMetersCountTheirLitSegments)
 
 TEST(MeterLawTest, AChangeRepaintsOnlyTheSegmentsBetweenTheOldAndTheNewBoundary)
 {
-    const auto a = meterGeometry(0, 0);
-    const auto b = meterGeometry(6, 0);
+    const auto a = meterGeometry(level37, 0);
+    const auto b = meterGeometry(level19Wide, 0);
     struct Case
     {
         const MeterGeometry& geometry;
@@ -160,7 +164,7 @@ TEST(MeterLawTest, AChangeRepaintsOnlyTheSegmentsBetweenTheOldAndTheNewBoundary)
 
 TEST(MeterLawTest, ScaleLabelsSitLevelWithTheThresholdsTheyName)
 {
-    for (int type : {0, 1, 5})
+    for (const Type type : {level37, level19, level37Slim})
     {
         const auto scale = meterScale(type);
         const auto g = meterGeometry(type, 0);
@@ -174,10 +178,10 @@ TEST(MeterLawTest, ScaleLabelsSitLevelWithTheThresholdsTheyName)
             EXPECT_EQ(scale.verticalTops[i], segment * g.pitch) << type << " " << scale.texts[i];
         }
     }
-    EXPECT_EQ(meterScale(0).horizontalLefts[0], 330);
-    EXPECT_EQ(meterScale(2).verticalTops[6], 162);
-    EXPECT_EQ(meterScale(10).labels, 6);
-    EXPECT_STREQ(meterScale(10).texts[4], "-48");
-    EXPECT_EQ(meterScale(10).horizontalLefts, nullptr);
-    EXPECT_EQ(meterScale(3).labels, 0);
+    EXPECT_EQ(meterScale(level37).horizontalLefts[0], 330);
+    EXPECT_EQ(meterScale(level32).verticalTops[6], 162);
+    EXPECT_EQ(meterScale(level16).labels, 6);
+    EXPECT_STREQ(meterScale(level16).texts[4], "-48");
+    EXPECT_EQ(meterScale(level16).horizontalLefts, nullptr);
+    EXPECT_EQ(meterScale(level11).labels, 0);
 }

@@ -22,8 +22,8 @@ using gui_modules::Meter;
 using namespace gui_modules::meters;
 using namespace zarn::test;
 
-constexpr bool vertical = false;
-constexpr bool horizontal = true;
+constexpr bool vertical = Meter::verticalMeter;
+constexpr bool horizontal = Meter::horizontalMeter;
 
 /** A started root published as the program's one, connected so that meter setters keep their values, and a window
     on the desktop that shows the meters. */
@@ -48,7 +48,7 @@ protected:
         InstalledEngineTest::TearDown();
     }
 
-    Meter& addMeter(int width, int height, int type, int slot, bool isHorizontal, int source)
+    Meter& addMeter(int width, int height, Type type, int slot, bool isHorizontal, int source)
     {
         meters.push_back(std::make_unique<Meter>(width, height, type, slot, isHorizontal));
         auto& meter = *meters.back();
@@ -72,7 +72,7 @@ protected:
 
 TEST_F(MeterTest, EachTickLightsTheStripsInputMeterAndRepaintsOnlyTheSegmentsThatChanged)
 {
-    auto& meter = addMeter(12, 260, 0, stripInput, vertical, 3);
+    auto& meter = addMeter(12, 260, level37, stripInput, vertical, 3);
     meter.side = 1;
     auto* recorder = new RepaintRecorder(meter);
     meter.setCachedComponentImage(recorder);
@@ -102,7 +102,7 @@ TEST_F(MeterTest, TheInputMeterShowsTheHoldFlagOfTheLinkedSourceOnSegmentZeroOnl
     auto* strip = engine->strips[0];
     auto* source = strip->input->mainLink.source.load();
     ASSERT_NE(source, nullptr);
-    auto& meter = addMeter(12, 260, 0, stripInput, vertical, 0);
+    auto& meter = addMeter(12, 260, level37, stripInput, vertical, 0);
     auto* recorder = new RepaintRecorder(meter);
     meter.setCachedComponentImage(recorder);
 
@@ -126,8 +126,8 @@ TEST_F(MeterTest, TheInputMeterShowsTheHoldFlagOfTheLinkedSourceOnSegmentZeroOnl
 TEST_F(MeterTest, AMeterHiddenOrWithoutSourceReturnsToUnsetAndReadsNothing)
 {
     engine->strips[5]->setMeters(0, 0, 1);
-    auto& sourceless = addMeter(12, 260, 0, stripOutput, vertical, -1);
-    auto& meter = addMeter(12, 260, 0, stripOutput, vertical, 5);
+    auto& sourceless = addMeter(12, 260, level37, stripOutput, vertical, -1);
+    auto& meter = addMeter(12, 260, level37, stripOutput, vertical, 5);
     tick();
     EXPECT_EQ(sourceless.getBoundary(), unsetBoundary);
     EXPECT_EQ(meter.getBoundary(), 0);
@@ -148,8 +148,8 @@ TEST_F(MeterTest, SourcesOutsideTheirTablesAreNeverRead)
                                          {dcaOutput, 16},  {monitorPair, 2},   {inputSource, 541}, {outputSignal, 374},
                                          {13, 0}};
     for (const auto& [slot, source] : cases)
-        addMeter(12, 260, slot == gateGain || slot == dynamicsGain || slot == insertGain ? 16 : 0, slot, vertical,
-                 source);
+        addMeter(12, 260, slot == gateGain || slot == dynamicsGain || slot == insertGain ? markerCentred : level37,
+                 slot, vertical, source);
     tick();
     for (const auto& meter : meters)
         EXPECT_EQ(meter->getBoundary(), unsetBoundary) << meter->getMeterSlot();
@@ -161,7 +161,7 @@ TEST_F(MeterTest, GainAndInsertMetersShowTheirLitCounts)
     ASSERT_NE(strip->dynamics, nullptr);
     ASSERT_NE(strip->postInsert, nullptr);
 
-    auto& dynamics = addMeter(7, 60, 12, dynamicsGain, vertical, 0);
+    auto& dynamics = addMeter(7, 60, gain, dynamicsGain, vertical, 0);
     EXPECT_EQ(dynamics.getBoundary(), 0);
     strip->dynamics->setGainReduction(0.25f);
     strip->dynamics->getOn().setIndex(1);
@@ -174,11 +174,11 @@ TEST_F(MeterTest, GainAndInsertMetersShowTheirLitCounts)
     // Changing the type keeps the lit count until the next tick.
     strip->dynamics->getOn().setIndex(1);
     tick();
-    dynamics.setType(16);
+    dynamics.setType(markerCentred);
     EXPECT_EQ(dynamics.getBoundary(), 5);
     EXPECT_EQ(dynamics.getGeometry().segments, 5);
 
-    auto& insert = addMeter(7, 360, 12, insertGain, vertical, 0);
+    auto& insert = addMeter(7, 360, gain, insertGain, vertical, 0);
     for (const auto& [value, lit] : {std::pair{0, 0}, {-256, 1}, {-30720, 120}})
     {
         strip->postInsert->setMeter(value);
@@ -190,7 +190,7 @@ TEST_F(MeterTest, GainAndInsertMetersShowTheirLitCounts)
 TEST_F(MeterTest, AMeterFedByItsOwnerKeepsTheOwnersCountThroughTicks)
 {
     // A sourceless meter that read its slot would fall back to unset at every tick.
-    auto& fed = addMeter(7, 60, 12, dynamicsGain, vertical, -1);
+    auto& fed = addMeter(7, 60, gain, dynamicsGain, vertical, -1);
     fed.takeCountsFromOwner();
     fed.setLitCount(7);
     tick();
@@ -199,7 +199,7 @@ TEST_F(MeterTest, AMeterFedByItsOwnerKeepsTheOwnersCountThroughTicks)
 
 TEST_F(MeterTest, AHorizontalType6MeterDrawsSegmentZeroAtItsRightEnd)
 {
-    Meter meter(171, 13, 6, stripOutput, horizontal);
+    Meter meter(171, 13, level19Wide, stripOutput, horizontal);
     meter.setLevel(0, false);
     EXPECT_EQ(meter.getBoundary(), 0);
     const auto image = snapshot(meter);
@@ -210,17 +210,17 @@ TEST_F(MeterTest, AHorizontalType6MeterDrawsSegmentZeroAtItsRightEnd)
     EXPECT_EQ(image.getPixelAt(168, 6).getAlpha(), 0);
 
     // Gain types ignore levels.
-    Meter gain(7, 60, 12, dynamicsGain, vertical);
-    gain.setLevel(0, true);
-    EXPECT_EQ(gain.getBoundary(), 0);
-    EXPECT_FALSE(gain.getHoldFlag());
+    Meter gainMeter(7, 60, gain, dynamicsGain, vertical);
+    gainMeter.setLevel(0, true);
+    EXPECT_EQ(gainMeter.getBoundary(), 0);
+    EXPECT_FALSE(gainMeter.getHoldFlag());
 }
 
 TEST_F(MeterTest, NoListenerIsLeftOnTheMeterTick)
 {
     const int before = countListeners(*engine->meterTrigger);
     {
-        Meter meter(12, 260, 0, stripInput, vertical);
+        Meter meter(12, 260, level37, stripInput, vertical);
         EXPECT_EQ(countListeners(*engine->meterTrigger), before + 1);
     }
     EXPECT_EQ(countListeners(*engine->meterTrigger), before);
@@ -228,17 +228,17 @@ TEST_F(MeterTest, NoListenerIsLeftOnTheMeterTick)
 
 TEST_F(MeterTest, TheScaleLabelsFollowTheTableAndType10StaysVertical)
 {
-    gui_modules::MeterScale scale(30, 270, 0, vertical);
+    gui_modules::MeterScale scale(30, 270, level37, vertical);
     ASSERT_EQ(scale.getLabelCount(), 7);
     EXPECT_EQ(scale.getLabel(6)->getText(), "-60");
     EXPECT_EQ(scale.getLabel(6)->getBounds(), juce::Rectangle<int>(0, 252, 30, 14));
     EXPECT_EQ(scale.getLabel(1)->getJustificationType(), juce::Justification::centredRight);
 
-    gui_modules::MeterScale across(360, 14, 0, horizontal);
+    gui_modules::MeterScale across(360, 14, level37, horizontal);
     EXPECT_EQ(across.getLabel(0)->getBounds(), juce::Rectangle<int>(330, 0, 30, 14));
     EXPECT_EQ(across.getLabel(0)->getJustificationType(), juce::Justification::centred);
 
-    gui_modules::MeterScale ten(30, 160, 10, horizontal);
+    gui_modules::MeterScale ten(30, 160, level16, horizontal);
     ASSERT_EQ(ten.getLabelCount(), 6);
     EXPECT_EQ(ten.getLabel(4)->getBounds(), juce::Rectangle<int>(0, 108, 30, 14));
     EXPECT_EQ(ten.getLabel(4)->getJustificationType(), juce::Justification::centredRight);

@@ -58,7 +58,7 @@ protected:
 
 TEST_F(PanTest, CentredWithFullWidthTheArcRunsFromLeftOverTheTopToRight)
 {
-    Pan control(520, 428, 0, &width, &pan);
+    Pan control(520, 428, Pan::mainView, &width, &pan);
     EXPECT_FLOAT_EQ(control.getAngles().start(), 90.0f);
     EXPECT_FLOAT_EQ(control.getAngles().end(), 270.0f);
     EXPECT_FALSE(control.isPanOffCentre());
@@ -81,7 +81,7 @@ TEST_F(PanTest, CentredWithFullWidthTheArcRunsFromLeftOverTheTopToRight)
 TEST_F(PanTest, DraggingThePanHandleStraightUpCentresItAndTheFarSideWritesNothing)
 {
     pan.setValue(30.0f);
-    Pan control(520, 428, 0, &width, &pan);
+    Pan control(520, 428, Pan::mainView, &width, &pan);
     dragHandleTo(control, 2, 260, 214 - 155);
     EXPECT_FLOAT_EQ(pan.getValue(), 0.0f);
 
@@ -99,7 +99,7 @@ TEST_F(PanTest, DraggingThePanHandleStraightUpCentresItAndTheFarSideWritesNothin
 
 TEST_F(PanTest, TheArcEndsSetTheWidth)
 {
-    Pan control(520, 428, 0, &width, &pan);
+    Pan control(520, 428, Pan::mainView, &width, &pan);
     // The end handle moved from 270 to 225 degrees (up and right): width 45 / 0.9 = 50.
     dragHandleTo(control, 1, 260 + 110, 214 - 110);
     EXPECT_FLOAT_EQ(width.getValue(), 50.0f);
@@ -118,12 +118,12 @@ TEST_F(PanTest, TheArcEndsSetTheWidth)
 
 TEST_F(PanTest, TheSmallVariantsDrawWithoutHandlesAndOtherModesDrawNothing)
 {
-    Pan small(72, 72, 1, &width, &pan);
+    Pan small(72, 72, Pan::thickRing, &width, &pan);
     EXPECT_EQ(small.getHandle(0), nullptr);
     EXPECT_EQ(small.getNumChildComponents(), 0);
     EXPECT_GT(pixelsNear(small, juce::Colour(Pan::arcColour)), 50);
 
-    Pan strip26(26, 26, 2, &width, &pan);
+    Pan strip26(26, 26, Pan::thinRing, &width, &pan);
     EXPECT_TRUE(zarn::test::drawsIn(zarn::test::snapshot(strip26), strip26.getLocalBounds()));
 
     Pan none(72, 72, 3, &width, &pan);
@@ -135,7 +135,7 @@ TEST_F(PanTest, NoListenerIsLeftBehind)
     ncl::Cpar otherWidth{&strip};
     otherWidth.defineLin("wid", "WIDTH", 0, -150.0f, 150.0f, 5.0f, "%.0f", 100.0f);
     {
-        Pan control(520, 428, 0, &width, &pan);
+        Pan control(520, 428, Pan::mainView, &width, &pan);
         EXPECT_EQ(zarn::test::countListeners(width), 1);
         control.setParameters(&otherWidth, &pan);
         EXPECT_EQ(zarn::test::countListeners(width), 0);

@@ -110,7 +110,7 @@ TEST(ParameterBindingTest, AChangeWrittenOnAnotherThreadArrivesOnTheMessageThrea
     binding.bind(&pars.first);
     widget.calls.clear();
 
-    std::thread writer([&] { pars.first.setIndex(1, false, 3); });
+    std::thread writer([&] { pars.first.setIndex(1, ncl::noForce, 3); });
     writer.join();
     EXPECT_TRUE(widget.calls.empty());
 

@@ -17,9 +17,6 @@ namespace
 using namespace gui_modules;
 using namespace zarn::test;
 
-constexpr int arcStyle0 = 0;
-constexpr bool withPopup = true;
-constexpr bool besideKnob = false;
 const juce::Colour valueGreen(0xff01b23e);
 
 class RotaryAndEncoderTest : public ::testing::Test
@@ -36,7 +33,7 @@ protected:
     ~RotaryAndEncoderTest() override { ControlElement::selectElement(nullptr); }
 
     /** An encoder of mode on gain, in the value colour, without highlight. */
-    std::unique_ptr<Encoder> encoder(int width, int mode)
+    std::unique_ptr<Encoder> encoder(int width, Encoder::Mode mode)
     {
         auto e = std::make_unique<Encoder>(width, 40, mode, &gain);
         e->setValueColour(valueGreen.getARGB());
@@ -52,7 +49,7 @@ protected:
 
 TEST_F(RotaryAndEncoderTest, TheArcGrowsClockwiseFromThirtyDegreesPastTheBottom)
 {
-    Rotary knob(200, 100, &gain, nullptr, arcStyle0, withPopup, besideKnob);
+    Rotary knob(200, 100, &gain, nullptr, Rotary::labelledArc, Rotary::withValuePopup, Rotary::labelsBeside);
     knob.backgroundColour = juce::Colour(Rotary::noBackground);
     EXPECT_EQ(knob.titleLabel.getText(), "GAIN");
     EXPECT_EQ(knob.arcEnd, 30);
@@ -74,7 +71,7 @@ TEST_F(RotaryAndEncoderTest, TheArcGrowsClockwiseFromThirtyDegreesPastTheBottom)
 
 TEST_F(RotaryAndEncoderTest, AnUnboundRotaryShowsTheFullRingAndIgnoresPresses)
 {
-    Rotary ring(200, 100, nullptr, "LAYER 1", arcStyle0, withPopup, besideKnob);
+    Rotary ring(200, 100, nullptr, "LAYER 1", Rotary::labelledArc, Rotary::withValuePopup, Rotary::labelsBeside);
     ring.backgroundColour = juce::Colour(Rotary::noBackground);
     EXPECT_EQ(ring.titleLabel.getText(), "LAYER 1");
     const auto image = snapshot(ring);
@@ -91,12 +88,12 @@ TEST_F(RotaryAndEncoderTest, EncoderLabelsAndTheBarRangeFollowTheWidth)
 {
     for (const int width : {159, 160})
     {
-        Encoder e(width, 40, 0, &gain);
+        Encoder e(width, 40, Encoder::fromLeft, &gain);
         EXPECT_EQ(e.titleLabel.getFont().getHeight(), width < 160 ? 16.0f : 18.0f);
         EXPECT_EQ(e.titleLabel.getBounds(), juce::Rectangle<int>(0, 0, width / 2 + 2, 20));
     }
 
-    auto e = encoder(170, 0);
+    auto e = encoder(170, Encoder::fromLeft);
     EXPECT_EQ(e->titleLabel.getText(), "GAIN");
     EXPECT_EQ(e->barLength, 0);
     auto image = snapshot(*e);
@@ -114,7 +111,7 @@ TEST_F(RotaryAndEncoderTest, EncoderLabelsAndTheBarRangeFollowTheWidth)
 TEST_F(RotaryAndEncoderTest, TheSpreadIsRedWhileNarrowingAndOnlyTheTickAtTheCentre)
 {
     // 170 wide: h = 80, and the scaled bar reaches 80 at step 50.
-    auto e = encoder(170, 3);
+    auto e = encoder(170, Encoder::spread);
     const auto red = juce::Colour(0xffe02040);
     struct Case
     {
@@ -139,7 +136,7 @@ TEST_F(RotaryAndEncoderTest, TheSpreadIsRedWhileNarrowingAndOnlyTheTickAtTheCent
 
 TEST_F(RotaryAndEncoderTest, SegmentsLightTheStepsOwnCellOnTheirTwoWidths)
 {
-    auto e = std::make_unique<Encoder>(170, 40, 9, &sixteen);
+    auto e = std::make_unique<Encoder>(170, 40, Encoder::segments, &sixteen);
     e->setValueColour(valueGreen.getARGB());
     sixteen.setIndex(5);
     e->listenCallback(ParameterBinding::mainTag, &sixteen);
@@ -147,13 +144,13 @@ TEST_F(RotaryAndEncoderTest, SegmentsLightTheStepsOwnCellOnTheirTwoWidths)
     for (int i = 0; i < 16; ++i)
         EXPECT_TRUE(pixelIs(image, 10 * i + 10, 30, i == 5 ? valueGreen : paletteColour(grey4))) << i;
 
-    Encoder other(150, 40, 9, &sixteen);
+    Encoder other(150, 40, Encoder::segments, &sixteen);
     EXPECT_FALSE(drawsIn(snapshot(other), {0, 24, 150, 4}));
 }
 
 TEST_F(RotaryAndEncoderTest, ARangeParameterSetsTheDotsRangeAndHidesTheEncoderBelowTwo)
 {
-    Encoder e(170, 40, 7, &gain);
+    Encoder e(170, 40, Encoder::rangedDot, &gain);
     gain.setIndex(2);
     e.setRangeParameter(&range);
     EXPECT_EQ(countListeners(range), 1);
@@ -178,27 +175,27 @@ TEST_F(RotaryAndEncoderTest, ARangeParameterSetsTheDotsRangeAndHidesTheEncoderBe
 
 TEST_F(RotaryAndEncoderTest, RebindingKeepsOrChangesTheModeAndHidesWithoutParameter)
 {
-    Encoder e(170, 40, 4, &gain);
-    e.setParameter(&sixteen, 13, true, "MODEL");
-    EXPECT_EQ(e.mode, 4);
+    Encoder e(170, 40, Encoder::widthDisplay, &gain);
+    e.setParameter(&sixteen, Encoder::lastMode + 1, true, "MODEL");
+    EXPECT_EQ(e.mode, Encoder::widthDisplay);
     EXPECT_EQ(e.titleLabel.getText(), "MODEL");
     EXPECT_FALSE(e.valueLabel.isVisible());
     EXPECT_EQ(e.getMaximum(), 15.0);
     EXPECT_EQ(countListeners(gain), 0);
 
-    e.setParameter(&gain, 10, false, nullptr);
-    EXPECT_EQ(e.mode, 10);
+    e.setParameter(&gain, Encoder::bareFromLeftWithMark, false, nullptr);
+    EXPECT_EQ(e.mode, Encoder::bareFromLeftWithMark);
     EXPECT_FALSE(e.titleLabel.isVisible());
     EXPECT_FALSE(e.valueLabel.isVisible());
 
-    e.setParameter(nullptr, 0, false, nullptr);
+    e.setParameter(nullptr, Encoder::fromLeft, false, nullptr);
     EXPECT_FALSE(e.isVisible());
     EXPECT_EQ(countListeners(gain), 0);
 }
 
 TEST_F(RotaryAndEncoderTest, StrippingACharacterCutsTheTitleToFifteenFirst)
 {
-    Encoder e(170, 40, 0, &gain);
+    Encoder e(170, 40, Encoder::fromLeft, &gain);
     struct Case
     {
         const char* title;
@@ -229,7 +226,7 @@ TEST_F(RotaryAndEncoderTest, ACustomControlEncoderSendsTheCardToItsTimeOnRelease
     status.sessionpos.setIndex(2);
     status.etime.setValue(65000.0f);
 
-    Encoder e(170, 120, 0, &status.etime);
+    Encoder e(170, 120, Encoder::fromLeft, &status.etime);
     e.customControl = true;
 
     click(e, {80.0f, 60.0f});

@@ -12,7 +12,8 @@ TEST(TextLabelTest, OneCallBuildsTheLabelAndClicksFallThroughToTheComponentBelow
     juce::Component page;
     page.setSize(200, 100);
     page.setVisible(true);
-    TextLabel label(120, 30, 18.0f, juce::Colour(0xffc0c0c0), "LO CUT", juce::Justification::centredLeft, 1);
+    TextLabel label(120, 30, 18.0f, juce::Colour(0xffc0c0c0), "LO CUT", juce::Justification::centredLeft,
+                    juce::Font::bold);
     page.addAndMakeVisible(label);
 
     EXPECT_EQ(label.getText(), "LO CUT");
@@ -25,13 +26,13 @@ TEST(TextLabelTest, OneCallBuildsTheLabelAndClicksFallThroughToTheComponentBelow
     EXPECT_FALSE(label.isEditable());
     EXPECT_EQ(page.getComponentAt(10, 10), &page);
 
-    TextLabel tiny(40, 10, 0.0f, juce::Colours::white, {}, juce::Justification::centred, 0);
+    TextLabel tiny(40, 10, 0.0f, juce::Colours::white, {}, juce::Justification::centred, juce::Font::plain);
     EXPECT_FLOAT_EQ(tiny.getFont().getHeight(), 0.1f);
 }
 
 TEST(TextLabelTest, SetLabelTextTakesCountedCharactersAndIgnoresEmptyPieces)
 {
-    TextLabel label(120, 30, 18.0f, juce::Colours::white, "OLD", juce::Justification::centred, 0);
+    TextLabel label(120, 30, 18.0f, juce::Colours::white, "OLD", juce::Justification::centred, juce::Font::plain);
     const char notTerminated[] = {'D', 'C', 'A', '1', '2'};
 
     gui_modules::setLabelText(&label, notTerminated, 3);

@@ -85,7 +85,7 @@ TEST_F(TextboxTest, EscapeRestoresTheValueAndWritesNothing)
 TEST_F(TextboxTest, AValueFromAnotherThreadShowsOnlyAfterTheMessageLoopRuns)
 {
     Textbox box(140, 32, &level);
-    std::thread writer([&] { level.setValue(-12.0f, false, 2); });
+    std::thread writer([&] { level.setValue(-12.0f, ncl::noForce, 2); });
     writer.join();
     EXPECT_EQ(box.getText(), "0.0 dB");
 

@@ -45,7 +45,7 @@ TEST_F(ChannelSelectTest, TheMainFaderPickerWritesEachStripsEntryAndOutlinesTheC
     }
     press(*picker.getDcaBox(3));
     EXPECT_EQ(mainFader().getIndex(), 16);
-    EXPECT_EQ(picker.currentChoice(), ChannelSelect::stripCount + 3);
+    EXPECT_EQ(picker.currentChoice(), ChannelSelect::firstDcaBox + 3);
 
     mainFader().setIndex(0);
     local().localPrefs->consoleModel->setIndex(2);

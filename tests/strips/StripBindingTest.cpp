@@ -123,7 +123,7 @@ TEST_F(StripBindingTest, AValueWrittenOnAnotherThreadReachesTheFieldOnlyOnTheMes
     ASSERT_EQ(field.boxColour, off);
 
     // The console link's reader writes on its own thread, with the link as change source.
-    std::thread writer([this] { stripNode(0).dynamics->getOn().setIndex(1, false, 1); });
+    std::thread writer([this] { stripNode(0).dynamics->getOn().setIndex(1, ncl::noForce, 1); });
     writer.join();
     EXPECT_EQ(field.boxColour, off) << "nothing happens before the message thread runs";
     EXPECT_TRUE(zarn::test::pumpMessagesUntil([&] { return field.boxColour == on; }));

@@ -90,7 +90,8 @@ std::unique_ptr<juce::Component> eqView(ae::Cequalizer& eq, ae::Cchfilter* filte
                                         const char* const* names)
 {
     auto view = std::make_unique<Backdrop>(856, 364 + 18, gui_modules::paletteColour(gui_modules::grey1));
-    auto& graph = view->add(std::make_unique<gui_modules::EqGraph>(840, 364, &eq, 1, nullptr), 8, 0);
+    auto& graph = view->add(
+        std::make_unique<gui_modules::EqGraph>(840, 364, &eq, gui_modules::EqGraph::editorView, nullptr), 8, 0);
     graph.setBandCount(6);
     for (int b = 0; b < 6; ++b)
         graph.setBandLabel(b, names[b]);
@@ -124,9 +125,10 @@ void addEqRows(gallery::Sheet& sheet, GalleryEngine& rig)
                                               eqView(cut, rig.strip(2).filter, 1, channelBands))));
 
     auto setup = std::make_unique<Backdrop>(432, 200, gui_modules::paletteColour(gui_modules::grey1));
-    setup->add(std::make_unique<gui_modules::EqGraph>(432, 200, &bus, 2, nullptr), 0, 0);
+    setup->add(std::make_unique<gui_modules::EqGraph>(432, 200, &bus, gui_modules::EqGraph::setupView, nullptr), 0, 0);
     auto flatSetup = std::make_unique<Backdrop>(432, 200, gui_modules::paletteColour(gui_modules::grey1));
-    flatSetup->add(std::make_unique<gui_modules::EqGraph>(432, 200, &flat, 2, nullptr), 0, 0);
+    flatSetup->add(std::make_unique<gui_modules::EqGraph>(432, 200, &flat, gui_modules::EqGraph::setupView, nullptr), 0,
+                   0);
     sheet.addRow("EqGraph (setup view)",
                  gallery::cells(gallery::Cell("bus EQ, 48 dB cut on band L (bands 1, 2 no cross)", std::move(setup)),
                                 gallery::Cell("flat, EQ off", std::move(flatSetup))));
@@ -135,12 +137,13 @@ void addEqRows(gallery::Sheet& sheet, GalleryEngine& rig)
     for (auto* eq : {&flat, &bell, &cut})
     {
         auto send = std::make_unique<Backdrop>(148, 44, gui_modules::paletteColour(gui_modules::grey1));
-        send->add(std::make_unique<gui_modules::EqGraph>(148, 44, eq, 0, nullptr), 0, 0);
+        send->add(std::make_unique<gui_modules::EqGraph>(148, 44, eq, gui_modules::EqGraph::curveOnly, nullptr), 0, 0);
         small.emplace_back(eq == &flat ? "148 x 44, off" : (eq == &bell ? "148 x 44, bell" : "148 x 44, dip"),
                            std::move(send));
     }
     auto monitor = std::make_unique<Backdrop>(124, 56, gui_modules::paletteColour(gui_modules::grey1));
-    monitor->add(std::make_unique<gui_modules::EqGraph>(124, 56, &bell, 0, nullptr), 0, 0);
+    monitor->add(std::make_unique<gui_modules::EqGraph>(124, 56, &bell, gui_modules::EqGraph::curveOnly, nullptr), 0,
+                 0);
     small.emplace_back("124 x 56, bell", std::move(monitor));
     sheet.addRow("EqGraph (send, monitor page)", std::move(small));
 }
@@ -154,13 +157,16 @@ void addFilterRows(gallery::Sheet& sheet, GalleryEngine& rig)
 
     // The filter view lays its filter graph over an equaliser graph without handles, which draws the grid.
     auto view = std::make_unique<Backdrop>(840, 364, gui_modules::paletteColour(gui_modules::grey1));
-    view->add(std::make_unique<gui_modules::EqGraph>(840, 364, rig.strip(3).eq, 1, nullptr), 0, 0);
-    auto& graph = view->add(std::make_unique<gui_modules::FilterGraph>(840, 364, &filter, 0), 0, 0);
+    view->add(
+        std::make_unique<gui_modules::EqGraph>(840, 364, rig.strip(3).eq, gui_modules::EqGraph::editorView, nullptr), 0,
+        0);
+    auto& graph = view->add(
+        std::make_unique<gui_modules::FilterGraph>(840, 364, &filter, gui_modules::FilterGraph::noFlags), 0, 0);
     graph.setHandleLabel(0, "LC");
     graph.setHandleLabel(1, "HC");
     graph.setHandleLabel(2, "AP1");
     auto idle = std::make_unique<Backdrop>(432, 200, gui_modules::paletteColour(gui_modules::grey1));
-    idle->add(std::make_unique<gui_modules::FilterGraph>(432, 200, &off, 0), 0, 0);
+    idle->add(std::make_unique<gui_modules::FilterGraph>(432, 200, &off, gui_modules::FilterGraph::noFlags), 0, 0);
     sheet.addRow("FilterGraph", gallery::cells(gallery::Cell("low cut, high cut and an all-pass", std::move(view)),
                                                gallery::Cell("all filters off: markers only", std::move(idle))));
 }
@@ -283,7 +289,8 @@ void addRtaRows(gallery::Sheet& sheet, GalleryEngine& rig)
     auto& rta = view->add(std::make_unique<gui_modules::RtaGraph>(840, 364, display, colour), 0, 0);
     rta.wantedSource = 1;
     rta.wantedTap = 4;
-    auto& graph = view->add(std::make_unique<gui_modules::EqGraph>(840, 364, &eq, 1, nullptr), 0, 0);
+    auto& graph = view->add(
+        std::make_unique<gui_modules::EqGraph>(840, 364, &eq, gui_modules::EqGraph::editorView, nullptr), 0, 0);
     graph.setBandCount(6);
 
     auto busy = std::make_unique<Backdrop>(600, 200, gui_modules::paletteColour(gui_modules::grey1));
@@ -318,13 +325,15 @@ void addControlRows(gallery::Sheet& sheet, GalleryEngine& rig)
         strip.pan->setValue(states[k].pan);
         strip.wid->setValue(states[k].width);
         auto main = std::make_unique<Backdrop>(520, 428, gui_modules::paletteColour(gui_modules::grey1));
-        main->add(std::make_unique<gui_modules::Pan>(520, 428, 0, strip.wid, strip.pan), 0, 0);
+        main->add(std::make_unique<gui_modules::Pan>(520, 428, gui_modules::Pan::mainView, strip.wid, strip.pan), 0, 0);
         large.emplace_back(states[k].caption, std::move(main));
 
         auto setup = std::make_unique<Backdrop>(72 + 52 + 34, 72, gui_modules::paletteColour(gui_modules::grey1));
-        setup->add(std::make_unique<gui_modules::Pan>(72, 72, 1, strip.wid, strip.pan), 0, 0);
-        setup->add(std::make_unique<gui_modules::Pan>(40, 40, 2, strip.wid, strip.pan), 84, 16);
-        setup->add(std::make_unique<gui_modules::Pan>(26, 26, 2, strip.wid, strip.pan), 132, 23);
+        setup->add(std::make_unique<gui_modules::Pan>(72, 72, gui_modules::Pan::thickRing, strip.wid, strip.pan), 0, 0);
+        setup->add(std::make_unique<gui_modules::Pan>(40, 40, gui_modules::Pan::thinRing, strip.wid, strip.pan), 84,
+                   16);
+        setup->add(std::make_unique<gui_modules::Pan>(26, 26, gui_modules::Pan::thinRing, strip.wid, strip.pan), 132,
+                   23);
         small.emplace_back(states[k].caption, std::move(setup));
     }
     sheet.addRow("Pan (main view)", std::move(large));

@@ -160,7 +160,7 @@ void addIconRows(gallery::Sheet& sheet)
     const auto a = getImage("talkbackAX24Y24_png");
     const auto b = getImage("talkbackBX24Y24_png");
 
-    auto iconSwitch = [&](int mode, ncl::Cpar& par, bool green)
+    auto iconSwitch = [&](IconSwitch::Mode mode, ncl::Cpar& par, bool green)
     {
         auto s = make<IconSwitch>(96, 48, a, b, mode);
         s->onColour = lightGrey;
@@ -171,10 +171,11 @@ void addIconRows(gallery::Sheet& sheet)
         return s;
     };
     std::vector<Cell> twoState;
-    for (int mode = 0; mode < 3; ++mode)
+    for (const auto mode : {IconSwitch::plainMode, IconSwitch::dimFirstHalfMode, IconSwitch::outlinedMode})
     {
-        twoState.emplace_back("mode " + juce::String(mode) + ", off", iconSwitch(mode, off, false));
-        twoState.emplace_back("mode " + juce::String(mode) + ", on", iconSwitch(mode, on, mode == 0));
+        twoState.emplace_back("mode " + juce::String((int) mode) + ", off", iconSwitch(mode, off, false));
+        twoState.emplace_back("mode " + juce::String((int) mode) + ", on",
+                              iconSwitch(mode, on, mode == IconSwitch::plainMode));
     }
     sheet.addRow("IconSwitch (modes 0 to 2)", std::move(twoState));
 
@@ -188,7 +189,7 @@ void addIconRows(gallery::Sheet& sheet)
     }
     sheet.addRow("IconSwitch (mode 3)", std::move(threeState));
 
-    auto key = [&](int w, int h, const char* icon, const char* text, int style, ncl::Cpar* par)
+    auto key = [&](int w, int h, const char* icon, const char* text, IconButton::Style style, ncl::Cpar* par)
     {
         auto k = make<IconButton>(w, h, icon != nullptr ? getImage(icon) : juce::Image(), text, style, lightGrey,
                                   noFill, midGrey);
@@ -206,27 +207,29 @@ void addIconRows(gallery::Sheet& sheet)
     };
     sheet.addRow(
         "IconButton styles",
-        gallery::cells(Cell("0, off", key(160, 40, "lockX24Y24_png", "LOCK", 0, &off)),
-                       Cell("0, on", key(160, 40, "lockX24Y24_png", "LOCK", 0, &on)),
-                       Cell("1, picture box", boxed(key(64, 80, "saveX24Y24_png", "SAVE", 1, &off), 40, 8)),
-                       Cell("4, on", key(160, 40, "folderX20Y20_png", "FOLDER", 4, &on)),
-                       Cell("5", key(160, 40, "loadX24Y24_png", "LOAD", 5, &off)),
-                       Cell("6, picture box", boxed(key(72, 72, "keyboardX24Y24_png", "KEYS", 6, &off), 40, 6)),
-                       Cell("7, caption only", key(160, 40, nullptr, "REFRESH", 7, &off)),
-                       Cell("no caption", key(48, 48, "playX24Y24_png", nullptr, 2, &off))));
+        gallery::cells(
+            Cell("0, off", key(160, 40, "lockX24Y24_png", "LOCK", IconButton::captionBesideSquare, &off)),
+            Cell("0, on", key(160, 40, "lockX24Y24_png", "LOCK", IconButton::captionBesideSquare, &on)),
+            Cell("1, picture box", boxed(key(64, 80, "saveX24Y24_png", "SAVE", IconButton::captionBelow, &off), 40, 8)),
+            Cell("4, on", key(160, 40, "folderX20Y20_png", "FOLDER", IconButton::plainCaptionBeside, &on)),
+            Cell("5", key(160, 40, "loadX24Y24_png", "LOAD", IconButton::plainPictureRight, &off)),
+            Cell("6, picture box",
+                 boxed(key(72, 72, "keyboardX24Y24_png", "KEYS", IconButton::plainCaptionBelow, &off), 40, 6)),
+            Cell("7, caption only", key(160, 40, nullptr, "REFRESH", IconButton::plainCaptionCentred, &off)),
+            Cell("no caption", key(48, 48, "playX24Y24_png", nullptr, IconButton::captionRight, &off))));
 
-    auto accent = key(160, 40, "recordX24Y24_png", "RECORD", 4, &off);
+    auto accent = key(160, 40, "recordX24Y24_png", "RECORD", IconButton::plainCaptionBeside, &off);
     accent->onColour = muteRed;
     accent->background = juce::Colour(0xff3c1415);
     accent->accent = true;
     accent->listenCallback(ParameterBinding::mainTag, &off);
-    auto disabled = key(48, 48, "stopX24Y24_png", nullptr, 1, nullptr);
+    auto disabled = key(48, 48, "stopX24Y24_png", nullptr, IconButton::captionBelow, nullptr);
     disabled->setEnabled(false);
-    auto coloured = key(160, 40, "monitorX24Y24_png", "MONITOR", 0, &on);
+    auto coloured = key(160, 40, "monitorX24Y24_png", "MONITOR", IconButton::captionBesideSquare, &on);
     coloured->onColour = juce::Colour(0xff829900);
     coloured->background = juce::Colour(0xff202600);
     coloured->listenCallback(ParameterBinding::mainTag, &on);
-    auto strip = key(64, 64, nullptr, nullptr, 2, nullptr);
+    auto strip = key(64, 64, nullptr, nullptr, IconButton::captionRight, nullptr);
     // A strip of four lamps stacked, each 64 rows high: frame 1 is lit.
     juce::Image lamps(juce::Image::ARGB, 64, 256, true);
     for (int k = 0; k < 4; ++k)
@@ -239,9 +242,11 @@ void addIconRows(gallery::Sheet& sheet)
     strip->iconHeight = 64;
     sheet.addRow(
         "IconButton looks",
-        gallery::cells(Cell("accent", std::move(accent)), Cell("disabled", std::move(disabled)),
-                       Cell("coloured key", std::move(coloured)), Cell("film strip, frame 1", std::move(strip)),
-                       Cell("hold, 7 segments", holding(key(160, 40, "dangerX24Y24_png", "DELETE", 0, &off), 7))));
+        gallery::cells(
+            Cell("accent", std::move(accent)), Cell("disabled", std::move(disabled)),
+            Cell("coloured key", std::move(coloured)), Cell("film strip, frame 1", std::move(strip)),
+            Cell("hold, 7 segments",
+                 holding(key(160, 40, "dangerX24Y24_png", "DELETE", IconButton::captionBesideSquare, &off), 7))));
 }
 
 void addActionAndMuteRows(gallery::Sheet& sheet)
@@ -427,10 +432,11 @@ void addKnobRows(gallery::Sheet& sheet)
 {
     std::vector<Cell> rotaries;
     for (int step : {0, 50, 100})
-        rotaries.emplace_back(
-            "step " + juce::String(step),
-            make<Rotary>(200, 80, &integer(sheet, "gain", "GAIN", 100, step), nullptr, 0, true, false));
-    auto ring = make<Rotary>(200, 80, nullptr, "LAYER 3", 0, false, false);
+        rotaries.emplace_back("step " + juce::String(step),
+                              make<Rotary>(200, 80, &integer(sheet, "gain", "GAIN", 100, step), nullptr,
+                                           Rotary::labelledArc, Rotary::withValuePopup, Rotary::labelsBeside));
+    auto ring =
+        make<Rotary>(200, 80, nullptr, "LAYER 3", Rotary::labelledArc, Rotary::noValuePopup, Rotary::labelsBeside);
     ring->arcColour = juce::Colour(0xff01b23e);
     rotaries.emplace_back("unbound ring", std::move(ring));
     sheet.addRow("Rotary", std::move(rotaries));
@@ -439,16 +445,17 @@ void addKnobRows(gallery::Sheet& sheet)
                                      "6 dot",       "7 dot",      "8 mark 77 %", "9 segments", "10 bare"};
     const int steps[] = {60, 60, 30, 35, 70, 60, 25, 80, 60, 5, 60};
     std::vector<Cell> encoders;
-    for (int mode = 0; mode <= 10; ++mode)
+    for (int mode = Encoder::fromLeft; mode <= Encoder::bareFromLeftWithMark; ++mode)
     {
-        auto& par = mode == 9 ? integer(sheet, "type", "TYPE", 15, steps[mode])
-                              : integer(sheet, "lvl", mode == 4 ? "WIDTH" : "LEVEL", 100, steps[mode]);
+        auto& par = mode == Encoder::segments
+                        ? integer(sheet, "type", "TYPE", 15, steps[mode])
+                        : integer(sheet, "lvl", mode == Encoder::widthDisplay ? "WIDTH" : "LEVEL", 100, steps[mode]);
         auto e = make<Encoder>(170, 40, mode, &par);
-        if (mode == 3)
+        if (mode == Encoder::spread)
             e->setValueColour(0xff4cf0fa);
         encoders.emplace_back(modeNames[mode], onPage(std::move(e)));
     }
-    auto custom = make<Encoder>(170, 120, 0, &integer(sheet, "cc", "CUSTOM 1", 100, 40));
+    auto custom = make<Encoder>(170, 120, Encoder::fromLeft, &integer(sheet, "cc", "CUSTOM 1", 100, 40));
     custom->customControl = true;
     custom->resized();
     custom->highlighted = true;
@@ -522,13 +529,15 @@ void addDisplayRows(gallery::Sheet& sheet)
     std::vector<Cell> texts;
     for (const char* text : {"HALL REVERB", "  pre delay  ", "MIX 100%", "-> 2.5"})
     {
-        auto t = make<Fx13Segment>(168, 24, getImage("Reverb_13Segments_42X7Y8H14_png"), Fx13Segment::pageSource, 0);
+        auto t = make<Fx13Segment>(168, 24, getImage("Reverb_13Segments_42X7Y8H14_png"), Fx13Segment::pageSource,
+                                   Fx13Segment::trimmedAlignment);
         t->setText(text);
         texts.emplace_back(juce::String("\"") + text + "\"", onPage(std::move(t)));
     }
     auto& delay = sheet.makeParameter();
     delay.defineLin("dly", "DELAY", ncl::unitMs, 0.0f, 500.0f, 1.0f, "%.0f");
-    auto unit = make<Fx13Segment>(84, 24, getImage("Reverb_13Segments_42X7Y8H14_png"), Fx13Segment::unitSource, 0);
+    auto unit = make<Fx13Segment>(84, 24, getImage("Reverb_13Segments_42X7Y8H14_png"), Fx13Segment::unitSource,
+                                  Fx13Segment::trimmedAlignment);
     unit->setParameter(&delay);
     texts.emplace_back("unit of a bound parameter", onPage(std::move(unit)));
     sheet.addRow("Fx13Segment", std::move(texts));

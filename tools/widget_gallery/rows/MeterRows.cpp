@@ -7,9 +7,7 @@ namespace
 {
 using gui_modules::Meter;
 using gui_modules::MeterScale;
-
-constexpr bool vertical = false;
-constexpr bool horizontal = true;
+namespace meters = gui_modules::meters;
 
 /** The levels each level type is shown at, in 1/256 dB. */
 struct Level
@@ -46,11 +44,11 @@ std::unique_ptr<Meter> makeMeter(int type, bool isHorizontal, int gainHeight = 6
 class MeterPair : public juce::Component
 {
 public:
-    MeterPair(int left, int right, bool holdLeft) : scale(30, 262, 0, vertical)
+    MeterPair(int left, int right, bool holdLeft) : scale(30, 262, meters::level37, Meter::verticalMeter)
     {
         for (auto* meter : {&leftMeter, &rightMeter})
         {
-            *meter = makeMeter(0, vertical);
+            *meter = makeMeter(meters::level37, Meter::verticalMeter);
             addAndMakeVisible(meter->get());
         }
         leftMeter->setLevel(left, holdLeft);
@@ -73,8 +71,8 @@ private:
 class HorizontalMeter : public juce::Component
 {
 public:
-    HorizontalMeter(int type, int scaleType, int level)
-        : meter(makeMeter(type, horizontal)), scale(200, 14, scaleType, horizontal)
+    HorizontalMeter(meters::Type type, meters::Type scaleType, int level)
+        : meter(makeMeter(type, Meter::horizontalMeter)), scale(200, 14, scaleType, Meter::horizontalMeter)
     {
         meter->setLevel(level, false);
         addAndMakeVisible(*meter);
@@ -96,47 +94,50 @@ void addMeterRows(gallery::Sheet& sheet)
                                 gallery::Cell("-6 / -1 dB", std::make_unique<MeterPair>(-6 * 256, -256, false)),
                                 gallery::Cell("clip, held", std::make_unique<MeterPair>(0, -2 * 256, true))));
 
-    for (int type = 1; type <= 10; ++type)
+    for (int type = meters::level19; type <= meters::level16; ++type)
     {
-        if (type == 6)
+        if (type == meters::level19Wide)
             continue;
         std::vector<gallery::Cell> cells;
         for (const auto& level : levels)
         {
-            auto meter = makeMeter(type, vertical);
+            auto meter = makeMeter(type, Meter::verticalMeter);
             meter->setLevel(level.value, level.hold);
             cells.emplace_back(level.caption, std::move(meter));
         }
         sheet.addRow("Meter type " + juce::String(type), std::move(cells));
     }
 
-    sheet.addRow("Meter type 6, horizontal, with MeterScale 1",
-                 gallery::cells(gallery::Cell("-30 dB", std::make_unique<HorizontalMeter>(6, 1, -30 * 256)),
-                                gallery::Cell("-4 dB", std::make_unique<HorizontalMeter>(6, 1, -4 * 256))));
+    sheet.addRow(
+        "Meter type 6, horizontal, with MeterScale 1",
+        gallery::cells(
+            gallery::Cell("-30 dB", std::make_unique<HorizontalMeter>(meters::level19Wide, meters::level19, -30 * 256)),
+            gallery::Cell("-4 dB", std::make_unique<HorizontalMeter>(meters::level19Wide, meters::level19, -4 * 256))));
 
     struct Gain
     {
-        int type;
+        meters::Type type;
         int height;
         std::vector<int> counts;
     };
-    const Gain gains[] = {{12, 60, {0, 4, 12}}, {13, 60, {0, 4, 12}}, {14, 60, {0, 4, 12}},
-                          {15, 60, {0, 4, 12}}, {16, 33, {-3, 0, 3}}, {17, 33, {0, 1, 4, 9}}};
+    const Gain gains[] = {{meters::gain, 60, {0, 4, 12}},          {meters::tripleScaleGain, 60, {0, 4, 12}},
+                          {meters::wideGain, 60, {0, 4, 12}},      {meters::gainFromBottom, 60, {0, 4, 12}},
+                          {meters::markerCentred, 33, {-3, 0, 3}}, {meters::markerTop, 33, {0, 1, 4, 9}}};
     std::vector<gallery::Cell> gainCells;
     for (const auto& gain : gains)
     {
         for (int count : gain.counts)
         {
-            auto meter = makeMeter(gain.type, vertical, gain.height);
+            auto meter = makeMeter(gain.type, Meter::verticalMeter, gain.height);
             meter->setLitCount(count);
-            if (gain.type == 12 || gain.type == 16)
+            if (gain.type == meters::gain || gain.type == meters::markerCentred)
                 meter->onColour = juce::Colour(0xfff25056);
             gainCells.emplace_back("type " + juce::String(gain.type) + ": " + juce::String(count), std::move(meter));
         }
     }
     sheet.addRow("Meter gain types 12 to 17 (lit count)", std::move(gainCells));
 
-    auto none = makeMeter(11, vertical);
+    auto none = makeMeter(meters::noMeter, Meter::verticalMeter);
     sheet.addRow("Meter type 11", gallery::cells(gallery::Cell("draws nothing", std::move(none), true)));
 }
 } // namespace

@@ -11,16 +11,15 @@
 namespace
 {
 using gui_modules::Fader;
-
-constexpr bool withValueBox = true;
-constexpr bool withMouse = true;
+using gui_modules::FxFader;
 
 /** A fader with the dB scale at its left, as the strips place them. */
 class ScaledFader : public juce::Component
 {
 public:
     ScaledFader(ncl::Cpar& par, int width, int height, bool highlighted)
-        : scale(30, height, 2), fader(width, height, 2, &par, withValueBox, withMouse)
+        : scale(30, height, Fader::roundedTrack),
+          fader(width, height, Fader::roundedTrack, &par, Fader::withValueBox, Fader::withMouse)
     {
         fader.trackInsetLeft = 50;
         fader.trackInsetRight = 50;
@@ -56,7 +55,8 @@ private:
 class BubblePreview : public juce::Component
 {
 public:
-    explicit BubblePreview(ncl::Cpar& par) : fader(96, 200, 2, &par, withValueBox, withMouse)
+    explicit BubblePreview(ncl::Cpar& par)
+        : fader(96, 200, Fader::roundedTrack, &par, Fader::withValueBox, Fader::withMouse)
     {
         fader.compact = true;
         fader.trackInsetLeft = 36;
@@ -88,9 +88,9 @@ ncl::Cpar& levelAt(gallery::Sheet& sheet, float dB)
     return level;
 }
 
-std::unique_ptr<Fader> makeFader(ncl::Cpar& par, int type, int width, int height, int insetLeft, int insetRight)
+std::unique_ptr<Fader> makeFader(ncl::Cpar& par, Fader::Type type, int width, int height, int insetLeft, int insetRight)
 {
-    auto fader = std::make_unique<Fader>(width, height, type, &par, withValueBox, withMouse);
+    auto fader = std::make_unique<Fader>(width, height, type, &par, Fader::withValueBox, Fader::withMouse);
     fader->trackInsetLeft = insetLeft;
     fader->trackInsetRight = insetRight;
     return fader;
@@ -98,7 +98,8 @@ std::unique_ptr<Fader> makeFader(ncl::Cpar& par, int type, int width, int height
 
 void addSliderRows(gallery::Sheet& sheet)
 {
-    auto base = std::make_unique<gui_modules::ControlElement>(120, 32, nullptr, 0, true);
+    auto base = std::make_unique<gui_modules::ControlElement>(
+        120, 32, nullptr, gui_modules::ControlElement::horizontalKnob, gui_modules::ControlElement::withValuePopup);
     sheet.addRow("ControlElement",
                  gallery::cells(gallery::Cell("draws nothing: the base of knobs", std::move(base), true)));
 
@@ -117,23 +118,24 @@ void addSliderRows(gallery::Sheet& sheet)
 
     auto channel = [&](ncl::Cpar& par, bool highlighted)
     {
-        auto fader = makeFader(par, 3, 90, 280, 38, 38);
+        auto fader = makeFader(par, Fader::channelStripTrack, 90, 280, 38, 38);
         fader->quarterMark = true;
         fader->highlighted = highlighted;
         return fader;
     };
-    auto send = [&](ncl::Cpar& par, int type, bool highlighted)
+    auto send = [&](ncl::Cpar& par, Fader::Type type, bool highlighted)
     {
         auto fader = makeFader(par, type, 96, 280, 36, 36);
         fader->backgroundColour = gui_modules::paletteColour(gui_modules::grey2);
         fader->highlighted = highlighted;
         return fader;
     };
-    sheet.addRow("Fader types 3 and 4", gallery::cells(gallery::Cell("3: -20 dB, no unit", channel(minus20, false)),
-                                                       gallery::Cell("3: 0 dB, highlighted", channel(unity, true)),
-                                                       gallery::Cell("4: -oo", send(floor, 4, false)),
-                                                       gallery::Cell("4: -20 dB", send(minus20, 4, false)),
-                                                       gallery::Cell("4: +10 dB, highlighted", send(top, 4, true))));
+    sheet.addRow("Fader types 3 and 4",
+                 gallery::cells(gallery::Cell("3: -20 dB, no unit", channel(minus20, false)),
+                                gallery::Cell("3: 0 dB, highlighted", channel(unity, true)),
+                                gallery::Cell("4: -oo", send(floor, Fader::trackAboveLit, false)),
+                                gallery::Cell("4: -20 dB", send(minus20, Fader::trackAboveLit, false)),
+                                gallery::Cell("4: +10 dB, highlighted", send(top, Fader::trackAboveLit, true))));
 
     auto& pan = sheet.makeParameter();
     pan.defineLin("pan", "PAN", 0, -100.0f, 100.0f, -1.0f, "%.0f", 0.0f);
@@ -145,13 +147,14 @@ void addSliderRows(gallery::Sheet& sheet)
     centre.copyDefinition(pan);
     centre.setValue(0.0f);
     sheet.addRow("Fader type 5 (centred)",
-                 gallery::cells(gallery::Cell("-60", send(pan, 5, false)), gallery::Cell("0", send(centre, 5, false)),
-                                gallery::Cell("+70, highlighted", send(right, 5, true))));
+                 gallery::cells(gallery::Cell("-60", send(pan, Fader::centredTrack, false)),
+                                gallery::Cell("0", send(centre, Fader::centredTrack, false)),
+                                gallery::Cell("+70, highlighted", send(right, Fader::centredTrack, true))));
 
     std::vector<gallery::Cell> bars;
     for (auto* par : {&floor, &minus20, &unity, &top})
     {
-        auto bar = std::make_unique<Fader>(14, 120, 0, par, false, false);
+        auto bar = std::make_unique<Fader>(14, 120, Fader::plainBar, par, Fader::noValueBox, Fader::noMouse);
         bar->quarterMark = true;
         bar->backgroundColour = gui_modules::paletteColour(gui_modules::grey1);
         bars.emplace_back(par == &floor     ? "-oo"
@@ -164,20 +167,24 @@ void addSliderRows(gallery::Sheet& sheet)
 
     const auto cap = resources::getImage("GEQKnob_1X17Y27_png");
     const auto sideways = resources::getImage("RotaryKnob1_1X12Y16_png");
-    auto fxFader =
-        [&](ncl::Cpar& par, juce::Image image, int width, int height, int orientation, int labelMode, bool highlighted)
+    auto fxFader = [&](ncl::Cpar& par, juce::Image image, int width, int height, FxFader::Orientation orientation,
+                       FxFader::LabelMode labelMode, bool highlighted)
     {
-        auto fader = std::make_unique<gui_modules::FxFader>(width, height, image, 12, orientation, 0, labelMode, 0);
+        auto fader = std::make_unique<FxFader>(width, height, image, 12, orientation, 0, labelMode, 0);
         fader->setParameter(&par);
         fader->highlighted = highlighted;
         fader->setHighlighted(highlighted);
         return std::make_unique<PanelPreview>(std::move(fader));
     };
     sheet.addRow("FxFader",
-                 gallery::cells(gallery::Cell("label below", fxFader(minus20, cap, 72, 200, 0, 4, false)),
-                                gallery::Cell("highlighted", fxFader(top, cap, 72, 200, 0, 1, true)),
-                                gallery::Cell("horizontal, label above", fxFader(pan, sideways, 200, 48, 1, 3, false)),
-                                gallery::Cell("no cap", fxFader(unity, cap, 72, 200, 2, 0, true))));
+                 gallery::cells(
+                     gallery::Cell("label below",
+                                   fxFader(minus20, cap, 72, 200, FxFader::verticalCap, FxFader::bottomAlways, false)),
+                     gallery::Cell("highlighted", fxFader(top, cap, 72, 200, FxFader::verticalCap,
+                                                          FxFader::topWhileHighlighted, true)),
+                     gallery::Cell("horizontal, label above",
+                                   fxFader(pan, sideways, 200, 48, FxFader::horizontalCap, FxFader::topAlways, false)),
+                     gallery::Cell("no cap", fxFader(unity, cap, 72, 200, FxFader::noCap, FxFader::noLabel, true))));
 }
 } // namespace
 

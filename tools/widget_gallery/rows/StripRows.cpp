@@ -80,7 +80,7 @@ void lightMeters(juce::Component& c, int level)
 {
     if (auto* meter = dynamic_cast<gui_modules::Meter*>(&c))
     {
-        const bool levelType = meter->getType() <= 10;
+        const bool levelType = meter->getType() <= gui_modules::meters::level16;
         if (levelType)
             meter->setLevel(level - 256 * 3 * meter->side, false);
         else

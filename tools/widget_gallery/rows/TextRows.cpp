@@ -11,8 +11,6 @@ namespace
 {
 using gui_modules::paletteColour;
 
-constexpr int bold = 1;
-
 /** A call-out box holding a value editor, inside a parent of its own so that nothing goes on the desktop. */
 class CalloutPreview : public juce::Component
 {
@@ -40,16 +38,18 @@ void addTextRows(gallery::Sheet& sheet)
     sheet.addRow(
         "TextLabel",
         gallery::cells(
-            gallery::Cell("18 plain, centred", std::make_unique<gui_modules::TextLabel>(
-                                                   140, 28, 18.0f, grey6, "LO CUT", juce::Justification::centred, 0)),
-            gallery::Cell("24 bold, left", std::make_unique<gui_modules::TextLabel>(
-                                               160, 32, 24.0f, grey8, "CH 01", juce::Justification::centredLeft, bold)),
+            gallery::Cell("18 plain, centred",
+                          std::make_unique<gui_modules::TextLabel>(140, 28, 18.0f, grey6, "LO CUT",
+                                                                   juce::Justification::centred, juce::Font::plain)),
+            gallery::Cell("24 bold, left",
+                          std::make_unique<gui_modules::TextLabel>(160, 32, 24.0f, grey8, "CH 01",
+                                                                   juce::Justification::centredLeft, juce::Font::bold)),
             gallery::Cell("12 plain, right", std::make_unique<gui_modules::TextLabel>(
                                                  120, 20, 12.0f, paletteColour(gui_modules::paletteAmber), "-12.5 dB",
-                                                 juce::Justification::centredRight, 0)),
+                                                 juce::Justification::centredRight, juce::Font::plain)),
             gallery::Cell("16 bold, cyan", std::make_unique<gui_modules::TextLabel>(
                                                140, 24, 16.0f, paletteColour(gui_modules::paletteCyan), "GAIN",
-                                               juce::Justification::centred, bold))));
+                                               juce::Justification::centred, juce::Font::bold))));
 
     auto& level = sheet.makeParameter();
     level.defineLevel("lvl", "LEVEL", 0);
