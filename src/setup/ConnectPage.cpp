@@ -135,7 +135,7 @@ std::unique_ptr<gui_modules::TextLabel> label(Layout::Child child, float points,
                                               const char* caption, juce::Justification justification)
 {
     return std::make_unique<gui_modules::TextLabel>(placed(child).w, placed(child).h, points, colour, caption,
-                                                    justification, 0);
+                                                    justification, juce::Font::plain);
 }
 
 /** A title on a title bar. */
@@ -147,7 +147,8 @@ std::unique_ptr<gui_modules::TextLabel> title(Layout::Child child, const char* c
 /** A key of the page: outlined, amber when on, light grey captions. */
 std::unique_ptr<gui_modules::TxtButton> key(Layout::Child child, const char* caption)
 {
-    auto button = std::make_unique<gui_modules::TxtButton>(placed(child).w, placed(child).h, caption, true);
+    auto button = std::make_unique<gui_modules::TxtButton>(placed(child).w, placed(child).h, caption,
+                                                           gui_modules::TxtButton::outlinedKey);
     button->onColour = juce::Colour(accentOn);
     button->offColour = juce::Colour(captionOff);
     button->setTextColours(juce::Colour(0xff000000), juce::Colour(captionOff));
@@ -324,8 +325,8 @@ void ConnectPage::buildSyncDirection()
     static const char* const directions[] = {"MIXER -> PC", "PC -> MIXER"};
     directionLabel = title(Layout::directionLabel, "SYNC DIRECTION");
     const auto& at = placed(Layout::directionSwitch);
-    directionSwitch =
-        std::make_unique<gui_modules::MultiSwitch>(at.w, at.h, 0, prefs->syncDirection, directions, false);
+    directionSwitch = std::make_unique<gui_modules::MultiSwitch>(at.w, at.h, gui_modules::MultiSwitch::stackOf2,
+                                                                 prefs->syncDirection, directions, false);
     directionSwitch->setSegmentColours(0xff1ed760, 0xffe7d600);
     addAndMakeVisible(*directionLabel);
     addAndMakeVisible(*directionSwitch);
@@ -336,7 +337,8 @@ void ConnectPage::buildModelChoice()
     modelLabel = title(Layout::modelLabel, "ZARN MODEL");
     const auto& at = placed(Layout::modelButton);
     modelButton = std::make_unique<gui_modules::MultiButton>(at.w, at.h, resources::getImage("listboxX4Y16_png"),
-                                                             "ACTIVE ZARN MODEL", false, 0);
+                                                             "ACTIVE ZARN MODEL", gui_modules::MultiButton::iconRight,
+                                                             gui_modules::MultiButton::titleAndValue);
     modelButton->setParameter(prefs->consoleModel);
     modelButton->background = paletteColour(gui_modules::grey1);
     modelButton->addListener(this);

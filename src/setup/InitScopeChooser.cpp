@@ -29,7 +29,7 @@ const juce::Rectangle<int> scopeArea(144, 48, InitScopeChooser::width - 156, 36)
 std::unique_ptr<gui_modules::TxtButton> key(Layout::Child child, const char* caption)
 {
     const auto& at = Layout::placements[child];
-    auto button = std::make_unique<gui_modules::TxtButton>(at.w, at.h, caption, true);
+    auto button = std::make_unique<gui_modules::TxtButton>(at.w, at.h, caption, gui_modules::TxtButton::outlinedKey);
     button->onColour = juce::Colour(accentOn);
     button->offColour = juce::Colour(captionOff);
     button->setTextColours(juce::Colour(0xff000000), juce::Colour(captionOff));

@@ -39,7 +39,6 @@ constexpr juce::uint32 actionOff = 0xff8e8e8e;
 constexpr juce::uint32 actionBackground = 0xff373737;
 constexpr juce::uint32 actionBar = 0xff2b2b2b;
 constexpr juce::uint32 background = 0xff000000;
-constexpr int actionStyle = 4;
 /** The bar behind the two action buttons. */
 const juce::Rectangle<int> actionBarArea(564, 4, 540, 40);
 /** The page's one binding: the tab index. */
@@ -80,9 +79,9 @@ const Placement& placed(Layout::Child child)
 std::unique_ptr<gui_modules::IconButton> actionButton(Layout::Child child, const char* icon, const char* caption)
 {
     const auto& at = placed(child);
-    auto button = std::make_unique<gui_modules::IconButton>(at.w, at.h, resources::getImage(icon), caption, actionStyle,
-                                                            juce::Colour(actionOn), juce::Colour(actionBackground),
-                                                            juce::Colour(actionOff));
+    auto button = std::make_unique<gui_modules::IconButton>(
+        at.w, at.h, resources::getImage(icon), caption, gui_modules::IconButton::plainCaptionBeside,
+        juce::Colour(actionOn), juce::Colour(actionBackground), juce::Colour(actionOff));
     button->captionOnColour = juce::Colour(actionOn);
     button->boxed = true;
     return button;
