@@ -48,7 +48,7 @@ struct MeterRig
         for (int i = 0; i < strips; ++i)
         {
             auto& meter = *meters.emplace_back(
-                std::make_unique<gui_modules::Meter>(12, meterHeight, 0, gui_modules::meters::stripOutput, false));
+                std::make_unique<gui_modules::Meter>(12, meterHeight, 0, graphs::meters::stripOutput, false));
             meter.sourceIndex = i;
             meter.setTopLeftPosition(i * 14, 0);
             recorders.push_back(new zarn::test::RepaintRecorder(meter));

@@ -2,10 +2,10 @@
 // time, and the alert, busy screen and FX slot chooser that every page shares.
 #pragma once
 
-#include "app/PageTable.h"
 #include "gui_modules/TextLabel.h"
 #include "gui_modules/TxtButton.h"
 #include "ncl/Clistener.h"
+#include "shell/PageTable.h"
 
 #include <array>
 #include <juce_gui_basics/juce_gui_basics.h>

@@ -2,8 +2,8 @@
 // position, with the selected strip framed.
 #pragma once
 
-#include "app/FaderLayerMath.h"
 #include "ncl/Clistener.h"
+#include "shell/FaderLayerMath.h"
 
 #include <array>
 #include <juce_gui_basics/juce_gui_basics.h>

@@ -1,10 +1,10 @@
 // The GUI scale chooser of the master section's RESIZE key.
 #include "app/GuiScaleSelect.h"
 
-#include "app/GuiScale.h"
 #include "ce/CcontrolEngine.h"
 #include "gui_modules/Fonts.h"
 #include "gui_modules/Palette.h"
+#include "shell/GuiScale.h"
 
 #include <cmath>
 

@@ -16,11 +16,11 @@
 #include "app/CommandTargets.h"
 #include "app/FloatingWindowSlots.h"
 #include "app/MainComponent.h"
-#include "app/PageTable.h"
 #include "ce/CcontrolEngine.h"
 #include "console/ConsoleLayout.h"
 #include "models/dynamics/Cdynamics.h"
 #include "models/eq/Cequalizer.h"
+#include "shell/PageTable.h"
 
 namespace app
 {

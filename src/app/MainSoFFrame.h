@@ -2,9 +2,9 @@
 // role (sends on fader, talkback, source solo, talking) and, on request, a box with the active scene or snapshot.
 #pragma once
 
-#include "app/HeaderTexts.h"
 #include "gui_modules/TextLabel.h"
 #include "ncl/Clistener.h"
+#include "shell/HeaderTexts.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <memory>

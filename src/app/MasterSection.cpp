@@ -12,7 +12,6 @@
 #include "ae/Ctalkback.h"
 #include "app/CommandTargets.h"
 #include "app/FloatingWindowSlots.h"
-#include "app/GuiScale.h"
 #include "app/PopupLaunchers.h"
 #include "ce/CcontrolEngine.h"
 #include "ce/MainFader.h"
@@ -20,6 +19,7 @@
 #include "gui_modules/Palette.h"
 #include "resources/ImageCatalogue.h"
 #include "routing/TalkButton.h"
+#include "shell/GuiScale.h"
 #include "strips/ChannelStrip.h"
 #include "strips/FaderChannelStrip.h"
 
@@ -63,7 +63,7 @@ constexpr int firstCustomControlWindow = 10;
 constexpr int dragThreshold = 3;
 constexpr int captionInsetNamed = 1;
 constexpr int captionInsetDefault = 4;
-constexpr int meterSlotOfSolo = gui_modules::meters::soloBus;
+constexpr int meterSlotOfSolo = graphs::meters::soloBus;
 constexpr int monitorChoices = 12;
 constexpr int selectedChannelChoice = 14;
 constexpr int stripWidth = 64;
@@ -249,14 +249,13 @@ MasterSection::MasterSection(juce::Component& ownerIn) : owner(ownerIn)
     for (int side = 0; side < 2; ++side)
     {
         auto& meter = meters[(size_t) side];
-        meter =
-            std::make_unique<gui_modules::Meter>(8, 112, gui_modules::meters::level37Slim,
-                                                 gui_modules::meters::stripOutput, gui_modules::Meter::verticalMeter);
+        meter = std::make_unique<gui_modules::Meter>(8, 112, graphs::meters::level37Slim, graphs::meters::stripOutput,
+                                                     gui_modules::Meter::verticalMeter);
         meter->side = (uint8_t) side;
         meter->setInterceptsMouseClicks(false, false);
         addAndMakeVisible(*meter);
     }
-    meterScale = std::make_unique<gui_modules::MeterScale>(30, 120, gui_modules::meters::level37Slim, false);
+    meterScale = std::make_unique<gui_modules::MeterScale>(30, 120, graphs::meters::level37Slim, false);
     meterScale->setTextColour(paletteColour(gui_modules::grey6));
     meterScale->setInterceptsMouseClicks(false, false);
     addAndMakeVisible(*meterScale);
@@ -678,7 +677,7 @@ void MasterSection::useMeterSlot(int slot)
         auto& meter = meters[(size_t) side];
         const auto bounds = meter->getBounds();
         const bool visible = meter->isVisible();
-        meter = std::make_unique<gui_modules::Meter>(8, 112, gui_modules::meters::level37Slim, slot,
+        meter = std::make_unique<gui_modules::Meter>(8, 112, graphs::meters::level37Slim, slot,
                                                      gui_modules::Meter::verticalMeter);
         meter->side = (uint8_t) side;
         meter->setInterceptsMouseClicks(false, false);
@@ -712,7 +711,7 @@ void MasterSection::followMeterSource()
     const int m = meter.mainMeter->getIndex();
     if (m == monitorChoices || m == monitorChoices + 1)
     {
-        setSource(gui_modules::meters::monitorPair, m - monitorChoices, m == monitorChoices ? "MON.A" : "MON.B");
+        setSource(graphs::meters::monitorPair, m - monitorChoices, m == monitorChoices ? "MON.A" : "MON.B");
         return;
     }
     const int s = m == selectedChannelChoice ? local().selectedStrip->getIndex() : console::strips::mains.first + m;
@@ -728,7 +727,7 @@ void MasterSection::followMeterSource()
         tap = meter.surfaceMetering->taps[kindTap[juce::jlimit(0, 4, (int) shown->kind)]]->getIndex();
     }
     const char* label = shown->getLabel() != nullptr ? shown->getLabel() : shown->getName();
-    setSource(tap == 1 ? gui_modules::meters::stripOutput : gui_modules::meters::stripInput, s,
+    setSource(tap == 1 ? graphs::meters::stripOutput : graphs::meters::stripInput, s,
               label != nullptr ? juce::String::fromUTF8(label) : juce::String("?"));
 }
 

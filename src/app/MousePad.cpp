@@ -1,8 +1,8 @@
 // The strip-move overlay over the fader section.
 #include "app/MousePad.h"
 
-#include "app/FaderLayerMath.h"
 #include "ce/CcontrolEngine.h"
+#include "shell/FaderLayerMath.h"
 
 namespace
 {

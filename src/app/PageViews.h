@@ -1,7 +1,7 @@
 // Where the channel section gets its page views and the FX slot chooser: the one place that names their classes.
 #pragma once
 
-#include "app/PageTable.h"
+#include "shell/PageTable.h"
 
 #include <array>
 #include <juce_gui_basics/juce_gui_basics.h>

@@ -12,7 +12,6 @@
 #include "app/FloatingWindowSlots.h"
 #include "app/MainSoFFrame.h"
 #include "app/PageParameters.h"
-#include "app/PageTable.h"
 #include "app/PopupLaunchers.h"
 #include "ce/CcontrolEngine.h"
 #include "ce/user/CuserControls.h"
@@ -21,6 +20,7 @@
 #include "gui_modules/Fonts.h"
 #include "gui_modules/Palette.h"
 #include "resources/ImageCatalogue.h"
+#include "shell/PageTable.h"
 
 namespace
 {

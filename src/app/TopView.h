@@ -2,11 +2,11 @@
 // link, network, card and USB status, and the keys that switch between related pages and tools.
 #pragma once
 
-#include "app/HeaderTexts.h"
 #include "gui_modules/IconButton.h"
 #include "gui_modules/TextLabel.h"
 #include "gui_modules/TextStatusBox.h"
 #include "ncl/Clistener.h"
+#include "shell/HeaderTexts.h"
 
 #include <array>
 #include <juce_gui_basics/juce_gui_basics.h>

@@ -1,7 +1,6 @@
 // The application object: names the program, checks the command line and runs the start-up and shut-down order.
 #include "app/ZARNEditApplication.h"
 
-#include "app/CommandLine.h"
 #include "app/FloatingWindowSlots.h"
 #include "app/MainWindow.h"
 #include "ce/CcontrolEngine.h"
@@ -9,6 +8,7 @@
 #include "engine/EngineStart.h"
 #include "platform/QuitSignals.h"
 #include "resources/ImageCatalogue.h"
+#include "shell/CommandLine.h"
 
 ZARNEditApplication::ZARNEditApplication() = default;
 

@@ -9,9 +9,9 @@
 #include "ae/IoGroups.h"
 #include "ce/CcontrolEngine.h"
 #include "console/ConsoleLayout.h"
-#include "engine/ConsoleFirmware.h"
 #include "engine/EngineStart.h"
 #include "link/Link.h"
+#include "shell/ConsoleFirmware.h"
 
 #include <iterator>
 

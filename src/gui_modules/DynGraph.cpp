@@ -88,8 +88,10 @@ void DynDrag::paint(juce::Graphics& g)
 
 DynGraph::DynGraph(int width, int height, ae::Cdynamics* nodeIn)
     : axes(graphs::DynAxes::forHeight(height, false)), handle(std::make_unique<DynDrag>(*this)),
-      meterDyn(std::make_unique<Meter>(10, 116, meters::gain, meters::dynamicsGain, Meter::verticalMeter)),
-      meterGate(std::make_unique<Meter>(10, 256, meters::wideGain, meters::gateGain, Meter::verticalMeter))
+      meterDyn(
+          std::make_unique<Meter>(10, 116, graphs::meters::gain, graphs::meters::dynamicsGain, Meter::verticalMeter)),
+      meterGate(
+          std::make_unique<Meter>(10, 256, graphs::meters::wideGain, graphs::meters::gateGain, Meter::verticalMeter))
 {
     addAndMakeVisible(*handle);
     for (auto* meter : {meterDyn.get(), meterGate.get()})
@@ -173,8 +175,8 @@ void DynGraph::meterTick()
     auto& shown = axes.extendedRange ? *meterGate : *meterDyn;
     const int segments = shown.getGeometry().segments;
     const float reduction = node->getGainReduction();
-    const int lit = meters::gainLitCount(shown.getType(), segments, std::isfinite(reduction) ? reduction : 0.0f,
-                                         node->getOn().getIndex() != 0);
+    const int lit = graphs::meters::gainLitCount(shown.getType(), segments, std::isfinite(reduction) ? reduction : 0.0f,
+                                                 node->getOn().getIndex() != 0);
     // Counts beyond either end look the same: holding them there keeps repaints to visible changes.
     shown.setLitCount(std::clamp(lit, 0, segments));
 }

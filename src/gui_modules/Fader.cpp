@@ -5,9 +5,9 @@
 #include "gui_modules/Fonts.h"
 #include "gui_modules/GesturePreferences.h"
 #include "gui_modules/Palette.h"
-#include "gui_modules/SliderMath.h"
 #include "gui_modules/Textbox.h"
 #include "gui_modules/ValueEditor.h"
+#include "models/graphs/SliderMath.h"
 #include "ncl/Cpar.h"
 #include "ncl/Cstr.h"
 
@@ -15,7 +15,7 @@ namespace gui_modules
 {
 namespace
 {
-using namespace slider_math;
+using namespace graphs::slider_math;
 
 constexpr int trackTop = 10;
 constexpr int bubbleDistance = 15;

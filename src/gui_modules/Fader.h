@@ -2,7 +2,7 @@
 #pragma once
 
 #include "gui_modules/SliderBase.h"
-#include "gui_modules/SliderMath.h"
+#include "models/graphs/SliderMath.h"
 
 namespace gui_modules
 {
@@ -51,7 +51,7 @@ public:
     /** The type codes a page gives a fader. */
     enum Type : int
     {
-        plainBar = slider_math::plainBarType,
+        plainBar = graphs::slider_math::plainBarType,
         /** Drags horizontally and draws nothing of its own. */
         horizontalBar = 1,
         roundedTrack = 2,
@@ -59,7 +59,7 @@ public:
         trackAboveLit = 4,
         centredTrack = 5,
         /** This type and every higher one draws nothing of its own. */
-        imageFader = slider_math::firstImageType
+        imageFader = graphs::slider_math::firstImageType
     };
     /** A value box (valueBox), and presses, drags and the wheel (mouseEnabled). */
     static constexpr bool withValueBox = true;

@@ -2,7 +2,7 @@
 #include "gui_modules/FaderScale.h"
 
 #include "gui_modules/Palette.h"
-#include "gui_modules/SliderMath.h"
+#include "models/graphs/SliderMath.h"
 
 namespace gui_modules
 {
@@ -10,8 +10,8 @@ namespace
 {
 constexpr int labelWidth = 30;
 constexpr int labelHeight = 14;
-constexpr const char* markTexts[slider_math::faderScaleMarks] = {"+10", "+5",  "0",   "-5", "-10",
-                                                                 "-20", "-30", "-50", "-oo"};
+constexpr const char* markTexts[graphs::slider_math::faderScaleMarks] = {"+10", "+5",  "0",   "-5", "-10",
+                                                                         "-20", "-30", "-50", "-oo"};
 } // namespace
 
 FaderScale::FaderScale(int width, int height, int typeIn) : type(typeIn)
@@ -19,7 +19,7 @@ FaderScale::FaderScale(int width, int height, int typeIn) : type(typeIn)
     setInterceptsMouseClicks(false, false);
     if (type == Fader::roundedTrack)
     {
-        for (int k = 0; k < slider_math::faderScaleMarks; ++k)
+        for (int k = 0; k < graphs::slider_math::faderScaleMarks; ++k)
         {
             labels[(size_t) k] =
                 std::make_unique<TextLabel>(labelWidth, labelHeight, 12.0f, paletteColour(grey6), markTexts[k],
@@ -41,13 +41,13 @@ void FaderScale::setTextColour(juce::Colour colour)
 
 void FaderScale::resized()
 {
-    for (int k = 0; k < slider_math::faderScaleMarks; ++k)
+    for (int k = 0; k < graphs::slider_math::faderScaleMarks; ++k)
         if (auto* label = labels[(size_t) k].get())
-            label->setBounds(0, slider_math::faderScaleMarkTop(k, getHeight()), labelWidth, labelHeight);
+            label->setBounds(0, graphs::slider_math::faderScaleMarkTop(k, getHeight()), labelWidth, labelHeight);
 }
 
 TextLabel* FaderScale::getLabel(int k) const
 {
-    return k >= 0 && k < slider_math::faderScaleMarks ? labels[(size_t) k].get() : nullptr;
+    return k >= 0 && k < graphs::slider_math::faderScaleMarks ? labels[(size_t) k].get() : nullptr;
 }
 } // namespace gui_modules

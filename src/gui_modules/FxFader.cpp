@@ -3,7 +3,7 @@
 
 #include "gui_modules/CornerMarks.h"
 #include "gui_modules/Palette.h"
-#include "gui_modules/SliderMath.h"
+#include "models/graphs/SliderMath.h"
 #include "ncl/Cpar.h"
 #include "ncl/Cstr.h"
 
@@ -32,7 +32,7 @@ FxFader::FxFader(int width, int height, juce::Image capIn, int marginIn, int ori
         setSliderStyle(juce::Slider::RotaryHorizontalDrag);
     }
     else
-        capTravel = slider_math::imageFaderTravel;
+        capTravel = graphs::slider_math::imageFaderTravel;
 
     if (hasLabel(labelMode))
     {

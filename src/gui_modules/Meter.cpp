@@ -9,16 +9,16 @@ namespace gui_modules
 {
 namespace
 {
-using meters::MeterKind;
+using graphs::meters::MeterKind;
 
 constexpr juce::uint32 scaleTextColour = 0xffcbcbcb;
 
 bool startsWithNoneLit(int type)
 {
-    return type >= meters::gain && type <= meters::wideGain;
+    return type >= graphs::meters::gain && type <= graphs::meters::wideGain;
 }
 
-juce::Rectangle<int> toRectangle(const meters::PixelRect& r)
+juce::Rectangle<int> toRectangle(const graphs::meters::PixelRect& r)
 {
     return {r.x, r.y, r.width, r.height};
 }
@@ -73,7 +73,7 @@ Meter::~Meter() = default;
 void Meter::setType(int newType)
 {
     type = newType;
-    geometry = meters::meterGeometry(type, getHeight());
+    geometry = graphs::meters::meterGeometry(type, getHeight());
     if (geometry.kind == MeterKind::level)
     {
         yellowEnd = geometry.yellowEnd;
@@ -84,7 +84,7 @@ void Meter::setType(int newType)
     repaint();
 }
 
-void Meter::repaintPixels(const meters::PixelRect& area)
+void Meter::repaintPixels(const graphs::meters::PixelRect& area)
 {
     if (area.width > 0 && area.height > 0)
         repaint(toRectangle(area));
@@ -95,16 +95,16 @@ void Meter::setLevel(int level, bool hold)
     if (geometry.kind != MeterKind::level)
         return;
 
-    const int lit = meters::firstLitSegment(thresholds, geometry.segments, level);
+    const int lit = graphs::meters::firstLitSegment(thresholds, geometry.segments, level);
     if (lit != boundary)
     {
-        repaintPixels(meters::boundarySpan(geometry, boundary, lit, horizontal));
+        repaintPixels(graphs::meters::boundarySpan(geometry, boundary, lit, horizontal));
         boundary = lit;
     }
     if (hold != holdFlag)
     {
         holdFlag = hold;
-        repaintPixels(meters::holdSpan(geometry, horizontal));
+        repaintPixels(graphs::meters::holdSpan(geometry, horizontal));
     }
 }
 
@@ -130,9 +130,9 @@ void Meter::update()
 {
     if (sourceIndex < 0 || !isShowingOnScreen(*this))
     {
-        if (boundary != meters::unsetBoundary)
+        if (boundary != graphs::meters::unsetBoundary)
         {
-            boundary = meters::unsetBoundary;
+            boundary = graphs::meters::unsetBoundary;
             repaint();
         }
         return;
@@ -142,24 +142,24 @@ void Meter::update()
 
     switch (meterSlot)
     {
-        case meters::gateGain:
-        case meters::dynamicsGain:
+        case graphs::meters::gateGain:
+        case graphs::meters::dynamicsGain:
         {
-            const auto gain = meters::readGain(*engine, meterSlot, sourceIndex);
+            const auto gain = graphs::meters::readGain(*engine, meterSlot, sourceIndex);
             if (gain.valid)
-                setLitCount(meters::gainLitCount(type, geometry.segments, gain.gain, gain.on));
+                setLitCount(graphs::meters::gainLitCount(type, geometry.segments, gain.gain, gain.on));
             break;
         }
-        case meters::insertGain:
+        case graphs::meters::insertGain:
         {
             int value = 0;
-            if (meters::readInsertMeter(*engine, sourceIndex, value))
-                setLitCount(meters::insertLitCount(value));
+            if (graphs::meters::readInsertMeter(*engine, sourceIndex, value))
+                setLitCount(graphs::meters::insertLitCount(value));
             break;
         }
         default:
         {
-            const auto reading = meters::readLevel(*engine, meterSlot, sourceIndex, side);
+            const auto reading = graphs::meters::readLevel(*engine, meterSlot, sourceIndex, side);
             if (reading.valid)
                 setLevel(reading.level, reading.hold);
             break;
@@ -184,7 +184,7 @@ void Meter::paintLevelSegments(juce::Graphics& g) const
     const auto green = paletteColour(paletteGreen);
     for (int i = 0; i < geometry.segments; ++i)
     {
-        const auto area = toRectangle(meters::levelSegment(geometry, i, horizontal));
+        const auto area = toRectangle(graphs::meters::levelSegment(geometry, i, horizontal));
         if (!clip.intersects(area))
             continue;
         if (i < boundary)
@@ -198,7 +198,7 @@ void Meter::paintLevelSegments(juce::Graphics& g) const
 void Meter::paintGainSegments(juce::Graphics& g) const
 {
     // An unset meter (hidden, or without a source) shows nothing lit until its next reading.
-    const int f = boundary == meters::unsetBoundary ? 0 : boundary;
+    const int f = boundary == graphs::meters::unsetBoundary ? 0 : boundary;
     const int count = geometry.segments;
     const int pitch = geometry.pitch;
     auto segment = [&](int y, bool on)
@@ -212,7 +212,7 @@ void Meter::paintGainSegments(juce::Graphics& g) const
         g.fillRect(0, y, geometry.thickness, geometry.length);
     };
 
-    if (type == meters::markerCentred)
+    if (type == graphs::meters::markerCentred)
     {
         marker(count * pitch);
         for (int i = 0; i < count; ++i)
@@ -220,7 +220,7 @@ void Meter::paintGainSegments(juce::Graphics& g) const
         for (int i = count; i < 2 * count; ++i)
             segment((i + 1) * pitch, f < 0 && i < count - f);
     }
-    else if (type == meters::markerTop)
+    else if (type == graphs::meters::markerTop)
     {
         marker(pitch);
         segment(0, f == 0);
@@ -229,21 +229,21 @@ void Meter::paintGainSegments(juce::Graphics& g) const
     }
     else
     {
-        const bool fromBottom = type == meters::gainFromBottom;
+        const bool fromBottom = type == graphs::meters::gainFromBottom;
         for (int i = 0; i < count; ++i)
             segment(i * pitch, fromBottom ? i >= count - f : i < f);
     }
 }
 
 MeterScale::MeterScale(int width, int height, int type, bool horizontalIn)
-    : layout(meters::meterScale(type)), horizontal(horizontalIn && layout.horizontalLefts != nullptr)
+    : layout(graphs::meters::meterScale(type)), horizontal(horizontalIn && layout.horizontalLefts != nullptr)
 {
     const auto justification = horizontal ? juce::Justification::centred : juce::Justification::centredRight;
     for (int i = 0; i < layout.labels; ++i)
     {
-        labels.push_back(std::make_unique<TextLabel>(meters::scaleLabelWidth, meters::scaleLabelHeight, 12.0f,
-                                                     juce::Colour(scaleTextColour), layout.texts[i], justification,
-                                                     juce::Font::plain));
+        labels.push_back(std::make_unique<TextLabel>(graphs::meters::scaleLabelWidth, graphs::meters::scaleLabelHeight,
+                                                     12.0f, juce::Colour(scaleTextColour), layout.texts[i],
+                                                     justification, juce::Font::plain));
         addAndMakeVisible(*labels.back());
     }
     setSize(width, height);

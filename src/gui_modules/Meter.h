@@ -1,9 +1,9 @@
 // The segmented meter of every page: levels, gain reduction and insert meters, repainted on the meter tick only.
 #pragma once
 
-#include "gui_modules/MeterLaw.h"
 #include "gui_modules/MeterSources.h"
 #include "gui_modules/ParameterBinding.h"
+#include "models/graphs/MeterLaw.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -12,11 +12,11 @@ class CaudioEngine;
 namespace gui_modules
 {
 /**
-    Shows one meter of the audio-engine model (the slot, see meters::Slot) for the source the owner names. It listens
-    to the root's meter tick, which the link notifies after each meter datagram, and reads its value then, through
-    the model's getter, which also keeps the meter subscribed. It never polls.
+    Shows one meter of the audio-engine model (the slot, see graphs::meters::Slot) for the source the owner names. It
+   listens to the root's meter tick, which the link notifies after each meter datagram, and reads its value then,
+   through the model's getter, which also keeps the meter subscribed. It never polls.
 
-    Types are the codes of meters::Type. Level types (0 to 10) light the segments from the loudest down to the
+    Types are the codes of graphs::meters::Type. Level types (0 to 10) light the segments from the loudest down to the
     first threshold the level reaches, with segment 0 red, segments up to the yellow end yellow and the rest green; a
     change repaints only the segments between the old and the new boundary, a change of the hold flag only segment 0.
     Gain types (12 to 17, always vertical) show a lit count in the on and off colours and repaint whole. Type 11 and
@@ -62,9 +62,9 @@ public:
     int getType() const { return type; }
     int getMeterSlot() const { return meterSlot; }
     bool isHorizontal() const { return horizontal; }
-    const meters::MeterGeometry& getGeometry() const { return geometry; }
+    const graphs::meters::MeterGeometry& getGeometry() const { return geometry; }
     int getYellowEnd() const { return yellowEnd; }
-    /** Level types: the first lit segment; gain types: the lit count; meters::unsetBoundary while unset. */
+    /** Level types: the first lit segment; gain types: the lit count; graphs::meters::unsetBoundary while unset. */
     int getBoundary() const { return boundary; }
     bool getHoldFlag() const { return holdFlag; }
 
@@ -78,17 +78,17 @@ public:
 
 private:
     void update();
-    void repaintPixels(const meters::PixelRect& area);
+    void repaintPixels(const graphs::meters::PixelRect& area);
     void paintLevelSegments(juce::Graphics& g) const;
     void paintGainSegments(juce::Graphics& g) const;
 
-    int type = meters::noMeter;
+    int type = graphs::meters::noMeter;
     const int meterSlot;
     const bool horizontal;
-    meters::MeterGeometry geometry;
+    graphs::meters::MeterGeometry geometry;
     int yellowEnd = 0;
     const int16_t* thresholds = nullptr;
-    int boundary = meters::unsetBoundary;
+    int boundary = graphs::meters::unsetBoundary;
     bool holdFlag = false;
     CaudioEngine* engine;
     ParameterBinding tick{*this, ParameterBinding::secondTag};
@@ -110,7 +110,7 @@ public:
     juce::Label* getLabel(int i) const { return i >= 0 && i < getLabelCount() ? labels[(size_t) i].get() : nullptr; }
 
 private:
-    const meters::ScaleLayout layout;
+    const graphs::meters::ScaleLayout layout;
     const bool horizontal;
     std::vector<std::unique_ptr<juce::Label>> labels;
 

@@ -18,7 +18,7 @@
 #include "models/fx/Cfx.h"
 #include "models/fx/Cfxunit.h"
 
-namespace gui_modules::meters
+namespace graphs::meters
 {
 namespace
 {
@@ -167,4 +167,4 @@ bool readInsertMeter(CaudioEngine& engine, int strip, int& value)
     value = channel->postInsert->getMeter();
     return true;
 }
-} // namespace gui_modules::meters
+} // namespace graphs::meters

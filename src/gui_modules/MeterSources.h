@@ -4,7 +4,7 @@
 
 class CaudioEngine;
 
-namespace gui_modules::meters
+namespace graphs::meters
 {
 /** What a meter shows: its slot, fixed when it is built. */
 enum Slot : int
@@ -52,4 +52,4 @@ GainReading readGain(CaudioEngine& engine, int slot, int strip);
 
 /** The post-insert meter of strip (slot 7); false when the strip is outside 0 to 75 or has no post insert. */
 bool readInsertMeter(CaudioEngine& engine, int strip, int& value);
-} // namespace gui_modules::meters
+} // namespace graphs::meters

@@ -3,7 +3,6 @@
 
 #include "ae/Csysconfig.h"
 #include "ce/CcontrolEngine.h"
-#include "engine/ConsoleFirmware.h"
 #include "engine/EngineStart.h"
 #include "gui_modules/Fonts.h"
 #include "gui_modules/MultiButton.h"
@@ -17,6 +16,7 @@
 #include "link/Link.h"
 #include "platform/InterfaceTable.h"
 #include "resources/ImageCatalogue.h"
+#include "shell/ConsoleFirmware.h"
 
 using gui_modules::paletteColour;
 using gui_modules::Placement;

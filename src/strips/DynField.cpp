@@ -41,9 +41,8 @@ ncl::Cpar* modelOf(ae::Cdynamics* processor)
 
 DynMeter::DynMeter(int kindIn)
     : kind(kindIn), isDynamics(kindIn == dynamicsVertical || kindIn == 3),
-      meter(meterWidth, meterHeight, gui_modules::meters::gain,
-            isDynamics ? gui_modules::meters::dynamicsGain : gui_modules::meters::gateGain,
-            gui_modules::Meter::verticalMeter),
+      meter(meterWidth, meterHeight, graphs::meters::gain,
+            isDynamics ? graphs::meters::dynamicsGain : graphs::meters::gateGain, gui_modules::Meter::verticalMeter),
       indicatorRect(0, 0, 6, 6), strip(strips::stripAt(0))
 {
     meter.onColour = juce::Colour(meterRed);

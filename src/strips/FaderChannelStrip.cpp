@@ -140,7 +140,7 @@ FaderChannelStrip::FaderChannelStrip(int width, int height, int slotIn, bool fix
         addChildComponent(*dcaButtons[(size_t) k]);
     }
     addAndMakeVisible(muteGroupClickArea);
-    useMeterSlot(gui_modules::meters::stripOutput);
+    useMeterSlot(graphs::meters::stripOutput);
 
     fader.trackInsetLeft = faderInset;
     fader.trackInsetRight = faderInset;
@@ -682,9 +682,9 @@ void FaderChannelStrip::useMeterSlot(int meterSlot)
 {
     if (meterLeft != nullptr && meterLeft->getMeterSlot() == meterSlot)
         return;
-    meterLeft = std::make_unique<gui_modules::Meter>(meterWidth, meterHeight, gui_modules::meters::level32, meterSlot,
+    meterLeft = std::make_unique<gui_modules::Meter>(meterWidth, meterHeight, graphs::meters::level32, meterSlot,
                                                      gui_modules::Meter::verticalMeter);
-    meterRight = std::make_unique<gui_modules::Meter>(meterWidth, meterHeight, gui_modules::meters::level32, meterSlot,
+    meterRight = std::make_unique<gui_modules::Meter>(meterWidth, meterHeight, graphs::meters::level32, meterSlot,
                                                       gui_modules::Meter::verticalMeter);
     meterRight->side = 1;
     meterRight->setTopLeftPosition(rightMeterX, meterTop);
@@ -708,9 +708,9 @@ void FaderChannelStrip::layoutMeters()
     }
     const bool post = ncl::indexOf(meterTapBinding.getParameter()) == postFaderTap;
     if (meterOfDca)
-        useMeterSlot(post ? gui_modules::meters::dcaOutput : gui_modules::meters::dcaInput);
+        useMeterSlot(post ? graphs::meters::dcaOutput : graphs::meters::dcaInput);
     else
-        useMeterSlot(post ? gui_modules::meters::stripOutput : gui_modules::meters::stripInput);
+        useMeterSlot(post ? graphs::meters::stripOutput : graphs::meters::stripInput);
     meterLeft->sourceIndex = meterSource;
     meterRight->sourceIndex = meterSource;
 

@@ -74,9 +74,9 @@ InField::InField(int width, int height)
       delayBox(boxWidth, boxHeight, "DLY", off(), juce::Colour(delayYellow), same(), same()),
       busMonoBox(boxWidth, boxHeight, "M", off(), juce::Colour(blue), same(), same()),
       directBox(boxWidth, boxHeight, "DIR", off(), juce::Colour(directAmber), same(), same()),
-      meterLeft(meterWidth, meterHeight, gui_modules::meters::level11, gui_modules::meters::stripInput,
+      meterLeft(meterWidth, meterHeight, graphs::meters::level11, graphs::meters::stripInput,
                 gui_modules::Meter::verticalMeter),
-      meterRight(meterWidth, meterHeight, gui_modules::meters::level11, gui_modules::meters::stripInput,
+      meterRight(meterWidth, meterHeight, graphs::meters::level11, graphs::meters::stripInput,
                  gui_modules::Meter::verticalMeter),
       strip(strips::stripAt(0))
 {

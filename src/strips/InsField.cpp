@@ -42,9 +42,8 @@ InsField::InsField(int width, int height, bool isPostIn)
     addAndMakeVisible(valueLabel);
     if (isPost)
     {
-        meter =
-            std::make_unique<gui_modules::Meter>(meterWidth, meterHeight, gui_modules::meters::gain,
-                                                 gui_modules::meters::insertGain, gui_modules::Meter::verticalMeter);
+        meter = std::make_unique<gui_modules::Meter>(meterWidth, meterHeight, graphs::meters::gain,
+                                                     graphs::meters::insertGain, gui_modules::Meter::verticalMeter);
         meter->onColour = gui_modules::paletteColour(gui_modules::paletteYellow);
         addAndMakeVisible(*meter);
     }

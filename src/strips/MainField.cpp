@@ -35,11 +35,11 @@ MainField::MainField(int width, int height, bool meterFlagIn)
                juce::Colour(gui_modules::TextStatusBox::defaultColour),
                juce::Colour(gui_modules::TextStatusBox::defaultColour),
                juce::Colour(gui_modules::TextStatusBox::defaultColour)),
-      meterLeft(meterWidth, meterHeight, gui_modules::meters::level11,
-                meterFlagIn ? gui_modules::meters::stripInput : gui_modules::meters::stripOutput,
+      meterLeft(meterWidth, meterHeight, graphs::meters::level11,
+                meterFlagIn ? graphs::meters::stripInput : graphs::meters::stripOutput,
                 gui_modules::Meter::verticalMeter),
-      meterRight(meterWidth, meterHeight, gui_modules::meters::level11,
-                 meterFlagIn ? gui_modules::meters::stripInput : gui_modules::meters::stripOutput,
+      meterRight(meterWidth, meterHeight, graphs::meters::level11,
+                 meterFlagIn ? graphs::meters::stripInput : graphs::meters::stripOutput,
                  gui_modules::Meter::verticalMeter),
       meterFlag(meterFlagIn), strip(strips::stripAt(0))
 {

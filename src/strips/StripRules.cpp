@@ -299,40 +299,40 @@ InsertLook insertLook(bool on, int ins, int mode, int state)
 
 DynMeterLook dynMeterLook(int modelId, bool hasProcessor)
 {
-    namespace meters = gui_modules::meters;
+    namespace meters = graphs::meters;
     constexpr uint32_t red = 0xfff25056;
     constexpr uint32_t green = 0xff1ee760;
     if (!hasProcessor)
-        return {meters::tripleScaleGain, red, 1, true};
+        return {graphs::meters::tripleScaleGain, red, 1, true};
     switch (modelId)
     {
         case 0:
-            return {meters::tripleScaleGain, red, 1, true};
+            return {graphs::meters::tripleScaleGain, red, 1, true};
         case 1:
-            return {meters::tripleScaleGain, red, 3, true};
+            return {graphs::meters::tripleScaleGain, red, 3, true};
         case 2:
         case 3:
         case 4:
-            return {meters::gain, red, 1, true};
+            return {graphs::meters::gain, red, 1, true};
         case 5:
         case 6:
-            return {meters::markerCentred, green, 0, false};
+            return {graphs::meters::markerCentred, green, 0, false};
         case 7:
-            return {meters::gainFromBottom, 0xfffac536, 0, false};
+            return {graphs::meters::gainFromBottom, 0xfffac536, 0, false};
         case 8:
-            return {meters::gain, 0xff4cf0fa, 0, false};
+            return {graphs::meters::gain, 0xff4cf0fa, 0, false};
         case 9:
         case 10:
-            return {meters::gain, red, 4, true};
+            return {graphs::meters::gain, red, 4, true};
         case 11:
-            return {meters::markerCentred, 0xffe7e600, 0, false};
+            return {graphs::meters::markerCentred, 0xffe7e600, 0, false};
         case 12:
-            return {meters::markerCentred, green, 2, true};
+            return {graphs::meters::markerCentred, green, 2, true};
         case 22:
         case 28:
-            return {meters::markerTop, red, 0, false};
+            return {graphs::meters::markerTop, red, 0, false};
         default:
-            return {meters::gain, red, 0, false};
+            return {graphs::meters::gain, red, 0, false};
     }
 }
 

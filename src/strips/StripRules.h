@@ -2,7 +2,7 @@
 // sends on faders, send and insert colours, source numbers and the input's polarity box.
 #pragma once
 
-#include "gui_modules/MeterLaw.h"
+#include "models/graphs/MeterLaw.h"
 
 #include <cstdint>
 #include <juce_core/juce_core.h>
@@ -189,7 +189,7 @@ InsertLook insertLook(bool on, int ins, int mode, int state);
 // Dynamics meter.
 struct DynMeterLook
 {
-    gui_modules::meters::Type meterType;
+    graphs::meters::Type meterType;
     uint32_t litColour;
     /** 0 none, 1 and 3 green while on and idle, 2 green while working, 4 yellow while working. */
     int indicatorMode;

@@ -11,13 +11,13 @@
 #include "ae/Csolocfg.h"
 #include "ae/Cstat.h"
 #include "app/FaderSection.h"
-#include "app/GuiScale.h"
 #include "app/GuiScaleSelect.h"
 #include "app/MainComponent.h"
 #include "app/MainWindow.h"
 #include "ce/CcontrolEngine.h"
 #include "engine/EngineStart.h"
 #include "gui_modules/MouseGestures.h"
+#include "shell/GuiScale.h"
 #include "strips/ChannelStrip.h"
 #include "strips/FaderChannelStrip.h"
 #include "support/ScopedPreferences.h"
@@ -159,18 +159,18 @@ TEST_F(MasterSectionTest, TheMeterCaptionNamesTheSourceAndReadsSoloWhileSoloIsAc
     EXPECT_EQ(master->getMeter(1).side, 1);
     meter.mainMeter->setIndex(13);
     EXPECT_SOON(master->getMeterCaption().getText() == "MON.B");
-    EXPECT_EQ(master->getMeter(0).getMeterSlot(), gui_modules::meters::monitorPair);
+    EXPECT_EQ(master->getMeter(0).getMeterSlot(), graphs::meters::monitorPair);
     EXPECT_EQ(master->getMeter(0).sourceIndex, 1);
 
     meter.mainMeter->setIndex(14);
     meter.mainPosition->setIndex(2);
     selection().setIndex(6);
     EXPECT_SOON(master->getMeterCaption().getText() == "7");
-    EXPECT_EQ(master->getMeter(0).getMeterSlot(), gui_modules::meters::stripOutput);
+    EXPECT_EQ(master->getMeter(0).getMeterSlot(), graphs::meters::stripOutput);
 
     strip(2).solo->setIndex(1);
     ASSERT_TRUE(pumpMessagesUntil([&] { return master->getMeterCaption().getText() == "SOLO"; }));
-    EXPECT_EQ(master->getMeter(0).getMeterSlot(), gui_modules::meters::soloBus);
+    EXPECT_EQ(master->getMeter(0).getMeterSlot(), graphs::meters::soloBus);
     meter.mainMeter->setIndex(0);
     meter.mainPosition->setIndex(0);
 }

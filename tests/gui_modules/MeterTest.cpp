@@ -19,7 +19,7 @@
 namespace
 {
 using gui_modules::Meter;
-using namespace gui_modules::meters;
+using namespace graphs::meters;
 using namespace zarn::test;
 
 constexpr bool vertical = Meter::verticalMeter;

@@ -241,17 +241,17 @@ TEST_F(FaderChannelStripTest, MetersFollowTheTapAndShowOneColumnForAMonoStrip)
     strip.setChannel(0);
     EXPECT_EQ(strip.getMeterLeft().getBounds(), juce::Rectangle<int>(55, 216, 4, 200));
     EXPECT_FALSE(strip.getMeterRight().isVisible());
-    EXPECT_EQ(strip.getMeterLeft().getMeterSlot(), gui_modules::meters::stripInput);
+    EXPECT_EQ(strip.getMeterLeft().getMeterSlot(), graphs::meters::stripInput);
 
     apply("/io.in.LCL.1.mode=ST,/cfg.mtr.mtrsfc.in=POST");
     EXPECT_EQ(strip.getMeterLeft().getBounds(), juce::Rectangle<int>(53, 216, 3, 200));
     EXPECT_TRUE(strip.getMeterRight().isVisible());
-    EXPECT_EQ(strip.getMeterLeft().getMeterSlot(), gui_modules::meters::stripOutput);
+    EXPECT_EQ(strip.getMeterLeft().getMeterSlot(), graphs::meters::stripOutput);
     EXPECT_EQ(strip.getMeterRight().side, 1);
 
     apply("/cfg.mtr.mtrsfc.dca=POST");
     strip.setDca(2);
-    EXPECT_EQ(strip.getMeterLeft().getMeterSlot(), gui_modules::meters::dcaOutput);
+    EXPECT_EQ(strip.getMeterLeft().getMeterSlot(), graphs::meters::dcaOutput);
     EXPECT_EQ(strip.getMeterLeft().sourceIndex, 2);
 
     apply("/bus.2.busmono=1");

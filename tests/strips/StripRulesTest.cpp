@@ -250,16 +250,16 @@ TEST_F(StripRulesTest, InsertCaptionsAndColours)
 
 TEST_F(StripRulesTest, DynamicsMeterSetUpPerModel)
 {
-    EXPECT_EQ(dynMeterLook(0, true).meterType, gui_modules::meters::tripleScaleGain);
+    EXPECT_EQ(dynMeterLook(0, true).meterType, graphs::meters::tripleScaleGain);
     EXPECT_EQ(dynMeterLook(1, true).indicatorMode, 3);
     const auto deq = dynMeterLook(12, true);
-    EXPECT_EQ(deq.meterType, gui_modules::meters::markerCentred);
+    EXPECT_EQ(deq.meterType, graphs::meters::markerCentred);
     EXPECT_EQ(deq.litColour, 0xff1ee760u);
     EXPECT_EQ(deq.indicatorMode, 2);
     EXPECT_TRUE(deq.followsTick);
     EXPECT_FALSE(dynMeterLook(5, true).followsTick);
-    EXPECT_EQ(dynMeterLook(28, true).meterType, gui_modules::meters::markerTop);
-    EXPECT_EQ(dynMeterLook(99, true).meterType, gui_modules::meters::gain);
+    EXPECT_EQ(dynMeterLook(28, true).meterType, graphs::meters::markerTop);
+    EXPECT_EQ(dynMeterLook(99, true).meterType, graphs::meters::gain);
     EXPECT_EQ(dynMeterLook(13, false).indicatorMode, 1) << "a gate field without a gate";
 
     EXPECT_EQ(indicatorColour(2, true, 1), 0xff1ee760u);

@@ -7,7 +7,7 @@ namespace
 {
 using gui_modules::Meter;
 using gui_modules::MeterScale;
-namespace meters = gui_modules::meters;
+namespace meters = graphs::meters;
 
 /** The levels each level type is shown at, in 1/256 dB. */
 struct Level
@@ -17,7 +17,7 @@ struct Level
     bool hold;
 };
 constexpr Level levels[] = {
-    {"no value", gui_modules::meters::noValueLevel, false},
+    {"no value", graphs::meters::noValueLevel, false},
     {"-40 dB", -40 * 256, false},
     {"-12 dB", -12 * 256, false},
     {"-3 dB", -3 * 256, false},
@@ -28,27 +28,26 @@ constexpr Level levels[] = {
 /** A meter's own size: its segments' extent. */
 juce::Rectangle<int> meterSize(int type, bool isHorizontal, int gainHeight)
 {
-    const auto g = gui_modules::meters::meterGeometry(type, gainHeight);
-    const int extent = g.kind == gui_modules::meters::MeterKind::gain ? gainHeight : g.segments * g.pitch;
+    const auto g = graphs::meters::meterGeometry(type, gainHeight);
+    const int extent = g.kind == graphs::meters::MeterKind::gain ? gainHeight : g.segments * g.pitch;
     return isHorizontal ? juce::Rectangle<int>(extent, g.thickness) : juce::Rectangle<int>(g.thickness, extent);
 }
 
 std::unique_ptr<Meter> makeMeter(int type, bool isHorizontal, int gainHeight = 60)
 {
     const auto size = meterSize(type, isHorizontal, gainHeight);
-    return std::make_unique<Meter>(size.getWidth(), size.getHeight(), type, gui_modules::meters::stripOutput,
-                                   isHorizontal);
+    return std::make_unique<Meter>(size.getWidth(), size.getHeight(), type, graphs::meters::stripOutput, isHorizontal);
 }
 
 /** A type 0 meter pair with its scale between, as the strips show them. */
 class MeterPair : public juce::Component
 {
 public:
-    MeterPair(int left, int right, bool holdLeft) : scale(30, 262, meters::level37, Meter::verticalMeter)
+    MeterPair(int left, int right, bool holdLeft) : scale(30, 262, graphs::meters::level37, Meter::verticalMeter)
     {
         for (auto* meter : {&leftMeter, &rightMeter})
         {
-            *meter = makeMeter(meters::level37, Meter::verticalMeter);
+            *meter = makeMeter(graphs::meters::level37, Meter::verticalMeter);
             addAndMakeVisible(meter->get());
         }
         leftMeter->setLevel(left, holdLeft);
@@ -71,7 +70,7 @@ private:
 class HorizontalMeter : public juce::Component
 {
 public:
-    HorizontalMeter(meters::Type type, meters::Type scaleType, int level)
+    HorizontalMeter(graphs::meters::Type type, graphs::meters::Type scaleType, int level)
         : meter(makeMeter(type, Meter::horizontalMeter)), scale(200, 14, scaleType, Meter::horizontalMeter)
     {
         meter->setLevel(level, false);
@@ -94,9 +93,9 @@ void addMeterRows(gallery::Sheet& sheet)
                                 gallery::Cell("-6 / -1 dB", std::make_unique<MeterPair>(-6 * 256, -256, false)),
                                 gallery::Cell("clip, held", std::make_unique<MeterPair>(0, -2 * 256, true))));
 
-    for (int type = meters::level19; type <= meters::level16; ++type)
+    for (int type = graphs::meters::level19; type <= graphs::meters::level16; ++type)
     {
-        if (type == meters::level19Wide)
+        if (type == graphs::meters::level19Wide)
             continue;
         std::vector<gallery::Cell> cells;
         for (const auto& level : levels)
@@ -110,19 +109,21 @@ void addMeterRows(gallery::Sheet& sheet)
 
     sheet.addRow(
         "Meter type 6, horizontal, with MeterScale 1",
-        gallery::cells(
-            gallery::Cell("-30 dB", std::make_unique<HorizontalMeter>(meters::level19Wide, meters::level19, -30 * 256)),
-            gallery::Cell("-4 dB", std::make_unique<HorizontalMeter>(meters::level19Wide, meters::level19, -4 * 256))));
+        gallery::cells(gallery::Cell("-30 dB", std::make_unique<HorizontalMeter>(graphs::meters::level19Wide,
+                                                                                 graphs::meters::level19, -30 * 256)),
+                       gallery::Cell("-4 dB", std::make_unique<HorizontalMeter>(graphs::meters::level19Wide,
+                                                                                graphs::meters::level19, -4 * 256))));
 
     struct Gain
     {
-        meters::Type type;
+        graphs::meters::Type type;
         int height;
         std::vector<int> counts;
     };
-    const Gain gains[] = {{meters::gain, 60, {0, 4, 12}},          {meters::tripleScaleGain, 60, {0, 4, 12}},
-                          {meters::wideGain, 60, {0, 4, 12}},      {meters::gainFromBottom, 60, {0, 4, 12}},
-                          {meters::markerCentred, 33, {-3, 0, 3}}, {meters::markerTop, 33, {0, 1, 4, 9}}};
+    const Gain gains[] = {
+        {graphs::meters::gain, 60, {0, 4, 12}},          {graphs::meters::tripleScaleGain, 60, {0, 4, 12}},
+        {graphs::meters::wideGain, 60, {0, 4, 12}},      {graphs::meters::gainFromBottom, 60, {0, 4, 12}},
+        {graphs::meters::markerCentred, 33, {-3, 0, 3}}, {graphs::meters::markerTop, 33, {0, 1, 4, 9}}};
     std::vector<gallery::Cell> gainCells;
     for (const auto& gain : gains)
     {
@@ -130,14 +131,14 @@ void addMeterRows(gallery::Sheet& sheet)
         {
             auto meter = makeMeter(gain.type, Meter::verticalMeter, gain.height);
             meter->setLitCount(count);
-            if (gain.type == meters::gain || gain.type == meters::markerCentred)
+            if (gain.type == graphs::meters::gain || gain.type == graphs::meters::markerCentred)
                 meter->onColour = juce::Colour(0xfff25056);
             gainCells.emplace_back("type " + juce::String(gain.type) + ": " + juce::String(count), std::move(meter));
         }
     }
     sheet.addRow("Meter gain types 12 to 17 (lit count)", std::move(gainCells));
 
-    auto none = makeMeter(meters::noMeter, Meter::verticalMeter);
+    auto none = makeMeter(graphs::meters::noMeter, Meter::verticalMeter);
     sheet.addRow("Meter type 11", gallery::cells(gallery::Cell("draws nothing", std::move(none), true)));
 }
 } // namespace

@@ -11,7 +11,7 @@
 #include "ce/CfaderArea.h"
 #include "ce/Clocal.h"
 #include "gui_modules/Meter.h"
-#include "gui_modules/MeterLaw.h"
+#include "models/graphs/MeterLaw.h"
 #include "strips/ChannelStrip.h"
 #include "strips/FaderChannelStrip.h"
 
@@ -80,7 +80,7 @@ void lightMeters(juce::Component& c, int level)
 {
     if (auto* meter = dynamic_cast<gui_modules::Meter*>(&c))
     {
-        const bool levelType = meter->getType() <= gui_modules::meters::level16;
+        const bool levelType = meter->getType() <= graphs::meters::level16;
         if (levelType)
             meter->setLevel(level - 256 * 3 * meter->side, false);
         else

@@ -1,5 +1,5 @@
 // The editor's command-line check and help text.
-#include "app/CommandLine.h"
+#include "shell/CommandLine.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // What the top bar and its status header say: names and folders taken from storage paths, the library's information
 // lines and the roles of the selected strip.
-#include "app/HeaderTexts.h"
+#include "shell/HeaderTexts.h"
 
 #include "console/ConsoleLayout.h"
 

@@ -1,6 +1,6 @@
 // What the top bar and the status header say: names and folders of storage paths, the library's information
 // lines, the scene box and the selected strip's roles.
-#include "app/HeaderTexts.h"
+#include "shell/HeaderTexts.h"
 
 #include <gtest/gtest.h>
 #include <vector>

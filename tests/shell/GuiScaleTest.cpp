@@ -1,6 +1,6 @@
 // The GUI scale's numbers without a display: fitting to the window, the main component's size for a new scale,
 // and when RESIZE is lit.
-#include "app/GuiScale.h"
+#include "shell/GuiScale.h"
 
 #include <gtest/gtest.h>
 

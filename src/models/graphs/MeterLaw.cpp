@@ -1,12 +1,12 @@
 // The meter laws as plain data and arithmetic: segment geometry and thresholds of every meter type, which segments
 // a level or a gain lights, which pixels a change repaints, and where the scale labels sit.
-#include "gui_modules/MeterLaw.h"
+#include "models/graphs/MeterLaw.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-namespace gui_modules::meters
+namespace graphs::meters
 {
 namespace
 {
@@ -229,4 +229,4 @@ ScaleLayout meterScale(int type)
             return {};
     }
 }
-} // namespace gui_modules::meters
+} // namespace graphs::meters

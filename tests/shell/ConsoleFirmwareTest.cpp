@@ -1,5 +1,5 @@
 // The firmware gate compares versions as numbers; the shown text and its kind.
-#include "engine/ConsoleFirmware.h"
+#include "shell/ConsoleFirmware.h"
 
 #include <gtest/gtest.h>
 

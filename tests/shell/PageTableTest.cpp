@@ -1,6 +1,6 @@
 // The page column's rules without a display: which row a press acts on, what a page key writes and remembers,
 // stepping between channel views, and the SURFACE keys of each console model.
-#include "app/PageTable.h"
+#include "shell/PageTable.h"
 
 #include <gtest/gtest.h>
 

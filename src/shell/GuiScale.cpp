@@ -1,5 +1,5 @@
 // The GUI scale as plain numbers.
-#include "app/GuiScale.h"
+#include "shell/GuiScale.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 // Which view, lit page button and highlighted column row each value of "pageidx" shows, and the page column's
 // geometry and click rules.
-#include "app/PageTable.h"
+#include "shell/PageTable.h"
 
 #include <cstddef>
 #include <iterator>

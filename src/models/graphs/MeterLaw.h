@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-namespace gui_modules::meters
+namespace graphs::meters
 {
 /** Levels are in 1/256 dB; the model stores this while no console sends meters (-120 dB). */
 constexpr int noValueLevel = -30720;
@@ -141,4 +141,4 @@ constexpr int scaleLabelHeight = 14;
 
 /** The labels of scale type (0, 1, 2, 5 and 10); no labels for the others. */
 ScaleLayout meterScale(int type);
-} // namespace gui_modules::meters
+} // namespace graphs::meters

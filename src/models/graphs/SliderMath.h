@@ -1,7 +1,7 @@
 // Fader geometry as plain arithmetic: the travel of each fader type, where its value box rides and its scale marks.
 #pragma once
 
-namespace gui_modules::slider_math
+namespace graphs::slider_math
 {
 /** Height of a fader's value box, and the part of the height the travel leaves to it. */
 constexpr int valueBoxHeight = 25;
@@ -42,4 +42,4 @@ constexpr int faderScaleMarkTop(int k, int height)
     const float offset = k == 0 || k == faderScaleMarks - 1 ? 6.0f : 7.0f;
     return (int) ((float) k * spacing + offset);
 }
-} // namespace gui_modules::slider_math
+} // namespace graphs::slider_math

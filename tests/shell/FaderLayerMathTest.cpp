@@ -1,6 +1,6 @@
 // The fader layer's rules without a display: which strip an entry shows, the section's width, stepping the
 // selection through a layer, the overlay's slots and which drops move, and the order a move leaves.
-#include "app/FaderLayerMath.h"
+#include "shell/FaderLayerMath.h"
 
 #include "ce/Cfader.h"
 

@@ -1,5 +1,5 @@
 // The rules of the main window's fader layer as plain functions.
-#include "app/FaderLayerMath.h"
+#include "shell/FaderLayerMath.h"
 
 #include "ce/Cfader.h"
 #include "console/ConsoleLayout.h"

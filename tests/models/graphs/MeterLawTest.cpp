@@ -1,13 +1,13 @@
 // The meter laws: threshold lists and the type table against the published values, lit segments and counts, the
 // pixels a change repaints and the scale labels.
-#include "gui_modules/MeterLaw.h"
+#include "models/graphs/MeterLaw.h"
 
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace
 {
-using namespace gui_modules::meters;
+using namespace graphs::meters;
 
 /** The thresholds of a list as published: top, then base - 256 x d for each d. */
 std::vector<int> published(int top, int base, const std::vector<int>& decibels)

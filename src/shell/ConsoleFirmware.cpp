@@ -1,5 +1,5 @@
 // The firmware gate and the firmware text as the connect page shows it.
-#include "engine/ConsoleFirmware.h"
+#include "shell/ConsoleFirmware.h"
 
 namespace setup
 {

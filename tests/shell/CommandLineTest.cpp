@@ -1,5 +1,5 @@
 // The command-line check: scene and size limits, values taken by options, help, unknown arguments.
-#include "app/CommandLine.h"
+#include "shell/CommandLine.h"
 
 #include <gtest/gtest.h>
 #include <iostream>
