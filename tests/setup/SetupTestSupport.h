@@ -1,39 +1,17 @@
-// A started engine for the setup tests, a fixed interface table, recorded probes and the connection state reset;
-// the check that a built component stands as its placement table says.
+// A started engine for the setup tests, a fixed interface table, recorded probes and the connection state reset.
 #pragma once
 
 #include "engine/ConnectionTestSupport.h"
-#include "gui_modules/Placement.h"
 #include "platform/InterfaceTable.h"
 #include "setup/ConnectPage.h"
+#include "support/PlacementChecks.h"
 #include "support/ScriptedMessageBoxes.h"
 
 #include <gtest/gtest.h>
 #include <memory>
-#include <set>
 
 namespace zarn::test
 {
-/**
-    Every child the table places is built and stands at its row's bounds inside the component as it is sized now,
-    and the component has no child the table does not place.
-*/
-template <typename Built, size_t N> void expectLaidOutFromTable(Built& built, const gui_modules::Placement (&table)[N])
-{
-    std::set<juce::Component*> placed;
-    for (const auto& row : table)
-        for (int n = 0; n < row.count; ++n)
-        {
-            auto* child = built.childAt(row.child, n);
-            ASSERT_NE(child, nullptr) << "child " << row.child << "[" << n << "]";
-            EXPECT_EQ(child->getBounds(), row.boundsOf(n, built.getWidth(), built.getHeight()))
-                << "child " << row.child << "[" << n << "]";
-            placed.insert(child);
-        }
-    for (auto* child : built.getChildren())
-        EXPECT_EQ(placed.count(child), 1u) << "a child the table does not place: " << child->getName();
-}
-
 /** An interface table of a class C network, the loopback and a class A network. */
 inline bool exampleInterfaces(std::vector<platform::Ipv4Interface>& rows)
 {
