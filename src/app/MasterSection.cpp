@@ -24,7 +24,7 @@
 #include "strips/FaderChannelStrip.h"
 
 /*
-    Listeners (the section is the handler of all):
+    Bindings (tags 0..8 by notice: each step runs once after start, in this order):
 
     tag  node
     0    "guiscale" of "_guiprefs"
@@ -32,7 +32,7 @@
     2    "busmaster" of "_local"
     3    "mfdr" of the console mirror's "cfg"
     4    "selidx" of the editor-local engine
-    5    "mainmtr", "mainpos" and "mtrsfc" of the audio engine's "cfg"."mtr"
+    5    "mainmtr", "mainpos" and "mtrsfc" of the audio engine's "cfg"."mtr", and "solo" of its "$stat"
     6    "assign" of the talkback "cfg"."talk"
     7    "zarnModel" of "_guiprefs"
     8    "busbtnnames" of "_guiprefs"
@@ -41,18 +41,83 @@
     13   "actpage" of the custom-control windows' states
 */
 
+using gui_modules::Placement;
+using Layout = MasterSection::Layout;
+
+constexpr Layout::Table Layout::full{{
+    {loadButton, 10, 10, 52, 32},
+    {saveButton, 70, 10, 52, 32},
+    {resizeButton, 130, 10, 60, 32},
+    {speakerLevel, 4, 330, 120, 36},
+    {monitorBusKeys, 8, 228, 112, 32, 3, 0, 32},
+    {customControlKeys, 14, 90, 56, 28, customControlCount, 0, 32},
+    {meters, 100, 94, 8, 112, 2, 10, 0},
+    {meterScale, 72, 88, 30, 120},
+    {meterCaption, 92, 208, 32, 16},
+    // Over the meters and the scale, as high as the scale.
+    {meterClickArea, 72, 88, 56, 120},
+    {talkKeys, 22, 330, 36, 36, 2, 50, 0},
+    {listIcon, 96, 376, 24, 28},
+    {mainLrKey, 8, 376, 87, 28},
+    {mainKeysLeft, 8, 438, 54, 28, console::strips::mains.count / 2, 0, 32},
+    {mainKeysRight, 66, 438, 54, 28, console::strips::mains.count / 2, 0, 32},
+    {matrixKeysLeft, 8, 514, 54, 28, console::strips::matrices.count / 2, 0, 32},
+    {matrixKeysRight, 66, 514, 54, 28, console::strips::matrices.count / 2, 0, 32},
+    {busKeysLeft, 8, 654, 54, 28, console::strips::buses.count / 2, 0, 32},
+    {busKeysRight, 66, 654, 54, 28, console::strips::buses.count / 2, 0, 32},
+    {muteKeys, 10, 930, 24, 24, console::muteGroupCount, 28, 28, Placement::wrapEvery4},
+    {strip, 128, 52, 64, 432},
+    {fader, 128, 492, 64, 488},
+}};
+
 namespace
 {
 using gui_modules::paletteColour;
+
+// On the RACK model the monitor-bus keys are narrower and the talk keys stand in a column beside them.
+constexpr Placement rackRows[] = {
+    {Layout::monitorBusKeys, 8, 228, 68, 32, 3, 0, 32},
+    {Layout::talkKeys, 82, 236, 36, 36, 2, 0, 44},
+};
+
+/** base with each of rows in place of the row of its child. */
+template <size_t N> constexpr Layout::Table withRows(const Layout::Table& base, const Placement (&rows)[N])
+{
+    Layout::Table table = base;
+    for (auto& row : table.rows)
+        for (const auto& changed : rows)
+            if (changed.child == row.child)
+                row = changed;
+    return table;
+}
+
+/** The child's row of the full section, moved with the right edge to the compact width. */
+constexpr Placement atCompactWidth(Layout::Child child)
+{
+    Placement row = *gui_modules::placementOf(Layout::full.rows, child);
+    row.x -= MasterSection::fullWidth - MasterSection::compactWidth;
+    return row;
+}
+
+/** Where the full section on the full-size models places the child (the size it is built in). */
+constexpr const Placement& placed(Layout::Child child)
+{
+    return *gui_modules::placementOf(Layout::full.rows, child);
+}
 
 constexpr juce::uint32 amber = 0xfffac536;
 constexpr juce::uint32 keyGrey = 0xff8e8e8e;
 constexpr juce::uint32 lightKey = 0xffcbcbcb;
 constexpr juce::uint32 darkKey = 0xff1b1b1b;
+constexpr juce::uint32 listBackground = 0xff545454;
 constexpr juce::uint32 muteRed = 0xfff25056;
 constexpr juce::uint32 monitorGreen = 0xff96cc00;
 constexpr juce::uint32 speakerGreen = 0xff1ed760;
 constexpr int sendsRadioGroup = 1;
+// The bus-sends keys' captions without names: "M1", "MX1", "B1".
+constexpr const char* mainPrefix = "M";
+constexpr const char* matrixPrefix = "MX";
+constexpr const char* busPrefix = "B";
 /** "busmaster" past the destinations: the main LR, no sends on the faders. */
 constexpr int mainLrValue = console::destinations::count;
 /** selectMain past the mains: the strip or DCA of "mfdr". */
@@ -66,7 +131,6 @@ constexpr int captionInsetDefault = 4;
 constexpr int meterSlotOfSolo = graphs::meters::soloBus;
 constexpr int monitorChoices = 12;
 constexpr int selectedChannelChoice = 14;
-constexpr int stripWidth = 64;
 // The strips are built on a channel and re-pointed at main 1 before they show.
 constexpr int stripChannelAtStart = 60;
 constexpr bool sectionStrip = false;
@@ -125,6 +189,29 @@ void showCaption(gui_modules::TxtButton& key, const ncl::Cpar* name, const juce:
         key.setText(fallback, captionInsetDefault);
 }
 
+/** The node that pick chooses of every strip of the ranges the engine has. */
+std::vector<ncl::Cnode*> nodesOfStrips(std::initializer_list<console::Range> ranges, ncl::Cpar* ae::Cchannel::*pick)
+{
+    std::vector<ncl::Cnode*> nodes;
+    for (const auto& range : ranges)
+        for (int n = range.first; n < range.end(); ++n)
+            if (auto* s = stripAt(n))
+                nodes.push_back(s->*pick);
+    return nodes;
+}
+
+/** One side of the main meters on the given slot, in the size the table gives them; the clicks go to the area over
+    them. */
+std::unique_ptr<gui_modules::Meter> sideMeter(int slot, int side)
+{
+    const auto& at = placed(Layout::meters);
+    auto meter = std::make_unique<gui_modules::Meter>(at.w, at.h, graphs::meters::level37Slim, slot,
+                                                      gui_modules::Meter::verticalMeter);
+    meter->side = (uint8_t) side;
+    meter->setInterceptsMouseClicks(false, false);
+    return meter;
+}
+
 void clearAllSolos()
 {
     if (audioEngine != nullptr)
@@ -135,8 +222,8 @@ void clearAllSolos()
 class CustomControlKey final : public gui_modules::IconButton
 {
 public:
-    explicit CustomControlKey(int n)
-        : IconButton(56, 28, juce::Image(), ("CC" + juce::String(n + 1)).toRawUTF8(), plainCaptionBeside,
+    CustomControlKey(int n, const Placement& at)
+        : IconButton(at.w, at.h, juce::Image(), ("CC" + juce::String(n + 1)).toRawUTF8(), plainCaptionBeside,
                      juce::Colour(amber), paletteColour(gui_modules::grey3), juce::Colour(keyGrey)),
           picture(resources::getImage("pan_SX16Y16LA_png"))
     {
@@ -159,6 +246,9 @@ private:
 };
 
 } // namespace
+
+constexpr Layout::Table Layout::rack = withRows(Layout::full, rackRows);
+constexpr Placement Layout::compact[] = {atCompactWidth(resizeButton), atCompactWidth(strip), atCompactWidth(fader)};
 
 namespace master
 {
@@ -198,21 +288,53 @@ MasterSection::MasterSection(juce::Component& ownerIn) : owner(ownerIn)
     setOpaque(true);
     app::previousGuiScale = prefs().guiScale->getValue();
 
-    auto addKey = [this](std::unique_ptr<gui_modules::TxtButton>& key, int w, const char* caption, bool visible)
+    buildSnapshotKeys();
+    buildMonitor();
+    buildCustomControlKeys();
+    buildMeters();
+    buildTalkKeys();
+    buildSendsSelector();
+    buildMuteKeys();
+    buildStrips();
+    bindStartUpSteps();
+
+    compactStep();
+    masterStrip = console::strips::mains.first;
+    mainButtons[0]->setToggleState(true, juce::dontSendNotification);
+    pointStripsAt(masterStrip);
+    repaint();
+    followBusButtonNames();
+    bindCaptions();
+    setSize(fullWidth, height);
+}
+
+MasterSection::~MasterSection() = default;
+
+// ---- building -------------------------------------------------------------------------------------------------
+
+void MasterSection::buildSnapshotKeys()
+{
+    auto addKey =
+        [this](std::unique_ptr<gui_modules::TxtButton>& key, Layout::Child child, const char* caption, bool visible)
     {
-        key = std::make_unique<gui_modules::TxtButton>(w, 32, caption, gui_modules::TxtButton::outlinedKey);
+        key = std::make_unique<gui_modules::TxtButton>(placed(child).w, placed(child).h, caption,
+                                                       gui_modules::TxtButton::outlinedKey);
         key->addListener(this);
         if (visible)
             addAndMakeVisible(*key);
         else
             addChildComponent(*key);
     };
-    addKey(loadButton, 52, "LOAD", false);
-    addKey(saveButton, 52, "SAVE", false);
-    addKey(resizeButton, 60, "RESIZE", true);
+    addKey(loadButton, Layout::loadButton, "LOAD", false);
+    addKey(saveButton, Layout::saveButton, "SAVE", false);
+    addKey(resizeButton, Layout::resizeButton, "RESIZE", true);
+}
 
+void MasterSection::buildMonitor()
+{
     auto* speakers = audioEngine != nullptr ? audioEngine->config->monitor[1] : nullptr;
-    speakerLevel = std::make_unique<gui_modules::Encoder>(120, 36, gui_modules::Encoder::fromLeft, nullptr);
+    const auto& level = placed(Layout::speakerLevel);
+    speakerLevel = std::make_unique<gui_modules::Encoder>(level.w, level.h, gui_modules::Encoder::fromLeft, nullptr);
     speakerLevel->setParameter(speakers != nullptr ? speakers->level : nullptr, gui_modules::Encoder::fromLeft, false,
                                "Speaker");
     speakerLevel->setValueColour(speakerGreen);
@@ -220,10 +342,11 @@ MasterSection::MasterSection(juce::Component& ownerIn) : owner(ownerIn)
     addChildComponent(*speakerLevel);
 
     const char* monitorImages[] = {"headphonesX24Y24_png", "monitorX24Y24_png", "monitorABX24Y24_png"};
-    for (int i = 0; i < 3; ++i)
+    const auto& keys = placed(Layout::monitorBusKeys);
+    for (int i = 0; i < keys.count; ++i)
     {
         auto& key = monitorBusButtons[(size_t) i];
-        key = std::make_unique<gui_modules::RadioButton>(68, 32, i, nullptr, "", true);
+        key = std::make_unique<gui_modules::RadioButton>(keys.w, keys.h, i, nullptr, "", true);
         key->fixedIndexMode = true;
         key->fixedIndex = i;
         key->onColour = juce::Colour(monitorGreen);
@@ -234,88 +357,98 @@ MasterSection::MasterSection(juce::Component& ownerIn) : owner(ownerIn)
             key->setParameter(audioEngine->config->solo->monitorBus);
         addChildComponent(*key);
     }
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < keys.count; ++i)
         monitorBusButtons[(size_t) i]->icon = resources::getImage(monitorImages[i]);
+}
 
+void MasterSection::buildCustomControlKeys()
+{
     for (int n = 0; n < customControlCount; ++n)
     {
         auto& key = customControlButtons[(size_t) n];
-        key = std::make_unique<CustomControlKey>(n);
+        key = std::make_unique<CustomControlKey>(n, placed(Layout::customControlKeys));
         key->setClickingTogglesState(true);
         key->addListener(this);
         addAndMakeVisible(*key);
     }
+}
 
+void MasterSection::buildMeters()
+{
     for (int side = 0; side < 2; ++side)
     {
-        auto& meter = meters[(size_t) side];
-        meter = std::make_unique<gui_modules::Meter>(8, 112, graphs::meters::level37Slim, graphs::meters::stripOutput,
-                                                     gui_modules::Meter::verticalMeter);
-        meter->side = (uint8_t) side;
-        meter->setInterceptsMouseClicks(false, false);
-        addAndMakeVisible(*meter);
+        meters[(size_t) side] = sideMeter(graphs::meters::stripOutput, side);
+        addAndMakeVisible(*meters[(size_t) side]);
     }
-    meterScale = std::make_unique<gui_modules::MeterScale>(30, 120, graphs::meters::level37Slim, false);
+    const auto& scale = placed(Layout::meterScale);
+    meterScale = std::make_unique<gui_modules::MeterScale>(scale.w, scale.h, graphs::meters::level37Slim, false);
     meterScale->setTextColour(paletteColour(gui_modules::grey6));
     meterScale->setInterceptsMouseClicks(false, false);
     addAndMakeVisible(*meterScale);
-    meterCaption = std::make_unique<gui_modules::TextLabel>(32, 16, 12.0f, paletteColour(gui_modules::grey6), "SOLO",
-                                                            juce::Justification::centred, juce::Font::plain);
+    const auto& caption = placed(Layout::meterCaption);
+    meterCaption =
+        std::make_unique<gui_modules::TextLabel>(caption.w, caption.h, 12.0f, paletteColour(gui_modules::grey6), "SOLO",
+                                                 juce::Justification::centred, juce::Font::plain);
     addAndMakeVisible(*meterCaption);
     meterClickArea.addListener(this);
     addAndMakeVisible(meterClickArea);
+}
 
+void MasterSection::buildTalkKeys()
+{
     const char* talkImages[] = {"talkA_png", "talkB_png"};
-    for (int n = 0; n < 2; ++n)
+    const auto& keys = placed(Layout::talkKeys);
+    for (int n = 0; n < keys.count; ++n)
     {
         auto& talk = talkButtons[(size_t) n];
-        talk = std::make_unique<TalkButton>(36, 36, n, resources::getImage(talkImages[n]), juce::String());
+        talk = std::make_unique<TalkButton>(keys.w, keys.h, n, resources::getImage(talkImages[n]), juce::String());
         talk->onColour = juce::Colour(amber);
         talk->offColour = juce::Colour(keyGrey);
         addAndMakeVisible(*talk);
     }
+}
 
+void MasterSection::buildSendsSelector()
+{
+    const auto& list = placed(Layout::listIcon);
     listIcon = std::make_unique<gui_modules::IconButton>(
-        24, 28, resources::getImage("listboxX4Y16_png"), nullptr, gui_modules::IconButton::plainCaptionCentred,
-        juce::Colours::black, juce::Colour(0xff545454), juce::Colour(lightKey));
+        list.w, list.h, resources::getImage("listboxX4Y16_png"), nullptr, gui_modules::IconButton::plainCaptionCentred,
+        juce::Colours::black, juce::Colour(listBackground), juce::Colour(lightKey));
     listIcon->iconWidth = 6;
     listIcon->iconHeight = 24;
     listIcon->iconTop = 1;
     listIcon->addListener(this);
     addChildComponent(*listIcon);
 
-    mainButton = std::make_unique<gui_modules::TxtButton>(87, 28, juce::String(), gui_modules::TxtButton::filledKey);
-    styleSendsKey(*mainButton);
-    mainButton->addListener(this);
-    addChildComponent(*mainButton);
-
-    auto addSendsKeys = [this](std::vector<std::unique_ptr<gui_modules::TxtButton>>& keys, console::Range stripRange,
-                               const char* prefix, int nameTag)
+    auto addKey = [this](Layout::Child child, const juce::String& caption)
     {
-        for (int n = 0; n < stripRange.count; ++n)
-        {
-            auto key = std::make_unique<gui_modules::TxtButton>(54, 28, prefix + juce::String(n + 1),
-                                                                gui_modules::TxtButton::filledKey);
-            styleSendsKey(*key);
-            key->addListener(this);
-            addChildComponent(*key);
-            keys.push_back(std::move(key));
-            if (auto* s = stripAt(stripRange.first + n))
-            {
-                listeners.push_back(std::make_unique<ncl::Clistener>(this, s->name, nameTag));
-                listeners.push_back(std::make_unique<ncl::Clistener>(this, s->col, colourTag));
-            }
-        }
+        auto key = std::make_unique<gui_modules::TxtButton>(placed(child).w, placed(child).h, caption,
+                                                            gui_modules::TxtButton::filledKey);
+        styleSendsKey(*key);
+        key->addListener(this);
+        addChildComponent(*key);
+        return key;
     };
-    addSendsKeys(mainButtons, console::strips::mains, "M", mainNameTag);
-    addSendsKeys(matrixButtons, console::strips::matrices, "MX", matrixNameTag);
-    addSendsKeys(busButtons, console::strips::buses, "B", busNameTag);
+    mainButton = addKey(Layout::mainLrKey, juce::String());
+    auto addKeys = [&](std::vector<std::unique_ptr<gui_modules::TxtButton>>& keys, Layout::Child column, int count,
+                       const char* prefix)
+    {
+        for (int n = 0; n < count; ++n)
+            keys.push_back(addKey(column, prefix + juce::String(n + 1)));
+    };
+    addKeys(mainButtons, Layout::mainKeysLeft, console::strips::mains.count, mainPrefix);
+    addKeys(matrixButtons, Layout::matrixKeysLeft, console::strips::matrices.count, matrixPrefix);
+    addKeys(busButtons, Layout::busKeysLeft, console::strips::buses.count, busPrefix);
+}
 
+void MasterSection::buildMuteKeys()
+{
+    const auto& keys = placed(Layout::muteKeys);
     for (int n = 0; n < console::muteGroupCount; ++n)
     {
         auto* group = audioEngine != nullptr ? audioEngine->muteGroups[n] : nullptr;
         auto& key = muteButtons[(size_t) n];
-        key = std::make_unique<gui_modules::TxtButton>(24, 24, nullptr, juce::String(n + 1), juce::String(),
+        key = std::make_unique<gui_modules::TxtButton>(keys.w, keys.h, nullptr, juce::String(n + 1), juce::String(),
                                                        gui_modules::TxtButton::filledKey);
         key->clickable = false;
         key->onColour = juce::Colour(muteRed);
@@ -326,60 +459,60 @@ MasterSection::MasterSection(juce::Component& ownerIn) : owner(ownerIn)
         key->addListener(this);
         addChildComponent(*key);
     }
+}
 
-    strip = std::make_unique<ChannelStrip>(stripWidth, 432, stripChannelAtStart, sectionStrip);
+void MasterSection::buildStrips()
+{
+    strip = std::make_unique<ChannelStrip>(placed(Layout::strip).w, placed(Layout::strip).h, stripChannelAtStart,
+                                           sectionStrip);
     addAndMakeVisible(*strip);
-    fader = std::make_unique<FaderChannelStrip>(stripWidth, 488, stripChannelAtStart, fixedFader);
+    fader = std::make_unique<FaderChannelStrip>(placed(Layout::fader).w, placed(Layout::fader).h, stripChannelAtStart,
+                                                fixedFader);
     addAndMakeVisible(*fader);
+}
 
-    // The nodes of tags 0..8 each announce themselves once, so every one of those steps runs once after start.
-    auto listen = [this](ncl::Cnode* node, int tag)
-    {
-        if (node == nullptr)
-            return;
-        listeners.push_back(std::make_unique<ncl::Clistener>(this, nullptr, tag));
-        listeners.back()->setNodeAndRefresh(node);
-    };
-    listen(prefs().guiScale, scaleTag);
-    listen(prefs().mainCompact, compactTag);
-    listen(local().localState->busMaster, busMasterTag);
-    listen(mainFader(), mainFaderTag);
-    listen(local().selectedStrip, selectionTag);
+void MasterSection::bindStartUpSteps()
+{
+    bindings.bindByNotice(scaleTag, prefs().guiScale, [this] { applyGuiScale(); });
+    bindings.bindByNotice(compactTag, prefs().mainCompact, [this] { compactStep(); });
+    bindings.bindByNotice(busMasterTag, local().localState->busMaster, [this] { followBusMaster(); });
+    bindings.bindByNotice(mainFaderTag, mainFader(), [this] { followMainFader(); });
+    bindings.bindByNotice(selectionTag, local().selectedStrip, [this] { followSelection(); });
     if (audioEngine != nullptr)
     {
         auto& meter = *audioEngine->config->meter;
-        listen(meter.mainMeter, meterSourceTag);
-        listen(meter.mainPosition, meterSourceTag);
-        listen(meter.surfaceMetering, meterSourceTag);
-        listen(audioEngine->stat->solo, meterSourceTag);
-        listen(audioEngine->config->talkback->assign, talkbackTag);
+        bindings.bindByNotice(meterSourceTag,
+                              {meter.mainMeter, meter.mainPosition, meter.surfaceMetering, audioEngine->stat->solo},
+                              [this] { followMeterSource(); });
+        bindings.bindByNotice(talkbackTag, audioEngine->config->talkback->assign, [this] { compactStep(); });
     }
-    listen(prefs().consoleModel, modelTag);
-    listen(prefs().busButtonNames, busNamesTag);
-    for (int n = 0; n < customControlCount; ++n)
-        listeners.push_back(std::make_unique<ncl::Clistener>(
-            this, prefs().windows[firstCustomControlWindow + n]->activePage, customWindowTag));
-
-    compactStep();
-    masterStrip = console::strips::mains.first;
-    mainButtons[0]->setToggleState(true, juce::dontSendNotification);
-    pointStripsAt(masterStrip);
-    repaint();
-    listenCallback(busNamesTag, nullptr);
-    listenCallback(customWindowTag, nullptr);
-    setSize(fullWidth, height);
+    bindings.bindByNotice(modelTag, prefs().consoleModel, [this] { compactStep(); });
+    bindings.bindByNotice(busNamesTag, prefs().busButtonNames, [this] { followBusButtonNames(); });
 }
 
-MasterSection::~MasterSection()
+void MasterSection::bindCaptions()
 {
-    listeners.clear();
+    using namespace console::strips;
+    bindings.bind(mainNameTag, nodesOfStrips({mains}, &ae::Cchannel::name), [this] { showMainCaptions(); });
+    bindings.bind(matrixNameTag, nodesOfStrips({matrices}, &ae::Cchannel::name), [this] { showMatrixCaptions(); });
+    bindings.bind(busNameTag, nodesOfStrips({buses}, &ae::Cchannel::name), [this] { showBusCaptions(); });
+    bindings.bind(colourTag, nodesOfStrips({mains, matrices, buses}, &ae::Cchannel::col),
+                  [this]
+                  {
+                      if (!compact)
+                          repaint();
+                  });
+    std::vector<ncl::Cnode*> windowPages;
+    for (int n = 0; n < customControlCount; ++n)
+        windowPages.push_back(prefs().windows[firstCustomControlWindow + n]->activePage);
+    bindings.bind(customWindowTag, windowPages, [this] { followCustomWindows(); });
 }
+
+// ---- the form and the layout ----------------------------------------------------------------------------------
 
 void MasterSection::compactStep()
 {
     compact = prefs().mainCompact->isOn();
-    loadButton->setVisible(!compact);
-    saveButton->setVisible(!compact);
     const bool rack = isRack();
     const char* rackCaptions[] = {"P", "S", "PS"};
     const char* fullCaptions[] = {"PHONES", "SPEAKER", "PH+SPK"};
@@ -387,69 +520,76 @@ void MasterSection::compactStep()
         monitorBusButtons[(size_t) i]->caption.setText(rack ? rackCaptions[i] : fullCaptions[i],
                                                        juce::dontSendNotification);
 
-    std::vector<juce::Component*> full = {listIcon.get(), mainButton.get(), meterScale.get(), &meterClickArea,
-                                          meterCaption.get()};
-    for (auto* keys : {&mainButtons, &matrixButtons, &busButtons})
-        for (auto& key : *keys)
-            full.push_back(key.get());
-    for (auto& key : muteButtons)
-        full.push_back(key.get());
-    for (auto& meter : meters)
-        full.push_back(meter.get());
-    for (auto& key : customControlButtons)
-        full.push_back(key.get());
-    for (auto& key : monitorBusButtons)
-        full.push_back(key.get());
-    for (auto& talk : talkButtons)
-        full.push_back(talk.get());
-    for (auto* c : full)
-        c->setVisible(!compact);
+    // Only what the compact form places shows in both forms.
+    for (const auto& row : Layout::full.rows)
+        if (gui_modules::placementOf(Layout::compact, row.child) == nullptr)
+            for (int n = 0; n < row.count; ++n)
+                childAt(row.child, n)->setVisible(!compact);
     speakerLevel->setVisible(!compact && rack);
     resized();
 }
 
+juce::Component* MasterSection::childAt(int child, int n)
+{
+    const auto i = (size_t) n;
+    switch (child)
+    {
+        case Layout::loadButton:
+            return loadButton.get();
+        case Layout::saveButton:
+            return saveButton.get();
+        case Layout::resizeButton:
+            return resizeButton.get();
+        case Layout::speakerLevel:
+            return speakerLevel.get();
+        case Layout::monitorBusKeys:
+            return monitorBusButtons[i].get();
+        case Layout::customControlKeys:
+            return customControlButtons[i].get();
+        case Layout::meters:
+            return meters[i].get();
+        case Layout::meterScale:
+            return meterScale.get();
+        case Layout::meterCaption:
+            return meterCaption.get();
+        case Layout::meterClickArea:
+            return &meterClickArea;
+        case Layout::talkKeys:
+            return talkButtons[i].get();
+        case Layout::listIcon:
+            return listIcon.get();
+        case Layout::mainLrKey:
+            return mainButton.get();
+        case Layout::mainKeysLeft:
+            return mainButtons[2 * i].get();
+        case Layout::mainKeysRight:
+            return mainButtons[2 * i + 1].get();
+        case Layout::matrixKeysLeft:
+            return matrixButtons[2 * i].get();
+        case Layout::matrixKeysRight:
+            return matrixButtons[2 * i + 1].get();
+        case Layout::busKeysLeft:
+            return busButtons[2 * i].get();
+        case Layout::busKeysRight:
+            return busButtons[2 * i + 1].get();
+        case Layout::muteKeys:
+            return muteButtons[i].get();
+        case Layout::strip:
+            return strip.get();
+        case Layout::fader:
+            return fader.get();
+        default:
+            return nullptr;
+    }
+}
+
 void MasterSection::resized()
 {
-    const int w = getWidth();
-    resizeButton->setTopLeftPosition(w - 66, 10);
-    strip->setTopLeftPosition(w - 68, 52);
-    fader->setTopLeftPosition(w - 68, 492);
+    const auto childOf = [this](int child, int n) { return childAt(child, n); };
     if (compact)
-        return;
-
-    loadButton->setTopLeftPosition(10, 10);
-    saveButton->setTopLeftPosition(70, 10);
-    meters[0]->setTopLeftPosition(100, 94);
-    meters[1]->setTopLeftPosition(110, 94);
-    meterScale->setTopLeftPosition(72, 88);
-    meterCaption->setTopLeftPosition(92, 208);
-    meterClickArea.setBounds(72, 88, 56, meterScale->getHeight());
-    for (int n = 0; n < customControlCount; ++n)
-        customControlButtons[(size_t) n]->setTopLeftPosition(14, 90 + 32 * n);
-    const bool rack = isRack();
-    for (int i = 0; i < 3; ++i)
-        monitorBusButtons[(size_t) i]->setBounds(8, 228 + 32 * i, rack ? 68 : 112, 32);
-    if (rack)
-    {
-        talkButtons[0]->setTopLeftPosition(82, 236);
-        talkButtons[1]->setTopLeftPosition(82, 280);
-    }
+        gui_modules::place(Layout::compact, getWidth(), getHeight(), childOf);
     else
-    {
-        talkButtons[0]->setTopLeftPosition(22, 330);
-        talkButtons[1]->setTopLeftPosition(72, 330);
-    }
-    speakerLevel->setTopLeftPosition(4, 330);
-    listIcon->setTopLeftPosition(96, 376);
-    mainButton->setTopLeftPosition(8, 376);
-    for (int n = 0; n < console::strips::mains.count; ++n)
-        mainButtons[(size_t) n]->setTopLeftPosition(n % 2 == 0 ? 8 : 66, 438 + 32 * (n / 2));
-    for (int n = 0; n < console::strips::matrices.count; ++n)
-        matrixButtons[(size_t) n]->setTopLeftPosition(n % 2 == 0 ? 8 : 66, 514 + 32 * (n / 2));
-    for (int n = 0; n < console::strips::buses.count; ++n)
-        busButtons[(size_t) n]->setTopLeftPosition(n % 2 == 0 ? 8 : 66, 654 + 32 * (n / 2));
-    for (int n = 0; n < console::muteGroupCount; ++n)
-        muteButtons[(size_t) n]->setTopLeftPosition(10 + 28 * (n % 4), n < 4 ? 930 : 958);
+        gui_modules::place(isRack() ? Layout::rack.rows : Layout::full.rows, getWidth(), getHeight(), childOf);
 }
 
 void MasterSection::paint(juce::Graphics& g)
@@ -677,10 +817,7 @@ void MasterSection::useMeterSlot(int slot)
         auto& meter = meters[(size_t) side];
         const auto bounds = meter->getBounds();
         const bool visible = meter->isVisible();
-        meter = std::make_unique<gui_modules::Meter>(8, 112, graphs::meters::level37Slim, slot,
-                                                     gui_modules::Meter::verticalMeter);
-        meter->side = (uint8_t) side;
-        meter->setInterceptsMouseClicks(false, false);
+        meter = sideMeter(slot, side);
         meter->setBounds(bounds);
         addChildComponent(*meter);
         meter->setVisible(visible);
@@ -756,72 +893,55 @@ void MasterSection::followMidiSends(int busMaster)
         midi->sofMaster->setInt(busMaster, ncl::noForce, ncl::editorSource);
 }
 
-void MasterSection::listenCallback(int tag, ncl::Cnode*)
+void MasterSection::followBusMaster()
 {
-    switch (tag)
-    {
-        case scaleTag:
-            applyGuiScale();
-            return;
-        case compactTag:
-        case talkbackTag:
-        case modelTag:
-            compactStep();
-            return;
-        case busMasterTag:
-        {
-            const int b = local().localState->busMaster->getIndex();
-            if (b < console::destinations::mains.first)
-                selectSendsStrip(busButtons, console::strips::buses.first, b);
-            else if (b < console::destinations::matrices.first)
-                selectMain(b - console::destinations::mains.first);
-            else if (b < mainLrValue)
-                selectSendsStrip(matrixButtons, console::strips::matrices.first,
-                                 b - console::destinations::matrices.first);
-            else
-                selectMain(mainLrTarget);
-            followMidiSends(b);
-            return;
-        }
-        case mainFaderTag:
-        case busNamesTag:
-            showMainFaderCaption();
-            if (local().localState->busMaster->getIndex() == mainLrValue)
-                selectMain(mainLrTarget);
-            if (tag == busNamesTag)
-            {
-                showSendCaptions(mainButtons, console::strips::mains.first, "M");
-                showSendCaptions(matrixButtons, console::strips::matrices.first, "MX");
-                showSendCaptions(busButtons, console::strips::buses.first, "B");
-            }
-            return;
-        case selectionTag:
-            // The Dorvik surfaces' selection lights follow here when the MIDI bridge comes.
-            repaint();
-            followMeterSource();
-            return;
-        case meterSourceTag:
-            followMeterSource();
-            return;
-        case mainNameTag:
-            showSendCaptions(mainButtons, console::strips::mains.first, "M");
-            return;
-        case matrixNameTag:
-            showSendCaptions(matrixButtons, console::strips::matrices.first, "MX");
-            return;
-        case busNameTag:
-            showSendCaptions(busButtons, console::strips::buses.first, "B");
-            return;
-        case colourTag:
-            if (!compact)
-                repaint();
-            return;
-        case customWindowTag:
-            followCustomWindows();
-            return;
-        default:
-            return;
-    }
+    const int b = local().localState->busMaster->getIndex();
+    if (b < console::destinations::mains.first)
+        selectSendsStrip(busButtons, console::strips::buses.first, b);
+    else if (b < console::destinations::matrices.first)
+        selectMain(b - console::destinations::mains.first);
+    else if (b < mainLrValue)
+        selectSendsStrip(matrixButtons, console::strips::matrices.first, b - console::destinations::matrices.first);
+    else
+        selectMain(mainLrTarget);
+    followMidiSends(b);
+}
+
+void MasterSection::followMainFader()
+{
+    showMainFaderCaption();
+    if (local().localState->busMaster->getIndex() == mainLrValue)
+        selectMain(mainLrTarget);
+}
+
+void MasterSection::followBusButtonNames()
+{
+    followMainFader();
+    showMainCaptions();
+    showMatrixCaptions();
+    showBusCaptions();
+}
+
+void MasterSection::followSelection()
+{
+    // The Dorvik surfaces' selection lights follow here when the MIDI bridge comes.
+    repaint();
+    followMeterSource();
+}
+
+void MasterSection::showMainCaptions()
+{
+    showSendCaptions(mainButtons, console::strips::mains.first, mainPrefix);
+}
+
+void MasterSection::showMatrixCaptions()
+{
+    showSendCaptions(matrixButtons, console::strips::matrices.first, matrixPrefix);
+}
+
+void MasterSection::showBusCaptions()
+{
+    showSendCaptions(busButtons, console::strips::buses.first, busPrefix);
 }
 
 void MasterSection::applyGuiScale()

@@ -4,14 +4,15 @@
 #pragma once
 
 #include "console/ConsoleLayout.h"
+#include "gui_modules/BindingSet.h"
 #include "gui_modules/Encoder.h"
 #include "gui_modules/IconButton.h"
 #include "gui_modules/Meter.h"
+#include "gui_modules/Placement.h"
 #include "gui_modules/RadioButton.h"
 #include "gui_modules/TextLabel.h"
 #include "gui_modules/TxtButton.h"
 #include "gui_modules/jButton.h"
-#include "ncl/Clistener.h"
 
 #include <array>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -24,8 +25,8 @@ class TalkButton;
 
 /*
     Who calls whom: the main component builds the section once and places it at its right edge (196 or 74 pixels
-    wide). Everything runs on the message thread: the listeners below, the clicks, and the GUI scale, which the
-    section applies for the whole program whenever "guiscale" changes (including the one notice after start).
+    wide). Everything runs on the message thread: the bindings, the clicks, and the GUI scale, which the section
+    applies for the whole program whenever "guiscale" changes (including the one notice after start).
 
     "busmaster" of "_local" names the bus whose sends lie on the faders (0..15 bus, 16..19 main, 20..27 matrix,
     28 and 29 MAIN LR): the selector writes it and follows it, so surfaces and keys drive the same display.
@@ -48,15 +49,58 @@ int masterStripOfMainFader(int mfdr);
 /**
     The master column. Its state: the compact flag (a copy of "maincompact") and the master strip (0..75, or above
     75 while MAIN LR names a DCA, channel, aux or bus, when no strip is "the master strip" and nothing reads a strip
-    by it). Listener tags are those of the table in the source file.
+    by it). The bindings are those of the table in the source file.
 */
-class MasterSection : public juce::Component, public juce::Button::Listener, public ncl::ClistenCallbackHandler
+class MasterSection : public juce::Component, public juce::Button::Listener
 {
 public:
     static constexpr int fullWidth = 196;
     static constexpr int compactWidth = 74;
     static constexpr int height = 1000;
     static constexpr int customControlCount = 4;
+
+    /** The section's children as its placement tables name them, and the tables of its three forms. */
+    struct Layout
+    {
+        enum Child : int
+        {
+            loadButton,
+            saveButton,
+            resizeButton,
+            speakerLevel,
+            monitorBusKeys,
+            customControlKeys,
+            meters,
+            meterScale,
+            meterCaption,
+            meterClickArea,
+            talkKeys,
+            listIcon,
+            mainLrKey,
+            // The bus-sends keys stand in pairs: M1, M3 … at the left, M2, M4 … at the right.
+            mainKeysLeft,
+            mainKeysRight,
+            matrixKeysLeft,
+            matrixKeysRight,
+            busKeysLeft,
+            busKeysRight,
+            muteKeys,
+            strip,
+            fader,
+            childCount
+        };
+        /** A row for every child. */
+        struct Table
+        {
+            gui_modules::Placement rows[childCount];
+        };
+        /** The full section on the full-size models. */
+        static const Table full;
+        /** The full section on the RACK model: narrower monitor-bus keys, the talk keys in a column beside them. */
+        static const Table rack;
+        /** The compact section: RESIZE and the two strips alone, as far from the right edge as in the full one. */
+        static const gui_modules::Placement compact[3];
+    };
 
     /** owner: the main component, whose size and layout the GUI scale sets. */
     explicit MasterSection(juce::Component& owner);
@@ -66,7 +110,6 @@ public:
     void resized() override;
     void mouseDrag(const juce::MouseEvent& event) override;
     void buttonClicked(juce::Button* button) override;
-    void listenCallback(int tag, ncl::Cnode* node) override;
 
     /** Applies "guiscale" to the whole program (the desktop's scale, the main component's size) and lights RESIZE. */
     void applyGuiScale();
@@ -93,8 +136,11 @@ public:
     TalkButton& getTalkButton(int n) { return *talkButtons[(size_t) n]; }
     ChannelStrip& getStrip() { return *strip; }
     FaderChannelStrip& getFader() { return *fader; }
+    /** Child n of a placement row. */
+    juce::Component* childAt(int child, int n = 0);
 
 private:
+    /** The bindings' tags. */
     enum Tag
     {
         scaleTag = 0,
@@ -113,12 +159,30 @@ private:
         customWindowTag = 13
     };
 
+    void buildSnapshotKeys();
+    void buildMonitor();
+    void buildCustomControlKeys();
+    void buildMeters();
+    void buildTalkKeys();
+    void buildSendsSelector();
+    void buildMuteKeys();
+    void buildStrips();
+    void bindStartUpSteps();
+    void bindCaptions();
+
     void compactStep();
+    void followBusMaster();
+    void followMainFader();
+    void followBusButtonNames();
+    void followSelection();
     void selectMain(int t);
     /** Bus (first 48) or matrix (first 68) selection n: its key lit, both strips on its strip. */
     void selectSendsStrip(std::vector<std::unique_ptr<gui_modules::TxtButton>>& keys, int firstStrip, int n);
     void sendsToggle(int value, int stripNumber);
     void showMainFaderCaption();
+    void showMainCaptions();
+    void showMatrixCaptions();
+    void showBusCaptions();
     void showSendCaptions(std::vector<std::unique_ptr<gui_modules::TxtButton>>& keys, int firstStrip,
                           const char* prefix);
     void followMeterSource();
@@ -152,7 +216,7 @@ private:
     std::unique_ptr<ChannelStrip> strip;
     std::unique_ptr<FaderChannelStrip> fader;
 
-    std::vector<std::unique_ptr<ncl::Clistener>> listeners;
+    gui_modules::BindingSet bindings;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MasterSection)
 };

@@ -1,6 +1,6 @@
-// The master section in the running main component: the bus-sends selector and "busmaster", solo following bus
-// selections, the meter source, MAIN LR and its target, the compact form, the GUI scale, and the channel picker
-// that its list key opens.
+// The master section in the running main component: its placement tables, the bus-sends selector and "busmaster",
+// solo following bus selections, the meter source, MAIN LR and its target, the compact form, the GUI scale, and the
+// channel picker that its list key opens.
 #include "app/MasterSection.h"
 
 #include "ae/Caeconfig.h"
@@ -20,6 +20,7 @@
 #include "shell/GuiScale.h"
 #include "strips/ChannelStrip.h"
 #include "strips/FaderChannelStrip.h"
+#include "support/PlacementChecks.h"
 #include "support/ScopedPreferences.h"
 #include "support/TestEnvironment.h"
 
@@ -87,6 +88,43 @@ protected:
     MasterSection* master = nullptr;
 };
 } // namespace
+
+TEST_F(MasterSectionTest, EachFormStandsAsItsTableSays)
+{
+    using L = MasterSection::Layout;
+    using gui_modules::placementProblems;
+    // The meters stand on the click area that opens the source list, and the scale's right edge runs under the left
+    // meter. On the full-size models the speaker level, hidden there, shares the talk keys' row.
+    const std::vector<gui_modules::AllowedOverlap> meterArea = {
+        {L::meterClickArea, L::meters}, {L::meterClickArea, L::meterScale}, {L::meterScale, L::meters}};
+    auto fullOverlaps = meterArea;
+    fullOverlaps.push_back({L::speakerLevel, L::talkKeys});
+    const int w = MasterSection::fullWidth;
+    const int h = MasterSection::height;
+    EXPECT_EQ(placementProblems(L::full.rows, w, h, fullOverlaps), std::vector<std::string>());
+    EXPECT_EQ(placementProblems(L::rack.rows, w, h, meterArea), std::vector<std::string>());
+    EXPECT_EQ(placementProblems(L::compact, MasterSection::compactWidth, h), std::vector<std::string>());
+
+    auto& prefs = *local().localPrefs;
+    zarn::test::expectLaidOutFromTable(*master, L::full.rows);
+    prefs.consoleModel->setIndex(modelRack);
+    ASSERT_TRUE(pumpMessagesUntil([&] { return master->getSpeakerLevel().isVisible(); }));
+    zarn::test::expectLaidOutFromTable(*master, L::rack.rows);
+
+    // Compact, the section leaves what it hides where it stood.
+    prefs.mainCompact->setIndex(1);
+    ASSERT_TRUE(pumpMessagesUntil([&] { return master->getWidth() == MasterSection::compactWidth; }));
+    deliver();
+    std::set<juce::Component*> hidden;
+    for (auto* child : master->getChildren())
+        if (!child->isVisible())
+            hidden.insert(child);
+    zarn::test::expectLaidOutFromTable(*master, L::compact, hidden);
+    prefs.mainCompact->setIndex(0);
+    prefs.consoleModel->setIndex(modelFull);
+    ASSERT_TRUE(pumpMessagesUntil([&] { return master->getWidth() == MasterSection::fullWidth; }));
+    deliver();
+}
 
 TEST_F(MasterSectionTest, ABusSendsKeyTogglesBusmasterAndTheLitKeyFollowsIt)
 {
