@@ -22,9 +22,65 @@
 #include "resources/ImageCatalogue.h"
 #include "shell/PageTable.h"
 
+using gui_modules::Placement;
+using Layout = TopView::Layout;
+
+constexpr Placement Layout::placements[Layout::childCount] = {
+    {numberLabel, 4, 4, 68, 40},
+    {nameLabel, 124, 4, 304, 40},
+    {safeButton, 458, 4, 40, 40},
+    {globalSafesButton, 990, 4, 104, 40},
+    {clockBox, 544, 8, 24, 10},
+    {syncBox, 570, 8, 24, 10},
+    {portBoxes, 544, 20, 14, 10, 3, 18, 0},
+    {linkBox, 544, 32, 24, 10},
+    {msdBox, 570, 32, 24, 10},
+    {prevButton, 720, 4, 40, 40},
+    {nextButton, 764, 4, 40, 40},
+    {settingsButton, 900, 4, 40, 40},
+    {resetButton, 812, 4, 40, 40},
+    {toolboxButton, 856, 4, 40, 40},
+    // The keys of the channel pages, the section pages and the routing pages share places: no page shows two sets.
+    {sectionPageButtons, 724, 4, 40, 40, 3, 44, 0},
+    {ioPageButtons, 752, 4, 40, 40, 3, 44, 0},
+    // Over the header area, which the bar fills.
+    {statusHeader, 4, 4, 448, 40},
+};
+
 namespace
 {
 using gui_modules::paletteColour;
+
+constexpr const Placement& placed(Layout::Child child)
+{
+    return *gui_modules::placementOf(Layout::placements, child);
+}
+
+// The bar's own painting: rounded fields behind the safe key, the status boxes, the USB drive, the card and the
+// network icon.
+const juce::Rectangle<float> safeField{458.0f, 4.0f, 40.0f, 40.0f};
+const juce::Rectangle<float> statusField{502.0f, 4.0f, 96.0f, 40.0f};
+const juce::Rectangle<float> usbField{602.0f, 4.0f, 40.0f, 40.0f};
+const juce::Rectangle<float> cardField{646.0f, 4.0f, 68.0f, 40.0f};
+const juce::Rectangle<float> networkField{944.0f, 4.0f, 40.0f, 40.0f};
+constexpr float fieldCorner = 4.0f;
+/** What the drive and card states repaint, and the clock states. */
+const juce::Rectangle<int> usbAndCardArea{604, 4, 108, 40};
+const juce::Rectangle<int> sipIndicatorArea{510, 10, 32, 32};
+
+// The information lines are built in these sizes; the page's texts place them.
+constexpr int infoLineWidth = 436;
+constexpr int firstInfoLineHeight = 22;
+constexpr int secondInfoLineHeight = 18;
+/** Where GLOBAL's caption stands in its key. */
+const juce::Rectangle<int> globalCaptionArea{36, 12, 66, 24};
+
+/** The palette entry of a good state in the status boxes (0xff00bf3f). */
+constexpr int statusGreen = 16;
+/** The overlays of the channel views that the tool keys choose. */
+constexpr int settingsOverlay = 1;
+constexpr int resetOverlay = 2;
+constexpr int toolboxOverlay = 3;
 
 constexpr juce::uint32 keyOn = 0xffcbcbcb;
 constexpr juce::uint32 keyOff = 0xff8e8e8e;
@@ -103,6 +159,23 @@ ncl::Cpar* safesStringOf(const ae::Cchannel& strip)
     return strip.kind < std::size(strings) ? strings[strip.kind] : nullptr;
 }
 
+std::unique_ptr<gui_modules::TextLabel> label(int w, int h, float points, juce::Colour colour, const char* text,
+                                              juce::Justification justification)
+{
+    return std::make_unique<gui_modules::TextLabel>(w, h, points, colour, text, justification, juce::Font::plain);
+}
+
+/** For a reaction to changes alone: skips the one call that binding makes at once. */
+gui_modules::BindingSet::Callback onChangesOnly(std::function<void()> react)
+{
+    return [react = std::move(react), bound = false]() mutable
+    {
+        if (bound)
+            react();
+        bound = true;
+    };
+}
+
 void drawTinted(juce::Graphics& g, const char* image, int x, int y, juce::Colour colour)
 {
     g.setColour(colour);
@@ -118,164 +191,36 @@ void drawUntinted(juce::Graphics& g, const char* image, int x, int y)
 
 TopView::TopView(MainComponent& ownerIn) : owner(ownerIn), headerColour(paletteColour(gui_modules::grey4))
 {
-    auto& engine = local();
-    auto& pages = pageParameters();
-    const auto grey0 = paletteColour(gui_modules::grey0);
-
-    numberLabel = std::make_unique<gui_modules::TextLabel>(68, 40, 30.0f, grey0, "00", juce::Justification::centred,
-                                                           juce::Font::plain);
-    nameLabel = std::make_unique<gui_modules::TextLabel>(304, 40, 32.0f, grey0, "NAME",
-                                                         juce::Justification::centredLeft, juce::Font::plain);
-    infoLine1 = std::make_unique<gui_modules::TextLabel>(436, 22, 20.0f, juce::Colours::black, "",
-                                                         juce::Justification::centredLeft, juce::Font::plain);
-    infoLine2 = std::make_unique<gui_modules::TextLabel>(436, 18, 16.0f, juce::Colours::black, "",
-                                                         juce::Justification::centredLeft, juce::Font::plain);
-    for (auto* label : {numberLabel.get(), nameLabel.get(), infoLine1.get(), infoLine2.get()})
-        addAndMakeVisible(*label);
-
-    safeButton = makeKey("lockX24Y24_png", gui_modules::IconButton::plainCaptionBeside);
-    safeButton->onColour = juce::Colour(safeOn);
-    safeButton->addListener(this);
-    addAndMakeVisible(*safeButton);
-
-    globalSafesButton = std::make_unique<gui_modules::IconButton>(
-        104, 40, resources::getImage("lockX24Y24_png"), "GLOBAL", gui_modules::IconButton::plainCaptionBeside,
-        juce::Colour(keyOn), juce::Colour(gui_modules::IconButton::noBackground), juce::Colour(keyOff));
-    globalSafesButton->onColour = paletteColour(gui_modules::grey5);
-    globalSafesButton->offColour = paletteColour(gui_modules::grey5);
-    globalSafesButton->background = paletteColour(gui_modules::grey2);
-    globalSafesButton->caption.setBounds(36, 12, 66, 24);
-    globalSafesButton->addListener(this);
-    addChildComponent(*globalSafesButton);
-
-    const auto red = paletteColour(gui_modules::paletteRed);
-    const auto green = paletteColour(16);
-    const auto same = juce::Colour(gui_modules::TextStatusBox::defaultColour);
-    auto makeBox =
-        [&](int w, const char* text, juce::Colour s0, juce::Colour s1, juce::Colour s2, juce::Colour s3, ncl::Cpar* par)
-    {
-        auto box = std::make_unique<gui_modules::TextStatusBox>(w, 10, text, s0, s1, s2, s3);
-        box->setStateColours(s0, s1, s2, s3);
-        if (par != nullptr)
-            box->setParameter(par);
-        addAndMakeVisible(*box);
-        return box;
-    };
-    clockBox = makeBox(24, "CLK", red, green, same, same, aePar("/$stat.lock"));
-    syncBox = makeBox(24, "INT", red, green, same, same, aePar("/$stat.lock"));
-    const char* const ports[] = {"/$stat.A", "/$stat.B", "/$stat.C"};
-    for (int i = 0; i < 3; ++i)
-    {
-        auto* port = aeNode(ports[i]);
-        auto* stat = port != nullptr ? port->findChild("stat") : nullptr;
-        portBoxes[(size_t) i] = makeBox(14, port != nullptr ? port->getName() : "?", paletteColour(gui_modules::grey4),
-                                        green, red, juce::Colour(portGood), stat != nullptr ? stat->asPar() : nullptr);
-    }
-    linkBox = makeBox(24, "TX", paletteColour(gui_modules::grey4), green, red, same, aePar("/$stat.tx_stat"));
-    msdBox = makeBox(24, "MSD", red, same, same, same, nullptr);
-
-    prevButton = makeKey("prevX24Y24_png", gui_modules::IconButton::plainCaptionCentred);
-    nextButton = makeKey("nextX24Y24_png", gui_modules::IconButton::plainCaptionCentred);
-    for (auto* key : {prevButton.get(), nextButton.get()})
-    {
-        key->addListener(this);
-        addChildComponent(*key);
-    }
-
-    auto bindTool = [&](std::unique_ptr<gui_modules::IconButton>& key, const char* image, int value)
-    {
-        key = makeKey(image, gui_modules::IconButton::plainCaptionCentred);
-        key->valueIndex = value;
-        addAndMakeVisible(*key);
-        key->setParameter(engine.toolValue);
-    };
-    bindTool(settingsButton, "settingsX24Y24LA_png", 1);
-    bindTool(resetButton, "resetX24Y24_png", 2);
-    bindTool(toolboxButton, "toolboxX24Y24LA_png", 3);
-
-    const char* const sectionImages[] = {"fadersX24Y24_png", "layerconfigX24Y24_png", "muteX24Y24_png"};
-    const int sectionPages[] = {app::mixviewPage, app::faderAssignPage, app::muteGroupsPage};
-    const char* const ioImages[] = {"faderlayerX24Y24_png", "btn_sourceX24Y24LA_png", "btn_outputX24Y24LA_png"};
-    for (int i = 0; i < 3; ++i)
-    {
-        auto& section = sectionPageButtons[(size_t) i];
-        section = makeKey(sectionImages[i], gui_modules::IconButton::plainCaptionCentred);
-        section->valueIndex = section->fixedIndex = sectionPages[i];
-        section->fixedIndexMode = true;
-        addAndMakeVisible(*section);
-        section->setParameter(engine.pageIndex);
-
-        auto& io = ioPageButtons[(size_t) i];
-        io = makeKey(ioImages[i], gui_modules::IconButton::plainCaptionCentred);
-        io->valueIndex = io->fixedIndex = i;
-        io->fixedIndexMode = true;
-        addAndMakeVisible(*io);
-        io->setParameter(engine.viewValueE);
-    }
-
+    buildHeader();
+    buildSafeKeys();
+    buildStatusBoxes();
+    buildStripKeys();
+    buildToolKeys();
+    buildPageKeys();
     statusHeader = std::make_unique<MainSoFFrame>();
     addAndMakeVisible(*statusHeader);
 
-    auto* mirror = CcontrolEngine::getMirror();
-    listen(engine.pageIndex, pageTag);
-    listen(engine.viewValueB, pageTag);
-    listen(&pages.setupTab, pageTag);
-    listen(engine.viewValueE, ioPageTag);
-    listen(engine.selectedStrip, selectionTag);
-    listen(engine.consoleLock, selectionTag);
-    listen(&pages.inputIndex, selectionTag);
-    listen(&pages.sourceGroup, sourceTag);
-    listen(&pages.sourceInput, sourceTag);
-    listen(&pages.outputIndex, outputTag);
-    for (auto* engineIn : {&engine, mirror})
-    {
-        if (engineIn == nullptr)
-            continue;
-        auto* library = engineIn->library;
-        for (ncl::Cnode* node :
-             std::initializer_list<ncl::Cnode*>{library->activeScene, library->activeShow, library->activeIndex,
-                                                library->listPosition, library->scenes})
-            listen(node, libraryTag);
-    }
-    listen(&pages.libraryTab, libraryTag);
-    listen(&ce::getLibraryWindowMode(), libraryTag);
-    if (mirror != nullptr)
-        listen(mirror->globals->showScene, libraryTag);
-    for (const char* path :
-         {"/$stat.usbstate", "/play.$actstate", "/rec.$actstate", "/$syscfg.$usbspd_act",
-          "/cards.zlive.1.$stat.sdstate", "/cards.zlive.2.$stat.sdstate", "/cards.zlive.1.$stat.state",
-          "/cards.zlive.2.$stat.state", "/cards.zmadi.$sfp1stat", "/cards.zmadi.$sfp2stat", "/cards.zmadi.$bncstat"})
-        listen(aeNode(path), driveTag);
-    for (const char* path : {"/cfg.solo.mode", "/$stat.sip", "/$globals.clkrate", "/$globals.clksrc", "/$stat.A.stat",
-                             "/$stat.B.stat", "/$stat.C.stat"})
-        listen(aeNode(path), clockTag);
-    if (audioEngine != nullptr)
-        listen(audioEngine->msdMode, clockTag);
-    listen(aeNode("/play.$actfile"), playerFileTag);
-    listen(engine.localState->setup->network->status, networkTag);
-    if (mirror != nullptr)
-        listen(mirror->scopes, globalSafesTag);
-
     setOpaque(true);
     setSize(width, height);
-    updateClock();
-    listenCallback(globalSafesTag, nullptr);
-    // The start page was set before this bar listened: show it now rather than every key on top of another.
-    listenCallback(pageTag, nullptr);
-    listenCallback(selectionTag, nullptr);
+    bindStatus();
+    // The start page was set before this bar was bound: binding the page and the selection last shows them, rather
+    // than every key on top of another.
+    bindPages();
 }
 
 TopView::~TopView()
 {
     stopTimer();
-    listeners.clear();
+    bindings.unbindAll();
 }
 
-std::unique_ptr<gui_modules::IconButton> TopView::makeKey(const char* image, gui_modules::IconButton::Style style,
-                                                          int keyWidth)
+// ---- building -------------------------------------------------------------------------------------------------
+
+std::unique_ptr<gui_modules::IconButton> TopView::makeKey(Layout::Child child, const char* image,
+                                                          gui_modules::IconButton::Style style, const char* caption)
 {
     auto key = std::make_unique<gui_modules::IconButton>(
-        keyWidth, 40, resources::getImage(image), nullptr, style, juce::Colour(keyOn),
+        placed(child).w, placed(child).h, resources::getImage(image), caption, style, juce::Colour(keyOn),
         juce::Colour(gui_modules::IconButton::noBackground), juce::Colour(keyOff));
     key->onColour = paletteColour(gui_modules::grey5);
     key->offColour = paletteColour(gui_modules::grey5);
@@ -283,11 +228,171 @@ std::unique_ptr<gui_modules::IconButton> TopView::makeKey(const char* image, gui
     return key;
 }
 
-void TopView::listen(ncl::Cnode* node, int tag)
+void TopView::buildHeader()
 {
-    if (node != nullptr)
-        listeners.push_back(std::make_unique<ncl::Clistener>(this, node, tag));
+    const auto grey0 = paletteColour(gui_modules::grey0);
+    const auto& number = placed(Layout::numberLabel);
+    const auto& name = placed(Layout::nameLabel);
+    numberLabel = label(number.w, number.h, 30.0f, grey0, "00", juce::Justification::centred);
+    nameLabel = label(name.w, name.h, 32.0f, grey0, "NAME", juce::Justification::centredLeft);
+    infoLine1 =
+        label(infoLineWidth, firstInfoLineHeight, 20.0f, juce::Colours::black, "", juce::Justification::centredLeft);
+    infoLine2 =
+        label(infoLineWidth, secondInfoLineHeight, 16.0f, juce::Colours::black, "", juce::Justification::centredLeft);
+    for (auto* line : {numberLabel.get(), nameLabel.get(), infoLine1.get(), infoLine2.get()})
+        addAndMakeVisible(*line);
 }
+
+void TopView::buildSafeKeys()
+{
+    safeButton = makeKey(Layout::safeButton, "lockX24Y24_png", gui_modules::IconButton::plainCaptionBeside);
+    safeButton->onColour = juce::Colour(safeOn);
+    safeButton->addListener(this);
+    addAndMakeVisible(*safeButton);
+
+    globalSafesButton =
+        makeKey(Layout::globalSafesButton, "lockX24Y24_png", gui_modules::IconButton::plainCaptionBeside, "GLOBAL");
+    globalSafesButton->caption.setBounds(globalCaptionArea);
+    globalSafesButton->addListener(this);
+    addChildComponent(*globalSafesButton);
+}
+
+void TopView::buildStatusBoxes()
+{
+    const auto red = paletteColour(gui_modules::paletteRed);
+    const auto green = paletteColour(statusGreen);
+    const auto same = juce::Colour(gui_modules::TextStatusBox::defaultColour);
+    auto makeBox = [&](Layout::Child child, const char* text, juce::Colour s0, juce::Colour s1, juce::Colour s2,
+                       juce::Colour s3, ncl::Cpar* par)
+    {
+        auto box = std::make_unique<gui_modules::TextStatusBox>(placed(child).w, placed(child).h, text, s0, s1, s2, s3);
+        box->setStateColours(s0, s1, s2, s3);
+        if (par != nullptr)
+            box->setParameter(par);
+        addAndMakeVisible(*box);
+        return box;
+    };
+    clockBox = makeBox(Layout::clockBox, "CLK", red, green, same, same, aePar("/$stat.lock"));
+    syncBox = makeBox(Layout::syncBox, "INT", red, green, same, same, aePar("/$stat.lock"));
+    const char* const ports[] = {"/$stat.A", "/$stat.B", "/$stat.C"};
+    for (size_t i = 0; i < portBoxes.size(); ++i)
+    {
+        auto* port = aeNode(ports[i]);
+        auto* stat = port != nullptr ? port->findChild("stat") : nullptr;
+        portBoxes[i] =
+            makeBox(Layout::portBoxes, port != nullptr ? port->getName() : "?", paletteColour(gui_modules::grey4),
+                    green, red, juce::Colour(portGood), stat != nullptr ? stat->asPar() : nullptr);
+    }
+    linkBox =
+        makeBox(Layout::linkBox, "TX", paletteColour(gui_modules::grey4), green, red, same, aePar("/$stat.tx_stat"));
+    msdBox = makeBox(Layout::msdBox, "MSD", red, same, same, same, nullptr);
+}
+
+void TopView::buildStripKeys()
+{
+    prevButton = makeKey(Layout::prevButton, "prevX24Y24_png", gui_modules::IconButton::plainCaptionCentred);
+    nextButton = makeKey(Layout::nextButton, "nextX24Y24_png", gui_modules::IconButton::plainCaptionCentred);
+    for (auto* key : {prevButton.get(), nextButton.get()})
+    {
+        key->addListener(this);
+        addChildComponent(*key);
+    }
+}
+
+void TopView::buildToolKeys()
+{
+    auto bindTool =
+        [this](std::unique_ptr<gui_modules::IconButton>& key, Layout::Child child, const char* image, int overlay)
+    {
+        key = makeKey(child, image, gui_modules::IconButton::plainCaptionCentred);
+        key->valueIndex = overlay;
+        addAndMakeVisible(*key);
+        key->setParameter(local().toolValue);
+    };
+    bindTool(settingsButton, Layout::settingsButton, "settingsX24Y24LA_png", settingsOverlay);
+    bindTool(resetButton, Layout::resetButton, "resetX24Y24_png", resetOverlay);
+    bindTool(toolboxButton, Layout::toolboxButton, "toolboxX24Y24LA_png", toolboxOverlay);
+}
+
+void TopView::buildPageKeys()
+{
+    const char* const sectionImages[] = {"fadersX24Y24_png", "layerconfigX24Y24_png", "muteX24Y24_png"};
+    const int sectionPages[] = {app::mixviewPage, app::faderAssignPage, app::muteGroupsPage};
+    const char* const ioImages[] = {"faderlayerX24Y24_png", "btn_sourceX24Y24LA_png", "btn_outputX24Y24LA_png"};
+    auto addPageKey = [this](std::unique_ptr<gui_modules::IconButton>& key, Layout::Child child, const char* image,
+                             int value, ncl::Cpar* target)
+    {
+        key = makeKey(child, image, gui_modules::IconButton::plainCaptionCentred);
+        key->valueIndex = key->fixedIndex = value;
+        key->fixedIndexMode = true;
+        addAndMakeVisible(*key);
+        key->setParameter(target);
+    };
+    // Each section key before the routing key that shares its place on another page.
+    for (int i = 0; i < 3; ++i)
+    {
+        addPageKey(sectionPageButtons[(size_t) i], Layout::sectionPageButtons, sectionImages[i], sectionPages[i],
+                   local().pageIndex);
+        addPageKey(ioPageButtons[(size_t) i], Layout::ioPageButtons, ioImages[i], i, local().viewValueE);
+    }
+}
+
+void TopView::bindStatus()
+{
+    auto& engine = local();
+    auto* mirror = CcontrolEngine::getMirror();
+    std::vector<ncl::Cnode*> library;
+    for (auto* engineIn : {&engine, mirror})
+        if (engineIn != nullptr)
+        {
+            auto* l = engineIn->library;
+            library.insert(library.end(), {l->activeScene, l->activeShow, l->activeIndex, l->listPosition, l->scenes});
+        }
+    library.push_back(&pageParameters().libraryTab);
+    library.push_back(&ce::getLibraryWindowMode());
+    if (mirror != nullptr)
+        library.push_back(mirror->globals->showScene);
+    bindings.bind(libraryTag, library, [this] { updateInfoLines(); });
+
+    std::vector<ncl::Cnode*> drive;
+    for (const char* path :
+         {"/$stat.usbstate", "/play.$actstate", "/rec.$actstate", "/$syscfg.$usbspd_act",
+          "/cards.zlive.1.$stat.sdstate", "/cards.zlive.2.$stat.sdstate", "/cards.zlive.1.$stat.state",
+          "/cards.zlive.2.$stat.state", "/cards.zmadi.$sfp1stat", "/cards.zmadi.$sfp2stat", "/cards.zmadi.$bncstat"})
+        drive.push_back(aeNode(path));
+    bindings.bind(driveTag, drive, [this] { repaint(usbAndCardArea); });
+
+    std::vector<ncl::Cnode*> clock;
+    for (const char* path : {"/cfg.solo.mode", "/$stat.sip", "/$globals.clkrate", "/$globals.clksrc", "/$stat.A.stat",
+                             "/$stat.B.stat", "/$stat.C.stat"})
+        clock.push_back(aeNode(path));
+    if (audioEngine != nullptr)
+        clock.push_back(audioEngine->msdMode);
+    bindings.bind(clockTag, clock, [this] { updateClock(); });
+
+    bindings.bind(playerFileTag, aeNode("/play.$actfile"), [this] { updateInfoLines(); });
+    bindings.bind(networkTag, engine.localState->setup->network->status, onChangesOnly([this] { followNetwork(); }));
+    bindings.bind(globalSafesTag, mirror != nullptr ? mirror->scopes : nullptr, [this] { updateGlobalSafes(); });
+}
+
+void TopView::bindPages()
+{
+    auto& engine = local();
+    auto& pages = pageParameters();
+    bindings.bind(sourceTag, {&pages.sourceGroup, &pages.sourceInput},
+                  [this]
+                  {
+                      pageCheck();
+                      updateHeaderTexts();
+                  });
+    bindings.bind(outputTag, &pages.outputIndex, [this] { updateHeaderTexts(); });
+    bindings.bind(ioPageTag, engine.viewValueE, onChangesOnly([this] { openIoPage(); }));
+    bindings.bind(pageTag, {engine.pageIndex, engine.viewValueB, &pages.setupTab}, [this] { followPage(); });
+    bindings.bind(selectionTag, {engine.selectedStrip, engine.consoleLock, &pages.inputIndex},
+                  [this] { followSelection(); });
+}
+
+// ---- reading the state ----------------------------------------------------------------------------------------
 
 int TopView::page() const
 {
@@ -311,86 +416,93 @@ bool TopView::connected() const
     return local().isConnected();
 }
 
-void TopView::resized()
+juce::Rectangle<int> TopView::headerArea()
 {
-    numberLabel->setTopLeftPosition(4, 4);
-    nameLabel->setTopLeftPosition(124, 4);
-    safeButton->setTopLeftPosition(458, 4);
-    globalSafesButton->setTopLeftPosition(990, 4);
-    clockBox->setTopLeftPosition(544, 8);
-    syncBox->setTopLeftPosition(570, 8);
-    for (int i = 0; i < 3; ++i)
-        portBoxes[(size_t) i]->setTopLeftPosition(544 + 18 * i, 20);
-    linkBox->setTopLeftPosition(544, 32);
-    msdBox->setTopLeftPosition(570, 32);
-    prevButton->setTopLeftPosition(720, 4);
-    nextButton->setTopLeftPosition(764, 4);
-    settingsButton->setTopLeftPosition(900, 4);
-    resetButton->setTopLeftPosition(812, 4);
-    toolboxButton->setTopLeftPosition(856, 4);
-    for (int i = 0; i < 3; ++i)
-    {
-        sectionPageButtons[(size_t) i]->setTopLeftPosition(724 + 44 * i, 4);
-        ioPageButtons[(size_t) i]->setTopLeftPosition(752 + 44 * i, 4);
-    }
-    statusHeader->setBounds(headerArea());
+    return placed(Layout::statusHeader).boundsOf(0, width, height);
 }
 
-void TopView::listenCallback(int tag, ncl::Cnode*)
+// ---- the layout -----------------------------------------------------------------------------------------------
+
+juce::Component* TopView::childAt(int child, int n)
 {
-    switch (tag)
+    const auto i = (size_t) n;
+    switch (child)
     {
-        case pageTag:
-            applyPageRules();
-            retargetStripListeners(pageTag);
-            pageCheck();
-            updateInfoLines();
-            break;
-        case ioPageTag:
-            local().pageIndex->setInt(app::inputPage + local().viewValueE->getIndex(), ncl::noForce, ncl::editorSource);
-            break;
-        case selectionTag:
-            retargetStripListeners(selectionTag);
-            updateHeaderTexts();
-            break;
-        case sourceTag:
-            pageCheck();
-            updateHeaderTexts();
-            break;
-        case colourTag:
-        case nameTag:
-        case iconTag:
-        case outputTag:
-            updateHeaderTexts();
-            break;
-        case libraryTag:
-        case playerFileTag:
-            updateInfoLines();
-            break;
-        case driveTag:
-            repaint(604, 4, 108, 40);
-            break;
-        case clockTag:
-            updateClock();
-            break;
-        case safeTag:
-            updateSafeState();
-            break;
-        case networkTag:
-            if (!connected())
-            {
-                toggleSdRecorderWindow(false);
-                toggleUsbRecorderWindow(false);
-            }
-            // The card and USB fields show only while connected.
-            repaint();
-            break;
-        case globalSafesTag:
-            updateGlobalSafes();
-            break;
+        case Layout::numberLabel:
+            return numberLabel.get();
+        case Layout::nameLabel:
+            return nameLabel.get();
+        case Layout::safeButton:
+            return safeButton.get();
+        case Layout::globalSafesButton:
+            return globalSafesButton.get();
+        case Layout::clockBox:
+            return clockBox.get();
+        case Layout::syncBox:
+            return syncBox.get();
+        case Layout::portBoxes:
+            return portBoxes[i].get();
+        case Layout::linkBox:
+            return linkBox.get();
+        case Layout::msdBox:
+            return msdBox.get();
+        case Layout::prevButton:
+            return prevButton.get();
+        case Layout::nextButton:
+            return nextButton.get();
+        case Layout::settingsButton:
+            return settingsButton.get();
+        case Layout::resetButton:
+            return resetButton.get();
+        case Layout::toolboxButton:
+            return toolboxButton.get();
+        case Layout::sectionPageButtons:
+            return sectionPageButtons[i].get();
+        case Layout::ioPageButtons:
+            return ioPageButtons[i].get();
+        case Layout::statusHeader:
+            return statusHeader.get();
         default:
-            break;
+            return nullptr;
     }
+}
+
+void TopView::resized()
+{
+    gui_modules::place(Layout::placements, getWidth(), getHeight(),
+                       [this](int child, int n) { return childAt(child, n); });
+}
+
+// ---- following the page and the selection ---------------------------------------------------------------------
+
+void TopView::followPage()
+{
+    applyPageRules();
+    retargetStripBindings(false);
+    pageCheck();
+    updateInfoLines();
+}
+
+void TopView::followSelection()
+{
+    retargetStripBindings(true);
+    updateHeaderTexts();
+}
+
+void TopView::openIoPage()
+{
+    local().pageIndex->setInt(app::inputPage + local().viewValueE->getIndex(), ncl::noForce, ncl::editorSource);
+}
+
+void TopView::followNetwork()
+{
+    if (!connected())
+    {
+        toggleSdRecorderWindow(false);
+        toggleUsbRecorderWindow(false);
+    }
+    // The card and USB fields show only while connected.
+    repaint();
 }
 
 void TopView::applyPageRules()
@@ -402,7 +514,7 @@ void TopView::applyPageRules()
     if (ioPage)
         local().viewValueE->setInt(p - app::inputPage, ncl::noForce, ncl::editorSource);
 
-    listenCallback(iconTag, nullptr);
+    updateHeaderTexts();
 
     const bool channelTools = p < 9 || p == app::lastHomePage;
     for (auto* key : {prevButton.get(), nextButton.get(), resetButton.get(), toolboxButton.get()})
@@ -413,43 +525,47 @@ void TopView::applyPageRules()
     globalSafesButton->setVisible(p == app::libraryPage);
 }
 
-void TopView::retargetStripListeners(int tag)
+void TopView::retargetStripBindings(bool selectionChanged)
 {
     const int p = page();
     auto& engine = local();
-    auto follow = [this](ae::Cchannel* strip, bool withAlt)
+    auto follow = [this](const std::vector<ncl::Cnode*>& stripNodes, const std::vector<ncl::Cnode*>& inputNodes)
     {
-        colourListener.setNode(strip != nullptr ? strip->activeCol : nullptr);
-        nameListener.setNode(strip != nullptr ? strip->activeName : nullptr);
-        iconListener.setNode(strip != nullptr ? strip->activeIcon : nullptr);
-        auto* input = strip != nullptr ? strip->input : nullptr;
-        sourceIdListener.setNode(input != nullptr ? input->mainId : nullptr);
-        altSourceListener.setNode(withAlt && input != nullptr ? input->altsrc : nullptr);
+        bindings.bind(shownStripTag, stripNodes, [this] { updateHeaderTexts(); });
+        bindings.bind(shownInputTag, inputNodes, [this] { updateHeaderTexts(); });
+    };
+    auto followStrip = [&follow](const ae::Cchannel* strip, bool withAlt)
+    {
+        std::vector<ncl::Cnode*> stripNodes;
+        std::vector<ncl::Cnode*> inputNodes;
+        if (strip != nullptr)
+        {
+            stripNodes = {strip->activeCol, strip->activeName, strip->activeIcon};
+            if (auto* input = strip->input)
+                inputNodes = {input->mainId, withAlt ? input->altsrc : nullptr};
+        }
+        follow(stripNodes, inputNodes);
     };
 
     if (p == app::inputPage)
-        follow(inputEditorStrip(), false);
+        followStrip(inputEditorStrip(), false);
     else if (p == app::ccEditPage)
-    {
-        follow(nullptr, false);
-        colourListener.setNode(engine.viewValueA);
-    }
+        follow({engine.viewValueA}, {});
     else if (p == app::faderAssignPage)
-    {
-        follow(nullptr, false);
-        colourListener.setNode(engine.localState->areaId);
-        nameListener.setNode(engine.localState->layerId);
-    }
+        follow({engine.localState->areaId, engine.localState->layerId}, {});
     else if (p == app::sourcePage || p == app::outputPage)
-        follow(nullptr, false);
+        follow({}, {});
     else
-        follow(selectedStrip(), true);
+        followStrip(selectedStrip(), true);
 
-    if (tag == selectionTag)
+    if (selectionChanged)
     {
         auto* strip = selectedStrip();
-        safeListener.setNode(strip != nullptr ? safesStringOf(*strip) : nullptr);
-        updateSafeState();
+        auto* safes = strip != nullptr ? safesStringOf(*strip) : nullptr;
+        bindings.bind(safeTag, safes, [this] { updateSafeState(); });
+        // Bound, the safe key has shown its state; unbound, it shows "not safe".
+        if (safes == nullptr)
+            updateSafeState();
     }
 }
 
@@ -457,13 +573,9 @@ void TopView::pageCheck()
 {
     const int p = page();
     if (p == app::sourcePage)
-        for (auto* listener : {&colourListener, &nameListener, &iconListener, &sourceIdListener, &altSourceListener})
-            listener->setNode(nullptr);
-    if (p == app::mixviewPage && local().viewValueB->isOn())
-    {
-        sourceIdListener.setNode(nullptr);
-        altSourceListener.setNode(nullptr);
-    }
+        bindings.unbind(shownStripTag);
+    if (p == app::sourcePage || (p == app::mixviewPage && local().viewValueB->isOn()))
+        bindings.unbind(shownInputTag);
     repaint(headerArea());
 }
 
@@ -581,7 +693,7 @@ void TopView::updateHeaderTexts()
 void TopView::updateSafeState()
 {
     auto* strip = selectedStrip();
-    auto* safes = safeListener.getNode() != nullptr ? safeListener.getNode()->asPar() : nullptr;
+    auto* safes = bindings.parameterOf(safeTag);
     bool safe = false;
     if (strip != nullptr && safes != nullptr && safes->getString() != nullptr)
         safe = safes->isFlagSet(strip->number);
@@ -659,7 +771,7 @@ void TopView::updateClock()
     clockBox->setText(ncl::textOf(aePar("/$globals.clkrate"), true));
     syncBox->setText(ncl::textOf(aePar("/$globals.clksrc")));
     msdBox->setVisible(audioEngine != nullptr && audioEngine->msdMode->isOn());
-    repaint(510, 10, 32, 32);
+    repaint(sipIndicatorArea);
 }
 
 void TopView::paint(juce::Graphics& g)
@@ -667,17 +779,17 @@ void TopView::paint(juce::Graphics& g)
     const int p = page();
     g.fillAll(paletteColour(gui_modules::grey0));
     g.setColour(paletteColour(gui_modules::grey2));
-    g.fillRoundedRectangle(458.0f, 4.0f, 40.0f, 40.0f, 4.0f);
-    g.fillRoundedRectangle(502.0f, 4.0f, 96.0f, 40.0f, 4.0f);
+    g.fillRoundedRectangle(safeField, fieldCorner);
+    g.fillRoundedRectangle(statusField, fieldCorner);
     const int cardType = ncl::indexOf(aePar("/cards.$type"));
     if (connected())
     {
-        g.fillRoundedRectangle(602.0f, 4.0f, 40.0f, 40.0f, 4.0f);
+        g.fillRoundedRectangle(usbField, fieldCorner);
         if (cardType >= liveCard && cardType <= wsgCard)
-            g.fillRoundedRectangle(646.0f, 4.0f, 68.0f, 40.0f, 4.0f);
+            g.fillRoundedRectangle(cardField, fieldCorner);
     }
     g.setColour(paletteColour(p == app::setupPage ? gui_modules::grey5 : gui_modules::grey2));
-    g.fillRoundedRectangle(944.0f, 4.0f, 40.0f, 40.0f, 4.0f);
+    g.fillRoundedRectangle(networkField, fieldCorner);
 
     using console::NetworkStatus;
     const int status = local().localState->setup->network->status->getIndex();
@@ -941,7 +1053,7 @@ void TopView::buttonClicked(juce::Button* button)
     if (button == safeButton.get())
     {
         auto* strip = selectedStrip();
-        auto* safes = safeListener.getNode() != nullptr ? safeListener.getNode()->asPar() : nullptr;
+        auto* safes = bindings.parameterOf(safeTag);
         if (strip != nullptr && safes != nullptr)
             safes->setChar(strip->number, safeButton->getToggleState() ? ' ' : '+', ncl::noForce, ncl::editorSource);
     }

@@ -2,16 +2,16 @@
 // link, network, card and USB status, and the keys that switch between related pages and tools.
 #pragma once
 
+#include "gui_modules/BindingSet.h"
 #include "gui_modules/IconButton.h"
+#include "gui_modules/Placement.h"
 #include "gui_modules/TextLabel.h"
 #include "gui_modules/TextStatusBox.h"
-#include "ncl/Clistener.h"
 #include "shell/HeaderTexts.h"
 
 #include <array>
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <memory>
-#include <vector>
 
 class MainComponent;
 class MainSoFFrame;
@@ -22,39 +22,44 @@ class Cchannel;
 }
 
 /*
-    Everything the bar shows comes from parameter nodes through listeners; it never polls. It writes only the
+    Everything the bar shows comes from parameter nodes through its bindings; it never polls. It writes only the
     editor's own view parameters (page, selection, tab and view indices) and, through the safe key, the console
     mirror's safes strings. Its one timer is the 750 ms touch-and-hold on the header. Message thread only.
 */
 
 /** Opaque, 1304 x 48 as built; the channel section gives it its place. */
-class TopView : public juce::Component,
-                public juce::Button::Listener,
-                public ncl::ClistenCallbackHandler,
-                private juce::Timer
+class TopView : public juce::Component, public juce::Button::Listener, private juce::Timer
 {
 public:
     static constexpr int width = 1304;
     static constexpr int height = 48;
 
-    /** Listener tags. */
-    enum Tag : int
+    /** The bar's children as its placement table names them, and the table (one row each) it lays out from. The
+        information lines are not in it: the page's texts place them. */
+    struct Layout
     {
-        pageTag = 0,
-        ioPageTag = 1,
-        selectionTag = 2,
-        sourceTag = 3,
-        colourTag = 4,
-        nameTag = 5,
-        iconTag = 6,
-        outputTag = 7,
-        libraryTag = 8,
-        driveTag = 9,
-        clockTag = 10,
-        safeTag = 11,
-        playerFileTag = 13,
-        networkTag = 14,
-        globalSafesTag = 15
+        enum Child : int
+        {
+            numberLabel,
+            nameLabel,
+            safeButton,
+            globalSafesButton,
+            clockBox,
+            syncBox,
+            portBoxes,
+            linkBox,
+            msdBox,
+            prevButton,
+            nextButton,
+            settingsButton,
+            resetButton,
+            toolboxButton,
+            sectionPageButtons,
+            ioPageButtons,
+            statusHeader,
+            childCount
+        };
+        static const gui_modules::Placement placements[childCount];
     };
 
     explicit TopView(MainComponent& owner);
@@ -67,7 +72,6 @@ public:
     void mouseUp(const juce::MouseEvent& event) override;
     void buttonClicked(juce::Button* button) override;
     void buttonStateChanged(juce::Button*) override {}
-    void listenCallback(int tag, ncl::Cnode* node) override;
 
     // The parts, for the channel section and the tests.
     gui_modules::TextLabel& getNumberLabel() { return *numberLabel; }
@@ -80,15 +84,51 @@ public:
     bool isHoldTimerRunning() const { return isTimerRunning(); }
     /** The page the network key returns to from the setup page; -1 none. */
     int getPageBeforeSetup() const { return pageBeforeSetup; }
+    /** Child n of a placement row. */
+    juce::Component* childAt(int child, int n = 0);
 
     /** Where the header is filled and framed. */
-    static juce::Rectangle<int> headerArea() { return {4, 4, 448, 40}; }
+    static juce::Rectangle<int> headerArea();
 
 private:
+    /** The bindings' tags. */
+    enum Tag : int
+    {
+        pageTag,
+        ioPageTag,
+        selectionTag,
+        sourceTag,
+        /** The shown strip's colour, name and icon, or what the page shows in their place. */
+        shownStripTag,
+        /** The shown strip's input "$id" and "altsrc". */
+        shownInputTag,
+        outputTag,
+        libraryTag,
+        driveTag,
+        clockTag,
+        safeTag,
+        playerFileTag,
+        networkTag,
+        globalSafesTag
+    };
+
     void timerCallback() override;
 
+    void buildHeader();
+    void buildSafeKeys();
+    void buildStatusBoxes();
+    void buildStripKeys();
+    void buildToolKeys();
+    void buildPageKeys();
+    void bindPages();
+    void bindStatus();
+
+    void followPage();
+    void followSelection();
+    void openIoPage();
+    void followNetwork();
     void applyPageRules();
-    void retargetStripListeners(int tag);
+    void retargetStripBindings(bool selectionChanged);
     void pageCheck();
     void updateHeaderTexts();
     void updateSafeState();
@@ -101,21 +141,14 @@ private:
     ae::Cchannel* selectedStrip() const;
     ae::Cchannel* inputEditorStrip() const;
     bool connected() const;
-    void listen(ncl::Cnode* node, int tag);
-    std::unique_ptr<gui_modules::IconButton> makeKey(const char* image, gui_modules::IconButton::Style style,
-                                                     int keyWidth = 40);
+    std::unique_ptr<gui_modules::IconButton> makeKey(Layout::Child child, const char* image,
+                                                     gui_modules::IconButton::Style style,
+                                                     const char* caption = nullptr);
     void paintCard(juce::Graphics& g);
     void paintUsbDrive(juce::Graphics& g);
     void paintHeader(juce::Graphics& g);
 
     MainComponent& owner;
-
-    ncl::Clistener colourListener{this, nullptr, colourTag};
-    ncl::Clistener nameListener{this, nullptr, nameTag};
-    ncl::Clistener iconListener{this, nullptr, iconTag};
-    ncl::Clistener sourceIdListener{this, nullptr, colourTag};
-    ncl::Clistener altSourceListener{this, nullptr, colourTag};
-    ncl::Clistener safeListener{this, nullptr, safeTag};
 
     std::unique_ptr<gui_modules::TextLabel> numberLabel;
     std::unique_ptr<gui_modules::TextLabel> nameLabel;
@@ -143,7 +176,7 @@ private:
     int pageBeforeSetup = -1;
     juce::Point<int> pressPosition;
 
-    std::vector<std::unique_ptr<ncl::Clistener>> listeners;
+    gui_modules::BindingSet bindings;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(TopView)
 };
