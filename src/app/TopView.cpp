@@ -165,17 +165,6 @@ std::unique_ptr<gui_modules::TextLabel> label(int w, int h, float points, juce::
     return std::make_unique<gui_modules::TextLabel>(w, h, points, colour, text, justification, juce::Font::plain);
 }
 
-/** For a reaction to changes alone: skips the one call that binding makes at once. */
-gui_modules::BindingSet::Callback onChangesOnly(std::function<void()> react)
-{
-    return [react = std::move(react), bound = false]() mutable
-    {
-        if (bound)
-            react();
-        bound = true;
-    };
-}
-
 void drawTinted(juce::Graphics& g, const char* image, int x, int y, juce::Colour colour)
 {
     g.setColour(colour);
@@ -371,7 +360,7 @@ void TopView::bindStatus()
     bindings.bind(clockTag, clock, [this] { updateClock(); });
 
     bindings.bind(playerFileTag, aeNode("/play.$actfile"), [this] { updateInfoLines(); });
-    bindings.bind(networkTag, engine.localState->setup->network->status, onChangesOnly([this] { followNetwork(); }));
+    bindings.bindQuietly(networkTag, engine.localState->setup->network->status, [this] { followNetwork(); });
     bindings.bind(globalSafesTag, mirror != nullptr ? mirror->scopes : nullptr, [this] { updateGlobalSafes(); });
 }
 
@@ -386,7 +375,7 @@ void TopView::bindPages()
                       updateHeaderTexts();
                   });
     bindings.bind(outputTag, &pages.outputIndex, [this] { updateHeaderTexts(); });
-    bindings.bind(ioPageTag, engine.viewValueE, onChangesOnly([this] { openIoPage(); }));
+    bindings.bindQuietly(ioPageTag, engine.viewValueE, [this] { openIoPage(); });
     bindings.bind(pageTag, {engine.pageIndex, engine.viewValueB, &pages.setupTab}, [this] { followPage(); });
     bindings.bind(selectionTag, {engine.selectedStrip, engine.consoleLock, &pages.inputIndex},
                   [this] { followSelection(); });

@@ -29,8 +29,13 @@ void BindingSet::bind(int tag, ncl::Cnode* node, Callback onChange)
 
 void BindingSet::bind(int tag, const std::vector<ncl::Cnode*>& nodes, Callback onChange)
 {
-    place(tag, nodes, std::move(onChange));
+    bindQuietly(tag, nodes, std::move(onChange));
     refresh(tag);
+}
+
+void BindingSet::bindQuietly(int tag, ncl::Cnode* node, Callback onChange)
+{
+    bindQuietly(tag, std::vector<ncl::Cnode*>{node}, std::move(onChange));
 }
 
 void BindingSet::bindByNotice(int tag, ncl::Cnode* node, Callback onChange)
@@ -40,13 +45,13 @@ void BindingSet::bindByNotice(int tag, ncl::Cnode* node, Callback onChange)
 
 void BindingSet::bindByNotice(int tag, const std::vector<ncl::Cnode*>& nodes, Callback onChange)
 {
-    place(tag, nodes, std::move(onChange));
+    bindQuietly(tag, nodes, std::move(onChange));
     for (auto* node : nodes)
         if (node != nullptr)
             node->sendChangeMessage();
 }
 
-void BindingSet::place(int tag, const std::vector<ncl::Cnode*>& nodes, Callback onChange)
+void BindingSet::bindQuietly(int tag, const std::vector<ncl::Cnode*>& nodes, Callback onChange)
 {
     unbind(tag);
     auto shared = std::make_shared<Callback>(std::move(onChange));

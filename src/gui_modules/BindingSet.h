@@ -15,6 +15,8 @@ namespace gui_modules
 
     - bind(tag, node, onChange) drops whatever the tag was bound to, binds node under it and runs onChange once at
       once (not for a null node). bind(tag, nodes, onChange) does the same for several nodes under one tag.
+    - bindQuietly(tag, …) binds without running the callback: it runs on the next change, for reactions that must
+      not run at start (opening a page, closing windows).
     - bindByNotice(tag, …) binds without running the callback; instead each node announces itself once, so every
       listener of that node (this one included) hears it, later on the message thread: for steps that must run
       once after start-up, in the order of the notices.
@@ -33,6 +35,8 @@ public:
 
     void bind(int tag, ncl::Cnode* node, Callback onChange);
     void bind(int tag, const std::vector<ncl::Cnode*>& nodes, Callback onChange);
+    void bindQuietly(int tag, ncl::Cnode* node, Callback onChange);
+    void bindQuietly(int tag, const std::vector<ncl::Cnode*>& nodes, Callback onChange);
     void bindByNotice(int tag, ncl::Cnode* node, Callback onChange);
     void bindByNotice(int tag, const std::vector<ncl::Cnode*>& nodes, Callback onChange);
 
@@ -50,8 +54,6 @@ private:
     struct Slot;
 
     void listenCallback(int slotIndex, ncl::Cnode* node) override;
-    /** Drops the tag's bindings and binds nodes under it in free slots; no callback. */
-    void place(int tag, const std::vector<ncl::Cnode*>& nodes, Callback onChange);
     const Slot* firstBound(int tag) const;
 
     // Slots are never destroyed before the set: a callback that rebinds its own tag only moves its listener.

@@ -81,6 +81,19 @@ TEST(BindingSetTest, SeveralNodesUnderOneTagShareOneCallbackAndUnbindTogether)
     EXPECT_EQ(calls, 2) << "an unbound tag has nothing to refresh";
 }
 
+TEST(BindingSetTest, ABindingMadeQuietlyRunsOnlyOnTheNextChange)
+{
+    Strip strip;
+    BindingSet set;
+    int calls = 0;
+
+    set.bindQuietly(muteTag, &strip.mute, [&] { ++calls; });
+    pumpMessages(20);
+    EXPECT_EQ(calls, 0);
+    strip.mute.setIndex(1, ncl::noForce, ncl::editorSource);
+    ASSERT_TRUE(pumpMessagesUntil([&] { return calls == 1; }));
+}
+
 TEST(BindingSetTest, BindingByNoticeRunsLaterAndIsHeardByTheNodesOtherListeners)
 {
     Strip strip;
