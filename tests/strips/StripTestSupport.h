@@ -8,12 +8,14 @@
 #include "gui_modules/InstalledEngine.h"
 #include "gui_modules/MouseGestures.h"
 #include "gui_modules/Palette.h"
+#include "gui_modules/Placement.h"
 #include "gui_modules/WidgetSnapshot.h"
 #include "strips/StripActions.h"
 #include "support/ScopedPreferences.h"
 #include "support/TestEnvironment.h"
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,29 @@ inline strips::StripActions recordingActions()
     actions.openTagEditor = [](juce::Component&) { openedPopups().push_back("tags"); };
     actions.openChannelSelect = [](juce::Component&, ae::Cgroup&) { openedPopups().push_back("channels"); };
     return actions;
+}
+
+/**
+    A built strip or field stands as its table says: every child a row places stands at the row's bounds inside it
+    as it is sized now (a row whose child this variant does not build is passed over), and every child it has is
+    placed by the table, but for those that move with what the strip shows (listed in moving).
+*/
+template <typename Built, size_t N>
+void expectStandsAsTableSays(Built& built, const gui_modules::Placement (&table)[N],
+                             const std::set<const juce::Component*>& moving = {})
+{
+    std::set<const juce::Component*> placed;
+    for (const auto& row : table)
+        for (int n = 0; n < row.count; ++n)
+            if (const auto* child = built.childAt(row.child, n))
+            {
+                EXPECT_EQ(child->getBounds(), row.boundsOf(n, built.getWidth(), built.getHeight()))
+                    << "child " << row.child << "[" << n << "]";
+                EXPECT_TRUE(placed.insert(child).second) << "child " << row.child << "[" << n << "] placed twice";
+            }
+    for (const auto* child : built.getChildren())
+        EXPECT_TRUE(placed.count(child) == 1 || moving.count(child) == 1)
+            << "a child the table does not place: " << child->getName();
 }
 
 class StripTest : public InstalledEngineTest
