@@ -437,8 +437,7 @@ juce::Component* ChannelStrip::childAt(int child, int n) const
 
 void ChannelStrip::resized()
 {
-    gui_modules::place(Layout::placements[getGrid()], getWidth(), getHeight(),
-                       [this](int child, int n) { return childAt(child, n); });
+    strips::placeChildren(Layout::placements[getGrid()], *this);
     if (editorVariant && getParentComponent() != nullptr)
         toFront(true);
 }

@@ -929,8 +929,7 @@ void FaderChannelStrip::paint(juce::Graphics& g)
 
 void FaderChannelStrip::resized()
 {
-    gui_modules::place(Layout::placements, getWidth(), getHeight(),
-                       [this](int child, int n) { return childAt(child, n); });
+    strips::placeChildren(Layout::placements, *this);
     followFineMode();
     // The table stands the left meter where a stereo strip has it; a mono strip moves it.
     layoutMeters();

@@ -1,4 +1,5 @@
-// Reading the strips' placement tables: a child's row by its id, and the size a child is built with.
+// Reading the strips' placement tables: a child's row by its id, the size a child is built with, and the one call
+// that places a strip's or a field's children.
 #pragma once
 
 #include "gui_modules/Placement.h"
@@ -24,5 +25,18 @@ inline int widthIn(const gui_modules::Placement& row, int parentWidth)
 inline int heightIn(const gui_modules::Placement& row, int parentHeight)
 {
     return row.boundsOf(0, 0, parentHeight).getHeight();
+}
+/** Places parent's children from table, finding child n of a row's id with parent.childAt(child, n). */
+template <size_t N, typename Parent> void placeChildren(const gui_modules::Placement (&table)[N], Parent& parent)
+{
+    gui_modules::place(table, parent.getWidth(), parent.getHeight(),
+                       [&parent](int child, int n) { return parent.childAt(child, n); });
+}
+
+/** The child of an id, for a table that places one child per id: children lists them in the order of their ids. */
+template <int Count, size_t N> juce::Component* childOfId(juce::Component* const (&children)[N], int child)
+{
+    static_assert(N == Count, "one child per id");
+    return child >= 0 && child < Count ? children[child] : nullptr;
 }
 } // namespace strips

@@ -97,9 +97,6 @@ TEST_F(ChannelStripTest, EachGridStandsAsItsTableSays)
         {L::head, L::headArea}, {L::upperFields, L::upperAreas}, {L::lowerFields, L::lowerAreas}};
     for (int child = L::head; child < L::childCount; ++child)
         allowed.push_back({L::dcaAssignField, child});
-    for (const auto& grid : L::placements)
-        EXPECT_EQ(gui_modules::placementProblems(grid, 64, 432, allowed), std::vector<std::string>())
-            << "grid " << &grid - L::placements;
 
     // A processing order that moves every block: each field stands in the slot the order gives it.
     apply("/ch.3.proc=EDIG");
@@ -117,7 +114,7 @@ TEST_F(ChannelStripTest, EachGridStandsAsItsTableSays)
         strip.setChannel(c.strip);
         ASSERT_EQ(strip.getGrid(), c.grid) << c.strip;
         SCOPED_TRACE("grid " + std::to_string(c.grid));
-        zarn::test::expectStandsAsTableSays(strip, L::placements[c.grid], {strip.getViewMarker()});
+        zarn::test::expectStandsAsTableSays(strip, L::placements[c.grid], allowed, {}, {strip.getViewMarker()});
     }
 }
 

@@ -287,8 +287,6 @@ TEST_F(FaderChannelStripTest, TheStripStandsAsItsTableSays)
         for (int below = L::midiFader; below < L::childCount; ++below)
             if (below != body)
                 allowed.push_back({body, below});
-    EXPECT_EQ(gui_modules::placementProblems(L::placements, width, height, allowed), std::vector<std::string>());
-
     FaderChannelStrip strip(width, height, 0, false);
-    zarn::test::expectStandsAsTableSays(strip, L::placements);
+    zarn::test::expectStandsAsTableSays(strip, L::placements, allowed);
 }

@@ -1,5 +1,6 @@
 // The fixture of the strip tests: a started, reset audio-engine tree installed as the program's, the palette, the
-// pop-up openers recorded, and helpers that deliver the tree's notices and look at painted pixels.
+// pop-up openers recorded, and helpers that deliver the tree's notices and look at painted pixels; the check that a
+// strip or field stands as its placement table says.
 #pragma once
 
 #include "ae/Cchannel.h"
@@ -14,9 +15,11 @@
 #include "support/ScopedPreferences.h"
 #include "support/TestEnvironment.h"
 
+#include <gtest/gtest.h>
 #include <optional>
 #include <set>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace zarn::test
@@ -42,14 +45,19 @@ inline strips::StripActions recordingActions()
 }
 
 /**
-    A built strip or field stands as its table says: every child a row places stands at the row's bounds inside it
-    as it is sized now (a row whose child this variant does not build is passed over), and every child it has is
-    placed by the table, but for those that move with what the strip shows (listed in moving).
+    A built strip or field stands as its table says. The table, read at the built one's size, has no problems (see
+    gui_modules::placementProblems) but those listed in known, with allowed overlaps; every child a row places
+    stands at the row's bounds (a row whose child this variant does not build is passed over); and every child the
+    built one has is placed by the table, but for those that move with what it shows (listed in moving).
 */
 template <typename Built, size_t N>
 void expectStandsAsTableSays(Built& built, const gui_modules::Placement (&table)[N],
+                             const std::vector<gui_modules::AllowedOverlap>& allowed,
+                             const std::vector<std::string>& known = {},
                              const std::set<const juce::Component*>& moving = {})
 {
+    SCOPED_TRACE(typeid(Built).name());
+    EXPECT_EQ(gui_modules::placementProblems(table, built.getWidth(), built.getHeight(), allowed), known);
     std::set<const juce::Component*> placed;
     for (const auto& row : table)
         for (int n = 0; n < row.count; ++n)
