@@ -149,12 +149,12 @@ void ChannelStrip::buildProcessingFields(int width)
     const auto& row = placed(getGrid(), Layout::upperFields);
     const int w = strips::widthIn(row, width);
     inField = std::make_unique<InField>(w, row.h);
-    gateField = std::make_unique<DynField>(w, row.h, true);
-    dynField = std::make_unique<DynField>(w, row.h, false);
+    gateField = std::make_unique<DynField>(w, row.h, DynField::gateField);
+    dynField = std::make_unique<DynField>(w, row.h, DynField::dynamicsField);
     eqField = std::make_unique<EqField>(w, row.h);
-    preInsField = std::make_unique<InsField>(w, row.h, false);
-    postInsField = std::make_unique<InsField>(w, row.h, true);
-    mainField = std::make_unique<MainField>(w, row.h, false);
+    preInsField = std::make_unique<InsField>(w, row.h, InsField::preInsert);
+    postInsField = std::make_unique<InsField>(w, row.h, InsField::postInsert);
+    mainField = std::make_unique<MainField>(w, row.h, MainField::outputMeters);
     sendField = std::make_unique<SendField>(w, row.h);
     for (juce::Component* field : std::initializer_list<juce::Component*>{
              inField.get(), gateField.get(), dynField.get(), eqField.get(), preInsField.get(), postInsField.get(),

@@ -75,6 +75,10 @@ public:
         static const gui_modules::Placement placements[childCount];
     };
 
+    /** The constructor's isGate, named. */
+    static constexpr bool gateField = true;
+    static constexpr bool dynamicsField = false;
+
     DynField(int width, int height, bool isGate);
     ~DynField() override;
 

@@ -35,6 +35,10 @@ public:
         static const gui_modules::Placement placements[childCount];
     };
 
+    /** The constructor's isPost, named. */
+    static constexpr bool preInsert = false;
+    static constexpr bool postInsert = true;
+
     InsField(int width, int height, bool isPost);
     ~InsField() override;
 

@@ -41,6 +41,10 @@ public:
         static const gui_modules::Placement placements[childCount];
     };
 
+    /** The constructor's meterFlag, named. */
+    static constexpr bool inputMeters = true;
+    static constexpr bool outputMeters = false;
+
     /** meterFlag chooses the input (true) or output meters; the strips pass false. */
     MainField(int width, int height, bool meterFlag);
     ~MainField() override;
