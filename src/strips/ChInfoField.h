@@ -43,6 +43,10 @@ private:
 class ChInfoField : public NamePlate
 {
 public:
+    /** The constructor's showAltState, named. */
+    static constexpr bool followsAltState = true;
+    static constexpr bool showsAltInputOnly = false;
+
     /** showAltState: follow the alternative-input switch (the source selectors) rather than only show it exists. */
     ChInfoField(int width, int height, bool showAltState);
     ~ChInfoField() override;

@@ -18,24 +18,85 @@
 #include "strips/MainField.h"
 #include "strips/SendField.h"
 #include "strips/SourceField.h"
+#include "strips/StripLayout.h"
 #include "strips/StripNodes.h"
+
+using gui_modules::Placement;
+using Layout = ChannelStrip::Layout;
+
+// The sections build the strip 64 x 432; the fields are as wide as the strip. The section grid runs its nine slots
+// at one pitch; the editor grids leave room for the fader field after the upper run, which on buses, mains and
+// matrices ends one slot earlier.
+constexpr Placement Layout::placements[Layout::gridCount][Layout::childCount] = {
+    {
+        {dcaAssignField, 0, 0, 0, 0, 1, 0, 0, Placement::stretchWidth | Placement::stretchHeight},
+        {head, 0, 2, 0, 42, 1, 0, 0, Placement::stretchWidth},
+        {headArea, 0, 2, 0, 42, 1, 0, 0, Placement::stretchWidth},
+        {upperFields, 0, 50, 0, 42, 5, 0, 48, Placement::stretchWidth},
+        // The section strip has no fader field.
+        {faderField, 0, 0, 0, 0, 0},
+        {lowerFields, 0, 290, 0, 42, 3, 0, 48, Placement::stretchWidth},
+        {upperAreas, 0, 50, 0, 42, 5, 0, 48, Placement::stretchWidth},
+        {lowerAreas, 0, 290, 0, 42, 3, 0, 48, Placement::stretchWidth},
+    },
+    {
+        {dcaAssignField, 0, 0, 0, 0, 1, 0, 0, Placement::stretchWidth | Placement::stretchHeight},
+        {head, 0, 2, 0, 26, 1, 0, 0, Placement::stretchWidth},
+        {headArea, 0, 0, 0, 26, 1, 0, 0, Placement::stretchWidth},
+        {upperFields, 0, 34, 0, 42, 5, 0, 48, Placement::stretchWidth},
+        {faderField, 0, 274, 0, 10, 1, 0, 0, Placement::stretchWidth},
+        {lowerFields, 0, 290, 0, 42, 3, 0, 48, Placement::stretchWidth},
+        {upperAreas, 0, 34, 0, 42, 5, 0, 48, Placement::stretchWidth},
+        {lowerAreas, 0, 290, 0, 42, 3, 0, 48, Placement::stretchWidth},
+    },
+    {
+        {dcaAssignField, 0, 0, 0, 0, 1, 0, 0, Placement::stretchWidth | Placement::stretchHeight},
+        {head, 0, 2, 0, 26, 1, 0, 0, Placement::stretchWidth},
+        {headArea, 0, 0, 0, 26, 1, 0, 0, Placement::stretchWidth},
+        {upperFields, 0, 34, 0, 42, 4, 0, 48, Placement::stretchWidth},
+        {faderField, 0, 226, 0, 10, 1, 0, 0, Placement::stretchWidth},
+        {lowerFields, 0, 242, 0, 42, 4, 0, 48, Placement::stretchWidth},
+        {upperAreas, 0, 34, 0, 42, 4, 0, 48, Placement::stretchWidth},
+        {lowerAreas, 0, 242, 0, 42, 4, 0, 48, Placement::stretchWidth},
+    },
+};
 
 namespace
 {
 using strips::Kind;
 
-constexpr int editorPositions = 10;
-/** Editor grid: the y of each position for channels and aux channels (row 0) and the other kinds (row 1). */
-constexpr int editorRowY[2][editorPositions] = {{0, 34, 82, 130, 178, 226, 274, 290, 338, 386},
-                                                {0, 34, 82, 130, 178, 242, 226, 290, 338, 386}};
-/** Position 6 of the editor grid belongs to the fader field; slots from 6 on sit one position lower. */
-constexpr int faderPosition = 6;
-constexpr int sectionTop = 2;
-constexpr int inFieldY = 50;
-
-int positionOfSlot(int slot)
+constexpr const Placement& placed(Layout::Grid grid, Layout::Child child)
 {
-    return slot < faderPosition ? slot : slot + 1;
+    return Layout::placements[grid][child];
+}
+
+/** Whether a grid's rows stand in child order and its click areas cover its slots one each. */
+constexpr bool gridHoldsItsSlots(Layout::Grid grid)
+{
+    const int upper = placed(grid, Layout::upperFields).count;
+    const int lower = placed(grid, Layout::lowerFields).count;
+    return strips::rowsInChildOrder(Layout::placements[grid]) && placed(grid, Layout::upperAreas).count == upper &&
+           placed(grid, Layout::lowerAreas).count == lower && 1 + upper + lower == ChannelStrip::clickAreaCount;
+}
+static_assert(gridHoldsItsSlots(Layout::sectionGrid) && gridHoldsItsSlots(Layout::editorInputGrid) &&
+                  gridHoldsItsSlots(Layout::editorBusSideGrid),
+              "a child's row is found by its id, and slot k is click area k");
+
+/** Where layout slot 0..8 of a grid stands: the row (fields or click areas) and the slot's place in its run. */
+struct SlotPlace
+{
+    Layout::Child row;
+    int n;
+};
+
+SlotPlace placeOfSlot(Layout::Grid grid, int slot, bool area)
+{
+    const int upper = placed(grid, Layout::upperFields).count;
+    if (slot == 0)
+        return {area ? Layout::headArea : Layout::head, 0};
+    if (slot <= upper)
+        return {area ? Layout::upperAreas : Layout::upperFields, slot - 1};
+    return {area ? Layout::lowerAreas : Layout::lowerFields, slot - 1 - upper};
 }
 
 ae::Cchannel* stripOf(int channel)
@@ -48,45 +109,14 @@ ChannelStrip::ChannelStrip(int width, int height, int channelIn, bool editorVari
     : channel(channelIn), editorVariant(editorVariantIn)
 {
     selectionBinding.bindQuietly(strips::selectionParameter());
-
-    if (editorVariant)
-    {
-        homeField = std::make_unique<HomeField>(width, headerHeight);
-        faderField = std::make_unique<FaderField>(width, faderFieldHeight);
-        addAndMakeVisible(*homeField);
-        addAndMakeVisible(*faderField);
-    }
-    else
-    {
-        sourceField = std::make_unique<SourceField>(width, fieldHeight);
-        addAndMakeVisible(*sourceField);
-    }
-    inField = std::make_unique<InField>(width, fieldHeight);
-    gateField = std::make_unique<DynField>(width, fieldHeight, true);
-    dynField = std::make_unique<DynField>(width, fieldHeight, false);
-    eqField = std::make_unique<EqField>(width, fieldHeight);
-    preInsField = std::make_unique<InsField>(width, fieldHeight, false);
-    postInsField = std::make_unique<InsField>(width, fieldHeight, true);
-    mainField = std::make_unique<MainField>(width, fieldHeight, false);
-    sendField = std::make_unique<SendField>(width, fieldHeight);
-    for (juce::Component* field : std::initializer_list<juce::Component*>{
-             inField.get(), gateField.get(), dynField.get(), eqField.get(), preInsField.get(), postInsField.get(),
-             mainField.get(), sendField.get()})
-        addAndMakeVisible(*field);
-
-    dcaAssignField = std::make_unique<DcaAssignField>(width, height);
+    // Built in this order, later children lying above earlier ones: the click areas above every field.
+    buildHead(width);
+    buildProcessingFields(width);
+    const auto& dcaRow = placed(getGrid(), Layout::dcaAssignField);
+    dcaAssignField = std::make_unique<DcaAssignField>(strips::widthIn(dcaRow, width), strips::heightIn(dcaRow, height));
     addChildComponent(*dcaAssignField);
-    if (editorVariant)
-    {
-        viewMarker = std::make_unique<ActiveField>(width, fieldHeight);
-        addAndMakeVisible(*viewMarker);
-    }
-    for (auto& area : clickAreas)
-    {
-        area = std::make_unique<ClickArea>();
-        area->addListener(this);
-        addAndMakeVisible(*area);
-    }
+    buildViewMarker(width);
+    buildClickAreas();
     setSize(width, height);
 }
 
@@ -94,6 +124,62 @@ ChannelStrip::~ChannelStrip()
 {
     for (auto& area : clickAreas)
         area->removeListener(this);
+}
+
+void ChannelStrip::buildHead(int width)
+{
+    const auto& row = placed(getGrid(), Layout::head);
+    if (editorVariant)
+    {
+        const auto& fader = placed(getGrid(), Layout::faderField);
+        homeField = std::make_unique<HomeField>(strips::widthIn(row, width), row.h);
+        faderField = std::make_unique<FaderField>(strips::widthIn(fader, width), fader.h);
+        addAndMakeVisible(*homeField);
+        addAndMakeVisible(*faderField);
+    }
+    else
+    {
+        sourceField = std::make_unique<SourceField>(strips::widthIn(row, width), row.h);
+        addAndMakeVisible(*sourceField);
+    }
+}
+
+void ChannelStrip::buildProcessingFields(int width)
+{
+    const auto& row = placed(getGrid(), Layout::upperFields);
+    const int w = strips::widthIn(row, width);
+    inField = std::make_unique<InField>(w, row.h);
+    gateField = std::make_unique<DynField>(w, row.h, DynField::gateField);
+    dynField = std::make_unique<DynField>(w, row.h, DynField::dynamicsField);
+    eqField = std::make_unique<EqField>(w, row.h);
+    preInsField = std::make_unique<InsField>(w, row.h, InsField::preInsert);
+    postInsField = std::make_unique<InsField>(w, row.h, InsField::postInsert);
+    mainField = std::make_unique<MainField>(w, row.h, MainField::outputMeters);
+    sendField = std::make_unique<SendField>(w, row.h);
+    for (juce::Component* field : std::initializer_list<juce::Component*>{
+             inField.get(), gateField.get(), dynField.get(), eqField.get(), preInsField.get(), postInsField.get(),
+             mainField.get(), sendField.get()})
+        addAndMakeVisible(*field);
+}
+
+void ChannelStrip::buildViewMarker(int width)
+{
+    if (!editorVariant)
+        return;
+    // As big as a field; it moves onto the open view's field (showViewMarker).
+    const auto& row = placed(getGrid(), Layout::upperFields);
+    viewMarker = std::make_unique<ActiveField>(strips::widthIn(row, width), row.h);
+    addAndMakeVisible(*viewMarker);
+}
+
+void ChannelStrip::buildClickAreas()
+{
+    for (auto& area : clickAreas)
+    {
+        area = std::make_unique<ClickArea>();
+        area->addListener(this);
+        addAndMakeVisible(*area);
+    }
 }
 
 juce::Component* ChannelStrip::fieldOfView(int view) const
@@ -293,55 +379,66 @@ void ChannelStrip::showProcessOrder()
     resized();
 }
 
-int ChannelStrip::editorY(int position) const
-{
-    return editorRowY[layoutRow][position];
-}
-
 void ChannelStrip::showViewMarker(int view)
 {
     if (!editorVariant || view < strips::viewHome || view > strips::viewSends)
         return;
-    const int slot = slotOfView[view];
-    viewMarker->setBounds(0, editorY(positionOfSlot(slot)), getWidth(), slot == 0 ? headerHeight : fieldHeight);
+    // The marker covers the click area of the view's slot.
+    viewMarker->setBounds(getClickAreaBounds(slotOfView[view]));
+}
+
+ChannelStrip::Layout::Grid ChannelStrip::getGrid() const
+{
+    if (!editorVariant)
+        return Layout::sectionGrid;
+    return layoutRow == 0 ? Layout::editorInputGrid : Layout::editorBusSideGrid;
 }
 
 juce::Rectangle<int> ChannelStrip::getClickAreaBounds(int area) const
 {
-    if (!editorVariant)
-        return {0, sectionTop + sectionSlotPitch * area, getWidth(), fieldHeight};
-    if (area == 0)
-        return {0, 0, getWidth(), headerHeight};
-    return {0, editorY(positionOfSlot(area)), getWidth(), fieldHeight};
+    const auto grid = getGrid();
+    const auto at = placeOfSlot(grid, area, true);
+    return placed(grid, at.row).boundsOf(at.n, getWidth(), getHeight());
+}
+
+juce::Component* ChannelStrip::fieldInSlot(int slot) const
+{
+    for (int v = strips::viewInput; v <= strips::viewSends; ++v)
+        if (slotOfView[v] == slot)
+            return fieldOfView(v);
+    return nullptr;
+}
+
+juce::Component* ChannelStrip::childAt(int child, int n) const
+{
+    const int upper = placed(getGrid(), Layout::upperFields).count;
+    switch (child)
+    {
+        case Layout::dcaAssignField:
+            return dcaAssignField.get();
+        case Layout::head:
+            return fieldOfView(strips::viewHome);
+        case Layout::headArea:
+            return clickAreas[0].get();
+        case Layout::upperFields:
+            return fieldInSlot(1 + n);
+        case Layout::faderField:
+            return faderField.get();
+        case Layout::lowerFields:
+            return fieldInSlot(1 + upper + n);
+        case Layout::upperAreas:
+            return clickAreas[(size_t) (1 + n)].get();
+        case Layout::lowerAreas:
+            return clickAreas[(size_t) (1 + upper + n)].get();
+        default:
+            return nullptr;
+    }
 }
 
 void ChannelStrip::resized()
 {
-    for (int k = 0; k < clickAreaCount; ++k)
-        clickAreas[(size_t) k]->setBounds(getClickAreaBounds(k));
-
-    const std::pair<int, juce::Component*> processing[] = {{strips::viewGate, gateField.get()},
-                                                           {strips::viewDynamics, dynField.get()},
-                                                           {strips::viewEq, eqField.get()},
-                                                           {strips::viewPreInsert, preInsField.get()},
-                                                           {strips::viewPostInsert, postInsField.get()},
-                                                           {strips::viewMainSends, mainField.get()},
-                                                           {strips::viewSends, sendField.get()}};
-    if (!editorVariant)
-    {
-        dcaAssignField->setTopLeftPosition(0, 0);
-        sourceField->setTopLeftPosition(0, sectionTop);
-        inField->setTopLeftPosition(0, inFieldY);
-        for (const auto& [view, field] : processing)
-            field->setTopLeftPosition(0, sectionTop + sectionSlotPitch * slotOfView[view]);
-        return;
-    }
-    homeField->setTopLeftPosition(0, sectionTop);
-    inField->setTopLeftPosition(0, editorY(positionOfSlot(slotOfView[strips::viewInput])));
-    for (const auto& [view, field] : processing)
-        field->setTopLeftPosition(0, editorY(positionOfSlot(slotOfView[view])));
-    faderField->setTopLeftPosition(0, editorY(faderPosition));
-    if (getParentComponent() != nullptr)
+    strips::placeChildren(Layout::placements[getGrid()], *this);
+    if (editorVariant && getParentComponent() != nullptr)
         toFront(true);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "gui_modules/ParameterBinding.h"
+#include "gui_modules/Placement.h"
 #include "gui_modules/jButton.h"
 #include "strips/StripRules.h"
 
@@ -40,11 +41,37 @@ class ChannelStrip : public juce::Component, public ncl::ClistenCallbackHandler,
 {
 public:
     static constexpr int clickAreaCount = 9;
-    static constexpr int fieldHeight = 42;
-    static constexpr int headerHeight = 26;
-    static constexpr int faderFieldHeight = 10;
-    /** Section variant: slot k starts at y = 2 + 48 k. */
-    static constexpr int sectionSlotPitch = 48;
+
+    /**
+        The strip's children as its placement tables name them, and the tables: one grid for the section strip and
+        one for each row of the editor strip (channels and aux channels; buses, mains and matrices). A grid stacks
+        the layout slots: slot 0 (the head: source or home field) on its own, then an upper and a lower run of
+        slots, the editor's fader field between the two. The processing order decides which field stands in a
+        slot; click area k always covers slot k.
+    */
+    struct Layout
+    {
+        enum Child : int
+        {
+            dcaAssignField,
+            head,
+            headArea,
+            upperFields,
+            faderField,
+            lowerFields,
+            upperAreas,
+            lowerAreas,
+            childCount
+        };
+        enum Grid : int
+        {
+            sectionGrid,
+            editorInputGrid,
+            editorBusSideGrid,
+            gridCount
+        };
+        static const gui_modules::Placement placements[gridCount][childCount];
+    };
 
     ChannelStrip(int width, int height, int channel, bool editorVariant);
     ~ChannelStrip() override;
@@ -77,6 +104,10 @@ public:
     juce::Rectangle<int> getClickAreaBounds(int area) const;
     /** The field of view 0..8 (the home or source field for view 0), null where the variant has none. */
     juce::Component* fieldOfView(int view) const;
+    /** The grid the strip stands in now: by its variant and, in the editor, by its layout row. */
+    Layout::Grid getGrid() const;
+    /** Child n of a row's id in the current grid (n counts the slots of a run); null for a child not built. */
+    juce::Component* childAt(int child, int n = 0) const;
 
     // The fields, for the sections that place strips and for the tests; null where the variant has none.
     DcaAssignField* getDcaAssignField() const { return dcaAssignField.get(); }
@@ -111,13 +142,18 @@ private:
         juce::ModifierKeys lastModifiers;
     };
 
+    void buildHead(int width);
+    void buildProcessingFields(int width);
+    void buildViewMarker(int width);
+    void buildClickAreas();
+    /** The field drawn in layout slot 1..8: the first view's whose slot it is. */
+    juce::Component* fieldInSlot(int slot) const;
+
     void applyAssignment(ncl::Cnode* faderNode);
     /** No strip, no DCA, no unit: every field hidden, the background stays. */
     void showNoFields();
     void hideFields();
     void showProcessOrder();
-    /** The y of layout position p in the editor grid of the current row. */
-    int editorY(int position) const;
     bool followsSelection() const;
     void toggleBlock(int view);
 

@@ -9,34 +9,50 @@
 #include "ae/CparTag.h"
 #include "gui_modules/Palette.h"
 #include "strips/StripActions.h"
+#include "strips/StripLayout.h"
 #include "strips/StripNodes.h"
 #include "strips/StripRules.h"
 
+#include <iterator>
+
+using gui_modules::Placement;
+using Layout = DcaAssignField::Layout;
+
+// Four dots a row under each kind's caption, the monitors side by side at the bottom.
+constexpr Placement Layout::placements[Layout::childCount] = {
+    {channelDots, 1, 20, 15, 15, console::strips::channels.count, 16, 16, Placement::wrapEvery4},
+    {auxDots, 1, 200, 15, 15, console::strips::aux.count, 16, 16, Placement::wrapEvery4},
+    {busDots, 1, 252, 15, 15, console::strips::buses.count, 16, 16, Placement::wrapEvery4},
+    {mainDots, 1, 336, 15, 15, console::strips::mains.count, 16, 16, Placement::wrapEvery4},
+    {matrixDots, 1, 372, 15, 15, console::strips::matrices.count, 16, 16, Placement::wrapEvery4},
+    {phonesDot, 8, 420, 24, 12},
+    {speakersDot, 33, 420, 24, 12},
+    {channelCaption, 0, 0, 0, 20, 1, 0, 0, Placement::stretchWidth},
+    {auxCaption, 0, 180, 0, 20, 1, 0, 0, Placement::stretchWidth},
+    {busCaption, 0, 232, 0, 20, 1, 0, 0, Placement::stretchWidth},
+    {mainCaption, 0, 316, 0, 20, 1, 0, 0, Placement::stretchWidth},
+    {matrixCaption, 0, 352, 0, 20, 1, 0, 0, Placement::stretchWidth},
+    {monitorCaption, 0, 404, 0, 16, 1, 0, 0, Placement::stretchWidth},
+};
+
 namespace
 {
-constexpr int dotSize = 15;
-constexpr int monitorDotWidth = 24;
-constexpr int monitorDotHeight = 12;
+static_assert(strips::rowsInChildOrder(Layout::placements), "a child's row is found by its id");
+
 constexpr float dotFont = 12.0f;
 constexpr float dotCorner = 3.0f;
 /** The phones and speaker monitors' dot colour (palette entry 17). */
 constexpr int monitorColourEntry = 17;
-constexpr int columns[4] = {1, 17, 33, 49};
+/** The captions' texts, in the order of their rows. */
+constexpr const char* captions[] = {"CHANNEL", "AUX", "BUS", "MAIN", "MATRIX", "MONITOR"};
+static_assert(std::size(captions) == Layout::childCount - Layout::channelCaption, "a text per caption");
 
-/** Where dot i (strip-table order) lies: its row's y and its column. */
-juce::Point<int> dotPosition(int i)
+/** The row of dot i (strip-table order): its kind's run, or a monitor's. */
+const Placement& rowOfDot(int i)
 {
-    namespace layout = console::strips;
-    const int column = columns[i % 4];
-    if (layout::channels.contains(i))
-        return {column, 20 + 16 * (layout::channels.offsetOf(i) / 4)};
-    if (layout::aux.contains(i))
-        return {column, 200 + 16 * (layout::aux.offsetOf(i) / 4)};
-    if (layout::buses.contains(i))
-        return {column, 252 + 16 * (layout::buses.offsetOf(i) / 4)};
-    if (layout::mains.contains(i))
-        return {column, 336};
-    return {column, 372 + 16 * (layout::matrices.offsetOf(i) / 4)};
+    if (i == DcaDot::phonesDot || i == DcaDot::speakersDot)
+        return Layout::placements[Layout::phonesDot + i - DcaDot::phonesDot];
+    return Layout::placements[Layout::channelDots + (int) strips::kindOfStrip(i)];
 }
 
 /** A strip's number within its kind, 0-based: the dots are numbered 1..40, 1..8, 1..16, 1..4, 1..8. */
@@ -94,20 +110,21 @@ DcaAssignField::DcaAssignField(int width, int height)
 {
     for (int i = 0; i < dotCount; ++i)
     {
+        const auto& row = rowOfDot(i);
         if (i == DcaDot::phonesDot)
-            dots[(size_t) i] = std::make_unique<DcaDot>(monitorDotWidth, monitorDotHeight, i, i, "PH");
+            dots[(size_t) i] = std::make_unique<DcaDot>(row.w, row.h, i, i, "PH");
         else if (i == DcaDot::speakersDot)
-            dots[(size_t) i] = std::make_unique<DcaDot>(monitorDotWidth, monitorDotHeight, i, i, "SPK");
+            dots[(size_t) i] = std::make_unique<DcaDot>(row.w, row.h, i, i, "SPK");
         else
-            dots[(size_t) i] = std::make_unique<DcaDot>(dotSize, dotSize, numberWithinKind(i), i);
+            dots[(size_t) i] = std::make_unique<DcaDot>(row.w, row.h, numberWithinKind(i), i);
         addAndMakeVisible(*dots[(size_t) i]);
     }
-    for (const char* text : {"CHANNEL", "AUX", "BUS", "MAIN", "MATRIX", "MONITOR"})
+    for (int k = 0; k < (int) std::size(captions); ++k)
     {
-        const int h = juce::String(text) == "MONITOR" ? 16 : 20;
-        auto label =
-            std::make_unique<gui_modules::TextLabel>(width, h, dotFont, gui_modules::paletteColour(gui_modules::grey6),
-                                                     text, juce::Justification::centred, juce::Font::plain);
+        const auto& row = Layout::placements[Layout::channelCaption + k];
+        auto label = std::make_unique<gui_modules::TextLabel>(
+            strips::widthIn(row, width), row.h, dotFont, gui_modules::paletteColour(gui_modules::grey6), captions[k],
+            juce::Justification::centred, juce::Font::plain);
         addAndMakeVisible(*label);
         sectionLabels.push_back(std::move(label));
     }
@@ -181,13 +198,18 @@ void DcaAssignField::paint(juce::Graphics& g)
 
 void DcaAssignField::resized()
 {
-    for (int i = 0; i < console::strips::count; ++i)
-        dots[(size_t) i]->setTopLeftPosition(dotPosition(i));
-    dots[DcaDot::phonesDot]->setTopLeftPosition(8, 420);
-    dots[DcaDot::speakersDot]->setTopLeftPosition(33, 420);
-    const int tops[] = {0, 180, 232, 316, 352, 404};
-    for (size_t k = 0; k < sectionLabels.size(); ++k)
-        sectionLabels[k]->setTopLeftPosition(0, tops[k]);
+    strips::placeChildren(Layout::placements, *this);
+}
+
+juce::Component* DcaAssignField::childAt(int child, int n)
+{
+    if (child >= Layout::channelDots && child <= Layout::matrixDots)
+        return dots[(size_t) (console::strips::byKind[child - Layout::channelDots].first + n)].get();
+    if (child == Layout::phonesDot || child == Layout::speakersDot)
+        return dots[(size_t) (DcaDot::phonesDot + child - Layout::phonesDot)].get();
+    if (child >= Layout::channelCaption && child < Layout::childCount)
+        return sectionLabels[(size_t) (child - Layout::channelCaption)].get();
+    return nullptr;
 }
 
 void DcaAssignField::mouseDown(const juce::MouseEvent&)

@@ -4,6 +4,7 @@
 
 #include "console/ConsoleLayout.h"
 #include "gui_modules/ParameterBinding.h"
+#include "gui_modules/Placement.h"
 #include "gui_modules/TextLabel.h"
 
 #include <array>
@@ -51,6 +52,32 @@ public:
     /** Ticks between two refreshes, plus one. */
     static constexpr int refreshTicks = 5;
 
+    /**
+        The field's children as its placement table names them, in the order they are built, and the table: a run
+        of dots per kind of strip (in the order of the strip numbering), the two monitor dots, then the captions.
+    */
+    struct Layout
+    {
+        enum Child : int
+        {
+            channelDots,
+            auxDots,
+            busDots,
+            mainDots,
+            matrixDots,
+            phonesDot,
+            speakersDot,
+            channelCaption,
+            auxCaption,
+            busCaption,
+            mainCaption,
+            matrixCaption,
+            monitorCaption,
+            childCount
+        };
+        static const gui_modules::Placement placements[childCount];
+    };
+
     DcaAssignField(int width, int height);
     ~DcaAssignField() override;
 
@@ -62,6 +89,8 @@ public:
     void resized() override;
     void mouseDown(const juce::MouseEvent& e) override;
     void visibilityChanged() override;
+    /** Dot or caption n of a table row's id. */
+    juce::Component* childAt(int child, int n = 0);
 
     ae::Cgroup* getDca() const { return dca; }
     DcaDot& getDot(int i) { return *dots[(size_t) i]; }

@@ -8,17 +8,29 @@
 #include "models/dynamics/Ccompxover.h"
 #include "models/dynamics/Cdynamics.h"
 #include "models/dynamics/Cdynsidechain.h"
+#include "strips/StripLayout.h"
 #include "strips/StripNodes.h"
 #include "strips/StripRules.h"
 
+using gui_modules::Placement;
+using Layout = DynField::Layout;
+
+// The model's box over the status boxes, the meter to the right; only the dynamics field has a crossover box.
+constexpr Placement Layout::placements[Layout::childCount] = {
+    {meter, 47, 4, 14, 34},
+    {label, 4, 4, 42, 20},
+    {sideChainBox, 4, 28, 20, 10},
+    {crossoverBox, 26, 28, 20, 10},
+};
+
 namespace
 {
+static_assert(strips::rowsInChildOrder(Layout::placements), "a child's row is found by its id");
+
 constexpr int meterWidth = 7;
 constexpr int meterHeight = 34;
 constexpr int meterLeft = 7;
 constexpr juce::uint32 meterRed = 0xfff25056;
-constexpr int boxWidth = 20;
-constexpr int boxHeight = 10;
 constexpr juce::uint32 idleGrey = 0xff5f5f5f;
 constexpr float labelFont = 15.0f;
 constexpr float corner = 2.0f;
@@ -36,6 +48,15 @@ ncl::Cpar* modelOf(ae::Cdynamics* processor)
     if (processor == nullptr || !processor->getModel().isVisible())
         return nullptr;
     return &processor->getModel();
+}
+
+/** A status box of the table's size, grey while off and lit in on. */
+gui_modules::TextStatusBox statusBox(Layout::Child child, const char* text, juce::uint32 on)
+{
+    const auto& row = Layout::placements[child];
+    return gui_modules::TextStatusBox(row.w, row.h, text, juce::Colour(idleGrey), juce::Colour(on),
+                                      juce::Colour(gui_modules::TextStatusBox::defaultColour),
+                                      juce::Colour(gui_modules::TextStatusBox::defaultColour));
 }
 } // namespace
 
@@ -101,17 +122,11 @@ void DynMeter::paint(juce::Graphics& g)
 
 DynField::DynField(int width, int height, bool isGateIn)
     : meter(isGateIn ? DynMeter::gateVertical : DynMeter::dynamicsVertical),
-      sideChainBox(boxWidth, boxHeight, "S/C", juce::Colour(idleGrey), juce::Colour(0xffbd631a),
-                   juce::Colour(gui_modules::TextStatusBox::defaultColour),
-                   juce::Colour(gui_modules::TextStatusBox::defaultColour)),
-      crossoverBox(boxWidth, boxHeight, "X/O", juce::Colour(idleGrey), juce::Colour(0xff4a90e2),
-                   juce::Colour(gui_modules::TextStatusBox::defaultColour),
-                   juce::Colour(gui_modules::TextStatusBox::defaultColour)),
-      isGate(isGateIn), boxColour(gui_modules::paletteColour(gui_modules::grey5))
+      sideChainBox(statusBox(Layout::sideChainBox, "S/C", 0xffbd631a)),
+      crossoverBox(statusBox(Layout::crossoverBox, "X/O", 0xff4a90e2)), isGate(isGateIn),
+      boxColour(gui_modules::paletteColour(gui_modules::grey5))
 {
-    meter.setTopLeftPosition(47, 4);
     addAndMakeVisible(meter);
-    label.setBounds(4, 4, 42, 20);
     label.setBorderSize({});
     label.setFont(gui_modules::arialFont(labelFont));
     label.setJustificationType(juce::Justification::centred);
@@ -119,13 +134,9 @@ DynField::DynField(int width, int height, bool isGateIn)
     label.setText("-", juce::dontSendNotification);
     label.setInterceptsMouseClicks(false, false);
     addAndMakeVisible(label);
-    sideChainBox.setTopLeftPosition(4, 28);
     addAndMakeVisible(sideChainBox);
     if (!isGate)
-    {
-        crossoverBox.setTopLeftPosition(26, 28);
         addAndMakeVisible(crossoverBox);
-    }
     setInterceptsMouseClicks(false, false);
     setSize(width, height);
 }
@@ -185,4 +196,16 @@ void DynField::paint(juce::Graphics& g)
     g.fillAll(gui_modules::paletteColour(gui_modules::grey2));
     g.setColour(boxColour);
     g.fillRoundedRectangle(label.getBounds().toFloat(), corner);
+}
+
+void DynField::resized()
+{
+    strips::placeChildren(Layout::placements, *this);
+}
+
+juce::Component* DynField::childAt(int child, int)
+{
+    // Only the dynamics field has a crossover box.
+    juce::Component* const children[] = {&meter, &label, &sideChainBox, isGate ? nullptr : &crossoverBox};
+    return strips::childOfId<Layout::childCount>(children, child);
 }

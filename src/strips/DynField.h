@@ -4,6 +4,7 @@
 
 #include "gui_modules/Meter.h"
 #include "gui_modules/ParameterBinding.h"
+#include "gui_modules/Placement.h"
 #include "gui_modules/TextStatusBox.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -60,6 +61,24 @@ private:
 class DynField : public juce::Component, public ncl::ClistenCallbackHandler
 {
 public:
+    /** The field's children as its placement table names them, in the order they are built, and the table. */
+    struct Layout
+    {
+        enum Child : int
+        {
+            meter,
+            label,
+            sideChainBox,
+            crossoverBox,
+            childCount
+        };
+        static const gui_modules::Placement placements[childCount];
+    };
+
+    /** The constructor's isGate, named. */
+    static constexpr bool gateField = true;
+    static constexpr bool dynamicsField = false;
+
     DynField(int width, int height, bool isGate);
     ~DynField() override;
 
@@ -68,6 +87,9 @@ public:
 
     void listenCallback(int tag, ncl::Cnode* node) override;
     void paint(juce::Graphics& g) override;
+    void resized() override;
+    /** Child n of a table row's id; null for a child not built. */
+    juce::Component* childAt(int child, int n = 0);
 
     /** The gate or dynamics node shown, or null. */
     ae::Cdynamics* getProcessor() const { return processor; }

@@ -4,12 +4,24 @@
 #include "ae/Cchannel.h"
 #include "gui_modules/Palette.h"
 #include "models/eq/Cequalizer.h"
+#include "strips/StripLayout.h"
 #include "strips/StripNodes.h"
 #include "strips/StripRules.h"
 
+using gui_modules::Placement;
+using Layout = EqField::Layout;
+
+// Both graphs fill the black screen inside the field's grey edge; one shows at a time.
+constexpr Placement Layout::placements[Layout::childCount] = {
+    {eqGraph, 4, 4, -8, -8, 1, 0, 0, Placement::stretchWidth | Placement::stretchHeight},
+    {filterGraph, 4, 4, -8, -8, 1, 0, 0, Placement::stretchWidth | Placement::stretchHeight},
+};
+
 namespace
 {
-constexpr int inset = 4;
+static_assert(strips::rowsInChildOrder(Layout::placements), "a child's row is found by its id");
+
+constexpr const Placement& screen = Layout::placements[Layout::eqGraph];
 
 ae::Cequalizer* eqOf(ae::Cchannel* strip)
 {
@@ -23,9 +35,9 @@ ae::Cchfilter* filterOf(ae::Cchannel* strip)
 } // namespace
 
 EqField::EqField(int width, int height)
-    : eqGraph(width - 2 * inset, height - 2 * inset, eqOf(strips::stripAt(0)), gui_modules::EqGraph::curveOnly,
-              nullptr),
-      filterGraph(width - 2 * inset, height - 2 * inset, filterOf(strips::stripAt(0)),
+    : eqGraph(strips::widthIn(screen, width), strips::heightIn(screen, height), eqOf(strips::stripAt(0)),
+              gui_modules::EqGraph::curveOnly, nullptr),
+      filterGraph(strips::widthIn(screen, width), strips::heightIn(screen, height), filterOf(strips::stripAt(0)),
                   gui_modules::FilterGraph::flagNoHandles),
       strip(strips::stripAt(0))
 {
@@ -72,11 +84,16 @@ void EqField::paint(juce::Graphics& g)
 {
     g.fillAll(gui_modules::paletteColour(gui_modules::grey2));
     g.setColour(gui_modules::paletteColour(gui_modules::grey0));
-    g.fillRect(inset, inset, getWidth() - 2 * inset, getHeight() - 2 * inset);
+    g.fillRect(screen.boundsOf(0, getWidth(), getHeight()));
 }
 
 void EqField::resized()
 {
-    eqGraph.setTopLeftPosition(inset, inset);
-    filterGraph.setTopLeftPosition(inset, inset);
+    strips::placeChildren(Layout::placements, *this);
+}
+
+juce::Component* EqField::childAt(int child, int)
+{
+    juce::Component* const children[] = {&eqGraph, &filterGraph};
+    return strips::childOfId<Layout::childCount>(children, child);
 }

@@ -4,6 +4,7 @@
 #include "gui_modules/EqGraph.h"
 #include "gui_modules/FilterGraph.h"
 #include "gui_modules/ParameterBinding.h"
+#include "gui_modules/Placement.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -20,6 +21,18 @@ class Cchannel;
 class EqField : public juce::Component, public ncl::ClistenCallbackHandler
 {
 public:
+    /** The field's children as its placement table names them, in the order they are built, and the table. */
+    struct Layout
+    {
+        enum Child : int
+        {
+            eqGraph,
+            filterGraph,
+            childCount
+        };
+        static const gui_modules::Placement placements[childCount];
+    };
+
     EqField(int width, int height);
     ~EqField() override;
 
@@ -29,6 +42,8 @@ public:
     void listenCallback(int tag, ncl::Cnode* node) override;
     void paint(juce::Graphics& g) override;
     void resized() override;
+    /** Child n of a table row's id; null for a child not built. */
+    juce::Component* childAt(int child, int n = 0);
 
     ae::Cchannel* getStrip() const { return strip; }
 

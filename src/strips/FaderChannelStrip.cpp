@@ -21,29 +21,66 @@
 #include "gui_modules/Palette.h"
 #include "models/fx/Cfxunit.h"
 #include "strips/StripActions.h"
+#include "strips/StripLayout.h"
 #include "strips/StripNodes.h"
 #include "strips/StripRules.h"
+
+using gui_modules::Placement;
+using Layout = FaderChannelStrip::Layout;
+
+// The sections build the strip 64 x 488; widths follow the strip's, and the effects and MIDI bodies fill it below
+// their headers.
+constexpr Placement Layout::placements[Layout::childCount] = {
+    {slotLabel, 0, 4, 0, 20, 1, 0, 0, Placement::stretchWidth},
+    {emptyLabel, 0, 24, 0, 20, 1, 0, 0, Placement::stretchWidth},
+    // The headers of the modes share the top of the strip; one shows at a time.
+    {channelInfo, 0, 0, 0, 48, 1, 0, 0, Placement::stretchWidth},
+    {dcaInfo, 0, 0, 0, 48, 1, 0, 0, Placement::stretchWidth},
+    {sendInfo, 0, 0, 0, 48, 1, 0, 0, Placement::stretchWidth},
+    {fxParameterInfo, 0, 0, 0, 48, 1, 0, 0, Placement::stretchWidth},
+    {fxInfo, 0, 50, 0, -50, 1, 0, 0, Placement::stretchWidth | Placement::stretchHeight},
+    {midiInfo, 0, 0, 0, 48, 1, 0, 0, Placement::stretchWidth},
+    {midiFader, 0, 50, 0, -50, 1, 0, 0, Placement::stretchWidth | Placement::stretchHeight},
+    {soloButton, 2, 50, -4, 32, 1, 0, 0, Placement::stretchWidth},
+    {dcaClickArea, 2, 84, -4, 56, 1, 0, 0, Placement::stretchWidth},
+    {dcaButtons, 5, 86, 12, 11, FaderChannelStrip::dcaLights, 14, 13, Placement::wrapEvery4},
+    {muteGroupClickArea, 2, 422, -4, 30, 1, 0, 0, Placement::stretchWidth},
+    {meterLeft, 53, 216, 3, 200},
+    {meterRight, 58, 216, 3, 200},
+    {fader, 2, 140, -16, 280, 1, 0, 0, Placement::stretchWidth},
+    {sofLabel, 0, 454, 0, 18, 1, 0, 0, Placement::stretchWidth},
+    {nameLabel, 0, 468, 0, 20, 1, 0, 0, Placement::stretchWidth},
+    {onButton, 4, 420, -8, 32, 1, 0, 0, Placement::stretchWidth},
+    {muteGroupButtons, 5, 424, 12, 12, FaderChannelStrip::muteGroupLights, 14, 14, Placement::wrapEvery4},
+    {muteButton, 2, 454, -4, 32, 1, 0, 0, Placement::stretchWidth},
+};
 
 namespace
 {
 using gui_modules::paletteColour;
 using strips::Kind;
 
-constexpr int meterWidth = 3;
-constexpr int monoMeterWidth = 4;
-constexpr int meterHeight = 200;
-constexpr int meterTop = 216;
-constexpr int stereoLeftX = 53;
-constexpr int monoLeftX = 55;
-constexpr int rightMeterX = 58;
+static_assert(strips::rowsInChildOrder(Layout::placements), "a child's row is found by its id");
+
+constexpr const Placement& placed(Layout::Child child)
+{
+    return Layout::placements[child];
+}
+
+/** A mono strip shows its one meter column a little wider, between the places of the stereo pair. */
+constexpr Placement monoMeter{Layout::meterLeft, 55, 216, 4, 200};
+
+constexpr int meterWidth = placed(Layout::meterLeft).w;
+constexpr int meterHeight = placed(Layout::meterLeft).h;
 constexpr int faderInset = 20;
 constexpr juce::uint32 soloYellow = 0xffe7e600;
 constexpr juce::uint32 muteRed = 0xfff25056;
 constexpr float labelFont = 16.0f;
-constexpr int lightColumns[4] = {5, 19, 33, 47};
 constexpr int postFaderTap = 1;
 /** Surface meter taps by kind: "in" (channels and aux), "bus", "main", "mtx", then "dca". */
 constexpr int dcaTap = 4;
+/** The rule under the header, right below the headers' row. */
+constexpr int headerRuleHeight = 5;
 constexpr int frameThickness = 2;
 constexpr int levelMarkInset = 12;
 
@@ -106,42 +143,91 @@ FaderChannelStrip::TagLight::TagLight(const juce::String& text, juce::Colour onC
 }
 
 FaderChannelStrip::FaderChannelStrip(int width, int height, int slotIn, bool fixedFaderIn)
-    : slotLabel(width, 20, 18.0f, paletteColour(gui_modules::grey5), "IDX", juce::Justification::centred,
-                juce::Font::plain),
-      emptyLabel(width, 20, 11.0f, paletteColour(gui_modules::grey5), "EMPTY", juce::Justification::centred,
-                 juce::Font::plain),
-      channelInfo(width, headerHeight, false), dcaInfo(width, headerHeight), sendInfo(width, headerHeight, 0),
-      fxParameterInfo(width, headerHeight), fxInfo(width, height - 50), midiInfo(width, headerHeight),
-      midiFader(width, height - 50, true),
-      soloButton(width - 4, 32, strips::stripAt(0) != nullptr ? strips::stripAt(0)->solo : nullptr,
+    : slotLabel(strips::widthIn(placed(Layout::slotLabel), width), placed(Layout::slotLabel).h, 18.0f,
+                paletteColour(gui_modules::grey5), "IDX", juce::Justification::centred, juce::Font::plain),
+      emptyLabel(strips::widthIn(placed(Layout::emptyLabel), width), placed(Layout::emptyLabel).h, 11.0f,
+                 paletteColour(gui_modules::grey5), "EMPTY", juce::Justification::centred, juce::Font::plain),
+      channelInfo(strips::widthIn(placed(Layout::channelInfo), width), placed(Layout::channelInfo).h,
+                  ChInfoField::showsAltInputOnly),
+      dcaInfo(strips::widthIn(placed(Layout::dcaInfo), width), placed(Layout::dcaInfo).h),
+      sendInfo(strips::widthIn(placed(Layout::sendInfo), width), placed(Layout::sendInfo).h,
+               console::strips::channels.first),
+      fxParameterInfo(strips::widthIn(placed(Layout::fxParameterInfo), width), placed(Layout::fxParameterInfo).h),
+      fxInfo(strips::widthIn(placed(Layout::fxInfo), width), strips::heightIn(placed(Layout::fxInfo), height)),
+      midiInfo(strips::widthIn(placed(Layout::midiInfo), width), placed(Layout::midiInfo).h),
+      midiFader(strips::widthIn(placed(Layout::midiFader), width), strips::heightIn(placed(Layout::midiFader), height),
+                true),
+      soloButton(strips::widthIn(placed(Layout::soloButton), width), placed(Layout::soloButton).h,
+                 strips::stripAt(0) != nullptr ? strips::stripAt(0)->solo : nullptr,
                  strips::stripAt(0) != nullptr ? strips::stripAt(0)->soloLed : nullptr, "SOLO"),
-      fader(width - 16, faderHeight, gui_modules::Fader::channelStripTrack,
-            strips::stripAt(0) != nullptr ? strips::stripAt(0)->fdr : nullptr, gui_modules::Fader::withValueBox,
-            gui_modules::Fader::withMouse),
-      onButton(width - 8, 32, nullptr, nullptr, "ON"),
-      muteButton(width - 4, 32, strips::stripAt(0) != nullptr ? strips::stripAt(0)->mute : nullptr,
+      fader(strips::widthIn(placed(Layout::fader), width), placed(Layout::fader).h,
+            gui_modules::Fader::channelStripTrack, strips::stripAt(0) != nullptr ? strips::stripAt(0)->fdr : nullptr,
+            gui_modules::Fader::withValueBox, gui_modules::Fader::withMouse),
+      onButton(strips::widthIn(placed(Layout::onButton), width), placed(Layout::onButton).h, nullptr, nullptr, "ON"),
+      muteButton(strips::widthIn(placed(Layout::muteButton), width), placed(Layout::muteButton).h,
+                 strips::stripAt(0) != nullptr ? strips::stripAt(0)->mute : nullptr,
                  strips::stripAt(0) != nullptr ? strips::stripAt(0)->effectiveMute : nullptr, "MUTE"),
       backgroundColour(paletteColour((slotIn & 4) == 0 ? gui_modules::grey3 : gui_modules::grey2)),
       fixedFader(fixedFaderIn), channel(slotIn), slot(slotIn)
+{
+    // Built in this order, later children lying above earlier ones.
+    addModeChildren();
+    buildSolo();
+    buildDcaLights();
+    addAndMakeVisible(muteGroupClickArea);
+    useMeterSlot(graphs::meters::stripOutput);
+    buildFader();
+    buildNameLabels();
+    buildSendAndMuteKeys();
+    for (auto* key : keys())
+        key->addListener(this);
+    bindForLife();
+    listenCallback(tagsTag, nullptr);
+    setSize(width, height);
+}
+
+FaderChannelStrip::~FaderChannelStrip()
+{
+    for (auto* key : keys())
+        key->removeListener(this);
+}
+
+// ---- building -------------------------------------------------------------------------------------------------
+
+void FaderChannelStrip::addModeChildren()
 {
     addAndMakeVisible(slotLabel);
     addAndMakeVisible(emptyLabel);
     for (juce::Component* header : std::initializer_list<juce::Component*>{
              &channelInfo, &dcaInfo, &sendInfo, &fxParameterInfo, &fxInfo, &midiInfo, &midiFader})
         addChildComponent(*header);
+}
 
+void FaderChannelStrip::buildSolo()
+{
     soloButton.clickable = false;
     soloButton.setColours(juce::Colour(soloYellow), juce::Colour(0));
     addAndMakeVisible(soloButton);
-    addAndMakeVisible(dcaClickArea);
-    for (int k = 0; k < dcaLights; ++k)
-    {
-        dcaButtons[(size_t) k] = std::make_unique<TagLight>(juce::String(k + 1), dcaColour(k));
-        addChildComponent(*dcaButtons[(size_t) k]);
-    }
-    addAndMakeVisible(muteGroupClickArea);
-    useMeterSlot(graphs::meters::stripOutput);
+}
 
+template <size_t N, typename ColourOf>
+void FaderChannelStrip::addLights(std::array<std::unique_ptr<TagLight>, N>& lights, ColourOf colourOf)
+{
+    for (size_t k = 0; k < N; ++k)
+    {
+        lights[k] = std::make_unique<TagLight>(juce::String((int) k + 1), colourOf((int) k));
+        addChildComponent(*lights[k]);
+    }
+}
+
+void FaderChannelStrip::buildDcaLights()
+{
+    addAndMakeVisible(dcaClickArea);
+    addLights(dcaButtons, dcaColour);
+}
+
+void FaderChannelStrip::buildFader()
+{
     fader.trackInsetLeft = faderInset;
     fader.trackInsetRight = faderInset;
     fader.fillColour = paletteColour(gui_modules::paletteBlue);
@@ -149,29 +235,37 @@ FaderChannelStrip::FaderChannelStrip(int width, int height, int slotIn, bool fix
     fader.quarterMark = true;
     fader.setDoubleClickReturnValue(false, 0.0);
     addAndMakeVisible(fader);
+}
 
+void FaderChannelStrip::buildNameLabels()
+{
     styleLabel(sofLabel, paletteColour(gui_modules::grey8), "SOF");
     addAndMakeVisible(sofLabel);
     styleLabel(nameLabel, paletteColour(gui_modules::grey5), " ");
     nameLabel.setBorderSize(juce::BorderSize<int>(1));
     addAndMakeVisible(nameLabel);
+}
+
+void FaderChannelStrip::buildSendAndMuteKeys()
+{
     addChildComponent(onButton);
-    for (int k = 0; k < muteGroupLights; ++k)
-    {
-        muteGroupButtons[(size_t) k] =
-            std::make_unique<TagLight>(juce::String(k + 1), paletteColour(gui_modules::paletteRed));
-        addChildComponent(*muteGroupButtons[(size_t) k]);
-    }
+    addLights(muteGroupButtons, [](int) { return paletteColour(gui_modules::paletteRed); });
     muteButton.setColours(juce::Colour(muteRed), juce::Colour(0));
     addAndMakeVisible(muteButton);
+}
 
-    for (juce::Button* button : std::initializer_list<juce::Button*>{&soloButton, &dcaClickArea, &muteGroupClickArea})
-        button->addListener(this);
+std::vector<juce::Button*> FaderChannelStrip::keys()
+{
+    std::vector<juce::Button*> all{&soloButton, &dcaClickArea, &muteGroupClickArea};
     for (auto& light : dcaButtons)
-        light->addListener(this);
+        all.push_back(light.get());
     for (auto& light : muteGroupButtons)
-        light->addListener(this);
+        all.push_back(light.get());
+    return all;
+}
 
+void FaderChannelStrip::bindForLife()
+{
     auto* own = strips::stripAt(slot);
     tagsBinding.bindQuietly(own != nullptr ? own->tags : nullptr);
     busMasterBinding.bindQuietly(strips::busMasterParameter());
@@ -185,19 +279,9 @@ FaderChannelStrip::FaderChannelStrip(int width, int height, int slotIn, bool fix
         const auto* group = strips::dcaAt(k);
         dcaColourBindings[(size_t) k]->bindQuietly(group != nullptr ? group->col : nullptr);
     }
-    listenCallback(tagsTag, nullptr);
-    setSize(width, height);
 }
 
-FaderChannelStrip::~FaderChannelStrip()
-{
-    for (juce::Button* button : std::initializer_list<juce::Button*>{&soloButton, &dcaClickArea, &muteGroupClickArea})
-        button->removeListener(this);
-    for (auto& light : dcaButtons)
-        light->removeListener(this);
-    for (auto& light : muteGroupButtons)
-        light->removeListener(this);
-}
+// ---- modes ----------------------------------------------------------------------------------------------------
 
 void FaderChannelStrip::setAssignment(ncl::Cnode* faderNode, int fixedDestIn, int slotIn)
 {
@@ -687,7 +771,8 @@ void FaderChannelStrip::useMeterSlot(int meterSlot)
     meterRight = std::make_unique<gui_modules::Meter>(meterWidth, meterHeight, graphs::meters::level32, meterSlot,
                                                       gui_modules::Meter::verticalMeter);
     meterRight->side = 1;
-    meterRight->setTopLeftPosition(rightMeterX, meterTop);
+    meterLeft->setBounds(boundsOf(Layout::meterLeft));
+    meterRight->setBounds(boundsOf(Layout::meterRight));
     // The meters lie where they were first built: above the mute-group click area, below the fader.
     addChildComponent(*meterLeft);
     addChildComponent(*meterRight);
@@ -719,13 +804,13 @@ void FaderChannelStrip::layoutMeters()
     const bool mono = stereo != nullptr && (stereo->getSteps() == 2 ? stereo->isOn() : stereo->getIndex() == 0);
     if (mono)
     {
-        meterLeft->setBounds(monoLeftX, meterTop, monoMeterWidth, meterHeight);
+        meterLeft->setBounds(monoMeter.boundsOf(0, getWidth(), getHeight()));
         meterLeft->setVisible(metersShown);
         meterRight->setVisible(false);
     }
     else
     {
-        meterLeft->setBounds(stereoLeftX, meterTop, meterWidth, meterHeight);
+        meterLeft->setBounds(boundsOf(Layout::meterLeft));
         meterLeft->setVisible(metersShown);
         meterRight->setVisible(metersShown);
     }
@@ -822,7 +907,7 @@ void FaderChannelStrip::paint(juce::Graphics& g)
     const int h = getHeight();
     g.fillAll(backgroundColour);
     g.setColour(paletteColour(gui_modules::grey0));
-    g.fillRect(0, headerHeight, w, 5);
+    g.fillRect(0, placed(Layout::channelInfo).h, w, headerRuleHeight);
 
     auto* strip = sendDest < 0 ? strips::stripAt(channel) : nullptr;
     if (strip == nullptr)
@@ -832,7 +917,8 @@ void FaderChannelStrip::paint(juce::Graphics& g)
     {
         const auto* dest = strips::destinationAt(s);
         g.setColour(strips::colourOf(dest != nullptr ? dest->col : nullptr));
-        g.drawRect(0, faderTop, w, h - faderTop, frameThickness);
+        const int top = placed(Layout::fader).y;
+        g.drawRect(0, top, w, h - top, frameThickness);
         return;
     }
     const auto* level = levelMarkBinding.getParameter();
@@ -845,27 +931,71 @@ void FaderChannelStrip::paint(juce::Graphics& g)
 
 void FaderChannelStrip::resized()
 {
-    const int w = getWidth();
-    slotLabel.setTopLeftPosition(0, 4);
-    emptyLabel.setTopLeftPosition(0, 24);
-    channelInfo.setTopLeftPosition(0, 0);
-    fxInfo.setTopLeftPosition(0, 50);
-    midiFader.setTopLeftPosition(0, 50);
-    soloButton.setTopLeftPosition(2, 50);
-    dcaClickArea.setBounds(2, 84, w - 4, 56);
-    for (int k = 0; k < dcaLights; ++k)
-        dcaButtons[(size_t) k]->setBounds(lightColumns[k % 4], 86 + 13 * (k / 4), 12, 11);
-    muteGroupClickArea.setBounds(2, faderHeight + 142, w - 4, 30);
-    meterRight->setTopLeftPosition(rightMeterX, meterTop);
-    fader.setTopLeftPosition(2, faderTop);
-    sofLabel.setBounds(0, 454, w, 18);
-    nameLabel.setBounds(0, 468, w, 20);
-    onButton.setTopLeftPosition(4, faderHeight + 140);
-    for (int k = 0; k < muteGroupLights; ++k)
-        muteGroupButtons[(size_t) k]->setBounds(lightColumns[k % 4], faderHeight + (k < 4 ? 144 : 158), 12, 12);
-    muteButton.setTopLeftPosition(2, 454);
+    strips::placeChildren(Layout::placements, *this);
+    followFineMode();
+    // The table stands the left meter where a stereo strip has it; a mono strip moves it.
+    layoutMeters();
+}
+
+juce::Rectangle<int> FaderChannelStrip::boundsOf(Layout::Child child) const
+{
+    return placed(child).boundsOf(0, getWidth(), getHeight());
+}
+
+void FaderChannelStrip::followFineMode()
+{
     auto* engine = local();
     const bool fine = engine != nullptr && engine->localPrefs != nullptr && ncl::isOn(engine->localPrefs->faderFine);
     fader.setMouseDragSensitivity(fader.getHeight() * (fine ? 2 : 1));
-    layoutMeters();
+}
+
+juce::Component* FaderChannelStrip::childAt(int child, int n)
+{
+    switch (child)
+    {
+        case Layout::slotLabel:
+            return &slotLabel;
+        case Layout::emptyLabel:
+            return &emptyLabel;
+        case Layout::channelInfo:
+            return &channelInfo;
+        case Layout::dcaInfo:
+            return &dcaInfo;
+        case Layout::sendInfo:
+            return &sendInfo;
+        case Layout::fxParameterInfo:
+            return &fxParameterInfo;
+        case Layout::fxInfo:
+            return &fxInfo;
+        case Layout::midiInfo:
+            return &midiInfo;
+        case Layout::midiFader:
+            return &midiFader;
+        case Layout::soloButton:
+            return &soloButton;
+        case Layout::dcaClickArea:
+            return &dcaClickArea;
+        case Layout::dcaButtons:
+            return dcaButtons[(size_t) n].get();
+        case Layout::muteGroupClickArea:
+            return &muteGroupClickArea;
+        case Layout::meterLeft:
+            return meterLeft.get();
+        case Layout::meterRight:
+            return meterRight.get();
+        case Layout::fader:
+            return &fader;
+        case Layout::sofLabel:
+            return &sofLabel;
+        case Layout::nameLabel:
+            return &nameLabel;
+        case Layout::onButton:
+            return &onButton;
+        case Layout::muteGroupButtons:
+            return muteGroupButtons[(size_t) n].get();
+        case Layout::muteButton:
+            return &muteButton;
+        default:
+            return nullptr;
+    }
 }

@@ -7,6 +7,7 @@
 #include "gui_modules/Meter.h"
 #include "gui_modules/MuteSoloButton.h"
 #include "gui_modules/ParameterBinding.h"
+#include "gui_modules/Placement.h"
 #include "gui_modules/SquaredButton.h"
 #include "gui_modules/TextLabel.h"
 #include "gui_modules/jButton.h"
@@ -18,6 +19,7 @@
 #include <array>
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <memory>
+#include <vector>
 
 namespace ae
 {
@@ -42,9 +44,37 @@ class FaderChannelStrip : public juce::Component, public ncl::ClistenCallbackHan
 public:
     static constexpr int dcaLights = console::dcaCount;
     static constexpr int muteGroupLights = console::muteGroupCount;
-    static constexpr int headerHeight = 48;
-    static constexpr int faderTop = 140;
-    static constexpr int faderHeight = 280;
+
+    /** The strip's children as its placement table names them (in the order they are built), and the table. */
+    struct Layout
+    {
+        enum Child : int
+        {
+            slotLabel,
+            emptyLabel,
+            channelInfo,
+            dcaInfo,
+            sendInfo,
+            fxParameterInfo,
+            fxInfo,
+            midiInfo,
+            midiFader,
+            soloButton,
+            dcaClickArea,
+            dcaButtons,
+            muteGroupClickArea,
+            meterLeft,
+            meterRight,
+            fader,
+            sofLabel,
+            nameLabel,
+            onButton,
+            muteGroupButtons,
+            muteButton,
+            childCount
+        };
+        static const gui_modules::Placement placements[childCount];
+    };
 
     FaderChannelStrip(int width, int height, int slot, bool fixedFader);
     ~FaderChannelStrip() override;
@@ -69,6 +99,9 @@ public:
     void listenCallback(int tag, ncl::Cnode* node) override;
     void buttonClicked(juce::Button* button) override;
     void buttonStateChanged(juce::Button*) override {}
+
+    /** Child n of a table row's id (n counts the lights of a row); null for a child not built. */
+    juce::Component* childAt(int child, int n = 0);
 
     int getChannel() const { return channel; }
     int getDca() const { return dca; }
@@ -127,6 +160,23 @@ private:
         fineTag = 6,
         firstDcaColourTag = 10
     };
+
+    void addModeChildren();
+    void buildSolo();
+    void buildDcaLights();
+    void buildFader();
+    void buildNameLabels();
+    void buildSendAndMuteKeys();
+    /** The keys whose clicks the strip handles: solo, the two click areas and the lights. */
+    std::vector<juce::Button*> keys();
+    /** The bindings the strip holds for its whole life: its slot's tags, the editor's settings, the DCA colours. */
+    void bindForLife();
+    /** Builds a run of lights, lit in colourOf(k), added hidden. */
+    template <size_t N, typename ColourOf>
+    void addLights(std::array<std::unique_ptr<TagLight>, N>& lights, ColourOf colourOf);
+    juce::Rectangle<int> boundsOf(Layout::Child child) const;
+    /** The fader's drag distance for its whole range: its height, doubled while "fdrfine" is on. */
+    void followFineMode();
 
     void applyAssignment();
     void followDestinationColour();

@@ -5,16 +5,41 @@
 #include "ae/Cinsert.h"
 #include "gui_modules/Palette.h"
 #include "models/fx/Cfxunit.h"
+#include "strips/StripLayout.h"
 #include "strips/StripNodes.h"
+
+using gui_modules::Placement;
+
+// The insert channel's bar at the top, the unit's number on its mark beside the model name (reaching a pixel into
+// the number), the parameter's bar at the bottom.
+constexpr Placement FxParField::Layout::placements[childCount] = {
+    {parameterLabel, 0, 16, 0, 16, 1, 0, 0, Placement::fromBottom | Placement::stretchWidth},
+    {modelLabel, 12, 16, -12, 16, 1, 0, 0, Placement::stretchWidth},
+    {unitLabel, 0, 16, 13, 16},
+    {channelLabel, 0, 0, 0, 16, 1, 0, 0, Placement::stretchWidth},
+};
+
+// The insert switch at the top; below it one control shows the parameter: a two- or three-segment switch or a
+// fader, all from one top; the unit's name at the bottom.
+constexpr Placement FxInfoField::Layout::placements[childCount] = {
+    {shortSwitch, 2, 74, -4, 48, 1, 0, 0, Placement::stretchWidth},
+    {tallSwitch, 2, 74, -4, 72, 1, 0, 0, Placement::stretchWidth},
+    {fader, 2, 74, -4, 280, 1, 0, 0, Placement::stretchWidth},
+    {insertSwitch, 4, 8, -8, 48, 1, 0, 0, Placement::stretchWidth},
+    {unitLabel, 0, 34, 0, 32, 1, 0, 0, Placement::fromBottom | Placement::stretchWidth},
+};
 
 namespace
 {
+static_assert(strips::rowsInChildOrder(FxParField::Layout::placements) &&
+                  strips::rowsInChildOrder(FxInfoField::Layout::placements),
+              "a child's row is found by its id");
+
 constexpr float corner = 2.0f;
 constexpr juce::uint32 parameterBar = 0xff2d3c53;
 constexpr juce::uint32 preInsertMark = 0xffe50041;
 constexpr juce::uint32 postInsertMark = 0xff00bf3f;
 constexpr juce::uint32 switchRed = 0xffff7a7a;
-constexpr int controlTop = 74;
 /** Mix types of units whose mix is a fader: models with an FX MIX control, and external units. */
 constexpr int mixTypeFader = 3;
 constexpr int mixTypeExternal = 4;
@@ -24,19 +49,19 @@ using gui_modules::paletteColour;
 } // namespace
 
 FxParField::FxParField(int width, int height)
-    : parameterLabel(width, 16, 16.0f, paletteColour(gui_modules::grey6), "", juce::Justification::centred,
-                     juce::Font::plain),
-      modelLabel(width - 12, 16, 12.0f, paletteColour(gui_modules::grey6), "", juce::Justification::centred,
-                 juce::Font::plain),
-      unitLabel(13, 16, 12.0f, paletteColour(gui_modules::grey0), "", juce::Justification::centred, juce::Font::plain),
-      channelLabel(width, 16, 16.0f, paletteColour(gui_modules::grey0), "", juce::Justification::centred,
-                   juce::Font::plain),
+    : parameterLabel(strips::widthIn(Layout::placements[Layout::parameterLabel], width),
+                     Layout::placements[Layout::parameterLabel].h, 16.0f, paletteColour(gui_modules::grey6), "",
+                     juce::Justification::centred, juce::Font::plain),
+      modelLabel(strips::widthIn(Layout::placements[Layout::modelLabel], width),
+                 Layout::placements[Layout::modelLabel].h, 12.0f, paletteColour(gui_modules::grey6), "",
+                 juce::Justification::centred, juce::Font::plain),
+      unitLabel(Layout::placements[Layout::unitLabel].w, Layout::placements[Layout::unitLabel].h, 12.0f,
+                paletteColour(gui_modules::grey0), "", juce::Justification::centred, juce::Font::plain),
+      channelLabel(strips::widthIn(Layout::placements[Layout::channelLabel], width),
+                   Layout::placements[Layout::channelLabel].h, 16.0f, paletteColour(gui_modules::grey0), "",
+                   juce::Justification::centred, juce::Font::plain),
       colour(paletteColour(gui_modules::grey5))
 {
-    parameterLabel.setTopLeftPosition(0, height - 16);
-    modelLabel.setTopLeftPosition(12, 16);
-    unitLabel.setTopLeftPosition(0, 16);
-    channelLabel.setTopLeftPosition(0, 0);
     for (auto* label : {&parameterLabel, &modelLabel, &unitLabel, &channelLabel})
         addAndMakeVisible(*label);
     if (auto* strip = strips::stripAt(0))
@@ -120,14 +145,30 @@ void FxParField::paint(juce::Graphics& g)
     g.fillRoundedRectangle(0.0f, 17.0f, 14.0f, 14.0f, corner);
 }
 
+void FxParField::resized()
+{
+    strips::placeChildren(Layout::placements, *this);
+}
+
+juce::Component* FxParField::childAt(int child, int)
+{
+    juce::Component* const children[] = {&parameterLabel, &modelLabel, &unitLabel, &channelLabel};
+    return strips::childOfId<Layout::childCount>(children, child);
+}
+
 FxInfoField::FxInfoField(int width, int height)
-    : shortSwitch(width - 4, 48, gui_modules::MultiSwitch::stackOf2, nullptr, nullptr, false),
-      tallSwitch(width - 4, 72, gui_modules::MultiSwitch::stackOf3, nullptr, nullptr, false),
-      fader(width - 4, 280, gui_modules::Fader::roundedTrack, nullptr, gui_modules::Fader::withValueBox,
-            gui_modules::Fader::withMouse),
-      insertSwitch(width - 8, 48, gui_modules::MultiSwitch::stackOf2, nullptr, insertLabels, false),
-      unitLabel(width, 32, 20.0f, paletteColour(gui_modules::grey5), "", juce::Justification::centred,
-                juce::Font::plain)
+    : shortSwitch(strips::widthIn(Layout::placements[Layout::shortSwitch], width),
+                  Layout::placements[Layout::shortSwitch].h, gui_modules::MultiSwitch::stackOf2, nullptr, nullptr,
+                  false),
+      tallSwitch(strips::widthIn(Layout::placements[Layout::tallSwitch], width),
+                 Layout::placements[Layout::tallSwitch].h, gui_modules::MultiSwitch::stackOf3, nullptr, nullptr, false),
+      fader(strips::widthIn(Layout::placements[Layout::fader], width), Layout::placements[Layout::fader].h,
+            gui_modules::Fader::roundedTrack, nullptr, gui_modules::Fader::withValueBox, gui_modules::Fader::withMouse),
+      insertSwitch(strips::widthIn(Layout::placements[Layout::insertSwitch], width),
+                   Layout::placements[Layout::insertSwitch].h, gui_modules::MultiSwitch::stackOf2, nullptr,
+                   insertLabels, false),
+      unitLabel(strips::widthIn(Layout::placements[Layout::unitLabel], width), Layout::placements[Layout::unitLabel].h,
+                20.0f, paletteColour(gui_modules::grey5), "", juce::Justification::centred, juce::Font::plain)
 {
     shortSwitch.setSegmentColours(switchRed);
     tallSwitch.setSegmentColours(switchRed);
@@ -139,13 +180,8 @@ FxInfoField::FxInfoField(int width, int height)
     insertSwitch.setSegmentColours(gui_modules::palette[gui_modules::grey5],
                                    gui_modules::palette[gui_modules::paletteAmber]);
     for (juce::Component* control : std::initializer_list<juce::Component*>{&shortSwitch, &tallSwitch, &fader})
-    {
-        control->setTopLeftPosition(2, controlTop);
         addChildComponent(*control);
-    }
-    insertSwitch.setTopLeftPosition(4, 8);
     addAndMakeVisible(insertSwitch);
-    unitLabel.setTopLeftPosition(0, height - 34);
     addAndMakeVisible(unitLabel);
     setSize(width, height);
 }
@@ -188,4 +224,15 @@ void FxInfoField::setParameter(ncl::Cpar* parameter, int unitIndex, bool withIns
     }
     if (withInsertSwitch && unit != nullptr)
         fader.setVisible(unit->mixType() == mixTypeFader || unit->mixType() == mixTypeExternal);
+}
+
+void FxInfoField::resized()
+{
+    strips::placeChildren(Layout::placements, *this);
+}
+
+juce::Component* FxInfoField::childAt(int child, int)
+{
+    juce::Component* const children[] = {&shortSwitch, &tallSwitch, &fader, &insertSwitch, &unitLabel};
+    return strips::childOfId<Layout::childCount>(children, child);
 }

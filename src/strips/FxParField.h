@@ -5,6 +5,7 @@
 #include "gui_modules/Fader.h"
 #include "gui_modules/MultiSwitch.h"
 #include "gui_modules/ParameterBinding.h"
+#include "gui_modules/Placement.h"
 #include "gui_modules/TextLabel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -13,6 +14,20 @@
 class FxParField : public juce::Component, public ncl::ClistenCallbackHandler
 {
 public:
+    /** The field's children as its placement table names them, in the order they are built, and the table. */
+    struct Layout
+    {
+        enum Child : int
+        {
+            parameterLabel,
+            modelLabel,
+            unitLabel,
+            channelLabel,
+            childCount
+        };
+        static const gui_modules::Placement placements[childCount];
+    };
+
     FxParField(int width, int height);
     ~FxParField() override;
 
@@ -23,6 +38,9 @@ public:
 
     void listenCallback(int tag, ncl::Cnode* node) override;
     void paint(juce::Graphics& g) override;
+    void resized() override;
+    /** Child n of a table row's id; null for a child not built. */
+    juce::Component* childAt(int child, int n = 0);
 
     /** 0 not inserted, 1 pre insert, 2 post insert. */
     int getInsertPlace() const { return insertPlace; }
@@ -52,11 +70,30 @@ private:
 class FxInfoField : public juce::Component
 {
 public:
+    /** The field's children as its placement table names them, in the order they are built, and the table. */
+    struct Layout
+    {
+        enum Child : int
+        {
+            shortSwitch,
+            tallSwitch,
+            fader,
+            insertSwitch,
+            unitLabel,
+            childCount
+        };
+        static const gui_modules::Placement placements[childCount];
+    };
+
     FxInfoField(int width, int height);
     ~FxInfoField() override;
 
     /** Shows parameter of unit 0..15 (null: no control); insertSwitch adds the insert's on switch. */
     void setParameter(ncl::Cpar* parameter, int unit, bool insertSwitch);
+
+    void resized() override;
+    /** Child n of a table row's id; null for a child not built. */
+    juce::Component* childAt(int child, int n = 0);
 
     gui_modules::MultiSwitch shortSwitch;
     gui_modules::MultiSwitch tallSwitch;

@@ -9,17 +9,30 @@
 #include "ae/Csource.h"
 #include "gui_modules/MeterSources.h"
 #include "gui_modules/Palette.h"
+#include "strips/StripLayout.h"
 #include "strips/StripNodes.h"
 #include "strips/StripRules.h"
+
+using gui_modules::Placement;
+using Layout = InField::Layout;
+
+// Two columns of status boxes beside the input meters; boxes that stand for one another by strip kind or state
+// share a place.
+constexpr Placement Layout::placements[Layout::childCount] = {
+    {phantomBox, 4, 4, 20, 10}, {invertBox, 26, 4, 20, 10}, {sourceMuteBox, 26, 4, 20, 10},
+    {lowCutBox, 4, 16, 20, 10}, {trimBox, 26, 16, 20, 10},  {highCutBox, 26, 16, 20, 10},
+    {toolBox, 4, 28, 20, 10},   {delayBox, 26, 28, 20, 10}, {busMonoBox, 4, 4, 20, 10},
+    {directBox, 4, 16, 20, 10}, {meterLeft, 48, 6, 6, 34},  {meterRight, 56, 6, 6, 34},
+};
 
 namespace
 {
 using gui_modules::TextStatusBox;
 
-constexpr int boxWidth = 20;
-constexpr int boxHeight = 10;
-constexpr int meterWidth = 6;
-constexpr int meterHeight = 34;
+static_assert(strips::rowsInChildOrder(Layout::placements), "a child's row is found by its id");
+
+constexpr int meterWidth = Layout::placements[Layout::meterLeft].w;
+constexpr int meterHeight = Layout::placements[Layout::meterLeft].h;
 /** The lowest headamp type that has phantom power. */
 constexpr int firstPhantomHeadamp = 2;
 
@@ -40,6 +53,13 @@ juce::Colour off()
 juce::Colour same()
 {
     return juce::Colour(TextStatusBox::defaultColour);
+}
+
+/** A status box of the table's size, off in grey5 and lit in on. */
+TextStatusBox statusBox(Layout::Child child, const char* text, juce::Colour on)
+{
+    const auto& row = Layout::placements[child];
+    return TextStatusBox(row.w, row.h, text, off(), on, same(), same());
 }
 
 /** Whether a parameter with a centre detent sits away from its middle step. */
@@ -64,16 +84,16 @@ juce::Colour toolColour(int type)
 } // namespace
 
 InField::InField(int width, int height)
-    : phantomBox(boxWidth, boxHeight, "48V", off(), juce::Colour(red), same(), same()),
-      invertBox(boxWidth, boxHeight, "INV", off(), juce::Colour(polarityGreen), same(), same()),
-      sourceMuteBox(boxWidth, boxHeight, "M", off(), juce::Colour(red), same(), same()),
-      lowCutBox(boxWidth, boxHeight, "LC", off(), juce::Colour(cutBlue), same(), same()),
-      trimBox(boxWidth, boxHeight, "TRM", off(), juce::Colour(trimOrange), same(), same()),
-      highCutBox(boxWidth, boxHeight, "HC", off(), juce::Colour(cutBlue), same(), same()),
-      toolBox(boxWidth, boxHeight, "TILT", off(), toolColour(0), same(), same()),
-      delayBox(boxWidth, boxHeight, "DLY", off(), juce::Colour(delayYellow), same(), same()),
-      busMonoBox(boxWidth, boxHeight, "M", off(), juce::Colour(blue), same(), same()),
-      directBox(boxWidth, boxHeight, "DIR", off(), juce::Colour(directAmber), same(), same()),
+    : phantomBox(statusBox(Layout::phantomBox, "48V", juce::Colour(red))),
+      invertBox(statusBox(Layout::invertBox, "INV", juce::Colour(polarityGreen))),
+      sourceMuteBox(statusBox(Layout::sourceMuteBox, "M", juce::Colour(red))),
+      lowCutBox(statusBox(Layout::lowCutBox, "LC", juce::Colour(cutBlue))),
+      trimBox(statusBox(Layout::trimBox, "TRM", juce::Colour(trimOrange))),
+      highCutBox(statusBox(Layout::highCutBox, "HC", juce::Colour(cutBlue))),
+      toolBox(statusBox(Layout::toolBox, "TILT", toolColour(0))),
+      delayBox(statusBox(Layout::delayBox, "DLY", juce::Colour(delayYellow))),
+      busMonoBox(statusBox(Layout::busMonoBox, "M", juce::Colour(blue))),
+      directBox(statusBox(Layout::directBox, "DIR", juce::Colour(directAmber))),
       meterLeft(meterWidth, meterHeight, graphs::meters::level11, graphs::meters::stripInput,
                 gui_modules::Meter::verticalMeter),
       meterRight(meterWidth, meterHeight, graphs::meters::level11, graphs::meters::stripInput,
@@ -236,16 +256,12 @@ void InField::paint(juce::Graphics& g)
 
 void InField::resized()
 {
-    phantomBox.setTopLeftPosition(4, 4);
-    busMonoBox.setTopLeftPosition(4, 4);
-    lowCutBox.setTopLeftPosition(4, 16);
-    directBox.setTopLeftPosition(4, 16);
-    invertBox.setTopLeftPosition(26, 4);
-    sourceMuteBox.setTopLeftPosition(26, 4);
-    highCutBox.setTopLeftPosition(26, 16);
-    trimBox.setTopLeftPosition(26, 16);
-    toolBox.setTopLeftPosition(4, 28);
-    delayBox.setTopLeftPosition(26, 28);
-    meterLeft.setTopLeftPosition(48, 6);
-    meterRight.setTopLeftPosition(56, 6);
+    strips::placeChildren(Layout::placements, *this);
+}
+
+juce::Component* InField::childAt(int child, int)
+{
+    juce::Component* const children[] = {&phantomBox, &invertBox, &sourceMuteBox, &lowCutBox, &trimBox,   &highCutBox,
+                                         &toolBox,    &delayBox,  &busMonoBox,    &directBox, &meterLeft, &meterRight};
+    return strips::childOfId<Layout::childCount>(children, child);
 }

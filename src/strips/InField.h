@@ -3,6 +3,7 @@
 
 #include "gui_modules/Meter.h"
 #include "gui_modules/ParameterBinding.h"
+#include "gui_modules/Placement.h"
 #include "gui_modules/TextStatusBox.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -21,6 +22,28 @@ class Cchannel;
 class InField : public juce::Component, public ncl::ClistenCallbackHandler
 {
 public:
+    /** The field's children as its placement table names them, in the order they are built, and the table. */
+    struct Layout
+    {
+        enum Child : int
+        {
+            phantomBox,
+            invertBox,
+            sourceMuteBox,
+            lowCutBox,
+            trimBox,
+            highCutBox,
+            toolBox,
+            delayBox,
+            busMonoBox,
+            directBox,
+            meterLeft,
+            meterRight,
+            childCount
+        };
+        static const gui_modules::Placement placements[childCount];
+    };
+
     InField(int width, int height);
     ~InField() override;
 
@@ -30,6 +53,8 @@ public:
     void listenCallback(int tag, ncl::Cnode* node) override;
     void paint(juce::Graphics& g) override;
     void resized() override;
+    /** Child n of a table row's id; null for a child not built. */
+    juce::Component* childAt(int child, int n = 0);
 
     ae::Cchannel* getStrip() const { return strip; }
 

@@ -8,18 +8,31 @@
 #include "gui_modules/Palette.h"
 #include "models/fx/Cfxunit.h"
 #include "resources/ImageCatalogue.h"
+#include "strips/StripLayout.h"
 #include "strips/StripNodes.h"
 #include "strips/StripRules.h"
 
+using gui_modules::Placement;
+using Layout = InsField::Layout;
+
+// The caption's box at the top left, the value text across the field below it (reaching two pixels past the
+// field's bottom, where the field clips it), and a post insert's meter over the value text's middle.
+constexpr Placement Layout::placements[Layout::childCount] = {
+    {caption, 4, 4, 42, 20},
+    {valueLabel, 4, 24, -8, 20, 1, 0, 0, Placement::stretchWidth},
+    {meter, 52, 4, 7, 34},
+};
+
 namespace
 {
+static_assert(strips::rowsInChildOrder(Layout::placements), "a child's row is found by its id");
+
 constexpr float captionFont = 15.0f;
 constexpr float valueFont = 16.0f;
 constexpr float corner = 2.0f;
-constexpr int meterWidth = 7;
-constexpr int meterHeight = 34;
+constexpr int meterWidth = Layout::placements[Layout::meter].w;
+constexpr int meterHeight = Layout::placements[Layout::meter].h;
 constexpr int cornerMarkSize = 20;
-const juce::Rectangle<int> captionBounds(4, 4, 42, 20);
 
 void styleLabel(juce::Label& label, float font, juce::Justification justification, gui_modules::PaletteEntry colour,
                 const char* text)
@@ -107,7 +120,7 @@ void InsField::showInsert()
     if (look.showMeter)
         valueLabel.setText(look.autoText, juce::dontSendNotification);
     showModel();
-    repaint(captionBounds);
+    repaint(caption.getBounds());
 }
 
 void InsField::showModel()
@@ -147,8 +160,11 @@ void InsField::paint(juce::Graphics& g)
 
 void InsField::resized()
 {
-    caption.setBounds(captionBounds);
-    valueLabel.setBounds(4, 24, getWidth() - 8, 20);
-    if (meter != nullptr)
-        meter->setTopLeftPosition(52, 4);
+    strips::placeChildren(Layout::placements, *this);
+}
+
+juce::Component* InsField::childAt(int child, int)
+{
+    juce::Component* const children[] = {&caption, &valueLabel, meter.get()};
+    return strips::childOfId<Layout::childCount>(children, child);
 }

@@ -4,6 +4,7 @@
 
 #include "gui_modules/Meter.h"
 #include "gui_modules/ParameterBinding.h"
+#include "gui_modules/Placement.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <memory>
@@ -21,6 +22,23 @@ class Cinsert;
 class InsField : public juce::Component, public ncl::ClistenCallbackHandler
 {
 public:
+    /** The field's children as its placement table names them, in the order they are built, and the table. */
+    struct Layout
+    {
+        enum Child : int
+        {
+            caption,
+            valueLabel,
+            meter,
+            childCount
+        };
+        static const gui_modules::Placement placements[childCount];
+    };
+
+    /** The constructor's isPost, named. */
+    static constexpr bool preInsert = false;
+    static constexpr bool postInsert = true;
+
     InsField(int width, int height, bool isPost);
     ~InsField() override;
 
@@ -30,6 +48,8 @@ public:
     void listenCallback(int tag, ncl::Cnode* node) override;
     void paint(juce::Graphics& g) override;
     void resized() override;
+    /** Child n of a table row's id; null for a child not built. */
+    juce::Component* childAt(int child, int n = 0);
 
     ae::Cinsert* getInsert() const { return insert; }
     /** Whether paint draws the premium mark now. */

@@ -7,14 +7,28 @@
 #include "gui_modules/Fonts.h"
 #include "gui_modules/MeterSources.h"
 #include "gui_modules/Palette.h"
+#include "strips/StripLayout.h"
 #include "strips/StripNodes.h"
 #include "strips/StripRules.h"
 
+using gui_modules::Placement;
+using Layout = MainField::Layout;
+
+// The pan and width ring over the delay box, the meters at the right; the main send squares are painted between.
+constexpr Placement Layout::placements[Layout::childCount] = {
+    {pan, 5, 2, 26, 26},
+    {meterLeft, 48, 6, 6, 34},
+    {meterRight, 56, 6, 6, 34},
+    {delayBox, 8, 30, 20, 10},
+};
+
 namespace
 {
-constexpr int panSize = 26;
-constexpr int meterWidth = 6;
-constexpr int meterHeight = 34;
+static_assert(strips::rowsInChildOrder(Layout::placements), "a child's row is found by its id");
+
+constexpr int panSize = Layout::placements[Layout::pan].w;
+constexpr int meterWidth = Layout::placements[Layout::meterLeft].w;
+constexpr int meterHeight = Layout::placements[Layout::meterLeft].h;
 constexpr float digitFont = 10.0f;
 constexpr juce::uint32 delayYellow = 0xffe7e600;
 
@@ -31,7 +45,8 @@ ncl::Cpar* panOf(ae::Cchannel* strip)
 
 MainField::MainField(int width, int height, bool meterFlagIn)
     : pan(panSize, panSize, gui_modules::Pan::thinRing, widthOf(strips::stripAt(0)), panOf(strips::stripAt(0))),
-      delayBox(20, 10, "DLY", juce::Colour(gui_modules::TextStatusBox::defaultColour),
+      delayBox(Layout::placements[Layout::delayBox].w, Layout::placements[Layout::delayBox].h, "DLY",
+               juce::Colour(gui_modules::TextStatusBox::defaultColour),
                juce::Colour(gui_modules::TextStatusBox::defaultColour),
                juce::Colour(gui_modules::TextStatusBox::defaultColour),
                juce::Colour(gui_modules::TextStatusBox::defaultColour)),
@@ -138,8 +153,11 @@ void MainField::paint(juce::Graphics& g)
 
 void MainField::resized()
 {
-    pan.setTopLeftPosition(5, 2);
-    delayBox.setTopLeftPosition(8, 30);
-    meterLeft.setTopLeftPosition(48, 6);
-    meterRight.setTopLeftPosition(56, 6);
+    strips::placeChildren(Layout::placements, *this);
+}
+
+juce::Component* MainField::childAt(int child, int)
+{
+    juce::Component* const children[] = {&pan, &meterLeft, &meterRight, &delayBox};
+    return strips::childOfId<Layout::childCount>(children, child);
 }

@@ -6,6 +6,7 @@
 #include "gui_modules/Meter.h"
 #include "gui_modules/Pan.h"
 #include "gui_modules/ParameterBinding.h"
+#include "gui_modules/Placement.h"
 #include "gui_modules/TextStatusBox.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -26,6 +27,24 @@ class MainField : public juce::Component, public ncl::ClistenCallbackHandler
 public:
     static constexpr int mainSends = console::strips::mains.count;
 
+    /** The field's children as its placement table names them, in the order they are built, and the table. */
+    struct Layout
+    {
+        enum Child : int
+        {
+            pan,
+            meterLeft,
+            meterRight,
+            delayBox,
+            childCount
+        };
+        static const gui_modules::Placement placements[childCount];
+    };
+
+    /** The constructor's meterFlag, named. */
+    static constexpr bool inputMeters = true;
+    static constexpr bool outputMeters = false;
+
     /** meterFlag chooses the input (true) or output meters; the strips pass false. */
     MainField(int width, int height, bool meterFlag);
     ~MainField() override;
@@ -36,6 +55,8 @@ public:
     void listenCallback(int tag, ncl::Cnode* node) override;
     void paint(juce::Graphics& g) override;
     void resized() override;
+    /** Child n of a table row's id; null for a child not built. */
+    juce::Component* childAt(int child, int n = 0);
 
     ae::Cchannel* getStrip() const { return strip; }
     /** Main send i's square, as placed in the field. */

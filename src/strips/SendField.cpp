@@ -4,13 +4,25 @@
 #include "ae/Cchannel.h"
 #include "ae/Cchsend.h"
 #include "gui_modules/Palette.h"
+#include "strips/StripLayout.h"
 #include "strips/StripNodes.h"
 #include "strips/StripRules.h"
 
+using gui_modules::Placement;
+using Layout = SendField::Layout;
+
+// The bus sends in one row along the bottom, the matrix sends above them on the right.
+constexpr Placement Layout::placements[Layout::childCount] = {
+    {busBars, 0, 22, 3, 20, console::sends::buses.count, 4, 0},
+    {matrixBars, 32, 0, 3, 20, console::sends::matrices.count, 4, 0},
+};
+
 namespace
 {
-constexpr int barWidth = 3;
-constexpr int barHeight = 20;
+static_assert(strips::rowsInChildOrder(Layout::placements), "a child's row is found by its id");
+
+constexpr int barWidth = Layout::placements[Layout::busBars].w;
+constexpr int barHeight = Layout::placements[Layout::busBars].h;
 constexpr int sendsView = 8;
 constexpr int matrixPage = 1;
 constexpr juce::uint32 barBackground = 0xff545454;
@@ -144,6 +156,18 @@ void SendField::paint(juce::Graphics& g)
 
 void SendField::resized()
 {
-    for (int i = 0; i < sendCount; ++i)
-        faders[i]->setTopLeftPosition(4 * (i % busSends) + 32 * (i / busSends), 22 - 22 * (i / busSends));
+    strips::placeChildren(Layout::placements, *this);
+}
+
+juce::Component* SendField::childAt(int child, int n)
+{
+    switch (child)
+    {
+        case Layout::busBars:
+            return faders[console::sends::buses.first + n].get();
+        case Layout::matrixBars:
+            return faders[console::sends::matrices.first + n].get();
+        default:
+            return nullptr;
+    }
 }

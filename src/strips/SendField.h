@@ -4,6 +4,7 @@
 #include "console/ConsoleLayout.h"
 #include "gui_modules/Fader.h"
 #include "gui_modules/ParameterBinding.h"
+#include "gui_modules/Placement.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <memory>
@@ -25,6 +26,18 @@ public:
     static constexpr int sendCount = console::sends::count;
     static constexpr int busSends = console::sends::buses.count;
 
+    /** The field's bars as its placement table names them (the bus sends, then the matrix sends), and the table. */
+    struct Layout
+    {
+        enum Child : int
+        {
+            busBars,
+            matrixBars,
+            childCount
+        };
+        static const gui_modules::Placement placements[childCount];
+    };
+
     SendField(int width, int height);
     ~SendField() override;
 
@@ -34,6 +47,8 @@ public:
     void listenCallback(int tag, ncl::Cnode* node) override;
     void paint(juce::Graphics& g) override;
     void resized() override;
+    /** Bar n of a table row's id; null for a row the table does not have. */
+    juce::Component* childAt(int child, int n = 0);
 
     ae::Cchannel* getStrip() const { return strip; }
     gui_modules::Fader& getFader(int send) { return *faders[send]; }

@@ -9,14 +9,27 @@
 #include "gui_modules/Palette.h"
 #include "resources/ImageCatalogue.h"
 #include "strips/ChannelIcon.h"
+#include "strips/StripLayout.h"
 #include "strips/StripNodes.h"
 #include "strips/StripRules.h"
 #include "strips/StripText.h"
 
+using gui_modules::Placement;
+using Layout = SourceField::Layout;
+
+// Right of the icon, from the field's bottom: the group over the number, which reaches a pixel into it.
+constexpr Placement Layout::placements[Layout::childCount] = {
+    {groupLabel, 28, 28, -28, 14, 1, 0, 0, Placement::fromBottom | Placement::stretchWidth},
+    {numberLabel, 28, 15, -28, 14, 1, 0, 0, Placement::fromBottom | Placement::stretchWidth},
+};
+
 namespace
 {
-constexpr int labelInset = 28;
-constexpr int labelHeight = 14;
+static_assert(strips::rowsInChildOrder(Layout::placements), "a child's row is found by its id");
+
+/** The labels' column, right of the icon; a simple source's bar is painted there too. */
+constexpr int labelInset = Layout::placements[Layout::groupLabel].x;
+
 constexpr float labelFont = 12.0f;
 constexpr juce::uint32 labelColour = 0xff4175c8;
 constexpr int barHeight = 12;
@@ -32,9 +45,11 @@ juce::String groupShortName(int group)
 } // namespace
 
 SourceField::SourceField(int width, int height)
-    : groupLabel(width - labelInset, labelHeight, labelFont, juce::Colour(labelColour), "CONN",
+    : groupLabel(strips::widthIn(Layout::placements[Layout::groupLabel], width),
+                 Layout::placements[Layout::groupLabel].h, labelFont, juce::Colour(labelColour), "CONN",
                  juce::Justification::centred, juce::Font::plain),
-      numberLabel(width - labelInset, labelHeight, labelFont, juce::Colour(labelColour), "IDX",
+      numberLabel(strips::widthIn(Layout::placements[Layout::numberLabel], width),
+                  Layout::placements[Layout::numberLabel].h, labelFont, juce::Colour(labelColour), "IDX",
                   juce::Justification::centred, juce::Font::plain),
       strip(strips::stripAt(0))
 {
@@ -151,6 +166,11 @@ void SourceField::paint(juce::Graphics& g)
 
 void SourceField::resized()
 {
-    groupLabel.setTopLeftPosition(labelInset, getHeight() - 28);
-    numberLabel.setTopLeftPosition(labelInset, getHeight() - 15);
+    strips::placeChildren(Layout::placements, *this);
+}
+
+juce::Component* SourceField::childAt(int child, int)
+{
+    juce::Component* const children[] = {&groupLabel, &numberLabel};
+    return strips::childOfId<Layout::childCount>(children, child);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gui_modules/ParameterBinding.h"
+#include "gui_modules/Placement.h"
 #include "gui_modules/TextLabel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -21,6 +22,18 @@ class Csource;
 class SourceField : public juce::Component, public ncl::ClistenCallbackHandler
 {
 public:
+    /** The field's children as its placement table names them, in the order they are built, and the table. */
+    struct Layout
+    {
+        enum Child : int
+        {
+            groupLabel,
+            numberLabel,
+            childCount
+        };
+        static const gui_modules::Placement placements[childCount];
+    };
+
     SourceField(int width, int height);
     ~SourceField() override;
 
@@ -30,6 +43,8 @@ public:
     void listenCallback(int tag, ncl::Cnode* node) override;
     void paint(juce::Graphics& g) override;
     void resized() override;
+    /** Child n of a table row's id; null for a child not built. */
+    juce::Component* childAt(int child, int n = 0);
 
     ae::Cchannel* getStrip() const { return strip; }
     ae::Csource* getSource() const { return source; }

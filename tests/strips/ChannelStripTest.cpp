@@ -89,6 +89,35 @@ TEST_F(ChannelStripTest, BusesPutTheInsertBeforeTheEqAndTheEditorUsesItsSecondRo
     EXPECT_EQ(selection().getIndex(), 5) << "the editor strip never selects";
 }
 
+TEST_F(ChannelStripTest, EachGridStandsAsItsTableSays)
+{
+    using L = ChannelStrip::Layout;
+    // The click areas lie over the fields of their slots; the DCA field covers the strip and shows alone.
+    std::vector<gui_modules::AllowedOverlap> allowed = {
+        {L::head, L::headArea}, {L::upperFields, L::upperAreas}, {L::lowerFields, L::lowerAreas}};
+    for (int child = L::head; child < L::childCount; ++child)
+        allowed.push_back({L::dcaAssignField, child});
+
+    // A processing order that moves every block: each field stands in the slot the order gives it.
+    apply("/ch.3.proc=EDIG");
+    struct Case
+    {
+        bool variant;
+        int strip;
+        L::Grid grid;
+    };
+    const Case cases[] = {
+        {section, 2, L::sectionGrid}, {editor, 2, L::editorInputGrid}, {editor, 48, L::editorBusSideGrid}};
+    for (const auto& c : cases)
+    {
+        ChannelStrip strip(64, 432, 0, c.variant);
+        strip.setChannel(c.strip);
+        ASSERT_EQ(strip.getGrid(), c.grid) << c.strip;
+        SCOPED_TRACE("grid " + std::to_string(c.grid));
+        zarn::test::expectStandsAsTableSays(strip, L::placements[c.grid], allowed, {}, {strip.getViewMarker()});
+    }
+}
+
 TEST_F(ChannelStripTest, ViewMarkerSitsOnTheOpenViewsFieldAndIgnoresViewsItDoesNotShow)
 {
     ChannelStrip strip(64, 432, 0, editor);

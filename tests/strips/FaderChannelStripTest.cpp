@@ -259,3 +259,34 @@ TEST_F(FaderChannelStripTest, MetersFollowTheTapAndShowOneColumnForAMonoStrip)
     EXPECT_FALSE(strip.getMeterRight().isVisible());
 }
 } // namespace
+
+TEST_F(FaderChannelStripTest, TheStripStandsAsItsTableSays)
+{
+    using L = FaderChannelStrip::Layout;
+    std::vector<gui_modules::AllowedOverlap> allowed = {
+        // Click areas lie over their lights.
+        {L::dcaClickArea, L::dcaButtons},
+        {L::muteGroupClickArea, L::muteGroupButtons},
+        // With sends on fader ON and SOF stand where the mute groups and mute are; the route name reaches under
+        // SOF and the mute key.
+        {L::onButton, L::muteGroupClickArea},
+        {L::onButton, L::muteGroupButtons},
+        {L::sofLabel, L::muteButton},
+        {L::sofLabel, L::nameLabel},
+        {L::nameLabel, L::muteButton},
+    };
+    // One mode shows at a time: its header at the top, where an empty slot shows its number, and the effects or
+    // MIDI body over everything below the header.
+    const int tops[] = {L::slotLabel, L::emptyLabel,      L::channelInfo, L::dcaInfo,
+                        L::sendInfo,  L::fxParameterInfo, L::midiInfo};
+    for (int a : tops)
+        for (int b : tops)
+            if (a < b)
+                allowed.push_back({a, b});
+    for (int body : {L::fxInfo, L::midiFader})
+        for (int below = L::midiFader; below < L::childCount; ++below)
+            if (below != body)
+                allowed.push_back({body, below});
+    FaderChannelStrip strip(width, height, 0, false);
+    zarn::test::expectStandsAsTableSays(strip, L::placements, allowed);
+}

@@ -12,9 +12,11 @@
 #include "strips/DynField.h"
 #include "strips/EqField.h"
 #include "strips/FaderField.h"
+#include "strips/FxParField.h"
 #include "strips/InField.h"
 #include "strips/InsField.h"
 #include "strips/MainField.h"
+#include "strips/MidiField.h"
 #include "strips/SendField.h"
 #include "strips/SourceField.h"
 
@@ -25,6 +27,71 @@ using zarn::test::openedPopups;
 class StripFieldsTest : public zarn::test::StripTest
 {
 };
+
+/** The text the table check gives for a child that reaches out of its field. */
+std::string outside(int child)
+{
+    return "child " + std::to_string(child) + " lies outside its parent";
+}
+
+TEST_F(StripFieldsTest, EachFieldStandsAsItsTableSays)
+{
+    using zarn::test::expectStandsAsTableSays;
+    // At the sizes the strips build them. Boxes and graphs standing for one another (by kind or state) share a place.
+    {
+        using L = InField::Layout;
+        InField field(64, 42);
+        expectStandsAsTableSays(field, L::placements,
+                                {{L::phantomBox, L::busMonoBox},
+                                 {L::invertBox, L::sourceMuteBox},
+                                 {L::lowCutBox, L::directBox},
+                                 {L::trimBox, L::highCutBox}});
+    }
+    for (bool isGate : {true, false})
+    {
+        DynField field(64, 42, isGate);
+        expectStandsAsTableSays(field, DynField::Layout::placements, {});
+    }
+    for (bool isPost : {false, true})
+    {
+        // The automix meter lies over the value text; the text's box reaches past the field's bottom.
+        using L = InsField::Layout;
+        InsField field(64, 42, isPost);
+        expectStandsAsTableSays(field, L::placements, {{L::valueLabel, L::meter}}, {outside(L::valueLabel)});
+    }
+    {
+        MainField field(64, 42, false);
+        expectStandsAsTableSays(field, MainField::Layout::placements, {});
+        SendField sends(64, 42);
+        expectStandsAsTableSays(sends, SendField::Layout::placements, {});
+        using L = SourceField::Layout;
+        SourceField source(64, 42);
+        expectStandsAsTableSays(source, L::placements, {{L::groupLabel, L::numberLabel}});
+        EqField eq(64, 42);
+        expectStandsAsTableSays(eq, EqField::Layout::placements,
+                                {{EqField::Layout::eqGraph, EqField::Layout::filterGraph}});
+        DcaAssignField dca(64, 432);
+        expectStandsAsTableSays(dca, DcaAssignField::Layout::placements, {});
+    }
+    // The fader strip's headers and bodies.
+    {
+        using L = MidiField::Layout;
+        MidiField field(64, 48);
+        expectStandsAsTableSays(field, L::placements,
+                                {{L::caption, L::controllerLabel}, {L::controllerLabel, L::channelLabel}},
+                                {outside(L::channelLabel)});
+        MidiFdrField fader(64, 438, true);
+        expectStandsAsTableSays(fader, MidiFdrField::Layout::placements, {});
+        FxParField parameter(64, 48);
+        expectStandsAsTableSays(parameter, FxParField::Layout::placements,
+                                {{FxParField::Layout::modelLabel, FxParField::Layout::unitLabel}});
+        using I = FxInfoField::Layout;
+        FxInfoField controls(64, 438);
+        expectStandsAsTableSays(
+            controls, I::placements,
+            {{I::shortSwitch, I::tallSwitch}, {I::shortSwitch, I::fader}, {I::tallSwitch, I::fader}});
+    }
+}
 
 TEST_F(StripFieldsTest, SourceFieldNumbersStereoPairsAndFollowsTheAlternativeInput)
 {

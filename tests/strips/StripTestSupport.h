@@ -1,5 +1,6 @@
 // The fixture of the strip tests: a started, reset audio-engine tree installed as the program's, the palette, the
-// pop-up openers recorded, and helpers that deliver the tree's notices and look at painted pixels.
+// pop-up openers recorded, and helpers that deliver the tree's notices and look at painted pixels; the check that a
+// strip or field stands as its placement table says.
 #pragma once
 
 #include "ae/Cchannel.h"
@@ -8,13 +9,17 @@
 #include "gui_modules/InstalledEngine.h"
 #include "gui_modules/MouseGestures.h"
 #include "gui_modules/Palette.h"
+#include "gui_modules/Placement.h"
 #include "gui_modules/WidgetSnapshot.h"
 #include "strips/StripActions.h"
 #include "support/ScopedPreferences.h"
 #include "support/TestEnvironment.h"
 
+#include <gtest/gtest.h>
 #include <optional>
+#include <set>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace zarn::test
@@ -37,6 +42,34 @@ inline strips::StripActions recordingActions()
     actions.openTagEditor = [](juce::Component&) { openedPopups().push_back("tags"); };
     actions.openChannelSelect = [](juce::Component&, ae::Cgroup&) { openedPopups().push_back("channels"); };
     return actions;
+}
+
+/**
+    A built strip or field stands as its table says. The table, read at the built one's size, has no problems (see
+    gui_modules::placementProblems) but those listed in known, with allowed overlaps; every child a row places
+    stands at the row's bounds (a row whose child this variant does not build is passed over); and every child the
+    built one has is placed by the table, but for those that move with what it shows (listed in moving).
+*/
+template <typename Built, size_t N>
+void expectStandsAsTableSays(Built& built, const gui_modules::Placement (&table)[N],
+                             const std::vector<gui_modules::AllowedOverlap>& allowed,
+                             const std::vector<std::string>& known = {},
+                             const std::set<const juce::Component*>& moving = {})
+{
+    SCOPED_TRACE(typeid(Built).name());
+    EXPECT_EQ(gui_modules::placementProblems(table, built.getWidth(), built.getHeight(), allowed), known);
+    std::set<const juce::Component*> placed;
+    for (const auto& row : table)
+        for (int n = 0; n < row.count; ++n)
+            if (const auto* child = built.childAt(row.child, n))
+            {
+                EXPECT_EQ(child->getBounds(), row.boundsOf(n, built.getWidth(), built.getHeight()))
+                    << "child " << row.child << "[" << n << "]";
+                EXPECT_TRUE(placed.insert(child).second) << "child " << row.child << "[" << n << "] placed twice";
+            }
+    for (const auto* child : built.getChildren())
+        EXPECT_TRUE(placed.count(child) == 1 || moving.count(child) == 1)
+            << "a child the table does not place: " << child->getName();
 }
 
 class StripTest : public InstalledEngineTest
