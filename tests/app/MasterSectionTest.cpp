@@ -115,7 +115,7 @@ TEST_F(MasterSectionTest, EachFormStandsAsItsTableSays)
     prefs.mainCompact->setIndex(1);
     ASSERT_TRUE(pumpMessagesUntil([&] { return master->getWidth() == MasterSection::compactWidth; }));
     deliver();
-    std::set<juce::Component*> hidden;
+    std::set<const juce::Component*> hidden;
     for (auto* child : master->getChildren())
         if (!child->isVisible())
             hidden.insert(child);

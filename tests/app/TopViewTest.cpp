@@ -38,7 +38,7 @@ TEST(TopViewTest, TheBarStandsAsItsTableSaysAndNoPageShowsTwoKeysInOnePlace)
     {
         zarn::test::EditorWindowRig rig;
         auto& top = rig.main().getChannelSection().getTopView();
-        const std::set<juce::Component*> infoLines = {&top.getInfoLine(0), &top.getInfoLine(1)};
+        const std::set<const juce::Component*> infoLines = {&top.getInfoLine(0), &top.getInfoLine(1)};
         zarn::test::expectLaidOutFromTable(top, L::placements, infoLines);
 
         // What the table lets share a place, the page rules never show together.

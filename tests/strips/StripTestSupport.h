@@ -12,6 +12,7 @@
 #include "gui_modules/Placement.h"
 #include "gui_modules/WidgetSnapshot.h"
 #include "strips/StripActions.h"
+#include "support/PlacementChecks.h"
 #include "support/ScopedPreferences.h"
 #include "support/TestEnvironment.h"
 
@@ -58,18 +59,7 @@ void expectStandsAsTableSays(Built& built, const gui_modules::Placement (&table)
 {
     SCOPED_TRACE(typeid(Built).name());
     EXPECT_EQ(gui_modules::placementProblems(table, built.getWidth(), built.getHeight(), allowed), known);
-    std::set<const juce::Component*> placed;
-    for (const auto& row : table)
-        for (int n = 0; n < row.count; ++n)
-            if (const auto* child = built.childAt(row.child, n))
-            {
-                EXPECT_EQ(child->getBounds(), row.boundsOf(n, built.getWidth(), built.getHeight()))
-                    << "child " << row.child << "[" << n << "]";
-                EXPECT_TRUE(placed.insert(child).second) << "child " << row.child << "[" << n << "] placed twice";
-            }
-    for (const auto* child : built.getChildren())
-        EXPECT_TRUE(placed.count(child) == 1 || moving.count(child) == 1)
-            << "a child the table does not place: " << child->getName();
+    zarn::test::expectLaidOutFromTable(built, table, moving, zarn::test::TableRows::someNotBuilt);
 }
 
 class StripTest : public InstalledEngineTest
