@@ -250,7 +250,7 @@ MasterSection::MasterSection(juce::Component& ownerIn) : owner(ownerIn)
     {
         auto& meter = meters[(size_t) side];
         meter = std::make_unique<gui_modules::Meter>(8, 112, graphs::meters::level37Slim, graphs::meters::stripOutput,
-                                                     gui_modules::Meter::verticalMeter);
+                                                     gui_modules::Meter::verticalMeter, ae::MeterReadings(audioEngine));
         meter->side = (uint8_t) side;
         meter->setInterceptsMouseClicks(false, false);
         addAndMakeVisible(*meter);
@@ -678,7 +678,7 @@ void MasterSection::useMeterSlot(int slot)
         const auto bounds = meter->getBounds();
         const bool visible = meter->isVisible();
         meter = std::make_unique<gui_modules::Meter>(8, 112, graphs::meters::level37Slim, slot,
-                                                     gui_modules::Meter::verticalMeter);
+                                                     gui_modules::Meter::verticalMeter, ae::MeterReadings(audioEngine));
         meter->side = (uint8_t) side;
         meter->setInterceptsMouseClicks(false, false);
         meter->setBounds(bounds);

@@ -88,10 +88,10 @@ void DynDrag::paint(juce::Graphics& g)
 
 DynGraph::DynGraph(int width, int height, ae::Cdynamics* nodeIn)
     : axes(graphs::DynAxes::forHeight(height, false)), handle(std::make_unique<DynDrag>(*this)),
-      meterDyn(
-          std::make_unique<Meter>(10, 116, graphs::meters::gain, graphs::meters::dynamicsGain, Meter::verticalMeter)),
-      meterGate(
-          std::make_unique<Meter>(10, 256, graphs::meters::wideGain, graphs::meters::gateGain, Meter::verticalMeter))
+      meterDyn(std::make_unique<Meter>(10, 116, graphs::meters::gain, graphs::meters::dynamicsGain,
+                                       Meter::verticalMeter, ae::MeterReadings())),
+      meterGate(std::make_unique<Meter>(10, 256, graphs::meters::wideGain, graphs::meters::gateGain,
+                                        Meter::verticalMeter, ae::MeterReadings()))
 {
     addAndMakeVisible(*handle);
     for (auto* meter : {meterDyn.get(), meterGate.get()})

@@ -12,12 +12,12 @@
 #include "ae/CparTag.h"
 #include "ae/Csolocfg.h"
 #include "ae/Ctalkback.h"
+#include "ae/MeterReadings.h"
 #include "ce/Cconfig.h"
 #include "ce/CcontrolEngine.h"
 #include "ce/Cfader.h"
 #include "ce/Clocalprefs.h"
 #include "gui_modules/Fonts.h"
-#include "gui_modules/MeterSources.h"
 #include "gui_modules/Palette.h"
 #include "models/fx/Cfxunit.h"
 #include "strips/StripActions.h"
@@ -682,10 +682,12 @@ void FaderChannelStrip::useMeterSlot(int meterSlot)
 {
     if (meterLeft != nullptr && meterLeft->getMeterSlot() == meterSlot)
         return;
-    meterLeft = std::make_unique<gui_modules::Meter>(meterWidth, meterHeight, graphs::meters::level32, meterSlot,
-                                                     gui_modules::Meter::verticalMeter);
-    meterRight = std::make_unique<gui_modules::Meter>(meterWidth, meterHeight, graphs::meters::level32, meterSlot,
-                                                      gui_modules::Meter::verticalMeter);
+    meterLeft =
+        std::make_unique<gui_modules::Meter>(meterWidth, meterHeight, graphs::meters::level32, meterSlot,
+                                             gui_modules::Meter::verticalMeter, ae::MeterReadings(strips::engine()));
+    meterRight =
+        std::make_unique<gui_modules::Meter>(meterWidth, meterHeight, graphs::meters::level32, meterSlot,
+                                             gui_modules::Meter::verticalMeter, ae::MeterReadings(strips::engine()));
     meterRight->side = 1;
     meterRight->setTopLeftPosition(rightMeterX, meterTop);
     // The meters lie where they were first built: above the mute-group click area, below the fader.
