@@ -216,6 +216,7 @@ MasterSection::MasterSection(juce::Component& ownerIn) : owner(ownerIn)
     speakerLevel->setParameter(speakers != nullptr ? speakers->level : nullptr, gui_modules::Encoder::fromLeft, false,
                                "Speaker");
     speakerLevel->setValueColour(speakerGreen);
+    speakerLevel->setGesturePreferences(gui_modules::GesturePreferences::of(&local()));
     speakerLevel->titleLabel.setColour(juce::Label::textColourId, paletteColour(gui_modules::grey6));
     addChildComponent(*speakerLevel);
 

@@ -66,7 +66,7 @@ void DynDrag::mouseUp(const juce::MouseEvent&)
 
 void DynDrag::mouseWheelMove(const juce::MouseEvent&, const juce::MouseWheelDetails& wheel)
 {
-    if (!mouseWheelEnabled())
+    if (!graph.getGesturePreferences().mouseWheelEnabled())
         return;
     if (auto* threshold = graph.thresholdParameter())
         threshold->nudge((wheel.deltaY >= 0.0f ? 1.0f : -1.0f) / (float) graph.getAxes().axisPixels,
@@ -183,7 +183,7 @@ void DynGraph::meterTick()
 
 void DynGraph::mouseWheelMove(const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
 {
-    if (mouseWheelEnabled())
+    if (gestures.mouseWheelEnabled())
         handle->mouseWheelMove(e, wheel);
 }
 

@@ -2,6 +2,7 @@
 // the live key level, and the column of dB labels beside it.
 #pragma once
 
+#include "gui_modules/GraphSupport.h"
 #include "gui_modules/Meter.h"
 #include "gui_modules/ParameterBinding.h"
 #include "models/graphs/DynamicsCurve.h"
@@ -62,6 +63,10 @@ public:
     void paint(juce::Graphics& g) override;
     void mouseWheelMove(const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel) override;
 
+    /** The wheel preference the graph and its handle obey; on until handed. */
+    void setGesturePreferences(const GesturePreferences& preferences) { gestures = preferences; }
+    const GesturePreferences& getGesturePreferences() const { return gestures; }
+
     /** The threshold parameter (the node's first generic parameter), or null. */
     ncl::Cpar* thresholdParameter() const;
 
@@ -89,6 +94,7 @@ private:
     void paintCurve(juce::Graphics& g) const;
 
     ae::Cdynamics* node = nullptr;
+    GesturePreferences gestures;
     graphs::DynAxes axes;
     graphs::KeyFollowers followers;
     std::vector<int> curveRows;

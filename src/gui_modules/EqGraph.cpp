@@ -93,7 +93,7 @@ void EqDrag::mouseUp(const juce::MouseEvent&)
 void EqDrag::mouseWheelMove(const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
 {
     // With the wheel off it does nothing here and goes nowhere else either.
-    if (!mouseWheelEnabled())
+    if (!graph.getGesturePreferences().mouseWheelEnabled())
         return;
     const int step = e.mods.isCtrlDown() || e.mods.isRightButtonDown() ? 1 : 16;
     const int delta = wheel.deltaY < 0.0f ? step : -step;

@@ -23,7 +23,7 @@ class EqGraph;
     A band handle. It never moves itself during a drag: the drag writes the band's parameters and their change,
     coming back through the graph's listener, places it. Horizontal movement moves the frequency; vertical movement
     moves the gain, or the Q with Ctrl or the right button; one-pixel vertical jitter is collected until it reaches
-    two pixels. The wheel moves the Q.
+    two pixels. The wheel moves the Q while the graph's gesture preferences let it.
 */
 class EqDrag : public RingHandle
 {
@@ -86,6 +86,9 @@ public:
     void setHandleVisible(int band, bool visible);
     /** Brings the handles to the front with the chosen band on top and in the highlight colour. */
     void selectBand(int band);
+    /** The wheel preference the handles obey; on until handed. */
+    void setGesturePreferences(const GesturePreferences& preferences) { gestures = preferences; }
+    const GesturePreferences& getGesturePreferences() const { return gestures; }
 
     void listenCallback(int tag, ncl::Cnode* node) override;
     void paint(juce::Graphics& g) override;
@@ -144,6 +147,7 @@ private:
     juce::Label bandLabels[maxBands];
     ae::Cequalizer* eqNode = nullptr;
     ae::Cchfilter* filterNode = nullptr;
+    GesturePreferences gestures;
     std::vector<juce::Point<float>> curvePoints;
     ParameterBinding eqBinding{*this, ParameterBinding::mainTag};
     ParameterBinding filterBinding{*this, ParameterBinding::secondTag};

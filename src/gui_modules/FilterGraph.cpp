@@ -57,7 +57,7 @@ void FilterDrag::mouseUp(const juce::MouseEvent&)
 
 void FilterDrag::mouseWheelMove(const juce::MouseEvent&, const juce::MouseWheelDetails& wheel)
 {
-    if (!mouseWheelEnabled())
+    if (!graph.getGesturePreferences().mouseWheelEnabled())
         return;
     if (auto* frequency = graph.handleParameter(index))
         frequency->nudge((wheel.deltaY >= 0.0f ? 1.0f : -1.0f) / (float) graph.getWidth(), positionNotStepScaled);

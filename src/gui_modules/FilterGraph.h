@@ -43,7 +43,8 @@ private:
     Draws an input filter. Built with flags 0 and a node it carries three handles ("lcf", "hcf" and, for the
     all-pass tool types 2 and 3, the tool's frequency). With the default colours it draws its curve only while a
     filter is on; given equal colours it always draws it. A change of the tool type notifies the editor-local
-    "bandidx", on which the views rebuild their controls. The curve is read from the filter's cached response.
+    "bandidx", on which the views rebuild their controls. The curve is read from the filter's cached response. The
+    handles take the wheel as the gesture preferences it is handed say.
 */
 class FilterGraph : public juce::Component, public ncl::ClistenCallbackHandler
 {
@@ -64,6 +65,9 @@ public:
     void setColours(juce::Colour curve, juce::Colour idle);
     /** Sets and shows the text above handle 0..2. */
     void setHandleLabel(int index, const char* text);
+    /** The wheel preference the handles obey; on until handed. */
+    void setGesturePreferences(const GesturePreferences& preferences) { gestures = preferences; }
+    const GesturePreferences& getGesturePreferences() const { return gestures; }
 
     void listenCallback(int tag, ncl::Cnode* node) override;
     void paint(juce::Graphics& g) override;
@@ -93,6 +97,7 @@ private:
     std::unique_ptr<FilterDrag> handles[handleCount];
     juce::Label handleLabels[handleCount];
     ae::Cchfilter* filterNode = nullptr;
+    GesturePreferences gestures;
     std::vector<juce::Point<float>> curvePoints;
     ParameterBinding nodeBinding{*this, ParameterBinding::mainTag};
 

@@ -148,6 +148,7 @@ FaderChannelStrip::FaderChannelStrip(int width, int height, int slotIn, bool fix
     fader.valueBoxColour = paletteColour(gui_modules::grey7);
     fader.quarterMark = true;
     fader.setDoubleClickReturnValue(false, 0.0);
+    fader.setGesturePreferences(gui_modules::GesturePreferences::of(strips::localEngine()));
     addAndMakeVisible(fader);
 
     styleLabel(sofLabel, paletteColour(gui_modules::grey8), "SOF");

@@ -2,6 +2,7 @@
 #include "strips/MidiField.h"
 
 #include "gui_modules/Palette.h"
+#include "strips/StripNodes.h"
 
 namespace
 {
@@ -55,6 +56,7 @@ MidiFdrField::MidiFdrField(int width, int height, bool)
     fader.fillColour = paletteColour(gui_modules::grey0);
     fader.backgroundColour = juce::Colour(0x00000000);
     fader.valueBoxColour = paletteColour(gui_modules::grey6);
+    fader.setGesturePreferences(gui_modules::GesturePreferences::of(strips::localEngine()));
     fader.repaint();
     addAndMakeVisible(fader);
     label.setTopLeftPosition(0, height - 34);
