@@ -164,6 +164,7 @@ FaderChannelStrip::FaderChannelStrip(int width, int height, int slotIn, bool fix
         addChildComponent(*muteGroupButtons[(size_t) k]);
     }
     muteButton.setColours(juce::Colour(muteRed), juce::Colour(0));
+    muteButton.setConsoleMuteOverride(strips::engine() != nullptr ? strips::engine()->muteGroupOverride : nullptr);
     addAndMakeVisible(muteButton);
 
     for (juce::Button* button : std::initializer_list<juce::Button*>{&soloButton, &dcaClickArea, &muteGroupClickArea})
