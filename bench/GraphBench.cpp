@@ -15,6 +15,8 @@
 #include "models/dynamics/Cdynamics.h"
 #include "models/eq/Cequalizer.h"
 #include "models/fx/Cfx.h"
+#include "support/ConnectedScope.h"
+#include "support/RtaSources.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -23,7 +25,7 @@
 
 namespace
 {
-/** The toolkit, a simulated driver and a started, reset audio-engine tree, installed as the program's, once. */
+/** The toolkit, a simulated driver and a started, reset audio-engine tree, once. */
 struct GraphBenchEnvironment
 {
     GraphBenchEnvironment()
@@ -32,7 +34,6 @@ struct GraphBenchEnvironment
         previousDriver = audioEngineDriver;
         audioEngineDriver = &driver;
         engine = makeAudioEngine();
-        audioEngine = engine.get();
         engine->start();
         engine->execText("@");
         engine->waitIdle();
@@ -108,7 +109,7 @@ void rtaGraphRepaint(benchmark::State& state)
     auto& environment = GraphBenchEnvironment::get();
     auto& engine = *environment.engine;
     auto* local = engine.localControlEngine;
-    local->setConnected(true);
+    const zarn::test::ConnectedScope connected(true);
     local->config->rta->eqDisplay->setIndex(2);
     auto* bands = engine.fx->rtaBuffer();
     for (int i = 0; i < ae::Cfx::rtaBandCount; ++i)
@@ -116,14 +117,14 @@ void rtaGraphRepaint(benchmark::State& state)
     engine.fx->updateRtaDisplay();
 
     // A meter tick's repaint of the EQ view's analyser: 119 bars, the keyboard strip and the message test.
-    gui_modules::RtaGraph graph(840, 364, local->config->rta->eqDisplay, local->config->rta->eqColour);
+    gui_modules::RtaGraph graph(840, 364, local->config->rta->eqDisplay, local->config->rta->eqColour,
+                                zarn::test::rtaSourcesOf(engine, &connected));
     juce::Image image(juce::Image::ARGB, 840, 364, true);
     for (auto _ : state)
     {
         paintInto(graph, image);
         benchmark::DoNotOptimize(image.getPixelAt(420, 363));
     }
-    local->setConnected(false);
 }
 BENCHMARK(rtaGraphRepaint)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -40,15 +40,15 @@ struct MeterRig
         engine->start();
         engine->execText("@");
         engine->waitIdle();
-        audioEngine = engine.get();
         connected = std::make_unique<zarn::test::ConnectedScope>(true);
         gui_modules::setPaletteGamma(1.0f);
 
         window.setBounds(0, 0, strips * 14, meterHeight);
         for (int i = 0; i < strips; ++i)
         {
-            auto& meter = *meters.emplace_back(
-                std::make_unique<gui_modules::Meter>(12, meterHeight, 0, graphs::meters::stripOutput, false));
+            auto& meter = *meters.emplace_back(std::make_unique<gui_modules::Meter>(
+                12, meterHeight, graphs::meters::level37, graphs::meters::stripOutput,
+                gui_modules::Meter::verticalMeter, ae::MeterReadings(engine.get())));
             meter.sourceIndex = i;
             meter.setTopLeftPosition(i * 14, 0);
             recorders.push_back(new zarn::test::RepaintRecorder(meter));
@@ -69,7 +69,6 @@ struct MeterRig
         window.removeFromDesktop();
         meters.clear();
         connected.reset();
-        audioEngine = nullptr;
         engine.reset();
         audioEngineDriver = previousDriver;
     }

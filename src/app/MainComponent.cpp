@@ -241,6 +241,7 @@ MainComponent::MainComponent(juce::DocumentWindow& owner) : ownerWindow(owner)
     viewport->setScrollBarsShown(false, true);
     viewport->setScrollBarThickness(scrollBarThickness);
     viewport->setScrollOnDragEnabled(true);
+    viewport->setGesturePreferences(gui_modules::GesturePreferences::of(&local()));
     auto& bar = viewport->getHorizontalScrollBar();
     bar.setColour(juce::ScrollBar::thumbColourId, paletteColour(gui_modules::grey6).withAlpha(0.3f));
     bar.setColour(juce::ScrollBar::backgroundColourId, juce::Colours::transparentBlack);

@@ -205,8 +205,9 @@ std::vector<ncl::Cnode*> nodesOfStrips(std::initializer_list<console::Range> ran
 std::unique_ptr<gui_modules::Meter> sideMeter(int slot, int side)
 {
     const auto& at = placed(Layout::meters);
-    auto meter = std::make_unique<gui_modules::Meter>(at.w, at.h, graphs::meters::level37Slim, slot,
-                                                      gui_modules::Meter::verticalMeter);
+    auto meter =
+        std::make_unique<gui_modules::Meter>(at.w, at.h, graphs::meters::level37Slim, slot,
+                                             gui_modules::Meter::verticalMeter, ae::MeterReadings(audioEngine));
     meter->side = (uint8_t) side;
     meter->setInterceptsMouseClicks(false, false);
     return meter;
@@ -338,6 +339,7 @@ void MasterSection::buildMonitor()
     speakerLevel->setParameter(speakers != nullptr ? speakers->level : nullptr, gui_modules::Encoder::fromLeft, false,
                                "Speaker");
     speakerLevel->setValueColour(speakerGreen);
+    speakerLevel->setGesturePreferences(gui_modules::GesturePreferences::of(&local()));
     speakerLevel->titleLabel.setColour(juce::Label::textColourId, paletteColour(gui_modules::grey6));
     addChildComponent(*speakerLevel);
 

@@ -1,12 +1,9 @@
 // The dynamic-EQ graph: static and live curves of a dynamic band set.
 #include "gui_modules/DynEqGraph.h"
 
-#include "ae/CaudioEngine.h"
-#include "console/ConsoleLayout.h"
 #include "gui_modules/GraphSupport.h"
 #include "gui_modules/Palette.h"
 #include "models/dynamics/Cdynamics.h"
-#include "models/fx/Cfx.h"
 #include "models/fx/Cfxunit.h"
 #include "models/graphs/GraphAxes.h"
 
@@ -25,12 +22,10 @@ struct DynParams
     ncl::Cpar* params[ae::dynParamCount] = {};
 };
 
-/** Extra meter k of effects unit unit; 0 without an audio engine. */
-int extraMeter(int unit, int k)
+/** Extra meter k of an effects unit; 0 without one. */
+int extraMeter(const ae::Cfxunit* unit, int k)
 {
-    if (audioEngine == nullptr || audioEngine->fx == nullptr || unit < 0 || unit >= console::fxUnitCount)
-        return 0;
-    return audioEngine->fx->unit(unit).getExtraMeter(k);
+    return unit != nullptr ? unit->getExtraMeter(k) : 0;
 }
 
 float frequencyOf(ncl::Cpar* const* params, int band)
@@ -73,7 +68,7 @@ void DynEqGraph::setDynDeq2Node(ae::Cdynamics* node, int band)
     recomputeStatic();
 }
 
-void DynEqGraph::setTripleDeqNode(ncl::Cpar** params, int unit, int band)
+void DynEqGraph::setTripleDeqNode(ncl::Cpar** params, const ae::Cfxunit* unit, int band)
 {
     tripleParams = params;
     fxUnit = unit;
@@ -83,7 +78,7 @@ void DynEqGraph::setTripleDeqNode(ncl::Cpar** params, int unit, int band)
     recomputeStatic();
 }
 
-void DynEqGraph::setSpeakerProNode(ncl::Cpar** params, int unit)
+void DynEqGraph::setSpeakerProNode(ncl::Cpar** params, const ae::Cfxunit* unit)
 {
     speakerParams = params;
     fxUnit = unit;

@@ -10,7 +10,8 @@
 namespace ae
 {
 class Cdynamics;
-}
+class Cfxunit;
+} // namespace ae
 
 namespace ncl
 {
@@ -23,7 +24,8 @@ namespace gui_modules
     It has no listener: its page calls the setter of its model when the model's parameters change, and
     updateResponse on every meter refresh. A setter redesigns the static sections and recomputes the static curve;
     updateResponse redesigns at most three live sections and recomputes the live curve. Painting only draws the
-    two curves as last computed. Pages build it 408 x 220 and turn showGrid on.
+    two curves as last computed. Pages build it 408 x 220 and turn showGrid on. The effects models read their live
+    gains from the effects unit their setter is handed.
 */
 class DynEqGraph : public juce::Component
 {
@@ -35,10 +37,10 @@ public:
     void setDynDeqNode(ae::Cdynamics* node);
     /** The dual dynamic EQ; band (its "$page") is the band whose frequency is marked. */
     void setDynDeq2Node(ae::Cdynamics* node, int band);
-    /** The triple dynamic EQ of effects unit fxUnit (0-based), given its 40 parameters. */
-    void setTripleDeqNode(ncl::Cpar** params, int fxUnit, int band);
-    /** The speaker manager of effects unit fxUnit (0-based), given its parameters. */
-    void setSpeakerProNode(ncl::Cpar** params, int fxUnit);
+    /** The triple dynamic EQ of effects unit (null: no live gains), given its 40 parameters. */
+    void setTripleDeqNode(ncl::Cpar** params, const ae::Cfxunit* unit, int band);
+    /** The speaker manager of effects unit (null: no live gains), given its parameters. */
+    void setSpeakerProNode(ncl::Cpar** params, const ae::Cfxunit* unit);
 
     /** Rebuilds the live sections from the meters and repaints. */
     void updateResponse();
@@ -55,7 +57,7 @@ public:
     ae::Cdynamics* deq2Node = nullptr;
     ncl::Cpar** tripleParams = nullptr;
     ncl::Cpar** speakerParams = nullptr;
-    int fxUnit = 0;
+    const ae::Cfxunit* fxUnit = nullptr;
     int bandIndex = 0;
     bool showGrid = false;
     int rangeDb = 30;

@@ -1,8 +1,6 @@
 // The dynamics graph, its threshold handle, its gain-reduction meters and the dB labels beside it.
 #include "gui_modules/DynGraph.h"
 
-#include "ae/CaudioEngine.h"
-#include "gui_modules/GraphSupport.h"
 #include "gui_modules/Palette.h"
 #include "gui_modules/TextLabel.h"
 #include "models/dynamics/Cdynamics.h"
@@ -25,12 +23,6 @@ constexpr int meterY = 19;
 constexpr juce::uint32 meterOnColour = 0xfff25056;
 
 const char* const scaleTexts[DynScale::labelCount] = {"0", "-10", "-20", "-30", "-40", "-50", "-60", "-70", "-80"};
-
-ncl::CparTrigger* meterTriggerOf(ae::Cdynamics* node)
-{
-    auto* engine = engineOf(node);
-    return engine != nullptr ? engine->meterTrigger : nullptr;
-}
 } // namespace
 
 // DynDrag -----------------------------------------------------------------------------------------------------------
@@ -66,7 +58,7 @@ void DynDrag::mouseUp(const juce::MouseEvent&)
 
 void DynDrag::mouseWheelMove(const juce::MouseEvent&, const juce::MouseWheelDetails& wheel)
 {
-    if (!mouseWheelEnabled())
+    if (!graph.getGesturePreferences().mouseWheelEnabled())
         return;
     if (auto* threshold = graph.thresholdParameter())
         threshold->nudge((wheel.deltaY >= 0.0f ? 1.0f : -1.0f) / (float) graph.getAxes().axisPixels,
@@ -86,12 +78,14 @@ void DynDrag::paint(juce::Graphics& g)
 
 // DynGraph ----------------------------------------------------------------------------------------------------------
 
-DynGraph::DynGraph(int width, int height, ae::Cdynamics* nodeIn)
-    : axes(graphs::DynAxes::forHeight(height, false)), handle(std::make_unique<DynDrag>(*this)),
-      meterDyn(
-          std::make_unique<Meter>(10, 116, graphs::meters::gain, graphs::meters::dynamicsGain, Meter::verticalMeter)),
-      meterGate(
-          std::make_unique<Meter>(10, 256, graphs::meters::wideGain, graphs::meters::gateGain, Meter::verticalMeter))
+DynGraph::DynGraph(int width, int height, ae::Cdynamics* nodeIn, ncl::Cpar* tickIn,
+                   const ncl::ConnectionState* connectionIn)
+    : tick(tickIn), connection(connectionIn), axes(graphs::DynAxes::forHeight(height, false)),
+      handle(std::make_unique<DynDrag>(*this)),
+      meterDyn(std::make_unique<Meter>(10, 116, graphs::meters::gain, graphs::meters::dynamicsGain,
+                                       Meter::verticalMeter, ae::MeterReadings())),
+      meterGate(std::make_unique<Meter>(10, 256, graphs::meters::wideGain, graphs::meters::gateGain,
+                                        Meter::verticalMeter, ae::MeterReadings()))
 {
     addAndMakeVisible(*handle);
     for (auto* meter : {meterDyn.get(), meterGate.get()})
@@ -109,7 +103,7 @@ DynGraph::DynGraph(int width, int height, ae::Cdynamics* nodeIn)
     if (node != nullptr)
     {
         nodeBinding.bindQuietly(node);
-        meterBinding.bindQuietly(meterTriggerOf(node));
+        meterBinding.bindQuietly(tick);
         listenCallback(ParameterBinding::mainTag, node);
     }
 }
@@ -121,7 +115,7 @@ void DynGraph::setParameter(ae::Cdynamics* nodeIn)
     node = nodeIn;
     followers = {};
     nodeBinding.bindQuietly(node);
-    meterBinding.bindQuietly(meterTriggerOf(node));
+    meterBinding.bindQuietly(node != nullptr ? tick : nullptr);
     if (node == nullptr)
         return;
 
@@ -183,7 +177,7 @@ void DynGraph::meterTick()
 
 void DynGraph::mouseWheelMove(const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
 {
-    if (mouseWheelEnabled())
+    if (gestures.mouseWheelEnabled())
         handle->mouseWheelMove(e, wheel);
 }
 
@@ -233,7 +227,7 @@ void DynGraph::paintGrid(juce::Graphics& g) const
 
 void DynGraph::paintCurve(juce::Graphics& g) const
 {
-    const bool connected = editorConnected();
+    const bool connected = editorConnected(connection);
     const int xDip = axes.columnOf(followers.dip);
     const int xPeak = axes.columnOf(followers.peak);
     const auto plain = nodeOn ? curveColourOn : curveColourOff;

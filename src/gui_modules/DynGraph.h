@@ -2,6 +2,7 @@
 // the live key level, and the column of dB labels beside it.
 #pragma once
 
+#include "gui_modules/GraphSupport.h"
 #include "gui_modules/Meter.h"
 #include "gui_modules/ParameterBinding.h"
 #include "models/graphs/DynamicsCurve.h"
@@ -45,14 +46,16 @@ private:
     the ducker, -60 dB otherwise), the threshold as a line with its handle, and, while connected, the stretch of the
     curve the key signal is moving over drawn thick in amber.
 
-    The curve is computed once per parameter change (tag 0) and painted from that. A meter tick (tag 1) reads the
-    key level, moves the two followers and repaints only the small area around the moving dots; it also hands the
-    node's gain reduction to the shown meter, which repaints only when its lit count changes.
+    The curve is computed once per parameter change (tag 0) and painted from that. A tick of the meter tick it is
+    handed (tag 1) reads the key level, moves the two followers and repaints only the small area around the moving
+    dots; it also hands the node's gain reduction to the shown meter, which repaints only when its lit count changes.
+    The connected flag it is handed decides the amber stretch; without a tick nothing moves, without the flag it
+    counts as offline.
 */
 class DynGraph : public juce::Component, public ncl::ClistenCallbackHandler
 {
 public:
-    DynGraph(int width, int height, ae::Cdynamics* node);
+    DynGraph(int width, int height, ae::Cdynamics* node, ncl::Cpar* meterTick, const ncl::ConnectionState* connection);
     ~DynGraph() override;
 
     /** Binds a node (restarting the key followers) and sets the axes and the shown meter for its model. */
@@ -61,6 +64,10 @@ public:
     void listenCallback(int tag, ncl::Cnode* node) override;
     void paint(juce::Graphics& g) override;
     void mouseWheelMove(const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel) override;
+
+    /** The wheel preference the graph and its handle obey; on until handed. */
+    void setGesturePreferences(const GesturePreferences& preferences) { gestures = preferences; }
+    const GesturePreferences& getGesturePreferences() const { return gestures; }
 
     /** The threshold parameter (the node's first generic parameter), or null. */
     ncl::Cpar* thresholdParameter() const;
@@ -89,6 +96,9 @@ private:
     void paintCurve(juce::Graphics& g) const;
 
     ae::Cdynamics* node = nullptr;
+    ncl::Cpar* const tick;
+    const ncl::ConnectionState* const connection;
+    GesturePreferences gestures;
     graphs::DynAxes axes;
     graphs::KeyFollowers followers;
     std::vector<int> curveRows;

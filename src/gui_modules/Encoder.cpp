@@ -2,7 +2,6 @@
 #include "gui_modules/Encoder.h"
 
 #include "ae/Ccards.h"
-#include "ce/CcontrolEngine.h"
 #include "gui_modules/CornerMarks.h"
 #include "gui_modules/Fonts.h"
 #include "gui_modules/Palette.h"
@@ -145,15 +144,19 @@ void Encoder::resized()
 
 void Encoder::mouseUp(const juce::MouseEvent& event)
 {
-    const auto* local = CcontrolEngine::getLocal();
-    if (customControl && local != nullptr && local->isConnected())
+    if (customControl && connection != nullptr && connection->isEditorConnected())
         locateCard();
     ControlElement::mouseUp(event);
 }
 
+void Encoder::setCardLocate(ae::Ccards* cardNode, const ncl::ConnectionState* connectedFlag)
+{
+    cards = cardNode;
+    connection = connectedFlag;
+}
+
 void Encoder::locateCard()
 {
-    auto* cards = ae::Ccards::getInstance();
     const auto* shown = binding.getParameter();
     if (cards == nullptr || shown == nullptr)
         return;

@@ -3,6 +3,16 @@
 
 #include "gui_modules/ControlElement.h"
 
+namespace ae
+{
+class Ccards;
+}
+
+namespace ncl
+{
+class ConnectionState;
+}
+
 namespace gui_modules
 {
 /**
@@ -18,7 +28,8 @@ namespace gui_modules
         6  position dot
 
     Without a parameter it is hidden. A custom-control encoder (customControl) bound to an SD slot's elapsed time
-    sends the slot to that time on release while the editor is connected.
+    sends the slot to that time on release while the editor is connected: its builder hands it the card node and
+    the connected flag (setCardLocate).
 */
 class Encoder : public ControlElement
 {
@@ -57,6 +68,9 @@ public:
     /** Colour of the bar and of the value text; refreshes. */
     void setValueColour(juce::uint32 colour);
 
+    /** The card node whose slots a custom-control encoder locates, and the connected flag; null: never locates. */
+    void setCardLocate(ae::Ccards* cardNode, const ncl::ConnectionState* connectedFlag);
+
     /** Removes every c from the title, cut to 15 characters first, and trims spaces; nothing when c is absent. */
     void stripTitleChar(char c);
 
@@ -81,6 +95,8 @@ private:
     void locateCard();
 
     ParameterBinding rangeBinding{*this, ParameterBinding::secondTag};
+    ae::Ccards* cards = nullptr;
+    const ncl::ConnectionState* connection = nullptr;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(Encoder)
 };

@@ -1,10 +1,8 @@
 // The equaliser graph, its band handles and the frequency scale under it.
 #include "gui_modules/EqGraph.h"
 
-#include "ae/CaudioEngine.h"
 #include "ae/Cchannel.h"
 #include "ae/Cchfilter.h"
-#include "ce/CcontrolEngine.h"
 #include "console/ConsoleLayout.h"
 #include "gui_modules/Palette.h"
 #include "models/eq/Cequalizer.h"
@@ -93,7 +91,7 @@ void EqDrag::mouseUp(const juce::MouseEvent&)
 void EqDrag::mouseWheelMove(const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
 {
     // With the wheel off it does nothing here and goes nowhere else either.
-    if (!mouseWheelEnabled())
+    if (!graph.getGesturePreferences().mouseWheelEnabled())
         return;
     const int step = e.mods.isCtrlDown() || e.mods.isRightButtonDown() ? 1 : 16;
     const int delta = wheel.deltaY < 0.0f ? step : -step;
@@ -228,20 +226,17 @@ void EqGraph::chooseBand(int band, bool soloStep)
         return;
     selectedBand = band;
 
-    auto* local = CcontrolEngine::getLocal();
-    auto* engine = engineOf(eqNode);
-    if (soloStep && editorConnected() && local != nullptr && local->selectedStrip != nullptr && engine != nullptr)
+    const auto& listen = bandListen;
+    if (soloStep && editorConnected(listen.connection) && listen.selectedStrip != nullptr && listen.strips != nullptr)
     {
-        const int strip = local->selectedStrip->getIndex();
-        auto* stripEq = strip >= 0 && strip < console::strips::count && engine->strips[strip] != nullptr
-                            ? engine->strips[strip]->eq
+        const int strip = listen.selectedStrip->getIndex();
+        auto* stripEq = strip >= 0 && strip < console::strips::count && listen.strips[strip] != nullptr
+                            ? listen.strips[strip]->eq
                             : nullptr;
         if (stripEq != nullptr && ncl::isOn(stripEq->soloParam()))
         {
-            auto* mirror = CcontrolEngine::getMirror();
-            if (mirror != nullptr && mirror->selectedStrip != nullptr && mirror->eqBand != nullptr &&
-                mirror->selectedStrip->getIndex() == strip)
-                mirror->eqBand->setIndex(band, ncl::noForce, ncl::editorSource);
+            if (listen.consoleBand != nullptr && ncl::indexOf(listen.consoleStrip, -1) == strip)
+                listen.consoleBand->setIndex(band, ncl::noForce, ncl::editorSource);
             if (auto* soloBand = stripEq->soloBandParam())
                 soloBand->setIndex(band, ncl::noForce, ncl::editorSource);
         }

@@ -11,6 +11,7 @@
 
 namespace ae
 {
+class Cchannel;
 class Cequalizer;
 class Cchfilter;
 } // namespace ae
@@ -23,7 +24,7 @@ class EqGraph;
     A band handle. It never moves itself during a drag: the drag writes the band's parameters and their change,
     coming back through the graph's listener, places it. Horizontal movement moves the frequency; vertical movement
     moves the gain, or the Q with Ctrl or the right button; one-pixel vertical jitter is collected until it reaches
-    two pixels. The wheel moves the Q.
+    two pixels. The wheel moves the Q while the graph's gesture preferences let it.
 */
 class EqDrag : public RingHandle
 {
@@ -55,7 +56,8 @@ private:
     model choice); with another model they stay put and only the band selection is written.
 
     The curve is read from the equaliser's cached response (and the filter's) once per column at each paint: no
-    filter maths runs in the graph. Listeners: tag 0 the equaliser node, tag 1 the filter node.
+    filter maths runs in the graph. Listeners: tag 0 the equaliser node, tag 1 the filter node. What a press needs
+    beyond its own equaliser (band listen, gesture preferences) it is handed.
 */
 class EqGraph : public juce::Component, public ncl::ClistenCallbackHandler
 {
@@ -68,6 +70,23 @@ public:
         editorView = 1,
         setupView = 2,
         preEqView = 3
+    };
+
+    /**
+        What a press on a handle needs to move the listened band along (see chooseBand). Not handed, or offline, a
+        press only selects.
+    */
+    struct BandListen
+    {
+        /** The editor-local "selidx": the strip whose equaliser's band listen follows the press. */
+        const ncl::Cpar* selectedStrip = nullptr;
+        /** The audio-engine root's strips (console::strips::count of them). */
+        ae::Cchannel* const* strips = nullptr;
+        /** The console mirror's "selidx" and "bandidx": its band moves along while it shows the same strip. */
+        const ncl::Cpar* consoleStrip = nullptr;
+        ncl::Cpar* consoleBand = nullptr;
+        /** The connected flag. */
+        const ncl::ConnectionState* connection = nullptr;
     };
 
     /** Without a node the graph must be given one with setParameter before it paints. */
@@ -86,6 +105,10 @@ public:
     void setHandleVisible(int band, bool visible);
     /** Brings the handles to the front with the chosen band on top and in the highlight colour. */
     void selectBand(int band);
+    void setBandListen(const BandListen& listen) { bandListen = listen; }
+    /** The wheel preference the handles obey; on until handed. */
+    void setGesturePreferences(const GesturePreferences& preferences) { gestures = preferences; }
+    const GesturePreferences& getGesturePreferences() const { return gestures; }
 
     void listenCallback(int tag, ncl::Cnode* node) override;
     void paint(juce::Graphics& g) override;
@@ -144,6 +167,8 @@ private:
     juce::Label bandLabels[maxBands];
     ae::Cequalizer* eqNode = nullptr;
     ae::Cchfilter* filterNode = nullptr;
+    BandListen bandListen;
+    GesturePreferences gestures;
     std::vector<juce::Point<float>> curvePoints;
     ParameterBinding eqBinding{*this, ParameterBinding::mainTag};
     ParameterBinding filterBinding{*this, ParameterBinding::secondTag};

@@ -3,7 +3,6 @@
 
 #include "gui_modules/CornerMarks.h"
 #include "gui_modules/Fonts.h"
-#include "gui_modules/GesturePreferences.h"
 #include "gui_modules/Palette.h"
 #include "gui_modules/Textbox.h"
 #include "gui_modules/ValueEditor.h"
@@ -265,7 +264,7 @@ void Fader::mouseDrag(const juce::MouseEvent& e)
 
 void Fader::mouseWheelMove(const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
 {
-    if (!mouseEnabled || !mouseWheelEnabled())
+    if (!mouseEnabled || !getGesturePreferences().mouseWheelEnabled())
         return;
     juce::Slider::mouseWheelMove(e, wheel);
     updateBubble();

@@ -1,10 +1,7 @@
 // The input-filter graph and its frequency handles.
 #include "gui_modules/FilterGraph.h"
 
-#include "ae/CaudioEngine.h"
-#include "ae/Cchannel.h"
 #include "ae/Cchfilter.h"
-#include "ce/CcontrolEngine.h"
 #include "gui_modules/Palette.h"
 #include "models/graphs/GraphAxes.h"
 
@@ -16,11 +13,6 @@ constexpr bool positionNotStepScaled = false;
 constexpr int handleHalf = RingHandle::size / 2;
 /** Tool types from this one on are the all-pass filters, which have a frequency of their own. */
 constexpr int firstToolWithFrequency = 2;
-
-ae::Cchfilter* firstChannelFilter()
-{
-    return audioEngine != nullptr && audioEngine->channels[0] != nullptr ? audioEngine->channels[0]->filter : nullptr;
-}
 } // namespace
 
 // FilterDrag --------------------------------------------------------------------------------------------------------
@@ -57,7 +49,7 @@ void FilterDrag::mouseUp(const juce::MouseEvent&)
 
 void FilterDrag::mouseWheelMove(const juce::MouseEvent&, const juce::MouseWheelDetails& wheel)
 {
-    if (!mouseWheelEnabled())
+    if (!graph.getGesturePreferences().mouseWheelEnabled())
         return;
     if (auto* frequency = graph.handleParameter(index))
         frequency->nudge((wheel.deltaY >= 0.0f ? 1.0f : -1.0f) / (float) graph.getWidth(), positionNotStepScaled);
@@ -66,8 +58,7 @@ void FilterDrag::mouseWheelMove(const juce::MouseEvent&, const juce::MouseWheelD
 // FilterGraph -------------------------------------------------------------------------------------------------------
 
 FilterGraph::FilterGraph(int width, int height, ae::Cchfilter* node, int flagsIn)
-    : curveColour(paletteColour(paletteBlue)), idleColour(paletteColour(grey5)), flags(flagsIn),
-      filterNode(firstChannelFilter())
+    : curveColour(paletteColour(paletteBlue)), idleColour(paletteColour(grey5)), flags(flagsIn), filterNode(node)
 {
     if (flags == 0)
     {
@@ -85,7 +76,6 @@ FilterGraph::FilterGraph(int width, int height, ae::Cchfilter* node, int flagsIn
     nodeBinding.bindQuietly(node);
     if ((flags & flagNoHandles) != 0)
         return;
-    filterNode = node;
     for (int k = 0; k < handleCount; ++k)
     {
         handles[k] = std::make_unique<FilterDrag>(*this, k);
@@ -164,8 +154,8 @@ void FilterGraph::listenCallback(int, ncl::Cnode*)
     {
         toolType = tool;
         // The views rebuild their tool controls when "bandidx" speaks.
-        if (auto* local = CcontrolEngine::getLocal(); local != nullptr && local->eqBand != nullptr)
-            local->eqBand->notifyChange();
+        if (bandSelection != nullptr)
+            bandSelection->notifyChange();
     }
 
     const bool toolHasFrequency = toolType >= firstToolWithFrequency;

@@ -42,8 +42,9 @@ private:
 /**
     Draws an input filter. Built with flags 0 and a node it carries three handles ("lcf", "hcf" and, for the
     all-pass tool types 2 and 3, the tool's frequency). With the default colours it draws its curve only while a
-    filter is on; given equal colours it always draws it. A change of the tool type notifies the editor-local
-    "bandidx", on which the views rebuild their controls. The curve is read from the filter's cached response.
+    filter is on; given equal colours it always draws it. A change of the tool type notifies the band selection it is
+    handed (the editor-local "bandidx"), on which the views rebuild their controls. The curve is read from the
+    filter's cached response. The handles take the wheel as the gesture preferences it is handed say.
 */
 class FilterGraph : public juce::Component, public ncl::ClistenCallbackHandler
 {
@@ -51,10 +52,10 @@ public:
     static constexpr int handleCount = 3;
     /** The flags of a graph with handles. */
     static constexpr int noFlags = 0;
-    /** Bit 0 of the flags: no handles, and the graph keeps its default filter until setParameter. */
+    /** Bit 0 of the flags: no handles. */
     static constexpr int flagNoHandles = 1;
 
-    /** Without a node the graph shows the first input channel's filter until setParameter. */
+    /** Without a node the graph shows nothing until setParameter. */
     FilterGraph(int width, int height, ae::Cchfilter* node, int flags);
     ~FilterGraph() override;
 
@@ -64,6 +65,11 @@ public:
     void setColours(juce::Colour curve, juce::Colour idle);
     /** Sets and shows the text above handle 0..2. */
     void setHandleLabel(int index, const char* text);
+    /** The parameter a change of the tool type notifies (null: none); it is not written. */
+    void setBandSelection(ncl::Cpar* selection) { bandSelection = selection; }
+    /** The wheel preference the handles obey; on until handed. */
+    void setGesturePreferences(const GesturePreferences& preferences) { gestures = preferences; }
+    const GesturePreferences& getGesturePreferences() const { return gestures; }
 
     void listenCallback(int tag, ncl::Cnode* node) override;
     void paint(juce::Graphics& g) override;
@@ -93,6 +99,8 @@ private:
     std::unique_ptr<FilterDrag> handles[handleCount];
     juce::Label handleLabels[handleCount];
     ae::Cchfilter* filterNode = nullptr;
+    ncl::Cpar* bandSelection = nullptr;
+    GesturePreferences gestures;
     std::vector<juce::Point<float>> curvePoints;
     ParameterBinding nodeBinding{*this, ParameterBinding::mainTag};
 

@@ -8,24 +8,26 @@ namespace gui_modules
 {
 namespace
 {
-/** The preference's state; its default (on) while the editor-local preferences do not exist. */
-bool preferenceOn(ncl::CparBool* Clocalprefs::*member)
+bool onOrDefault(const ncl::Cpar* preference)
 {
-    const auto* local = CcontrolEngine::getLocal();
-    if (local == nullptr || local->localPrefs == nullptr)
-        return true;
-    const auto* preference = local->localPrefs->*member;
     return preference == nullptr || preference->isOn();
 }
 } // namespace
 
-bool mouseWheelEnabled()
+GesturePreferences GesturePreferences::of(const CcontrolEngine* local)
 {
-    return preferenceOn(&Clocalprefs::mouseWheelOn);
+    if (local == nullptr || local->localPrefs == nullptr)
+        return {};
+    return {local->localPrefs->mouseWheelOn, local->localPrefs->touchHoldOn};
 }
 
-bool touchHoldEnabled()
+bool GesturePreferences::mouseWheelEnabled() const
 {
-    return preferenceOn(&Clocalprefs::touchHoldOn);
+    return onOrDefault(mouseWheelOn);
+}
+
+bool GesturePreferences::touchHoldEnabled() const
+{
+    return onOrDefault(touchHoldOn);
 }
 } // namespace gui_modules

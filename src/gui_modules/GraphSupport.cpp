@@ -1,22 +1,15 @@
-// What the response graphs and their handles share: grid, filled curve, round handle, labels, connected state.
+// What the response graphs and their handles share: grid, filled curve, round handle, labels, connected flag.
 #include "gui_modules/GraphSupport.h"
 
-#include "ae/CaudioEngine.h"
 #include "gui_modules/Fonts.h"
 #include "models/graphs/GraphAxes.h"
 #include "ncl/Cpar.h"
 
 namespace gui_modules
 {
-CaudioEngine* engineOf(ncl::Cnode* node)
+bool editorConnected(const ncl::ConnectionState* connection)
 {
-    auto* engine = node != nullptr ? CaudioEngine::of(*node) : nullptr;
-    return engine != nullptr ? engine : audioEngine;
-}
-
-bool editorConnected()
-{
-    return ncl::isEditorConnected();
+    return connection != nullptr && connection->isEditorConnected();
 }
 
 void styleGraphLabel(juce::Label& label, float fontHeight, int styleFlags, juce::Justification justification,

@@ -1,5 +1,5 @@
 // What the response graphs and their handles share: the grid, the filled curve, the round drag handle, the label
-// style and the connected state; the wheel and touch-and-hold preferences come from GesturePreferences.
+// style and the connected flag they are handed; the wheel and touch-and-hold preferences come from GesturePreferences.
 #pragma once
 
 #include "gui_modules/GesturePreferences.h"
@@ -7,20 +7,18 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <vector>
 
-class CaudioEngine;
-
 namespace ncl
 {
-class Cnode;
+class ConnectionState;
 }
 
 namespace gui_modules
 {
-/** The audio-engine root that node belongs to; the program's own for a node outside any root, or without a node. */
-CaudioEngine* engineOf(ncl::Cnode* node);
-
-/** True while the editor is connected to a console (the editor-local engine's connected flag, through the tree). */
-bool editorConnected();
+/**
+    True while the connected flag a graph is handed says the editor is connected to a console; a graph not handed
+    the flag counts as offline.
+*/
+bool editorConnected(const ncl::ConnectionState* connection);
 
 /**
     Styles a text label of the graphs and strips: "Arial" of fontHeight in the style flags, the justification, the

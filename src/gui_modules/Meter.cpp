@@ -1,9 +1,9 @@
 // The segmented meter of every page: levels, gain reduction and insert meters, repainted on the meter tick only.
 #include "gui_modules/Meter.h"
 
-#include "ae/CaudioEngine.h"
 #include "gui_modules/Palette.h"
 #include "gui_modules/TextLabel.h"
+#include "ncl/Cpar.h"
 
 namespace gui_modules
 {
@@ -57,11 +57,11 @@ bool isShowingOnScreen(const juce::Component& component)
 }
 } // namespace
 
-Meter::Meter(int width, int height, int typeIn, int meterSlotIn, bool horizontalIn)
+Meter::Meter(int width, int height, int typeIn, int meterSlotIn, bool horizontalIn, ae::MeterReadings readingsIn)
     : onColour(paletteColour(paletteGreen)), offColour(paletteColour(grey0)), meterSlot(meterSlotIn),
-      horizontal(horizontalIn), engine(audioEngine)
+      horizontal(horizontalIn), readings(readingsIn)
 {
-    tick.bindQuietly(engine != nullptr ? engine->meterTrigger : nullptr);
+    tick.bindQuietly(readings.tick());
     setSize(width, height);
     setType(typeIn);
     if (startsWithNoneLit(typeIn))
@@ -137,15 +137,12 @@ void Meter::update()
         }
         return;
     }
-    if (engine == nullptr)
-        return;
-
     switch (meterSlot)
     {
         case graphs::meters::gateGain:
         case graphs::meters::dynamicsGain:
         {
-            const auto gain = graphs::meters::readGain(*engine, meterSlot, sourceIndex);
+            const auto gain = readings.gain(meterSlot, sourceIndex);
             if (gain.valid)
                 setLitCount(graphs::meters::gainLitCount(type, geometry.segments, gain.gain, gain.on));
             break;
@@ -153,13 +150,13 @@ void Meter::update()
         case graphs::meters::insertGain:
         {
             int value = 0;
-            if (graphs::meters::readInsertMeter(*engine, sourceIndex, value))
+            if (readings.insertMeter(sourceIndex, value))
                 setLitCount(graphs::meters::insertLitCount(value));
             break;
         }
         default:
         {
-            const auto reading = graphs::meters::readLevel(*engine, meterSlot, sourceIndex, side);
+            const auto reading = readings.level(meterSlot, sourceIndex, side);
             if (reading.valid)
                 setLevel(reading.level, reading.hold);
             break;

@@ -1,20 +1,18 @@
 // The segmented meter of every page: levels, gain reduction and insert meters, repainted on the meter tick only.
 #pragma once
 
-#include "gui_modules/MeterSources.h"
+#include "ae/MeterReadings.h"
 #include "gui_modules/ParameterBinding.h"
 #include "models/graphs/MeterLaw.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-class CaudioEngine;
-
 namespace gui_modules
 {
 /**
-    Shows one meter of the audio-engine model (the slot, see graphs::meters::Slot) for the source the owner names. It
-   listens to the root's meter tick, which the link notifies after each meter datagram, and reads its value then,
-   through the model's getter, which also keeps the meter subscribed. It never polls.
+    Shows one meter (the slot, see graphs::meters::Slot) for the source the owner names, from the readings its
+    builder hands it. It listens to their meter tick, which the link notifies after each meter datagram, and reads
+    its value then, through the model's getter, which also keeps the meter subscribed. It never polls.
 
     Types are the codes of graphs::meters::Type. Level types (0 to 10) light the segments from the loudest down to the
     first threshold the level reaches, with segment 0 red, segments up to the yellow end yellow and the rest green; a
@@ -32,8 +30,11 @@ public:
     static constexpr bool horizontalMeter = true;
     static constexpr bool verticalMeter = false;
 
-    /** Binds the tick of the program's audio-engine root (when one exists); types 12 to 14 start with none lit. */
-    Meter(int width, int height, int type, int meterSlot, bool horizontal);
+    /**
+        Binds the tick of readings (none when they have no root: the meter then shows only what it is given); types
+        12 to 14 start with none lit.
+    */
+    Meter(int width, int height, int type, int meterSlot, bool horizontal, ae::MeterReadings readings);
     ~Meter() override;
 
     /**
@@ -90,7 +91,7 @@ private:
     const int16_t* thresholds = nullptr;
     int boundary = graphs::meters::unsetBoundary;
     bool holdFlag = false;
-    CaudioEngine* engine;
+    const ae::MeterReadings readings;
     ParameterBinding tick{*this, ParameterBinding::secondTag};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(Meter)

@@ -1,7 +1,6 @@
 // The mute and solo keys of channel strips and views: a switch, the strip's direct-or-group state and an override.
 #include "gui_modules/MuteSoloButton.h"
 
-#include "ce/CcontrolEngine.h"
 #include "gui_modules/Fonts.h"
 #include "gui_modules/Palette.h"
 #include "ncl/Cpar.h"
@@ -20,13 +19,6 @@ constexpr int markThickness = 4;
 /** Keys at least this wide get the 3-pixel frame, narrower ones 2 pixels. */
 constexpr int wideKey = 25;
 constexpr int captionLines = 2;
-
-/** "MUTEGROUP/SIP OVERRIDE" of the console: a mute key may then lift a mute made through a group. */
-bool consoleMuteOverrideOn()
-{
-    const auto* mirror = CcontrolEngine::getMirror();
-    return mirror != nullptr && mirror->config != nullptr && ncl::isOn(mirror->config->muteOverride);
-}
 } // namespace
 
 MuteSoloButton::MuteSoloButton(int width, int height, ncl::Cpar* togglePar, ncl::Cpar* statePar, const char* text)
@@ -103,7 +95,8 @@ void MuteSoloButton::buttonClicked(juce::Button*)
     if (!clickable)
         return;
 
-    if (consoleMuteOverrideOn() && statePar != nullptr && overridePar != nullptr && statePar->getIndex() >= groupState)
+    if (ncl::isOn(consoleMuteOverride) && statePar != nullptr && overridePar != nullptr &&
+        statePar->getIndex() >= groupState)
         writerOf(overridePar).setIndex(1);
     else if (ncl::isOn(overridePar))
         writerOf(overridePar).setIndex(0);

@@ -13,9 +13,9 @@ namespace gui_modules
     optional override switch ("$muteovr"). Three looks: off (grey2 with an offColour frame and caption), on directly
     (onColour fill, grey0 caption) and on through a group (onColour at a quarter over grey2, onColour caption).
 
-    A click (on the press) writes the first that applies: with the console's "muteovr" on and the state at 2 or
-    more, the override to 1; with the override on, the override to 0; else the switch's next step. Nothing while
-    clickable is cleared: the owner acts on the click then.
+    A click (on the press) writes the first that applies: with the console's "muteovr" on (the switch its builder
+    hands it) and the state at 2 or more, the override to 1; with the override on, the override to 0; else the
+    switch's next step. Nothing while clickable is cleared: the owner acts on the click then.
 */
 class MuteSoloButton : public juce::Button, public juce::Button::Listener, public ncl::ClistenCallbackHandler
 {
@@ -31,6 +31,12 @@ public:
         All three null leaves it unbound with its last look.
     */
     void setParameters(ncl::Cpar* togglePar, ncl::Cpar* statePar, ncl::Cpar* overridePar, bool marked);
+
+    /**
+        The console's "MUTEGROUP/SIP OVERRIDE" switch: while it is on, a click may lift a mute made through a group.
+        Null (the default) counts as off.
+    */
+    void setConsoleMuteOverride(const ncl::Cpar* consoleSwitch) { consoleMuteOverride = consoleSwitch; }
 
     /** onColour and, unless it is 0, offColour; then the display rule. */
     void setColours(juce::Colour onColour, juce::Colour offColour);
@@ -66,6 +72,7 @@ private:
     /** The binding that writes par: the shown one when par is shown, else the switch's own. */
     const ParameterBinding& writerOf(const ncl::Cpar* par) const;
 
+    const ncl::Cpar* consoleMuteOverride = nullptr;
     ParameterBinding binding{*this, ParameterBinding::mainTag};
     IgnoreNotices ignoreNotices;
     // Bound only to switches that are not shown, so that a key without state registers one listener.

@@ -8,8 +8,6 @@
 
 #include "gui_modules/MyViewport.h"
 
-#include "gui_modules/GesturePreferences.h"
-
 namespace juce
 {
 namespace
@@ -387,7 +385,7 @@ bool MyViewport::useMouseWheelMoveIfNeeded(const MouseEvent& e, const MouseWheel
 void MyViewport::mouseWheelMove(const MouseEvent& e, const MouseWheelDetails& wheel)
 {
     // With the wheel switched off the turn is neither used nor passed on.
-    if (!gui_modules::mouseWheelEnabled())
+    if (!gestures.mouseWheelEnabled())
         return;
     if (!useMouseWheelMoveIfNeeded(e, wheel))
         Component::mouseWheelMove(e, wheel);

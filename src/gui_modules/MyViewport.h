@@ -1,6 +1,8 @@
 // The editor's own scrolling container: fixed scroll bars, a horizontal bar over the content, drag with momentum.
 #pragma once
 
+#include "gui_modules/GesturePreferences.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <memory>
 
@@ -12,9 +14,10 @@ namespace juce
     that live as long as the viewport; the show flags only decide whether they may appear.
 
     It never takes keyboard focus and never scrolls from the keyboard. The wheel scrolls it only while Ctrl or Alt is
-    held and the "mousewheelon" preference is on; a plain wheel turn goes to the parent. With drag-to-scroll on, a
-    drag of more than 8 pixels while Ctrl or Alt is held moves the content with the pointer, and after the release
-    it glides on and slows down. Subclasses hear visibleAreaChanged to lay their owner out again. Message thread only.
+    held and the "mousewheelon" preference it is handed is on; a plain wheel turn goes to the parent. With
+    drag-to-scroll on, a drag of more than 8 pixels while Ctrl or Alt is held moves the content with the pointer,
+    and after the release it glides on and slows down. Subclasses hear visibleAreaChanged to lay their owner out
+    again. Message thread only.
 */
 class MyViewport : public Component, private ComponentListener, private ScrollBar::Listener
 {
@@ -41,6 +44,10 @@ public:
     /** 0 or less: the LookAndFeel's default scroll bar width. */
     void setScrollBarThickness(int thickness);
     int getScrollBarThickness() const noexcept { return scrollBarThickness; }
+
+    /** The wheel preference the viewport obeys (of the gesture preferences); on until handed. */
+    void setGesturePreferences(const gui_modules::GesturePreferences& preferences) { gestures = preferences; }
+    const gui_modules::GesturePreferences& getGesturePreferences() const { return gestures; }
 
     void setScrollOnDragEnabled(bool enabled);
     bool isScrollOnDragEnabled() const noexcept { return dragToScrollListener != nullptr; }
@@ -93,6 +100,7 @@ private:
     ScrollBar verticalScrollBar{true};
     ScrollBar horizontalScrollBar{false};
     std::unique_ptr<DragToScrollListener> dragToScrollListener;
+    gui_modules::GesturePreferences gestures;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MyViewport)
 };

@@ -1,7 +1,6 @@
 // The "48V" phantom-power key: a press held for about a second toggles the switch, with a ring showing the hold.
 #include "gui_modules/PhantomButton.h"
 
-#include "ce/CcontrolEngine.h"
 #include "gui_modules/Fonts.h"
 #include "gui_modules/Palette.h"
 #include "ncl/Cpar.h"
@@ -21,10 +20,9 @@ constexpr float ringCentreY = 14.0f;
 constexpr float captionPoints = 18.0f;
 } // namespace
 
-PhantomButton::PhantomButton(int width, int height)
+PhantomButton::PhantomButton(int width, int height, ncl::Cpar* tick)
 {
-    if (const auto* local = CcontrolEngine::getLocal())
-        tickListener.bindQuietly(local->tickTrigger);
+    tickListener.bindQuietly(tick);
     setSize(width, height);
 }
 

@@ -8,10 +8,10 @@
 namespace gui_modules
 {
 /**
-    A press inside pressRect starts a hold; every tick of the editor-local control engine (100 ms) grows the ring by
-    36 degrees, and the tick that finds the ring full (the 11th after the press, so 1.0 to 1.1 s) toggles the bound
-    switch once and ends the hold. A release before that writes nothing. The owner sets active where the selected
-    input can take phantom power: the key is then drawn in bright colours.
+    A press inside pressRect starts a hold; every tick of the editor-local control engine (100 ms, the tick its
+    builder hands it) grows the ring by 36 degrees, and the tick that finds the ring full (the 11th after the
+    press, so 1.0 to 1.1 s) toggles the bound switch once and ends the hold. A release before that writes nothing.
+    The owner sets active where the selected input can take phantom power: the key is then drawn in bright colours.
 */
 class PhantomButton : public juce::Component, public ncl::ClistenCallbackHandler
 {
@@ -22,7 +22,8 @@ public:
     /** A tick that finds the ring at this angle or more confirms the hold. */
     static constexpr int fullAngle = 325;
 
-    PhantomButton(int width, int height);
+    /** tick: the editor-local 100 ms tick (null: a hold never completes). */
+    PhantomButton(int width, int height, ncl::Cpar* tick);
 
     /** Binds the phantom-power switch (null unbinds), shows it at once and ends any hold. */
     void setParameter(ncl::Cpar* par);

@@ -1,12 +1,10 @@
 // The RTA graph: requests for the console's analyser, its bars, keyboard strip and messages.
 #include "gui_modules/RtaGraph.h"
 
-#include "ae/Caeconfig.h"
-#include "ae/CaudioEngine.h"
 #include "ae/Cchannel.h"
 #include "ae/Cinsert.h"
 #include "ae/Crtacfg.h"
-#include "ce/CcontrolEngine.h"
+#include "ce/Cconfig.h"
 #include "console/ConsoleLayout.h"
 #include "gui_modules/Fonts.h"
 #include "gui_modules/GraphSupport.h"
@@ -30,33 +28,23 @@ constexpr int speakersIndex = 1;
 // Display modes from OVL/3 on draw the bars over the curve, with the keyboard at the bottom.
 constexpr int firstOverlayMode = 4;
 
-ae::Crtacfg* rtaConfig()
-{
-    return audioEngine != nullptr && audioEngine->config != nullptr ? audioEngine->config->rta : nullptr;
-}
-
-ce::Crtaconfig* rtaPreferences()
-{
-    auto* local = CcontrolEngine::getLocal();
-    return local != nullptr && local->config != nullptr ? local->config->rta : nullptr;
-}
-
 bool isPost(ncl::Cpar* preference)
 {
     return ncl::indexOf(preference, -1) == postTapIndex;
 }
 } // namespace
 
-RtaGraph::RtaGraph(int width, int height, ncl::Cpar* displayPar, ncl::Cpar* colourPar)
-    : displayParameter(displayPar), colourParameter(colourPar)
+RtaGraph::RtaGraph(int width, int height, ncl::Cpar* displayPar, ncl::Cpar* colourPar, const Sources& sourcesIn)
+    : sources(sourcesIn), displayParameter(displayPar), colourParameter(colourPar)
 {
     setInterceptsMouseClicks(false, false);
     setSize(width, height);
     bindSources();
 }
 
-RtaGraph::RtaGraph(int width, int height, int rgb, int alpha, bool messageAtBottomIn)
-    : fixedColour(rgb < 0 ? -1 : rgb & 0xffffff), fixedAlpha(alpha), messageAtBottom(messageAtBottomIn)
+RtaGraph::RtaGraph(int width, int height, int rgb, int alpha, bool messageAtBottomIn, const Sources& sourcesIn)
+    : sources(sourcesIn), fixedColour(rgb < 0 ? -1 : rgb & 0xffffff), fixedAlpha(alpha),
+      messageAtBottom(messageAtBottomIn)
 {
     setInterceptsMouseClicks(false, false);
     setSize(width, height);
@@ -68,33 +56,28 @@ RtaGraph::~RtaGraph() = default;
 void RtaGraph::bindSources()
 {
     // While the graph is not showing the first callbacks do nothing; it picks the state up at the next notice.
-    if (audioEngine != nullptr)
-        tickBinding.bind(audioEngine->meterTrigger);
-    if (auto* local = CcontrolEngine::getLocal())
-    {
-        stripBinding.bind(local->selectedStrip);
-        pageBinding.bind(local->pageIndex);
-    }
+    tickBinding.bind(sources.meterTick);
+    stripBinding.bind(sources.selectedStrip);
+    pageBinding.bind(sources.page);
     displayBinding.bind(displayParameter);
 }
 
 int RtaGraph::currentPage() const
 {
-    auto* local = CcontrolEngine::getLocal();
-    return local != nullptr ? ncl::indexOf(local->pageIndex, -1) : -1;
+    return ncl::indexOf(sources.page, -1);
 }
 
 int RtaGraph::selectedStripNumber() const
 {
-    auto* local = CcontrolEngine::getLocal();
-    return local != nullptr ? ncl::indexOf(local->selectedStrip, -1) + 1 : 0;
+    return ncl::indexOf(sources.selectedStrip, -1) + 1;
 }
 
 bool RtaGraph::selectedStripHoldsUnit(int unit) const
 {
-    if (audioEngine == nullptr || audioEngine->fx == nullptr || unit < 0 || unit >= console::fxUnitCount)
+    auto* fx = sources.effects;
+    if (fx == nullptr || unit < 0 || unit >= console::fxUnitCount)
         return false;
-    return (int) audioEngine->fx->unit(unit).assignedChannel().getValue() == selectedStripNumber();
+    return (int) fx->unit(unit).assignedChannel().getValue() == selectedStripNumber();
 }
 
 bool RtaGraph::displayOn() const
@@ -104,13 +87,13 @@ bool RtaGraph::displayOn() const
 
 void RtaGraph::writeSource(int source) const
 {
-    if (auto* config = rtaConfig())
+    if (auto* config = sources.analyser)
         config->source->setInt(source, ncl::noForce, ncl::editorSource);
 }
 
 void RtaGraph::writeTap(int tap) const
 {
-    if (auto* config = rtaConfig())
+    if (auto* config = sources.analyser)
         config->tap->setInt(tap, ncl::noForce, ncl::editorSource);
 }
 
@@ -149,7 +132,7 @@ void RtaGraph::listenCallback(int tag, ncl::Cnode* node)
 
 void RtaGraph::tapStep(int page)
 {
-    auto* preferences = rtaPreferences();
+    auto* preferences = sources.preferences;
     const bool eqPost = preferences != nullptr && isPost(preferences->channelEqTap);
     const bool filterPost = preferences != nullptr && isPost(preferences->channelFilterTap);
     const bool speakers = ncl::indexOf(monitorSelector, -1) == speakersIndex;
@@ -183,7 +166,8 @@ void RtaGraph::tapStep(int page)
 
 void RtaGraph::selectInsertSource()
 {
-    if (audioEngine == nullptr || audioEngine->fx == nullptr)
+    auto* fx = sources.effects;
+    if (fx == nullptr)
         return;
 
     if (fxUnit >= 0)
@@ -199,14 +183,14 @@ void RtaGraph::selectInsertSource()
     }
 
     const int strip = selectedStripNumber() - 1;
-    if (strip < 0 || strip >= console::strips::count || audioEngine->strips[strip] == nullptr)
+    if (sources.strips == nullptr || strip < 0 || strip >= console::strips::count || sources.strips[strip] == nullptr)
         return;
-    auto* channel = audioEngine->strips[strip];
+    auto* channel = sources.strips[strip];
     auto* insert = currentPage() == preInsertPage ? channel->preInsert : channel->postInsert;
     if (insert == nullptr || insert->ins == nullptr)
         return;
     const int unit = insert->ins->getIndex();
-    if (unit == 0 || unit > console::fxUnitCount || !graphs::rtaFxModel(audioEngine->fx->unit(unit - 1).modelId()))
+    if (unit == 0 || unit > console::fxUnitCount || !graphs::rtaFxModel(fx->unit(unit - 1).modelId()))
         return;
 
     wantedSource = unit;
@@ -219,7 +203,8 @@ void RtaGraph::selectInsertSource()
 
 void RtaGraph::paint(juce::Graphics& g)
 {
-    if (!editorConnected() || audioEngine == nullptr || audioEngine->fx == nullptr)
+    auto* fx = sources.effects;
+    if (!editorConnected(sources.connection) || fx == nullptr)
         return;
     const int w = getWidth();
     const int h = getHeight();
@@ -231,7 +216,7 @@ void RtaGraph::paint(juce::Graphics& g)
 
     const auto colour = graphs::rtaColour(fixedColour, fixedAlpha, ncl::indexOf(colourParameter, -1));
     g.setColour(juce::Colour(colour.argb).withAlpha((float) colour.alpha / 255.0f));
-    const int16_t* display = audioEngine->fx->rtaDisplay();
+    const int16_t* display = fx->rtaDisplay();
     for (int i = 0; i < graphs::rtaDrawnBands; ++i)
     {
         const int bar = graphs::rtaBarHeight(display[i], h);
@@ -245,7 +230,7 @@ void RtaGraph::paint(juce::Graphics& g)
 
 void RtaGraph::paintMessage(juce::Graphics& g) const
 {
-    auto* config = rtaConfig();
+    auto* config = sources.analyser;
     if (config == nullptr)
         return;
     graphs::RtaConfigState state;

@@ -6,11 +6,29 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+namespace ae
+{
+class Cchannel;
+class Cfx;
+class Crtacfg;
+} // namespace ae
+
+namespace ce
+{
+class Crtaconfig;
+}
+
+namespace ncl
+{
+class ConnectionState;
+}
+
 namespace gui_modules
 {
 /**
     Every graph on screen asks for the console's one RTA by writing the wanted source and tap into the audio
     engine's RTA configuration ("rtasrc", "rtatap"), and says so in words when the console runs something else.
+    What it reads and follows it is handed by its builder (Sources).
 
     The view variant follows the selected strip ("selidx", tag 0), the page ("pageidx", tag 1), the tap preference
     of its page or the insert it shows (tag 1) and the display preference (tag 2). The fixed variant (effects pages)
@@ -28,10 +46,30 @@ public:
     static constexpr int pageTag = 1;
     static constexpr int displayTag = 2;
 
+    /** What the graph reads and follows besides its display and colour preferences; each may be null. */
+    struct Sources
+    {
+        /** The audio-engine root's meter tick. */
+        ncl::Cpar* meterTick = nullptr;
+        /** The audio engine's RTA configuration: the request the graph writes and the state the console reports. */
+        ae::Crtacfg* analyser = nullptr;
+        /** The effects rack: the analyser's display and the units. Without it the graph asks for and draws nothing. */
+        ae::Cfx* effects = nullptr;
+        /** The audio-engine root's strips (console::strips::count of them), whose inserts the insert pages show. */
+        ae::Cchannel* const* strips = nullptr;
+        /** The editor-local "selidx" and "pageidx", which the view variant follows. */
+        ncl::Cpar* selectedStrip = nullptr;
+        ncl::Cpar* page = nullptr;
+        /** The editor-local RTA preferences: the taps of the channel EQ and filter views. */
+        ce::Crtaconfig* preferences = nullptr;
+        /** The connected flag: offline the graph paints nothing. */
+        const ncl::ConnectionState* connection = nullptr;
+    };
+
     /** The view variant: the bars take their colour from colourPar, the display mode from displayPar. */
-    RtaGraph(int width, int height, ncl::Cpar* displayPar, ncl::Cpar* colourPar);
+    RtaGraph(int width, int height, ncl::Cpar* displayPar, ncl::Cpar* colourPar, const Sources& sources);
     /** The fixed variant: bars of rgb at alpha (0..255); messages in the bottom 28 pixels when messageAtBottom. */
-    RtaGraph(int width, int height, int rgb, int alpha, bool messageAtBottom);
+    RtaGraph(int width, int height, int rgb, int alpha, bool messageAtBottom, const Sources& sources);
     ~RtaGraph() override;
 
     void listenCallback(int tag, ncl::Cnode* node) override;
@@ -65,6 +103,7 @@ private:
     void paintMessage(juce::Graphics& g) const;
     void paintKeyboard(juce::Graphics& g, int peakBand) const;
 
+    const Sources sources;
     ncl::Cpar* displayParameter = nullptr;
     ncl::Cpar* colourParameter = nullptr;
     int fixedColour = -1;

@@ -1,7 +1,6 @@
 // The shared part of the slider-like controls: a toolkit slider whose value is one parameter's step index.
 #include "gui_modules/SliderBase.h"
 
-#include "gui_modules/GesturePreferences.h"
 #include "gui_modules/Textbox.h"
 #include "gui_modules/ValueEditor.h"
 #include "ncl/Cpar.h"
@@ -75,13 +74,13 @@ void SliderBase::mouseUp(const juce::MouseEvent& e)
 
 void SliderBase::mouseWheelMove(const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
 {
-    if (mouseWheelEnabled())
+    if (gestures.mouseWheelEnabled())
         juce::Slider::mouseWheelMove(e, wheel);
 }
 
 void SliderBase::startHold()
 {
-    if (touchHoldEnabled())
+    if (gestures.touchHoldEnabled())
         startTimer(touchHoldMs);
 }
 

@@ -1,6 +1,7 @@
 // The shared part of the slider-like controls: a toolkit slider whose value is one parameter's step index.
 #pragma once
 
+#include "gui_modules/GesturePreferences.h"
 #include "gui_modules/ParameterBinding.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -20,7 +21,7 @@ class Textbox;
       the write-back parameter through a binding: ncl::noForce, ncl::editorSource. The control shows the result
       when the parameter's notice comes back through listenCallback.
     - A still press while "touchholdon" is on opens the value editor after touchHoldMs; a move of 6 pixels or the
-      release cancels it.
+      release cancels it. The wheel and the hold obey the gesture preferences the control's builder hands it.
 
     It draws nothing. Message thread only.
 */
@@ -60,6 +61,10 @@ public:
     /** Nothing: the toolkit's slider look never shows; each subclass paints itself. */
     void paint(juce::Graphics&) override {}
 
+    /** The wheel and long-press preferences the control obeys; both on until handed. */
+    void setGesturePreferences(const GesturePreferences& preferences) { gestures = preferences; }
+    const GesturePreferences& getGesturePreferences() const { return gestures; }
+
     /** Shows or hides what a subclass draws only while highlighted; empty here. */
     virtual void setHighlighted(bool on);
 
@@ -98,6 +103,7 @@ private:
     };
 
     ncl::Cpar* parameter = nullptr;
+    GesturePreferences gestures;
     bool sliderHasPress = false;
     IgnoreNotices ignoreNotices;
     // Bound only while parameter is not the shown node, so that the common case registers one listener.

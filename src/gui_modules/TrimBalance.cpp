@@ -133,7 +133,7 @@ void TrimBalance::mouseDown(const juce::MouseEvent& e)
         (which ? balanceBinding : trimBinding).setValue(0.0f);
     else if (e.mods.isRightButtonDown())
         timerCallback();
-    else if (touchHoldEnabled())
+    else if (gestures.touchHoldEnabled())
         startTimer(touchHoldMs);
 }
 
@@ -180,7 +180,7 @@ void TrimBalance::mouseDoubleClick(const juce::MouseEvent& e)
 
 void TrimBalance::mouseWheelMove(const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
 {
-    if (!mouseWheelEnabled())
+    if (!gestures.mouseWheelEnabled())
         return;
     const bool balance = e.mods.isCtrlDown() || e.mods.isRightButtonDown();
     (balance ? balanceBinding : trimBinding).stepBy(wheel.deltaY >= 0.0f ? 1 : -1);

@@ -2,6 +2,7 @@
 // line and moves a second knob along a scale at the bottom.
 #pragma once
 
+#include "gui_modules/GesturePreferences.h"
 #include "gui_modules/ParameterBinding.h"
 #include "gui_modules/Textbox.h"
 
@@ -13,7 +14,8 @@ namespace gui_modules
     Edits a strip's "trim" (tag 0) and "bal" (tag 1) of its input node "in". A press above the bottom 72 pixels
     works on the trim, one in them on the balance: dragging (vertically for the trim, horizontally for the
     balance), Ctrl-click and double-click (back to 0), and a value editor on a right-click or a 750 ms hold (while
-    "touchholdon" is on). The wheel steps the trim, or the balance with Ctrl or the right button held.
+    "touchholdon" is on). The wheel steps the trim, or the balance with Ctrl or the right button held, while
+    "mousewheelon" is on; both preferences are the gesture preferences its builder hands it.
 
     A drag always moves by the pointer's movement since the press, also after a Ctrl-click or a right-click.
 */
@@ -28,6 +30,10 @@ public:
 
     /** Binds the trim and balance of the strip's input node "in" and shows them; null changes nothing. */
     void setChannel(ncl::Cnode* strip);
+
+    /** The wheel and long-press preferences the control obeys; both on until handed. */
+    void setGesturePreferences(const GesturePreferences& preferences) { gestures = preferences; }
+    const GesturePreferences& getGesturePreferences() const { return gestures; }
 
     void listenCallback(int tag, ncl::Cnode* node) override;
     void resized() override;
@@ -67,6 +73,7 @@ private:
     int lastScreenX = 0;
     int lastScreenY = 0;
     juce::Component::SafePointer<Textbox> editor;
+    GesturePreferences gestures;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(TrimBalance)
 };

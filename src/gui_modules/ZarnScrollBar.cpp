@@ -1,7 +1,6 @@
 // The vertical scroll bar beside the editor's lists: arrows that step the list's position and a bar to drag.
 #include "gui_modules/ZarnScrollBar.h"
 
-#include "gui_modules/GesturePreferences.h"
 #include "ncl/Cpar.h"
 #include "resources/ImageCatalogue.h"
 
@@ -160,7 +159,7 @@ void ZarnScrollBar::mouseDown(const juce::MouseEvent& event)
 void ZarnScrollBar::mouseWheelMove(const juce::MouseEvent&, const juce::MouseWheelDetails& wheel)
 {
     // A turn with no vertical part steps back, as the console's editor does.
-    if (gui_modules::mouseWheelEnabled())
+    if (gestures.mouseWheelEnabled())
         listener.stepBy(wheel.deltaY < 0.0f ? 1 : -1);
 }
 

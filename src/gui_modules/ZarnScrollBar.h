@@ -1,6 +1,7 @@
 // The vertical scroll bar beside the editor's lists: arrows that step the list's position and a bar to drag.
 #pragma once
 
+#include "gui_modules/GesturePreferences.h"
 #include "gui_modules/ParameterBinding.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -85,6 +86,10 @@ public:
     void setItemCount(int itemCount);
     int getMaxPosition() const { return dragBar->maxPosition; }
 
+    /** The wheel preference the bar obeys (of the gesture preferences); on until handed. */
+    void setGesturePreferences(const gui_modules::GesturePreferences& preferences) { gestures = preferences; }
+    const gui_modules::GesturePreferences& getGesturePreferences() const { return gestures; }
+
     /** Pulls a position beyond the highest useful one back; the bar moves only through the owner's reports. */
     void listenCallback(int tag, ncl::Cnode* node) override;
 
@@ -98,6 +103,8 @@ public:
 
 private:
     int currentPosition() const;
+
+    gui_modules::GesturePreferences gestures;
 
     gui_modules::ParameterBinding listener{*this, gui_modules::ParameterBinding::mainTag};
 

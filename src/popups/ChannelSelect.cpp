@@ -97,10 +97,12 @@ ChannelSelBox::ChannelSelBox(int stripIndexIn, ae::Cgroup* groupIn, int modeIn, 
     styleLabel(numberLabel, *this, 0, 27);
     if (host == nullptr)
     {
-        meterL = std::make_unique<gui_modules::Meter>(6, 34, graphs::meters::level11, graphs::meters::stripOutput,
-                                                      gui_modules::Meter::verticalMeter);
-        meterR = std::make_unique<gui_modules::Meter>(6, 34, graphs::meters::level11, graphs::meters::stripOutput,
-                                                      gui_modules::Meter::verticalMeter);
+        meterL =
+            std::make_unique<gui_modules::Meter>(6, 34, graphs::meters::level11, graphs::meters::stripOutput,
+                                                 gui_modules::Meter::verticalMeter, ae::MeterReadings(audioEngine));
+        meterR =
+            std::make_unique<gui_modules::Meter>(6, 34, graphs::meters::level11, graphs::meters::stripOutput,
+                                                 gui_modules::Meter::verticalMeter, ae::MeterReadings(audioEngine));
         meterR->side = 1;
         for (auto* meter : {meterL.get(), meterR.get()})
         {

@@ -57,7 +57,7 @@ bool NamePlate::pressStartsHold(const juce::MouseEvent& e)
         timerCallback();
         return false;
     }
-    if (gui_modules::touchHoldEnabled())
+    if (gui_modules::GesturePreferences::of(strips::localEngine()).touchHoldEnabled())
         startTimer(gui_modules::touchHoldMs);
     return true;
 }

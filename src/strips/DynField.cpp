@@ -2,8 +2,8 @@
 #include "strips/DynField.h"
 
 #include "ae/Cchannel.h"
+#include "ae/MeterReadings.h"
 #include "gui_modules/Fonts.h"
-#include "gui_modules/MeterSources.h"
 #include "gui_modules/Palette.h"
 #include "models/dynamics/Ccompxover.h"
 #include "models/dynamics/Cdynamics.h"
@@ -63,7 +63,8 @@ gui_modules::TextStatusBox statusBox(Layout::Child child, const char* text, juce
 DynMeter::DynMeter(int kindIn)
     : kind(kindIn), isDynamics(kindIn == dynamicsVertical || kindIn == 3),
       meter(meterWidth, meterHeight, graphs::meters::gain,
-            isDynamics ? graphs::meters::dynamicsGain : graphs::meters::gateGain, gui_modules::Meter::verticalMeter),
+            isDynamics ? graphs::meters::dynamicsGain : graphs::meters::gateGain, gui_modules::Meter::verticalMeter,
+            ae::MeterReadings(strips::engine())),
       indicatorRect(0, 0, 6, 6), strip(strips::stripAt(0))
 {
     meter.onColour = juce::Colour(meterRed);

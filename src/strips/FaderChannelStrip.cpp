@@ -12,12 +12,12 @@
 #include "ae/CparTag.h"
 #include "ae/Csolocfg.h"
 #include "ae/Ctalkback.h"
+#include "ae/MeterReadings.h"
 #include "ce/Cconfig.h"
 #include "ce/CcontrolEngine.h"
 #include "ce/Cfader.h"
 #include "ce/Clocalprefs.h"
 #include "gui_modules/Fonts.h"
-#include "gui_modules/MeterSources.h"
 #include "gui_modules/Palette.h"
 #include "models/fx/Cfxunit.h"
 #include "strips/StripActions.h"
@@ -234,6 +234,7 @@ void FaderChannelStrip::buildFader()
     fader.valueBoxColour = paletteColour(gui_modules::grey7);
     fader.quarterMark = true;
     fader.setDoubleClickReturnValue(false, 0.0);
+    fader.setGesturePreferences(gui_modules::GesturePreferences::of(strips::localEngine()));
     addAndMakeVisible(fader);
 }
 
@@ -251,6 +252,7 @@ void FaderChannelStrip::buildSendAndMuteKeys()
     addChildComponent(onButton);
     addLights(muteGroupButtons, [](int) { return paletteColour(gui_modules::paletteRed); });
     muteButton.setColours(juce::Colour(muteRed), juce::Colour(0));
+    muteButton.setConsoleMuteOverride(strips::engine() != nullptr ? strips::engine()->muteGroupOverride : nullptr);
     addAndMakeVisible(muteButton);
 }
 
@@ -766,10 +768,12 @@ void FaderChannelStrip::useMeterSlot(int meterSlot)
 {
     if (meterLeft != nullptr && meterLeft->getMeterSlot() == meterSlot)
         return;
-    meterLeft = std::make_unique<gui_modules::Meter>(meterWidth, meterHeight, graphs::meters::level32, meterSlot,
-                                                     gui_modules::Meter::verticalMeter);
-    meterRight = std::make_unique<gui_modules::Meter>(meterWidth, meterHeight, graphs::meters::level32, meterSlot,
-                                                      gui_modules::Meter::verticalMeter);
+    meterLeft =
+        std::make_unique<gui_modules::Meter>(meterWidth, meterHeight, graphs::meters::level32, meterSlot,
+                                             gui_modules::Meter::verticalMeter, ae::MeterReadings(strips::engine()));
+    meterRight =
+        std::make_unique<gui_modules::Meter>(meterWidth, meterHeight, graphs::meters::level32, meterSlot,
+                                             gui_modules::Meter::verticalMeter, ae::MeterReadings(strips::engine()));
     meterRight->side = 1;
     meterLeft->setBounds(boundsOf(Layout::meterLeft));
     meterRight->setBounds(boundsOf(Layout::meterRight));

@@ -177,6 +177,7 @@ FxInfoField::FxInfoField(int width, int height)
     fader.fillColour = paletteColour(gui_modules::grey0);
     fader.backgroundColour = juce::Colour(0x00000000);
     fader.valueBoxColour = paletteColour(gui_modules::grey6);
+    fader.setGesturePreferences(gui_modules::GesturePreferences::of(strips::localEngine()));
     insertSwitch.setSegmentColours(gui_modules::palette[gui_modules::grey5],
                                    gui_modules::palette[gui_modules::paletteAmber]);
     for (juce::Component* control : std::initializer_list<juce::Component*>{&shortSwitch, &tallSwitch, &fader})

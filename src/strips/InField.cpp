@@ -7,7 +7,7 @@
 #include "ae/Cmtxdirect.h"
 #include "ae/Coutdly.h"
 #include "ae/Csource.h"
-#include "gui_modules/MeterSources.h"
+#include "ae/MeterReadings.h"
 #include "gui_modules/Palette.h"
 #include "strips/StripLayout.h"
 #include "strips/StripNodes.h"
@@ -95,9 +95,9 @@ InField::InField(int width, int height)
       busMonoBox(statusBox(Layout::busMonoBox, "M", juce::Colour(blue))),
       directBox(statusBox(Layout::directBox, "DIR", juce::Colour(directAmber))),
       meterLeft(meterWidth, meterHeight, graphs::meters::level11, graphs::meters::stripInput,
-                gui_modules::Meter::verticalMeter),
+                gui_modules::Meter::verticalMeter, ae::MeterReadings(strips::engine())),
       meterRight(meterWidth, meterHeight, graphs::meters::level11, graphs::meters::stripInput,
-                 gui_modules::Meter::verticalMeter),
+                 gui_modules::Meter::verticalMeter, ae::MeterReadings(strips::engine())),
       strip(strips::stripAt(0))
 {
     for (auto* box : {&phantomBox, &invertBox, &sourceMuteBox, &lowCutBox, &trimBox, &highCutBox, &toolBox, &delayBox,

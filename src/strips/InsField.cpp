@@ -3,8 +3,8 @@
 
 #include "ae/Cchannel.h"
 #include "ae/Cinsert.h"
+#include "ae/MeterReadings.h"
 #include "gui_modules/Fonts.h"
-#include "gui_modules/MeterSources.h"
 #include "gui_modules/Palette.h"
 #include "models/fx/Cfxunit.h"
 #include "resources/ImageCatalogue.h"
@@ -56,7 +56,8 @@ InsField::InsField(int width, int height, bool isPostIn)
     if (isPost)
     {
         meter = std::make_unique<gui_modules::Meter>(meterWidth, meterHeight, graphs::meters::gain,
-                                                     graphs::meters::insertGain, gui_modules::Meter::verticalMeter);
+                                                     graphs::meters::insertGain, gui_modules::Meter::verticalMeter,
+                                                     ae::MeterReadings(strips::engine()));
         meter->onColour = gui_modules::paletteColour(gui_modules::paletteYellow);
         addAndMakeVisible(*meter);
     }

@@ -4,8 +4,8 @@
 #include "ae/Cchannel.h"
 #include "ae/Cchsend.h"
 #include "ae/Coutdly.h"
+#include "ae/MeterReadings.h"
 #include "gui_modules/Fonts.h"
-#include "gui_modules/MeterSources.h"
 #include "gui_modules/Palette.h"
 #include "strips/StripLayout.h"
 #include "strips/StripNodes.h"
@@ -52,10 +52,10 @@ MainField::MainField(int width, int height, bool meterFlagIn)
                juce::Colour(gui_modules::TextStatusBox::defaultColour)),
       meterLeft(meterWidth, meterHeight, graphs::meters::level11,
                 meterFlagIn ? graphs::meters::stripInput : graphs::meters::stripOutput,
-                gui_modules::Meter::verticalMeter),
+                gui_modules::Meter::verticalMeter, ae::MeterReadings(strips::engine())),
       meterRight(meterWidth, meterHeight, graphs::meters::level11,
                  meterFlagIn ? graphs::meters::stripInput : graphs::meters::stripOutput,
-                 gui_modules::Meter::verticalMeter),
+                 gui_modules::Meter::verticalMeter, ae::MeterReadings(strips::engine())),
       meterFlag(meterFlagIn), strip(strips::stripAt(0))
 {
     pan.setInterceptsMouseClicks(false, false);

@@ -3,6 +3,7 @@
 
 #include "gui_modules/Palette.h"
 #include "strips/StripLayout.h"
+#include "strips/StripNodes.h"
 
 using gui_modules::Placement;
 
@@ -87,6 +88,7 @@ MidiFdrField::MidiFdrField(int width, int height, bool)
     fader.fillColour = paletteColour(gui_modules::grey0);
     fader.backgroundColour = juce::Colour(0x00000000);
     fader.valueBoxColour = paletteColour(gui_modules::grey6);
+    fader.setGesturePreferences(gui_modules::GesturePreferences::of(strips::localEngine()));
     fader.repaint();
     addAndMakeVisible(fader);
     addAndMakeVisible(label);

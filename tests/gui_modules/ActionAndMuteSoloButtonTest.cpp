@@ -3,12 +3,10 @@
 #include "ListenerCount.h"
 #include "MouseGestures.h"
 #include "WidgetSnapshot.h"
-#include "ce/CcontrolEngine.h"
 #include "gui_modules/ActionButton.h"
 #include "gui_modules/MuteSoloButton.h"
 #include "gui_modules/Palette.h"
 #include "ncl/Cpar.h"
-#include "ncl/Croot.h"
 
 #include <gtest/gtest.h>
 
@@ -162,12 +160,13 @@ TEST_F(ActionAndMuteSoloButtonTest, AMuteKeyShowsDirectAndGroupMutesApart)
 
 TEST_F(ActionAndMuteSoloButtonTest, AClickLiftsAGroupMuteOnlyWhileTheConsoleAllowsIt)
 {
-    ncl::Croot root{"ae"};
-    CcontrolEngine mirror(&root);
-    auto& consoleOverride = *mirror.config->muteOverride;
+    // The console's "MUTEGROUP/SIP OVERRIDE", as the strip hands it from the console mirror.
+    ncl::Cpar consoleOverride{nullptr};
+    consoleOverride.defineInt("muteovr", nullptr, 0, 0, 1);
 
     MuteSoloButton key(48, 48, &mute, &muteState, "M");
     key.setParameters(&mute, &muteState, &muteOverride, false);
+    key.setConsoleMuteOverride(&consoleOverride);
     muteState.setIndex(2);
 
     consoleOverride.setIndex(1);

@@ -74,6 +74,9 @@ protected:
         (local.localPrefs->*preference)->setIndex(on ? 1 : 0);
     }
 
+    /** That engine's wheel and hold preferences, as a page hands them to its controls. */
+    gui_modules::GesturePreferences gestures() const { return gui_modules::GesturePreferences::of(&local); }
+
     CcontrolEngine local{nullptr};
     ncl::Cnode strip{nullptr, "ch", nullptr, 0};
     ncl::Cpar steps{&strip};
@@ -209,6 +212,7 @@ TEST_F(ControlElementTest, WithTouchHoldOffOnlyTheRightClickOpensTheEditorAndWit
 {
     setPreference(&Clocalprefs::touchHoldOn, false);
     ProbeControl control(&steps, ControlElement::withValuePopup);
+    control.setGesturePreferences(gestures());
     click(control, localCentre(control));
     Gesture hold(control, localCentre(control));
     EXPECT_FALSE(control.isTimerRunning());
@@ -219,6 +223,7 @@ TEST_F(ControlElementTest, WithTouchHoldOffOnlyTheRightClickOpensTheEditorAndWit
 
     setPreference(&Clocalprefs::touchHoldOn, true);
     ProbeControl plain(&steps, ControlElement::noValuePopup);
+    plain.setGesturePreferences(gestures());
     Gesture plainHold(plain, localCentre(plain));
     EXPECT_FALSE(plain.isTimerRunning());
     plainHold.release();
@@ -231,6 +236,7 @@ TEST_F(ControlElementTest, TheWheelMovesTheValueOnlyWhileMousewheelonIsOnAndIsNe
     WheelParent parent;
     parent.setSize(300, 50);
     ProbeControl control(&steps, ControlElement::withValuePopup);
+    control.setGesturePreferences(gestures());
     parent.addAndMakeVisible(control);
 
     // 0.15 of the range (250 steps) per notch: 120 + 37.5, rounded to the step.

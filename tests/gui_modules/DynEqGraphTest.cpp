@@ -2,8 +2,9 @@
 // counts per model, the triple model's effects-unit meters, and the grid switch.
 #include "gui_modules/DynEqGraph.h"
 
-#include "InstalledEngine.h"
 #include "WidgetSnapshot.h"
+#include "ae/AeTestSupport.h"
+#include "ce/CcontrolEngine.h"
 #include "gui_modules/Palette.h"
 #include "models/dynamics/DynTestSupport.h"
 #include "models/filters/Biquad.h"
@@ -99,20 +100,20 @@ TEST_F(DynEqGraphTest, WithoutTheGridNeitherGridNorMarkerIsDrawn)
     EXPECT_TRUE(zarn::test::drawsIn(zarn::test::snapshot(graph), {marker, 0, 2, 20}));
 }
 
-using DynEqInstalledEngineTest = zarn::test::InstalledEngineTest;
+using DynEqEngineTest = zarn::test::AudioEngineTest;
 
-TEST_F(DynEqInstalledEngineTest, TheTripleModelReadsItsEffectsUnitsMeters)
+TEST_F(DynEqEngineTest, TheTripleModelReadsItsEffectsUnitsMeters)
 {
     zarn::test::DynEqParams params(40);
     for (int b = 0; b < 3; ++b)
         params.band(graphs::dynEqBandFilter(b), dynEqBandPass, 0.0f, 250.0f * (float) (1 << (2 * b)), 1.0f);
 
     DynEqGraph graph(408, 220);
-    graph.setTripleDeqNode(params.get(), 3, 1);
+    auto& unit = engine->fx->unit(3);
+    graph.setTripleDeqNode(params.get(), &unit, 1);
     EXPECT_EQ(graph.sectionCount(), 3);
 
-    local().setConnected(true);
-    auto& unit = engine->fx->unit(3);
+    engine->localControlEngine->setConnected(true);
     unit.setExtraMeter(0, -2048);
     unit.setExtraMeter(2, 0);
     unit.setExtraMeter(4, 2048);

@@ -39,7 +39,8 @@ protected:
     }
 
     zarn::test::ScopedSampleRate rate{48000.0f};
-    zarn::test::ConnectedScope offline{false};
+    zarn::test::ConnectedScope connection{false};
+    ncl::Cpar meterTick{nullptr};
     DynStrip gate{nullptr, ae::dynSlotGate, 0};
     DynStrip dynamics{nullptr, ae::dynSlotChannel, 0};
 };
@@ -47,7 +48,7 @@ protected:
 TEST_F(DynGraphTest, GatesShowEightyDecibelsAndTheGateMeterOthersSixtyAndTheDynamicsMeter)
 {
     gate.selectRow(gateRow);
-    DynGraph graph(404, 376, nullptr);
+    DynGraph graph(404, 376, nullptr, &meterTick, &connection);
     graph.setParameter(&gate.dyn);
     EXPECT_FLOAT_EQ(graph.getAxes().floorDb, -80.0f);
     EXPECT_EQ(graph.getAxes().axisPixels, 376 - 38);
@@ -70,7 +71,7 @@ TEST_F(DynGraphTest, TheCurveIsKeptFromTheLastParameterChange)
 {
     dynamics.selectRow(compressorRow);
     ASSERT_EQ(dynamics.dyn.execText("thr=-10,ratio=3,knee=0"), 0);
-    DynGraph graph(404, 376, nullptr);
+    DynGraph graph(404, 376, nullptr, &meterTick, &connection);
     graph.setParameter(&dynamics.dyn);
 
     const auto& axes = graph.getAxes();
@@ -93,7 +94,7 @@ TEST_F(DynGraphTest, TheThresholdHandleSitsOnItsLineAndAPixelMovesItByOneW)
 {
     dynamics.selectRow(compressorRow);
     ASSERT_EQ(dynamics.dyn.execText("thr=-20"), 0);
-    DynGraph graph(404, 376, nullptr);
+    DynGraph graph(404, 376, nullptr, &meterTick, &connection);
     graph.setParameter(&dynamics.dyn);
     auto& handle = graph.getHandle();
     EXPECT_EQ(handle.getX(), 404 - 40);
@@ -116,7 +117,7 @@ TEST_F(DynGraphTest, TheKeyStretchIsDrawnOnlyWhileConnected)
     dynamics.selectRow(compressorRow);
     dynamics.dyn.getOn().setIndex(1);
     ASSERT_EQ(dynamics.dyn.execText("det=PEAK"), 0);
-    DynGraph graph(404, 376, nullptr);
+    DynGraph graph(404, 376, nullptr, &meterTick, &connection);
     graph.setParameter(&dynamics.dyn);
 
     // Offline the key level reads 0: the dot settles at the right end, and only the dot is amber.
@@ -125,7 +126,7 @@ TEST_F(DynGraphTest, TheKeyStretchIsDrawnOnlyWhileConnected)
     EXPECT_FLOAT_EQ(graph.getFollowers().peak, 0.0f);
     EXPECT_EQ(amberPixels(graph), 16);
 
-    zarn::test::ConnectedScope online{true};
+    connection.set(true);
     dynamics.dyn.setKeyLevel(-256 * 20);
     dynamics.dyn.setGainReduction(0.25f);
     graph.listenCallback(gui_modules::ParameterBinding::secondTag, nullptr);
@@ -161,10 +162,14 @@ TEST_F(DynGraphTest, NoListenerIsLeftBehind)
     dynamics.selectRow(compressorRow);
     const int before = zarn::test::countListeners(dynamics.dyn);
     {
-        DynGraph graph(404, 376, &dynamics.dyn);
+        DynGraph graph(404, 376, &dynamics.dyn, &meterTick, &connection);
         EXPECT_EQ(zarn::test::countListeners(dynamics.dyn), before + 1);
+        EXPECT_EQ(zarn::test::countListeners(meterTick), 1);
         graph.setParameter(&gate.dyn);
         EXPECT_EQ(zarn::test::countListeners(dynamics.dyn), before);
+        // Without a node the graph has nothing to read on the tick.
+        graph.setParameter(nullptr);
+        EXPECT_EQ(zarn::test::countListeners(meterTick), 0);
     }
     EXPECT_EQ(zarn::test::countListeners(gate.dyn), 0);
 }

@@ -2,15 +2,17 @@
 // crosses of the setup view, band listen, and listeners that go with it.
 #include "gui_modules/EqGraph.h"
 
-#include "InstalledEngine.h"
 #include "ListenerCount.h"
 #include "MouseGestures.h"
 #include "WidgetSnapshot.h"
+#include "ae/AeTestSupport.h"
 #include "ae/Cchannel.h"
+#include "ce/CcontrolEngine.h"
 #include "gui_modules/Palette.h"
 #include "models/eq/Cequalizer.h"
 #include "models/eq/EqTestRig.h"
 #include "models/graphs/GraphAxes.h"
+#include "support/ConnectedScope.h"
 
 #include <gtest/gtest.h>
 
@@ -188,32 +190,41 @@ TEST_F(EqGraphTest, NoListenerIsLeftBehind)
     EXPECT_EQ(zarn::test::countListeners(rig.channel), eqListeners);
 }
 
-using EqInstalledEngineTest = zarn::test::InstalledEngineTest;
+using EqEngineTest = zarn::test::AudioEngineTest;
 
-TEST_F(EqInstalledEngineTest, APressMovesTheListenedBandWhileBandListenIsOn)
+TEST_F(EqEngineTest, APressMovesTheListenedBandWhileBandListenIsOn)
 {
+    auto& local = *engine->localControlEngine;
+    auto& mirror = *engine->controlEngine;
     auto* eq = engine->strips[4]->eq;
-    local().selectedStrip->setIndex(4);
-    CcontrolEngine::getMirror()->selectedStrip->setIndex(4);
+    local.selectedStrip->setIndex(4);
+    mirror.selectedStrip->setIndex(4);
     eq->soloParam()->setIndex(1);
-    local().setConnected(true);
+    zarn::test::ConnectedScope connection(true);
 
-    EqGraph graph(840, 364, eq, EqGraph::editorView, local().eqBand);
+    EqGraph graph(840, 364, eq, EqGraph::editorView, local.eqBand);
+    EqGraph::BandListen listen;
+    listen.selectedStrip = local.selectedStrip;
+    listen.strips = engine->strips;
+    listen.consoleStrip = mirror.selectedStrip;
+    listen.consoleBand = mirror.eqBand;
+    listen.connection = &connection;
+    graph.setBandListen(listen);
     graph.setBandCount(6);
     auto& handle = *graph.getHandle(3);
     const auto centre = handle.getScreenBounds().getCentre();
     handle.mouseDown(zarn::test::mouseAtScreen(handle, centre, centre));
     handle.mouseUp(zarn::test::mouseAtScreen(handle, centre, centre, juce::ModifierKeys()));
     EXPECT_EQ(eq->soloBandParam()->getIndex(), 3);
-    EXPECT_EQ(CcontrolEngine::getMirror()->eqBand->getIndex(), 3);
-    EXPECT_EQ(local().eqBand->getIndex(), 3);
+    EXPECT_EQ(mirror.eqBand->getIndex(), 3);
+    EXPECT_EQ(local.eqBand->getIndex(), 3);
 
     // Offline the press only selects.
-    local().setConnected(false);
+    connection.set(false);
     auto& other = *graph.getHandle(1);
     const auto at = other.getScreenBounds().getCentre();
     other.mouseDown(zarn::test::mouseAtScreen(other, at, at));
     EXPECT_EQ(eq->soloBandParam()->getIndex(), 3);
-    EXPECT_EQ(local().eqBand->getIndex(), 1);
+    EXPECT_EQ(local.eqBand->getIndex(), 1);
 }
 } // namespace

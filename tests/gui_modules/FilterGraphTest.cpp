@@ -2,12 +2,13 @@
 // frequencies, and a curve drawn only while a filter is on.
 #include "gui_modules/FilterGraph.h"
 
-#include "InstalledEngine.h"
 #include "ListenerCount.h"
 #include "MouseGestures.h"
 #include "WidgetSnapshot.h"
+#include "ae/AeTestSupport.h"
 #include "ae/Cchannel.h"
 #include "ae/Cchfilter.h"
+#include "ce/CcontrolEngine.h"
 #include "gui_modules/Palette.h"
 #include "models/graphs/GraphAxes.h"
 #include "support/TestEnvironment.h"
@@ -27,12 +28,12 @@ struct NoticeCounter : ncl::ClistenCallbackHandler
     int notices = 0;
 };
 
-class FilterGraphTest : public zarn::test::InstalledEngineTest
+class FilterGraphTest : public zarn::test::AudioEngineTest
 {
 protected:
     void SetUp() override
     {
-        InstalledEngineTest::SetUp();
+        AudioEngineTest::SetUp();
         gui_modules::setPaletteGamma(1.0f);
         filter = engine->channels[2]->filter;
     }
@@ -43,7 +44,9 @@ protected:
 TEST_F(FilterGraphTest, ATurnToAnAllPassShowsTheToolHandleAndNotifiesTheBandSelectionOnce)
 {
     FilterGraph graph(840, 364, filter, FilterGraph::noFlags);
-    NoticeCounter bandSelection(local().eqBand);
+    auto* eqBand = engine->localControlEngine->eqBand;
+    graph.setBandSelection(eqBand);
+    NoticeCounter bandSelection(eqBand);
     zarn::test::pumpMessages(20);
     bandSelection.notices = 0;
     EXPECT_FALSE(graph.getHandle(2)->isVisible());
@@ -84,7 +87,15 @@ TEST_F(FilterGraphTest, HandlesMoveTheirFrequencyHorizontallyOnly)
     auto& handle = *graph.getHandle(1);
     const auto centre = handle.getScreenBounds().getCentre();
     handle.mouseWheelMove(zarn::test::mouseAtScreen(handle, centre, centre), zarn::test::wheelBy(-0.2f));
-    EXPECT_NEAR(filter->hcf->getPosition(), high - 1.0f / 840.0f, 0.002f);
+    const float turned = filter->hcf->getPosition();
+    EXPECT_NEAR(turned, high - 1.0f / 840.0f, 0.002f);
+
+    // With "mousewheelon" off in the preferences the graph is handed, the wheel moves nothing.
+    auto& local = *engine->localControlEngine;
+    local.localPrefs->mouseWheelOn->setIndex(0);
+    graph.setGesturePreferences(gui_modules::GesturePreferences::of(&local));
+    handle.mouseWheelMove(zarn::test::mouseAtScreen(handle, centre, centre), zarn::test::wheelBy(-0.2f));
+    EXPECT_FLOAT_EQ(filter->hcf->getPosition(), turned);
 }
 
 TEST_F(FilterGraphTest, TheCurveShowsWhileAFilterIsOnOrWhenBothColoursAgree)
@@ -112,7 +123,7 @@ TEST_F(FilterGraphTest, NoListenerIsLeftBehind)
     const int before = zarn::test::countListeners(*filter);
     {
         FilterGraph graph(840, 364, nullptr, FilterGraph::noFlags);
-        EXPECT_EQ(graph.getFilterNode(), engine->channels[0]->filter);
+        EXPECT_EQ(graph.getFilterNode(), nullptr);
         graph.setParameter(filter);
         EXPECT_EQ(zarn::test::countListeners(*filter), before + 1);
     }

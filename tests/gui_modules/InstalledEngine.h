@@ -1,4 +1,4 @@
-// The widget tests' rig of widgets that find the audio engine as the program does: a root installed as its own.
+// The rig of the strip tests, whose strips find the audio engine as the program does: a root installed as its own.
 #pragma once
 
 #include "ae/AeTestSupport.h"

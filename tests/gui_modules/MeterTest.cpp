@@ -1,10 +1,10 @@
-// The meter widget over a real audio-engine root: what each tick reads and lights, which pixels it repaints, the
-// unset state of hidden or sourceless meters, out-of-range sources, gain and insert meters and the scale.
+// The meter widget over the readings of a real audio-engine root: what each tick lights, which pixels it repaints,
+// the unset state of hidden or sourceless meters, gain and insert meters and the scale.
 #include "gui_modules/Meter.h"
 
-#include "InstalledEngine.h"
 #include "ListenerCount.h"
 #include "WidgetSnapshot.h"
+#include "ae/AeTestSupport.h"
 #include "ae/Cchannel.h"
 #include "ae/Cchinput.h"
 #include "ae/Cinsert.h"
@@ -25,14 +25,14 @@ using namespace zarn::test;
 constexpr bool vertical = Meter::verticalMeter;
 constexpr bool horizontal = Meter::horizontalMeter;
 
-/** A started root published as the program's one, connected so that meter setters keep their values, and a window
-    on the desktop that shows the meters. */
-class MeterTest : public InstalledEngineTest
+/** A started root, connected so that meter setters keep their values, and a window on the desktop that shows the
+    meters, each handed the root's readings. */
+class MeterTest : public AudioEngineTest
 {
 protected:
     void SetUp() override
     {
-        InstalledEngineTest::SetUp();
+        AudioEngineTest::SetUp();
         connected = std::make_unique<zarn::test::ConnectedScope>(true);
         gui_modules::setPaletteGamma(1.0f);
         window.setBounds(0, 0, 400, 400);
@@ -45,12 +45,14 @@ protected:
         meters.clear();
         window.removeFromDesktop();
         connected.reset();
-        InstalledEngineTest::TearDown();
+        AudioEngineTest::TearDown();
     }
+
+    ae::MeterReadings readings() const { return ae::MeterReadings(engine.get()); }
 
     Meter& addMeter(int width, int height, Type type, int slot, bool isHorizontal, int source)
     {
-        meters.push_back(std::make_unique<Meter>(width, height, type, slot, isHorizontal));
+        meters.push_back(std::make_unique<Meter>(width, height, type, slot, isHorizontal, readings()));
         auto& meter = *meters.back();
         meter.sourceIndex = source;
         window.addAndMakeVisible(meter);
@@ -127,9 +129,12 @@ TEST_F(MeterTest, AMeterHiddenOrWithoutSourceReturnsToUnsetAndReadsNothing)
 {
     engine->strips[5]->setMeters(0, 0, 1);
     auto& sourceless = addMeter(12, 260, level37, stripOutput, vertical, -1);
+    // A source the readings do not hold (strips end at 75) reads as nothing too.
+    auto& outside = addMeter(12, 260, level37, stripOutput, vertical, 76);
     auto& meter = addMeter(12, 260, level37, stripOutput, vertical, 5);
     tick();
     EXPECT_EQ(sourceless.getBoundary(), unsetBoundary);
+    EXPECT_EQ(outside.getBoundary(), unsetBoundary);
     EXPECT_EQ(meter.getBoundary(), 0);
 
     meter.setVisible(false);
@@ -139,20 +144,6 @@ TEST_F(MeterTest, AMeterHiddenOrWithoutSourceReturnsToUnsetAndReadsNothing)
     meter.sourceIndex = -1;
     tick();
     EXPECT_EQ(meter.getBoundary(), unsetBoundary);
-}
-
-TEST_F(MeterTest, SourcesOutsideTheirTablesAreNeverRead)
-{
-    const std::pair<int, int> cases[] = {{stripInput, 76}, {stripOutput, 200}, {gateGain, 76},     {dynamicsGain, 76},
-                                         {insertGain, 76}, {fxInput, 16},      {fxOutput, 16},     {dcaInput, 16},
-                                         {dcaOutput, 16},  {monitorPair, 2},   {inputSource, 541}, {outputSignal, 374},
-                                         {13, 0}};
-    for (const auto& [slot, source] : cases)
-        addMeter(12, 260, slot == gateGain || slot == dynamicsGain || slot == insertGain ? markerCentred : level37,
-                 slot, vertical, source);
-    tick();
-    for (const auto& meter : meters)
-        EXPECT_EQ(meter->getBoundary(), unsetBoundary) << meter->getMeterSlot();
 }
 
 TEST_F(MeterTest, GainAndInsertMetersShowTheirLitCounts)
@@ -199,7 +190,7 @@ TEST_F(MeterTest, AMeterFedByItsOwnerKeepsTheOwnersCountThroughTicks)
 
 TEST_F(MeterTest, AHorizontalType6MeterDrawsSegmentZeroAtItsRightEnd)
 {
-    Meter meter(171, 13, level19Wide, stripOutput, horizontal);
+    Meter meter(171, 13, level19Wide, stripOutput, horizontal, ae::MeterReadings());
     meter.setLevel(0, false);
     EXPECT_EQ(meter.getBoundary(), 0);
     const auto image = snapshot(meter);
@@ -210,7 +201,7 @@ TEST_F(MeterTest, AHorizontalType6MeterDrawsSegmentZeroAtItsRightEnd)
     EXPECT_EQ(image.getPixelAt(168, 6).getAlpha(), 0);
 
     // Gain types ignore levels.
-    Meter gainMeter(7, 60, gain, dynamicsGain, vertical);
+    Meter gainMeter(7, 60, gain, dynamicsGain, vertical, ae::MeterReadings());
     gainMeter.setLevel(0, true);
     EXPECT_EQ(gainMeter.getBoundary(), 0);
     EXPECT_FALSE(gainMeter.getHoldFlag());
@@ -220,7 +211,7 @@ TEST_F(MeterTest, NoListenerIsLeftOnTheMeterTick)
 {
     const int before = countListeners(*engine->meterTrigger);
     {
-        Meter meter(12, 260, level37, stripInput, vertical);
+        Meter meter(12, 260, level37, stripInput, vertical, readings());
         EXPECT_EQ(countListeners(*engine->meterTrigger), before + 1);
     }
     EXPECT_EQ(countListeners(*engine->meterTrigger), before);

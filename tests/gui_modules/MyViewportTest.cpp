@@ -161,6 +161,7 @@ TEST(MyViewport, TheWheelScrollsOnlyWithCtrlOrAltAndWhileTheUserAllowsIt)
     parent.setSize(200, 150);
     auto viewport = makeViewport(500, 400);
     auto& v = *viewport;
+    v.setGesturePreferences(gui_modules::GesturePreferences::of(&local));
     parent.addAndMakeVisible(v);
     parent.addToDesktop(0);
     parent.setVisible(true);

@@ -4,11 +4,11 @@
 #include "MouseGestures.h"
 #include "WidgetSnapshot.h"
 #include "ae/Ccards.h"
-#include "ce/CcontrolEngine.h"
 #include "gui_modules/Encoder.h"
 #include "gui_modules/Palette.h"
 #include "gui_modules/Rotary.h"
 #include "ncl/Cpar.h"
+#include "support/ConnectedScope.h"
 
 #include <gtest/gtest.h>
 
@@ -218,7 +218,7 @@ TEST_F(RotaryAndEncoderTest, StrippingACharacterCutsTheTitleToFifteenFirst)
 
 TEST_F(RotaryAndEncoderTest, ACustomControlEncoderSendsTheCardToItsTimeOnReleaseWhileConnected)
 {
-    CcontrolEngine local(nullptr);
+    zarn::test::ConnectedScope connection(false);
     ae::Ccards cards(nullptr);
     auto& status = cards.stat(1);
     auto& control = cards.ctl(1);
@@ -228,11 +228,12 @@ TEST_F(RotaryAndEncoderTest, ACustomControlEncoderSendsTheCardToItsTimeOnRelease
 
     Encoder e(170, 120, Encoder::fromLeft, &status.etime);
     e.customControl = true;
+    e.setCardLocate(&cards, &connection);
 
     click(e, {80.0f, 60.0f});
     EXPECT_EQ(control.gotomarker.getIndex(), 0);
 
-    local.setConnected(true);
+    connection.set(true);
     click(e, {80.0f, 60.0f});
     EXPECT_FLOAT_EQ(control.stime.getValue(), 65000.0f);
     EXPECT_EQ(control.gotomarker.getIndex(), ae::Czarnlive_ctl::sessionStart);
@@ -243,5 +244,4 @@ TEST_F(RotaryAndEncoderTest, ACustomControlEncoderSendsTheCardToItsTimeOnRelease
     status.state.setIndex(ae::Czarnlive_stat::statePlay);
     click(e, {80.0f, 60.0f});
     EXPECT_EQ(control.gotomarker.getIndex(), 0);
-    local.setConnected(false);
 }

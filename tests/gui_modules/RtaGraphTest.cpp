@@ -2,9 +2,9 @@
 // preference and insert, the bars (band 119 never), and nothing while it is not showing.
 #include "gui_modules/RtaGraph.h"
 
-#include "InstalledEngine.h"
 #include "ListenerCount.h"
 #include "WidgetSnapshot.h"
+#include "ae/AeTestSupport.h"
 #include "ae/Caeconfig.h"
 #include "ae/Cchannel.h"
 #include "ae/Cinsert.h"
@@ -13,6 +13,8 @@
 #include "models/fx/Cfx.h"
 #include "models/fx/Cfxunit.h"
 #include "models/graphs/RtaLayout.h"
+#include "support/ConnectedScope.h"
+#include "support/RtaSources.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -26,21 +28,33 @@ constexpr int rtaDisplayOff = 0;
 constexpr int rtaDisplayThird = 2;
 constexpr int graphicEqModel = 37;
 
-class RtaGraphTest : public zarn::test::InstalledEngineTest
+class RtaGraphTest : public zarn::test::AudioEngineTest
 {
 protected:
     void SetUp() override
     {
-        InstalledEngineTest::SetUp();
+        AudioEngineTest::SetUp();
         gui_modules::setPaletteGamma(1.0f);
         prefs = local().config->rta;
         config = engine->config->rta;
+        connection = std::make_unique<zarn::test::ConnectedScope>(false);
     }
+
+    void TearDown() override
+    {
+        connection.reset();
+        AudioEngineTest::TearDown();
+    }
+
+    CcontrolEngine& local() { return *engine->localControlEngine; }
+
+    /** What a channel view hands its graph: the trees' nodes and the connected flag. */
+    RtaGraph::Sources sources() { return zarn::test::rtaSourcesOf(*engine, connection.get()); }
 
     /** A view graph on screen, as the channel views show it. */
     std::unique_ptr<RtaGraph> showView(int width, int height)
     {
-        auto graph = std::make_unique<RtaGraph>(width, height, prefs->eqDisplay, prefs->eqColour);
+        auto graph = std::make_unique<RtaGraph>(width, height, prefs->eqDisplay, prefs->eqColour, sources());
         graph->addToDesktop(0);
         graph->setVisible(true);
         return graph;
@@ -61,6 +75,7 @@ protected:
 
     ce::Crtaconfig* prefs = nullptr;
     ae::Crtacfg* config = nullptr;
+    std::unique_ptr<zarn::test::ConnectedScope> connection;
 };
 
 TEST_F(RtaGraphTest, OfflineOrAtAnotherWidthTheGraphIsBlank)
@@ -73,7 +88,7 @@ TEST_F(RtaGraphTest, OfflineOrAtAnotherWidthTheGraphIsBlank)
     EXPECT_FALSE(clicks);
     EXPECT_FALSE(zarn::test::drawsIn(zarn::test::snapshot(*graph), graph->getLocalBounds()));
 
-    local().setConnected(true);
+    connection->set(true);
     EXPECT_TRUE(zarn::test::drawsIn(zarn::test::snapshot(*graph), graph->getLocalBounds()));
     auto wide = showView(1080, 364);
     EXPECT_FALSE(zarn::test::drawsIn(zarn::test::snapshot(*wide), wide->getLocalBounds()));
@@ -81,7 +96,7 @@ TEST_F(RtaGraphTest, OfflineOrAtAnotherWidthTheGraphIsBlank)
 
 TEST_F(RtaGraphTest, AFullBandFillsTheHeightAndBand119NeverShows)
 {
-    local().setConnected(true);
+    connection->set(true);
     prefs->eqDisplay->setIndex(rtaDisplayThird);
     showBands({5, 119});
     // The console runs what this graph asks for, so no message covers the bars.
@@ -89,7 +104,7 @@ TEST_F(RtaGraphTest, AFullBandFillsTheHeightAndBand119NeverShows)
     config->activeSource->setInt(1);
     config->tap->setIndex(config->activeTap->getIndex());
     config->decay->setIndex(config->activeDecay->getIndex());
-    RtaGraph graph(840, 364, 0x4a90e2, 255, false);
+    RtaGraph graph(840, 364, 0x4a90e2, 255, false, sources());
     graph.wantedSource = 1;
     graph.wantedTap = config->activeTap->getIndex();
     const auto image = zarn::test::snapshot(graph);
@@ -168,7 +183,7 @@ TEST_F(RtaGraphTest, AHiddenGraphIgnoresNoticesAndNoListenerIsLeftBehind)
     prefs->eqDisplay->setIndex(rtaDisplayThird);
     const int tickListeners = zarn::test::countListeners(*engine->meterTrigger);
     {
-        RtaGraph graph(840, 364, prefs->eqDisplay, prefs->eqColour);
+        RtaGraph graph(840, 364, prefs->eqDisplay, prefs->eqColour, sources());
         EXPECT_EQ(zarn::test::countListeners(*engine->meterTrigger), tickListeners + 1);
         const int requested = (int) config->source->getValue();
         local().selectedStrip->setIndex(20);

@@ -110,7 +110,7 @@ TEST_F(SpecialButtonTest, AStatusBoxFollowsItsParameterUpToState3)
 
 TEST_F(SpecialButtonTest, APhantomKeyTogglesOnTheEleventhTickOfAHoldAndOnce)
 {
-    PhantomButton key(48, 88);
+    PhantomButton key(48, 88, nullptr);
     key.setParameter(&phantom);
     const juce::Point<float> onKey(24.0f, 40.0f);
 
@@ -144,7 +144,7 @@ TEST_F(SpecialButtonTest, APhantomKeyTogglesOnTheEleventhTickOfAHoldAndOnce)
 TEST_F(SpecialButtonTest, APhantomHoldOnTheEditorsTickLastsOneToOnePointOneSeconds)
 {
     CcontrolEngine local(nullptr);
-    PhantomButton key(48, 88);
+    PhantomButton key(48, 88, local.tickTrigger);
     key.setParameter(&phantom);
 
     zarn::test::Gesture held(key, {24.0f, 40.0f});

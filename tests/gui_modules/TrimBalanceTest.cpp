@@ -29,6 +29,7 @@ protected:
         balance.defineLin("bal", "BAL", ncl::unitDb, -9.0f, 9.0f, -0.1f, "%+.1f", 0.0f);
         balance.setValue(0.0f);
         control.setChannel(&strip);
+        control.setGesturePreferences(gui_modules::GesturePreferences::of(local.get()));
     }
 
     void press(juce::Point<int> at, juce::ModifierKeys mods)

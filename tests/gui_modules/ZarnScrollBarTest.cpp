@@ -119,6 +119,7 @@ TEST_F(ZarnScrollBarTest, AWheelStepsOnlyWhileTheUserAllowsIt)
     CcontrolEngine local(nullptr);
     auto& wheelOn = *local.localPrefs->mouseWheelOn;
     ZarnScrollBar bar(28, barHeight, &position, 20, 1, 5);
+    bar.setGesturePreferences(gui_modules::GesturePreferences::of(&local));
     position.setIndex(3);
 
     wheelOn.setIndex(0);

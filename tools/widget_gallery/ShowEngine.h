@@ -33,13 +33,16 @@ template <size_t N> std::unique_ptr<CaudioEngine> startShowEngine(const char* co
     return engine;
 }
 
-/** The editor counts as connected while this lives: meters, the key stretch and the RTA only show then. */
-class ShowConnected
+/**
+    The editor counts as connected while this lives: the model keeps meter values only then, and the widgets handed
+    it as their connected flag (the key stretch, the RTA) show only then.
+*/
+class ShowConnected : public ncl::ConnectionState
 {
-    struct AlwaysConnected : ncl::ConnectionState
-    {
-        bool isEditorConnected() const override { return true; }
-    } connected;
-    const ncl::ScopedSeam<ncl::ConnectionState> connection{ncl::connectionSeam, &connected};
+public:
+    bool isEditorConnected() const override { return true; }
+
+private:
+    const ncl::ScopedSeam<ncl::ConnectionState> connection{ncl::connectionSeam, this};
 };
 } // namespace gallery

@@ -1,5 +1,5 @@
-// The meter laws as plain data and arithmetic: segment geometry and thresholds of every meter type, which segments
-// a level or a gain lights, which pixels a change repaints, and where the scale labels sit.
+// The meter laws as plain data and arithmetic: the meter types and slots, segment geometry and thresholds of every
+// type, which segments a level or a gain lights, which pixels a change repaints, and where the scale labels sit.
 #pragma once
 
 #include <cstdint>
@@ -53,6 +53,24 @@ enum Type : int
     markerCentred = 16,
     /** 10 segments: a marker down from the top (the gate's reduction). */
     markerTop = 17
+};
+
+/** What a meter shows: its slot, fixed when it is built (ae::MeterReadings reads each). */
+enum Slot : int
+{
+    stripInput = 0,
+    stripOutput = 1,
+    inputSource = 2,
+    outputSignal = 3,
+    gateGain = 4,
+    dynamicsGain = 5,
+    monitorPair = 6,
+    insertGain = 7,
+    fxInput = 8,
+    fxOutput = 9,
+    dcaInput = 10,
+    dcaOutput = 11,
+    soloBus = 12
 };
 
 enum class MeterKind

@@ -184,11 +184,13 @@ void addDynamicsRows(gallery::Sheet& sheet, GalleryEngine& rig)
     GalleryEngine::run(gate, "thr=-40,range=40");
     rig.settle();
 
-    auto panel = [](ae::Cdynamics& node, int keyLevel)
+    auto* tick = rig.engine->meterTrigger;
+    const auto& connected = rig.connected;
+    auto panel = [&](ae::Cdynamics& node, int keyLevel)
     {
         auto view = std::make_unique<Backdrop>(24 + 404, 376, juce::Colour(gui_modules::DynGraph::backgroundColour));
         auto& scale = view->add(std::make_unique<gui_modules::DynScale>(24, 354), 0, 11);
-        auto& graph = view->add(std::make_unique<gui_modules::DynGraph>(404, 376, nullptr), 24, 0);
+        auto& graph = view->add(std::make_unique<gui_modules::DynGraph>(404, 376, nullptr, tick, &connected), 24, 0);
         graph.setParameter(&node);
         scale.setExtendedRange(graph.getAxes().extendedRange);
         // A key signal wandering around its level, as a few meter ticks bring it in.
@@ -278,7 +280,7 @@ void addRtaRows(gallery::Sheet& sheet, GalleryEngine& rig)
     }
     rig.engine->fx->updateRtaDisplay();
 
-    auto* local = CcontrolEngine::getLocal();
+    auto* local = rig.engine->localControlEngine;
     auto* display = local->config->rta->eqDisplay;
     auto* colour = local->config->rta->eqColour;
     display->setIndex(2);
@@ -286,7 +288,16 @@ void addRtaRows(gallery::Sheet& sheet, GalleryEngine& rig)
 
     auto& eq = *rig.strip(1).eq;
     auto view = std::make_unique<Backdrop>(840, 364, gui_modules::paletteColour(gui_modules::grey1));
-    auto& rta = view->add(std::make_unique<gui_modules::RtaGraph>(840, 364, display, colour), 0, 0);
+    gui_modules::RtaGraph::Sources sources;
+    sources.meterTick = rig.engine->meterTrigger;
+    sources.analyser = &config;
+    sources.effects = rig.engine->fx;
+    sources.strips = rig.engine->strips;
+    sources.selectedStrip = local->selectedStrip;
+    sources.page = local->pageIndex;
+    sources.preferences = local->config->rta;
+    sources.connection = &rig.connected;
+    auto& rta = view->add(std::make_unique<gui_modules::RtaGraph>(840, 364, display, colour, sources), 0, 0);
     rta.wantedSource = 1;
     rta.wantedTap = 4;
     auto& graph = view->add(
@@ -294,10 +305,11 @@ void addRtaRows(gallery::Sheet& sheet, GalleryEngine& rig)
     graph.setBandCount(6);
 
     auto busy = std::make_unique<Backdrop>(600, 200, gui_modules::paletteColour(gui_modules::grey1));
-    busy->add(std::make_unique<gui_modules::RtaGraph>(600, 200, display, colour), 0, 0);
+    busy->add(std::make_unique<gui_modules::RtaGraph>(600, 200, display, colour, sources), 0, 0);
 
     auto fixed = std::make_unique<Backdrop>(360, 70, gui_modules::paletteColour(gui_modules::grey1));
-    auto& combinator = fixed->add(std::make_unique<gui_modules::RtaGraph>(360, 70, 0x4a90e2, 155, false), 0, 0);
+    auto& combinator =
+        fixed->add(std::make_unique<gui_modules::RtaGraph>(360, 70, 0x4a90e2, 155, false, sources), 0, 0);
     combinator.wantedSource = 1;
     combinator.wantedTap = 4;
 

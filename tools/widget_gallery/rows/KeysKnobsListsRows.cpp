@@ -342,7 +342,7 @@ void addSpecialRows(gallery::Sheet& sheet)
     auto& phantomOn = integer(sheet, "vph", "PHANTOM", 1, 1);
     auto phantom = [&](ncl::Cpar& par, bool active, int angle)
     {
-        auto p = make<PhantomButton>(48, 88);
+        auto p = make<PhantomButton>(48, 88, nullptr);
         p->setParameter(&par);
         p->active = active;
         p->holding = angle > 0;

@@ -36,7 +36,9 @@ juce::Rectangle<int> meterSize(int type, bool isHorizontal, int gainHeight)
 std::unique_ptr<Meter> makeMeter(int type, bool isHorizontal, int gainHeight = 60)
 {
     const auto size = meterSize(type, isHorizontal, gainHeight);
-    return std::make_unique<Meter>(size.getWidth(), size.getHeight(), type, graphs::meters::stripOutput, isHorizontal);
+    // Without readings: each cell shows the level it is given.
+    return std::make_unique<Meter>(size.getWidth(), size.getHeight(), type, graphs::meters::stripOutput, isHorizontal,
+                                   ae::MeterReadings());
 }
 
 /** A type 0 meter pair with its scale between, as the strips show them. */

@@ -1,6 +1,5 @@
-// What each meter slot shows, read from the audio-engine model's meter stores; every read also keeps the meter
-// subscribed, so a meter that is on screen keeps its values coming.
-#include "gui_modules/MeterSources.h"
+// What each meter slot shows, read from an audio-engine root's meter stores.
+#include "ae/MeterReadings.h"
 
 #include "ae/Caeconfig.h"
 #include "ae/CaudioEngine.h"
@@ -18,22 +17,26 @@
 #include "models/fx/Cfx.h"
 #include "models/fx/Cfxunit.h"
 
-namespace graphs::meters
+namespace ae
 {
+using namespace graphs::meters;
+
 namespace
 {
+using Level = MeterReadings::Level;
+
 bool inRange(int i, int count)
 {
     return i >= 0 && i < count;
 }
 
-ae::Cchannel* stripAt(CaudioEngine& engine, int strip)
+Cchannel* stripAt(CaudioEngine& engine, int strip)
 {
     return inRange(strip, console::strips::count) ? engine.strips[strip] : nullptr;
 }
 
 /** The present flag of one side of a source (false for none). */
-bool present(const ae::Csource* source, int side)
+bool present(const Csource* source, int side)
 {
     if (source == nullptr)
         return false;
@@ -44,7 +47,7 @@ bool present(const ae::Csource* source, int side)
 }
 
 /** The hold flag of a strip's input meter: the linked source's, once the main link has a source. */
-bool inputHold(const ae::Cchannel& strip, int side)
+bool inputHold(const Cchannel& strip, int side)
 {
     const auto* input = strip.input;
     if (input == nullptr || input->mainLink.source.load() == nullptr)
@@ -55,7 +58,7 @@ bool inputHold(const ae::Cchannel& strip, int side)
 }
 
 /** The hold flag of a strip's output meter: any signal of either linked source. */
-bool outputHold(const ae::Cchannel& strip)
+bool outputHold(const Cchannel& strip)
 {
     const auto* input = strip.input;
     if (input == nullptr)
@@ -68,7 +71,7 @@ bool outputHold(const ae::Cchannel& strip)
 }
 
 /** The side's member of a pair getter's result. */
-template <typename Getter> LevelReading pairMember(int side, Getter&& get)
+template <typename Getter> Level pairMember(int side, Getter&& get)
 {
     int left = 0;
     int right = 0;
@@ -76,38 +79,48 @@ template <typename Getter> LevelReading pairMember(int side, Getter&& get)
     return {true, side == 0 ? left : right, false};
 }
 
-LevelReading sourceLevel(ae::Cio& io, int position, int side)
+Level sourceLevel(Cio& io, int position, int side)
 {
     const auto* source = io.source(position);
     if (source == nullptr)
         return {};
     const int signal = source->isStereo() ? (side == 0 ? source->leftSignal.load() : source->rightSignal.load())
                                           : source->monoSignal.load();
-    if (!inRange(signal, ae::signalTableSize))
+    if (!inRange(signal, signalTableSize))
         return {};
-    LevelReading reading{true};
+    Level reading{true};
     io.getInputLevel(signal, &reading.level, &reading.hold, source->group);
     return reading;
 }
 
-LevelReading outputLevel(ae::Cio& io, int output)
+Level outputLevel(Cio& io, int output)
 {
-    if (!inRange(output, ae::ioOutputCount) || io.outputs[output] == nullptr)
+    if (!inRange(output, ioOutputCount) || io.outputs[output] == nullptr)
         return {};
-    LevelReading reading{true};
+    Level reading{true};
     io.getOutputLevel(output, &reading.level, &reading.hold, io.outputs[output]->outputGroup);
     return reading;
 }
 } // namespace
 
-LevelReading readLevel(CaudioEngine& engine, int slot, int source, int side)
+MeterReadings::MeterReadings(CaudioEngine* engineIn) : engine(engineIn) {}
+
+ncl::Cpar* MeterReadings::tick() const
 {
+    return engine != nullptr ? engine->meterTrigger : nullptr;
+}
+
+MeterReadings::Level MeterReadings::level(int slot, int source, int side) const
+{
+    if (engine == nullptr)
+        return {};
+    auto& root = *engine;
     switch (slot)
     {
         case stripInput:
         case stripOutput:
         {
-            auto* strip = stripAt(engine, source);
+            auto* strip = stripAt(root, source);
             if (strip == nullptr)
                 return {};
             auto reading =
@@ -116,41 +129,41 @@ LevelReading readLevel(CaudioEngine& engine, int slot, int source, int side)
             return reading;
         }
         case inputSource:
-            return engine.io != nullptr ? sourceLevel(*engine.io, source, side) : LevelReading{};
+            return root.io != nullptr ? sourceLevel(*root.io, source, side) : Level{};
         case outputSignal:
-            return engine.io != nullptr ? outputLevel(*engine.io, source) : LevelReading{};
+            return root.io != nullptr ? outputLevel(*root.io, source) : Level{};
         case monitorPair:
-            if (engine.config == nullptr || !inRange(source, 2) || engine.config->monitor[source] == nullptr)
+            if (root.config == nullptr || !inRange(source, 2) || root.config->monitor[source] == nullptr)
                 return {};
-            return pairMember(side, [&](int* l, int* r) { engine.config->monitor[source]->getMeters(l, r); });
+            return pairMember(side, [&](int* l, int* r) { root.config->monitor[source]->getMeters(l, r); });
         case fxInput:
         case fxOutput:
         {
-            if (engine.fx == nullptr || !inRange(source, console::fxUnitCount))
+            if (root.fx == nullptr || !inRange(source, console::fxUnitCount))
                 return {};
-            auto& unit = engine.fx->unit(source);
+            auto& unit = root.fx->unit(source);
             if (slot == fxInput)
                 return pairMember(side, [&](int* l, int* r) { unit.getInputMeters(l, r); });
             return pairMember(side, [&](int* l, int* r) { unit.getOutputMeters(l, r); });
         }
         case dcaInput:
         case dcaOutput:
-            if (!inRange(source, console::dcaCount) || engine.dcas[source] == nullptr)
+            if (!inRange(source, console::dcaCount) || root.dcas[source] == nullptr)
                 return {};
             return pairMember(side,
-                              [&](int* l, int* r) { engine.dcas[source]->getMeters(l, r, slot == dcaInput ? 0 : 1); });
+                              [&](int* l, int* r) { root.dcas[source]->getMeters(l, r, slot == dcaInput ? 0 : 1); });
         case soloBus:
-            if (engine.config == nullptr || engine.config->solo == nullptr)
+            if (root.config == nullptr || root.config->solo == nullptr)
                 return {};
-            return pairMember(side, [&](int* l, int* r) { engine.config->solo->getMeters(l, r); });
+            return pairMember(side, [&](int* l, int* r) { root.config->solo->getMeters(l, r); });
         default:
             return {};
     }
 }
 
-GainReading readGain(CaudioEngine& engine, int slot, int strip)
+MeterReadings::Gain MeterReadings::gain(int slot, int strip) const
 {
-    auto* channel = stripAt(engine, strip);
+    auto* channel = engine != nullptr ? stripAt(*engine, strip) : nullptr;
     if (channel == nullptr || (slot != gateGain && slot != dynamicsGain))
         return {};
     auto* block = slot == gateGain ? channel->gate : channel->dynamics;
@@ -159,12 +172,12 @@ GainReading readGain(CaudioEngine& engine, int slot, int strip)
     return {true, block->getGainReduction(), block->getOn().isOn()};
 }
 
-bool readInsertMeter(CaudioEngine& engine, int strip, int& value)
+bool MeterReadings::insertMeter(int strip, int& value) const
 {
-    auto* channel = stripAt(engine, strip);
+    auto* channel = engine != nullptr ? stripAt(*engine, strip) : nullptr;
     if (channel == nullptr || channel->postInsert == nullptr)
         return false;
     value = channel->postInsert->getMeter();
     return true;
 }
-} // namespace graphs::meters
+} // namespace ae
