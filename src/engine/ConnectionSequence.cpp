@@ -11,6 +11,7 @@
 #include "console/ConsoleLayout.h"
 #include "engine/EngineStart.h"
 #include "link/Link.h"
+#include "platform/InterfaceTable.h"
 #include "shell/ConsoleFirmware.h"
 
 #include <iterator>
@@ -82,6 +83,33 @@ ConsoleModel modelOfListedText(const juce::String& model)
     return model == "zarn-rack" ? modelRack : modelFull;
 }
 } // namespace
+
+namespace
+{
+/** Four dot-separated decimal numbers from 0 to 255. */
+bool isDottedAddress(const juce::String& text)
+{
+    const auto parts = juce::StringArray::fromTokens(text, ".", "");
+    if (parts.size() != 4)
+        return false;
+    for (const auto& part : parts)
+        if (part.isEmpty() || part.length() > 3 || !part.containsOnly("0123456789") || part.getIntValue() > 255)
+            return false;
+    return true;
+}
+} // namespace
+
+juce::StringArray discovery::probeRound(const juce::String& typedAddress)
+{
+    juce::StringArray round{firstProbeAddress};
+    for (const auto& address : platform::directedBroadcastAddresses())
+        round.add(juce::String(address));
+    round.add(broadcastAddress);
+    const auto typed = typedAddress.trim();
+    if (isDottedAddress(typed) && !round.contains(typed))
+        round.add(typed);
+    return round;
+}
 
 ConnectionSequence::ConnectionSequence(ConnectionPrompts& promptsIn, View& viewIn)
     : prompts(promptsIn), view(viewIn), local(CcontrolEngine::getLocal()), network(local->localState->setup->network),
@@ -193,6 +221,8 @@ void ConnectionSequence::connectSelected()
 {
     if (isOnline())
         return;
+    // This attempt is the reconnection that was waited for; a refused one may ask for the next (connect).
+    writeSwitch(local->localState->tryReconnect, false);
     if (status() == NetworkStatus::consolesListed)
     {
         writeText(network->console, selected.model);
@@ -209,7 +239,6 @@ void ConnectionSequence::connectSelected()
     }
     else
         disconnect();
-    writeSwitch(local->localState->tryReconnect, false);
 }
 
 void ConnectionSequence::connect()
@@ -225,6 +254,8 @@ void ConnectionSequence::connect()
     {
         disconnect();
         prompts.tellConnectionRefused(selected.ip);
+        if (ncl::isOn(prefs->autoConnect))
+            awaitReconnection();
         return;
     }
     setStatus(NetworkStatus::connected);
@@ -436,11 +467,12 @@ void ConnectionSequence::handleLostLink()
     const bool warn = ncl::isOn(prefs->showDisconnect);
     if (ncl::isOn(prefs->autoConnect))
     {
-        writeSwitch(local->localState->tryReconnect, true);
         if (warn)
             prompts.tellReconnecting();
+        awaitReconnection();
+        return;
     }
-    else if (warn)
+    if (warn)
     {
         prompts.askReconnect(counted<bool>(
             [this](bool reconnect)
@@ -452,6 +484,13 @@ void ConnectionSequence::handleLostLink()
         return;
     }
     // No console is listed any more: the page empties its list, which disconnects, and searches again.
+    setStatus(NetworkStatus::noConsole);
+}
+
+void ConnectionSequence::awaitReconnection()
+{
+    // As after a lost link: the emptied list makes the console's next answer a first one, which connects.
+    writeSwitch(local->localState->tryReconnect, true);
     setStatus(NetworkStatus::noConsole);
 }
 

@@ -14,6 +14,21 @@ class CcontrolEngine;
 class Clocalprefs;
 class Csetnetwork;
 
+/** Where the search for consoles sends its first probe and its last one. */
+namespace discovery
+{
+constexpr const char* firstProbeAddress = "192.168.1.1";
+constexpr const char* broadcastAddress = "255.255.255.255";
+
+/**
+    One round of the search, in order: firstProbeAddress, the directed broadcast of each network of this computer,
+    broadcastAddress, and last the address typed under MANUAL IP ADDRESS when it is a dotted IPv4 address not probed
+    already. A console on another network never hears the broadcasts: probing its address in every round is how a
+    console reached that way is found again after a lost link.
+*/
+juce::StringArray probeRound(const juce::String& typedAddress);
+} // namespace discovery
+
 /**
     The connection with one console, without a display: the connect page lists the consoles and shows the state, this
     class connects, synchronises, disconnects and reacts to a lost link.
@@ -68,7 +83,11 @@ public:
 
     /** The firmware gate, then connect() or the refusal; nothing while connected. */
     void connectSelected();
-    /** The connection sequence with the selected console, up to and including its first synchronisation. */
+    /**
+        The connection sequence with the selected console, up to and including its first synchronisation. A console
+        that does not accept the connection is reported; with AUTO CONNECT on, its next answer connects again, as
+        after a lost link.
+    */
     void connect();
     void disconnect();
     /** disconnect() when a connection stands; true when it did. */
@@ -108,6 +127,8 @@ private:
     void applyModel();
     void handleStatus();
     void handleLostLink();
+    /** Marks the last console to be connected again when it next answers, and empties the list for it. */
+    void awaitReconnection();
     /** Counts a question while it is open; the answer runs after the count went down. */
     template <typename Answer> std::function<void(Answer)> counted(std::function<void(Answer)> answer);
 
