@@ -4,6 +4,10 @@
 
 #include "ConnectionTestSupport.h"
 #include "ae/Cchannel.h"
+#include "ae/Cgroup.h"
+#include "ae/Cio.h"
+#include "ae/CparTag.h"
+#include "ae/Csource.h"
 #include "ae/Csysconfig.h"
 #include "link/MeterHandler.h"
 #include "link/ZarnServer.h"
@@ -743,4 +747,35 @@ TEST_F(ConnectionSequenceTest, AfterALostLinkTheMetersShowNothingUntilMetersArri
     console->startMeterStream(20, [](int, int, int) { return (int16_t) level; });
     EXPECT_TRUE(pumpMessagesUntil([&] { return meterReads(level); }));
     console->stopMeterStream();
+}
+
+TEST_F(ConnectionSequenceTest, WhileConnectedTheEditorShowsWhatTheConsoleDerives)
+{
+    connectToConsole();
+    auto** strip = audioEngine->strips;
+
+    // Typed on the console: the change itself and what the console derives from it.
+    ASSERT_TRUE(console->type("ch.1.mute 1"));
+    ASSERT_TRUE(console->type("ch.2.fdr -10.5"));
+    ASSERT_TRUE(pumpMessagesUntil([&] { return strip[1]->effectiveFdr->getValue() == -10.5f; }));
+    EXPECT_EQ(strip[0]->mute->getIndex(), 1);
+    EXPECT_EQ(strip[0]->effectiveMute->getIndex(), 1);
+    EXPECT_EQ(strip[1]->fdr->getValue(), -10.5f);
+
+    // Keys pressed in the editor, which derives nothing while connected: they light when the console answers.
+    strip[2]->mute->setIndex(1, ncl::noForce, ncl::editorSource);
+    strip[3]->solo->setIndex(1, ncl::noForce, ncl::editorSource);
+    ASSERT_TRUE(pumpMessagesUntil(
+        [&] { return strip[2]->effectiveMute->getIndex() == 1 && strip[3]->soloLed->getIndex() == 1; }));
+
+    // A mute group switched on: its members, strips and sources, show the group's muted look.
+    auto* source = audioEngine->io->source(3);
+    strip[5]->tags->setFromText("#M2", -1, ncl::noForce, ncl::editorSource);
+    source->tags->setFromText("#M2", -1, ncl::noForce, ncl::editorSource);
+    ConsoleSimulator::Record held;
+    ASSERT_TRUE(pumpMessagesUntil([&] { return console->heldValue("io.in.LCL.3.tags", held); }));
+    audioEngine->muteGroups[1]->mute->setIndex(1, ncl::noForce, ncl::editorSource);
+    EXPECT_TRUE(pumpMessagesUntil(
+        [&] { return strip[5]->effectiveMute->getIndex() == 2 && source->effectiveMute->getIndex() == 2; }));
+    EXPECT_EQ(strip[6]->effectiveMute->getIndex(), 0);
 }
