@@ -12,6 +12,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 
 namespace zarn::test
 {
@@ -420,10 +421,17 @@ void ConsoleSimulator::receiveProbe()
     }
 }
 
+void ConsoleSimulator::setNodeChannel(NodeChannel channel)
+{
+    std::lock_guard<std::mutex> running(channelMutex);
+    std::lock_guard<std::mutex> lock(mutex);
+    nodeChannel = std::move(channel);
+}
+
 void ConsoleSimulator::receiveStream(int fd)
 {
     uint8_t buffer[4096];
-    std::lock_guard<std::mutex> lock(mutex);
+    std::unique_lock<std::mutex> lock(mutex);
     // The descriptor may have been closed (and its number reused) since the poll: read only the current one.
     if (clientFd != fd)
         return;
@@ -448,6 +456,14 @@ void ConsoleSimulator::receiveStream(int fd)
         logEvent("renew");
         control.clear();
     }
+    if (!nodeChannel || forwarded.empty())
+        return;
+    // The model sends from here: it must find the lock free.
+    const auto bytes = std::exchange(forwarded, {});
+    lock.unlock();
+    std::lock_guard<std::mutex> running(channelMutex);
+    if (nodeChannel)
+        nodeChannel(bytes.data(), (int) bytes.size());
 }
 
 // The framing as the console reads it: DF Dn selects, DF DE and DF DF carry DF, DF b carries DF and b.
@@ -484,6 +500,8 @@ void ConsoleSimulator::onByte(uint8_t b)
     if (channel < 0)
         return;
     channels[channel].push_back(b);
+    if (channel == 1 && nodeChannel)
+        forwarded.push_back(b);
     if (channel == 1)
         nodeByte(b);
     else if (channel == 3)
@@ -542,13 +560,14 @@ void ConsoleSimulator::finishToken()
         {
             logEvent(t == 0xDC ? "values" : "describe");
             requestHashLog.push_back(hash);
-            if (t == 0xDC)
+            if (t == 0xDC && !nodeChannel)
                 answerRequest(false);
         }
         else if (atBase && t == 0xDC)
         {
             logEvent("state");
-            answerRequest(true);
+            if (!nodeChannel)
+                answerRequest(true);
         }
         hasHash = false;
         return;
@@ -579,8 +598,11 @@ void ConsoleSimulator::finishToken()
     if (hasHash)
     {
         recordLog.push_back(r);
-        held[r.hash] = r;
-        changed = true;
+        if (!nodeChannel)
+        {
+            held[r.hash] = r;
+            changed = true;
+        }
     }
     hasHash = false;
 }

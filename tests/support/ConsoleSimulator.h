@@ -122,6 +122,17 @@ public:
     /** The value the console holds at path (as the editor or the console last set it, or derived), if any. */
     bool heldValue(const std::string& path, Record& out);
 
+    /** Receives the channel-1 bytes of the editor, in order, on the simulator's thread and outside its lock. */
+    using NodeChannel = std::function<void(const uint8_t* data, int length)>;
+
+    /**
+        Hands channel 1 to a console model of its own (the simulator program's state model): from then on every
+        channel-1 byte goes to it, and the simulator's own state no longer follows, derives or answers; the records
+        are still parsed and logged. Set it before a connection is made; once it returns, the previous channel is
+        not called any more.
+    */
+    void setNodeChannel(NodeChannel channel);
+
     /** One datagram from the simulator's UDP socket to the editor's announced port. */
     bool sendDatagram(const std::vector<uint8_t>& bytes);
 
@@ -196,6 +207,10 @@ private:
     std::unordered_map<uint32_t, Record> held;
     std::unordered_map<uint32_t, float> derived;
     bool changed = false;
+    NodeChannel nodeChannel;
+    std::vector<uint8_t> forwarded;
+    // Held while the node channel runs, which takes the mutex to send: always this one first, then the mutex.
+    std::mutex channelMutex;
 
     // The decoder's state, touched only by the simulator's thread under the mutex.
     bool escape = false;
