@@ -170,8 +170,11 @@ void ConnectionSequence::consoleAnswered(const ConsoleInfo& console, int row, bo
     if (status() == NetworkStatus::noConsole)
         setStatus(NetworkStatus::consolesListed);
 
-    // A question on screen holds every automatic connection back: its answer decides what happens next.
-    const bool mayConnect = firstAnswer && !isOnline() &&
+    // A question on screen holds every automatic connection back: its answer decides what happens next. A console
+    // answers for the first time after a lost link (the list was emptied); after a refused connection it is still
+    // listed, and AUTO CONNECT tries again on each of its answers.
+    const bool awaited = ncl::isOn(local->localState->tryReconnect);
+    const bool mayConnect = (firstAnswer || awaited) && !isOnline() &&
                             console::toInt(status()) <= console::toInt(NetworkStatus::consolesListed) &&
                             !ncl::isOn(network->connect) && openQuestions == 0;
     const auto lastIp = juce::String::fromUTF8(ncl::textOf(prefs->ipAddress));
@@ -181,7 +184,7 @@ void ConnectionSequence::consoleAnswered(const ConsoleInfo& console, int row, bo
         (lastIp.isNotEmpty() && lastIp == console.ip) || (lastName.isNotEmpty() && lastName == console.name);
     if (!mayConnect || !known)
         return;
-    if (ncl::isOn(local->localState->tryReconnect) || ncl::isOn(prefs->autoConnect))
+    if (awaited || ncl::isOn(prefs->autoConnect))
     {
         // Closes a lost-connection notice still on screen before the connection asks its own question.
         prompts.closeAll();
@@ -222,6 +225,7 @@ void ConnectionSequence::connectSelected()
     if (isOnline())
         return;
     // This attempt is the reconnection that was waited for; a refused one may ask for the next (connect).
+    reconnecting = ncl::isOn(local->localState->tryReconnect);
     writeSwitch(local->localState->tryReconnect, false);
     if (status() == NetworkStatus::consolesListed)
     {
@@ -239,6 +243,7 @@ void ConnectionSequence::connectSelected()
     }
     else
         disconnect();
+    reconnecting = false;
 }
 
 void ConnectionSequence::connect()
@@ -253,9 +258,12 @@ void ConnectionSequence::connect()
     if (!linkConnect(selected.ip))
     {
         disconnect();
-        prompts.tellConnectionRefused(selected.ip);
-        if (ncl::isOn(prefs->autoConnect))
-            awaitReconnection();
+        const bool retrying = ncl::isOn(prefs->autoConnect);
+        // Told once: the attempts AUTO CONNECT makes on the console's next answers fail quietly until one holds.
+        if (!(retrying && reconnecting))
+            prompts.tellConnectionRefused(selected.ip);
+        if (retrying)
+            writeSwitch(local->localState->tryReconnect, true);
         return;
     }
     setStatus(NetworkStatus::connected);
@@ -467,12 +475,11 @@ void ConnectionSequence::handleLostLink()
     const bool warn = ncl::isOn(prefs->showDisconnect);
     if (ncl::isOn(prefs->autoConnect))
     {
+        writeSwitch(local->localState->tryReconnect, true);
         if (warn)
             prompts.tellReconnecting();
-        awaitReconnection();
-        return;
     }
-    if (warn)
+    else if (warn)
     {
         prompts.askReconnect(counted<bool>(
             [this](bool reconnect)
@@ -484,13 +491,6 @@ void ConnectionSequence::handleLostLink()
         return;
     }
     // No console is listed any more: the page empties its list, which disconnects, and searches again.
-    setStatus(NetworkStatus::noConsole);
-}
-
-void ConnectionSequence::awaitReconnection()
-{
-    // As after a lost link: the emptied list makes the console's next answer a first one, which connects.
-    writeSwitch(local->localState->tryReconnect, true);
     setStatus(NetworkStatus::noConsole);
 }
 

@@ -77,7 +77,8 @@ public:
         A discovery reply, merged by the page into row. The first reply makes the status consolesListed. A console
         answering for the first time (firstAnswer) while nothing is connected or asked, and that is the one the editor
         was last connected to (same address or name), is connected at once when reconnecting or AUTO CONNECT is on;
-        otherwise it is offered once, and declining forgets it.
+        otherwise it is offered once, and declining forgets it. While a reconnection is awaited, a later answer of
+        that console connects too (after a refused connection it stays listed).
     */
     void consoleAnswered(const ConsoleInfo& console, int row, bool firstAnswer);
 
@@ -85,8 +86,8 @@ public:
     void connectSelected();
     /**
         The connection sequence with the selected console, up to and including its first synchronisation. A console
-        that does not accept the connection is reported; with AUTO CONNECT on, its next answer connects again, as
-        after a lost link.
+        that does not accept the connection is reported; with AUTO CONNECT on, a reconnection is awaited: its next
+        answer connects again without a question, and such attempts are not reported again while they fail.
     */
     void connect();
     void disconnect();
@@ -127,8 +128,6 @@ private:
     void applyModel();
     void handleStatus();
     void handleLostLink();
-    /** Marks the last console to be connected again when it next answers, and empties the list for it. */
-    void awaitReconnection();
     /** Counts a question while it is open; the answer runs after the count went down. */
     template <typename Answer> std::function<void(Answer)> counted(std::function<void(Answer)> answer);
 
@@ -140,6 +139,8 @@ private:
     ConsoleInfo selected;
     int openQuestions = 0;
     bool offerOpen = false;
+    /** The attempt under way is one a lost link or a refusal left waiting for (tryreconnect was on). */
+    bool reconnecting = false;
     std::array<std::unique_ptr<ncl::Clistener>, tagCount> listeners;
 
     JUCE_DECLARE_NON_COPYABLE(ConnectionSequence)

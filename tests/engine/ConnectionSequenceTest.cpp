@@ -315,10 +315,7 @@ TEST_F(ConnectionSequenceTest, AConsoleLastConnectedToIsConnectedAtOnceOnlyWhenA
             view->consoles.push_back(c.reply);
         answers(c.reply);
 
-        // A refused connection with AUTO CONNECT on waits for the console's next answer with an emptied list.
-        const bool waits = c.outcome == connects && c.autoConnect;
-        EXPECT_EQ(network->status->getIndex(),
-                  console::toInt(waits ? NetworkStatus::noConsole : NetworkStatus::consolesListed));
+        EXPECT_EQ(network->status->getIndex(), console::toInt(NetworkStatus::consolesListed));
         EXPECT_EQ(prompts->showed(Kind::connectionRefused), c.outcome == connects);
         EXPECT_EQ(prompts->showed(Kind::offer), c.outcome == offers);
         if (c.outcome == connects)
@@ -326,7 +323,8 @@ TEST_F(ConnectionSequenceTest, AConsoleLastConnectedToIsConnectedAtOnceOnlyWhenA
             EXPECT_EQ(prompts->shown().back().about, c.reply.ip);
             EXPECT_EQ(sequence->getSelectedConsole().ip, c.reply.ip);
             EXPECT_TRUE(prompts->showed(Kind::closedAll));
-            EXPECT_EQ(local->localState->tryReconnect->getIndex(), waits ? 1 : 0);
+            // Refused: AUTO CONNECT waits for the console's next answer, a reconnection only tried this once.
+            EXPECT_EQ(local->localState->tryReconnect->getIndex(), c.autoConnect ? 1 : 0);
         }
     }
 }
@@ -686,8 +684,13 @@ TEST_F(ConnectionSequenceTest, AConsoleReachedByItsTypedAddressIsFoundAgainAfter
     EXPECT_EQ(prompts->kinds(), (std::vector<Kind>{Kind::reconnecting, Kind::closedAll}));
 }
 
-TEST_F(ConnectionSequenceTest, ARefusedConnectionIsTriedAgainOnTheConsolesNextAnswerOnlyWithAutoConnect)
+TEST_F(ConnectionSequenceTest, ARefusedConnectionIsTriedAgainOnTheConsolesNextAnswersOnlyWithAutoConnect)
 {
+    const auto count = [this](Kind kind)
+    {
+        const auto k = prompts->kinds();
+        return std::count(k.begin(), k.end(), kind);
+    };
     for (const bool autoConnect : {true, false})
     {
         SCOPED_TRACE(autoConnect ? "AUTO CONNECT" : "no AUTO CONNECT");
@@ -702,6 +705,19 @@ TEST_F(ConnectionSequenceTest, ARefusedConnectionIsTriedAgainOnTheConsolesNextAn
         EXPECT_FALSE(local->isConnected());
         EXPECT_EQ(prompts->kinds(), std::vector<Kind>{Kind::connectionRefused});
         EXPECT_EQ(local->localState->tryReconnect->getIndex(), autoConnect ? 1 : 0);
+        EXPECT_EQ(view->consoles.size(), 1u);
+
+        if (autoConnect)
+        {
+            // Answering, but still refusing: tried again on the answer, without telling the refusal again.
+            console = std::make_unique<ConsoleSimulator>(closedPort(), ports.second);
+            view->probeRound();
+            ASSERT_TRUE(pumpMessagesUntil([&] { return count(Kind::closedAll) == 1; }));
+            EXPECT_FALSE(local->isConnected());
+            EXPECT_EQ(count(Kind::connectionRefused), 1);
+            EXPECT_EQ(local->localState->tryReconnect->getIndex(), 1);
+            console.reset();
+        }
 
         restartConsole();
         view->probeRound();
@@ -709,7 +725,7 @@ TEST_F(ConnectionSequenceTest, ARefusedConnectionIsTriedAgainOnTheConsolesNextAn
         {
             ASSERT_TRUE(pumpMessagesUntil([&] { return view->opened == 1 && console->acceptedCount() == 1; }));
             EXPECT_TRUE(local->isConnected());
-            EXPECT_EQ(prompts->kinds(), (std::vector<Kind>{Kind::connectionRefused, Kind::closedAll}));
+            EXPECT_EQ(prompts->kinds(), (std::vector<Kind>{Kind::connectionRefused, Kind::closedAll, Kind::closedAll}));
             EXPECT_EQ(local->localState->tryReconnect->getIndex(), 0);
             continue;
         }
