@@ -3,11 +3,14 @@
 #include "engine/ConnectionSequence.h"
 
 #include "ConnectionTestSupport.h"
+#include "ae/Caeconfig.h"
 #include "ae/Cchannel.h"
 #include "ae/Cgroup.h"
 #include "ae/Cio.h"
 #include "ae/CparTag.h"
+#include "ae/Csolocfg.h"
 #include "ae/Csource.h"
+#include "ae/Cstat.h"
 #include "ae/Csysconfig.h"
 #include "link/MeterHandler.h"
 #include "link/ZarnServer.h"
@@ -794,4 +797,11 @@ TEST_F(ConnectionSequenceTest, WhileConnectedTheEditorShowsWhatTheConsoleDerives
     EXPECT_TRUE(pumpMessagesUntil(
         [&] { return strip[5]->effectiveMute->getIndex() == 2 && source->effectiveMute->getIndex() == 2; }));
     EXPECT_EQ(strip[6]->effectiveMute->getIndex(), 0);
+
+    // A list's value typed by its name: solo in place holds the strips that do not solo muted.
+    ASSERT_TRUE(console->type("cfg.solo.mode SIP"));
+    EXPECT_TRUE(pumpMessagesUntil(
+        [&] { return audioEngine->stat->sip->getIndex() == 1 && strip[6]->effectiveMute->getIndex() == 2; }));
+    EXPECT_EQ(audioEngine->config->solo->mode->getIndex(), (int) ae::Csolocfg::modeSip);
+    EXPECT_EQ(strip[3]->effectiveMute->getIndex(), 0);
 }

@@ -20,8 +20,11 @@ namespace
 {
 bool isRealToken(uint8_t token)
 {
-    return token == 0xD5 || token == 0xD6;
+    return token == 0xD5;
 }
+
+/** A fader position (0 to 1) rather than a value: logged, but not a value the console holds. */
+constexpr uint8_t positionToken = 0xD6;
 
 bool isTextToken(uint8_t token)
 {
@@ -218,9 +221,12 @@ bool ConsoleSimulator::type(const std::string& line)
 bool ConsoleSimulator::changeOnConsole(const Record& r)
 {
     std::lock_guard<std::mutex> lock(mutex);
-    held[r.hash] = r;
     const bool sent = sendLocked(frame(1, changeRecord(r)));
-    deriveAndSend();
+    if (!nodeChannel)
+    {
+        held[r.hash] = r;
+        deriveAndSend();
+    }
     return sent;
 }
 
@@ -598,7 +604,7 @@ void ConsoleSimulator::finishToken()
     if (hasHash)
     {
         recordLog.push_back(r);
-        if (!nodeChannel)
+        if (!nodeChannel && t != positionToken)
         {
             held[r.hash] = r;
             changed = true;

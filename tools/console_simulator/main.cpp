@@ -203,6 +203,9 @@ int main(int argc, char** argv)
     int result = 0;
     {
         zarn::test::ConsoleSimulator console(port, port);
+        // Silent until the state model stands behind it: an editor that found it earlier would meet the
+        // simulator's own stand-in state.
+        console.setDiscoveryReply({});
         if (!console.isBound())
         {
             std::fprintf(stderr, "Port %d of 127.0.0.1 is taken: is another console simulator running?\n", port);
@@ -210,12 +213,12 @@ int main(int argc, char** argv)
         }
         else
         {
-            console.setDiscoveryReply(reply);
             std::signal(SIGINT, requestStop);
             std::signal(SIGTERM, requestStop);
             startEngine();
             {
                 ConsoleModel model(console, *audioEngine);
+                console.setDiscoveryReply(reply);
                 std::printf("Console simulator on 127.0.0.1 port %d answering \"%s\".\n"
                             "In the editor: SETUP, CONNECT tab, type 127.0.0.1 under MANUAL IP ADDRESS, SCAN, pick "
                             "the console and CONNECT.\n",
