@@ -11,6 +11,7 @@
 #include "console/ConsoleLayout.h"
 #include "engine/EngineStart.h"
 #include "link/Link.h"
+#include "platform/InterfaceTable.h"
 #include "shell/ConsoleFirmware.h"
 
 #include <iterator>
@@ -83,6 +84,33 @@ ConsoleModel modelOfListedText(const juce::String& model)
 }
 } // namespace
 
+namespace
+{
+/** Four dot-separated decimal numbers from 0 to 255. */
+bool isDottedAddress(const juce::String& text)
+{
+    const auto parts = juce::StringArray::fromTokens(text, ".", "");
+    if (parts.size() != 4)
+        return false;
+    for (const auto& part : parts)
+        if (part.isEmpty() || part.length() > 3 || !part.containsOnly("0123456789") || part.getIntValue() > 255)
+            return false;
+    return true;
+}
+} // namespace
+
+juce::StringArray discovery::probeRound(const juce::String& typedAddress)
+{
+    juce::StringArray round{firstProbeAddress};
+    for (const auto& address : platform::directedBroadcastAddresses())
+        round.add(juce::String(address));
+    round.add(broadcastAddress);
+    const auto typed = typedAddress.trim();
+    if (isDottedAddress(typed) && !round.contains(typed))
+        round.add(typed);
+    return round;
+}
+
 ConnectionSequence::ConnectionSequence(ConnectionPrompts& promptsIn, View& viewIn)
     : prompts(promptsIn), view(viewIn), local(CcontrolEngine::getLocal()), network(local->localState->setup->network),
       prefs(local->localPrefs)
@@ -142,8 +170,11 @@ void ConnectionSequence::consoleAnswered(const ConsoleInfo& console, int row, bo
     if (status() == NetworkStatus::noConsole)
         setStatus(NetworkStatus::consolesListed);
 
-    // A question on screen holds every automatic connection back: its answer decides what happens next.
-    const bool mayConnect = firstAnswer && !isOnline() &&
+    // A question on screen holds every automatic connection back: its answer decides what happens next. A console
+    // answers for the first time after a lost link (the list was emptied); after a refused connection it is still
+    // listed, and AUTO CONNECT tries again on each of its answers.
+    const bool awaited = ncl::isOn(local->localState->tryReconnect);
+    const bool mayConnect = (firstAnswer || awaited) && !isOnline() &&
                             console::toInt(status()) <= console::toInt(NetworkStatus::consolesListed) &&
                             !ncl::isOn(network->connect) && openQuestions == 0;
     const auto lastIp = juce::String::fromUTF8(ncl::textOf(prefs->ipAddress));
@@ -153,7 +184,7 @@ void ConnectionSequence::consoleAnswered(const ConsoleInfo& console, int row, bo
         (lastIp.isNotEmpty() && lastIp == console.ip) || (lastName.isNotEmpty() && lastName == console.name);
     if (!mayConnect || !known)
         return;
-    if (ncl::isOn(local->localState->tryReconnect) || ncl::isOn(prefs->autoConnect))
+    if (awaited || ncl::isOn(prefs->autoConnect))
     {
         // Closes a lost-connection notice still on screen before the connection asks its own question.
         prompts.closeAll();
@@ -193,6 +224,9 @@ void ConnectionSequence::connectSelected()
 {
     if (isOnline())
         return;
+    // This attempt is the reconnection that was waited for; a refused one may ask for the next (connect).
+    reconnecting = ncl::isOn(local->localState->tryReconnect);
+    writeSwitch(local->localState->tryReconnect, false);
     if (status() == NetworkStatus::consolesListed)
     {
         writeText(network->console, selected.model);
@@ -209,7 +243,7 @@ void ConnectionSequence::connectSelected()
     }
     else
         disconnect();
-    writeSwitch(local->localState->tryReconnect, false);
+    reconnecting = false;
 }
 
 void ConnectionSequence::connect()
@@ -224,7 +258,12 @@ void ConnectionSequence::connect()
     if (!linkConnect(selected.ip))
     {
         disconnect();
-        prompts.tellConnectionRefused(selected.ip);
+        const bool retrying = ncl::isOn(prefs->autoConnect);
+        // Told once: the attempts AUTO CONNECT makes on the console's next answers fail quietly until one holds.
+        if (!(retrying && reconnecting))
+            prompts.tellConnectionRefused(selected.ip);
+        if (retrying)
+            writeSwitch(local->localState->tryReconnect, true);
         return;
     }
     setStatus(NetworkStatus::connected);

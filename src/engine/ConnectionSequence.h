@@ -14,6 +14,21 @@ class CcontrolEngine;
 class Clocalprefs;
 class Csetnetwork;
 
+/** Where the search for consoles sends its first probe and its last one. */
+namespace discovery
+{
+constexpr const char* firstProbeAddress = "192.168.1.1";
+constexpr const char* broadcastAddress = "255.255.255.255";
+
+/**
+    One round of the search, in order: firstProbeAddress, the directed broadcast of each network of this computer,
+    broadcastAddress, and last the address typed under MANUAL IP ADDRESS when it is a dotted IPv4 address not probed
+    already. A console on another network never hears the broadcasts: probing its address in every round is how a
+    console reached that way is found again after a lost link.
+*/
+juce::StringArray probeRound(const juce::String& typedAddress);
+} // namespace discovery
+
 /**
     The connection with one console, without a display: the connect page lists the consoles and shows the state, this
     class connects, synchronises, disconnects and reacts to a lost link.
@@ -62,13 +77,18 @@ public:
         A discovery reply, merged by the page into row. The first reply makes the status consolesListed. A console
         answering for the first time (firstAnswer) while nothing is connected or asked, and that is the one the editor
         was last connected to (same address or name), is connected at once when reconnecting or AUTO CONNECT is on;
-        otherwise it is offered once, and declining forgets it.
+        otherwise it is offered once, and declining forgets it. While a reconnection is awaited, a later answer of
+        that console connects too (after a refused connection it stays listed).
     */
     void consoleAnswered(const ConsoleInfo& console, int row, bool firstAnswer);
 
     /** The firmware gate, then connect() or the refusal; nothing while connected. */
     void connectSelected();
-    /** The connection sequence with the selected console, up to and including its first synchronisation. */
+    /**
+        The connection sequence with the selected console, up to and including its first synchronisation. A console
+        that does not accept the connection is reported; with AUTO CONNECT on, a reconnection is awaited: its next
+        answer connects again without a question, and such attempts are not reported again while they fail.
+    */
     void connect();
     void disconnect();
     /** disconnect() when a connection stands; true when it did. */
@@ -119,6 +139,8 @@ private:
     ConsoleInfo selected;
     int openQuestions = 0;
     bool offerOpen = false;
+    /** The attempt under way is one a lost link or a refusal left waiting for (tryreconnect was on). */
+    bool reconnecting = false;
     std::array<std::unique_ptr<ncl::Clistener>, tagCount> listeners;
 
     JUCE_DECLARE_NON_COPYABLE(ConnectionSequence)

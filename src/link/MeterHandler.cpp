@@ -27,6 +27,20 @@ constexpr Range inputGroupTable[] = {{24, 1},   {8, 25},   {48, 33},  {48, 81}, 
 constexpr Range outputGroupTable[] = {{8, 0},    {8, 8},    {48, 16},  {48, 64}, {48, 112}, {32, 160},
                                       {48, 192}, {64, 240}, {64, 304}, {4, 368}, {2, 372}};
 
+/** The most values an entry below the RTA carries: an input group of 64 sources. */
+constexpr int largestEntry = 64;
+constexpr bool entriesFit()
+{
+    for (const auto& r : inputGroupTable)
+        if (r.count > largestEntry)
+            return false;
+    for (const auto& r : outputGroupTable)
+        if (r.count > largestEntry)
+            return false;
+    return true;
+}
+static_assert(entriesFit(), "every entry below the RTA fits the unset values");
+
 namespace strips = console::strips;
 static_assert(std::size(strips::byKind) == MeterHandler::matrices + 1, "one strip meter group per strip kind");
 
@@ -306,11 +320,35 @@ void MeterHandler::applyEntry(int group, int index, const int16_t* v)
     }
 }
 
+void MeterHandler::unsetMeters()
+{
+    if (targets == nullptr)
+        return;
+    int16_t unset[largestEntry];
+    for (int group = 0; group < rta; ++group)
+        for (int index = 0; index < std::max(indexCounts[group], 1); ++index)
+        {
+            if (group <= matrices && strips::byKind[group].first + index >= strips::count)
+                continue;
+            if (group == inputGroups && !targets->hasInputGroup(index))
+                continue;
+            const int count = valuesPerEntry(group, index);
+            std::fill(unset, unset + count, (int16_t) MeterTargets::unsetLevel);
+            // Past the four levels, a strip's dynamics and insert values and a unit's extra meters rest at 0.
+            if (group <= matrices || group == fxUnits)
+                std::fill(unset + 4, unset + count, (int16_t) 0);
+            applyEntry(group, index, unset);
+        }
+    targets->meterTick();
+}
+
 void MeterHandler::timerCallback()
 {
     stopTimer();
     if (!ncl::isEditorConnected())
         return;
+    // The link is lost: the last levels received are no longer the signal's.
+    unsetMeters();
     if (networkSync != nullptr)
         networkSync->setInt(0, ncl::noForce, ncl::editorSource);
     if (networkStatus != nullptr)

@@ -70,8 +70,15 @@ public:
     /** Sends the subscription with id 0 and starts the watchdog. */
     void startMeters();
 
-    /** The watchdog: stops the timer and, while the editor is online, sets "sync" to 0 and "status" to 1. */
+    /**
+        The watchdog: stops the timer and, while the editor is online, lays every meter to rest (unsetMeters), then
+        sets "sync" to 0 and "status" to 1.
+    */
     void timerCallback() override;
+
+    /** Hands every meter of every group its unset value (levels unsetLevel, the others 0) and fires the meter
+        tick, so that no meter keeps showing a level that no longer arrives. The RTA keeps its bands. */
+    void unsetMeters();
 
     /** The network status parameters the watchdog writes ("sync" and "status" of "_local.setup.network"). */
     void setNetworkStatus(ncl::Cpar* sync, ncl::Cpar* status);

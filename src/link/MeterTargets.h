@@ -66,5 +66,7 @@ public:
     virtual bool reduceMeter() = 0;
 
     static constexpr int rtaBands = 120;
+    /** The level the setters store while the editor is offline: a level pair or signal that shows nothing lit. */
+    static constexpr int unsetLevel = -30720;
 };
 } // namespace nrp

@@ -14,7 +14,6 @@
 #include "gui_modules/TxtButton.h"
 #include "gui_modules/ZarnListBox.h"
 #include "link/Link.h"
-#include "platform/InterfaceTable.h"
 #include "resources/ImageCatalogue.h"
 #include "shell/ConsoleFirmware.h"
 
@@ -445,11 +444,16 @@ juce::Component* ConnectPage::childAt(int child, int n)
 
 void ConnectPage::sendDiscovery()
 {
-    sendProbe(firstProbeAddress);
-    for (const auto& address : platform::directedBroadcastAddresses())
-        sendProbe(juce::String(address));
-    sendProbe(broadcastAddress);
+    for (const auto& address : discovery::probeRound(typedAddress()))
+        sendProbe(address);
     startTimer(probeIntervalMs);
+}
+
+juce::String ConnectPage::typedAddress() const
+{
+    if (addressBox != nullptr)
+        return addressBox->getText();
+    return juce::String::fromUTF8(ncl::textOf(&fixedIp));
 }
 
 void ConnectPage::timerCallback()

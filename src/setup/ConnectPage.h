@@ -45,8 +45,6 @@ class ConnectPage : public juce::Component,
 {
 public:
     static constexpr int probeIntervalMs = 2000;
-    static constexpr const char* firstProbeAddress = "192.168.1.1";
-    static constexpr const char* broadcastAddress = "255.255.255.255";
 
     /** The page's children as its placement table names them, and the table (one row each) it lays out from. */
     struct Layout
@@ -102,7 +100,7 @@ public:
 
     /** Merges one discovery reply by address (see the class note). */
     void addDevice(const char* ip, const char* name, const char* model, const char* firmware) override;
-    /** One set of probes: 192.168.1.1, each directed broadcast, 255.255.255.255; then the timer restarts. */
+    /** One round of probes (discovery::probeRound with the typed address); then the timer restarts. */
     void sendDiscovery();
     /** Empties the list (disconnecting first) and probes again. */
     void rescan();
@@ -173,6 +171,8 @@ private:
     void setConnectToggle(bool on);
     bool isOnline() const;
     void fillHostAddresses();
+    /** The text of the manual address box, or what it left in fixedIp while the page does not show. */
+    juce::String typedAddress() const;
 
     // ConnectionSequence::View
     int listedConsoles() const override { return deviceCount; }

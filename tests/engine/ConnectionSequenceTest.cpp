@@ -3,8 +3,17 @@
 #include "engine/ConnectionSequence.h"
 
 #include "ConnectionTestSupport.h"
+#include "ae/Caeconfig.h"
 #include "ae/Cchannel.h"
+#include "ae/Cgroup.h"
+#include "ae/Cio.h"
+#include "ae/CparTag.h"
+#include "ae/Csolocfg.h"
+#include "ae/Csource.h"
+#include "ae/Cstat.h"
 #include "ae/Csysconfig.h"
+#include "link/MeterHandler.h"
+#include "link/ZarnServer.h"
 #include "support/ConsoleSimulator.h"
 
 #include <algorithm>
@@ -121,8 +130,12 @@ private:
     std::vector<std::pair<Kind, int>> queued;
 };
 
-/** The device list the page would keep: a lost link's status 0 empties it (disconnecting first), as RESCAN does. */
-class ListView final : public ConnectionSequence::View
+/**
+    The device list and the search the page would keep: replies are listed by address and handed on; a status 0
+    empties the list (disconnecting first) and probes again, as RESCAN does. Probes reach only loopback addresses,
+    where the simulators listen: the broadcasts of a round find nothing, the typed address does.
+*/
+class ListView final : public ConnectionSequence::View, public nrp::DeviceListener
 {
 public:
     int listedConsoles() const override { return (int) consoles.size(); }
@@ -135,11 +148,38 @@ public:
         sequence->disconnectIfConnected();
         consoles.clear();
         sequence->markNoConsole();
+        probeRound();
     }
     void connectionOpened() override { ++opened; }
     void connectionClosed() override { ++closed; }
 
+    void addDevice(const char* ip, const char* name, const char* model, const char* firmware) override
+    {
+        answers({ip, name, model, firmware});
+    }
+
+    /** What the page does with a discovery reply: list it by address, then hand it on. */
+    void answers(const ConsoleInfo& reply)
+    {
+        auto it = std::find_if(consoles.begin(), consoles.end(), [&](const auto& c) { return c.ip == reply.ip; });
+        const bool first = it == consoles.end();
+        if (first)
+            it = consoles.insert(consoles.end(), reply);
+        else
+            *it = reply;
+        sequence->consoleAnswered(reply, (int) (it - consoles.begin()), first);
+    }
+
+    /** One round of the page's search, as its timer sends it every 2000 ms. */
+    void probeRound()
+    {
+        for (const auto& address : discovery::probeRound(typedAddress))
+            if (address.startsWith("127."))
+                linkSendDiscovery(address.toRawUTF8());
+    }
+
     ConnectionSequence* sequence = nullptr;
+    juce::String typedAddress;
     std::vector<ConsoleInfo> consoles;
     std::vector<NetworkStatus> statuses;
     int opened = 0;
@@ -161,10 +201,12 @@ protected:
         view = std::make_unique<ListView>();
         sequence = std::make_unique<ConnectionSequence>(*prompts, *view);
         view->sequence = sequence.get();
+        linkSetDeviceListener(view.get());
     }
 
     void TearDown() override
     {
+        linkSetDeviceListener(nullptr);
         if (sequence != nullptr)
             sequence->disconnectIfConnected();
         sequence.reset();
@@ -187,17 +229,27 @@ protected:
         linkTo(console->tcpPort(), console->udpPort());
     }
 
-    /** What the page does with a discovery reply: list it by address, then hand it on. */
-    void answers(const ConsoleInfo& reply)
+    void answers(const ConsoleInfo& reply) { view->answers(reply); }
+
+    /** The console goes away, its ports free; restart() brings it back on the same ones. */
+    void stopConsole()
     {
-        auto& list = view->consoles;
-        auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.ip == reply.ip; });
-        const bool first = it == list.end();
-        if (first)
-            it = list.insert(list.end(), reply);
-        else
-            *it = reply;
-        sequence->consoleAnswered(reply, (int) (it - list.begin()), first);
+        ports = {console->tcpPort(), console->udpPort()};
+        console.reset();
+    }
+    void restartConsole()
+    {
+        console = std::make_unique<ConsoleSimulator>(ports.first, ports.second);
+        ASSERT_TRUE(console->isBound());
+    }
+
+    /** Connects to the simulator as a user does (AUTO SYNC keeps the question out of the way). */
+    void connectToConsole()
+    {
+        prefs->autoSync->setIndex(1, ncl::noForce, ncl::editorSource);
+        select(foh);
+        sequence->connectSelected();
+        ASSERT_TRUE(pumpMessagesUntil([&] { return view->opened > 0 && console->hasClient(); }));
     }
 
     /** The console is listed and selected, as after a click on its row. */
@@ -217,6 +269,7 @@ protected:
     static uint32_t hashOf(const char* path) { return audioEngine->resolvePath(path)->getPathHash(); }
 
     std::unique_ptr<ConsoleSimulator> console;
+    std::pair<int, int> ports;
     std::unique_ptr<ScriptedPrompts> prompts;
     std::unique_ptr<ListView> view;
     std::unique_ptr<ConnectionSequence> sequence;
@@ -273,7 +326,8 @@ TEST_F(ConnectionSequenceTest, AConsoleLastConnectedToIsConnectedAtOnceOnlyWhenA
             EXPECT_EQ(prompts->shown().back().about, c.reply.ip);
             EXPECT_EQ(sequence->getSelectedConsole().ip, c.reply.ip);
             EXPECT_TRUE(prompts->showed(Kind::closedAll));
-            EXPECT_EQ(local->localState->tryReconnect->getIndex(), 0);
+            // Refused: AUTO CONNECT waits for the console's next answer, a reconnection only tried this once.
+            EXPECT_EQ(local->localState->tryReconnect->getIndex(), c.autoConnect ? 1 : 0);
         }
     }
 }
@@ -586,4 +640,168 @@ TEST_F(ConnectionSequenceTest, AfterALostLinkTheSameConsoleIsConnectedAgainWhenI
         EXPECT_EQ(prompts->kinds().back(), Kind::closedAll);
         EXPECT_EQ(local->localState->tryReconnect->getIndex(), 0);
     }
+}
+
+TEST_F(ConnectionSequenceTest, ARoundProbesTheTypedAddressLastWhenItIsAnAddressNotProbedAlready)
+{
+    const auto fixed = discovery::probeRound({});
+    ASSERT_GE(fixed.size(), 2);
+    EXPECT_EQ(fixed[0], "192.168.1.1");
+    EXPECT_EQ(fixed[fixed.size() - 1], "255.255.255.255");
+    struct Case
+    {
+        const char* typed;
+        bool probed;
+    };
+    for (const auto& c :
+         {Case{"10.0.0.9", true}, Case{" 10.0.0.9", true}, Case{"10.0.0", false}, Case{"10.0.0.9.1", false},
+          Case{"256.0.0.1", false}, Case{"10..0.9", false}, Case{"1000.0.0.1", false}, Case{"", false},
+          Case{"255.255.255.255", false}, Case{"192.168.1.1", false}})
+    {
+        SCOPED_TRACE(c.typed);
+        auto expected = fixed;
+        if (c.probed)
+            expected.add(juce::String(c.typed).trim());
+        EXPECT_EQ(discovery::probeRound(c.typed), expected);
+    }
+}
+
+TEST_F(ConnectionSequenceTest, AConsoleReachedByItsTypedAddressIsFoundAgainAfterItWasGone)
+{
+    prefs->autoConnect->setIndex(1, ncl::noForce, ncl::editorSource);
+    prefs->showDisconnect->setIndex(1, ncl::noForce, ncl::editorSource);
+    view->typedAddress = "127.0.0.1";
+    connectToConsole();
+
+    stopConsole();
+    linkMeterHandler()->timerCallback(); // four seconds without meters
+    ASSERT_TRUE(pumpMessagesUntil([&] { return !local->isConnected() && view->consoles.empty(); }));
+    EXPECT_EQ(prompts->kinds(), std::vector<Kind>{Kind::reconnecting});
+
+    // Back on the same address: the next round of the search finds it there and connects without a question.
+    restartConsole();
+    view->probeRound();
+    ASSERT_TRUE(pumpMessagesUntil([&] { return view->opened == 2 && console->acceptedCount() == 1; }));
+    EXPECT_TRUE(local->isConnected());
+    EXPECT_EQ(network->status->getIndex(), console::toInt(NetworkStatus::connected));
+    EXPECT_EQ(prompts->kinds(), (std::vector<Kind>{Kind::reconnecting, Kind::closedAll}));
+}
+
+TEST_F(ConnectionSequenceTest, ARefusedConnectionIsTriedAgainOnTheConsolesNextAnswersOnlyWithAutoConnect)
+{
+    const auto count = [this](Kind kind)
+    {
+        const auto k = prompts->kinds();
+        return std::count(k.begin(), k.end(), kind);
+    };
+    for (const bool autoConnect : {true, false})
+    {
+        SCOPED_TRACE(autoConnect ? "AUTO CONNECT" : "no AUTO CONNECT");
+        startOver();
+        prefs->autoConnect->setIndex(autoConnect ? 1 : 0, ncl::noForce, ncl::editorSource);
+        prefs->autoSync->setIndex(1, ncl::noForce, ncl::editorSource);
+        view->typedAddress = "127.0.0.1";
+        // Listed, but not taking connections yet.
+        stopConsole();
+        select(foh);
+        sequence->connectSelected();
+        EXPECT_FALSE(local->isConnected());
+        EXPECT_EQ(prompts->kinds(), std::vector<Kind>{Kind::connectionRefused});
+        EXPECT_EQ(local->localState->tryReconnect->getIndex(), autoConnect ? 1 : 0);
+        EXPECT_EQ(view->consoles.size(), 1u);
+
+        if (autoConnect)
+        {
+            // Answering, but still refusing: tried again on the answer, without telling the refusal again.
+            console = std::make_unique<ConsoleSimulator>(closedPort(), ports.second);
+            view->probeRound();
+            ASSERT_TRUE(pumpMessagesUntil([&] { return count(Kind::closedAll) == 1; }));
+            EXPECT_FALSE(local->isConnected());
+            EXPECT_EQ(count(Kind::connectionRefused), 1);
+            EXPECT_EQ(local->localState->tryReconnect->getIndex(), 1);
+            console.reset();
+        }
+
+        restartConsole();
+        view->probeRound();
+        if (autoConnect)
+        {
+            ASSERT_TRUE(pumpMessagesUntil([&] { return view->opened == 1 && console->acceptedCount() == 1; }));
+            EXPECT_TRUE(local->isConnected());
+            EXPECT_EQ(prompts->kinds(), (std::vector<Kind>{Kind::connectionRefused, Kind::closedAll, Kind::closedAll}));
+            EXPECT_EQ(local->localState->tryReconnect->getIndex(), 0);
+            continue;
+        }
+        ASSERT_TRUE(pumpMessagesUntil([&] { return !console->probes().empty(); }));
+        pumpMessages(100);
+        EXPECT_FALSE(local->isConnected());
+        EXPECT_EQ(console->acceptedCount(), 0);
+        EXPECT_EQ(network->status->getIndex(), console::toInt(NetworkStatus::consolesListed));
+        EXPECT_EQ(prompts->kinds(), std::vector<Kind>{Kind::connectionRefused});
+    }
+}
+
+TEST_F(ConnectionSequenceTest, AfterALostLinkTheMetersShowNothingUntilMetersArriveAgain)
+{
+    constexpr int level = -1234;
+    // The question keeps the lost connection open: the console may still be heard.
+    prefs->showDisconnect->setIndex(1, ncl::noForce, ncl::editorSource);
+    connectToConsole();
+    auto* strip = audioEngine->strips[0];
+    auto meterReads = [strip](int expected)
+    {
+        int left = 0, right = 0;
+        strip->getMeters(&left, &right, 0);
+        return left == expected && right == expected;
+    };
+    console->startMeterStream(20, [](int, int, int) { return (int16_t) level; });
+    ASSERT_TRUE(pumpMessagesUntil([&] { return meterReads(level); }));
+    console->stopMeterStream();
+
+    linkMeterHandler()->timerCallback(); // four seconds without meters
+    EXPECT_TRUE(meterReads(ae::Cchannel::meterNoValue));
+    ASSERT_TRUE(pumpMessagesUntil([&] { return prompts->showed(Kind::reconnect); }));
+    EXPECT_TRUE(local->isConnected());
+
+    console->startMeterStream(20, [](int, int, int) { return (int16_t) level; });
+    EXPECT_TRUE(pumpMessagesUntil([&] { return meterReads(level); }));
+    console->stopMeterStream();
+}
+
+TEST_F(ConnectionSequenceTest, WhileConnectedTheEditorShowsWhatTheConsoleDerives)
+{
+    connectToConsole();
+    auto** strip = audioEngine->strips;
+
+    // Typed on the console: the change itself and what the console derives from it.
+    ASSERT_TRUE(console->type("ch.1.mute 1"));
+    ASSERT_TRUE(console->type("ch.2.fdr -10.5"));
+    ASSERT_TRUE(pumpMessagesUntil([&] { return strip[1]->effectiveFdr->getValue() == -10.5f; }));
+    EXPECT_EQ(strip[0]->mute->getIndex(), 1);
+    EXPECT_EQ(strip[0]->effectiveMute->getIndex(), 1);
+    EXPECT_EQ(strip[1]->fdr->getValue(), -10.5f);
+
+    // Keys pressed in the editor, which derives nothing while connected: they light when the console answers.
+    strip[2]->mute->setIndex(1, ncl::noForce, ncl::editorSource);
+    strip[3]->solo->setIndex(1, ncl::noForce, ncl::editorSource);
+    ASSERT_TRUE(pumpMessagesUntil(
+        [&] { return strip[2]->effectiveMute->getIndex() == 1 && strip[3]->soloLed->getIndex() == 1; }));
+
+    // A mute group switched on: its members, strips and sources, show the group's muted look.
+    auto* source = audioEngine->io->source(3);
+    strip[5]->tags->setFromText("#M2", -1, ncl::noForce, ncl::editorSource);
+    source->tags->setFromText("#M2", -1, ncl::noForce, ncl::editorSource);
+    ConsoleSimulator::Record held;
+    ASSERT_TRUE(pumpMessagesUntil([&] { return console->heldValue("io.in.LCL.3.tags", held); }));
+    audioEngine->muteGroups[1]->mute->setIndex(1, ncl::noForce, ncl::editorSource);
+    EXPECT_TRUE(pumpMessagesUntil(
+        [&] { return strip[5]->effectiveMute->getIndex() == 2 && source->effectiveMute->getIndex() == 2; }));
+    EXPECT_EQ(strip[6]->effectiveMute->getIndex(), 0);
+
+    // A list's value typed by its name: solo in place holds the strips that do not solo muted.
+    ASSERT_TRUE(console->type("cfg.solo.mode SIP"));
+    EXPECT_TRUE(pumpMessagesUntil(
+        [&] { return audioEngine->stat->sip->getIndex() == 1 && strip[6]->effectiveMute->getIndex() == 2; }));
+    EXPECT_EQ(audioEngine->config->solo->mode->getIndex(), (int) ae::Csolocfg::modeSip);
+    EXPECT_EQ(strip[3]->effectiveMute->getIndex(), 0);
 }

@@ -230,11 +230,47 @@ TEST(MeterHandler, TheWatchdogMarksTheConnectionLostOnlyWhileOnline)
     h.timerCallback();
     EXPECT_EQ(status.getIndex(), console::toInt(console::NetworkStatus::noConsole));
     EXPECT_EQ(sync.getIndex(), 1);
+    EXPECT_EQ(meters.ticks, 0);
 
     online.set(true);
     h.timerCallback();
     EXPECT_EQ(status.getIndex(), console::toInt(console::NetworkStatus::consolesListed));
     EXPECT_EQ(sync.getIndex(), 0);
     EXPECT_FALSE(h.isWatchdogRunning());
+}
+
+TEST(MeterHandler, ALostLinkLaysEveryMeterToRestUntilDatagramsArriveAgain)
+{
+    zarn::test::ConnectedScope online{true};
+    RecordingMeters meters;
+    meters.missingInputGroup = 3;
+    MeterHandler h(nullptr, &meters);
+    for (int group = 0; group <= 10; ++group)
+        h.want(group, 1, 0);
+    subscription(h, 0, true);
+    parse(h, datagram(0, std::vector<int>(1000, 77)));
+    ASSERT_EQ(meters.strips[1][0], 77);
+    const int ticks = meters.ticks;
+
+    h.timerCallback();
+    constexpr int unset = nrp::MeterTargets::unsetLevel;
+    // Every strip, not only the subscribed ones: a meter that comes back on screen shows nothing either.
+    for (int strip : {0, 1, 41, 75})
+        EXPECT_EQ(meters.strips[(size_t) strip], (std::array<int, 4>{unset, unset, unset, unset})) << strip;
+    EXPECT_EQ(meters.inserts[1], 0);
+    EXPECT_NE(meters.takeDynamics().find("gr/g1=0.00 state/g1=0.00"), std::string::npos);
+    EXPECT_EQ(meters.dcas[15 * 2 + 1], std::make_pair(unset, unset));
+    EXPECT_EQ(meters.fx[1], (std::array<int, 10>{unset, unset, unset, unset, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(meters.inputs[2 * 537], unset);   // the last source of the last input group
+    EXPECT_EQ(meters.inputs.count(2 * 81), 0u); // the group the I/O node does not have
+    EXPECT_EQ(meters.outputs[373], unset);
+    EXPECT_EQ(meters.solo, std::make_pair(unset, unset));
+    EXPECT_EQ(meters.monitors[1], std::make_pair(unset, unset));
+    EXPECT_EQ(meters.rta[0], 77); // the analyser is not a meter
+    EXPECT_EQ(meters.ticks, ticks + 1);
+
+    // The first datagram subscribed the set anew; its id's datagrams bring the levels back.
+    parse(h, datagram(h.getSubscriptionId(), std::vector<int>(1000, 78)));
+    EXPECT_EQ(meters.strips[1][0], 78);
 }
 } // namespace

@@ -185,16 +185,13 @@ TEST_F(ConnectEndToEnd, ALostLinkIsReportedThenProbingResumesAndAutoConnectRecon
     EXPECT_LE(lostAfter, 5000);
     EXPECT_EQ(boxes.shown().back().message, "Auto reconnect is active.");
 
-    // Status 1 was the watchdog's mark; the page then went back to 0, emptied the list and probes again.
-    ASSERT_TRUE(pumpMessagesUntil([&] { return network->status->getIndex() == 0 && !probes.isEmpty(); }));
-    EXPECT_FALSE(local->isConnected());
-    EXPECT_EQ(connect.getDeviceCount(), 0);
-    EXPECT_EQ(probes[0], "192.168.1.1");
-    EXPECT_EQ(local->localState->tryReconnect->getIndex(), 1);
-
-    // The next reply reconnects without a question, and the notice closes.
-    connect.getScanButton().triggerClick();
+    // Status 1 was the watchdog's mark; the page then went back to 0, emptied the list and searched again, at the
+    // typed address too. The console's reply there reconnected without a question, and the notice closed.
     ASSERT_TRUE(pumpMessagesUntil([&] { return console.acceptedCount() == 2 && network->status->getIndex() == 2; }));
+    ASSERT_GE(probes.size(), 2);
+    EXPECT_EQ(probes[0], "192.168.1.1");
+    EXPECT_TRUE(probes.contains("127.0.0.1"));
+    EXPECT_EQ(local->localState->tryReconnect->getIndex(), 0);
     EXPECT_FALSE(boxes.titles().contains("Connect to ZARN"));
     EXPECT_TRUE(boxes.openBoxes().empty());
     EXPECT_TRUE(local->isConnected());

@@ -19,7 +19,7 @@ protected:
 };
 } // namespace
 
-TEST_F(ConnectPageTest, EachRoundProbesTheFixedAddressesAndTheDirectedBroadcastsEvery2000Ms)
+TEST_F(ConnectPageTest, EachRoundProbesTheFixedAddressesTheDirectedBroadcastsAndTheTypedAddressEvery2000Ms)
 {
     auto& connect = makePage();
     EXPECT_EQ(probes, round);
@@ -37,9 +37,32 @@ TEST_F(ConnectPageTest, EachRoundProbesTheFixedAddressesAndTheDirectedBroadcasts
     pumpMessages(20);
     EXPECT_EQ(probes, juce::StringArray{"10.0.0.9"});
 
+    // From then on the timer's rounds and RESCAN's probe it too, last: a console on another network answers only
+    // there. It stays in the rounds while the page does not show and its box is gone.
+    auto withTyped = round;
+    withTyped.add("10.0.0.9");
+    probes.clear();
+    connect.timerCallback();
+    EXPECT_EQ(probes, withTyped);
+    {
+        juce::Component window;
+        window.setBounds(0, 0, 1300, 500);
+        window.addAndMakeVisible(connect);
+        window.addToDesktop(0);
+        window.setVisible(true);
+        window.setVisible(false);
+        ASSERT_FALSE(connect.hasAddressBox());
+        probes.clear();
+        connect.getRescanButton().triggerClick();
+        pumpMessages(20);
+        EXPECT_EQ(probes, withTyped);
+        window.removeChildComponent(&connect);
+    }
+
     // An interface table that cannot be read only leaves out the directed broadcasts.
     platform::setInterfaceTableReader([](std::vector<platform::Ipv4Interface>&) { return false; });
     probes.clear();
+    connect.getAddressBox().setText("");
     connect.sendDiscovery();
     EXPECT_EQ(probes, (juce::StringArray{"192.168.1.1", "255.255.255.255"}));
 }

@@ -1,18 +1,83 @@
 // A console stand-in on 127.0.0.1 for the link tests: sockets, the simulator's thread and its own decoder.
 #include "support/ConsoleSimulator.h"
 
+#include "ae/ConsoleDerivations.h"
+#include "ncl/TextHash.h"
 #include "support/LoopbackSockets.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 
 namespace zarn::test
 {
+namespace
+{
+bool isRealToken(uint8_t token)
+{
+    return token == 0xD5;
+}
+
+/** A fader position (0 to 1) rather than a value: logged, but not a value the console holds. */
+constexpr uint8_t positionToken = 0xD6;
+
+bool isTextToken(uint8_t token)
+{
+    return (token >= 0x80 && token <= 0xBF) || token == 0xD0 || token == 0xD1;
+}
+
+/** The whole of text as a number of the kind T, by strtol or strtof; false when anything is left over. */
+template <typename T, typename Parse> bool wholeNumber(const std::string& text, T& out, Parse parse)
+{
+    if (text.empty())
+        return false;
+    char* end = nullptr;
+    out = parse(text.c_str(), &end);
+    return end == text.c_str() + text.size();
+}
+} // namespace
+
+/** The held values as the console's rules read them; a text that reads as a number is that number. */
+class ConsoleSimulator::HeldState final : public ae::derivations::ConsoleState
+{
+public:
+    explicit HeldState(const std::unordered_map<uint32_t, Record>& valuesIn) : values(valuesIn) {}
+
+    float number(const std::string& path, float fallback) const override
+    {
+        const auto it = values.find(pathHash(path));
+        if (it == values.end())
+            return fallback;
+        const Record& r = it->second;
+        if (isRealToken(r.token))
+            return r.real;
+        if (!isTextToken(r.token))
+            return (float) r.integer;
+        float v = 0;
+        return wholeNumber(r.text, v, [](const char* t, char** e) { return std::strtof(t, e); }) ? v : fallback;
+    }
+
+    std::string text(const std::string& path) const override
+    {
+        const auto it = values.find(pathHash(path));
+        return it != values.end() && isTextToken(it->second.token) ? it->second.text : std::string();
+    }
+
+private:
+    const std::unordered_map<uint32_t, Record>& values;
+};
+
 ConsoleSimulator::ConsoleSimulator(int tcpPortIn, int udpPortIn)
 {
+    // What the console derives from a state it holds nothing of yet: only what moves from here is sent.
+    for (const auto& d : ae::derivations::deriveAll(HeldState(held)))
+        derived[pathHash(d.path)] = d.value;
+
     listenFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     udpFd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     const int one = 1;
@@ -51,7 +116,7 @@ std::vector<uint8_t> ConsoleSimulator::channelBytes(int channel)
 bool ConsoleSimulator::sendRaw(const std::vector<uint8_t>& bytes)
 {
     std::lock_guard<std::mutex> lock(mutex);
-    return clientFd >= 0 && sendAll(clientFd, bytes);
+    return sendLocked(bytes);
 }
 
 std::vector<uint8_t> ConsoleSimulator::frame(int channel, const std::vector<uint8_t>& data)
@@ -72,10 +137,152 @@ std::vector<uint8_t> ConsoleSimulator::frame(int channel, const std::vector<uint
 
 std::vector<uint8_t> ConsoleSimulator::changeRecord(uint32_t hash, float value)
 {
-    uint32_t bits;
-    std::memcpy(&bits, &value, 4);
-    return {0xD7, (uint8_t) (hash >> 24), (uint8_t) (hash >> 16), (uint8_t) (hash >> 8), (uint8_t) hash,
-            0xD5, (uint8_t) (bits >> 24), (uint8_t) (bits >> 16), (uint8_t) (bits >> 8), (uint8_t) bits};
+    Record r;
+    r.hash = hash;
+    r.token = 0xD5;
+    r.real = value;
+    return changeRecord(r);
+}
+
+std::vector<uint8_t> ConsoleSimulator::changeRecord(const Record& r)
+{
+    const uint32_t h = r.hash;
+    std::vector<uint8_t> out{0xD7, (uint8_t) (h >> 24), (uint8_t) (h >> 16), (uint8_t) (h >> 8), (uint8_t) h};
+    if (isRealToken(r.token))
+    {
+        uint32_t bits;
+        std::memcpy(&bits, &r.real, 4);
+        out.insert(out.end(),
+                   {0xD5, (uint8_t) (bits >> 24), (uint8_t) (bits >> 16), (uint8_t) (bits >> 8), (uint8_t) bits});
+    }
+    else if (isTextToken(r.token))
+    {
+        const size_t n = std::min<size_t>(r.text.size(), 256);
+        if (n == 0)
+            out.push_back(0xD0);
+        else if (n <= 64)
+            out.push_back((uint8_t) (0x7F + n));
+        else
+            out.insert(out.end(), {0xD1, (uint8_t) (n - 1)});
+        out.insert(out.end(), r.text.begin(), r.text.begin() + (long) n);
+    }
+    else if (r.integer >= 0 && r.integer <= 0x3F)
+        out.push_back((uint8_t) r.integer);
+    else if (r.integer >= -32768 && r.integer <= 32767)
+        out.insert(out.end(), {0xD3, (uint8_t) (r.integer >> 8), (uint8_t) r.integer});
+    else
+        out.insert(out.end(), {0xD4, (uint8_t) (r.integer >> 24), (uint8_t) (r.integer >> 16),
+                               (uint8_t) (r.integer >> 8), (uint8_t) r.integer});
+    return out;
+}
+
+uint32_t ConsoleSimulator::pathHash(const std::string& path)
+{
+    const std::string text = !path.empty() && path[0] == '/' ? path.substr(1) : path;
+    return ncl::hashText(text.c_str(), (int) text.size(), true, ncl::pathHashSeed);
+}
+
+bool ConsoleSimulator::sendNodeChange(uint32_t hash, float value)
+{
+    Record r;
+    r.hash = hash;
+    r.token = 0xD5;
+    r.real = value;
+    return changeOnConsole(r);
+}
+
+bool ConsoleSimulator::type(const std::string& line)
+{
+    const auto space = line.find_first_of(" \t");
+    const auto valueStart = line.find_first_not_of(" \t", space);
+    if (space == std::string::npos || valueStart == std::string::npos)
+        return false;
+    Record r;
+    r.hash = pathHash(line.substr(0, space));
+    const auto valueEnd = line.find_last_not_of(" \t\r");
+    const std::string value = line.substr(valueStart, valueEnd + 1 - valueStart);
+    long whole = 0;
+    if (wholeNumber(value, whole, [](const char* t, char** e) { return std::strtol(t, e, 10); }) &&
+        whole >= INT32_MIN && whole <= INT32_MAX)
+    {
+        r.token = 0xD4;
+        r.integer = (int32_t) whole;
+    }
+    else if (wholeNumber(value, r.real, [](const char* t, char** e) { return std::strtof(t, e); }))
+        r.token = 0xD5;
+    else
+    {
+        r.token = 0x80;
+        r.text = value;
+    }
+    return changeOnConsole(r);
+}
+
+bool ConsoleSimulator::changeOnConsole(const Record& r)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    const bool sent = sendLocked(frame(1, changeRecord(r)));
+    if (!nodeChannel)
+    {
+        held[r.hash] = r;
+        deriveAndSend();
+    }
+    return sent;
+}
+
+bool ConsoleSimulator::heldValue(const std::string& path, Record& out)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    const auto it = held.find(pathHash(path));
+    if (it == held.end())
+        return false;
+    out = it->second;
+    return true;
+}
+
+void ConsoleSimulator::deriveAndSend()
+{
+    changed = false;
+    std::vector<uint8_t> records;
+    for (const auto& d : ae::derivations::deriveAll(HeldState(held)))
+    {
+        Record r;
+        r.hash = pathHash(d.path);
+        float& last = derived[r.hash];
+        if (last == d.value)
+            continue;
+        last = d.value;
+        r.token = d.level ? 0xD5 : 0xD4;
+        r.real = d.value;
+        r.integer = (int32_t) d.value;
+        held[r.hash] = r;
+        const auto bytes = changeRecord(r);
+        records.insert(records.end(), bytes.begin(), bytes.end());
+    }
+    if (!records.empty())
+        sendLocked(frame(1, records));
+}
+
+void ConsoleSimulator::answerRequest(bool wholeState)
+{
+    std::vector<uint8_t> reply;
+    auto add = [&reply](const Record& r)
+    {
+        const auto bytes = changeRecord(r);
+        reply.insert(reply.end(), bytes.begin(), bytes.end());
+    };
+    if (wholeState)
+        for (const auto& entry : held)
+            add(entry.second);
+    else if (const auto it = held.find(hash); it != held.end())
+        add(it->second);
+    reply.push_back(0xDE);
+    sendLocked(frame(1, reply));
+}
+
+bool ConsoleSimulator::sendLocked(const std::vector<uint8_t>& bytes)
+{
+    return clientFd >= 0 && sendAll(clientFd, bytes);
 }
 
 bool ConsoleSimulator::sendDatagram(const std::vector<uint8_t>& bytes)
@@ -220,10 +427,17 @@ void ConsoleSimulator::receiveProbe()
     }
 }
 
+void ConsoleSimulator::setNodeChannel(NodeChannel channel)
+{
+    std::lock_guard<std::mutex> running(channelMutex);
+    std::lock_guard<std::mutex> lock(mutex);
+    nodeChannel = std::move(channel);
+}
+
 void ConsoleSimulator::receiveStream(int fd)
 {
     uint8_t buffer[4096];
-    std::lock_guard<std::mutex> lock(mutex);
+    std::unique_lock<std::mutex> lock(mutex);
     // The descriptor may have been closed (and its number reused) since the poll: read only the current one.
     if (clientFd != fd)
         return;
@@ -239,6 +453,8 @@ void ConsoleSimulator::receiveStream(int fd)
     }
     for (ssize_t i = 0; i < n; ++i)
         demultiplex(buffer[i]);
+    if (changed)
+        deriveAndSend();
     // Each control message is written (and flushed) on its own: an id with nothing after it is a renewal.
     if (control.size() == 5 && control[0] == 0xD4)
     {
@@ -246,6 +462,14 @@ void ConsoleSimulator::receiveStream(int fd)
         logEvent("renew");
         control.clear();
     }
+    if (!nodeChannel || forwarded.empty())
+        return;
+    // The model sends from here: it must find the lock free.
+    const auto bytes = std::exchange(forwarded, {});
+    lock.unlock();
+    std::lock_guard<std::mutex> running(channelMutex);
+    if (nodeChannel)
+        nodeChannel(bytes.data(), (int) bytes.size());
 }
 
 // The framing as the console reads it: DF Dn selects, DF DE and DF DF carry DF, DF b carries DF and b.
@@ -282,6 +506,8 @@ void ConsoleSimulator::onByte(uint8_t b)
     if (channel < 0)
         return;
     channels[channel].push_back(b);
+    if (channel == 1 && nodeChannel)
+        forwarded.push_back(b);
     if (channel == 1)
         nodeByte(b);
     else if (channel == 3)
@@ -340,9 +566,15 @@ void ConsoleSimulator::finishToken()
         {
             logEvent(t == 0xDC ? "values" : "describe");
             requestHashLog.push_back(hash);
+            if (t == 0xDC && !nodeChannel)
+                answerRequest(false);
         }
         else if (atBase && t == 0xDC)
+        {
             logEvent("state");
+            if (!nodeChannel)
+                answerRequest(true);
+        }
         hasHash = false;
         return;
     }
@@ -370,7 +602,14 @@ void ConsoleSimulator::finishToken()
     else if (t != 0xD0)
         return;
     if (hasHash)
+    {
         recordLog.push_back(r);
+        if (!nodeChannel && t != positionToken)
+        {
+            held[r.hash] = r;
+            changed = true;
+        }
+    }
     hasHash = false;
 }
 

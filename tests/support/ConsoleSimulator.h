@@ -9,6 +9,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 namespace zarn::test
@@ -19,8 +20,13 @@ namespace zarn::test
     - answers the discovery probe with "ZARN", one byte and the reply text;
     - accepts one TCP connection, splits the stream into channels with its own decoder and parses channel 1
       (change records and requests) and channel 3 (port announcement, subscriptions, renewals);
+    - keeps a console state of its own: every value the editor writes and every change made on the console (type,
+      sendNodeChange) by hash. After each change it derives what a console derives (ae::derivations: solo lamps,
+      effective mutes and faders) and sends each derived value that moved as a change record; a request for values
+      is answered from the state (a parameter it holds, or all it holds);
     - sends framed channel-1 bytes, raw bytes, and meter datagrams following the latest subscription.
-    It never reuses the editor's encoder or decoder, so it catches their faults. One thread, bounded waits.
+    It never reuses the editor's encoder or decoder, so it catches their faults. One thread, bounded waits; the
+    state and the socket are guarded by one mutex.
 */
 class ConsoleSimulator
 {
@@ -93,9 +99,39 @@ public:
     /** Data framed onto a channel: a selection, then each data byte, DF escaped where the next byte needs it. */
     static std::vector<uint8_t> frame(int channel, const std::vector<uint8_t>& data);
 
+    /** A change record with a real value (D5). */
     static std::vector<uint8_t> changeRecord(uint32_t hash, float value);
+    /** A change record with the value token a console writes for the record's kind: an integer, a real, a text. */
+    static std::vector<uint8_t> changeRecord(const Record& record);
 
-    bool sendNodeChange(uint32_t hash, float value) { return sendRaw(frame(1, changeRecord(hash, value))); }
+    /** A change made on the console: applied to its state, sent as a real value, then what it derives. False when
+        no editor is connected (the state keeps the change). */
+    bool sendNodeChange(uint32_t hash, float value);
+
+    /**
+        A line typed on the console, "path value" ("ch.1.mute 1", "ch.1.fdr -10.5", "cfg.solo.mode SIP",
+        "ch.2.tags #M1,#D2"): the path is the numeric path below the audio-engine root; a whole number travels as
+        an integer, another number as a real value, anything else as a text. Applied and sent as sendNodeChange;
+        false also for a line without a value.
+    */
+    bool type(const std::string& line);
+
+    /** The hash a console addresses a parameter by: that of its path below the root, without a leading "/". */
+    static uint32_t pathHash(const std::string& path);
+
+    /** The value the console holds at path (as the editor or the console last set it, or derived), if any. */
+    bool heldValue(const std::string& path, Record& out);
+
+    /** Receives the channel-1 bytes of the editor, in order, on the simulator's thread and outside its lock. */
+    using NodeChannel = std::function<void(const uint8_t* data, int length)>;
+
+    /**
+        Hands channel 1 to a console model of its own (the simulator program's state model): from then on every
+        channel-1 byte goes to it, and the simulator's own state no longer follows, derives or answers; the records
+        are still parsed and logged. Set it before a connection is made; once it returns, the previous channel is
+        not called any more.
+    */
+    void setNodeChannel(NodeChannel channel);
 
     /** One datagram from the simulator's UDP socket to the editor's announced port. */
     bool sendDatagram(const std::vector<uint8_t>& bytes);
@@ -133,6 +169,15 @@ private:
     void controlByte(uint8_t b);
     void logEvent(const char* event);
 
+    // The console's state; all under the mutex.
+    class HeldState;
+    /** A change made on the console: held, sent, and followed by what it derives. */
+    bool changeOnConsole(const Record& record);
+    /** Derives, and sends each derived value that moved since the last derivation. */
+    void deriveAndSend();
+    void answerRequest(bool wholeState);
+    bool sendLocked(const std::vector<uint8_t>& bytes);
+
     int listenFd = -1;
     int udpFd = -1;
     int tcp = 0;
@@ -159,6 +204,13 @@ private:
     Clock::time_point lastDatagramTime;
     MeterFill streamFill;
     int streamInterval = 0;
+    std::unordered_map<uint32_t, Record> held;
+    std::unordered_map<uint32_t, float> derived;
+    bool changed = false;
+    NodeChannel nodeChannel;
+    std::vector<uint8_t> forwarded;
+    // Held while the node channel runs, which takes the mutex to send: always this one first, then the mutex.
+    std::mutex channelMutex;
 
     // The decoder's state, touched only by the simulator's thread under the mutex.
     bool escape = false;

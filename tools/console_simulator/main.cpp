@@ -1,13 +1,18 @@
-// Runs the test suite's console simulator as a console on 127.0.0.1 port 2222, so the editor can be tried without
-// one: it answers discovery, takes the connection, streams moving meters and sends the edits typed on its input.
-#include "ncl/TextHash.h"
-#include "support/ConsoleSimulator.h"
+// Runs a console on 127.0.0.1 port 2222 to try the editor without one: the test suite's console simulator for the
+// sockets, discovery and moving meters, and the project's own state model as the console behind them.
+#include "ConsoleModel.h"
+#include "ae/CaudioEngine.h"
+#include "engine/EngineStart.h"
 
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <deque>
 #include <iostream>
-#include <sstream>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 namespace
 {
@@ -22,14 +27,7 @@ void requestStop(int)
     stopRequested = 1;
 }
 
-/** The hash the console addresses a node by: its numeric path without the leading "/". */
-uint32_t pathHash(const std::string& path)
-{
-    const std::string text = !path.empty() && path[0] == '/' ? path.substr(1) : path;
-    return ncl::hashText(text.c_str(), (int) text.size(), true, ncl::pathHashSeed);
-}
-
-/** Levels that rise and fall a little differently for every meter, in hundredths of a dB below 0. */
+/** Levels that rise and fall a little differently for every meter, in 1/256 dB below 0. */
 int16_t movingLevel(int group, int index, int k)
 {
     const double t = (double) std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -42,58 +40,104 @@ int16_t movingLevel(int group, int index, int k)
 
 void printHelp()
 {
-    std::printf("Type a node path and a value to send it as the console would, for example:\n"
-                "  ch.1.mute 1     (mute channel 1)\n"
-                "  ch.1.fdr -10    (channel 1's fader to -10 dB)\n"
-                "or \"quit\". Paths use the numeric form of the editor's tree.\n");
+    std::printf("Type a parameter's path and a value to change it on the console, for example:\n"
+                "  ch.1.mute 1        (mute channel 1)\n"
+                "  ch.1.fdr -10       (channel 1's fader to -10 dB)\n"
+                "  ch.2.tags #M1      (channel 2 into mute group 1)\n"
+                "  mgrp.1.mute 1      (switch mute group 1 on)\n"
+                "or \"quit\". Paths are the numeric paths of the editor's tree.\n");
 }
-} // namespace
 
-int main(int argc, char** argv)
+/**
+    The console keeps its state (snapshots, system configuration) in a fresh folder of its own, removed at exit:
+    the same program as the editor would otherwise read and overwrite the editor's.
+*/
+class ConsoleHome
 {
-    const std::string reply = argc > 1 ? argv[1] : defaultReply;
-    zarn::test::ConsoleSimulator console(consolePort, consolePort);
-    if (!console.isBound())
+public:
+    ConsoleHome()
     {
-        std::fprintf(stderr, "Port %d of 127.0.0.1 is taken: is another console simulator running?\n", consolePort);
-        return 1;
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp != nullptr && *tmp != 0 ? tmp : "/tmp") + "/zarn-console-XXXXXX";
+        if (mkdtemp(pattern.data()) == nullptr)
+            return;
+        folder = pattern;
+        setenv("HOME", folder.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (folder + "/.config").c_str(), 1);
+        // The console's own link object stays on this computer.
+        setenv(linkBindVariable, "127.0.0.1", 1);
     }
-    console.setDiscoveryReply(reply);
-    std::signal(SIGINT, requestStop);
-    std::signal(SIGTERM, requestStop);
-    std::printf("Console simulator on 127.0.0.1 port %d answering \"%s\".\n"
-                "In the editor: SETUP, CONNECT tab, type 127.0.0.1 under MANUAL IP ADDRESS, SCAN, pick the console "
-                "and CONNECT.\n",
-                consolePort, reply.c_str());
-    printHelp();
-    std::fflush(stdout);
+    ~ConsoleHome()
+    {
+        if (!folder.empty())
+            juce::File(folder).deleteRecursively();
+    }
+    bool isReady() const { return !folder.empty(); }
 
-    // Commands are read on a thread of their own so that the main loop can report what the editor does.
+private:
+    std::string folder;
+};
+
+/** Lines typed on the input, read by a thread of their own and taken by the main loop. */
+class TypedLines
+{
+public:
+    void add(std::string line)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        lines.push_back(std::move(line));
+    }
+    bool take(std::string& line)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (lines.empty())
+            return false;
+        line = std::move(lines.front());
+        lines.pop_front();
+        return true;
+    }
+
+private:
+    std::mutex mutex;
+    std::deque<std::string> lines;
+};
+
+void typeLine(ConsoleModel& model, const std::string& line)
+{
+    switch (model.type(line))
+    {
+        case ConsoleModel::Typed::done:
+            std::printf("set %s\n", line.c_str());
+            break;
+        case ConsoleModel::Typed::noSuchParameter:
+            std::printf("no parameter at that path\n");
+            break;
+        case ConsoleModel::Typed::refused:
+            std::printf("the parameter refused that value\n");
+            break;
+        case ConsoleModel::Typed::notPathAndValue:
+            printHelp();
+            break;
+    }
+}
+
+/** Reports what the editor does and types what was typed, until quit or a signal. */
+void run(zarn::test::ConsoleSimulator& console, ConsoleModel& model)
+{
+    auto typed = std::make_shared<TypedLines>();
     std::thread input(
-        [&console]
+        [typed]
         {
             std::string line;
-            while (!stopRequested && std::getline(std::cin, line))
+            while (std::getline(std::cin, line))
             {
-                std::istringstream words(line);
-                std::string path;
-                float value = 0;
-                if (!(words >> path) || path == "quit")
-                {
-                    if (path == "quit")
-                        stopRequested = 1;
-                    continue;
-                }
-                if (!(words >> value))
-                {
-                    printHelp();
-                    continue;
-                }
-                const bool sent = console.sendNodeChange(pathHash(path), value);
-                std::printf(sent ? "sent %s = %g\n" : "no editor connected\n", path.c_str(), value);
-                std::fflush(stdout);
+                typed->add(line);
+                if (line == "quit")
+                    return;
             }
+            typed->add("quit");
         });
+    // Blocked on the input while the program ends on a signal: it holds nothing but its queue.
     input.detach();
 
     size_t reported = 0;
@@ -101,7 +145,15 @@ int main(int argc, char** argv)
     int connections = 0;
     while (!stopRequested)
     {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(100);
+        std::string line;
+        while (typed->take(line))
+        {
+            if (line == "quit")
+                stopRequested = 1;
+            else if (!line.empty())
+                typeLine(model, line);
+        }
         if (console.acceptedCount() != connections)
         {
             connections = console.acceptedCount();
@@ -125,5 +177,60 @@ int main(int argc, char** argv)
         std::fflush(stdout);
     }
     console.stopMeterStream();
-    return 0;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // [--port N] [reply text]: another port lets a test run a console beside one a user runs.
+    int port = consolePort;
+    std::string reply = defaultReply;
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string arg = argv[i];
+        if (arg == "--port" && i + 1 < argc)
+            port = std::atoi(argv[++i]);
+        else
+            reply = arg;
+    }
+    ConsoleHome home;
+    if (!home.isReady())
+    {
+        std::fprintf(stderr, "No temporary folder for the console's state.\n");
+        return 1;
+    }
+    juce::MessageManager::getInstance()->setCurrentThreadAsMessageThread();
+    int result = 0;
+    {
+        zarn::test::ConsoleSimulator console(port, port);
+        // Silent until the state model stands behind it: an editor that found it earlier would meet the
+        // simulator's own stand-in state.
+        console.setDiscoveryReply({});
+        if (!console.isBound())
+        {
+            std::fprintf(stderr, "Port %d of 127.0.0.1 is taken: is another console simulator running?\n", port);
+            result = 1;
+        }
+        else
+        {
+            std::signal(SIGINT, requestStop);
+            std::signal(SIGTERM, requestStop);
+            startEngine();
+            {
+                ConsoleModel model(console, *audioEngine);
+                console.setDiscoveryReply(reply);
+                std::printf("Console simulator on 127.0.0.1 port %d answering \"%s\".\n"
+                            "In the editor: SETUP, CONNECT tab, type 127.0.0.1 under MANUAL IP ADDRESS, SCAN, pick "
+                            "the console and CONNECT.\n",
+                            port, reply.c_str());
+                printHelp();
+                std::fflush(stdout);
+                run(console, model);
+            }
+            stopEngine();
+        }
+    }
+    juce::DeletedAtShutdown::deleteAll();
+    juce::MessageManager::deleteInstance();
+    return result;
 }

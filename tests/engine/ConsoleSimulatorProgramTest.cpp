@@ -1,0 +1,113 @@
+// The console simulator program as the editor meets it: its own state model derives what the editor shows.
+#include "ConnectionTestSupport.h"
+#include "ae/Cchannel.h"
+#include "ae/Cgroup.h"
+#include "ae/CparTag.h"
+#include "link/ZarnServer.h"
+
+#include <cstdio>
+#include <string>
+
+namespace
+{
+using zarn::test::pumpMessagesUntil;
+
+/** Counts the discovery replies that reach the link's device listener. */
+class Replies final : public nrp::DeviceListener
+{
+public:
+    void addDevice(const char*, const char*, const char*, const char*) override { ++count; }
+    int count = 0;
+};
+
+/** The program on a free port of its own, its input a pipe the test types into; the link pointed at it. */
+class ConsoleSimulatorProgram : public zarn::test::ConnectionFixture
+{
+protected:
+    void SetUp() override
+    {
+        ConnectionFixture::SetUp();
+        port = closedPort();
+        const auto command =
+            std::string(ZARN_CONSOLE_SIMULATOR) + " --port " + std::to_string(port) + " > /dev/null 2>&1";
+        input = popen(command.c_str(), "w");
+        ASSERT_NE(input, nullptr);
+        linkTo(port, port);
+        linkSetDeviceListener(&replies);
+    }
+
+    void TearDown() override
+    {
+        linkSetDeviceListener(nullptr);
+        ConnectionFixture::TearDown();
+        if (input != nullptr)
+        {
+            type("quit");
+            pclose(input);
+        }
+    }
+
+    void type(const char* line)
+    {
+        std::fprintf(input, "%s\n", line);
+        std::fflush(input);
+    }
+
+    /** Probes until the console answers (its state model takes a moment to start), then connects to it. */
+    bool connect()
+    {
+        const bool answered = pumpMessagesUntil(
+            [this]
+            {
+                linkSendDiscovery("127.0.0.1");
+                return zarn::test::pumpMessagesUntil([this] { return replies.count > 0; }, 200);
+            },
+            20000);
+        if (!answered)
+            return false;
+        local->setConnected(true);
+        if (!linkConnect("127.0.0.1"))
+            return false;
+        linkSendUdpPort();
+        linkStartMeters();
+        return true;
+    }
+
+    int port = 0;
+    FILE* input = nullptr;
+    Replies replies;
+};
+} // namespace
+
+TEST_F(ConsoleSimulatorProgram, TypedAndPressedMutesSolosAndAMuteGroupLightAsTheConsoleDerivesThem)
+{
+    auto** strip = audioEngine->strips;
+    strip[35]->fdr->setValue(-20.0f, ncl::noForce, ncl::editorSource);
+    ASSERT_TRUE(connect());
+    for (int s = 30; s <= 35; ++s)
+        ASSERT_EQ(strip[s]->effectiveMute->getIndex(), 0) << s;
+
+    // "Mixer -> PC": the console's whole state, its faders at their lowest.
+    linkRequestState();
+    EXPECT_TRUE(pumpMessagesUntil([&] { return strip[35]->fdr->getValue() == -144.0f; }, 5000));
+
+    type("ch.31.mute 1");
+    EXPECT_TRUE(pumpMessagesUntil([&] { return strip[30]->effectiveMute->getIndex() == 1; }, 5000));
+
+    strip[31]->mute->setIndex(1, ncl::noForce, ncl::editorSource);
+    strip[32]->solo->setIndex(1, ncl::noForce, ncl::editorSource);
+    EXPECT_TRUE(pumpMessagesUntil(
+        [&] { return strip[31]->effectiveMute->getIndex() == 1 && strip[32]->soloLed->getIndex() == 1; }, 5000));
+
+    strip[33]->tags->setFromText("#M6", -1, ncl::noForce, ncl::editorSource);
+    type("mgrp.6.mute 1");
+    EXPECT_TRUE(pumpMessagesUntil(
+        [&] { return audioEngine->muteGroups[5]->mute->getIndex() == 1 && strip[33]->effectiveMute->getIndex() == 2; },
+        5000));
+    EXPECT_EQ(strip[34]->effectiveMute->getIndex(), 0);
+
+    strip[32]->solo->setIndex(0, ncl::noForce, ncl::editorSource);
+    type("mgrp.6.mute 0");
+    EXPECT_TRUE(pumpMessagesUntil(
+        [&] { return strip[33]->effectiveMute->getIndex() == 0 && strip[32]->soloLed->getIndex() == 0; }, 5000));
+}
