@@ -47,7 +47,7 @@ CcontrolEngine& localEngine()
 }
 } // namespace
 
-ChannelSection::ChannelSection(MainComponent& ownerIn) : owner(ownerIn)
+ChannelSection::ChannelSection(juce::Component& ownerIn, juce::ApplicationCommandManager& commands) : owner(ownerIn)
 {
     auto& local = localEngine();
     auto& prefs = *local.localPrefs;
@@ -68,7 +68,7 @@ ChannelSection::ChannelSection(MainComponent& ownerIn) : owner(ownerIn)
     for (auto view : creationOrder)
     {
         auto& slot = pageViews[(size_t) view];
-        slot = makePageView(view, owner);
+        slot = makePageView(view, owner, commands);
         if (view == PageView::setup)
             addChildComponent(*slot);
         else if (view == PageView::home)

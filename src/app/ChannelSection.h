@@ -11,7 +11,6 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <memory>
 
-class MainComponent;
 class TopView;
 class AlertWin;
 class BusyScreen;
@@ -40,7 +39,8 @@ public:
         surfaceTag = 3
     };
 
-    explicit ChannelSection(MainComponent& owner);
+    /** commands: the application's command manager, handed on to the pages that edit its keys. */
+    ChannelSection(juce::Component& owner, juce::ApplicationCommandManager& commands);
     ~ChannelSection() override;
 
     /** Moves to the neighbouring channel view (step -1 or +1); used by the previous- and next-view commands. */
@@ -72,7 +72,7 @@ private:
     void clickPageButton(int index);
     int currentPage() const;
 
-    MainComponent& owner;
+    juce::Component& owner;
     std::unique_ptr<TopView> topView;
     /** Indexed by app::PageView; none holds no view. */
     std::array<std::unique_ptr<juce::Component>, app::pageViewCount + 1> pageViews;

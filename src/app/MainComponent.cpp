@@ -11,12 +11,10 @@
 #include "app/ChannelSection.h"
 #include "app/FaderSection.h"
 #include "app/FloatingWindowSlots.h"
-#include "app/MainCommands.h"
 #include "app/MasterSection.h"
 #include "app/MousePad.h"
 #include "app/PlaceholderPanel.h"
 #include "app/PopupLaunchers.h"
-#include "app/ZARNEditApplication.h"
 #include "ce/CcontrolEngine.h"
 #include "console/ConsoleLayout.h"
 #include "engine/EngineStart.h"
@@ -94,14 +92,6 @@ void MainViewport::visibleAreaChanged(const juce::Rectangle<int>&)
     owner.resized();
 }
 
-KeymapComponent::KeymapComponent(MainComponent& ownerIn) : owner(ownerIn) {}
-
-void KeymapComponent::editChannelNameAndColour(int strip)
-{
-    if (auto* window = owner.getTopLevelComponent())
-        showNameIconColour(*window, strip);
-}
-
 FaderStep faderStepFor(int stripKind, int busMaster, bool fine)
 {
     using namespace console;
@@ -117,7 +107,7 @@ FaderStep faderStepFor(int stripKind, int busMaster, bool fine)
     return {FaderStep::fader, 0, fine ? 6 : 12};
 }
 
-void KeymapComponent::moveSelectedFader(int strip, int direction)
+void MainComponent::moveSelectedFader(int strip, int direction)
 {
     if (audioEngine == nullptr || strip < 0 || strip >= console::strips::count)
         return;
@@ -133,7 +123,8 @@ void KeymapComponent::moveSelectedFader(int strip, int direction)
         level->stepBy(direction * step.steps);
 }
 
-MainComponent::MainComponent(juce::DocumentWindow& owner) : ownerWindow(owner)
+MainComponent::MainComponent(juce::DocumentWindow& owner, juce::ApplicationCommandManager& commandsIn)
+    : ownerWindow(owner), commands(commandsIn)
 {
     const auto foldRight = resources::getImage("foldMainRight_png");
     const auto foldLeft = resources::getImage("foldMainLeft_png");
@@ -212,7 +203,7 @@ MainComponent::MainComponent(juce::DocumentWindow& owner) : ownerWindow(owner)
         addAndMakeVisible(*button);
     }
 
-    channelSection = std::make_unique<ChannelSection>(*this);
+    channelSection = std::make_unique<ChannelSection>(*this, commands);
     viewport = std::make_unique<MainViewport>(*this);
     masterSection = std::make_unique<MasterSection>(*this);
     auto faderPanel = std::make_unique<FaderSection>();
@@ -256,22 +247,21 @@ MainComponent::MainComponent(juce::DocumentWindow& owner) : ownerWindow(owner)
 
     viewport->toFront(false);
     foldButton.toFront(false);
-    keymapComponent = std::make_unique<KeymapComponent>(*this);
-    addChildComponent(*keymapComponent);
     // The stored page decides from the start which view shows and whether the section stands in front.
     channelSection->listenCallback(ChannelSection::pageTag, nullptr);
 
-    if (auto* commands = ZARNEditApplication::findCommandManager())
-        addKeyListener(commands->getKeyMappings());
+    addKeyListener(commands.getKeyMappings());
+    setFloatingWindowKeys(commands.getKeyMappings());
     setWantsKeyboardFocus(true);
     setSize(defaultWidth, defaultHeight);
 }
 
 MainComponent::~MainComponent()
 {
-    if (auto* commands = ZARNEditApplication::findCommandManager())
-        if (commands->getFirstCommandTarget(0) == this)
-            commands->setFirstCommandTarget(nullptr);
+    if (commands.getFirstCommandTarget(0) == this)
+        commands.setFirstCommandTarget(nullptr);
+    if (getFloatingWindowKeys() == commands.getKeyMappings())
+        setFloatingWindowKeys(nullptr);
     listeners.clear();
     closeMoveOverlay();
     viewport.reset();
@@ -305,6 +295,22 @@ void MainComponent::getCommandInfo(juce::CommandID id, juce::ApplicationCommandI
 bool MainComponent::perform(const InvocationInfo& info)
 {
     return app::performMainCommand(*this, info.commandID);
+}
+
+void MainComponent::stepHomePage(int step)
+{
+    channelSection->stepHomePage(step);
+}
+
+void MainComponent::editChannelNameAndColour(int strip)
+{
+    if (auto* window = getTopLevelComponent())
+        showNameIconColour(*window, strip);
+}
+
+void MainComponent::toggleEffectsWindow(int unit)
+{
+    ::toggleEffectsWindow(*this, unit, true);
 }
 
 juce::String MainComponent::windowTitle(bool connected, const juce::String& mixerName, const juce::String& ipAddress)

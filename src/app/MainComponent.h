@@ -2,6 +2,7 @@
 // column of layer keys, keeps the window title in step with the connection and follows the console's page.
 #pragma once
 
+#include "app/MainCommands.h"
 #include "app/PlaceholderPanel.h"
 #include "gui_modules/IconButton.h"
 #include "gui_modules/MyViewport.h"
@@ -25,7 +26,8 @@ class PaletteGammaFollower;
 }
 
 /*
-    Who calls whom: the main window makes the component; its constructor starts the engine (tree threads, link,
+    Who calls whom: the main window makes the component and hands it the application's command manager, which it
+    hands on to the sections and the floating windows; its constructor starts the engine (tree threads, link,
     storage) and then builds, in a fixed order, the floating windows' contents, the sections and the viewport. All
     its listeners, clicks and layout run on the message thread.
 */
@@ -36,25 +38,6 @@ class MainViewport : public juce::MyViewport
 public:
     explicit MainViewport(MainComponent& owner);
     void visibleAreaChanged(const juce::Rectangle<int>& newVisibleArea) override;
-
-private:
-    MainComponent& owner;
-};
-
-/** A hidden child that carries two operations of the key commands. */
-class KeymapComponent : public juce::Component
-{
-public:
-    explicit KeymapComponent(MainComponent& owner);
-
-    /** Opens the name, icon and colour pop-up of strip 0..75 over the main window. */
-    void editChannelNameAndColour(int strip);
-
-    /**
-        Moves one level of strip 0..75 by a command step (direction +1 or -1): the send or main send of the bus shown
-        on the faders where the strip has one, else its fader; a fine step with "fdrfine" on.
-    */
-    void moveSelectedFader(int strip, int direction);
 
 private:
     MainComponent& owner;
@@ -83,7 +66,8 @@ FaderStep faderStepFor(int stripKind, int busMaster, bool fine);
 class MainComponent : public juce::Component,
                       public juce::Button::Listener,
                       public ncl::ClistenCallbackHandler,
-                      public juce::ApplicationCommandTarget
+                      public juce::ApplicationCommandTarget,
+                      public app::MainCommandHost
 {
 public:
     static constexpr int defaultWidth = 1400;
@@ -103,8 +87,11 @@ public:
         connectionTag = 12
     };
 
-    /** The owner is the main window that holds this component; its title follows the connection. */
-    explicit MainComponent(juce::DocumentWindow& owner);
+    /**
+        The owner is the main window that holds this component; its title follows the connection. commands: the
+        application's command manager, whose keys the component and the floating windows hear; it outlives them.
+    */
+    MainComponent(juce::DocumentWindow& owner, juce::ApplicationCommandManager& commands);
     ~MainComponent() override;
 
     void paint(juce::Graphics& g) override;
@@ -119,6 +106,12 @@ public:
     void getCommandInfo(juce::CommandID id, juce::ApplicationCommandInfo& result) override;
     bool perform(const InvocationInfo& info) override;
 
+    // What the commands ask of the window's content.
+    void stepHomePage(int step) override;
+    void editChannelNameAndColour(int strip) override;
+    void moveSelectedFader(int strip, int direction) override;
+    void toggleEffectsWindow(int unit) override;
+
     /** The title the window shows for the connection state. */
     static juce::String windowTitle(bool connected, const juce::String& mixerName, const juce::String& ipAddress);
 
@@ -132,7 +125,6 @@ public:
     gui_modules::IconButton& getMoveButton() { return *moveButton; }
     gui_modules::TxtButton& getClearSoloButton() { return *clearSoloButton; }
     gui_modules::TxtButton& getLayerButton(int j) { return *layerButtons[(size_t) j]; }
-    KeymapComponent& getKeymapComponent() { return *keymapComponent; }
     /** The strip-move overlay while "Move" is on, else null. */
     MousePad* getMoveOverlay() { return moveOverlay.get(); }
 
@@ -143,7 +135,7 @@ private:
     int selectedLayer() const;
 
     juce::DocumentWindow& ownerWindow;
-    std::unique_ptr<KeymapComponent> keymapComponent;
+    juce::ApplicationCommandManager& commands;
 
     ncl::Clistener compactListener{this, nullptr, compactTag};
     std::array<std::unique_ptr<ncl::Clistener>, 3> consolePageListeners;

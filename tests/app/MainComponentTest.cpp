@@ -44,7 +44,7 @@ protected:
 
     void SetUp() override
     {
-        main = std::make_unique<MainComponent>(window);
+        main = std::make_unique<MainComponent>(window, commands);
         preferences.emplace();
         section = &main->getChannelSection();
         setPage(0);
@@ -89,6 +89,7 @@ protected:
         return lit;
     }
 
+    juce::ApplicationCommandManager commands;
     juce::DocumentWindow window{"ZARN-Edit", juce::Colours::black, 0};
     std::unique_ptr<MainComponent> main;
     /** Taken once the main component has started the engine. */
@@ -145,7 +146,7 @@ TEST_F(MainComponentTest, ANewMainComponentOpensOnTheStoredPage)
     for (const int p : {(int) mixviewPage, (int) setupPage, 0})
     {
         setPage(p);
-        main = std::make_unique<MainComponent>(window);
+        main = std::make_unique<MainComponent>(window, commands);
         section = &main->getChannelSection();
         const auto& row = pageRow(p);
         EXPECT_EQ(shownView(), row.view) << p;
@@ -460,7 +461,8 @@ TEST(MainWindowScreenshot, TheStartedWindowShowsTheTopBarAndTheChannelSection)
     // The test program's home is a temporary folder of its own.
     const auto folder = juce::File::getSpecialLocation(juce::File::userHomeDirectory);
     {
-        ZARNEditApplication::MainWindow window("ZARN-Edit");
+        juce::ApplicationCommandManager commands;
+        ZARNEditApplication::MainWindow window("ZARN-Edit", commands);
         pumpMessages(200);
         auto* content = window.getContentComponent();
         ASSERT_NE(content, nullptr);
