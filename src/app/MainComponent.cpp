@@ -39,6 +39,17 @@ constexpr int scrollBarThickness = 15;
 // The console pages the editor never follows while it follows more than the channel strip.
 constexpr int unfollowedPages[] = {25, 28, 29, 30};
 
+enum Binding : int
+{
+    compactBinding,
+    consolePageBinding,
+    soloBinding,
+    selectedLayerBinding,
+    connectionBinding,
+    /** One per layer key, from here on. */
+    firstLayerNameBinding
+};
+
 CcontrolEngine& local()
 {
     return *CcontrolEngine::getLocal();
@@ -153,23 +164,14 @@ MainComponent::MainComponent(juce::DocumentWindow& owner, juce::ApplicationComma
     place(sdRecorderSlot, makeContent("SD RECORDER", 1280, 620));
     place(usbRecorderSlot, makeContent("USB RECORDER", 1280, 620));
 
-    compactListener.setNodeAndRefresh(prefs().mainCompact);
+    // By notice, in this order: the fold key and the console's page follow once the engine's first state is in.
+    bindings.bindByNotice(compactBinding, prefs().mainCompact, [this] { followCompact(); });
     gammaFollower = std::make_unique<gui_modules::PaletteGammaFollower>(*this, prefs().gamma);
     if (mirror != nullptr)
-    {
-        int k = 0;
-        for (ncl::Cnode* node :
-             std::initializer_list<ncl::Cnode*>{mirror->pageIndex, mirror->selectedStrip, mirror->sendPage})
-            (consolePageListeners[(size_t) k++] = std::make_unique<ncl::Clistener>(this, nullptr, consolePageTag))
-                ->setNodeAndRefresh(node);
-    }
+        bindings.bindByNotice(consolePageBinding, {mirror->pageIndex, mirror->selectedStrip, mirror->sendPage},
+                              [this] { followConsolePage(); });
     if (audioEngine != nullptr)
-    {
-        int k = 0;
-        for (ncl::Cnode* node : std::initializer_list<ncl::Cnode*>{audioEngine->stat->solo, audioEngine->stat->sip})
-            (soloListeners[(size_t) k++] = std::make_unique<ncl::Clistener>(this, nullptr, soloTag))
-                ->setNodeAndRefresh(node);
-    }
+        bindings.bindByNotice(soloBinding, {audioEngine->stat->solo, audioEngine->stat->sip}, [this] { showSolo(); });
 
     editButton = makeLayerToolKey("layerconfigX24Y24_png", "Edit");
     editButton->addListener(this);
@@ -198,7 +200,7 @@ MainComponent::MainComponent(juce::DocumentWindow& owner, juce::ApplicationComma
         if (auto* name = editLayerName(j))
         {
             button->setText(name->getText(false), 4);
-            listeners.push_back(std::make_unique<ncl::Clistener>(this, name, firstLayerNameTag + j));
+            bindings.bindQuietly(firstLayerNameBinding + j, name, [this, j] { showLayerName(j); });
         }
         addAndMakeVisible(*button);
     }
@@ -238,9 +240,8 @@ MainComponent::MainComponent(juce::DocumentWindow& owner, juce::ApplicationComma
     bar.setColour(juce::ScrollBar::backgroundColourId, juce::Colours::transparentBlack);
     bar.setColour(juce::ScrollBar::trackColourId, paletteColour(gui_modules::grey6));
 
-    listeners.push_back(std::make_unique<ncl::Clistener>(this, &selectedLayerParameter(), selectedLayerTag));
-    listeners.push_back(
-        std::make_unique<ncl::Clistener>(this, engine.localState->setup->network->status, connectionTag));
+    bindings.bindQuietly(selectedLayerBinding, &selectedLayerParameter(), [this] { followSelectedLayer(); });
+    bindings.bindQuietly(connectionBinding, engine.localState->setup->network->status, [this] { showConnection(); });
 
     selectLayerButton();
     faderSection->refresh();
@@ -248,7 +249,7 @@ MainComponent::MainComponent(juce::DocumentWindow& owner, juce::ApplicationComma
     viewport->toFront(false);
     foldButton.toFront(false);
     // The stored page decides from the start which view shows and whether the section stands in front.
-    channelSection->listenCallback(ChannelSection::pageTag, nullptr);
+    channelSection->followPage();
 
     addKeyListener(commands.getKeyMappings());
     setFloatingWindowKeys(commands.getKeyMappings());
@@ -262,7 +263,7 @@ MainComponent::~MainComponent()
         commands.setFirstCommandTarget(nullptr);
     if (getFloatingWindowKeys() == commands.getKeyMappings())
         setFloatingWindowKeys(nullptr);
-    listeners.clear();
+    bindings.unbindAll();
     closeMoveOverlay();
     viewport.reset();
     faderSection = nullptr;
@@ -436,52 +437,42 @@ void MainComponent::buttonClicked(juce::Button* button)
     }
 }
 
-void MainComponent::listenCallback(int tag, ncl::Cnode*)
+void MainComponent::followCompact()
 {
-    auto& engine = local();
-    switch (tag)
-    {
-        case compactTag:
-            foldButton.setToggleState(prefs().mainCompact->isOn(), juce::dontSendNotification);
-            resized();
-            return;
-        case consolePageTag:
-            followConsolePage();
-            return;
-        case soloTag:
-        {
-            const bool active =
-                audioEngine != nullptr && (audioEngine->stat->solo->isOn() || audioEngine->stat->sip->isOn());
-            const auto off = active ? juce::Colour(soloYellow) : paletteColour(gui_modules::grey5);
-            clearSoloButton->onColour = juce::Colour(soloYellow);
-            clearSoloButton->offColour = off;
-            clearSoloButton->setTextColours(juce::Colour(soloYellow), off);
-            clearSoloButton->repaint();
-            // The Dorvik surfaces' solo indicators follow here when the MIDI bridge comes.
-            return;
-        }
-        case selectedLayerTag:
-            selectLayerButton();
-            faderSection->refresh();
-            return;
-        case connectionTag:
-        {
-            const juce::String title =
-                windowTitle(engine.isConnected(), prefs().mixerName->getText(false), prefs().ipAddress->getText(false));
-            ownerWindow.setName(title);
-            ownerWindow.repaint();
-            return;
-        }
-        default:
-            break;
-    }
-    if (tag >= firstLayerNameTag && tag < firstLayerNameTag + layerButtonCount)
-    {
-        if (auto* name = editLayerName(tag))
-            layerButtons[(size_t) tag]->setText(name->getText(false), 4);
-        selectLayerButton();
-        faderSection->refresh();
-    }
+    foldButton.setToggleState(prefs().mainCompact->isOn(), juce::dontSendNotification);
+    resized();
+}
+
+void MainComponent::showSolo()
+{
+    const bool active = audioEngine != nullptr && (audioEngine->stat->solo->isOn() || audioEngine->stat->sip->isOn());
+    const auto off = active ? juce::Colour(soloYellow) : paletteColour(gui_modules::grey5);
+    clearSoloButton->onColour = juce::Colour(soloYellow);
+    clearSoloButton->offColour = off;
+    clearSoloButton->setTextColours(juce::Colour(soloYellow), off);
+    clearSoloButton->repaint();
+    // The Dorvik surfaces' solo indicators follow here when the MIDI bridge comes.
+}
+
+void MainComponent::showLayerName(int layer)
+{
+    if (auto* name = editLayerName(layer))
+        layerButtons[(size_t) layer]->setText(name->getText(false), 4);
+    followSelectedLayer();
+}
+
+void MainComponent::followSelectedLayer()
+{
+    selectLayerButton();
+    faderSection->refresh();
+}
+
+void MainComponent::showConnection()
+{
+    const juce::String title =
+        windowTitle(local().isConnected(), prefs().mixerName->getText(false), prefs().ipAddress->getText(false));
+    ownerWindow.setName(title);
+    ownerWindow.repaint();
 }
 
 void MainComponent::followConsolePage()

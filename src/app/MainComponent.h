@@ -4,10 +4,10 @@
 
 #include "app/MainCommands.h"
 #include "app/PlaceholderPanel.h"
+#include "gui_modules/BindingSet.h"
 #include "gui_modules/IconButton.h"
 #include "gui_modules/MyViewport.h"
 #include "gui_modules/TxtButton.h"
-#include "ncl/Clistener.h"
 
 #include <array>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -29,7 +29,7 @@ class PaletteGammaFollower;
     Who calls whom: the main window makes the component and hands it the application's command manager, which it
     hands on to the sections and the floating windows; its constructor starts the engine (tree threads, link,
     storage) and then builds, in a fixed order, the floating windows' contents, the sections and the viewport. All
-    its listeners, clicks and layout run on the message thread.
+    its bindings, clicks and layout run on the message thread.
 */
 
 /** The horizontal scroller around the fader section; every change of its view lays the main component out again. */
@@ -65,7 +65,6 @@ FaderStep faderStepFor(int stripKind, int busMaster, bool fine);
 /** 1400 x 1000, opaque; the content of the main window and the target of the keyboard commands. */
 class MainComponent : public juce::Component,
                       public juce::Button::Listener,
-                      public ncl::ClistenCallbackHandler,
                       public juce::ApplicationCommandTarget,
                       public app::MainCommandHost
 {
@@ -75,17 +74,6 @@ public:
     static constexpr int layerButtonCount = 11;
     static constexpr int fullMasterWidth = 196;
     static constexpr int compactMasterWidth = 74;
-
-    /** Listener tags. */
-    enum Tag : int
-    {
-        compactTag = -1,
-        consolePageTag = -3,
-        soloTag = -4,
-        firstLayerNameTag = 0,
-        selectedLayerTag = 11,
-        connectionTag = 12
-    };
 
     /**
         The owner is the main window that holds this component; its title follows the connection. commands: the
@@ -98,7 +86,6 @@ public:
     void resized() override;
     bool keyPressed(const juce::KeyPress& key) override;
     void buttonClicked(juce::Button* button) override;
-    void listenCallback(int tag, ncl::Cnode* node) override;
 
     // The keyboard commands (MainCommands.h); nothing above this component is a command target.
     juce::ApplicationCommandTarget* getNextCommandTarget() override;
@@ -129,17 +116,18 @@ public:
     MousePad* getMoveOverlay() { return moveOverlay.get(); }
 
 private:
+    void followCompact();
     void followConsolePage();
+    void showSolo();
+    void showLayerName(int layer);
+    void followSelectedLayer();
+    void showConnection();
     void closeMoveOverlay();
     void selectLayerButton();
     int selectedLayer() const;
 
     juce::DocumentWindow& ownerWindow;
     juce::ApplicationCommandManager& commands;
-
-    ncl::Clistener compactListener{this, nullptr, compactTag};
-    std::array<std::unique_ptr<ncl::Clistener>, 3> consolePageListeners;
-    std::array<std::unique_ptr<ncl::Clistener>, 2> soloListeners;
     std::unique_ptr<gui_modules::PaletteGammaFollower> gammaFollower;
 
     std::unique_ptr<ChannelSection> channelSection;
@@ -156,7 +144,8 @@ private:
     /** The floating windows' contents this component made, deleted with it. */
     std::vector<std::unique_ptr<juce::Component>> floatingContentsOwned;
 
-    std::vector<std::unique_ptr<ncl::Clistener>> listeners;
+    // Last, so that it goes first: its callbacks reach the sections and keys above.
+    gui_modules::BindingSet bindings;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MainComponent)
 };

@@ -274,6 +274,33 @@ TEST_F(MainComponentTest, TheTitleFollowsTheConnectionStatus)
     EXPECT_EQ(MainComponent::windowTitle(true, "FOH", "10.0.0.9"), "ZARN Edit [FOH, IP: 10.0.0.9]");
 }
 
+TEST_F(MainComponentTest, ALayersNewNameShowsOnItsKey)
+{
+    auto& name = *CcontrolEngine::getMirror()->getArea(ce::editArea)->getLayer(5)->name;
+    const juce::String before = name.getText(false);
+    name.setFromText("DRUMS");
+    EXPECT_TRUE(pumpMessagesUntil([&] { return main->getLayerButton(5).onText == "DRUMS"; }));
+    name.setFromText(before.toRawUTF8());
+}
+
+TEST_F(MainComponentTest, ASnapshotLoadedOnTheConsoleClearsTheEditorsOwnActiveSnapshot)
+{
+    auto& own = *local().library->activeScene;
+    auto& console = *CcontrolEngine::getMirror()->library->activeScene;
+    own.setFromText("MINE");
+    console.setFromText("SHOW 2");
+    EXPECT_TRUE(pumpMessagesUntil([&] { return *own.getText(false) == 0; }));
+
+    // Only a load clears it: a window built while the console shows a snapshot leaves it alone.
+    own.setFromText("MINE");
+    pumpMessages(20);
+    main = std::make_unique<MainComponent>(window, commands);
+    pumpMessages(20);
+    EXPECT_STREQ(own.getText(false), "MINE");
+    console.setFromText("");
+    own.setFromText("");
+}
+
 TEST_F(MainComponentTest, TheFoldKeyNarrowsTheMasterSectionAndWidensTheFaders)
 {
     main->resized();
