@@ -47,13 +47,14 @@ void BM_MainComponentBuildAndPaint(benchmark::State& state)
     juce::ScopedJuceInitialiser_GUI juce;
     ScopedHome home;
     ConsoleLines quiet(ConsoleLines::discard);
+    juce::ApplicationCommandManager commands;
     juce::DocumentWindow window("ZARN-Edit", juce::Colours::black, 0, false);
     {
-        MainComponent warm(window);
+        MainComponent warm(window, commands);
     }
     for (auto _ : state)
     {
-        MainComponent content(window);
+        MainComponent content(window, commands);
         benchmark::DoNotOptimize(content.createComponentSnapshot(content.getLocalBounds()));
     }
     stopEngine();

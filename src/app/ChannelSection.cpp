@@ -26,6 +26,14 @@ constexpr int surfaceButtonHeight = 26;
 constexpr int bold = 1;
 constexpr int december = 12;
 
+enum Binding : int
+{
+    pageBinding,
+    selectionBinding,
+    modelBinding,
+    surfaceBinding
+};
+
 const juce::Rectangle<int> topBarBounds{96, 1, 1230, 48};
 const juce::Rectangle<int> pageArea{96, 48, 1230, 440};
 // The fader-layer page is ten pixels wider than the others, the FX slot chooser narrower.
@@ -47,7 +55,7 @@ CcontrolEngine& localEngine()
 }
 } // namespace
 
-ChannelSection::ChannelSection(MainComponent& ownerIn) : owner(ownerIn)
+ChannelSection::ChannelSection(juce::Component& ownerIn, juce::ApplicationCommandManager& commands) : owner(ownerIn)
 {
     auto& local = localEngine();
     auto& prefs = *local.localPrefs;
@@ -68,7 +76,7 @@ ChannelSection::ChannelSection(MainComponent& ownerIn) : owner(ownerIn)
     for (auto view : creationOrder)
     {
         auto& slot = pageViews[(size_t) view];
-        slot = makePageView(view, owner);
+        slot = makePageView(view, owner, commands);
         if (view == PageView::setup)
             addChildComponent(*slot);
         else if (view == PageView::home)
@@ -80,12 +88,18 @@ ChannelSection::ChannelSection(MainComponent& ownerIn) : owner(ownerIn)
             addChildComponent(*slot);
     }
 
-    pageListener.setNode(local.pageIndex);
-    selectionListener.setNode(local.selectedStrip);
-    modelListener.setNode(prefs.consoleModel);
+    bindings.bindQuietly(pageBinding, local.pageIndex, [this] { followPage(); });
+    bindings.bindQuietly(selectionBinding, local.selectedStrip, [this] { bringPopUpsToFront(); });
+    bindings.bindQuietly(modelBinding, prefs.consoleModel, [this] { followModel(); });
+    std::vector<ncl::Cnode*> openMarks;
     for (int i = 0; i < app::surfaceButtonCount; ++i)
-        surfaceListeners[(size_t) i] =
-            std::make_unique<ncl::Clistener>(this, prefs.windows[1 + i]->activePage, (int) surfaceTag);
+        openMarks.push_back(prefs.windows[1 + i]->activePage);
+    bindings.bindQuietly(surfaceBinding, openMarks,
+                         [this]
+                         {
+                             bringPopUpsToFront();
+                             applySurfaceMarks();
+                         });
 
     const auto grey6 = paletteColour(gui_modules::grey6);
     const auto grey8 = paletteColour(gui_modules::grey8);
@@ -208,27 +222,24 @@ void ChannelSection::mouseDown(const juce::MouseEvent& event)
         pageButtons[(size_t) row]->triggerClick();
 }
 
-void ChannelSection::listenCallback(int tag, ncl::Cnode*)
+void ChannelSection::bringPopUpsToFront()
 {
     if (auto* modal = juce::ModalComponentManager::getInstanceWithoutCreating())
         modal->bringModalComponentsToFront(true);
+}
 
-    switch (tag)
-    {
-        case pageTag:
-            applyPage(currentPage());
-            break;
-        case modelTag:
-            applyModel();
-            localEngine().selectModelAreas();
-            repaint();
-            break;
-        case surfaceTag:
-            applySurfaceMarks();
-            break;
-        default:
-            break;
-    }
+void ChannelSection::followPage()
+{
+    bringPopUpsToFront();
+    applyPage(currentPage());
+}
+
+void ChannelSection::followModel()
+{
+    bringPopUpsToFront();
+    applyModel();
+    localEngine().selectModelAreas();
+    repaint();
 }
 
 void ChannelSection::applyPage(int page)

@@ -2,16 +2,15 @@
 // time, and the alert, busy screen and FX slot chooser that every page shares.
 #pragma once
 
+#include "gui_modules/BindingSet.h"
 #include "gui_modules/TextLabel.h"
 #include "gui_modules/TxtButton.h"
-#include "ncl/Clistener.h"
 #include "shell/PageTable.h"
 
 #include <array>
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <memory>
 
-class MainComponent;
 class TopView;
 class AlertWin;
 class BusyScreen;
@@ -21,36 +20,32 @@ class LibraryAlerts;
     Who calls whom: "pageidx" of the editor-local control engine decides the page; the page buttons write it and the
     section follows it through its listener, so every other writer (commands, the top bar, pages) switches the page
     the same way. The section also follows the console model (logo and SURFACE buttons) and the open marks of the
-    seven surface windows. Everything runs on the message thread.
+    seven surface windows, and any of these or the selection brings the open pop-ups to the front. Nothing runs at
+    binding: the main component shows the stored page once its children are in place. Everything runs on the
+    message thread.
 */
 
 /** Opaque, 6336 x 488 at the main component's top left; it lays out its pages inside itself. */
-class ChannelSection : public juce::Component, public ncl::ClistenCallbackHandler, public juce::Button::Listener
+class ChannelSection : public juce::Component, public juce::Button::Listener
 {
 public:
     static constexpr int width = 6336;
     static constexpr int height = 488;
 
-    /** Listener tags. */
-    enum Tag : int
-    {
-        pageTag = 0,
-        selectionTag = 1,
-        modelTag = 2,
-        surfaceTag = 3
-    };
-
-    explicit ChannelSection(MainComponent& owner);
+    /** commands: the application's command manager, handed on to the pages that edit its keys. */
+    ChannelSection(juce::Component& owner, juce::ApplicationCommandManager& commands);
     ~ChannelSection() override;
 
     /** Moves to the neighbouring channel view (step -1 or +1); used by the previous- and next-view commands. */
     void stepHomePage(int step);
 
+    /** Shows the page "pageidx" names, as a change of it does. */
+    void followPage();
+
     void resized() override;
     void paint(juce::Graphics& g) override;
     void mouseDown(const juce::MouseEvent& event) override;
     bool keyPressed(const juce::KeyPress&) override { return false; }
-    void listenCallback(int tag, ncl::Cnode* node) override;
     void buttonClicked(juce::Button* button) override;
 
     // What the section shows, for the main component and the tests.
@@ -65,6 +60,8 @@ public:
     int getRememberedPage() const { return rememberedPage; }
 
 private:
+    void bringPopUpsToFront();
+    void followModel();
     void applyPage(int page);
     void applyPageButtons(int page);
     void applyModel();
@@ -72,7 +69,7 @@ private:
     void clickPageButton(int index);
     int currentPage() const;
 
-    MainComponent& owner;
+    juce::Component& owner;
     std::unique_ptr<TopView> topView;
     /** Indexed by app::PageView; none holds no view. */
     std::array<std::unique_ptr<juce::Component>, app::pageViewCount + 1> pageViews;
@@ -89,10 +86,8 @@ private:
     int month = 1;
     int rememberedPage = -1;
 
-    ncl::Clistener pageListener{this, nullptr, pageTag};
-    ncl::Clistener selectionListener{this, nullptr, selectionTag};
-    ncl::Clistener modelListener{this, nullptr, modelTag};
-    std::array<std::unique_ptr<ncl::Clistener>, app::surfaceButtonCount> surfaceListeners;
+    // Last, so that it goes first: its callbacks reach everything above.
+    gui_modules::BindingSet bindings;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(ChannelSection)
 };

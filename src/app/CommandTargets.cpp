@@ -15,7 +15,7 @@ constexpr const char* snapshotPattern = "*.snap";
 constexpr const char* snapshotExtension = ".snap";
 } // namespace
 
-void selectFaderStrip(MainComponent&, int step)
+void selectFaderStrip(int step)
 {
     FaderSection::selectStrip(step);
 }

@@ -4,10 +4,8 @@
 
 #include <juce_core/juce_core.h>
 
-class MainComponent;
-
 /** Moves the fader section's selection: +1 next, -1 previous, 0 the first strip, 96 the last. */
-void selectFaderStrip(MainComponent& owner, int step);
+void selectFaderStrip(int step);
 
 /**
     Asks with the native save dialog "Save Snapshot file..." for a "*.snap" file, starting at "Snapshot.snap" in the

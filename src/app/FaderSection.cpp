@@ -24,6 +24,14 @@ constexpr bool sectionStrip = false;
 // Not fixed: the layer's fader strips turn into sends while "busmaster" names a bus.
 constexpr bool fixedFader = false;
 
+enum Binding : int
+{
+    selectionBinding,
+    moveFlagBinding,
+    layerBinding,
+    countBinding
+};
+
 CcontrolEngine* local()
 {
     return CcontrolEngine::getLocal();
@@ -71,11 +79,16 @@ FaderSection::FaderSection()
     setOpaque(true);
     if (auto* engine = local())
     {
-        selectionListener.setNode(engine->selectedStrip);
-        moveFlagListener.setNode(engine->localFlag);
+        bindings.bindQuietly(selectionBinding, engine->selectedStrip,
+                             [this]
+                             {
+                                 linkSelectionToSolo();
+                                 repaint();
+                             });
+        bindings.bindQuietly(moveFlagBinding, engine->localFlag, [this] { refresh(); });
     }
-    layerListener.setNode(layerParameter());
-    countListener.setNode(countParameter(shownLayer()));
+    bindings.bindQuietly(layerBinding, layerParameter(), [this] { followLayer(); });
+    bindings.bindQuietly(countBinding, countParameter(shownLayer()), [this] { refresh(); });
 }
 
 FaderSection::~FaderSection() = default;
@@ -214,25 +227,10 @@ void FaderSection::linkSelectionToSolo()
     audioEngine->strips[selected]->solo->setIndex(1, ncl::noForce, ncl::editorSource);
 }
 
-void FaderSection::listenCallback(int tag, ncl::Cnode*)
+void FaderSection::followLayer()
 {
-    switch (tag)
-    {
-        case selectionTag:
-            linkSelectionToSolo();
-            repaint();
-            return;
-        case layerTag:
-            countListener.setNode(countParameter(shownLayer()));
-            refresh();
-            return;
-        case moveFlagTag:
-        case countTag:
-            refresh();
-            return;
-        default:
-            return;
-    }
+    bindings.bindQuietly(countBinding, countParameter(shownLayer()), [this] { refresh(); });
+    refresh();
 }
 
 void FaderSection::selectStrip(int step)

@@ -2,7 +2,7 @@
 // position, with the selected strip framed.
 #pragma once
 
-#include "ncl/Clistener.h"
+#include "gui_modules/BindingSet.h"
 #include "shell/FaderLayerMath.h"
 
 #include <array>
@@ -25,10 +25,10 @@ class CfaderLayer;
    section in its viewport; the channel section's page area covers the upper row except on MIXVIEW; the strip-move
    overlay lies over it while strips are being moved.
 
-    Listeners (message thread): the selection (frame, and the selection-to-solo link), the strip-move flag, the
-    layer shown and its strip count (each refreshes).
+    Bindings (message thread): the selection (frame, and the selection-to-solo link), the strip-move flag, the
+    layer shown and its strip count (each refreshes). None runs at binding: the main component refreshes once.
 */
-class FaderSection : public juce::Component, public ncl::ClistenCallbackHandler
+class FaderSection : public juce::Component
 {
 public:
     static constexpr int channelStripHeight = 432;
@@ -55,7 +55,6 @@ public:
 
     void paint(juce::Graphics& g) override;
     void resized() override;
-    void listenCallback(int tag, ncl::Cnode* node) override;
 
     int getCount() const { return count; }
     /** The strips of position 0..95 (built on first use, like every column). */
@@ -65,15 +64,8 @@ public:
     int selectedPosition() const;
 
 private:
-    enum Tag
-    {
-        selectionTag = 0,
-        moveFlagTag = 1,
-        layerTag = 2,
-        countTag = 3
-    };
-
     void linkSelectionToSolo();
+    void followLayer();
     void buildStripsUpTo(int n);
 
     std::array<std::unique_ptr<FaderChannelStrip>, app::faderPositions> faderStrips;
@@ -82,10 +74,8 @@ private:
     /** Columns 0..builtCount-1 exist; the rest are made when a layer first reaches them. */
     int builtCount = 0;
 
-    ncl::Clistener selectionListener{this, nullptr, selectionTag};
-    ncl::Clistener moveFlagListener{this, nullptr, moveFlagTag};
-    ncl::Clistener layerListener{this, nullptr, layerTag};
-    ncl::Clistener countListener{this, nullptr, countTag};
+    // Last, so that it goes first: its callbacks reach the strips.
+    gui_modules::BindingSet bindings;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(FaderSection)
 };

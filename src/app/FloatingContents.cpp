@@ -37,7 +37,7 @@ public:
 };
 } // namespace
 
-std::unique_ptr<juce::Component> makeEffectsContent(int unit, MainComponent&, juce::DocumentWindow& window)
+std::unique_ptr<juce::Component> makeEffectsContent(int unit, juce::Component&, juce::DocumentWindow& window)
 {
     return std::make_unique<EffectsContent>(unit, window);
 }
@@ -54,7 +54,7 @@ void refreshEffectsContent(juce::Component& content)
         effects->refresh();
 }
 
-std::unique_ptr<juce::Component> makeDorvikContent(MainComponent&, juce::DocumentWindow&)
+std::unique_ptr<juce::Component> makeDorvikContent(juce::Component&, juce::DocumentWindow&)
 {
     auto panel = std::make_unique<PlaceholderPanel>("DORVIK CONTROL");
     panel->setSize(456, 144);

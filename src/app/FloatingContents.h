@@ -5,10 +5,8 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <memory>
 
-class MainComponent;
-
-/** The content of effects window 0..15, made the first time that window opens. */
-std::unique_ptr<juce::Component> makeEffectsContent(int unit, MainComponent& owner, juce::DocumentWindow& window);
+/** The content of effects window 0..15, made the first time that window opens; owner: the main component. */
+std::unique_ptr<juce::Component> makeEffectsContent(int unit, juce::Component& owner, juce::DocumentWindow& window);
 
 /** Hands an effects content the window it shows in now (a reopened window is a new one). */
 void setEffectsContentWindow(juce::Component& content, juce::DocumentWindow& window);
@@ -20,4 +18,4 @@ void setEffectsContentWindow(juce::Component& content, juce::DocumentWindow& win
 void refreshEffectsContent(juce::Component& content);
 
 /** The content of the Dorvik window, made the first time that window opens. */
-std::unique_ptr<juce::Component> makeDorvikContent(MainComponent& owner, juce::DocumentWindow& window);
+std::unique_ptr<juce::Component> makeDorvikContent(juce::Component& owner, juce::DocumentWindow& window);

@@ -5,7 +5,6 @@
 #include "app/FloatingContents.h"
 #include "app/FloatingWindow.h"
 #include "app/KeyMappingsFile.h"
-#include "app/ZARNEditApplication.h"
 #include "ce/CcontrolEngine.h"
 
 #include <memory>
@@ -17,6 +16,7 @@ namespace
 std::unique_ptr<FloatingWindow> windows[floatingSlotCount];
 /** The contents the table made itself: effects controls and the Dorvik panel. */
 std::unique_ptr<juce::Component> madeContents[floatingSlotCount];
+juce::KeyListener* commandKeys = nullptr;
 
 /** A saved state text shorter than this is ignored. */
 constexpr int minimumStateLength = 11;
@@ -71,7 +71,7 @@ bool openMark(int stateIndex)
 }
 
 /** The content an effects or Dorvik window shows, made the first time; the others' are the main component's. */
-juce::Component* contentFor(int slot, MainComponent* owner, FloatingWindow& window)
+juce::Component* contentFor(int slot, juce::Component* owner, FloatingWindow& window)
 {
     auto*& content = floatingContents[slot];
     const bool effects = slot < effectsWindowCount;
@@ -85,7 +85,7 @@ juce::Component* contentFor(int slot, MainComponent* owner, FloatingWindow& wind
     return content;
 }
 
-void open(std::unique_ptr<FloatingWindow> made, MainComponent* owner)
+void open(std::unique_ptr<FloatingWindow> made, juce::Component* owner)
 {
     auto* local = localEngine();
     if (local == nullptr)
@@ -131,12 +131,12 @@ void open(std::unique_ptr<FloatingWindow> made, MainComponent* owner)
     window.setWantsKeyboardFocus(look.has(wantsFocus));
     window.setVisible(true);
     window.toFront(true);
-    if (auto* commands = ZARNEditApplication::findCommandManager())
-        window.addKeyListener(commands->getKeyMappings());
+    if (commandKeys != nullptr)
+        window.addKeyListener(commandKeys);
 }
 
 /** Closes an open window (as the user does) or, when open is true, opens a closed one. */
-template <typename MakeWindow> void toggle(int slot, bool openIt, MainComponent* owner, MakeWindow make)
+template <typename MakeWindow> void toggle(int slot, bool openIt, juce::Component* owner, MakeWindow make)
 {
     if (windows[slot] != nullptr)
         windows[slot]->closeButtonPressed();
@@ -209,7 +209,17 @@ FloatingWindow* getFloatingWindow(int slot)
     return slot >= 0 && slot < floatingSlotCount ? windows[slot].get() : nullptr;
 }
 
-void toggleEffectsWindow(MainComponent& owner, int unit, bool openIt)
+void setFloatingWindowKeys(juce::KeyListener* keys)
+{
+    commandKeys = keys;
+}
+
+juce::KeyListener* getFloatingWindowKeys()
+{
+    return commandKeys;
+}
+
+void toggleEffectsWindow(juce::Component& owner, int unit, bool openIt)
 {
     if (unit >= 0 && unit < effectsWindowCount)
         toggle(unit, openIt, &owner, [unit] { return std::make_unique<EffectsWindow>(unit); });
@@ -241,7 +251,7 @@ void toggleUsbRecorderWindow(bool openIt)
            [] { return std::make_unique<RecorderWindow>(RecorderWindow::usbRecorder); });
 }
 
-void toggleDorvikWindow(MainComponent& owner, bool openIt)
+void toggleDorvikWindow(juce::Component& owner, bool openIt)
 {
     toggle(dorvikPanelSlot, openIt, &owner, [] { return std::make_unique<DorvikWindow>(); });
 }
@@ -258,7 +268,7 @@ void closeAllWindows()
             });
 }
 
-void restoreWindows(MainComponent& owner)
+void restoreWindows(juce::Component& owner)
 {
     auto* local = localEngine();
     if (local == nullptr)

@@ -7,14 +7,13 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 class FloatingWindow;
-class MainComponent;
 
 /*
     Two tables of 32 slots: the open windows (owned here, null while closed) and their contents. Slots 0..15 hold
     the effects units (contents made when first opened), 16..22 the surface replicas, 24..27 the custom-control
     blocks, 28 the SD recorder, 29 the USB recorder, 30 the Dorvik panel (made when first opened); 23 is unused and
     content slot 31 holds the Dorvik MIDI bridge, which has no window. The main component fills contents 16..29 and
-    owns them; the table owns the contents it makes.
+    owns them; the table owns the contents it makes. The main component also hands the table its command keys.
 
     A window exists only while open. Opening sets its open mark; closing it by the user (close button, Escape, a
     toggle, close-all) clears the mark and deletes it; deleting it at shut-down keeps the mark, so that it reopens at
@@ -47,16 +46,25 @@ extern juce::Component* floatingContents[floatingSlotCount];
 FloatingWindow* getFloatingWindow(int slot);
 
 /**
+    The command keys each window opened from now on hears, as the main window does: the main component hands over
+    its command manager's key mappings, which outlive every window, and takes them back when it goes. Null (the
+    default) opens windows without them.
+*/
+void setFloatingWindowKeys(juce::KeyListener* keys);
+/** The keys handed over last, or null. */
+juce::KeyListener* getFloatingWindowKeys();
+
+/**
     The toggles: with open true and the window closed the window opens; with the window open it closes, whatever
     open says (so open true toggles); with open false and the window closed nothing happens, as for an index out of
-    range. The main component is the owner of the contents the table makes.
+    range. The owner, the main component, is handed to the contents the table makes.
 */
-void toggleEffectsWindow(MainComponent& owner, int unit, bool open);
+void toggleEffectsWindow(juce::Component& owner, int unit, bool open);
 void toggleSurfaceWindow(int surface, bool open);
 void toggleCustomControlWindow(int block, bool open);
 void toggleSdRecorderWindow(bool open);
 void toggleUsbRecorderWindow(bool open);
-void toggleDorvikWindow(MainComponent& owner, bool open);
+void toggleDorvikWindow(juce::Component& owner, bool open);
 
 /** Closes every open window as its close button does: surfaces, custom controls, effects, recorders, Dorvik. */
 void closeAllWindows();
@@ -66,7 +74,7 @@ void closeAllWindows();
     and Dorvik windows whose open marks are set; with it off, clears those marks. The recorder windows never reopen
     and keep their marks.
 */
-void restoreWindows(MainComponent& owner);
+void restoreWindows(juce::Component& owner);
 
 /**
     Shut-down, before the last snapshot: deletes the surface, custom-control and effects windows (keeping their open

@@ -1,7 +1,6 @@
 // The key-mappings file "ZarnEdit/zarn_edit.keys" in the application-data folder.
 #include "app/KeyMappingsFile.h"
 
-#include "app/MainComponent.h"
 #include "docs/AppDataFiles.h"
 #include "docs/FileBytes.h"
 
@@ -10,7 +9,7 @@ juce::File keyMappingsFile()
     return appDataFile("ZarnEdit/zarn_edit.keys");
 }
 
-void loadKeyMappings(MainComponent& main, juce::ApplicationCommandManager& commands)
+void loadKeyMappings(juce::ApplicationCommandTarget& main, juce::ApplicationCommandManager& commands)
 {
     commands.registerAllCommandsForTarget(&main);
     // The application's own quit command goes after the editor's commands.

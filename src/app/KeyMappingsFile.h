@@ -4,17 +4,16 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-class MainComponent;
-
 /** The file's place: the application-data base folder followed by "ZarnEdit/zarn_edit.keys". */
 juce::File keyMappingsFile();
 
 /**
-    Registers the main component's commands and then the running application's, resets the key mappings to the
-    defaults, makes the main component the first command target and applies the file when it exists and parses.
+    Registers the main component's commands and then the running application's (if one runs), resets the key
+    mappings to the defaults, makes the main component the first command target and applies the file when it exists
+    and parses.
     A missing or damaged file leaves the defaults, silently.
 */
-void loadKeyMappings(MainComponent& main, juce::ApplicationCommandManager& commands);
+void loadKeyMappings(juce::ApplicationCommandTarget& main, juce::ApplicationCommandManager& commands);
 
 /**
     Writes the mappings' differences from the defaults (the bare root when there are none) in the framework's XML

@@ -11,11 +11,9 @@
 #include "ae/Cinsert.h"
 #include "ae/Ctalkback.h"
 #include "ae/SdRecorder.h"
-#include "app/ChannelSection.h"
 #include "app/CommandTable.h"
 #include "app/CommandTargets.h"
 #include "app/FloatingWindowSlots.h"
-#include "app/MainComponent.h"
 #include "ce/CcontrolEngine.h"
 #include "console/ConsoleLayout.h"
 #include "models/dynamics/Cdynamics.h"
@@ -198,7 +196,7 @@ void getMainCommandInfo(juce::CommandID id, juce::ApplicationCommandInfo& result
     result.defaultKeypresses.add(juce::KeyPress::createFromDescription(command->key));
 }
 
-bool performMainCommand(MainComponent& main, juce::CommandID commandId)
+bool performMainCommand(MainCommandHost& main, juce::CommandID commandId)
 {
     if (findCommand(commandId) == nullptr)
         return false;
@@ -214,7 +212,7 @@ bool performMainCommand(MainComponent& main, juce::CommandID commandId)
     else if (id >= toggleLeftSurface && id <= toggleVirtualSurface)
         toggleSurfaceWindow(id == toggleVirtualSurface ? surfaceWindowCount - 1 : id - toggleLeftSurface, true);
     else if (id >= toggleFx1)
-        toggleEffectsWindow(main, id - toggleFx1, true);
+        main.toggleEffectsWindow(id - toggleFx1);
     else if (id >= sd1PreviousSession)
         sdCommand(id >= sd1PreviousSession + sd2Offset ? id - sd2Offset : id, id >= sd1PreviousSession + sd2Offset);
     else if (id >= usbStop && id <= usbRecord)
@@ -257,17 +255,17 @@ bool performMainCommand(MainComponent& main, juce::CommandID commandId)
                 break;
             case previousHomePage:
                 if (page >= 1 && page <= 8)
-                    main.getChannelSection().stepHomePage(-1);
+                    main.stepHomePage(-1);
                 break;
             case nextHomePage:
                 if (page >= 0 && page <= 7)
-                    main.getChannelSection().stepHomePage(1);
+                    main.stepHomePage(1);
                 break;
             case toggleMasterWidth:
                 toggle(prefs.mainCompact);
                 break;
             case editNameAndColour:
-                main.getKeymapComponent().editChannelNameAndColour(engine.selectedStrip->getIndex());
+                main.editChannelNameAndColour(engine.selectedStrip->getIndex());
                 break;
             case openSaveDialog:
                 openSnapshotSaveDialog();
@@ -277,8 +275,7 @@ bool performMainCommand(MainComponent& main, juce::CommandID commandId)
                 break;
             case moveFaderUp:
             case moveFaderDown:
-                main.getKeymapComponent().moveSelectedFader(engine.selectedStrip->getIndex(),
-                                                            id == moveFaderUp ? 1 : -1);
+                main.moveSelectedFader(engine.selectedStrip->getIndex(), id == moveFaderUp ? 1 : -1);
                 break;
             case increaseSize:
             case decreaseSize:
@@ -297,7 +294,7 @@ bool performMainCommand(MainComponent& main, juce::CommandID commandId)
             case lastStrip:
             {
                 constexpr int steps[] = {1, -1, 0, lastStripStep};
-                selectFaderStrip(main, steps[id - nextStrip]);
+                selectFaderStrip(steps[id - nextStrip]);
                 break;
             }
             case nextLayer:

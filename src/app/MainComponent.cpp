@@ -11,12 +11,10 @@
 #include "app/ChannelSection.h"
 #include "app/FaderSection.h"
 #include "app/FloatingWindowSlots.h"
-#include "app/MainCommands.h"
 #include "app/MasterSection.h"
 #include "app/MousePad.h"
 #include "app/PlaceholderPanel.h"
 #include "app/PopupLaunchers.h"
-#include "app/ZARNEditApplication.h"
 #include "ce/CcontrolEngine.h"
 #include "console/ConsoleLayout.h"
 #include "engine/EngineStart.h"
@@ -40,6 +38,17 @@ constexpr int faderSectionHeight = 952;
 constexpr int scrollBarThickness = 15;
 // The console pages the editor never follows while it follows more than the channel strip.
 constexpr int unfollowedPages[] = {25, 28, 29, 30};
+
+enum Binding : int
+{
+    compactBinding,
+    consolePageBinding,
+    soloBinding,
+    selectedLayerBinding,
+    connectionBinding,
+    /** One per layer key, from here on. */
+    firstLayerNameBinding
+};
 
 CcontrolEngine& local()
 {
@@ -94,14 +103,6 @@ void MainViewport::visibleAreaChanged(const juce::Rectangle<int>&)
     owner.resized();
 }
 
-KeymapComponent::KeymapComponent(MainComponent& ownerIn) : owner(ownerIn) {}
-
-void KeymapComponent::editChannelNameAndColour(int strip)
-{
-    if (auto* window = owner.getTopLevelComponent())
-        showNameIconColour(*window, strip);
-}
-
 FaderStep faderStepFor(int stripKind, int busMaster, bool fine)
 {
     using namespace console;
@@ -117,7 +118,7 @@ FaderStep faderStepFor(int stripKind, int busMaster, bool fine)
     return {FaderStep::fader, 0, fine ? 6 : 12};
 }
 
-void KeymapComponent::moveSelectedFader(int strip, int direction)
+void MainComponent::moveSelectedFader(int strip, int direction)
 {
     if (audioEngine == nullptr || strip < 0 || strip >= console::strips::count)
         return;
@@ -133,7 +134,8 @@ void KeymapComponent::moveSelectedFader(int strip, int direction)
         level->stepBy(direction * step.steps);
 }
 
-MainComponent::MainComponent(juce::DocumentWindow& owner) : ownerWindow(owner)
+MainComponent::MainComponent(juce::DocumentWindow& owner, juce::ApplicationCommandManager& commandsIn)
+    : ownerWindow(owner), commands(commandsIn)
 {
     const auto foldRight = resources::getImage("foldMainRight_png");
     const auto foldLeft = resources::getImage("foldMainLeft_png");
@@ -162,23 +164,14 @@ MainComponent::MainComponent(juce::DocumentWindow& owner) : ownerWindow(owner)
     place(sdRecorderSlot, makeContent("SD RECORDER", 1280, 620));
     place(usbRecorderSlot, makeContent("USB RECORDER", 1280, 620));
 
-    compactListener.setNodeAndRefresh(prefs().mainCompact);
+    // By notice, in this order: the fold key and the console's page follow once the engine's first state is in.
+    bindings.bindByNotice(compactBinding, prefs().mainCompact, [this] { followCompact(); });
     gammaFollower = std::make_unique<gui_modules::PaletteGammaFollower>(*this, prefs().gamma);
     if (mirror != nullptr)
-    {
-        int k = 0;
-        for (ncl::Cnode* node :
-             std::initializer_list<ncl::Cnode*>{mirror->pageIndex, mirror->selectedStrip, mirror->sendPage})
-            (consolePageListeners[(size_t) k++] = std::make_unique<ncl::Clistener>(this, nullptr, consolePageTag))
-                ->setNodeAndRefresh(node);
-    }
+        bindings.bindByNotice(consolePageBinding, {mirror->pageIndex, mirror->selectedStrip, mirror->sendPage},
+                              [this] { followConsolePage(); });
     if (audioEngine != nullptr)
-    {
-        int k = 0;
-        for (ncl::Cnode* node : std::initializer_list<ncl::Cnode*>{audioEngine->stat->solo, audioEngine->stat->sip})
-            (soloListeners[(size_t) k++] = std::make_unique<ncl::Clistener>(this, nullptr, soloTag))
-                ->setNodeAndRefresh(node);
-    }
+        bindings.bindByNotice(soloBinding, {audioEngine->stat->solo, audioEngine->stat->sip}, [this] { showSolo(); });
 
     editButton = makeLayerToolKey("layerconfigX24Y24_png", "Edit");
     editButton->addListener(this);
@@ -207,12 +200,12 @@ MainComponent::MainComponent(juce::DocumentWindow& owner) : ownerWindow(owner)
         if (auto* name = editLayerName(j))
         {
             button->setText(name->getText(false), 4);
-            listeners.push_back(std::make_unique<ncl::Clistener>(this, name, firstLayerNameTag + j));
+            bindings.bindQuietly(firstLayerNameBinding + j, name, [this, j] { showLayerName(j); });
         }
         addAndMakeVisible(*button);
     }
 
-    channelSection = std::make_unique<ChannelSection>(*this);
+    channelSection = std::make_unique<ChannelSection>(*this, commands);
     viewport = std::make_unique<MainViewport>(*this);
     masterSection = std::make_unique<MasterSection>(*this);
     auto faderPanel = std::make_unique<FaderSection>();
@@ -247,32 +240,30 @@ MainComponent::MainComponent(juce::DocumentWindow& owner) : ownerWindow(owner)
     bar.setColour(juce::ScrollBar::backgroundColourId, juce::Colours::transparentBlack);
     bar.setColour(juce::ScrollBar::trackColourId, paletteColour(gui_modules::grey6));
 
-    listeners.push_back(std::make_unique<ncl::Clistener>(this, &selectedLayerParameter(), selectedLayerTag));
-    listeners.push_back(
-        std::make_unique<ncl::Clistener>(this, engine.localState->setup->network->status, connectionTag));
+    bindings.bindQuietly(selectedLayerBinding, &selectedLayerParameter(), [this] { followSelectedLayer(); });
+    bindings.bindQuietly(connectionBinding, engine.localState->setup->network->status, [this] { showConnection(); });
 
     selectLayerButton();
     faderSection->refresh();
 
     viewport->toFront(false);
     foldButton.toFront(false);
-    keymapComponent = std::make_unique<KeymapComponent>(*this);
-    addChildComponent(*keymapComponent);
     // The stored page decides from the start which view shows and whether the section stands in front.
-    channelSection->listenCallback(ChannelSection::pageTag, nullptr);
+    channelSection->followPage();
 
-    if (auto* commands = ZARNEditApplication::findCommandManager())
-        addKeyListener(commands->getKeyMappings());
+    addKeyListener(commands.getKeyMappings());
+    setFloatingWindowKeys(commands.getKeyMappings());
     setWantsKeyboardFocus(true);
     setSize(defaultWidth, defaultHeight);
 }
 
 MainComponent::~MainComponent()
 {
-    if (auto* commands = ZARNEditApplication::findCommandManager())
-        if (commands->getFirstCommandTarget(0) == this)
-            commands->setFirstCommandTarget(nullptr);
-    listeners.clear();
+    if (commands.getFirstCommandTarget(0) == this)
+        commands.setFirstCommandTarget(nullptr);
+    if (getFloatingWindowKeys() == commands.getKeyMappings())
+        setFloatingWindowKeys(nullptr);
+    bindings.unbindAll();
     closeMoveOverlay();
     viewport.reset();
     faderSection = nullptr;
@@ -305,6 +296,22 @@ void MainComponent::getCommandInfo(juce::CommandID id, juce::ApplicationCommandI
 bool MainComponent::perform(const InvocationInfo& info)
 {
     return app::performMainCommand(*this, info.commandID);
+}
+
+void MainComponent::stepHomePage(int step)
+{
+    channelSection->stepHomePage(step);
+}
+
+void MainComponent::editChannelNameAndColour(int strip)
+{
+    if (auto* window = getTopLevelComponent())
+        showNameIconColour(*window, strip);
+}
+
+void MainComponent::toggleEffectsWindow(int unit)
+{
+    ::toggleEffectsWindow(*this, unit, true);
 }
 
 juce::String MainComponent::windowTitle(bool connected, const juce::String& mixerName, const juce::String& ipAddress)
@@ -430,52 +437,42 @@ void MainComponent::buttonClicked(juce::Button* button)
     }
 }
 
-void MainComponent::listenCallback(int tag, ncl::Cnode*)
+void MainComponent::followCompact()
 {
-    auto& engine = local();
-    switch (tag)
-    {
-        case compactTag:
-            foldButton.setToggleState(prefs().mainCompact->isOn(), juce::dontSendNotification);
-            resized();
-            return;
-        case consolePageTag:
-            followConsolePage();
-            return;
-        case soloTag:
-        {
-            const bool active =
-                audioEngine != nullptr && (audioEngine->stat->solo->isOn() || audioEngine->stat->sip->isOn());
-            const auto off = active ? juce::Colour(soloYellow) : paletteColour(gui_modules::grey5);
-            clearSoloButton->onColour = juce::Colour(soloYellow);
-            clearSoloButton->offColour = off;
-            clearSoloButton->setTextColours(juce::Colour(soloYellow), off);
-            clearSoloButton->repaint();
-            // The Dorvik surfaces' solo indicators follow here when the MIDI bridge comes.
-            return;
-        }
-        case selectedLayerTag:
-            selectLayerButton();
-            faderSection->refresh();
-            return;
-        case connectionTag:
-        {
-            const juce::String title =
-                windowTitle(engine.isConnected(), prefs().mixerName->getText(false), prefs().ipAddress->getText(false));
-            ownerWindow.setName(title);
-            ownerWindow.repaint();
-            return;
-        }
-        default:
-            break;
-    }
-    if (tag >= firstLayerNameTag && tag < firstLayerNameTag + layerButtonCount)
-    {
-        if (auto* name = editLayerName(tag))
-            layerButtons[(size_t) tag]->setText(name->getText(false), 4);
-        selectLayerButton();
-        faderSection->refresh();
-    }
+    foldButton.setToggleState(prefs().mainCompact->isOn(), juce::dontSendNotification);
+    resized();
+}
+
+void MainComponent::showSolo()
+{
+    const bool active = audioEngine != nullptr && (audioEngine->stat->solo->isOn() || audioEngine->stat->sip->isOn());
+    const auto off = active ? juce::Colour(soloYellow) : paletteColour(gui_modules::grey5);
+    clearSoloButton->onColour = juce::Colour(soloYellow);
+    clearSoloButton->offColour = off;
+    clearSoloButton->setTextColours(juce::Colour(soloYellow), off);
+    clearSoloButton->repaint();
+    // The Dorvik surfaces' solo indicators follow here when the MIDI bridge comes.
+}
+
+void MainComponent::showLayerName(int layer)
+{
+    if (auto* name = editLayerName(layer))
+        layerButtons[(size_t) layer]->setText(name->getText(false), 4);
+    followSelectedLayer();
+}
+
+void MainComponent::followSelectedLayer()
+{
+    selectLayerButton();
+    faderSection->refresh();
+}
+
+void MainComponent::showConnection()
+{
+    const juce::String title =
+        windowTitle(local().isConnected(), prefs().mixerName->getText(false), prefs().ipAddress->getText(false));
+    ownerWindow.setName(title);
+    ownerWindow.repaint();
 }
 
 void MainComponent::followConsolePage()

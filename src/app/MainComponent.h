@@ -2,11 +2,12 @@
 // column of layer keys, keeps the window title in step with the connection and follows the console's page.
 #pragma once
 
+#include "app/MainCommands.h"
 #include "app/PlaceholderPanel.h"
+#include "gui_modules/BindingSet.h"
 #include "gui_modules/IconButton.h"
 #include "gui_modules/MyViewport.h"
 #include "gui_modules/TxtButton.h"
-#include "ncl/Clistener.h"
 
 #include <array>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -25,9 +26,10 @@ class PaletteGammaFollower;
 }
 
 /*
-    Who calls whom: the main window makes the component; its constructor starts the engine (tree threads, link,
+    Who calls whom: the main window makes the component and hands it the application's command manager, which it
+    hands on to the sections and the floating windows; its constructor starts the engine (tree threads, link,
     storage) and then builds, in a fixed order, the floating windows' contents, the sections and the viewport. All
-    its listeners, clicks and layout run on the message thread.
+    its bindings, clicks and layout run on the message thread.
 */
 
 /** The horizontal scroller around the fader section; every change of its view lays the main component out again. */
@@ -36,25 +38,6 @@ class MainViewport : public juce::MyViewport
 public:
     explicit MainViewport(MainComponent& owner);
     void visibleAreaChanged(const juce::Rectangle<int>& newVisibleArea) override;
-
-private:
-    MainComponent& owner;
-};
-
-/** A hidden child that carries two operations of the key commands. */
-class KeymapComponent : public juce::Component
-{
-public:
-    explicit KeymapComponent(MainComponent& owner);
-
-    /** Opens the name, icon and colour pop-up of strip 0..75 over the main window. */
-    void editChannelNameAndColour(int strip);
-
-    /**
-        Moves one level of strip 0..75 by a command step (direction +1 or -1): the send or main send of the bus shown
-        on the faders where the strip has one, else its fader; a fine step with "fdrfine" on.
-    */
-    void moveSelectedFader(int strip, int direction);
 
 private:
     MainComponent& owner;
@@ -82,8 +65,8 @@ FaderStep faderStepFor(int stripKind, int busMaster, bool fine);
 /** 1400 x 1000, opaque; the content of the main window and the target of the keyboard commands. */
 class MainComponent : public juce::Component,
                       public juce::Button::Listener,
-                      public ncl::ClistenCallbackHandler,
-                      public juce::ApplicationCommandTarget
+                      public juce::ApplicationCommandTarget,
+                      public app::MainCommandHost
 {
 public:
     static constexpr int defaultWidth = 1400;
@@ -92,32 +75,29 @@ public:
     static constexpr int fullMasterWidth = 196;
     static constexpr int compactMasterWidth = 74;
 
-    /** Listener tags. */
-    enum Tag : int
-    {
-        compactTag = -1,
-        consolePageTag = -3,
-        soloTag = -4,
-        firstLayerNameTag = 0,
-        selectedLayerTag = 11,
-        connectionTag = 12
-    };
-
-    /** The owner is the main window that holds this component; its title follows the connection. */
-    explicit MainComponent(juce::DocumentWindow& owner);
+    /**
+        The owner is the main window that holds this component; its title follows the connection. commands: the
+        application's command manager, whose keys the component and the floating windows hear; it outlives them.
+    */
+    MainComponent(juce::DocumentWindow& owner, juce::ApplicationCommandManager& commands);
     ~MainComponent() override;
 
     void paint(juce::Graphics& g) override;
     void resized() override;
     bool keyPressed(const juce::KeyPress& key) override;
     void buttonClicked(juce::Button* button) override;
-    void listenCallback(int tag, ncl::Cnode* node) override;
 
     // The keyboard commands (MainCommands.h); nothing above this component is a command target.
     juce::ApplicationCommandTarget* getNextCommandTarget() override;
     void getAllCommands(juce::Array<juce::CommandID>& commands) override;
     void getCommandInfo(juce::CommandID id, juce::ApplicationCommandInfo& result) override;
     bool perform(const InvocationInfo& info) override;
+
+    // What the commands ask of the window's content.
+    void stepHomePage(int step) override;
+    void editChannelNameAndColour(int strip) override;
+    void moveSelectedFader(int strip, int direction) override;
+    void toggleEffectsWindow(int unit) override;
 
     /** The title the window shows for the connection state. */
     static juce::String windowTitle(bool connected, const juce::String& mixerName, const juce::String& ipAddress);
@@ -132,22 +112,22 @@ public:
     gui_modules::IconButton& getMoveButton() { return *moveButton; }
     gui_modules::TxtButton& getClearSoloButton() { return *clearSoloButton; }
     gui_modules::TxtButton& getLayerButton(int j) { return *layerButtons[(size_t) j]; }
-    KeymapComponent& getKeymapComponent() { return *keymapComponent; }
     /** The strip-move overlay while "Move" is on, else null. */
     MousePad* getMoveOverlay() { return moveOverlay.get(); }
 
 private:
+    void followCompact();
     void followConsolePage();
+    void showSolo();
+    void showLayerName(int layer);
+    void followSelectedLayer();
+    void showConnection();
     void closeMoveOverlay();
     void selectLayerButton();
     int selectedLayer() const;
 
     juce::DocumentWindow& ownerWindow;
-    std::unique_ptr<KeymapComponent> keymapComponent;
-
-    ncl::Clistener compactListener{this, nullptr, compactTag};
-    std::array<std::unique_ptr<ncl::Clistener>, 3> consolePageListeners;
-    std::array<std::unique_ptr<ncl::Clistener>, 2> soloListeners;
+    juce::ApplicationCommandManager& commands;
     std::unique_ptr<gui_modules::PaletteGammaFollower> gammaFollower;
 
     std::unique_ptr<ChannelSection> channelSection;
@@ -164,7 +144,8 @@ private:
     /** The floating windows' contents this component made, deleted with it. */
     std::vector<std::unique_ptr<juce::Component>> floatingContentsOwned;
 
-    std::vector<std::unique_ptr<ncl::Clistener>> listeners;
+    // Last, so that it goes first: its callbacks reach the sections and keys above.
+    gui_modules::BindingSet bindings;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MainComponent)
 };

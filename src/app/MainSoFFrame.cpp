@@ -18,6 +18,13 @@ constexpr juce::uint32 showBlue = 0xff1eacff;
 constexpr juce::uint32 snapshotOrange = 0xffc06a1f;
 constexpr int sceneLabelWidth = 156;
 
+enum Binding : int
+{
+    rolesBinding,
+    sceneBinding,
+    consoleSnapshotBinding
+};
+
 void fillCaption(juce::Graphics& g, juce::Rectangle<int> box, juce::uint32 colour, const char* text, bool rounded)
 {
     g.setColour(juce::Colour(colour));
@@ -54,64 +61,44 @@ MainSoFFrame::MainSoFFrame()
 
     auto* local = CcontrolEngine::getLocal();
     auto* mirror = CcontrolEngine::getMirror();
-    auto listen = [this](ncl::Cnode* node, int tag)
-    {
-        if (node != nullptr)
-            listeners.push_back(std::make_unique<ncl::Clistener>(this, node, tag));
-    };
+    std::vector<ncl::Cnode*> roleNodes;
+    std::vector<ncl::Cnode*> sceneNodes;
     if (local != nullptr)
     {
-        listen(local->config->sofFrame, rolesTag);
-        listen(local->localState->busMaster, rolesTag);
-        listen(local->selectedStrip, rolesTag);
-        listen(local->pageIndex, rolesTag);
-        listen(local->consoleLock, rolesTag);
-        listen(local->globals->showScene, rolesTag);
-        for (auto* par : std::initializer_list<ncl::Cnode*>{local->library->activeScene, local->library->activeShow,
-                                                            local->library->activeIndex, local->library->scenes})
-            listen(par, sceneTag);
+        roleNodes = {local->config->sofFrame, local->localState->busMaster, local->selectedStrip,
+                     local->pageIndex,        local->consoleLock,           local->globals->showScene};
+        sceneNodes = {local->library->activeScene, local->library->activeShow, local->library->activeIndex,
+                      local->library->scenes};
     }
     if (audioEngine != nullptr)
     {
         auto* talkback = audioEngine->config->talkback;
-        listen(talkback->assign, rolesTag);
-        listen(audioEngine->config->solo->sourceSolo, rolesTag);
-        listen(talkback->channels[0]->on, rolesTag);
-        listen(talkback->channels[1]->on, rolesTag);
+        roleNodes.insert(roleNodes.end(), {talkback->assign, audioEngine->config->solo->sourceSolo,
+                                           talkback->channels[0]->on, talkback->channels[1]->on});
     }
     if (mirror != nullptr)
     {
-        for (auto* par : std::initializer_list<ncl::Cnode*>{mirror->library->activeShow, mirror->library->activeIndex,
-                                                            mirror->library->scenes})
-            listen(par, sceneTag);
-        listen(mirror->library->activeScene, consoleSnapshotTag);
+        sceneNodes.insert(sceneNodes.end(),
+                          {mirror->library->activeShow, mirror->library->activeIndex, mirror->library->scenes});
+        bindings.bindQuietly(consoleSnapshotBinding, mirror->library->activeScene, [this] { followConsoleSnapshot(); });
     }
-
-    listenCallback(rolesTag, nullptr);
-    listenCallback(sceneTag, nullptr);
+    bindings.bind(rolesBinding, roleNodes, [this] { updateRoles(); });
+    bindings.bind(sceneBinding, sceneNodes, [this] { updateSceneText(); });
 }
 
-MainSoFFrame::~MainSoFFrame()
-{
-    listeners.clear();
-}
+MainSoFFrame::~MainSoFFrame() = default;
 
 void MainSoFFrame::resized()
 {
     sceneLabel->setTopLeftPosition(getWidth() - sceneLabelWidth, 2);
 }
 
-void MainSoFFrame::listenCallback(int tag, ncl::Cnode*)
+void MainSoFFrame::followConsoleSnapshot()
 {
-    if (tag == rolesTag)
-        return updateRoles();
-    if (tag == consoleSnapshotTag)
-    {
-        auto* mirror = CcontrolEngine::getMirror();
-        auto* local = CcontrolEngine::getLocal();
-        if (mirror != nullptr && local != nullptr && *ncl::textOf(mirror->library->activeScene) != 0)
-            local->library->activeScene->setFromText("", -1, ncl::force, ncl::editorSource);
-    }
+    auto* mirror = CcontrolEngine::getMirror();
+    auto* local = CcontrolEngine::getLocal();
+    if (mirror != nullptr && local != nullptr && *ncl::textOf(mirror->library->activeScene) != 0)
+        local->library->activeScene->setFromText("", -1, ncl::force, ncl::editorSource);
     updateSceneText();
 }
 

@@ -2,35 +2,26 @@
 // role (sends on fader, talkback, source solo, talking) and, on request, a box with the active scene or snapshot.
 #pragma once
 
+#include "gui_modules/BindingSet.h"
 #include "gui_modules/TextLabel.h"
-#include "ncl/Clistener.h"
 #include "shell/HeaderTexts.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <memory>
-#include <vector>
 
 /**
     Transparent, 448 x 40, placed by the top bar at (4, 4); it never takes the mouse. Everything it shows comes from
-    listeners: tag 0 the roles, tag 1 the scene text, tag 2 a snapshot loaded on the console (which clears the
-    editor's own active snapshot name). Message thread only.
+    its bindings: the roles, the scene text, and a snapshot loaded on the console (which clears the editor's own
+    active snapshot name). Message thread only.
 */
-class MainSoFFrame : public juce::Component, public ncl::ClistenCallbackHandler
+class MainSoFFrame : public juce::Component
 {
 public:
-    enum Tag : int
-    {
-        rolesTag = 0,
-        sceneTag = 1,
-        consoleSnapshotTag = 2
-    };
-
     MainSoFFrame();
     ~MainSoFFrame() override;
 
     void paint(juce::Graphics& g) override;
     void resized() override;
-    void listenCallback(int tag, ncl::Cnode* node) override;
 
     const app::StripRoles& getRoles() const { return roles; }
     juce::String getSceneText() const { return sceneLabel->getText(); }
@@ -38,10 +29,12 @@ public:
 private:
     void updateRoles();
     void updateSceneText();
+    void followConsoleSnapshot();
 
     std::unique_ptr<gui_modules::TextLabel> sceneLabel;
     app::StripRoles roles;
-    std::vector<std::unique_ptr<ncl::Clistener>> listeners;
+    // Last, so that it goes first: its callbacks reach the label.
+    gui_modules::BindingSet bindings;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MainSoFFrame)
 };

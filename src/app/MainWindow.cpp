@@ -18,17 +18,17 @@ Clocalprefs* localPreferences()
 }
 } // namespace
 
-ZARNEditApplication::MainWindow::MainWindow(const juce::String& title)
+ZARNEditApplication::MainWindow::MainWindow(const juce::String& title, juce::ApplicationCommandManager& commandsIn)
     // Put on the desktop only once the title bar is chosen: switching it on a desktop window would show the
     // window, empty and small, for the whole engine start-up.
-    : juce::DocumentWindow(title, windowBackground, juce::DocumentWindow::allButtons, false)
+    : juce::DocumentWindow(title, windowBackground, juce::DocumentWindow::allButtons, false), commands(commandsIn)
 {
     setResizable(true, false);
     setResizeLimits(minimumWidth, minimumHeight, maximumWidth, maximumHeight);
     setOpaque(true);
     setUsingNativeTitleBar(true);
     addToDesktop(getDesktopWindowStyleFlags());
-    setContentOwned(new MainComponent(*this), true);
+    setContentOwned(new MainComponent(*this, commands), true);
 
     if (auto* prefs = localPreferences())
         juce::Desktop::getInstance().setGlobalScaleFactor(prefs->guiScale->getValue());
@@ -51,8 +51,7 @@ void ZARNEditApplication::MainWindow::handleAsyncUpdate()
     auto* main = dynamic_cast<MainComponent*>(getContentComponent());
     if (main == nullptr)
         return;
-    if (auto* commands = findCommandManager())
-        loadKeyMappings(*main, *commands);
+    loadKeyMappings(*main, commands);
     restoreWindows(*main);
 }
 

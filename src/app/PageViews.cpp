@@ -1,9 +1,7 @@
 // Where the channel section gets its page views and the FX slot chooser: the one place that names their classes.
 #include "app/PageViews.h"
 
-#include "app/MainComponent.h"
 #include "app/PlaceholderPanel.h"
-#include "app/ZARNEditApplication.h"
 #include "setup/Setup.h"
 
 juce::Component* fxSlotChooser = nullptr;
@@ -47,10 +45,11 @@ const char* titleOf(app::PageView view)
 }
 } // namespace
 
-std::unique_ptr<juce::Component> makePageView(app::PageView view, MainComponent& owner)
+std::unique_ptr<juce::Component> makePageView(app::PageView view, juce::Component& owner,
+                                              juce::ApplicationCommandManager& commands)
 {
     if (view == app::PageView::setup)
-        return std::make_unique<Setup>(&owner, ZARNEditApplication::findCommandManager());
+        return std::make_unique<Setup>(&owner, commands);
     return std::make_unique<PlaceholderPanel>(titleOf(view));
 }
 

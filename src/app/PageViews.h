@@ -7,16 +7,18 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <memory>
 
-class MainComponent;
-
 /*
     The pages of the channel section are built here, once, by the section's constructor, in the section's order;
     each later page replaces its placeholder in makePageView and, where the section needs more of it, in the two
     helpers below. Nothing else in the section names a page class.
 */
 
-/** The view of a page, sized later by the section; never null. */
-std::unique_ptr<juce::Component> makePageView(app::PageView view, MainComponent& owner);
+/**
+    The view of a page, sized later by the section; never null. owner: the main component; commands: the
+    application's command manager, whose key mappings the setup page edits.
+*/
+std::unique_ptr<juce::Component> makePageView(app::PageView view, juce::Component& owner,
+                                              juce::ApplicationCommandManager& commands);
 
 /** The FX slot chooser that the section lays over its page area, hidden. */
 std::unique_ptr<juce::Component> makeFxSlotChooser();

@@ -80,7 +80,7 @@ void showConsoleSafes(juce::Component& target)
     launch("SAFES", 420, 160, target.getScreenBounds());
 }
 
-void showUserChannelSelect(juce::Component& target, MainComponent&, int)
+void showUserChannelSelect(juce::Component& target, juce::Component&, int)
 {
     launch("LAYER CHANNELS", 420, 160, target.getScreenBounds());
 }

@@ -4,8 +4,6 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-class MainComponent;
-
 namespace ae
 {
 class Cgroup;
@@ -24,7 +22,7 @@ void showMadiConfig(juce::Rectangle<int> screenArea);
 void showConsoleSafes(juce::Component& target);
 
 /** The fader-layer channel picker for editor layer 0..20, pointing at target. */
-void showUserChannelSelect(juce::Component& target, MainComponent& owner, int layer);
+void showUserChannelSelect(juce::Component& target, juce::Component& owner, int layer);
 
 /** The channel picker in group mode for a DCA or mute group, pointing at target. */
 void showGroupChannelSelect(juce::Component& target, ae::Cgroup& group);

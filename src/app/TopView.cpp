@@ -178,7 +178,7 @@ void drawUntinted(juce::Graphics& g, const char* image, int x, int y)
 }
 } // namespace
 
-TopView::TopView(MainComponent& ownerIn) : owner(ownerIn), headerColour(paletteColour(gui_modules::grey4))
+TopView::TopView(juce::Component& ownerIn) : owner(ownerIn), headerColour(paletteColour(gui_modules::grey4))
 {
     buildHeader();
     buildSafeKeys();

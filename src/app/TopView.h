@@ -13,7 +13,6 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <memory>
 
-class MainComponent;
 class MainSoFFrame;
 
 namespace ae
@@ -62,7 +61,7 @@ public:
         static const gui_modules::Placement placements[childCount];
     };
 
-    explicit TopView(MainComponent& owner);
+    explicit TopView(juce::Component& owner);
     ~TopView() override;
 
     void paint(juce::Graphics& g) override;
@@ -148,7 +147,7 @@ private:
     void paintUsbDrive(juce::Graphics& g);
     void paintHeader(juce::Graphics& g);
 
-    MainComponent& owner;
+    juce::Component& owner;
 
     std::unique_ptr<gui_modules::TextLabel> numberLabel;
     std::unique_ptr<gui_modules::TextLabel> nameLabel;

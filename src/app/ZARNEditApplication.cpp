@@ -14,19 +14,6 @@ ZARNEditApplication::ZARNEditApplication() = default;
 
 ZARNEditApplication::~ZARNEditApplication() = default;
 
-juce::ApplicationCommandManager& ZARNEditApplication::getCommandManager()
-{
-    auto* commands = findCommandManager();
-    jassert(commands != nullptr);
-    return *commands;
-}
-
-juce::ApplicationCommandManager* ZARNEditApplication::findCommandManager()
-{
-    auto* app = dynamic_cast<ZARNEditApplication*>(juce::JUCEApplicationBase::getInstance());
-    return app != nullptr ? &app->commandManager : nullptr;
-}
-
 void ZARNEditApplication::initialise(const juce::String& commandLine)
 {
     if (commandLine.isNotEmpty() && !parseCommandLine(getCommandLineParameterArray()))
@@ -36,7 +23,7 @@ void ZARNEditApplication::initialise(const juce::String& commandLine)
     }
     // A termination request quits the way closing the window does: window state, final snapshot, exit code 0.
     platform::routeQuitSignals([this] { systemRequestedQuit(); });
-    mainWindow = std::make_unique<MainWindow>(getApplicationName());
+    mainWindow = std::make_unique<MainWindow>(getApplicationName(), commandManager);
 }
 
 void ZARNEditApplication::shutdown()

@@ -5,8 +5,9 @@
 #include <memory>
 
 /**
-    The one instance the framework creates. It owns the command manager and the main window; the main window's
-    content starts the state engine. Shut-down stores the main window's state in the local preferences, deletes the
+    The one instance the framework creates. It owns the command manager and the main window and hands the manager
+    down to the window, which hands it on to its content; nothing finds it by itself. The main window's content
+    starts the state engine. Shut-down stores the main window's state in the local preferences, deletes the
     surface, custom-control and effects windows and writes the key mappings, writes a last state snapshot, deletes
     the main window and last the floating windows left (the Dorvik panel). Several instances may run at once.
 */
@@ -16,7 +17,7 @@ public:
     class MainWindow;
 
     ZARNEditApplication();
-    /** Destroys the command manager, then the main window if one is left. */
+    /** Destroys the main window if one is left, then the command manager. */
     ~ZARNEditApplication() override;
 
     const juce::String getApplicationName() override { return "ZARN-Edit"; }
@@ -30,13 +31,8 @@ public:
     void memoryWarningReceived() override {}
     bool backButtonPressed() override { return false; }
 
-    /** The command manager of the running application. */
-    static juce::ApplicationCommandManager& getCommandManager();
-    /** The same, or null when no application runs (windows built by tests and benchmarks). */
-    static juce::ApplicationCommandManager* findCommandManager();
-
 private:
-    // Declared first so that it goes last: the command manager is destroyed before the window.
-    std::unique_ptr<MainWindow> mainWindow;
+    // Declared first so that it goes last: the windows hold on to its key mappings while they live.
     juce::ApplicationCommandManager commandManager;
+    std::unique_ptr<MainWindow> mainWindow;
 };

@@ -65,7 +65,7 @@ private:
     A key that steps a parameter by a fixed number of steps on every press (no repeat while held), stopping at the
     ends. The owner assigns stepPar directly; until then presses do nothing. It never listens to the parameter.
 */
-class FxPushButton : public juce::Component, public ncl::ClistenCallbackHandler
+class FxPushButton : public juce::Component
 {
 public:
     FxPushButton(int width, int height, juce::Image image, int step);

@@ -6,10 +6,12 @@
 
 namespace gui_modules
 {
-PaletteGammaFollower::PaletteGammaFollower(juce::Component& contentIn, ncl::Cpar* gamma)
-    : content(contentIn), listener(this, nullptr, gammaTag)
+PaletteGammaFollower::PaletteGammaFollower(juce::Component& contentIn, ncl::Cpar* gamma) : content(contentIn)
 {
-    listener.setNodeAndRefresh(gamma);
+    // By notice, like every later change: the first refresh too comes on the message thread.
+    binding.bindQuietly(gamma);
+    if (gamma != nullptr)
+        gamma->sendChangeMessage();
 }
 
 PaletteGammaFollower::~PaletteGammaFollower() = default;

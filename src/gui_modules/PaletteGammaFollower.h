@@ -1,7 +1,7 @@
 // Keeps the palette on the "gamma" preference and repaints the window's content when it changes.
 #pragma once
 
-#include "ncl/Clistener.h"
+#include "gui_modules/ParameterBinding.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -30,7 +30,7 @@ public:
 
 private:
     juce::Component& content;
-    ncl::Clistener listener;
+    ParameterBinding binding{*this, gammaTag};
 
     JUCE_DECLARE_NON_COPYABLE(PaletteGammaFollower)
 };

@@ -11,7 +11,9 @@ class Cpar;
 }
 
 /*
-    Who calls whom, on which thread: a widget owns one ParameterBinding per bound node and is itself the handler.
+    Who calls whom, on which thread: a widget owns one ParameterBinding per bound node and is itself the handler; a
+    section, page or pop-up that shows several nodes binds them through one BindingSet, built on this. Nothing else
+    in the GUI folders holds an ncl::Clistener (scripts/check_bindings).
     The tree posts a change notice whenever the node (or anything below it) changes, on whatever thread wrote it;
     the notice reaches the widget's listenCallback on the message thread, several notices possibly merged into one.
     Binding, unbinding and gestures run on the message thread too. No lock is held by the widget.

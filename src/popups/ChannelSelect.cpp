@@ -32,6 +32,29 @@ constexpr int tickRepaintEvery = 5;
 constexpr int firstSelfPage = 14;
 constexpr int libraryPage = 20;
 
+/** What a strip's box binds: its look, its source and the alternative source's switch. */
+enum BoxBinding : int
+{
+    colourBinding,
+    nameBinding,
+    iconBinding,
+    sourceBinding,
+    altSourceBinding
+};
+
+enum DcaBinding : int
+{
+    dcaColourBinding,
+    dcaNameBinding,
+    dcaIconBinding
+};
+
+enum PickerBinding : int
+{
+    targetBinding,
+    tickBinding
+};
+
 ae::Cchannel* stripAt(int strip)
 {
     if (audioEngine == nullptr || strip < 0 || strip >= console::strips::count)
@@ -91,8 +114,6 @@ ChannelSelBox::ChannelSelBox(int stripIndexIn, ae::Cgroup* groupIn, int modeIn, 
                   juce::Font::plain),
       host(hostIn), group(groupIn), mode(modeIn)
 {
-    for (int tag = 0; tag < (int) bindings.size(); ++tag)
-        bindings[(size_t) tag] = std::make_unique<gui_modules::ParameterBinding>(*this, tag);
     styleLabel(nameLabel, *this, 0, 0);
     styleLabel(numberLabel, *this, 0, 27);
     if (host == nullptr)
@@ -123,13 +144,12 @@ void ChannelSelBox::setChannel(int stripIndexIn)
     stripIndex = stripIndexIn;
     strip = stripAt(stripIndex);
     auto* input = strip != nullptr ? strip->input : nullptr;
-    ncl::Cnode* nodes[] = {strip != nullptr ? strip->activeCol : nullptr,
-                           strip != nullptr ? strip->activeName : nullptr,
-                           strip != nullptr ? strip->activeIcon : nullptr, input != nullptr ? input->mainId : nullptr,
-                           input != nullptr ? input->altsrc : nullptr};
-    for (size_t tag = 0; tag < bindings.size(); ++tag)
-        bindings[tag]->bindQuietly(nodes[tag]);
-    listenCallback(altTag, nodes[altTag]);
+    bindings.bindQuietly(colourBinding, strip != nullptr ? strip->activeCol : nullptr, [this] { showColour(); });
+    bindings.bindQuietly(nameBinding, strip != nullptr ? strip->activeName : nullptr, [this] { showName(); });
+    bindings.bindQuietly(iconBinding, strip != nullptr ? strip->activeIcon : nullptr, [this] { showIcon(); });
+    bindings.bindQuietly(sourceBinding, input != nullptr ? input->mainId : nullptr, [this] { repaint(); });
+    bindings.bindQuietly(altSourceBinding, input != nullptr ? input->altsrc : nullptr, [this] { showAltSource(); });
+    showAltSource();
     if (meterL != nullptr)
     {
         meterL->sourceIndex = strip != nullptr ? stripIndex : -1;
@@ -139,11 +159,9 @@ void ChannelSelBox::setChannel(int stripIndexIn)
         strip == nullptr ? nullptr : (strip->getLabel() != nullptr ? strip->getLabel() : strip->getName());
     numberLabel.setText(number != nullptr ? juce::String::fromUTF8(number) : juce::String("?"),
                         juce::dontSendNotification);
-    nameLabel.setText(strip != nullptr ? juce::String::fromUTF8(strip->activeName->getText(false)) : juce::String(),
-                      juce::dontSendNotification);
-    icon = strip != nullptr ? strip->activeIcon->getIndex() : 0;
-    colour = gui_modules::channelColour(strip != nullptr ? strip->activeCol->getIndex() : 0);
-    repaint();
+    showName();
+    showIcon();
+    showColour();
 }
 
 bool ChannelSelBox::hasNoSource() const
@@ -151,36 +169,32 @@ bool ChannelSelBox::hasNoSource() const
     return strip != nullptr && strip->input != nullptr && ncl::indexOf(strip->input->mainId, -1) == 0;
 }
 
-void ChannelSelBox::listenCallback(int tag, ncl::Cnode* node)
+void ChannelSelBox::showColour()
 {
-    const auto* par = node != nullptr ? node->asPar() : nullptr;
-    switch (tag)
-    {
-        case colourTag:
-            colour = gui_modules::channelColour(ncl::indexOf(par));
-            repaint();
-            return;
-        case nameTag:
-            if (par != nullptr)
-                nameLabel.setText(juce::String::fromUTF8(par->getText(false)), juce::dontSendNotification);
-            return;
-        case iconTag:
-            icon = ncl::indexOf(par);
-            repaint();
-            return;
-        case sourceTag:
-            repaint();
-            return;
-        case altTag:
-            altPresent = par != nullptr;
-            altOn = ncl::isOn(par);
-            numberLabel.setColour(juce::Label::textColourId,
-                                  paletteColour(altPresent && !altOn ? gui_modules::grey0 : gui_modules::grey5));
-            repaint();
-            return;
-        default:
-            return;
-    }
+    colour = gui_modules::channelColour(ncl::indexOf(bindings.parameterOf(colourBinding)));
+    repaint();
+}
+
+void ChannelSelBox::showName()
+{
+    nameLabel.setText(juce::String::fromUTF8(ncl::textOf(bindings.parameterOf(nameBinding))),
+                      juce::dontSendNotification);
+}
+
+void ChannelSelBox::showIcon()
+{
+    icon = ncl::indexOf(bindings.parameterOf(iconBinding));
+    repaint();
+}
+
+void ChannelSelBox::showAltSource()
+{
+    const auto* par = bindings.parameterOf(altSourceBinding);
+    altPresent = par != nullptr;
+    altOn = ncl::isOn(par);
+    numberLabel.setColour(juce::Label::textColourId,
+                          paletteColour(altPresent && !altOn ? gui_modules::grey0 : gui_modules::grey5));
+    repaint();
 }
 
 void ChannelSelBox::mouseDown(const juce::MouseEvent&)
@@ -259,29 +273,25 @@ DcaSelBox::DcaSelBox(int dcaIn, ChannelSelectHost* hostIn, bool directWriteIn)
                   juce::Justification::centred, juce::Font::plain),
       dca(dcaIn), host(hostIn), directWrite(directWriteIn)
 {
-    for (int tag = 0; tag < (int) bindings.size(); ++tag)
-        bindings[(size_t) tag] = std::make_unique<gui_modules::ParameterBinding>(*this, tag);
     styleLabel(nameLabel, *this, 0, 0);
     styleLabel(numberLabel, *this, 0, 27);
     setSize(ChannelSelBox::width, ChannelSelBox::height);
     auto* group = audioEngine != nullptr && dca >= 0 && dca < console::dcaCount ? audioEngine->dcas[dca] : nullptr;
     if (group != nullptr)
     {
-        bindings[0]->bind(group->col);
-        bindings[1]->bind(group->name);
-        bindings[2]->bind(group->icon);
+        bindings.bind(dcaColourBinding, group->col, [this] { repaint(); });
+        bindings.bind(dcaNameBinding, group->name,
+                      [this]
+                      {
+                          nameLabel.setText(juce::String::fromUTF8(ncl::textOf(bindings.parameterOf(dcaNameBinding))),
+                                            juce::dontSendNotification);
+                          repaint();
+                      });
+        bindings.bind(dcaIconBinding, group->icon, [this] { repaint(); });
     }
 }
 
 DcaSelBox::~DcaSelBox() = default;
-
-void DcaSelBox::listenCallback(int tag, ncl::Cnode* node)
-{
-    const auto* par = node != nullptr ? node->asPar() : nullptr;
-    if (tag == 1 && par != nullptr)
-        nameLabel.setText(juce::String::fromUTF8(par->getText(false)), juce::dontSendNotification);
-    repaint();
-}
 
 void DcaSelBox::mouseDown(const juce::MouseEvent&)
 {
@@ -300,8 +310,8 @@ void DcaSelBox::mouseDown(const juce::MouseEvent&)
 
 void DcaSelBox::paint(juce::Graphics& g)
 {
-    const auto* colourPar = bindings[0]->getParameter();
-    const auto* iconPar = bindings[2]->getParameter();
+    const auto* colourPar = bindings.parameterOf(dcaColourBinding);
+    const auto* iconPar = bindings.parameterOf(dcaIconBinding);
     g.setColour(gui_modules::channelColour(ncl::indexOf(colourPar)));
     g.fillRoundedRectangle(0.0f, 0.0f, (float) getWidth(), 18.0f, 2.0f);
     g.setColour(paletteColour(gui_modules::grey2));
@@ -372,8 +382,8 @@ ChannelSelect::ChannelSelect(ae::Cgroup* group, int modeIn) : ownerGroup(group),
     auto* local = CcontrolEngine::getLocal();
     if (local != nullptr)
     {
-        targetListener.setNode(local->selectedStrip);
-        tickListener.setNode(local->tickTrigger);
+        bindings.bindQuietly(targetBinding, local->selectedStrip, [this] { showTarget(); });
+        bindings.bindQuietly(tickBinding, local->tickTrigger, [this] { followTick(); });
     }
 
     for (int i = 0; i < console::strips::count; ++i)
@@ -463,15 +473,19 @@ ChannelSelect::~ChannelSelect()
 
 void ChannelSelect::setTarget(ncl::Cpar* target)
 {
-    targetListener.setNode(target);
-    showOffChoice();
-    repaint();
+    bindings.bindQuietly(targetBinding, target, [this] { showTarget(); });
+    showTarget();
 }
 
 ncl::Cpar* ChannelSelect::getTarget() const
 {
-    auto* node = targetListener.getNode();
-    return node != nullptr ? node->asPar() : nullptr;
+    return bindings.parameterOf(targetBinding);
+}
+
+void ChannelSelect::showTarget()
+{
+    showOffChoice();
+    repaint();
 }
 
 void ChannelSelect::choose(int index)
@@ -554,17 +568,10 @@ void ChannelSelect::showOffChoice()
     offButton->setToggleState(off, juce::dontSendNotification);
 }
 
-void ChannelSelect::listenCallback(int tag, ncl::Cnode*)
+void ChannelSelect::followTick()
 {
-    if (tag == targetTag)
-    {
-        showOffChoice();
-        repaint();
-        return;
-    }
     if (ownerGroup == nullptr)
         return;
-    // Membership changed elsewhere shows on the first tick and then every sixth (600 ms).
     if (tickCountdown > 0)
         --tickCountdown;
     else

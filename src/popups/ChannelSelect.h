@@ -4,12 +4,12 @@
 
 #include "console/ConsoleLayout.h"
 #include "gui_modules/ActionButton.h"
+#include "gui_modules/BindingSet.h"
 #include "gui_modules/IconButton.h"
 #include "gui_modules/Meter.h"
 #include "gui_modules/ParameterBinding.h"
 #include "gui_modules/TextLabel.h"
 #include "gui_modules/TxtButton.h"
-#include "ncl/Clistener.h"
 
 #include <array>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -40,7 +40,7 @@ protected:
     A click goes to the host when there is one, toggles the group's tag in group mode, else writes the strip into
     the enclosing picker's target by its mode and closes the picker. Message thread only.
 */
-class ChannelSelBox : public juce::Component, public ncl::ClistenCallbackHandler
+class ChannelSelBox : public juce::Component
 {
 public:
     static constexpr int width = 96;
@@ -49,12 +49,11 @@ public:
     ChannelSelBox(int stripIndex, ae::Cgroup* group, int mode, ChannelSelectHost* host);
     ~ChannelSelBox() override;
 
-    /** Shows strip 0..75: rebinds the five listeners, the meters and the labels, and repaints. */
+    /** Shows strip 0..75: rebinds the five nodes it shows, the meters and the labels, and repaints. */
     void setChannel(int stripIndex);
 
     void mouseDown(const juce::MouseEvent& event) override;
     void paint(juce::Graphics& g) override;
-    void listenCallback(int tag, ncl::Cnode* node) override;
 
     int getStripIndex() const { return stripIndex; }
     bool isSelected() const { return selected; }
@@ -69,14 +68,10 @@ public:
     gui_modules::TextLabel numberLabel;
 
 private:
-    enum Tag
-    {
-        colourTag = 0,
-        nameTag = 1,
-        iconTag = 2,
-        sourceTag = 3,
-        altTag = 4
-    };
+    void showColour();
+    void showName();
+    void showIcon();
+    void showAltSource();
 
     ChannelSelectHost* host;
     ae::Cgroup* group;
@@ -88,9 +83,10 @@ private:
     const int mode;
     bool selected = false;
     int stripIndex = 0;
-    std::array<std::unique_ptr<gui_modules::ParameterBinding>, 5> bindings;
     std::unique_ptr<gui_modules::Meter> meterL;
     std::unique_ptr<gui_modules::Meter> meterR;
+    // Last, so that it goes first: its callbacks reach the labels and the look above.
+    gui_modules::BindingSet bindings;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(ChannelSelBox)
 };
@@ -99,7 +95,7 @@ private:
     One DCA group as a box like ChannelSelBox. With direct write (and no host) a click writes the DCA's entry of the
     console's "mfdr" and closes the picker; with a host it tells the host (index 76 + dca).
 */
-class DcaSelBox : public juce::Component, public ncl::ClistenCallbackHandler
+class DcaSelBox : public juce::Component
 {
 public:
     DcaSelBox(int dca, ChannelSelectHost* host, bool directWrite);
@@ -107,7 +103,6 @@ public:
 
     void mouseDown(const juce::MouseEvent& event) override;
     void paint(juce::Graphics& g) override;
-    void listenCallback(int tag, ncl::Cnode* node) override;
 
     int getDca() const { return dca; }
 
@@ -119,7 +114,8 @@ private:
     ChannelSelectHost* host;
     const bool directWrite;
     bool selected = false;
-    std::array<std::unique_ptr<gui_modules::ParameterBinding>, 3> bindings;
+    // Last, so that it goes first: its callbacks reach the labels above.
+    gui_modules::BindingSet bindings;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(DcaSelBox)
 };
@@ -156,7 +152,7 @@ private:
     "mfdr"; adds the 16 DCA boxes), 3 direct input (target = strip + 1, 0 off; adds "OFF"); with a group (DCA or
     mute group) each click toggles a strip's membership and the picker stays open. Message thread only.
 */
-class ChannelSelect : public juce::Component, public ncl::ClistenCallbackHandler, public juce::Button::Listener
+class ChannelSelect : public juce::Component, public juce::Button::Listener
 {
 public:
     enum Mode
@@ -188,7 +184,6 @@ public:
     int currentChoice() const;
 
     void paint(juce::Graphics& g) override;
-    void listenCallback(int tag, ncl::Cnode* node) override;
     void buttonClicked(juce::Button* button) override;
 
     ChannelSelBox& getBox(int strip) { return *static_cast<ChannelSelBox*>(boxes[(size_t) strip].get()); }
@@ -203,18 +198,13 @@ public:
     }
 
 private:
-    enum Tag
-    {
-        tickTag = 0,
-        targetTag = 1
-    };
-
     void removeGroupEverywhere();
+    void showTarget();
     /** Lights "OFF" (direct input) or "SOURCE OFF" (main fader) while the target stands at 0. */
     void showOffChoice();
+    /** Membership changed elsewhere shows on the first tick and then every sixth (600 ms). */
+    void followTick();
 
-    ncl::Clistener targetListener{this, nullptr, targetTag};
-    ncl::Clistener tickListener{this, nullptr, tickTag};
     std::unique_ptr<GAspecialElement> phonesElement;
     std::unique_ptr<GAspecialElement> speakersElement;
     std::unique_ptr<gui_modules::IconButton> closeButton;
@@ -225,6 +215,8 @@ private:
     int tickCountdown = 0;
     const int mode;
     std::array<std::unique_ptr<juce::Component>, boxCount> boxes;
+    // Last, so that it goes first: its callbacks reach the keys above.
+    gui_modules::BindingSet bindings;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(ChannelSelect)
 };

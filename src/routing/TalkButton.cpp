@@ -27,7 +27,7 @@ TalkButton::TalkButton(int width, int height, int talkIndexIn, juce::Image iconI
     : icon(std::move(iconIn)), caption(std::move(captionIn)), talkIndex(talkIndexIn)
 {
     if (auto* channel = channelOf(talkIndex))
-        listener.setNodeAndRefresh(channel->on);
+        binding.bind(channel->on);
     setSize(width, height);
 }
 
@@ -43,8 +43,7 @@ void TalkButton::listenCallback(int, ncl::Cnode*)
 
 void TalkButton::paint(juce::Graphics& g)
 {
-    auto* channel = channelOf(talkIndex);
-    const bool on = channel != nullptr && channel->on->isOn();
+    const bool on = ncl::isOn(binding.getParameter());
     const auto bounds = getLocalBounds().toFloat();
     g.setColour(on ? onColour : offColour);
     g.fillRoundedRectangle(bounds, 2.0f);
@@ -73,14 +72,14 @@ void TalkButton::mouseDown(const juce::MouseEvent&)
     switch (channel->mode->getIndex())
     {
         case modeAuto:
-            channel->on->selectNext();
+            binding.selectNext();
             startTimer(autoLatchMs);
             break;
         case modePush:
-            channel->on->setIndex(1, ncl::noForce, ncl::editorSource);
+            binding.setIndex(1);
             break;
         default:
-            channel->on->selectNext();
+            binding.selectNext();
             break;
     }
 }
@@ -105,5 +104,5 @@ void TalkButton::mouseUp(const juce::MouseEvent&)
     }
     auto* channel = channelOf(talkIndex);
     if (channel != nullptr && channel->mode->getIndex() != modeLatch)
-        channel->on->setIndex(0, ncl::noForce, ncl::editorSource);
+        binding.setIndex(0);
 }

@@ -1,7 +1,7 @@
 // The key that switches talkback channel A or B of the console on and off, by the channel's switch mode.
 #pragma once
 
-#include "ncl/Clistener.h"
+#include "gui_modules/ParameterBinding.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -40,7 +40,7 @@ private:
     const juce::Image icon;
     const juce::String caption;
     const int talkIndex;
-    ncl::Clistener listener{this, nullptr, 0};
+    gui_modules::ParameterBinding binding{*this};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(TalkButton)
 };

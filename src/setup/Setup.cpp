@@ -105,7 +105,7 @@ ConnectPage* getConnectPage()
     return publishedConnectPage;
 }
 
-Setup::Setup(juce::Component* ownerIn, juce::ApplicationCommandManager* commandsIn,
+Setup::Setup(juce::Component* ownerIn, juce::ApplicationCommandManager& commandsIn,
              std::function<void(const juce::String&)> probes)
     : owner(ownerIn), commands(commandsIn)
 {
@@ -206,14 +206,6 @@ void Setup::showTab()
         pages[(size_t) i]->setVisible(i == shown);
 }
 
-juce::KeyPressMappingSet& Setup::keyMappings()
-{
-    if (commands != nullptr)
-        return *commands->getKeyMappings();
-    static juce::ApplicationCommandManager standalone;
-    return *standalone.getKeyMappings();
-}
-
 void Setup::buttonClicked(juce::Button* button)
 {
     if (button == initButton.get())
@@ -229,6 +221,6 @@ void Setup::buttonClicked(juce::Button* button)
     else if (button == initTrigger.get())
         applyFactoryDefaults(initScope.get());
     else if (button == shortcutButton.get())
-        juce::CallOutBox::launchAsynchronously(std::make_unique<KeymapEditor>(keyMappings()),
+        juce::CallOutBox::launchAsynchronously(std::make_unique<KeymapEditor>(*commands.getKeyMappings()),
                                                shortcutButton->getScreenBounds(), nullptr);
 }

@@ -62,10 +62,10 @@ public:
 
     /**
         The owner is the main component; the remote page will take it. commands: the application's command
-        manager, whose key mappings SHORTCUT KEYS edits (null without a running application: a set of the page's
-        own). probes: as ConnectPage's (empty: the console link's discovery probe).
+        manager, whose key mappings SHORTCUT KEYS edits; it outlives the page. probes: as ConnectPage's (empty: the
+        console link's discovery probe).
     */
-    Setup(juce::Component* owner, juce::ApplicationCommandManager* commands,
+    Setup(juce::Component* owner, juce::ApplicationCommandManager& commands,
           std::function<void(const juce::String&)> probes = {});
     ~Setup() override;
 
@@ -90,10 +90,9 @@ private:
     void buildActions();
     /** Shows the page of the tab index; an index outside the tabs leaves every page hidden. */
     void showTab();
-    juce::KeyPressMappingSet& keyMappings();
 
     juce::Component* owner;
-    juce::ApplicationCommandManager* commands;
+    juce::ApplicationCommandManager& commands;
     std::array<std::unique_ptr<gui_modules::TabField>, pageCount> tabs;
     ConnectPage* connectPage = nullptr;
     std::array<std::unique_ptr<juce::Component>, pageCount> pages;

@@ -1,5 +1,6 @@
-// The keyboard commands: the table in its order of registration with keys that parse, what a key press runs (the
-// first registered command of a shared key), identifiers that are no commands, and what each kind of command writes.
+// The keyboard commands: the table in its order of registration with keys that parse, the keys the setup page edits
+// being those of the manager the window was handed, what a key press runs (the first registered command of a shared
+// key), identifiers that are no commands, and what each kind of command writes.
 #include "ae/Caeconfig.h"
 #include "ae/CaudioEngine.h"
 #include "ae/Caudioplayer.h"
@@ -8,12 +9,15 @@
 #include "ae/Cchannel.h"
 #include "ae/Cinsert.h"
 #include "ae/Ctalkback.h"
+#include "app/ChannelSection.h"
 #include "app/CommandTable.h"
 #include "app/CommandTargets.h"
 #include "ce/user/CuserControls.h"
 #include "engine/EngineStart.h"
 #include "models/dynamics/Cdynamics.h"
 #include "models/eq/Cequalizer.h"
+#include "setup/KeymapEditor.h"
+#include "setup/Setup.h"
 #include "support/EditorWindowRig.h"
 
 #include <gtest/gtest.h>
@@ -72,7 +76,7 @@ TEST_F(CommandsTest, TheTableRegistersInItsOrderWithoutTheGapAndEachKeyParsesAsW
                                        {0x2023, 0x2024},
                                        {0x2060, 0x206F}});
     ASSERT_EQ((int) expected.size(), commandCount);
-    auto& commands = EditorWindowRig::commands();
+    auto& commands = rig.commands();
     ASSERT_EQ(commands.getNumCommands(), commandCount + 1);
     for (int i = 0; i < commandCount; ++i)
     {
@@ -117,11 +121,28 @@ TEST_F(CommandsTest, IdentifiersWithoutACommandAreRefusedAndLeftAlone)
     EXPECT_EQ(rig.main().getNextCommandTarget(), nullptr);
 }
 
+TEST_F(CommandsTest, TheSetupPageEditsTheKeysOfTheManagerTheWindowWasHanded)
+{
+    auto* setup = dynamic_cast<::Setup*>(&rig.main().getChannelSection().getPageView(PageView::setup));
+    ASSERT_NE(setup, nullptr);
+    // Clicked at once rather than through the message loop: a call-out box of a process without the focus closes
+    // on its next timer, and the test programs share one display.
+    setup->buttonClicked(&setup->getShortcutButton());
+    auto& modal = *juce::ModalComponentManager::getInstance();
+    ASSERT_EQ(modal.getNumModalComponents(), 1);
+    auto* box = dynamic_cast<juce::CallOutBox*>(modal.getModalComponent(0));
+    auto* editor = box != nullptr ? dynamic_cast<KeymapEditor*>(box->getChildComponent(0)) : nullptr;
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(&editor->keyMappingEditor.getMappings(), rig.commands().getKeyMappings());
+    modal.cancelAllModalComponents();
+    zarn::test::pumpMessages(5);
+}
+
 TEST_F(CommandsTest, ShiftORunsTheSecondInsertWhichIsRegisteredBeforeTheUsbStop)
 {
-    EXPECT_EQ(EditorWindowRig::commands().getKeyMappings()->findCommandForKeyPress(
-                  juce::KeyPress::createFromDescription("shift + O")),
-              toggleInsert2);
+    EXPECT_EQ(
+        rig.commands().getKeyMappings()->findCommandForKeyPress(juce::KeyPress::createFromDescription("shift + O")),
+        toggleInsert2);
     selectStrip(0);
     auto& insert = *audioEngine->strips[0]->postInsert->on;
     auto& player = audioEngine->player->action;

@@ -145,6 +145,16 @@ TEST_F(FaderSectionTest, SelectingSolosTheStripOnlyWhileSoloIsActiveAndAsThePref
     EXPECT_FALSE(stripNode(3).solo->isOn());
     EXPECT_FALSE(stripNode(10).solo->isOn());
 
+    // A section being built changes no solo: only a move of the selection does.
+    apply("/ch.2.$solo=1");
+    ASSERT_TRUE(pumpMessagesUntil([&] { return stripNode(1).solo->isOn(); }));
+    {
+        const FaderSection another;
+        deliver();
+    }
+    EXPECT_TRUE(stripNode(1).solo->isOn());
+    EXPECT_TRUE(stripNode(11).solo->isOn());
+
     cfg.selectSolos->setIndex(0);
     selection().setIndex(12);
     deliver();

@@ -207,7 +207,7 @@ TEST_F(FloatingWindowsTest, ShutDownKeepsTheMarksStoresTheStatesAndDeletesTheRes
     ASSERT_NE(window(usbRecorderSlot), nullptr);
     window(firstSurfaceSlot)->setTopLeftPosition(30, 40);
 
-    destroyWindowsAndSaveKeys(EditorWindowRig::commands());
+    destroyWindowsAndSaveKeys(rig.commands());
     for (int slot : {firstSurfaceSlot, firstCustomControlSlot + 3, 0})
         EXPECT_EQ(window(slot), nullptr) << slot;
     EXPECT_NE(window(usbRecorderSlot), nullptr);

@@ -17,7 +17,7 @@ class KeyMappingsFileTest : public ::testing::Test
 protected:
     static void TearDownTestSuite() { stopEngine(); }
 
-    static juce::KeyPressMappingSet& mappings() { return *EditorWindowRig::commands().getKeyMappings(); }
+    static juce::KeyPressMappingSet& mappings(EditorWindowRig& rig) { return *rig.commands().getKeyMappings(); }
     static juce::KeyPress key(const char* description) { return juce::KeyPress::createFromDescription(description); }
 
     static bool muted() { return audioEngine->strips[0]->mute->isOn(); }
@@ -31,7 +31,8 @@ TEST_F(KeyMappingsFileTest, WithoutAFileEveryCommandHasItsDefaultKey)
     for (int i = 0; i < app::commandCount; ++i)
     {
         const auto& command = app::commandAt(i);
-        EXPECT_EQ(mappings().getKeyPressesAssignedToCommand(command.id), juce::Array<juce::KeyPress>{key(command.key)})
+        EXPECT_EQ(mappings(rig).getKeyPressesAssignedToCommand(command.id),
+                  juce::Array<juce::KeyPress>{key(command.key)})
             << command.name;
     }
 }
@@ -42,9 +43,9 @@ TEST_F(KeyMappingsFileTest, AMovedKeyIsSavedAsOneMappingAndOneUnmappingAndReadBa
     {
         EditorWindowRig rig;
         // As the key-map editor does it: the old key goes, the new one comes.
-        mappings().removeKeyPress(key("shift + M"));
-        mappings().addKeyPress(app::toggleMute, key("ctrl + M"));
-        saveKeyMappings(EditorWindowRig::commands());
+        mappings(rig).removeKeyPress(key("shift + M"));
+        mappings(rig).addKeyPress(app::toggleMute, key("ctrl + M"));
+        saveKeyMappings(rig.commands());
 
         const auto xml = juce::parseXML(keyMappingsFile());
         ASSERT_NE(xml, nullptr);
@@ -77,11 +78,11 @@ TEST_F(KeyMappingsFileTest, ADamagedFileIsIgnoredAndReplacedByTheBareRootThrough
 {
     EditorWindowRig rig([](Clocalprefs&)
                         { keyMappingsFile().replaceWithText("KEYMAPPINGS <MAPPING commandId=\"2026\""); });
-    EXPECT_EQ(mappings().getKeyPressesAssignedToCommand(app::toggleMute),
+    EXPECT_EQ(mappings(rig).getKeyPressesAssignedToCommand(app::toggleMute),
               juce::Array<juce::KeyPress>{key("shift + M")});
 
     const auto before = keyMappingsFile().getFileIdentifier();
-    saveKeyMappings(EditorWindowRig::commands());
+    saveKeyMappings(rig.commands());
     EXPECT_EQ(keyMappingsFile().loadFileAsString(),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n<KEYMAPPINGS basedOnDefaults=\"1\"/>\r\n");
     // A new file took the old one's place; nothing else is left in the folder.

@@ -44,7 +44,7 @@ protected:
 
     void SetUp() override
     {
-        main = std::make_unique<MainComponent>(window);
+        main = std::make_unique<MainComponent>(window, commands);
         preferences.emplace();
         section = &main->getChannelSection();
         setPage(0);
@@ -89,6 +89,7 @@ protected:
         return lit;
     }
 
+    juce::ApplicationCommandManager commands;
     juce::DocumentWindow window{"ZARN-Edit", juce::Colours::black, 0};
     std::unique_ptr<MainComponent> main;
     /** Taken once the main component has started the engine. */
@@ -145,7 +146,7 @@ TEST_F(MainComponentTest, ANewMainComponentOpensOnTheStoredPage)
     for (const int p : {(int) mixviewPage, (int) setupPage, 0})
     {
         setPage(p);
-        main = std::make_unique<MainComponent>(window);
+        main = std::make_unique<MainComponent>(window, commands);
         section = &main->getChannelSection();
         const auto& row = pageRow(p);
         EXPECT_EQ(shownView(), row.view) << p;
@@ -271,6 +272,33 @@ TEST_F(MainComponentTest, TheTitleFollowsTheConnectionStatus)
     status.setIndex(console::toInt(listed ? NetworkStatus::noConsole : NetworkStatus::consolesListed));
     EXPECT_TRUE(pumpMessagesUntil([&] { return window.getName() == "ZARN Edit[Mixer: (Not Connected)]"; }));
     EXPECT_EQ(MainComponent::windowTitle(true, "FOH", "10.0.0.9"), "ZARN Edit [FOH, IP: 10.0.0.9]");
+}
+
+TEST_F(MainComponentTest, ALayersNewNameShowsOnItsKey)
+{
+    auto& name = *CcontrolEngine::getMirror()->getArea(ce::editArea)->getLayer(5)->name;
+    const juce::String before = name.getText(false);
+    name.setFromText("DRUMS");
+    EXPECT_TRUE(pumpMessagesUntil([&] { return main->getLayerButton(5).onText == "DRUMS"; }));
+    name.setFromText(before.toRawUTF8());
+}
+
+TEST_F(MainComponentTest, ASnapshotLoadedOnTheConsoleClearsTheEditorsOwnActiveSnapshot)
+{
+    auto& own = *local().library->activeScene;
+    auto& console = *CcontrolEngine::getMirror()->library->activeScene;
+    own.setFromText("MINE");
+    console.setFromText("SHOW 2");
+    EXPECT_TRUE(pumpMessagesUntil([&] { return *own.getText(false) == 0; }));
+
+    // Only a load clears it: a window built while the console shows a snapshot leaves it alone.
+    own.setFromText("MINE");
+    pumpMessages(20);
+    main = std::make_unique<MainComponent>(window, commands);
+    pumpMessages(20);
+    EXPECT_STREQ(own.getText(false), "MINE");
+    console.setFromText("");
+    own.setFromText("");
 }
 
 TEST_F(MainComponentTest, TheFoldKeyNarrowsTheMasterSectionAndWidensTheFaders)
@@ -460,7 +488,8 @@ TEST(MainWindowScreenshot, TheStartedWindowShowsTheTopBarAndTheChannelSection)
     // The test program's home is a temporary folder of its own.
     const auto folder = juce::File::getSpecialLocation(juce::File::userHomeDirectory);
     {
-        ZARNEditApplication::MainWindow window("ZARN-Edit");
+        juce::ApplicationCommandManager commands;
+        ZARNEditApplication::MainWindow window("ZARN-Edit", commands);
         pumpMessages(200);
         auto* content = window.getContentComponent();
         ASSERT_NE(content, nullptr);

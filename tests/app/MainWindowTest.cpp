@@ -39,12 +39,14 @@ protected:
             area = area.getUnion(display.userArea);
         return area;
     }
+
+    juce::ApplicationCommandManager commands;
 };
 } // namespace
 
 TEST_F(MainWindowTest, OpensCentredAtTheContentSizeWithItsTitleAndLimits)
 {
-    ZARNEditApplication::MainWindow window("ZARN-Edit");
+    ZARNEditApplication::MainWindow window("ZARN-Edit", commands);
     EXPECT_TRUE(isEngineStarted());
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.getName(), "ZARN-Edit");
@@ -63,25 +65,25 @@ TEST_F(MainWindowTest, OpensCentredAtTheContentSizeWithItsTitleAndLimits)
 
 TEST_F(MainWindowTest, SavedStateIsUsedFromElevenCharacters)
 {
-    ZARNEditApplication::MainWindow first("ZARN-Edit");
+    ZARNEditApplication::MainWindow first("ZARN-Edit", commands);
     ASSERT_NE(preferences(), nullptr);
 
     preferences()->windows[0]->state->setFromText("10 20 800 600");
-    ZARNEditApplication::MainWindow restored("ZARN-Edit");
+    ZARNEditApplication::MainWindow restored("ZARN-Edit", commands);
     EXPECT_EQ(restored.getBounds(), juce::Rectangle<int>(10, 20, 800, 600));
 
     preferences()->windows[0]->state->setFromText("1 2 800 60");
-    ZARNEditApplication::MainWindow ignored("ZARN-Edit");
+    ZARNEditApplication::MainWindow ignored("ZARN-Edit", commands);
     EXPECT_EQ(ignored.getBounds(), userArea().withSizeKeepingCentre(1400, 1000));
 }
 
 TEST_F(MainWindowTest, GuiScaleAppliesAndASmallDesktopGivesFullScreen)
 {
-    ZARNEditApplication::MainWindow first("ZARN-Edit");
+    ZARNEditApplication::MainWindow first("ZARN-Edit", commands);
     ASSERT_NE(preferences(), nullptr);
     // At scale 2 the 1920 x 1200 test screen offers 960 x 600 scaled units.
     preferences()->guiScale->setValue(2.0f);
-    ZARNEditApplication::MainWindow scaled("ZARN-Edit");
+    ZARNEditApplication::MainWindow scaled("ZARN-Edit", commands);
     EXPECT_FLOAT_EQ(juce::Desktop::getInstance().getGlobalScaleFactor(), 2.0f);
     EXPECT_TRUE(scaled.isFullScreen());
 }

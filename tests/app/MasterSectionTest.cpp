@@ -43,7 +43,7 @@ protected:
 
     void SetUp() override
     {
-        main = std::make_unique<MainComponent>(window);
+        main = std::make_unique<MainComponent>(window, commands);
         master = &main->getMasterSection();
         local().localPrefs->busButtonNames->setIndex(0);
         preferences.emplace();
@@ -81,6 +81,7 @@ protected:
         deliver();
     }
 
+    juce::ApplicationCommandManager commands;
     juce::DocumentWindow window{"ZARN-Edit", juce::Colours::black, 0};
     std::unique_ptr<MainComponent> main;
     /** Taken once the main component has started the engine. */
@@ -337,7 +338,8 @@ juce::Point<int> placeIn(juce::Component& main, juce::Component& c)
 TEST(GuiScaleWindow, AFitToTheWidthScalesTheWholeWindowAndKeepsTheLayout)
 {
     {
-        ZARNEditApplication::MainWindow window("ZARN-Edit");
+        juce::ApplicationCommandManager commands;
+        ZARNEditApplication::MainWindow window("ZARN-Edit", commands);
         auto* content = dynamic_cast<MainComponent*>(window.getContentComponent());
         ASSERT_NE(content, nullptr);
         auto& faders = content->getFaderSection();
@@ -389,7 +391,8 @@ TEST(MixerScreenshot, TheStartedWindowShowsTheStripsOfTheLayerAndTheMasterSectio
 {
     const auto folder = juce::File::getSpecialLocation(juce::File::userHomeDirectory);
     {
-        ZARNEditApplication::MainWindow window("ZARN-Edit");
+        juce::ApplicationCommandManager commands;
+        ZARNEditApplication::MainWindow window("ZARN-Edit", commands);
         auto* content = dynamic_cast<MainComponent*>(window.getContentComponent());
         ASSERT_NE(content, nullptr);
         auto& faders = content->getFaderSection();

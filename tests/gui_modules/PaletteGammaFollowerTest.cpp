@@ -15,8 +15,9 @@ TEST(PaletteGammaFollowerTest, TheMainComponentComputesThePaletteAndFollowsTheGa
     stopEngine();
     std::fill(std::begin(gui_modules::palette), std::end(gui_modules::palette), 0u);
     {
+        juce::ApplicationCommandManager commands;
         juce::DocumentWindow window("test", juce::Colours::black, 0, false);
-        MainComponent content(window);
+        MainComponent content(window, commands);
         // The start-up's last step computed the palette before any widget could read it.
         EXPECT_EQ(gui_modules::palette[gui_modules::grey6], 0xffc0c0c0u);
         EXPECT_EQ(gui_modules::palette[gui_modules::paletteAmber], 0xfffac536u);

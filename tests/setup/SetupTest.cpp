@@ -25,7 +25,7 @@ protected:
         setupTabIndex().setIndex(0, false, 0);
         window.setBounds(0, 0, 1230, 440);
         setup =
-            std::make_unique<::Setup>(nullptr, &commands, [this](const juce::String& address) { probes.add(address); });
+            std::make_unique<::Setup>(nullptr, commands, [this](const juce::String& address) { probes.add(address); });
         window.addAndMakeVisible(*setup);
         setup->setBounds(0, 0, 1230, 440);
         window.addToDesktop(0);

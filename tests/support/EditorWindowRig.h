@@ -1,5 +1,5 @@
-// The program's own window objects for one GUI test: the application with its command manager, the main window with
-// its main component, the key mappings loaded and the floating windows restored as after start-up.
+// The program's own window objects for one GUI test: the application, a command manager, the main window with its
+// main component, the key mappings loaded and the floating windows restored as after start-up.
 #pragma once
 
 #include "app/FloatingWindowSlots.h"
@@ -26,7 +26,7 @@ class EditorWindowRig
 public:
     explicit EditorWindowRig(const std::function<void(Clocalprefs&)>& prepare = {})
     {
-        window = std::make_unique<ZARNEditApplication::MainWindow>("ZARN-Edit");
+        window = std::make_unique<ZARNEditApplication::MainWindow>("ZARN-Edit", commandManager);
         // The engine runs from here on, so the application-data folder is known.
         keyMappingsFile().deleteFile();
         resetWindowPreferences();
@@ -49,7 +49,7 @@ public:
     EditorWindowRig& operator=(const EditorWindowRig&) = delete;
 
     static Clocalprefs& preferences() { return *CcontrolEngine::getLocal()->localPrefs; }
-    static juce::ApplicationCommandManager& commands() { return ZARNEditApplication::getCommandManager(); }
+    juce::ApplicationCommandManager& commands() { return commandManager; }
     MainComponent& main() { return *dynamic_cast<MainComponent*>(window->getContentComponent()); }
 
     /** A key pressed in the main window: its main component's key listener, the command mappings, sees it. */
@@ -65,8 +65,10 @@ public:
         return peer != nullptr && peer->handleKeyPress(juce::KeyPress::createFromDescription(key));
     }
 
-    // Declared first: the windows need it while they live.
+    // Declared first: the windows need them while they live. The application adds its quit command to the
+    // manager, as in the program.
     ZARNEditApplication application;
+    juce::ApplicationCommandManager commandManager;
     std::unique_ptr<ZARNEditApplication::MainWindow> window;
 
 private:
