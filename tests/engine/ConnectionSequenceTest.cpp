@@ -471,7 +471,9 @@ TEST_F(ConnectionSequenceTest, ConnectingRunsTheStepsInOrderAndSynchronisesAsCho
         // What the console reported at the last connection; the request must change it to go out.
         sysconfig->cnsmdl.setFromText("zarn-rack", -1, ncl::noForce, ncl::editorSource);
         select(foh);
+        const auto started = std::chrono::steady_clock::now();
         sequence->connectSelected();
+        const auto took = std::chrono::steady_clock::now() - started;
         // The selected console's model, until the console reports its own.
         EXPECT_EQ(prefs->consoleModel->getIndex(), (int) modelRack);
         ASSERT_TRUE(pumpMessagesUntil([&] { return view->opened == 1; }));
@@ -485,7 +487,9 @@ TEST_F(ConnectionSequenceTest, ConnectingRunsTheStepsInOrderAndSynchronisesAsCho
         EXPECT_STREQ(prefs->ipAddress->getText(false), "127.0.0.1");
         EXPECT_STREQ(prefs->mixerName->getText(false), "FOH");
 
-        // The link's steps in order: port, subscription 50 ms later, the synchronisation, the requests.
+        // The link's steps in order: port, subscription, the synchronisation, the requests; the connection pauses
+        // after the port and after the subscription. The pauses are timed on this side: the console's clock of
+        // arrival can bunch two records that a busy machine delivered late.
         std::vector<std::string> expected{"port", "sub"};
         if (c.pulled)
             expected.push_back("state");
@@ -494,8 +498,7 @@ TEST_F(ConnectionSequenceTest, ConnectingRunsTheStepsInOrderAndSynchronisesAsCho
         expected.insert(expected.end(), 2, "describe");
         ASSERT_TRUE(pumpMessagesUntil([&] { return console->events().size() >= expected.size(); }, 3000));
         EXPECT_EQ(console->events(), expected);
-        const auto times = console->eventTimes();
-        EXPECT_GE(std::chrono::duration_cast<std::chrono::milliseconds>(times[1] - times[0]).count(), 40);
+        EXPECT_GE(std::chrono::duration_cast<std::chrono::milliseconds>(took).count(), 2 * ConnectionSequence::pauseMs);
         const auto requests = console->requestHashes();
         if (statusRequests > 0)
         {
