@@ -77,9 +77,9 @@ StripStepResult stepStripSelection(const std::vector<LayerEntry>& entries, int c
 
 int slotAtX(int x)
 {
-    // Floor division: the two pixels left of slot 0 belong to no slot.
-    const int offset = x - 2;
-    return offset >= 0 ? offset / stripPitch : -1 - (-offset - 1) / stripPitch;
+    // Division truncates toward zero, so up to a strip's width left of the first slot still names it: a strip
+    // dragged past the first one lands first.
+    return (x - 2) / stripPitch;
 }
 
 bool isMovableDrop(int source, int target, int count)

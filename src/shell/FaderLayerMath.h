@@ -44,7 +44,10 @@ struct StripStepResult
 */
 StripStepResult stepStripSelection(const std::vector<LayerEntry>& entries, int count, int selectedStrip, int step);
 
-/** The overlay slot that x (in fader-section coordinates) lies in: slot k covers 2 + 69k up to 70 + 69k. */
+/**
+    The overlay slot that x (in fader-section coordinates) names: slot k covers 2 + 69k up to 70 + 69k, and slot 0
+    also the 68 pixels left of it (x from -66); further left is -1 or less, no slot.
+*/
 int slotAtX(int x);
 
 /** Whether a drop moves anything: both slots inside the layer's count, and different. */

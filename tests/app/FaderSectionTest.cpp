@@ -235,6 +235,14 @@ TEST_F(FaderSectionTest, TheOverlayPicksDragsAndDropsByItsSlots)
     pad->mouseUp(zarn::test::mouseAtScreen(*pad, press, press));
     EXPECT_EQ(entry(0, 2).index->getIndex(), 4);
 
+    // Dragged past the first strip: it lands first.
+    pad->mouseDown(zarn::test::mouseAtScreen(*pad, press, press));
+    pad->mouseDrag(zarn::test::mouseAtScreen(*pad, at(-30), press));
+    EXPECT_EQ(pad->getTarget(), 0);
+    pad->mouseUp(zarn::test::mouseAtScreen(*pad, at(-30), press));
+    EXPECT_EQ(entry(0, 0).index->getIndex(), 4);
+    EXPECT_EQ(entry(0, 1).index->getIndex(), 1);
+
     pad.reset();
     EXPECT_FALSE(local().localFlag->isOn());
 }

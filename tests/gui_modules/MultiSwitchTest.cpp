@@ -157,7 +157,8 @@ TEST_F(MultiSwitchTest, CaptionsComeFromThePageOrTheItemNamesAndRebindingLeavesN
     MultiSwitch row(240, 40, MultiSwitch::rowOf5, nullptr, nullptr, oneLine);
     row.setParameterAndLabels(&five, nullptr);
     EXPECT_EQ(row.getCaption(4)->getText(), "OUTPUT");
-    row.setLabels(labels);
+    static const char* const rowLabels[] = {"A", "B", "C", "D", "E"};
+    row.setLabels(rowLabels);
     EXPECT_EQ(row.getCaption(0)->getText(), "A");
     row.setLabels(nullptr);
     EXPECT_EQ(row.getCaption(0)->getText(), "INPUT");

@@ -82,7 +82,8 @@ TEST(FaderLayerMath, OverlaySlotsAndDrops)
     {
         int x, slot;
     };
-    const Case cases[] = {{0, -1}, {1, -1}, {2, 0}, {70, 0}, {71, 1}, {139, 1}, {140, 2}, {-68, -2}};
+    // Left of the first slot the division truncates toward zero: x down to -66 still names slot 0.
+    const Case cases[] = {{-67, -1}, {-66, 0}, {-1, 0}, {0, 0}, {1, 0}, {2, 0}, {70, 0}, {71, 1}, {139, 1}, {140, 2}};
     for (const auto& c : cases)
         EXPECT_EQ(slotAtX(c.x), c.slot) << c.x;
 

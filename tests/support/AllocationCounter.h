@@ -3,7 +3,7 @@
 
 namespace zarn::test
 {
-/** While one exists, every operator new on the constructing thread is counted; counters do not nest. */
+/** While one exists, every operator new (of any form) on the constructing thread is counted; counters do not nest. */
 class AllocationCounter
 {
 public:

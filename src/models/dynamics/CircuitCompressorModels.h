@@ -30,12 +30,12 @@ void computeDsp(const DynSlot& slot, bool on, ncl::Cpar** params, uint16_t codes
 constexpr DynModelCallbacks brisa9000Callbacks{brisa9000::defineParams,
                                                loadImageOfRow<dynRowBrisa9000>,
                                                brisa9000::computeDsp,
-                                               applyRowPreset,
+                                               applyPresetOfRow<dynRowBrisa9000>,
                                                flatCurveOne,
                                                meterStateGainBelow0944,
                                                meterStateNone,
                                                gainReductionScale20};
 constexpr DynModelCallbacks tavi2250Callbacks{
-    tavi2250::defineParams, loadImageOfRow<dynRowTavi2250>, tavi2250::computeDsp, applyRowPreset,
+    tavi2250::defineParams, loadImageOfRow<dynRowTavi2250>, tavi2250::computeDsp, applyPresetOfRow<dynRowTavi2250>,
     flatCurveOne,           meterStateGainBelow0944,        meterStateNone,       gainReductionScale20};
 } // namespace ae::dynmodels

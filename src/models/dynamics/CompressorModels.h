@@ -36,13 +36,13 @@ int meterStateB(float a, float b);
 float gainReductionScale(float a, float b);
 } // namespace k160
 
-constexpr DynModelCallbacks compCallbacks{comp::defineParams, comp::resetDsp,      comp::computeDsp,
-                                          applyRowPreset,     comp::transferCurve, meterStateGainBelow0944,
-                                          meterStateNone,     gainReductionScale20};
-constexpr DynModelCallbacks expanderCallbacks{expander::defineParams, comp::resetDsp,          expander::computeDsp,
-                                              applyRowPreset,         expander::transferCurve, meterStateGainBelow0944,
-                                              meterStateNone,         gainReductionScale20};
+constexpr DynModelCallbacks compCallbacks{
+    comp::defineParams,  comp::resetDsp,          comp::computeDsp, applyPresetOfRow<dynRowCompressor>,
+    comp::transferCurve, meterStateGainBelow0944, meterStateNone,   gainReductionScale20};
+constexpr DynModelCallbacks expanderCallbacks{
+    expander::defineParams,  comp::resetDsp,          expander::computeDsp, applyPresetOfRow<dynRowExpander>,
+    expander::transferCurve, meterStateGainBelow0944, meterStateNone,       gainReductionScale20};
 constexpr DynModelCallbacks k160Callbacks{
-    k160::defineParams, k160::resetDsp,    k160::computeDsp,  applyRowPreset,
+    k160::defineParams, k160::resetDsp,    k160::computeDsp,  applyPresetOfRow<dynRowK160>,
     flatCurveOne,       k160::meterStateA, k160::meterStateB, k160::gainReductionScale};
 } // namespace ae::dynmodels

@@ -89,13 +89,12 @@ double parallel(double a, double b)
     return 1.0 / (1.0 / a + 1.0 / b);
 }
 
-int applyRowPreset(Cdynamics* node)
+int applyRowPreset(Cdynamics* node, int row)
 {
     if (node == nullptr)
         return 0;
     int status = 0;
-    for (const char* const* text = dynModelInfo(node->currentRow()).presets; text != nullptr && *text != nullptr;
-         ++text)
+    for (const char* const* text = dynModelInfo(row).presets; text != nullptr && *text != nullptr; ++text)
         status = static_cast<ncl::Cnode*>(node)->execText(*text, -1, ncl::editorSource, nullptr, false);
     return status;
 }

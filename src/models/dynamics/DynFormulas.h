@@ -95,10 +95,16 @@ float ePow(double x);
 double parallel(double a, double b);
 
 /**
-    The preset runner of every row: runs the texts of the node's current model record one after the other (whole
+    The preset runner of every row: runs the texts of row's model record on the node one after the other (whole
     text, source 0, no reply) and returns the status word of the last.
 */
-int applyRowPreset(Cdynamics* node);
+int applyRowPreset(Cdynamics* node, int row);
+
+/** applyRowPreset as a row's applyPreset callback: the row is its own, whatever model the node holds. */
+template <int row> int applyPresetOfRow(Cdynamics* node)
+{
+    return applyRowPreset(node, row);
+}
 
 /** Meter callbacks and the flat curves shared by several models. */
 int meterStateNone(float a, float b);

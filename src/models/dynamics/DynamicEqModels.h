@@ -31,12 +31,13 @@ void resetDsp(const DynSlot& slot, float* state);
 void computeDsp(const DynSlot& slot, bool on, ncl::Cpar** params, uint16_t codes, float* state);
 } // namespace deq2
 
-constexpr DynModelCallbacks ds902Callbacks{ds902::defineParams, ds902::resetDsp,     ds902::computeDsp,
-                                           applyRowPreset,      flatCurveZero,       meterStateNone,
-                                           meterStateNone,      gainReductionScale20};
-constexpr DynModelCallbacks deqCallbacks{deq::defineParams, deq::resetDsp,  deq::computeDsp, applyRowPreset,
-                                         flatCurveZero,     meterStateNone, meterStateNone,  deq::gainReductionScale};
+constexpr DynModelCallbacks ds902Callbacks{
+    ds902::defineParams, ds902::resetDsp, ds902::computeDsp, applyPresetOfRow<dynRowDs902>,
+    flatCurveZero,       meterStateNone,  meterStateNone,    gainReductionScale20};
+constexpr DynModelCallbacks deqCallbacks{
+    deq::defineParams, deq::resetDsp,  deq::computeDsp, applyPresetOfRow<dynRowDynamicEq>,
+    flatCurveZero,     meterStateNone, meterStateNone,  deq::gainReductionScale};
 constexpr DynModelCallbacks deq2Callbacks{
-    deq2::defineParams, deq2::resetDsp, deq2::computeDsp, applyRowPreset,
+    deq2::defineParams, deq2::resetDsp, deq2::computeDsp, applyPresetOfRow<dynRowDualDynamicEq>,
     flatCurveZero,      meterStateNone, meterStateNone,   gainReductionScaleTwoBands};
 } // namespace ae::dynmodels

@@ -62,19 +62,19 @@ void computeDsp(const DynSlot& slot, bool on, ncl::Cpar** params, uint16_t codes
 float gainReductionScale(float a, float b);
 } // namespace h241g
 
-constexpr DynModelCallbacks gateCallbacks{gate::defineParams, gate::resetDsp,          gate::computeDsp,
-                                          applyRowPreset,     gate::transferCurve,     meterStateGainBelow075,
-                                          meterStateNone,     gate::gainReductionScale};
-constexpr DynModelCallbacks duckCallbacks{duck::defineParams, duck::resetDsp,          duck::computeDsp,
-                                          applyRowPreset,     duck::transferCurve,     duck::meterStateA,
-                                          meterStateNone,     gate::gainReductionScale};
-constexpr DynModelCallbacks o88Callbacks{o88::defineParams, o88::resetDsp,          o88::computeDsp,
-                                         applyRowPreset,    flatCurveZero,          meterStateGainBelow075,
-                                         meterStateNone,    o88::gainReductionScale};
-constexpr DynModelCallbacks gate9000Callbacks{gate9000::defineParams, gate9000::resetDsp,  gate9000::computeDsp,
-                                              applyRowPreset,         flatCurveZero,       meterStateGainBelow075,
-                                              meterStateNone,         gainReductionScale20};
+constexpr DynModelCallbacks gateCallbacks{
+    gate::defineParams,  gate::resetDsp,         gate::computeDsp, applyPresetOfRow<dynRowGate>,
+    gate::transferCurve, meterStateGainBelow075, meterStateNone,   gate::gainReductionScale};
+constexpr DynModelCallbacks duckCallbacks{
+    duck::defineParams,  duck::resetDsp,    duck::computeDsp, applyPresetOfRow<dynRowDucker>,
+    duck::transferCurve, duck::meterStateA, meterStateNone,   gate::gainReductionScale};
+constexpr DynModelCallbacks o88Callbacks{
+    o88::defineParams, o88::resetDsp,          o88::computeDsp, applyPresetOfRow<dynRowO88Gate>,
+    flatCurveZero,     meterStateGainBelow075, meterStateNone,  o88::gainReductionScale};
+constexpr DynModelCallbacks gate9000Callbacks{
+    gate9000::defineParams, gate9000::resetDsp,     gate9000::computeDsp, applyPresetOfRow<dynRowBrisa9000Gate>,
+    flatCurveZero,          meterStateGainBelow075, meterStateNone,       gainReductionScale20};
 constexpr DynModelCallbacks h241gCallbacks{
-    h241g::defineParams, h241g::resetDsp,        h241g::computeDsp, applyRowPreset,
+    h241g::defineParams, h241g::resetDsp,        h241g::computeDsp, applyPresetOfRow<dynRowH241Gate>,
     flatCurveZero,       meterStateGainBelow075, meterStateNone,    h241g::gainReductionScale};
 } // namespace ae::dynmodels

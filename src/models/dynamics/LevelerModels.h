@@ -52,21 +52,21 @@ void computeDsp(const DynSlot& slot, bool on, ncl::Cpar** params, uint16_t codes
 constexpr DynModelCallbacks limiterAmpCallbacks{limiterAmp::defineParams,
                                                 loadImageOfRow<dynRowLimiterAmp>,
                                                 limiterAmp::computeDsp,
-                                                applyRowPreset,
+                                                applyPresetOfRow<dynRowLimiterAmp>,
                                                 flatCurveOne,
                                                 meterStateGainBelow0944,
                                                 meterStateNone,
                                                 limiterAmp::gainReductionScale};
 constexpr DynModelCallbacks varoCallbacks{
-    varo::defineParams, loadImageOfRow<dynRowVaro>, varo::computeDsp, applyRowPreset,
+    varo::defineParams, loadImageOfRow<dynRowVaro>, varo::computeDsp, applyPresetOfRow<dynRowVaro>,
     flatCurveOne,       meterStateGainBelow0944,    meterStateNone,   gainReductionScale20};
 constexpr DynModelCallbacks luskCallbacks{
-    lusk::defineParams, loadImageOfRow<dynRowLusk>, lusk::computeDsp, applyRowPreset,
+    lusk::defineParams, loadImageOfRow<dynRowLusk>, lusk::computeDsp, applyPresetOfRow<dynRowLusk>,
     flatCurveOne,       meterStateGainBelow0944,    meterStateNone,   gainReductionScale20};
 constexpr DynModelCallbacks calmoCallbacks{
-    calmo::defineParams, loadImageOfRow<dynRowCalmo>, calmo::computeDsp, applyRowPreset,
+    calmo::defineParams, loadImageOfRow<dynRowCalmo>, calmo::computeDsp, applyPresetOfRow<dynRowCalmo>,
     flatCurveOne,        meterStateGainBelow0944,     meterStateNone,    calmo::gainReductionScale};
 constexpr DynModelCallbacks quin100Callbacks{
-    quin100::defineParams, loadImageOfRow<dynRowQuin100>, quin100::computeDsp, applyRowPreset,
+    quin100::defineParams, loadImageOfRow<dynRowQuin100>, quin100::computeDsp, applyPresetOfRow<dynRowQuin100>,
     flatCurveOne,          meterStateGainBelow0944,       meterStateNone,      limiterAmp::gainReductionScale};
 } // namespace ae::dynmodels

@@ -24,9 +24,9 @@ float gainReductionScale(float a, float g);
 } // namespace oneKnob
 
 constexpr DynModelCallbacks ordoCallbacks{
-    ordo::defineParams, loadImageOfRow<dynRowOrdo>, ordo::computeDsp, applyRowPreset,
+    ordo::defineParams, loadImageOfRow<dynRowOrdo>, ordo::computeDsp, applyPresetOfRow<dynRowOrdo>,
     flatCurveZero,      meterStateGainBelow0944,    meterStateNone,   gainReductionScale20};
 constexpr DynModelCallbacks oneKnobCallbacks{
-    oneKnob::defineParams, loadImageOfRow<dynRowOneKnob>, oneKnob::computeDsp, applyRowPreset,
+    oneKnob::defineParams, loadImageOfRow<dynRowOneKnob>, oneKnob::computeDsp, applyPresetOfRow<dynRowOneKnob>,
     flatCurveZero,         oneKnob::meterStateA,          meterStateNone,      oneKnob::gainReductionScale};
 } // namespace ae::dynmodels

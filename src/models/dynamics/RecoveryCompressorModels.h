@@ -32,9 +32,9 @@ void computeDsp(const DynSlot& slot, bool on, ncl::Cpar** params, uint16_t codes
 } // namespace o88c
 
 constexpr DynModelCallbacks ocl33Callbacks{
-    ocl33::defineParams, loadImageOfRow<dynRowOcl33>, ocl33::computeDsp, applyRowPreset,
+    ocl33::defineParams, loadImageOfRow<dynRowOcl33>, ocl33::computeDsp, applyPresetOfRow<dynRowOcl33>,
     flatCurveOne,        meterStateGainBelow0944,     meterStateNone,    gainReductionScale20};
 constexpr DynModelCallbacks o88cCallbacks{
-    o88c::defineParams, loadImageOfRow<dynRowO88Comp>, o88c::computeDsp, applyRowPreset,
+    o88c::defineParams, loadImageOfRow<dynRowO88Comp>, o88c::computeDsp, applyPresetOfRow<dynRowO88Comp>,
     flatCurveZero,      meterStateGainBelow0944,       meterStateNone,   gainReductionScale20};
 } // namespace ae::dynmodels

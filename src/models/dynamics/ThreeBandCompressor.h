@@ -14,7 +14,7 @@ void computeDsp(const DynSlot& slot, bool on, ncl::Cpar** params, uint16_t codes
 } // namespace threeBand
 
 constexpr DynModelCallbacks threeBandCallbacks{threeBand::defineParams, loadImageOfRow<dynRowThreeBand>,
-                                               threeBand::computeDsp,   applyRowPreset,
+                                               threeBand::computeDsp,   applyPresetOfRow<dynRowThreeBand>,
                                                flatCurveZero,           meterStateNone,
                                                meterStateNone,          gainReductionScaleTwoBands};
 } // namespace ae::dynmodels

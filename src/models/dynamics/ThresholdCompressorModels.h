@@ -60,19 +60,19 @@ float gainReductionScale(float a, float b);
 } // namespace busComp
 
 constexpr DynModelCallbacks k560Callbacks{
-    k560::defineParams, loadImageOfRow<dynRowK560>, k560::computeDsp,  applyRowPreset,
+    k560::defineParams, loadImageOfRow<dynRowK560>, k560::computeDsp,  applyPresetOfRow<dynRowK560>,
     flatCurveOne,       k560::meterStateA,          k560::meterStateB, k560::gainReductionScale};
 constexpr DynModelCallbacks h241cCallbacks{h241c::defineParams, loadImageOfRow<dynRowH241Comp>,
-                                           h241c::computeDsp,   applyRowPreset,
+                                           h241c::computeDsp,   applyPresetOfRow<dynRowH241Comp>,
                                            flatCurveOne,        h241c::meterStateA,
                                            h241c::meterStateB,  h241c::gainReductionScale};
 constexpr DynModelCallbacks busCompCallbacks{
-    busComp::defineParams, loadImageOfRow<dynRowBusComp>, busComp::computeDsp, applyRowPreset,
+    busComp::defineParams, loadImageOfRow<dynRowBusComp>, busComp::computeDsp, applyPresetOfRow<dynRowBusComp>,
     flatCurveOne,          busComp::meterStateA,          meterStateNone,      busComp::gainReductionScale};
 constexpr DynModelCallbacks mosk3Callbacks{
-    mosk3::defineParams, loadImageOfRow<dynRowMosk3>, mosk3::computeDsp, applyRowPreset,
+    mosk3::defineParams, loadImageOfRow<dynRowMosk3>, mosk3::computeDsp, applyPresetOfRow<dynRowMosk3>,
     flatCurveOne,        meterStateGainBelow0944,     meterStateNone,    gainReductionScale20};
 constexpr DynModelCallbacks vesperCallbacks{
-    vesper::defineParams, loadImageOfRow<dynRowVesper>, vesper::computeDsp,  applyRowPreset,
+    vesper::defineParams, loadImageOfRow<dynRowVesper>, vesper::computeDsp,  applyPresetOfRow<dynRowVesper>,
     flatCurveOne,         meterStateGainBelow0944,      vesper::meterStateB, gainReductionScale20};
 } // namespace ae::dynmodels

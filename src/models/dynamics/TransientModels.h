@@ -71,18 +71,18 @@ float gainReductionScale(float a, float b);
 } // namespace warmth
 
 constexpr DynModelCallbacks waveCallbacks{
-    wave::defineParams, wave::resetDsp, wave::computeDsp, applyRowPreset,
+    wave::defineParams, wave::resetDsp, wave::computeDsp, applyPresetOfRow<dynRowWave>,
     flatCurveOne,       meterStateNone, meterStateNone,   wave::gainReductionScale};
-constexpr DynModelCallbacks teskCallbacks{tesk::defineParams, tesk::resetDsp,      tesk::computeDsp,
-                                          applyRowPreset,     flatCurveOne,        tesk::meterStateA,
-                                          meterStateNone,     gainReductionScale20};
-constexpr DynModelCallbacks comboCallbacks{combo::defineParams, combo::resetDsp,     combo::computeDsp,
-                                           applyRowPreset,      flatCurveOne,        tesk::meterStateA,
-                                           tesk::meterStateA,   gainReductionScale20};
+constexpr DynModelCallbacks teskCallbacks{
+    tesk::defineParams, tesk::resetDsp,    tesk::computeDsp, applyPresetOfRow<dynRowTesk>,
+    flatCurveOne,       tesk::meterStateA, meterStateNone,   gainReductionScale20};
+constexpr DynModelCallbacks comboCallbacks{
+    combo::defineParams, combo::resetDsp,   combo::computeDsp, applyPresetOfRow<dynRowCombo>,
+    flatCurveOne,        tesk::meterStateA, tesk::meterStateA, gainReductionScale20};
 constexpr DynModelCallbacks riderCallbacks{
-    rider::defineParams, rider::resetDsp,    rider::computeDsp,  applyRowPreset,
+    rider::defineParams, rider::resetDsp,    rider::computeDsp,  applyPresetOfRow<dynRowRider>,
     flatCurveOne,        rider::meterStateA, rider::meterStateA, rider::gainReductionScale};
 constexpr DynModelCallbacks warmthCallbacks{
-    warmth::defineParams, warmth::resetDsp, warmth::computeDsp, applyRowPreset,
+    warmth::defineParams, warmth::resetDsp, warmth::computeDsp, applyPresetOfRow<dynRowWarmth>,
     flatCurveZero,        meterStateNone,   meterStateNone,     warmth::gainReductionScale};
 } // namespace ae::dynmodels

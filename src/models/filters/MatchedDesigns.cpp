@@ -10,7 +10,7 @@
 namespace
 {
 constexpr float halfPi = 1.570796327f;
-constexpr float piSquared = 9.869604f;
+constexpr double piSquared = 9.869604;
 
 struct BellInputs
 {
@@ -21,13 +21,15 @@ struct BellInputs
     float gb2; // squared band-edge gain
 };
 
+// The terms of the section. They are carried in double precision: near 0 dB the differences of squared gains
+// they are built from cancel to a few ulps of a float, which would leave a flat bell with a wobble.
 struct BellTerms
 {
-    float g1; // analog bell's gain at Nyquist
-    float w2;
-    float a;
-    float b;
-    float n;
+    double g1; // analog bell's gain at Nyquist
+    double w2;
+    double a;
+    double b;
+    double n;
 };
 
 // Parametric bell with a prescribed Nyquist gain: the bandwidth between the band-edge gains, pulled back from
@@ -56,23 +58,29 @@ BellTerms matchedBell(const BellInputs& in)
         gb2 = (spread + we * we * g * da * da) / (spread + we * we * da * da * inverseG);
     }
 
-    const float dw = w0 * (std::exp(0.693147181f * octaves) - 1.0f) / std::exp(0.34657359f * octaves);
+    const float dwf = w0 * (std::exp(0.693147181f * octaves) - 1.0f) / std::exp(0.34657359f * octaves);
 
-    const float d = std::max(std::fabs(g2 - gb2), 1e-5f);
-    const float edge = std::fabs(gb2 - 1.0f) * piSquared * dw * dw / d;
-    const float far = (w0 * w0 - piSquared) * (w0 * w0 - piSquared);
-    const float g1 = std::sqrt((g2 * edge + far) / (edge + far));
-    const float g1s = g1 * g1;
+    const double gd = g;
+    const double gg = gd * gd;
+    const double gb = gb2;
+    const double dw = dwf;
+    const double w0s = static_cast<double>(w0) * w0;
+    const double k = in.k;
 
-    const float w2 = std::sqrt(std::fabs(g2 - g1s) / std::fabs(g2 - 1.0f)) * in.k * in.k;
-    const float dW = (1.0f + std::sqrt(std::fabs(gb2 - 1.0f) / std::fabs(gb2 - g1s)) * w2) *
-                     static_cast<float>(std::tan(static_cast<double>(dw) / 2.0));
-    const float cc = dW * dW * std::fabs(gb2 - g1s) -
-                     2.0f * w2 * (std::fabs(gb2 - g1) - std::sqrt(std::fabs(gb2 - 1.0f) * std::fabs(gb2 - g1s)));
-    const float dd = 2.0f * w2 * (std::fabs(g2 - g1) - std::sqrt(std::fabs(g2 - 1.0f) * std::fabs(g2 - g1s)));
-    const float a = std::sqrt((cc + dd) / d);
-    const float b = std::sqrt((g2 * cc + gb2 * dd) / d);
-    return {g1, w2, a, b, 1.0f / (1.0f + w2 + a)};
+    const double d = std::max(std::fabs(gg - gb), 1e-5);
+    const double edge = std::fabs(gb - 1.0) * piSquared * dw * dw / d;
+    const double far = (w0s - piSquared) * (w0s - piSquared);
+    const double g1 = std::sqrt((gg * edge + far) / (edge + far));
+    const double g1s = g1 * g1;
+
+    const double w2 = std::sqrt(std::fabs(gg - g1s) / std::fabs(gg - 1.0)) * k * k;
+    const double dW = (1.0 + std::sqrt(std::fabs(gb - 1.0) / std::fabs(gb - g1s)) * w2) * std::tan(dw / 2.0);
+    const double cc = dW * dW * std::fabs(gb - g1s) -
+                      2.0 * w2 * (std::fabs(gb - g1) - std::sqrt(std::fabs(gb - 1.0) * std::fabs(gb - g1s)));
+    const double dd = 2.0 * w2 * (std::fabs(gg - g1) - std::sqrt(std::fabs(gg - 1.0) * std::fabs(gg - g1s)));
+    const double a = std::sqrt((cc + dd) / d);
+    const double b = std::sqrt((gg * cc + gb * dd) / d);
+    return {g1, w2, a, b, 1.0 / (1.0 + w2 + a)};
 }
 
 struct BellCentre
@@ -93,11 +101,25 @@ BellCentre bellCentre(float freq, float q)
     return {w0, prewarp(freq, clock), q};
 }
 
-Biquad bellSection(const BellTerms& t, float feedScale)
+// Rounding the five coefficients one by one would leave a bell that a float barely resolves (a flat one, or any
+// bell near DC, where the sums of the coefficients shrink to a few millionths) up to a rounding step off its own DC
+// gain: a wobble of tenths of a dB below 100 Hz. So the feedback pair is rounded first, b1 against -a1, and b2 takes
+// what the DC gain asks of it, as the design's own b0 + b1 + b2 = feedScale (1 - a1 - a2) does. For the low bells
+// the rounded sum holds exactly: every term is then a multiple of 2^-24 and b2 lies below 1.
+Biquad bellSection(const BellTerms& t, double feedScale)
 {
-    return {feedScale * (t.g1 + t.w2 + t.b) * t.n, -2.0f * feedScale * (t.g1 - t.w2) * t.n,
-            feedScale * (t.g1 - t.b + t.w2) * t.n, 2.0f * (1.0f - t.w2) * t.n, -(1.0f + t.w2 - t.a) * t.n};
+    const double b0 = feedScale * (t.g1 + t.w2 + t.b) * t.n;
+    const double b1 = -2.0 * feedScale * (t.g1 - t.w2) * t.n;
+    const double a1 = 2.0 * (1.0 - t.w2) * t.n;
+    const double a2 = -(1.0 + t.w2 - t.a) * t.n;
+    const auto a1f = static_cast<float>(a1);
+    const auto a2f = static_cast<float>(a2);
+    const auto b0f = static_cast<float>(b0);
+    const auto b1f = static_cast<float>(b1 + feedScale * (a1 - a1f));
+    const double dcSum = feedScale * (1.0 - static_cast<double>(a1f) - static_cast<double>(a2f));
+    return {b0f, b1f, static_cast<float>(dcSum - b0f - b1f), a1f, a2f};
 }
+
 } // namespace
 
 void designPeakingMatched(float* s, float freq, float gainDb, float q, int layout)
@@ -112,14 +134,14 @@ void designPeakingMatched(float* s, float freq, float gainDb, float q, int layou
         gainDb = -0.001f;
     const float edge = lin(gainDb * 0.5f);
     const auto terms = matchedBell({centre.w0, centre.k, q1, lin(gainDb), edge * edge});
-    biquadStore(s, bellSection(terms, 1.0f), static_cast<unsigned>(layout));
+    biquadStore(s, bellSection(terms, 1.0), static_cast<unsigned>(layout));
 }
 
 void designPeakingSoloBandPass(float* s, float freq, float q, unsigned layout)
 {
     const auto centre = bellCentre(freq, q);
     const auto terms = matchedBell({centre.w0, centre.k, centre.q / 10.0f, 100.0f, 100.0f});
-    biquadStore(s, bellSection(terms, 0.01f), layout);
+    biquadStore(s, bellSection(terms, 0.01), layout);
 }
 
 void designLowPass1Matched(float* s, float freq, unsigned layout)

@@ -78,10 +78,9 @@ void expectAtPresetValue(const ncl::Cpar& p, const std::string& text)
     }
 }
 
-// Runs one preset text on the node and checks the status and each item it names.
-void expectTextApplies(Cdynamics& node, const std::string& text)
+// Checks each item one preset text names against the node's parameters.
+void expectPresetValues(Cdynamics& node, const std::string& text)
 {
-    EXPECT_EQ(node.execText(text.c_str()), 0) << text;
     size_t at = 0;
     while (at < text.size())
     {
@@ -95,6 +94,13 @@ void expectTextApplies(Cdynamics& node, const std::string& text)
         expectAtPresetValue(*child->asPar(), item.substr(eq + 1));
         at = end + 1;
     }
+}
+
+// Runs one preset text on the node and checks the status and each item it names.
+void expectTextApplies(Cdynamics& node, const std::string& text)
+{
+    EXPECT_EQ(node.execText(text.c_str()), 0) << text;
+    expectPresetValues(node, text);
 }
 
 TEST(DynPresetTest, EveryRowsPresetAppliesAndSnapsEachNamedParameter)
@@ -122,17 +128,22 @@ TEST(DynPresetTest, EveryRowsPresetAppliesAndSnapsEachNamedParameter)
                 expectTextApplies(s.dyn, *text);
         }
 
-        // A row no place offers still carries a working preset: define its parameters on a node directly.
+        // A row no place offers still carries a working preset: define its parameters on a node that holds another
+        // model, move them off the preset, and let the row's own callback bring them back.
         if (!offered)
         {
             zarn::test::DynStrip s(nullptr, dynSlotBus, 0);
+            ASSERT_NE(s.dyn.currentRow(), row);
             ncl::Cpar* params[dynParamCount];
             for (int i = 0; i < dynParamCount; ++i)
                 params[i] = &s.dyn.getParam(i);
             int next = 0;
             info.callbacks.defineParams(params, &next);
+            for (int i = 0; i < next; ++i)
+                params[i]->setIndex(params[i]->getSteps() - 1);
+            EXPECT_EQ(info.callbacks.applyPreset(&s.dyn), 0);
             for (const char* const* text = info.presets; *text != nullptr; ++text)
-                expectTextApplies(s.dyn, *text);
+                expectPresetValues(s.dyn, *text);
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "models/filters/ResponseEvaluation.h"
 #include "support/RecordingDriver.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace
@@ -74,6 +75,30 @@ TEST(MatchedDesignsTest, BellAtZeroDbIsAMinusOneThousandthBell)
     }
     EXPECT_NEAR(zarn::test::sectionDb(load(zero), 1000.0, 48000.0), -0.001, 1e-4);
     EXPECT_NEAR(zarn::test::sectionDb(load(tiny), 1000.0, 48000.0), -0.001, 1e-4);
+}
+
+// Near 0 dB the section's terms are differences of squared gains a few ulps of a float apart: only when they are
+// formed in double does a flat bell draw flat at every centre, Q and rate.
+TEST(MatchedDesignsTest, BellsAtZeroDbAreFlatAcrossTheAudioBand)
+{
+    const float centres[] = {20.0f,  25.0f,   31.5f,   40.0f,    63.0f,    100.0f,
+                             250.0f, 1000.0f, 4000.0f, 10000.0f, 16000.0f, 20000.0f};
+    for (float fs : {44100.0f, 48000.0f})
+    {
+        ScopedSampleRate rate(fs);
+        for (float gainDb : {0.0f, 0.001f, -0.001f})
+            for (float q : {0.3f, 0.7f, 1.0f, 2.0f, 4.32f, 10.0f})
+                for (float centre : centres)
+                {
+                    Section s{};
+                    designPeakingMatched(s.data(), centre, gainDb, q, static_cast<int>(layout));
+                    const Biquad b = load(s);
+                    double worst = 0.0;
+                    for (double f = 20.0; f <= 20000.0; f *= 1.02)
+                        worst = std::max(worst, std::fabs(zarn::test::sectionDb(b, f, fs)));
+                    EXPECT_LT(worst, 0.01) << centre << " Hz, q " << q << ", " << gainDb << " dB at " << fs;
+                }
+    }
 }
 
 TEST(MatchedDesignsTest, SoloBandPassPassesTheBandAndDropsTheRestBy40Db)

@@ -228,8 +228,8 @@ TEST_F(EqDesignTest, GraphicEqStandardBellsSitAtTheThirdOctaveCentres)
         EXPECT_EQ(proto.sections[(size_t) i].freq, iso[i]);
         EXPECT_FLOAT_EQ(proto.sections[(size_t) i].poleQ, 4.32f);
     }
-    // Identity responses; below 100 Hz the matched design's single-precision steps leave up to 0.3 dB at 0 dB.
-    for (int i = 7; i < 31; ++i)
+    // Every band at 0 dB is flat, the lowest ones too.
+    for (int i = 0; i < 31; ++i)
         EXPECT_LT(maxAbsResponseDb(out + 5 * i, 1), 0.01) << i;
 
     set("1k=6,TRIM=-3");
