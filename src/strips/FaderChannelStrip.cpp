@@ -464,7 +464,8 @@ void FaderChannelStrip::setSend(int source, int dest, bool busSource)
         showEmpty(slot);
         return;
     }
-    levelMarkBinding.bindQuietly(nullptr);
+    // The source's level mark stays live beside the send's fader.
+    levelMarkBinding.bindQuietly(from->effectiveFdr);
     sendOnBinding.bindQuietly(nullptr);
     tagsBinding.bindQuietly(nullptr);
     channel = source - 1;
@@ -913,7 +914,8 @@ void FaderChannelStrip::paint(juce::Graphics& g)
     g.setColour(paletteColour(gui_modules::grey0));
     g.fillRect(0, placed(Layout::channelInfo).h, w, headerRuleHeight);
 
-    auto* strip = sendDest < 0 ? strips::stripAt(channel) : nullptr;
+    // A send strip frames and marks its source strip as a strip of its own does.
+    auto* strip = strips::stripAt(channel);
     if (strip == nullptr)
         return;
     const int s = ncl::indexOf(busMasterBinding.getParameter(), -1);

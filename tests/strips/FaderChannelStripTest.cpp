@@ -56,6 +56,35 @@ TEST_F(FaderChannelStripTest, SendsOnFaderTurnTheFaderIntoTheSendToTheBusAndFram
     EXPECT_EQ(master.fader.getParameter(), stripNode(4).fdr) << "the master section's strip never shows sends";
 }
 
+TEST_F(FaderChannelStripTest, ASendStripFramesItsDestinationOrMarksItsSourcesLevelAsAStripOfItsOwnDoes)
+{
+    apply("/ch.5.send.4.on=1,/ch.5.fdr=-10,/bus.4.col=12");
+    FaderChannelStrip strip(width, height, 0, false);
+    auto& slot = layerSlot(0);
+    slot.assign(5, 5, 3, true);
+    strip.setAssignment(&slot, -1, 0);
+    ASSERT_EQ(strip.getSendDest(), 3);
+
+    busMaster().setIndex(3);
+    deliver();
+    EXPECT_EQ(frameColour(strip), gui_modules::channelColour(11));
+
+    // No destination: the blue mark of channel 5's level beside the fader, kept up to date.
+    busMaster().setIndex(28);
+    deliver();
+    EXPECT_EQ(frameColour(strip), strip.backgroundColour);
+    auto markRow = [&]
+    {
+        const int p = stripNode(4).effectiveFdr->getIndexScaled(strip.fader.getHeight() - 25);
+        return strip.fader.getBottom() - p - 15 + 1;
+    };
+    const auto blue = gui_modules::paletteColour(gui_modules::paletteBlue);
+    EXPECT_EQ(pixel(strip, 20, markRow()), blue);
+    apply("/ch.5.fdr=0");
+    deliver();
+    EXPECT_EQ(pixel(strip, 20, markRow()), blue);
+}
+
 TEST_F(FaderChannelStripTest, SendsOnFaderToAMainSpaceOutTheRouteAndColourByTheSendSwitch)
 {
     apply("/ch.1.main.2.on=1");
