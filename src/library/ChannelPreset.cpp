@@ -319,7 +319,7 @@ bool loadChannelPreset(const juce::File& file, int kind, unsigned stripIndex, co
         return false;
     }
     ncl::JsonDocument document(getDocumentLimits(DocumentKind::channelPreset).pool);
-    if (!readLibraryDocument(file, document, "PRESET LOAD ERROR", show))
+    if (!readLibraryDocument(file, DocumentKind::channelPreset, document, "PRESET LOAD ERROR", show))
         return false;
     if (kind != (int) strip.kind)
     {
@@ -357,7 +357,7 @@ bool loadChannelPreset(const juce::File& file, int kind, unsigned stripIndex, co
 bool updateChannelPresetScopes(const juce::File& file, const ChannelPresetScope& scope)
 {
     ncl::JsonDocument document(getDocumentLimits(DocumentKind::channelPreset).pool);
-    if (!readLibraryDocument(file, document, "PRESET LOAD ERROR", true))
+    if (!readLibraryDocument(file, DocumentKind::channelPreset, document, "PRESET LOAD ERROR", true))
         return false;
     auto root = document.root();
     if (!isPresent(root.getMember("source_channel")))
@@ -372,7 +372,7 @@ void readChannelPresetInfo(const juce::File& file, const ChannelPresetInfo& into
     if (into.info != nullptr)
         into.info->clear();
     ncl::JsonDocument document(getDocumentLimits(DocumentKind::channelPreset).pool);
-    if (!readLibraryDocument(file, document, "PRESET LOAD ERROR", true))
+    if (!readLibraryDocument(file, DocumentKind::channelPreset, document, "PRESET LOAD ERROR", true))
         return;
 
     auto root = document.root();

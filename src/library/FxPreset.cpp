@@ -76,7 +76,7 @@ bool loadFxPreset(const juce::File& file, unsigned unit, Quiet quiet)
 
     const bool show = quiet == Quiet::no;
     ncl::JsonDocument document(getDocumentLimits(DocumentKind::fxPreset).pool);
-    if (!readLibraryDocument(file, document, "PRESET LOAD ERROR", show))
+    if (!readLibraryDocument(file, DocumentKind::fxPreset, document, "PRESET LOAD ERROR", show))
         return false;
     const auto data = document.root().getMember("fx_data");
     if (findUnitModel(*fx, presetModelName(data)) < 0)
@@ -98,7 +98,7 @@ void readFxPresetInfo(const juce::File& file, Cstrref* info, ncl::Cpar* source)
     if (info != nullptr)
         info->clear();
     ncl::JsonDocument document(getDocumentLimits(DocumentKind::fxPreset).pool);
-    if (!readLibraryDocument(file, document, "FX PRESET LOAD ERROR", true))
+    if (!readLibraryDocument(file, DocumentKind::fxPreset, document, "FX PRESET LOAD ERROR", true))
         return;
 
     auto root = document.root();

@@ -204,7 +204,7 @@ bool loadShowFile(const juce::File& file, Quiet quiet)
     auto* library = localLibrary();
     const bool show = quiet == Quiet::no;
     ncl::JsonDocument document(getDocumentLimits(DocumentKind::showFile).pool);
-    if (library == nullptr || !readLibraryDocument(file, document, "SHOW LOAD ERROR", show))
+    if (library == nullptr || !readLibraryDocument(file, DocumentKind::showFile, document, "SHOW LOAD ERROR", show))
         return false;
     const std::string path = libraryPathText(file);
     if (path.size() > (size_t) maxShowPathLength)
