@@ -233,8 +233,7 @@ void readOldScopes(const ncl::JsonVariant scopes, const ChannelPresetInfo& into)
 void setTargetFromDocument(ncl::JsonVariant targets, const ChannelPresetInfo& into, int slot)
 {
     if (into.targets[slot] != nullptr)
-        into.targets[slot]->setIndex((int) targets.getElement((size_t) slot).asInt64(), ncl::noForce,
-                                     ncl::editorSource);
+        into.targets[slot]->setIndex(readIntMember(targets.getElement((size_t) slot)), ncl::noForce, ncl::editorSource);
 }
 
 /** The insert targets and models of a preset, from "target_fx" or else from the inserts' own settings. */

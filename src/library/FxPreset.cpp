@@ -106,9 +106,11 @@ void readFxPresetInfo(const juce::File& file, Cstrref* info, ncl::Cpar* source)
     if (info != nullptr && text.isString())
         info->assign(text.asString());
 
-    // Older documents count the unit from 0 under "index".
+    // Older documents count the unit from 0 under "index"; any index can be read, so it is bounded before the count
+    // from 1 is formed.
     const auto index = root.getMember("index");
-    const int64_t unit = isPresent(index) ? index.asInt64() + 1 : root.getMember("source_fx_engine").asInt64();
+    const int64_t unit = isPresent(index) ? std::clamp<int64_t>(index.asInt64(), -1, fxUnitCount) + 1
+                                          : root.getMember("source_fx_engine").asInt64();
     if (source != nullptr && unit >= 1 && unit <= fxUnitCount)
         source->setIndex((int) unit - 1, ncl::noForce, ncl::editorSource);
 }

@@ -10,7 +10,6 @@
 #include "ncl/Console.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstring>
 
 using namespace library;
@@ -34,16 +33,10 @@ template <size_t N> void copyText(char (&field)[N], ncl::JsonVariant member, siz
     field[n] = 0;
 }
 
-/** A member read as an integer (a text holding a number counts), limited to the int range. */
-int readInt(ncl::JsonVariant member)
-{
-    return (int) std::clamp<int64_t>(member.asInt64(), INT_MIN, INT_MAX);
-}
-
 /** An element of "targets": 0 unless it is a number. */
 int readTarget(ncl::JsonVariant element)
 {
-    return element.isNumber() ? readInt(element) : 0;
+    return element.isNumber() ? readIntMember(element) : 0;
 }
 
 ce::Clibrary* localLibrary()
@@ -115,7 +108,7 @@ SceneRead readScene(ncl::JsonVariant scene, ce::LibraryEntry& entry, const std::
 
     entry.kind = type;
     if (type == fileTypeFx)
-        entry.target = readInt(scene.getMember("target"));
+        entry.target = readIntMember(scene.getMember("target"));
     if (isChannelPresetType(type))
     {
         const auto targets = scene.getMember("targets");
