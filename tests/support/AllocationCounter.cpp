@@ -10,11 +10,16 @@ namespace
 thread_local bool counting = false;
 thread_local int allocations = 0;
 
-void* allocate(std::size_t size)
+void* allocateOrNull(std::size_t size) noexcept
 {
     if (counting)
         ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size))
+    return std::malloc(size == 0 ? 1 : size);
+}
+
+void* allocate(std::size_t size)
+{
+    if (void* p = allocateOrNull(size))
         return p;
     throw std::bad_alloc();
 }
@@ -28,6 +33,28 @@ void* operator new(std::size_t size)
 void* operator new[](std::size_t size)
 {
     return allocate(size);
+}
+
+// The library's temporary buffers take their memory through the non-throwing forms and give it back through the
+// plain ones, so both must end in the same malloc and free.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    return allocateOrNull(size);
+}
+
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
+{
+    return allocateOrNull(size);
+}
+
+void operator delete(void* p, const std::nothrow_t&) noexcept
+{
+    std::free(p);
+}
+
+void operator delete[](void* p, const std::nothrow_t&) noexcept
+{
+    std::free(p);
 }
 
 void operator delete(void* p) noexcept
