@@ -466,10 +466,12 @@ void SetupIconColName::paint(juce::Graphics& g)
 
     g.setColour(paletteColour(gui_modules::grey6));
     g.setFont(gui_modules::arialFont(22.0f));
-    g.drawText(target == Target::strip ? "CH"
-               : target == Target::dca ? "DCA"
-                                       : "MGRP",
-               522, 22, 54, 24, juce::Justification::centred, false);
+    // "MGRP" is wider than its field at this size: squeezed a little rather than cut.
+    constexpr float squeezeLimit = 0.7f;
+    g.drawFittedText(target == Target::strip ? "CH"
+                     : target == Target::dca ? "DCA"
+                                             : "MGRP",
+                     522, 22, 54, 24, juce::Justification::centred, 1, squeezeLimit);
 
     if (target == Target::muteGroup)
         return;
