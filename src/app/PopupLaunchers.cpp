@@ -11,6 +11,8 @@
 #include "ce/CcontrolEngine.h"
 #include "gui_modules/ZarnListBox.h"
 #include "popups/ChannelSelect.h"
+#include "popups/IconSelector.h"
+#include "popups/SetupIconColName.h"
 #include "strips/StripActions.h"
 
 namespace
@@ -60,14 +62,25 @@ void showMeterSourceList(juce::Component& target)
                                                                                  0, gui_modules::ZarnListBox::byIndex));
 }
 
-void showNameIconColour(juce::Component& target, int)
+void showNameIconColour(juce::Component& target, int strip)
 {
-    launch("NAME / ICON / COLOUR", 420, 160, target.getScreenBounds());
+    auto popup = std::make_unique<SetupIconColName>();
+    popup->setChannel(strip);
+    launchComponent(std::move(popup), target);
 }
 
-void showMuteGroupNameIconColour(juce::Component& target, int)
+void showDcaNameIconColour(juce::Component& target, int dca)
 {
-    launch("NAME / ICON / COLOUR", 420, 160, target.getScreenBounds());
+    auto popup = std::make_unique<SetupIconColName>();
+    popup->setDca(dca);
+    launchComponent(std::move(popup), target);
+}
+
+void showMuteGroupNameIconColour(juce::Component& target, int group)
+{
+    auto popup = std::make_unique<SetupIconColName>();
+    popup->setMuteGroup(group);
+    launchComponent(std::move(popup), target);
 }
 
 void showMadiConfig(juce::Rectangle<int> screenArea)
@@ -87,10 +100,11 @@ void showUserChannelSelect(juce::Component& target, juce::Component&, int)
 
 void installStripPopups()
 {
+    // The icon selectors' shared page exists before any selector does.
+    gui_modules::iconPage();
     strips::StripActions actions;
     actions.openNameIconColour = [](juce::Component& target, int strip) { showNameIconColour(target, strip); };
-    actions.openDcaNameIconColour = [](juce::Component& target, int)
-    { launch("NAME / ICON / COLOUR", 420, 160, target.getScreenBounds()); };
+    actions.openDcaNameIconColour = [](juce::Component& target, int dca) { showDcaNameIconColour(target, dca); };
     actions.openTagEditor = [](juce::Component& target) { launch("TAG EDITOR", 420, 160, target.getScreenBounds()); };
     actions.openChannelSelect = [](juce::Component& target, ae::Cgroup& dca) { showGroupChannelSelect(target, dca); };
     strips::setStripActions(actions);

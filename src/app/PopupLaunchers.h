@@ -15,6 +15,9 @@ void showChannelSelect(juce::Component& target);
 /** The name, icon and colour pop-up bound to strip 0..75, pointing at target. */
 void showNameIconColour(juce::Component& target, int strip);
 
+/** The name, icon and colour pop-up bound to DCA group 0..15, pointing at target. */
+void showDcaNameIconColour(juce::Component& target, int dca);
+
 /** The MADI configuration pop-up on a screen area. */
 void showMadiConfig(juce::Rectangle<int> screenArea);
 

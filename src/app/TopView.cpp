@@ -21,6 +21,7 @@
 #include "gui_modules/Palette.h"
 #include "resources/ImageCatalogue.h"
 #include "shell/PageTable.h"
+#include "strips/ChannelIcon.h"
 
 using gui_modules::Placement;
 using Layout = TopView::Layout;
@@ -96,6 +97,8 @@ constexpr juce::uint32 globalClear = 0xff01b23e;
 constexpr juce::uint32 globalSafe = 0xffff5f5f;
 constexpr juce::uint32 fsMark = 0xffc06a1f;
 constexpr int holdMs = 750;
+/** Where the header draws the shown strip's large icon. */
+constexpr int headerIconX = 74;
 constexpr int dragStop = 6;
 constexpr int soloModeSip = 2;
 /** The network "status" past the named ones: nothing in the editor sets it, the icon shows it red. */
@@ -817,13 +820,8 @@ void TopView::paintHeader(juce::Graphics& g)
     auto largeIcon = [&](const ae::Cchannel* strip)
     {
         const int icon = strip != nullptr ? ncl::indexOf(strip->activeIcon) : 0;
-        if (icon == 0)
-            return;
-        // The channel-icon catalogue comes with the pop-ups; until then the strip's icon number stands in a tile.
-        g.setColour(paletteColour(gui_modules::grey0));
-        g.drawRoundedRectangle(74.0f + 6, 6.0f, 36.0f, 36.0f, 4.0f, 2.0f);
-        g.setFont(gui_modules::arialFont(12.0f));
-        g.drawText(juce::String(icon), 80, 6, 36, 36, juce::Justification::centred, false);
+        if (icon != 0)
+            strips::drawChannelIconLarge(g, headerIconX, 0, icon, paletteColour(gui_modules::grey0));
     };
 
     switch (p)

@@ -1,12 +1,18 @@
 // The shapes of the mask icons: each resource name maps to a drawn symbol or, failing that, to a short label.
 #include "resources/ImageSymbols.h"
 
+#include "resources/ChannelIconPictures.h"
+#include "resources/SymbolDrawing.h"
+
+#include <cmath>
 #include <cstring>
 
 namespace resources
 {
 namespace
 {
+using namespace drawing;
+
 // Grouped by family: each family is one run of values, drawn by one function (see `families`).
 enum class Symbol
 {
@@ -83,6 +89,11 @@ enum class Symbol
     bulb,
     colours,
     hat,
+    // Routing groups.
+    xlrIn,
+    xlrOut,
+    ethernetPort,
+    sine,
     // Pictures drawn over the whole cell rather than a centred square.
     hourglass,
     tapePath
@@ -158,18 +169,18 @@ const SymbolRule rules[] = {
     {"grp_aesout", Symbol::label, "AES OUT"},
     {"grp_aoip", Symbol::label, "MOD"},
     {"grp_auxin", Symbol::label, "AUX"},
-    {"grp_card", Symbol::label, "CARD"},
-    {"grp_ethcon_a", Symbol::label, "A"},
-    {"grp_ethcon_b", Symbol::label, "B"},
-    {"grp_ethcon_c", Symbol::label, "C"},
+    {"grp_card", Symbol::card, ""},
+    {"grp_ethcon_a", Symbol::ethernetPort, "A"},
+    {"grp_ethcon_b", Symbol::ethernetPort, "B"},
+    {"grp_ethcon_c", Symbol::ethernetPort, "C"},
     {"grp_externalfx", Symbol::label, "FX"},
-    {"grp_oscillator", Symbol::label, "OSC"},
-    {"grp_recorder", Symbol::label, "REC"},
+    {"grp_oscillator", Symbol::sine, ""},
+    {"grp_recorder", Symbol::reels, ""},
     {"grp_tx", Symbol::label, "TX"},
     {"grp_usb", Symbol::usb, ""},
     {"grp_usersignal", Symbol::label, "USR"},
-    {"grp_xlrin", Symbol::label, "IN"},
-    {"grp_xlrout", Symbol::label, "OUT"},
+    {"grp_xlrin", Symbol::xlrIn, ""},
+    {"grp_xlrout", Symbol::xlrOut, ""},
     {"headphones", Symbol::headphones, ""},
     {"home", Symbol::house, ""},
     {"hourglass", Symbol::hourglass, ""},
@@ -264,8 +275,6 @@ const SymbolRule rules[] = {
     {"zarn", Symbol::console, ""},
 };
 
-const char* const categoryLabels[] = {"GEN", "VOC", "DRM", "STR", "KEY", "SPK", "SPC"};
-
 /** The resource name in lower case up to its geometry ("X24Y24", "_65X", "LAX", "_png"). */
 juce::String stemOf(const char* name)
 {
@@ -282,81 +291,6 @@ juce::String stemOf(const char* name)
         }
     }
     return stem.toLowerCase();
-}
-
-/** Maps the unit square onto the largest square centred in the cell, with a margin. */
-struct Unit
-{
-    explicit Unit(juce::Rectangle<float> cell, float margin = 0.12f)
-    {
-        const float side = juce::jmin(cell.getWidth(), cell.getHeight());
-        area = juce::Rectangle<float>(side, side).withCentre(cell.getCentre()).reduced(side * margin);
-    }
-
-    juce::Point<float> p(float x, float y) const
-    {
-        return {area.getX() + x * area.getWidth(), area.getY() + y * area.getHeight()};
-    }
-    float s(float v) const { return v * area.getWidth(); }
-    juce::Rectangle<float> r(float x, float y, float w, float h) const { return {p(x, y).x, p(x, y).y, s(w), s(h)}; }
-
-    juce::Rectangle<float> area;
-};
-
-juce::Path polygon(const Unit& u, std::initializer_list<std::pair<float, float>> points)
-{
-    juce::Path path;
-    bool first = true;
-    for (const auto& [x, y] : points)
-    {
-        if (first)
-            path.startNewSubPath(u.p(x, y));
-        else
-            path.lineTo(u.p(x, y));
-        first = false;
-    }
-    path.closeSubPath();
-    return path;
-}
-
-/** A path whose inner shapes cut holes: a mask has no black to draw them with, only transparency. */
-juce::Path withHoles()
-{
-    juce::Path path;
-    path.setUsingNonZeroWinding(false);
-    return path;
-}
-
-void stroke(juce::Graphics& g, const juce::Path& path, const Unit& u, float width = 0.1f)
-{
-    g.strokePath(path, juce::PathStrokeType(juce::jmax(1.2f, u.s(width)), juce::PathStrokeType::curved,
-                                            juce::PathStrokeType::rounded));
-}
-
-void line(juce::Graphics& g, const Unit& u, float x0, float y0, float x1, float y1, float width = 0.1f)
-{
-    juce::Path path;
-    path.startNewSubPath(u.p(x0, y0));
-    path.lineTo(u.p(x1, y1));
-    stroke(g, path, u, width);
-}
-
-void arc(juce::Graphics& g, const Unit& u, float cx, float cy, float radius, float from, float to, float width = 0.1f)
-{
-    juce::Path path;
-    path.addCentredArc(u.p(cx, cy).x, u.p(cx, cy).y, u.s(radius), u.s(radius), 0.0f, from, to, true);
-    stroke(g, path, u, width);
-}
-
-void drawLabel(juce::Graphics& g, juce::Rectangle<float> cell, const juce::String& text)
-{
-    if (text.isEmpty())
-        return;
-    const auto area =
-        cell.reduced(juce::jmax(1.0f, cell.getWidth() * 0.06f), juce::jmax(1.0f, cell.getHeight() * 0.1f));
-    const float fontHeight = juce::jmin(area.getHeight() * 0.85f, 30.0f);
-    g.setFont(juce::Font(juce::jmax(6.0f, fontHeight), juce::Font::bold));
-    g.drawFittedText(text, area.toNearestInt(), juce::Justification::centred, text.containsChar(' ') ? 2 : 1, 0.5f);
 }
 
 void drawReels(juce::Graphics& g, juce::Rectangle<float> cell, int turn)
@@ -771,6 +705,52 @@ void drawObjects(juce::Graphics& g, juce::Rectangle<float> cell, Symbol symbol)
     }
 }
 
+void drawConnectors(juce::Graphics& g, juce::Rectangle<float> cell, Symbol symbol)
+{
+    const Unit u(cell);
+    switch (symbol)
+    {
+        case Symbol::xlrIn:
+        case Symbol::xlrOut:
+        {
+            // The connector, and an arrow into it or out of it.
+            const bool in = symbol == Symbol::xlrIn;
+            drawIconGlyph(g, u.r(in ? 0.16f : -0.06f, 0.05f, 0.9f, 0.9f), IconGlyph::xlr);
+            const float x0 = in ? -0.04f : 0.82f;
+            line(g, u, x0, 0.5f, x0 + 0.12f, 0.5f, 0.08f);
+            g.fillPath(polygon(u, {{x0 + 0.1f, 0.4f}, {x0 + 0.22f, 0.5f}, {x0 + 0.1f, 0.6f}}));
+            break;
+        }
+        case Symbol::sine:
+        {
+            g.drawRoundedRectangle(u.r(0.02f, 0.14f, 0.96f, 0.72f), u.s(0.08f), juce::jmax(1.2f, u.s(0.06f)));
+            juce::Path wave;
+            for (int k = 0; k <= 32; ++k)
+            {
+                const float x = 0.12f + 0.76f * (float) k / 32.0f;
+                const auto at = u.p(x, 0.5f - 0.22f * std::sin(juce::MathConstants<float>::twoPi * (float) k / 32.0f));
+                if (k == 0)
+                    wave.startNewSubPath(at);
+                else
+                    wave.lineTo(at);
+            }
+            stroke(g, wave, u, 0.08f);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+/** A network port seen from the front, its name cut out of it. */
+void drawEthernetPort(juce::Graphics& g, juce::Rectangle<float> cell, const char* name)
+{
+    const Unit u(cell);
+    auto port = cutLetters(u.r(0.04f, 0.04f, 0.92f, 0.76f), u.s(0.08f), name);
+    port.addRectangle(u.r(0.32f, 0.8f, 0.36f, 0.14f));
+    g.fillPath(port);
+}
+
 void drawTall(juce::Graphics& g, juce::Rectangle<float> cell, Symbol symbol)
 {
     switch (symbol)
@@ -834,7 +814,8 @@ constexpr Family families[] = {
     {Symbol::arrowLeft, Symbol::popout, drawArrows}, {Symbol::close, Symbol::boxEmpty, drawEdits},
     {Symbol::gear, Symbol::load, drawStorage},       {Symbol::speaker, Symbol::console, drawSound},
     {Symbol::info, Symbol::usb, drawStatus},         {Symbol::power, Symbol::dot, drawRings},
-    {Symbol::pin, Symbol::hat, drawObjects},         {Symbol::hourglass, Symbol::tapePath, drawTall},
+    {Symbol::pin, Symbol::hat, drawObjects},         {Symbol::xlrIn, Symbol::sine, drawConnectors},
+    {Symbol::hourglass, Symbol::tapePath, drawTall},
 };
 
 // The runs follow one another from the first symbol after the callers' own to the last, so no symbol is left out.
@@ -896,25 +877,21 @@ void drawMaskSymbol(juce::Graphics& g, juce::Rectangle<float> cell, const ImageM
     g.setColour(juce::Colours::white);
     const juce::String name(row.name);
 
-    // Icon strips of the channel-icon catalogue: cell k of category c is icon c * 100 + k; icon 0 is no icon.
+    // Icon strips of the channel-icon catalogue: cell k of category c is icon c * 100 + k. The black strips carry
+    // the same pictures for the pages that draw on light panels.
     if (name.contains("_chnicons_"))
     {
         const int category = name.fromFirstOccurrenceOf("_chnicons_", false, false)
                                  .fromFirstOccurrenceOf("_", false, false)
                                  .getIntValue();
-        if (category == 0 && frame == 0)
-            return;
-        const auto box = cell.reduced(cell.getWidth() * 0.1f);
-        g.drawRoundedRectangle(box, box.getWidth() * 0.18f, juce::jmax(1.2f, box.getWidth() * 0.06f));
-        drawLabel(g, box.reduced(box.getWidth() * 0.12f), juce::String(category * 100 + frame));
+        if (name.contains("_black_"))
+            g.setColour(juce::Colours::black);
+        drawChannelIconCell(g, cell, category, frame);
         return;
     }
     if (name.startsWith("_48px_group_"))
     {
-        const int category = juce::jlimit(0, 6, name.fromFirstOccurrenceOf("_group_", false, false).getIntValue());
-        auto box = cell.reduced(cell.getWidth() * 0.08f);
-        g.fillRoundedRectangle(box.removeFromTop(box.getHeight() * 0.12f), 2.0f);
-        drawLabel(g, box, categoryLabels[category]);
+        drawIconCategoryPicture(g, cell, name.fromFirstOccurrenceOf("_group_", false, false).getIntValue());
         return;
     }
     if (name.startsWith("gpiojacks"))
@@ -939,6 +916,11 @@ void drawMaskSymbol(juce::Graphics& g, juce::Rectangle<float> cell, const ImageM
     if (rule != nullptr && rule->symbol == Symbol::reels)
     {
         drawReels(g, cell, stem.getTrailingIntValue());
+        return;
+    }
+    if (rule != nullptr && rule->symbol == Symbol::ethernetPort)
+    {
+        drawEthernetPort(g, cell, rule->label);
         return;
     }
 

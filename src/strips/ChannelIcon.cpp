@@ -1,4 +1,4 @@
-// Channel icons from the 32-pixel picture strips of the image catalogue.
+// Channel icons from the picture strips of the image catalogue, and the pictures of the icon and routing groups.
 #include "strips/ChannelIcon.h"
 
 #include "resources/ImageCatalogue.h"
@@ -9,20 +9,27 @@ namespace strips
 {
 namespace
 {
-constexpr int categorySizes[iconCategoryCount] = {15, 15, 25, 20, 10, 25, 15};
 constexpr int lowestIcon = -99;
 constexpr int highestIcon = 699;
 
-const char* const stripNames[iconCategoryCount] = {
-    "_32px_chnicons_white_00LAX16Y16H32_png", "_32px_chnicons_white_01LAX16Y16H32_png",
-    "_32px_chnicons_white_02LAX16Y16H32_png", "_32px_chnicons_white_03LAX16Y16H32_png",
-    "_32px_chnicons_white_04LAX16Y16H32_png", "_32px_chnicons_white_05LAX16Y16H32_png",
-    "_32px_chnicons_white_06LAX16Y16H32_png"};
+/** One cell of a strip at (x, y), its alpha filled with the colour. */
+void drawIconCell(juce::Graphics& g, int x, int y, int iconNumber, juce::Colour colour,
+                  const char* const (&strips)[iconCategoryCount])
+{
+    const auto cell = normaliseIcon(iconNumber);
+    g.setColour(colour);
+    g.drawImageAt(resources::getFrame(strips[cell.category], cell.index), x, y, true);
+}
+
+template <size_t N> juce::Image pictureAt(const char* const (&names)[N], int index)
+{
+    return index >= 0 && index < (int) N ? resources::getImage(names[index]) : juce::Image();
+}
 } // namespace
 
 int iconCategorySize(int category)
 {
-    return category >= 0 && category < iconCategoryCount ? categorySizes[category] : 0;
+    return category >= 0 && category < iconCategoryCount ? resources::iconCategorySizes[category] : 0;
 }
 
 IconCell normaliseIcon(int iconNumber)
@@ -38,8 +45,41 @@ IconCell normaliseIcon(int iconNumber)
 
 void drawChannelIcon(juce::Graphics& g, int x, int y, int iconNumber, juce::Colour colour)
 {
-    const auto cell = normaliseIcon(iconNumber);
-    g.setColour(colour);
-    g.drawImageAt(resources::getFrame(stripNames[cell.category], cell.index), x, y, true);
+    drawIconCell(g, x, y, iconNumber, colour, iconStrips32);
+}
+
+void drawChannelIconLarge(juce::Graphics& g, int x, int y, int iconNumber, juce::Colour colour)
+{
+    drawIconCell(g, x, y, iconNumber, colour, iconStrips48);
+}
+
+void drawChannelIcon64(juce::Graphics& g, int x, int y, int iconNumber, juce::Colour colour)
+{
+    drawIconCell(g, x, y, iconNumber, colour, iconStrips64);
+}
+
+juce::Image iconCategoryImage(int category)
+{
+    return pictureAt(iconCategoryPictures, category);
+}
+
+juce::Image sourceGroupImage(int index)
+{
+    return pictureAt(sourceGroupPictures, index);
+}
+
+juce::Image outputGroupImage(int index)
+{
+    return pictureAt(outputGroupPictures, index);
+}
+
+juce::Image dirSourceGroupImage(int index)
+{
+    return pictureAt(dirSourceGroupPictures, index);
+}
+
+juce::Image dirInputGroupImage(int index)
+{
+    return pictureAt(dirInputGroupPictures, index);
 }
 } // namespace strips
