@@ -16,6 +16,7 @@
 #include "setup/ConnectPage.h"
 #include "setup/InitScopeChooser.h"
 #include "setup/KeymapEditor.h"
+#include "setup/SetupGeneral.h"
 
 using gui_modules::Placement;
 
@@ -146,7 +147,8 @@ void Setup::buildPages(std::function<void(const juce::String&)> probes)
     publishedConnectPage = connectPage;
     linkSetDeviceListener(connectPage);
     pages[0] = std::move(connect);
-    for (int i = 1; i < pageCount; ++i)
+    pages[1] = std::make_unique<SetupGeneral>();
+    for (int i = 2; i < pageCount; ++i)
         pages[(size_t) i] = std::make_unique<PlaceholderPage>(tabCaptions[i]);
     for (auto& page : pages)
         addChildComponent(*page);
