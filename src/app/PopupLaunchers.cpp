@@ -11,6 +11,7 @@
 #include "ce/CcontrolEngine.h"
 #include "gui_modules/ZarnListBox.h"
 #include "popups/ChannelSelect.h"
+#include "setup/ZMadiConfig.h"
 #include "strips/StripActions.h"
 
 namespace
@@ -72,7 +73,7 @@ void showMuteGroupNameIconColour(juce::Component& target, int)
 
 void showMadiConfig(juce::Rectangle<int> screenArea)
 {
-    launch("MADI CONFIGURATION", 420, 160, screenArea);
+    juce::CallOutBox::launchAsynchronously(std::make_unique<ZMadiConfig>(), screenArea, nullptr);
 }
 
 void showConsoleSafes(juce::Component& target)
