@@ -16,6 +16,7 @@
 #include "setup/ConnectPage.h"
 #include "setup/InitScopeChooser.h"
 #include "setup/KeymapEditor.h"
+#include "setup/SetupAudio.h"
 #include "setup/SetupGeneral.h"
 
 using gui_modules::Placement;
@@ -148,8 +149,8 @@ void Setup::buildPages(std::function<void(const juce::String&)> probes)
     linkSetDeviceListener(connectPage);
     pages[0] = std::move(connect);
     pages[1] = std::make_unique<SetupGeneral>();
-    for (int i = 2; i < pageCount; ++i)
-        pages[(size_t) i] = std::make_unique<PlaceholderPage>(tabCaptions[i]);
+    pages[2] = std::make_unique<SetupAudio>();
+    pages[3] = std::make_unique<PlaceholderPage>(tabCaptions[3]);
     for (auto& page : pages)
         addChildComponent(*page);
 }
