@@ -6,6 +6,7 @@
 #include "../engine/ConnectionTestSupport.h"
 #include "ae/CaudioEngine.h"
 #include "ae/Ccards.h"
+#include "ae/Csysconfig.h"
 #include "app/ChannelSection.h"
 #include "app/FloatingWindow.h"
 #include "app/TopView.h"
@@ -174,6 +175,17 @@ TEST_F(MadiFromTheTopBar, TheCardFieldOpensMadiConfigurationWhileTheConsoleRepor
     connect.selectRow(0);
     connect.getConnectButton().triggerClick();
     ASSERT_TRUE(pumpMessagesUntil([&] { return network->status->getIndex() == 2; }, 5000));
+    // The connection ends by asking for the console's model; the console's whole state is in by then, so no later
+    // answer puts back what the console changes below.
+    const auto modelAsked = [this]
+    {
+        const auto hash = getSystemConfig()->cnsmdl.getPathHash();
+        for (const auto& record : console.records())
+            if (record.hash == hash && record.text == "ModelRequest")
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(pumpMessagesUntil(modelAsked, 5000));
 
     auto& cards = *audioEngine->cards;
     ASSERT_TRUE(console.sendNodeChange(cards.type.getPathHash(), 3.0f));
