@@ -23,6 +23,16 @@ namespace
 using zarn::test::ConsoleLines;
 using zarn::test::ScopedHome;
 
+/**
+    Starts the toolkit for the rest of the process: the main window's sections keep objects that the toolkit deletes
+    when it shuts down, so it must not shut down between two runs of a benchmark that builds them, nor during the
+    process's own exit, after the objects it would delete are gone.
+*/
+void keepToolkitRunning()
+{
+    [[maybe_unused]] static const auto* toolkit = new juce::ScopedJuceInitialiser_GUI;
+}
+
 /** Paints area of the component into g as the window would: the component, then its children over it. */
 void paintArea(juce::Graphics& g, juce::Component& component, juce::Rectangle<int> area)
 {
@@ -98,7 +108,7 @@ BENCHMARK(BM_AudioPageRefresh)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 */
 void BM_GammaChangeUntilTheMainWindowRepainted(benchmark::State& state)
 {
-    juce::ScopedJuceInitialiser_GUI juce;
+    keepToolkitRunning();
     ScopedHome home;
     ConsoleLines quiet(ConsoleLines::discard);
     juce::ApplicationCommandManager commands;
@@ -129,7 +139,5 @@ void BM_GammaChangeUntilTheMainWindowRepainted(benchmark::State& state)
     }
     stopEngine();
 }
-// Run once, with a fixed count: the main window's sections keep objects that the toolkit deletes when it shuts down,
-// so a second run in the same process would find them gone.
-BENCHMARK(BM_GammaChangeUntilTheMainWindowRepainted)->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GammaChangeUntilTheMainWindowRepainted)->Unit(benchmark::kMillisecond);
 } // namespace
