@@ -13,6 +13,7 @@
 #include "popups/ChannelSelect.h"
 #include "popups/IconSelector.h"
 #include "popups/SetupIconColName.h"
+#include "setup/ZMadiConfig.h"
 #include "strips/StripActions.h"
 
 namespace
@@ -85,7 +86,7 @@ void showMuteGroupNameIconColour(juce::Component& target, int group)
 
 void showMadiConfig(juce::Rectangle<int> screenArea)
 {
-    launch("MADI CONFIGURATION", 420, 160, screenArea);
+    juce::CallOutBox::launchAsynchronously(std::make_unique<ZMadiConfig>(), screenArea, nullptr);
 }
 
 void showConsoleSafes(juce::Component& target)

@@ -38,6 +38,8 @@ struct Placement
         stretchHeight = 1 << 2,
         /** Repeated children wrap after every 4 into a new row dy lower (dx apart within a row). */
         wrapEvery4 = 1 << 3,
+        /** x counts left from the parent's right edge to the child's left edge. */
+        fromRight = 1 << 4,
     };
 
     /** The component's own child id (an enum value of its .cpp). */
@@ -59,7 +61,7 @@ struct Placement
     {
         const int column = (flags & wrapEvery4) != 0 ? n % 4 : n;
         const int row = (flags & wrapEvery4) != 0 ? n / 4 : n;
-        const int left = x + column * dx;
+        const int left = ((flags & fromRight) != 0 ? parentWidth - x : x) + column * dx;
         const int top = ((flags & fromBottom) != 0 ? parentHeight - y : y) + row * dy;
         const int width = (flags & stretchWidth) != 0 ? parentWidth + w : w;
         const int height = (flags & stretchHeight) != 0 ? parentHeight + h : h;

@@ -16,6 +16,8 @@
 #include "setup/ConnectPage.h"
 #include "setup/InitScopeChooser.h"
 #include "setup/KeymapEditor.h"
+#include "setup/SetupAudio.h"
+#include "setup/SetupGeneral.h"
 
 using gui_modules::Placement;
 
@@ -146,8 +148,9 @@ void Setup::buildPages(std::function<void(const juce::String&)> probes)
     publishedConnectPage = connectPage;
     linkSetDeviceListener(connectPage);
     pages[0] = std::move(connect);
-    for (int i = 1; i < pageCount; ++i)
-        pages[(size_t) i] = std::make_unique<PlaceholderPage>(tabCaptions[i]);
+    pages[1] = std::make_unique<SetupGeneral>();
+    pages[2] = std::make_unique<SetupAudio>();
+    pages[3] = std::make_unique<PlaceholderPage>(tabCaptions[3]);
     for (auto& page : pages)
         addChildComponent(*page);
 }

@@ -34,8 +34,8 @@ ConnectPage* getConnectPage();
 
 /**
     Built once by the channel section at start-up and kept until exit; it owns the four setup pages and shows the
-    one the tab index names. Building it starts the connection page's discovery. The GENERAL, AUDIO and REMOTE
-    pages stand in their tabs as placeholders until they are built.
+    one the tab index names. Building it starts the connection page's discovery. The REMOTE page stands in its tab
+    as a placeholder until it is built.
 */
 class Setup : public juce::Component, public juce::Button::Listener
 {
