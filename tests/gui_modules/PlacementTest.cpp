@@ -1,4 +1,5 @@
-// Layout as data: rows follow the parent's edges, runs repeat and wrap, and the table check finds every fault.
+// Layout as data: rows follow the parent's edges (the right and bottom ones too), runs repeat and wrap, and the
+// table check finds every fault.
 #include "gui_modules/Placement.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,8 @@ TEST(PlacementTest, RowsFollowTheParentsEdgesAndRunsRepeatAndWrap)
     EXPECT_EQ(placements[1].boundsOf(3, 100, 120), juce::Rectangle<int>(41, 30, 12, 11));
     EXPECT_EQ(placements[1].boundsOf(5, 100, 120), juce::Rectangle<int>(15, 44, 12, 11));
     EXPECT_EQ(placements[2].boundsOf(0, 100, 120), juce::Rectangle<int>(0, 96, 100, 20));
+    constexpr Placement rightAligned{key, 110, 6, 96, 36, 2, 0, 40, Placement::fromRight};
+    EXPECT_EQ(rightAligned.boundsOf(1, 520, 112), juce::Rectangle<int>(410, 46, 96, 36));
     EXPECT_EQ(gui_modules::placementOf(placements, key), &placements[3]);
     EXPECT_EQ(gui_modules::placementOf(placements, 99), nullptr);
 }
