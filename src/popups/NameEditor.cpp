@@ -149,6 +149,8 @@ NameEditor::NameEditor(bool withInitAndClear, int maxLengthIn, bool withLoadSave
         for (auto* key : {initButton.get(), clearButton.get()})
         {
             key->background = paletteColour(gui_modules::grey6);
+            // Dark on the light key, the caption as the picture.
+            key->captionOnColour = paletteColour(gui_modules::grey0);
             paintKeyIn(*key, paletteColour(gui_modules::grey0));
         }
     }
