@@ -72,7 +72,7 @@ protected:
 };
 } // namespace
 
-TEST_F(FaderLayersTest, TheLeftSurfaceShowsItsLayersAndItsEditKeyRenamesOne)
+TEST_F(FaderLayersTest, TheLeftSurfaceShowsItsLayersFollowsOnTopAndItsEditKeyRenamesALayer)
 {
     auto& left = *mirror().getArea(0);
     for (int l = 0; l < 2; ++l)
@@ -97,6 +97,13 @@ TEST_F(FaderLayersTest, TheLeftSurfaceShowsItsLayersAndItsEditKeyRenamesOne)
     for (int i = 0; i < 12; ++i)
         EXPECT_EQ(surface->getStrip(i).getChannel(), i) << i;
     expectScreenshot(snapshotOf(*surface), "left-surface.png");
+
+    // OnTop switches the preference, and the open window follows it.
+    ASSERT_TRUE(window->isAlwaysOnTop());
+    click(surface->getOnTopKey());
+    EXPECT_FALSE(local().localPrefs->windowOnTop[1]->isOn());
+    EXPECT_FALSE(window->isAlwaysOnTop());
+    EXPECT_FALSE(surface->getOnTopKey().getToggleState());
 
     click(surface->getLayerKey(1));
     EXPECT_EQ(surface->getLayerKey(1).onText, "L2");
