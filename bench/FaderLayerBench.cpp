@@ -1,12 +1,11 @@
 // Benchmarks of the fader layers: a left-area layer restored from the factory document while all seven surface
 // windows are open (each content hears every change below its area), and a 96-slot layer of the editor filled and
 // emptied through the channel picker. The windows need a display: run under xvfb-run.
+#include "BenchTree.h"
 #include "ae/CaudioEngine.h"
-#include "ae/CdummyAudioEngine.h"
 #include "app/FloatingWindowSlots.h"
 #include "app/ZarnSurface.h"
 #include "ce/CcontrolEngine.h"
-#include "engine/AudioEngineTree.h"
 #include "engine/FactoryDocuments.h"
 #include "gui_modules/Palette.h"
 #include "popups/UserChannelSelect.h"
@@ -28,13 +27,6 @@ struct SurfaceRig
     SurfaceRig()
     {
         zarn::test::internWindowManagerAtoms();
-        previousDriver = audioEngineDriver;
-        audioEngineDriver = &driver;
-        engine = makeAudioEngine();
-        engine->start();
-        engine->execText("@");
-        engine->waitIdle();
-        audioEngine = engine.get();
         gui_modules::setPaletteGamma(1.0f);
         ae::parseFactoryDocuments();
         for (int k = 0; k < surfaceWindowCount; ++k)
@@ -52,9 +44,6 @@ struct SurfaceRig
         for (int k = 0; k < surfaceWindowCount; ++k)
             floatingContents[firstSurfaceSlot + k] = nullptr;
         surfaces.clear();
-        audioEngine = nullptr;
-        engine.reset();
-        audioEngineDriver = previousDriver;
     }
 
     /** Delivers now, as the message loop would, the notices of every node below node and of its ancestors. */
@@ -71,10 +60,8 @@ struct SurfaceRig
             n->dispatchPendingMessages();
     }
 
-    const juce::ScopedJuceInitialiser_GUI gui;
-    CdummyAudioEngine driver;
-    CaudioEngineDriver* previousDriver = nullptr;
-    std::unique_ptr<CaudioEngine> engine;
+    BenchTree tree{BenchTree::programRoot};
+    std::unique_ptr<CaudioEngine>& engine = tree.engine;
     std::vector<std::unique_ptr<ZarnSurface>> surfaces;
 };
 
