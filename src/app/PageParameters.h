@@ -21,6 +21,8 @@ struct PageParameters
     /** "srcgrp" 1..13 and "srcin" 1..64: the source editor's group and the source within it. */
     ncl::CparInt sourceGroup{nullptr};
     ncl::CparInt sourceInput{nullptr};
+    /** Unnamed 0..540: the absolute number of the source that "srcgrp" and "srcin" select. */
+    ncl::CparInt sourceIndex{nullptr};
     /** 0..6: the library page's tab (the library's own tab parameter). */
     ncl::CparInt& libraryTab;
 

@@ -10,9 +10,11 @@
 #include "app/PlaceholderPanel.h"
 #include "ce/CcontrolEngine.h"
 #include "gui_modules/ZarnListBox.h"
+#include "library/pages/FaderLayerDocumentDialogs.h"
 #include "popups/ChannelSelect.h"
 #include "popups/IconSelector.h"
 #include "popups/SetupIconColName.h"
+#include "popups/UserChannelSelect.h"
 #include "setup/ZMadiConfig.h"
 #include "strips/StripActions.h"
 
@@ -94,9 +96,12 @@ void showConsoleSafes(juce::Component& target)
     launch("SAFES", 420, 160, target.getScreenBounds());
 }
 
-void showUserChannelSelect(juce::Component& target, juce::Component&, int)
+void showUserChannelSelect(juce::Component& target, juce::Component&, int layer)
 {
-    launch("LAYER CHANNELS", 420, 160, target.getScreenBounds());
+    if (layer >= 0 && layer < Clocal::editLayers)
+        launchComponent(
+            std::make_unique<UserChannelSelect>(&target, layer, FaderLayerFiles{&loadFaderLayer, &saveFaderLayer}),
+            target);
 }
 
 void installStripPopups()

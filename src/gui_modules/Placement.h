@@ -70,13 +70,19 @@ struct Placement
 };
 
 /** Places every child of the table: childAt(child, n) gives child n of a row's id, or null for one not built. */
+template <typename ChildAt>
+void place(const Placement* table, size_t count, int parentWidth, int parentHeight, ChildAt&& childAt)
+{
+    for (size_t r = 0; r < count; ++r)
+        for (int n = 0; n < table[r].count; ++n)
+            if (juce::Component* child = childAt(table[r].child, n))
+                child->setBounds(table[r].boundsOf(n, parentWidth, parentHeight));
+}
+
 template <size_t N, typename ChildAt>
 void place(const Placement (&table)[N], int parentWidth, int parentHeight, ChildAt&& childAt)
 {
-    for (const auto& row : table)
-        for (int n = 0; n < row.count; ++n)
-            if (juce::Component* child = childAt(row.child, n))
-                child->setBounds(row.boundsOf(n, parentWidth, parentHeight));
+    place(table, N, parentWidth, parentHeight, childAt);
 }
 
 /** The row of a child id; null when the table has none. */

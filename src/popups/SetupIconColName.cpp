@@ -158,7 +158,7 @@ SetupIconColName::SetupIconColName()
     nameEditor.setColour(juce::TextEditor::outlineColourId, paletteColour(gui_modules::grey2));
     nameEditor.setFont(gui_modules::arialFont(24.0f, juce::Font::bold));
     nameEditor.setIndents(6, 6);
-    nameEditor.setInputRestrictions(nameLength, nameCharacters);
+    nameEditor.setInputRestrictions(nameLength, nameCharacterSet);
     nameEditor.addListener(this);
     addAndMakeVisible(nameEditor);
     // In the order of the table, so that NONE and ALL lie in front of the wide LINK key.
@@ -262,7 +262,7 @@ void SetupIconColName::setMuteGroup(int group)
     auto* muteGroup =
         audioEngine != nullptr && group >= 0 && group <= lastMuteGroup ? audioEngine->muteGroups[group] : nullptr;
 
-    nameEditor.setInputRestrictions(muteGroupNameLength, nameCharacters);
+    nameEditor.setInputRestrictions(muteGroupNameLength, nameCharacterSet);
     captionLabel.setText("MGRP " + juce::String(group + 1), juce::dontSendNotification);
     hide({lightKey.get(), linkKey.get(), noneKey.get(), allKey.get(), &linkNote, &iconSelector});
     for (auto& cell : colourCells)

@@ -1,4 +1,5 @@
-// Layout as data: rows follow the parent's edges, runs repeat and wrap, and the table check finds every fault.
+// Layout as data: rows follow the parent's edges (the right and bottom ones too), runs repeat and wrap, and the
+// table check finds every fault.
 #include "gui_modules/Placement.h"
 
 #include <gtest/gtest.h>
