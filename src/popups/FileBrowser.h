@@ -100,7 +100,12 @@ public:
     juce::File getEntryFile(int index) const;
     /** 0 for none, -k for the single selected k-th entry, n for n selected. */
     int countSelected() const;
-    /** See the Part's rules: true when there was nothing to do or all selected went; false when it asked or stopped. */
+    /**
+        Unconfirmed: prepares the deletion question on the alert (action code deleteQuestion) and answers false.
+        Confirmed: deletes the selected entries in order under the busy screen, folders with their contents and links
+        without their targets, and stops at a locked entry or a failure with the alert's message (false); entries
+        deleted before a stop stay deleted. True when nothing was selected or everything selected went.
+    */
     bool deleteSelected(bool confirmed);
     /** Rescans the folder; the selection is kept by name unless resetPosition. */
     void refresh(bool resetPosition);

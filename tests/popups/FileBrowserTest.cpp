@@ -21,7 +21,7 @@ namespace
 {
 using zarn::test::pumpMessages;
 
-/** The library window's part: the browser's parent, which hears its notices. */
+/** Stands in for the library window: the browser's parent, which hears its notices. */
 struct Owner : juce::Component, juce::MessageListener
 {
     void handleMessage(const juce::Message& message) override
