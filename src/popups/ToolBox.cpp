@@ -6,7 +6,7 @@
 ToolBox::ToolBox()
 {
     setOpaque(true);
-    // It covers the view under it while open, so it takes the clicks meant for that view.
+    // Opened, it takes the keyboard focus from the view it covers.
     setWantsKeyboardFocus(true);
 }
 
