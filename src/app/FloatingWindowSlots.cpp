@@ -108,7 +108,7 @@ void open(std::unique_ptr<FloatingWindow> made, juce::Component* owner)
     auto& prefs = *local->localPrefs;
     prefs.windows[stateIndex]->activePage->setIndex(1, ncl::noForce, ncl::editorSource);
     if (look.has(clearsRecorderMessage))
-        local->viewValueF->setIndex(0, ncl::noForce, ncl::editorSource);
+        local->recorderMessageIndex->setIndex(0, ncl::noForce, ncl::editorSource);
 
     // The size is the kind's whatever the saved state says; the position is the saved one, else the centre.
     auto applySize = [&]

@@ -4,6 +4,8 @@
 #include "app/LibraryBrowserHost.h"
 #include "app/PlaceholderPanel.h"
 #include "setup/Setup.h"
+#include "strips/ChannelStrip.h"
+#include "views/HomeView.h"
 
 juce::Component* fxSlotChooser = nullptr;
 
@@ -51,6 +53,8 @@ std::unique_ptr<juce::Component> makePageView(app::PageView view, juce::Componen
 {
     if (view == app::PageView::setup)
         return std::make_unique<Setup>(&owner, commands);
+    if (view == app::PageView::home)
+        return std::make_unique<HomeView>(owner);
     if (view == app::PageView::library)
         return std::make_unique<LibraryBrowserHost>();
     return std::make_unique<PlaceholderPanel>(titleOf(view));
@@ -61,9 +65,13 @@ std::unique_ptr<juce::Component> makeFxSlotChooser()
     return std::make_unique<PlaceholderPanel>("FX SLOT");
 }
 
-std::array<int, app::lastChannelView + 1> channelViewPositions(juce::Component&)
+std::array<int, app::lastChannelView + 1> channelViewPositions(juce::Component& homeView)
 {
-    return {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    std::array<int, app::lastChannelView + 1> positions{};
+    const auto* home = dynamic_cast<HomeView*>(&homeView);
+    for (int v = 0; v <= app::lastChannelView; ++v)
+        positions[(size_t) v] = home != nullptr ? home->getEditorStrip().getSlotOfView(v) : v;
+    return positions;
 }
 
 void refreshFaderAssignSlots(juce::Component&) {}

@@ -27,8 +27,8 @@ std::unique_ptr<juce::Component> makeFxSlotChooser();
 extern juce::Component* fxSlotChooser;
 
 /**
-    The place in the home view's editor strip of the field that opens channel view 0 to 9 (the strip swaps views
-    4 and 5 for some strip kinds); the order of the views until the home view comes.
+    The place in the home view's editor strip of the field that opens channel view 0 to 9, in the order the strip
+    shows them now (the selected channel's processing order, and the bus-side rows).
 */
 std::array<int, app::lastChannelView + 1> channelViewPositions(juce::Component& homeView);
 

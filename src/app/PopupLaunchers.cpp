@@ -9,6 +9,7 @@
 #include "app/GuiScaleSelect.h"
 #include "app/PlaceholderPanel.h"
 #include "ce/CcontrolEngine.h"
+#include "gui_modules/CallOutLauncher.h"
 #include "gui_modules/ZarnListBox.h"
 #include "library/pages/FaderLayerDocumentDialogs.h"
 #include "popups/ChannelSelect.h"
@@ -24,23 +25,20 @@ void launch(const juce::String& title, int w, int h, juce::Rectangle<int> screen
 {
     auto panel = std::make_unique<PlaceholderPanel>(title);
     panel->setSize(w, h);
-    juce::CallOutBox::launchAsynchronously(std::move(panel), screenArea, nullptr);
+    gui_modules::launchCallOut(std::move(panel), screenArea);
 }
 
-void launchComponent(std::unique_ptr<juce::Component> content, juce::Component& target)
-{
-    juce::CallOutBox::launchAsynchronously(std::move(content), target.getScreenBounds(), nullptr);
-}
+using gui_modules::launchCallOut;
 } // namespace
 
 void showChannelSelect(juce::Component& target)
 {
-    launchComponent(std::make_unique<ChannelSelect>(nullptr, ChannelSelect::selectChannel), target);
+    launchCallOut(std::make_unique<ChannelSelect>(nullptr, ChannelSelect::selectChannel), target);
 }
 
 void showGroupChannelSelect(juce::Component& target, ae::Cgroup& group)
 {
-    launchComponent(std::make_unique<ChannelSelect>(&group, ChannelSelect::selectChannel), target);
+    launchCallOut(std::make_unique<ChannelSelect>(&group, ChannelSelect::selectChannel), target);
 }
 
 void showMainFaderSelect(juce::Component& target)
@@ -48,12 +46,12 @@ void showMainFaderSelect(juce::Component& target)
     auto picker = std::make_unique<ChannelSelect>(nullptr, ChannelSelect::mainFader);
     if (auto* mirror = CcontrolEngine::getMirror())
         picker->setTarget(mirror->config->mainFader);
-    launchComponent(std::move(picker), target);
+    launchCallOut(std::move(picker), target);
 }
 
 void showGuiScaleSelect(juce::Component& target, juce::Component& owner)
 {
-    launchComponent(std::make_unique<GuiScaleSelect>(owner), target);
+    launchCallOut(std::make_unique<GuiScaleSelect>(owner), target);
 }
 
 void showMeterSourceList(juce::Component& target)
@@ -69,26 +67,26 @@ void showNameIconColour(juce::Component& target, int strip)
 {
     auto popup = std::make_unique<SetupIconColName>();
     popup->setChannel(strip);
-    launchComponent(std::move(popup), target);
+    launchCallOut(std::move(popup), target);
 }
 
 void showDcaNameIconColour(juce::Component& target, int dca)
 {
     auto popup = std::make_unique<SetupIconColName>();
     popup->setDca(dca);
-    launchComponent(std::move(popup), target);
+    launchCallOut(std::move(popup), target);
 }
 
 void showMuteGroupNameIconColour(juce::Component& target, int group)
 {
     auto popup = std::make_unique<SetupIconColName>();
     popup->setMuteGroup(group);
-    launchComponent(std::move(popup), target);
+    launchCallOut(std::move(popup), target);
 }
 
 void showMadiConfig(juce::Rectangle<int> screenArea)
 {
-    juce::CallOutBox::launchAsynchronously(std::make_unique<ZMadiConfig>(), screenArea, nullptr);
+    launchCallOut(std::make_unique<ZMadiConfig>(), screenArea);
 }
 
 void showConsoleSafes(juce::Component& target)
@@ -99,7 +97,7 @@ void showConsoleSafes(juce::Component& target)
 void showUserChannelSelect(juce::Component& target, juce::Component&, int layer)
 {
     if (layer >= 0 && layer < Clocal::editLayers)
-        launchComponent(
+        launchCallOut(
             std::make_unique<UserChannelSelect>(&target, layer, FaderLayerFiles{&loadFaderLayer, &saveFaderLayer}),
             target);
 }

@@ -379,7 +379,7 @@ void TopView::bindPages()
                   });
     bindings.bind(outputTag, &pages.outputIndex, [this] { updateHeaderTexts(); });
     bindings.bindQuietly(ioPageTag, engine.viewValueE, [this] { openIoPage(); });
-    bindings.bind(pageTag, {engine.pageIndex, engine.viewValueB, &pages.setupTab}, [this] { followPage(); });
+    bindings.bind(pageTag, {engine.pageIndex, engine.popupIndex, &pages.setupTab}, [this] { followPage(); });
     bindings.bind(selectionTag, {engine.selectedStrip, engine.consoleLock, &pages.inputIndex},
                   [this] { followSelection(); });
 }
@@ -566,7 +566,7 @@ void TopView::pageCheck()
     const int p = page();
     if (p == app::sourcePage)
         bindings.unbind(shownStripTag);
-    if (p == app::sourcePage || (p == app::mixviewPage && local().viewValueB->isOn()))
+    if (p == app::sourcePage || (p == app::mixviewPage && local().popupIndex->isOn()))
         bindings.unbind(shownInputTag);
     repaint(headerArea());
 }
@@ -645,7 +645,7 @@ void TopView::updateHeaderTexts()
         setTexts({}, section);
         nameLabel->setColour(juce::Label::textColourId, juce::Colour(dimText));
     }
-    else if (p == app::mixviewPage && engine.viewValueB->isOn())
+    else if (p == app::mixviewPage && engine.popupIndex->isOn())
     {
         // The mix view's pop-up keeps the header as it is.
     }
@@ -862,7 +862,7 @@ void TopView::paintHeader(juce::Graphics& g)
         default:
             break;
     }
-    if (p == app::mixviewPage && local().viewValueB->isOn())
+    if (p == app::mixviewPage && local().popupIndex->isOn())
     {
         fill(headerColour);
         return;
@@ -1024,8 +1024,8 @@ void TopView::mouseUp(const juce::MouseEvent& event)
     stopTimer();
     auto& engine = local();
     engine.pageIndex->setIndex(0, ncl::noForce, ncl::editorSource);
-    engine.viewValueF->setIndex(0, ncl::noForce, ncl::editorSource);
-    engine.viewValueB->setIndex(0, ncl::noForce, ncl::editorSource);
+    engine.recorderMessageIndex->setIndex(0, ncl::noForce, ncl::editorSource);
+    engine.popupIndex->setIndex(0, ncl::noForce, ncl::editorSource);
     engine.toolValue->setIndex(0, ncl::noForce, ncl::editorSource);
 }
 

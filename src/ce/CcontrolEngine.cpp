@@ -150,11 +150,11 @@ void CcontrolEngine::buildStatusAndView(ncl::NodeBuilder& build)
     auto detached = build.under(nullptr);
     viewValueA = detached.integer("", nullptr, 0, -5, 25);
     viewValueA->setValue(1.0f);
-    viewValueB = detached.integer("", nullptr, 0, 0, 99);
+    popupIndex = detached.integer("", nullptr, 0, 0, 99);
     viewValueC = detached.integer("", nullptr, 0, 0, 99);
     viewValueD = detached.integer("", nullptr, 0, 0, 30);
     viewValueE = detached.integer("", nullptr, 0, 0, 2);
-    viewValueF = detached.integer("", nullptr, 0, 0, 11);
+    recorderMessageIndex = detached.integer("", nullptr, 0, 0, 11);
     layerNode = detached.node("layernode");
     auto inLayerNode = build.under(layerNode);
     layerArea = inLayerNode.integer("area", nullptr, 0, 1, 3);

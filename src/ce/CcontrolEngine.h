@@ -87,14 +87,14 @@ public:
     // View state outside the tree: never saved, sent or dumped.
     /** -5..25, starts at 1: the custom-control layer of the assignment pages and the top bar. */
     ncl::CparInt* viewValueA = nullptr;
-    /** 0..99: listened to by the top bar and the channel views. */
-    ncl::CparInt* viewValueB = nullptr;
+    /** 0..99: the pop-up index, which in-page overlay is open (0 none); the top bar and the channel views. */
+    ncl::CparInt* popupIndex = nullptr;
     ncl::CparInt* viewValueC = nullptr;
     ncl::CparInt* viewValueD = nullptr;
     /** 0..2: the top bar and the channel section. */
     ncl::CparInt* viewValueE = nullptr;
-    /** 0..11: the recorder and SD-card pages' message index. */
-    ncl::CparInt* viewValueF = nullptr;
+    /** 0..11: the recorder status, the recorder and SD-card pages' message index. */
+    ncl::CparInt* recorderMessageIndex = nullptr;
     /** "layernode": current place of the fader-layer assignment page. */
     ncl::Cnode* layerNode = nullptr;
     ncl::CparInt* layerArea = nullptr;

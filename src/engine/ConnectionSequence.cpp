@@ -341,7 +341,7 @@ void ConnectionSequence::afterSynchronisation()
     if (prefs->syncDirection->getIndex() == editorIsMaster)
         requestConsoleStatus();
 
-    for (ncl::Cnode* shown : {(ncl::Cnode*) local->selectedStrip, (ncl::Cnode*) local->viewValueB,
+    for (ncl::Cnode* shown : {(ncl::Cnode*) local->selectedStrip, (ncl::Cnode*) local->popupIndex,
                               (ncl::Cnode*) prefs->mainCompact, (ncl::Cnode*) local->viewFlag})
         if (shown != nullptr)
             shown->notifyChange();

@@ -1,6 +1,7 @@
 // The pick list of the editor: one text row per choice of a parameter, opened in a call-out box beside a control.
 #include "gui_modules/ZarnListBox.h"
 
+#include "gui_modules/CallOutLauncher.h"
 #include "gui_modules/Fonts.h"
 #include "gui_modules/Palette.h"
 #include "ncl/Cpar.h"
@@ -259,7 +260,7 @@ ZarnListBox* openPickList(juce::Component& target, std::unique_ptr<ZarnListBox> 
 {
     auto* shown = list.get();
     if (shown != nullptr)
-        juce::CallOutBox::launchAsynchronously(std::move(list), target.getScreenBounds(), nullptr);
+        launchCallOut(std::move(list), target);
     return shown;
 }
 

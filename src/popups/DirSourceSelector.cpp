@@ -3,6 +3,7 @@
 
 #include "ae/IoGroups.h"
 #include "ce/CcontrolEngine.h"
+#include "gui_modules/CallOutLauncher.h"
 #include "gui_modules/Palette.h"
 #include "popups/PopupKey.h"
 #include "resources/ImageCatalogue.h"
@@ -199,14 +200,13 @@ int DirSourceSelector::highlightedCell() const
 
 void DirSourceSelector::openGroupChooser()
 {
-    juce::CallOutBox::launchAsynchronously(std::make_unique<DirSourceGroupSelector>(0, page),
-                                           headerKey.getScreenBounds(), nullptr);
+    gui_modules::launchCallOut(std::make_unique<DirSourceGroupSelector>(0, page), headerKey);
 }
 
 void DirSourceSelector::close()
 {
     if (auto* local = CcontrolEngine::getLocal())
-        local->viewValueB->setIndex(0, ncl::noForce, ncl::editorSource);
+        local->popupIndex->setIndex(0, ncl::noForce, ncl::editorSource);
 }
 
 void DirSourceSelector::buttonClicked(juce::Button* button)

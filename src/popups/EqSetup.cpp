@@ -275,7 +275,7 @@ void EqSetup::closeOverlay(bool withPageOverlay)
         return;
     local->toolValue->setIndex(0, ncl::noForce, ncl::editorSource);
     if (withPageOverlay)
-        local->viewValueB->setIndex(0, ncl::noForce, ncl::editorSource);
+        local->popupIndex->setIndex(0, ncl::noForce, ncl::editorSource);
 }
 
 void EqSetup::buttonClicked(juce::Button* button)

@@ -96,7 +96,8 @@ enum class Symbol
     sine,
     // Pictures drawn over the whole cell rather than a centred square.
     hourglass,
-    tapePath
+    tapePath,
+    wedge
 };
 
 struct SymbolRule
@@ -230,6 +231,9 @@ const SymbolRule rules[] = {
     {"polarity", Symbol::slashedCircle, ""},
     {"popout", Symbol::popout, ""},
     {"prevmarker", Symbol::markerPrevious, ""},
+    {"procedge", Symbol::wedge, ""},
+    {"procedit", Symbol::move, ""},
+    {"procfixed", Symbol::lock, ""},
     {"prev", Symbol::previous, ""},
     {"record", Symbol::record, ""},
     {"refresh", Symbol::refresh, ""},
@@ -260,6 +264,7 @@ const SymbolRule rules[] = {
     {"talkbackb", Symbol::label, "TB B"},
     {"tapeechotape", Symbol::reels, ""},
     {"tapepath", Symbol::tapePath, ""},
+    {"taphandle", Symbol::wedge, ""},
     {"toolbox", Symbol::label, "TOOLS"},
     {"triright", Symbol::arrowRight, ""},
     {"unassigned", Symbol::slashedCircle, ""},
@@ -797,6 +802,15 @@ void drawTall(juce::Graphics& g, juce::Rectangle<float> cell, Symbol symbol)
                 g.fillRect(cell.getX() + cell.getWidth() * x - 3.0f, cell.getBottom() - 8.0f, 6.0f, 6.0f);
             break;
         }
+        case Symbol::wedge:
+        {
+            // A tab that points left out of the panel it is drawn against: full height at the right edge.
+            juce::Path tab;
+            tab.addTriangle(cell.getX(), cell.getCentreY(), cell.getRight(), cell.getY(), cell.getRight(),
+                            cell.getBottom());
+            g.fillPath(tab);
+            break;
+        }
         default:
             break;
     }
@@ -815,7 +829,7 @@ constexpr Family families[] = {
     {Symbol::gear, Symbol::load, drawStorage},       {Symbol::speaker, Symbol::console, drawSound},
     {Symbol::info, Symbol::usb, drawStatus},         {Symbol::power, Symbol::dot, drawRings},
     {Symbol::pin, Symbol::hat, drawObjects},         {Symbol::xlrIn, Symbol::sine, drawConnectors},
-    {Symbol::hourglass, Symbol::tapePath, drawTall},
+    {Symbol::hourglass, Symbol::wedge, drawTall},
 };
 
 // The runs follow one another from the first symbol after the callers' own to the last, so no symbol is left out.
@@ -828,7 +842,7 @@ constexpr bool familiesCoverEverySymbol()
             return false;
         next = static_cast<int>(family.last) + 1;
     }
-    return next == static_cast<int>(Symbol::tapePath) + 1;
+    return next == static_cast<int>(Symbol::wedge) + 1;
 }
 static_assert(familiesCoverEverySymbol());
 

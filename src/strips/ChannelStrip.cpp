@@ -8,6 +8,7 @@
 #include "models/dynamics/Cdynamics.h"
 #include "models/eq/Cequalizer.h"
 #include "models/fx/Cfxunit.h"
+#include "shell/ProcessRows.h"
 #include "strips/DcaAssignField.h"
 #include "strips/DynField.h"
 #include "strips/EqField.h"
@@ -25,8 +26,18 @@ using gui_modules::Placement;
 using Layout = ChannelStrip::Layout;
 
 // The sections build the strip 64 x 432; the fields are as wide as the strip. The section grid runs its nine slots
-// at one pitch; the editor grids leave room for the fader field after the upper run, which on buses, mains and
-// matrices ends one slot earlier.
+// at one pitch; the editor grids stand on the channel editor's row table (shell/ProcessRows.h), which the process
+// blocks and the send-tap handle beside the strip share: the fader field after the upper run, which on buses, mains
+// and matrices ends one slot earlier.
+namespace
+{
+using app::processRowHeight;
+using app::processRowY;
+constexpr int in = app::inputSideRows;
+constexpr int bus = app::busSideRows;
+constexpr int fieldPitch = processRowY[in][2] - processRowY[in][1];
+} // namespace
+
 constexpr Placement Layout::placements[Layout::gridCount][Layout::childCount] = {
     {
         {dcaAssignField, 0, 0, 0, 0, 1, 0, 0, Placement::stretchWidth | Placement::stretchHeight},
@@ -41,25 +52,47 @@ constexpr Placement Layout::placements[Layout::gridCount][Layout::childCount] = 
     },
     {
         {dcaAssignField, 0, 0, 0, 0, 1, 0, 0, Placement::stretchWidth | Placement::stretchHeight},
-        {head, 0, 2, 0, 26, 1, 0, 0, Placement::stretchWidth},
-        {headArea, 0, 0, 0, 26, 1, 0, 0, Placement::stretchWidth},
-        {upperFields, 0, 34, 0, 42, 5, 0, 48, Placement::stretchWidth},
-        {faderField, 0, 274, 0, 10, 1, 0, 0, Placement::stretchWidth},
-        {lowerFields, 0, 290, 0, 42, 3, 0, 48, Placement::stretchWidth},
-        {upperAreas, 0, 34, 0, 42, 5, 0, 48, Placement::stretchWidth},
-        {lowerAreas, 0, 290, 0, 42, 3, 0, 48, Placement::stretchWidth},
+        {head, 0, processRowY[in][0] + 2, 0, processRowHeight[0], 1, 0, 0, Placement::stretchWidth},
+        {headArea, 0, processRowY[in][0], 0, processRowHeight[0], 1, 0, 0, Placement::stretchWidth},
+        {upperFields, 0, processRowY[in][1], 0, processRowHeight[1], 5, 0, fieldPitch, Placement::stretchWidth},
+        {faderField, 0, processRowY[in][6], 0, processRowHeight[6], 1, 0, 0, Placement::stretchWidth},
+        {lowerFields, 0, processRowY[in][7], 0, processRowHeight[7], 3, 0, fieldPitch, Placement::stretchWidth},
+        {upperAreas, 0, processRowY[in][1], 0, processRowHeight[1], 5, 0, fieldPitch, Placement::stretchWidth},
+        {lowerAreas, 0, processRowY[in][7], 0, processRowHeight[7], 3, 0, fieldPitch, Placement::stretchWidth},
     },
     {
         {dcaAssignField, 0, 0, 0, 0, 1, 0, 0, Placement::stretchWidth | Placement::stretchHeight},
-        {head, 0, 2, 0, 26, 1, 0, 0, Placement::stretchWidth},
-        {headArea, 0, 0, 0, 26, 1, 0, 0, Placement::stretchWidth},
-        {upperFields, 0, 34, 0, 42, 4, 0, 48, Placement::stretchWidth},
-        {faderField, 0, 226, 0, 10, 1, 0, 0, Placement::stretchWidth},
-        {lowerFields, 0, 242, 0, 42, 4, 0, 48, Placement::stretchWidth},
-        {upperAreas, 0, 34, 0, 42, 4, 0, 48, Placement::stretchWidth},
-        {lowerAreas, 0, 242, 0, 42, 4, 0, 48, Placement::stretchWidth},
+        {head, 0, processRowY[bus][0] + 2, 0, processRowHeight[0], 1, 0, 0, Placement::stretchWidth},
+        {headArea, 0, processRowY[bus][0], 0, processRowHeight[0], 1, 0, 0, Placement::stretchWidth},
+        {upperFields, 0, processRowY[bus][1], 0, processRowHeight[1], 4, 0, fieldPitch, Placement::stretchWidth},
+        {faderField, 0, processRowY[bus][6], 0, processRowHeight[6], 1, 0, 0, Placement::stretchWidth},
+        {lowerFields, 0, processRowY[bus][5], 0, processRowHeight[5], 4, 0, fieldPitch, Placement::stretchWidth},
+        {upperAreas, 0, processRowY[bus][1], 0, processRowHeight[1], 4, 0, fieldPitch, Placement::stretchWidth},
+        {lowerAreas, 0, processRowY[bus][5], 0, processRowHeight[5], 4, 0, fieldPitch, Placement::stretchWidth},
     },
 };
+
+/** Whether the runs of an editor grid stand on the row table: slot k on row k, the fader on its own row. */
+constexpr bool editorGridOnRows(Layout::Grid grid, int rowSet)
+{
+    const auto& upper = Layout::placements[grid][Layout::upperFields];
+    const auto& lower = Layout::placements[grid][Layout::lowerFields];
+    int row = 1;
+    for (int n = 0; n < upper.count; ++n, ++row)
+        if (upper.y + n * upper.dy != processRowY[rowSet][row])
+            return false;
+    for (int n = 0; n < lower.count; ++n, ++row)
+    {
+        if (row == app::faderRow)
+            ++row;
+        if (lower.y + n * lower.dy != processRowY[rowSet][row])
+            return false;
+    }
+    return row == app::processRowCount &&
+           Layout::placements[grid][Layout::faderField].y == processRowY[rowSet][app::faderRow];
+}
+static_assert(editorGridOnRows(Layout::editorInputGrid, in) && editorGridOnRows(Layout::editorBusSideGrid, bus),
+              "the editor strip's fields stand on the rows the blocks and the handle use");
 
 namespace
 {

@@ -12,3 +12,10 @@ void postCallbackEvent(juce::MessageListener* receiver, int code, int value, Cal
     if (receiver != nullptr)
         receiver->postMessage(new CallbackEvent(code, value, sender));
 }
+
+void forwardCallbackEvent(juce::MessageListener* receiver, const CallbackEvent& event)
+{
+    // The queue holds events by reference count, so the one object travels on; the toolkit only re-addresses it.
+    if (receiver != nullptr)
+        receiver->postMessage(const_cast<CallbackEvent*>(&event));
+}

@@ -13,7 +13,8 @@ class Cpar;
     Who calls whom: a poster (a mouse or button handler, on the message thread) calls postCallbackEvent with its
     owner's message listener; the toolkit queues the event, hands it to the owner's handleMessage in a later turn of
     the message loop and then deletes it. A poster without an owner posts nothing, and an owner that is gone by then
-    receives nothing (the toolkit's weak reference to the recipient). The sender is held weakly too: an owner reads
+    receives nothing (the toolkit's weak reference to the recipient). A relay forwards the event object it received
+    to its own owner, unchanged. The sender is held weakly too: an owner reads
     events through CallbackEvent::from, which passes over an event whose sending component has been deleted since.
 */
 
@@ -76,3 +77,6 @@ public:
 
 /** Posts (code, value, sender) to receiver, to be handled in a later turn of the message loop; none: nothing. */
 void postCallbackEvent(juce::MessageListener* receiver, int code, int value, CallbackSender sender);
+
+/** Passes a received event on to receiver unchanged, sender included (a relay such as the FX slot chooser). */
+void forwardCallbackEvent(juce::MessageListener* receiver, const CallbackEvent& event);

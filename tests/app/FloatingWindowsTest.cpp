@@ -146,7 +146,7 @@ TEST_F(FloatingWindowsTest, RecordersOpenOnlyWhileConnectedAtTheirFixedSizeAndTh
 
     engine.setConnected(true);
     EditorWindowRig::preferences().windowOnTop[8]->setIndex(1);
-    engine.viewValueF->setIndex(5);
+    engine.recorderMessageIndex->setIndex(5);
     EXPECT_TRUE(rig.press("F12"));
     engine.setConnected(false);
     auto* sd = window(sdRecorderSlot);
@@ -157,7 +157,7 @@ TEST_F(FloatingWindowsTest, RecordersOpenOnlyWhileConnectedAtTheirFixedSizeAndTh
     EXPECT_EQ(sd->getConstrainer()->getMinimumWidth(), 1280);
     EXPECT_EQ(sd->getConstrainer()->getMaximumHeight(), 636);
     EXPECT_TRUE(sd->isAlwaysOnTop());
-    EXPECT_EQ(engine.viewValueF->getIndex(), 0);
+    EXPECT_EQ(engine.recorderMessageIndex->getIndex(), 0);
     EXPECT_TRUE(mark(8));
 }
 

@@ -44,7 +44,7 @@ protected:
         clickAt(selector, at.x, at.y);
     }
 
-    ncl::Cpar& overlay() { return *local().viewValueB; }
+    ncl::Cpar& overlay() { return *local().popupIndex; }
 
     /** Whether an amber highlight stands anywhere on the cell panel. */
     static bool highlightShown(DirSourceSelector& selector)

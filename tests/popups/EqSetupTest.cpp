@@ -100,7 +100,7 @@ TEST_F(EqSetupTest, TheDimmedAreaClosesTheOverlayAndTheBoxDoesNot)
 {
     auto setup = preEqView();
     auto& settings = *local().toolValue;
-    auto& overlay = *local().viewValueB;
+    auto& overlay = *local().popupIndex;
     settings.setIndex(1);
     overlay.setIndex(2);
 

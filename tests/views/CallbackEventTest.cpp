@@ -74,3 +74,38 @@ TEST(CallbackEventTest, AnEventWhoseSenderWentIsPassedOverAndNoReceiverMeansNoEv
     gone.reset();
     pumpMessages(20);
 }
+
+TEST(CallbackEventTest, ARelayForwardsTheEventWithItsSender)
+{
+    // The relay passes code-16 events on to its owner, as the FX slot chooser does for the frames.
+    struct Relay : juce::MessageListener
+    {
+        void handleMessage(const juce::Message& message) override
+        {
+            if (const auto* event = CallbackEvent::from(message))
+                forwardCallbackEvent(owner, *event);
+            goesAfterForwarding.reset();
+        }
+        juce::MessageListener* owner = nullptr;
+        std::unique_ptr<juce::Component> goesAfterForwarding;
+    };
+    Owner owner;
+    Relay relay;
+    relay.owner = &owner;
+    juce::Component frame;
+    postCallbackEvent(&relay, CallbackEvent::fxSlotClicked, 3, &frame);
+    postCallbackEvent(&relay, CallbackEvent::fxSlotClicked, 1, &frame);
+    pumpMessages(30);
+    ASSERT_EQ(owner.heard.size(), 2u);
+    EXPECT_EQ(owner.heard[0].code, 16);
+    EXPECT_EQ(owner.heard[0].value, 3);
+    EXPECT_EQ(owner.heard[0].component, &frame);
+    EXPECT_EQ(owner.heard[1].value, 1) << "handled in the order posted";
+
+    // A frame deleted after the relay passed its event on: the owner passes over it.
+    relay.goesAfterForwarding = std::make_unique<juce::Component>();
+    postCallbackEvent(&relay, CallbackEvent::fxSlotClicked, 2, relay.goesAfterForwarding.get());
+    pumpMessages(30);
+    EXPECT_EQ(owner.delivered, 3);
+    EXPECT_EQ(owner.heard.size(), 2u);
+}

@@ -1,0 +1,75 @@
+// The fourteen channel views of the home view, and the stand-in of each until its own change comes.
+#include "views/ChannelViews.h"
+
+#include "ae/Cchannel.h"
+#include "gui_modules/PlaceholderPaint.h"
+#include "strips/StripNodes.h"
+#include "strips/StripRules.h"
+
+namespace
+{
+constexpr const char* titles[channelViewCount] = {
+    "SETUP", "INPUT",           "GATE",           "DYNAMICS",  "EQ",     "PRE INSERT", "POST INSERT", "MAIN SENDS",
+    "SENDS", "GATE KEY FILTER", "DYN KEY FILTER", "CROSSOVER", "PRE EQ", "FILTER"};
+
+enum Page : int
+{
+    gatePage = 2,
+    preInsertPage = 5,
+    postInsertPage = 6,
+    sendsPage = 8
+};
+} // namespace
+
+const char* channelViewTitle(int page)
+{
+    return page >= 0 && page < channelViewCount ? titles[page] : "";
+}
+
+std::unique_ptr<juce::Component> makeChannelView(int page, juce::Component&)
+{
+    auto* selection = strips::selectionParameter();
+    if (page < 0 || page >= channelViewCount || selection == nullptr)
+        return nullptr;
+    return std::make_unique<ChannelViewPlaceholder>(page, *selection);
+}
+
+ChannelViewPlaceholder::ChannelViewPlaceholder(int pageIn, ncl::Cpar& selection) : page(pageIn)
+{
+    setName(channelViewTitle(page));
+    setOpaque(true);
+    setSize(channelViewWidth, channelViewHeight);
+    bindings.bind(0, &selection, [this] { followSelection(); });
+}
+
+bool ChannelViewPlaceholder::hasBlock() const
+{
+    const auto* strip = strips::stripAt(ncl::indexOf(bindings.parameterOf(0), -1));
+    if (strip == nullptr)
+        return false;
+    switch (page)
+    {
+        case gatePage:
+            return strip->gate != nullptr;
+        case preInsertPage:
+            return strip->preInsert != nullptr;
+        case postInsertPage:
+            return strip->postInsert != nullptr;
+        case sendsPage:
+            return strip->kind != (unsigned) strips::Kind::matrix;
+        default:
+            return true;
+    }
+}
+
+void ChannelViewPlaceholder::followSelection()
+{
+    ++selectionCalls;
+    if (!hasBlock())
+        setVisible(false);
+}
+
+void ChannelViewPlaceholder::paint(juce::Graphics& g)
+{
+    gui_modules::paintPlaceholder(g, getLocalBounds(), getName());
+}

@@ -1,0 +1,58 @@
+// Where the home view gets its fourteen channel views: the one place that names their classes, so each view
+// replaces its stand-in here when it comes.
+#pragma once
+
+#include "gui_modules/BindingSet.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+#include <memory>
+
+/** The channel views by page ("pageidx" 0..13). */
+constexpr int channelViewCount = 14;
+/** The size every channel view is built with. */
+constexpr int channelViewWidth = 1206;
+constexpr int channelViewHeight = 438;
+
+/**
+    What the home view reads of a view as it shows it: whether the selected strip has the view's block (the
+    insert views' has-insert flag, the gate view for a strip without a gate, the sends view for a matrix). A view
+    that lacks this interface is shown for every strip.
+*/
+class ChannelViewBlock
+{
+public:
+    virtual ~ChannelViewBlock() = default;
+    virtual bool hasBlock() const = 0;
+};
+
+/** The view of page 0..13, built 1206 x 438, bound to the selected strip by itself; null outside 0..13. */
+std::unique_ptr<juce::Component> makeChannelView(int page, juce::Component& mainComponent);
+
+/**
+    The stand-in of a channel view whose own change has not come: a panel naming its page that follows "selidx"
+    as the view will, hiding itself where the view would (the strip lacks the view's block).
+*/
+class ChannelViewPlaceholder : public juce::Component, public ChannelViewBlock
+{
+public:
+    ChannelViewPlaceholder(int page, ncl::Cpar& selection);
+
+    bool hasBlock() const override;
+    int getPage() const { return page; }
+    /** How often its selection callback ran. */
+    int getSelectionCalls() const { return selectionCalls; }
+
+    void paint(juce::Graphics& g) override;
+
+private:
+    void followSelection();
+
+    const int page;
+    int selectionCalls = 0;
+    gui_modules::BindingSet bindings;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(ChannelViewPlaceholder)
+};
+
+/** The title of page 0..13's view ("SETUP", "INPUT", "GATE", ...). */
+const char* channelViewTitle(int page);

@@ -1,0 +1,18 @@
+// The page-local parameters that several channel views share, made once at start-up: never saved or sent.
+#pragma once
+
+#include "ncl/Cpar.h"
+
+/**
+    One set for the run, made on first use on the message thread (the home view makes it at start-up). The views
+    listen to these up to their very end: they go with the toolkit's shut-down, after every window.
+*/
+struct ViewParameters
+{
+    /** The process edit switch: on, the channel editor's process blocks and send-tap handle can be dragged. */
+    ncl::CparBool processOrderEdit{nullptr};
+
+    ViewParameters();
+};
+
+ViewParameters& viewParameters();
