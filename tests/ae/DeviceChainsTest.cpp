@@ -3,6 +3,7 @@
 // committed corpus replayed as the fuzzer runs it.
 #include "ae/DeviceChains.h"
 
+#include "support/ConsoleSimulator.h"
 #include "support/DeviceChainInput.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +123,15 @@ TEST(DeviceChains, TheSimulatedChainsAreReadByTheParsers)
     EXPECT_EQ(aes50Names(devices::simulatedAes50Chain(1)), (std::vector<std::string>{"ZARNRACK"}));
     EXPECT_TRUE(devices::simulatedAes50Chain(2).empty());
     EXPECT_EQ(stageBoxCodes(devices::simulatedStageBoxChain()), "FJL");
+
+    // The test suite's console holds them from the start, for the editor's requests after connecting.
+    zarn::test::ConsoleSimulator console;
+    zarn::test::ConsoleSimulator::Record held;
+    ASSERT_TRUE(console.heldValue("$stat.A.dev", held));
+    EXPECT_EQ(held.text, devices::simulatedAes50Chain(0));
+    ASSERT_TRUE(console.heldValue("$stat.tx_devices", held));
+    EXPECT_EQ(held.text, devices::simulatedStageBoxChain());
+    EXPECT_FALSE(console.heldValue("$stat.C.dev", held));
 }
 
 TEST(DeviceChainCorpus, EveryInputIsParsedWithinItsText)
