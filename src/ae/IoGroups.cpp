@@ -125,6 +125,13 @@ void setCardSelectorGroupName(const char* name)
     streamSelectorGroupNames[1] = name;
 }
 
+const char* cardGroupName(bool outputs)
+{
+    constexpr int shortNames = 17;
+    constexpr int cardStreamGroup = 1;
+    return outputs ? streamSelectorGroupNames[cardStreamGroup] : channelSourceGroupNames[shortNames + cardGroup];
+}
+
 void setCardInputGroupName(const char* name)
 {
     channelSourceGroupNames[17 + cardGroup] = name;

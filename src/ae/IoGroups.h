@@ -85,6 +85,9 @@ extern const char* const userTapGroupNames[12];
     "RECORDER". */
 extern const char* streamSelectorGroupNames[4];
 
+/** The installed card's group name as the routing pages show it: that of its inputs, or of its outputs. */
+const char* cardGroupName(bool outputs);
+
 /** The long name of the card's input group in both selection lists; the text must outlive the lists. */
 void setCardInputGroupName(const char* name);
 /** The card's entry of the stream groups the source selector shows; the text must outlive the list. */

@@ -11,6 +11,7 @@ PageParameters::PageParameters() : libraryTab(::libraryTab())
     setupTab.defineInt("", nullptr, 0, 1, 4);
     inputIndex.defineInt("inpidx", nullptr, 0, 1, console::strips::inputs.count);
     outputIndex.defineInt("outidx", nullptr, 0, 1, 374);
+    outputGroup.defineInt("", nullptr, 0, 1, ae::outputGroupCount);
     sourceGroup.defineInt("srcgrp", nullptr, 0, 1, 13);
     sourceInput.defineInt("srcin", nullptr, 0, 1, 64);
     sourceIndex.defineInt("", nullptr, 0, 0, ae::globalSourceCount - 1);

@@ -18,6 +18,8 @@ struct PageParameters
     ncl::CparInt inputIndex{nullptr};
     /** "outidx" 1..374: the output editor's output. */
     ncl::CparInt outputIndex{nullptr};
+    /** Unnamed 1..11: the output editor's output group (step index = group, "LOCAL OUT" .. "AES/EBU OUT"). */
+    ncl::CparInt outputGroup{nullptr};
     /** "srcgrp" 1..13 and "srcin" 1..64: the source editor's group and the source within it. */
     ncl::CparInt sourceGroup{nullptr};
     ncl::CparInt sourceInput{nullptr};

@@ -304,8 +304,35 @@ void drawBackground(juce::Graphics& g, juce::Rectangle<float> area, const char* 
                       area.reduced(area.getWidth() * 0.08f, area.getHeight() * 0.2f), panelText, 44.0f);
 }
 
+/** A device on a chain (stage box, console, interface): a front panel with its ears, a row of sockets and its name. */
+void drawDevicePicture(juce::Graphics& g, juce::Rectangle<float> cell, const ImageManifestEntry& row)
+{
+    const float ear = juce::jmax(3.0f, cell.getWidth() * 0.05f);
+    const auto body = cell.reduced(ear, 1.0f);
+    g.setColour(juce::Colour(0xff3a3f47));
+    g.fillRoundedRectangle(cell.withSizeKeepingCentre(cell.getWidth(), body.getHeight() * 0.7f), 2.0f);
+    g.setColour(bodyColour);
+    g.fillRoundedRectangle(body, 4.0f);
+    g.setColour(juce::Colour(0xffd0d6de));
+    g.drawRoundedRectangle(body.reduced(1.0f), 4.0f, 2.0f);
+
+    // Sockets along the bottom, as many as fit, the name above them.
+    auto inside = body.reduced(body.getWidth() * 0.06f, body.getHeight() * 0.1f);
+    const auto sockets = inside.removeFromBottom(inside.getHeight() * 0.3f);
+    const float pitch = sockets.getHeight() * 1.5f;
+    const int count = juce::jmax(1, (int) (sockets.getWidth() / pitch));
+    g.setColour(juce::Colour(0xff9aa3ad));
+    for (int k = 0; k < count; ++k)
+        g.drawEllipse(juce::Rectangle<float>(sockets.getHeight() * 0.8f, sockets.getHeight() * 0.8f)
+                          .withCentre({sockets.getX() + pitch * ((float) k + 0.5f), sockets.getCentreY()}),
+                      1.2f);
+    drawFittedCaption(g, row.text, inside, juce::Colour(0xfff0f0f0), 40.0f);
+}
+
 void drawPicture(juce::Graphics& g, juce::Rectangle<float> cell, const ImageManifestEntry& row, int frame)
 {
+    if (std::strncmp(row.name, "dev", 3) == 0)
+        return drawDevicePicture(g, cell, row);
     const float corner = juce::jmin(6.0f, juce::jmin(cell.getWidth(), cell.getHeight()) * 0.15f);
     g.setColour(juce::Colour(0xff22262d));
     g.fillRoundedRectangle(cell, corner);

@@ -858,6 +858,59 @@ void drawSymbol(juce::Graphics& g, juce::Rectangle<float> cell, Symbol symbol)
     }
 }
 
+/**
+    The routing tiles' symbols, drawn across their whole cell (most are wide): the connector bars, the stereo modes
+    and the empty-tile marks. False when the stem is none of them.
+*/
+bool drawRoutingTileSymbol(juce::Graphics& g, juce::Rectangle<float> cell, const juce::String& stem)
+{
+    const float thickness = juce::jmax(1.5f, cell.getHeight() * 0.12f);
+    if (stem.startsWith("routingconnector"))
+    {
+        // A plug lying on its side: its round body, the sleeve and the tip.
+        const float h = cell.getHeight();
+        const auto bodyArea = cell.withWidth(h).reduced(thickness * 0.5f);
+        g.drawEllipse(bodyArea, thickness);
+        g.fillEllipse(bodyArea.reduced(h * 0.3f));
+        g.fillRoundedRectangle(cell.getX() + h, cell.getCentreY() - h * 0.18f, cell.getWidth() * 0.45f, h * 0.36f,
+                               h * 0.1f);
+        g.fillRoundedRectangle(cell.getX() + h + cell.getWidth() * 0.45f, cell.getCentreY() - h * 0.08f,
+                               cell.getRight() - (cell.getX() + h + cell.getWidth() * 0.45f) - 1.0f, h * 0.16f,
+                               h * 0.08f);
+        return true;
+    }
+    const float d = cell.getHeight() - thickness;
+    auto ring = [&](float cx) {
+        g.drawEllipse(juce::Rectangle<float>(d, d).withCentre({cx, cell.getCentreY()}), thickness);
+    };
+    if (stem.startsWith("routingmono"))
+        ring(cell.getCentreX());
+    else if (stem.startsWith("routingstereo"))
+    {
+        ring(cell.getCentreX() - d * 0.35f);
+        ring(cell.getCentreX() + d * 0.35f);
+    }
+    else if (stem.startsWith("routingmidside"))
+    {
+        // The mid microphone's circle and the side microphone's figure of eight beside it.
+        ring(cell.getCentreX() - d * 0.5f);
+        const float lobe = d * 0.5f;
+        for (float dy : {-lobe * 0.5f, lobe * 0.5f})
+            g.drawEllipse(
+                juce::Rectangle<float>(lobe, lobe).withCentre({cell.getCentreX() + d * 0.5f, cell.getCentreY() + dy}),
+                thickness * 0.8f);
+    }
+    else if (stem.startsWith("routingadd"))
+        drawSymbol(g, cell, Symbol::plus);
+    else if (stem.startsWith("routingnone"))
+        drawSymbol(g, cell, Symbol::slashedCircle);
+    else if (stem.startsWith("routingunassigned"))
+        drawSymbol(g, cell, Symbol::ring);
+    else
+        return false;
+    return true;
+}
+
 const SymbolRule* findRule(const juce::String& stem)
 {
     for (const auto& rule : rules)
@@ -926,6 +979,8 @@ void drawMaskSymbol(juce::Graphics& g, juce::Rectangle<float> cell, const ImageM
     }
 
     const auto stem = stemOf(row.name);
+    if (drawRoutingTileSymbol(g, cell, stem))
+        return;
     const auto* rule = findRule(stem);
     if (rule != nullptr && rule->symbol == Symbol::reels)
     {

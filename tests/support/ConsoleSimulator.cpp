@@ -2,6 +2,7 @@
 #include "support/ConsoleSimulator.h"
 
 #include "ae/ConsoleDerivations.h"
+#include "ae/DeviceChains.h"
 #include "ncl/TextHash.h"
 #include "support/LoopbackSockets.h"
 
@@ -77,6 +78,7 @@ ConsoleSimulator::ConsoleSimulator(int tcpPortIn, int udpPortIn)
     // What the console derives from a state it holds nothing of yet: only what moves from here is sent.
     for (const auto& d : ae::derivations::deriveAll(HeldState(held)))
         derived[pathHash(d.path)] = d.value;
+    holdDeviceChains();
 
     listenFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     udpFd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
@@ -174,6 +176,28 @@ std::vector<uint8_t> ConsoleSimulator::changeRecord(const Record& r)
         out.insert(out.end(), {0xD4, (uint8_t) (r.integer >> 24), (uint8_t) (r.integer >> 16),
                                (uint8_t) (r.integer >> 8), (uint8_t) r.integer});
     return out;
+}
+
+void ConsoleSimulator::holdDeviceChains()
+{
+    auto holdText = [this](const std::string& path, const std::string& text)
+    {
+        Record r;
+        r.hash = pathHash(path);
+        r.token = 0x80;
+        r.text = text;
+        held[r.hash] = r;
+    };
+    const char ports[] = "ABC";
+    for (int port = 0; port < 3; ++port)
+        if (const auto chain = ae::devices::simulatedAes50Chain(port); !chain.empty())
+            holdText(std::string("$stat.") + ports[port] + ".dev", chain);
+    holdText("$stat.tx_devices", ae::devices::simulatedStageBoxChain());
+    Record status;
+    status.hash = pathHash("$stat.tx_stat");
+    status.token = 0xD4;
+    status.integer = linkStatusOk;
+    held[status.hash] = status;
 }
 
 uint32_t ConsoleSimulator::pathHash(const std::string& path)

@@ -108,6 +108,9 @@ public:
         no editor is connected (the state keeps the change). */
     bool sendNodeChange(uint32_t hash, float value);
 
+    /** The "tx_stat" the console holds from the start: the stage-box link is up ("OK"). */
+    static constexpr int linkStatusOk = 1;
+
     /**
         A line typed on the console, "path value" ("ch.1.mute 1", "ch.1.fdr -10.5", "cfg.solo.mode SIP",
         "ch.2.tags #M1,#D2"): the path is the numeric path below the audio-engine root; a whole number travels as
@@ -171,6 +174,8 @@ private:
 
     // The console's state; all under the mutex.
     class HeldState;
+    /** The devices on the AES50 ports and the stage-box link, from the editor's device tables, held from the start. */
+    void holdDeviceChains();
     /** A change made on the console: held, sent, and followed by what it derives. */
     bool changeOnConsole(const Record& record);
     /** Derives, and sends each derived value that moved since the last derivation. */

@@ -2,6 +2,9 @@
 // sockets, discovery and moving meters, and the project's own state model as the console behind them.
 #include "ConsoleModel.h"
 #include "ae/CaudioEngine.h"
+#include "ae/Ciostat.h"
+#include "ae/Cstat.h"
+#include "ae/DeviceChains.h"
 #include "engine/EngineStart.h"
 
 #include <cmath>
@@ -36,6 +39,18 @@ int16_t movingLevel(int group, int index, int k)
                      1000.0;
     const double phase = 0.7 * index + 0.3 * k + 1.3 * group;
     return (int16_t) (-2400.0 + 1800.0 * std::sin(2.0 * t + phase));
+}
+
+/** The devices on the AES50 ports and the stage-box link, taken from the editor's device tables. */
+void reportDeviceChains(CaudioEngine& engine)
+{
+    for (int port = 0; port < 3; ++port)
+        if (auto* status = dynamic_cast<ae::Ciostat*>(engine.stat->portStatus[port]))
+            status->devices->setFromText(ae::devices::simulatedAes50Chain(port).c_str(), -1, ncl::force,
+                                         ncl::editorSource);
+    engine.stat->txDevices->setFromText(ae::devices::simulatedStageBoxChain().c_str(), -1, ncl::force,
+                                        ncl::editorSource);
+    engine.stat->txStat->setFromText("OK", -1, ncl::force, ncl::editorSource);
 }
 
 void printHelp()
@@ -218,6 +233,7 @@ int main(int argc, char** argv)
             startEngine();
             {
                 ConsoleModel model(console, *audioEngine);
+                reportDeviceChains(*audioEngine);
                 console.setDiscoveryReply(reply);
                 std::printf("Console simulator on 127.0.0.1 port %d answering \"%s\".\n"
                             "In the editor: SETUP, CONNECT tab, type 127.0.0.1 under MANUAL IP ADDRESS, SCAN, pick "
