@@ -6,8 +6,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static juce::MessageManager* messages = juce::MessageManager::getInstance();
-    static zarn::test::LinkFuzzRig rig;
     (void) messages;
+    // A fresh rig for every input: what one input leaves in the link's state never shapes the next, so a replayed
+    // corpus reaches the coverage it was found with.
+    zarn::test::LinkFuzzRig rig;
     rig.run(data, size);
     return 0;
 }

@@ -86,8 +86,7 @@ void writePersistentConfigFile(const char* data, int size)
 int readPersistentConfigFile(void* buffer, int capacity)
 {
     juce::MemoryBlock content;
-    if (!appDataFile(persistentFileName).loadFileAsData(content) ||
-        content.getSize() > (size_t) juce::jmax(0, capacity))
+    if (readFileBytes(appDataFile(persistentFileName), (size_t) juce::jmax(0, capacity), content) != FileRead::ok)
         return 0;
     const auto size = (int) content.getSize();
     if (size > 0)

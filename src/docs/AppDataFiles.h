@@ -11,7 +11,7 @@
     snapshot lock; the persistent-file primitives run on the message thread only.
 
     Writes never replace a file in place: the bytes go to a temporary file in the same folder, which is renamed over
-    the old one only when it is complete, so a failed write leaves the previous file whole.
+    the old one only when it is complete and on disk, so a failed or killed write leaves the previous file whole.
 */
 
 /** The base folder text (capacity 256); empty until setAppDataBaseFolder(). */
@@ -38,8 +38,8 @@ void makeStateSlotPath(Cstrref& out, int slot);
 */
 void writePersistentConfigFile(const char* data, int size);
 
-/** Reads the whole persistent configuration file into buffer; its size, or 0 when it is missing, unreadable or
-    larger than capacity (buffer untouched then). */
+/** Reads the whole persistent configuration file into buffer; its size, or 0 when it is missing, unreadable, not a
+    regular file or larger than capacity (buffer untouched then). */
 int readPersistentConfigFile(void* buffer, int capacity);
 
 /** Writes size bytes of data at offset into slot file slot, replacing the whole file; true only when every byte

@@ -233,8 +233,7 @@ void readOldScopes(const ncl::JsonVariant scopes, const ChannelPresetInfo& into)
 void setTargetFromDocument(ncl::JsonVariant targets, const ChannelPresetInfo& into, int slot)
 {
     if (into.targets[slot] != nullptr)
-        into.targets[slot]->setIndex((int) targets.getElement((size_t) slot).asInt64(), ncl::noForce,
-                                     ncl::editorSource);
+        into.targets[slot]->setIndex(readIntMember(targets.getElement((size_t) slot)), ncl::noForce, ncl::editorSource);
 }
 
 /** The insert targets and models of a preset, from "target_fx" or else from the inserts' own settings. */
@@ -319,7 +318,7 @@ bool loadChannelPreset(const juce::File& file, int kind, unsigned stripIndex, co
         return false;
     }
     ncl::JsonDocument document(getDocumentLimits(DocumentKind::channelPreset).pool);
-    if (!readLibraryDocument(file, document, "PRESET LOAD ERROR", show))
+    if (!readLibraryDocument(file, DocumentKind::channelPreset, document, "PRESET LOAD ERROR", show))
         return false;
     if (kind != (int) strip.kind)
     {
@@ -357,7 +356,7 @@ bool loadChannelPreset(const juce::File& file, int kind, unsigned stripIndex, co
 bool updateChannelPresetScopes(const juce::File& file, const ChannelPresetScope& scope)
 {
     ncl::JsonDocument document(getDocumentLimits(DocumentKind::channelPreset).pool);
-    if (!readLibraryDocument(file, document, "PRESET LOAD ERROR", true))
+    if (!readLibraryDocument(file, DocumentKind::channelPreset, document, "PRESET LOAD ERROR", true))
         return false;
     auto root = document.root();
     if (!isPresent(root.getMember("source_channel")))
@@ -372,7 +371,7 @@ void readChannelPresetInfo(const juce::File& file, const ChannelPresetInfo& into
     if (into.info != nullptr)
         into.info->clear();
     ncl::JsonDocument document(getDocumentLimits(DocumentKind::channelPreset).pool);
-    if (!readLibraryDocument(file, document, "PRESET LOAD ERROR", true))
+    if (!readLibraryDocument(file, DocumentKind::channelPreset, document, "PRESET LOAD ERROR", true))
         return;
 
     auto root = document.root();

@@ -50,18 +50,12 @@ bool saveConsoleSnapshot(const juce::File& file)
 
 bool loadConsoleSnapshot(const juce::File& file)
 {
-    juce::MemoryBlock bytes;
-    if (!readDocumentFile(file, bytes))
-        return false;
-    library::setLibraryFolder(file.getParentDirectory());
-
     ncl::JsonDocument document(getDocumentLimits(DocumentKind::chooserSnapshot).pool);
-    if (parseDocument(document, bytes) != ncl::JsonDocument::ParseResult::ok)
-    {
-        if (consoleStream != nullptr)
-            consoleStream->printf("LIB: Error parsing the file\n");
+    const auto read = readDocument(file, DocumentKind::chooserSnapshot, document);
+    if (read == DocumentRead::invalid && consoleStream != nullptr)
+        consoleStream->printf("LIB: Error parsing the file\n");
+    if (read != DocumentRead::ok)
         return false;
-    }
     markActive(file);
     auto root = document.root();
     restoreSnapshotSections(root, upgradeSnapshotDocument(root));

@@ -5,6 +5,10 @@
 #include "ncl/Cpar.h"
 #include "ncl/Cstr.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace library
 {
 namespace
@@ -33,6 +37,21 @@ ncl::Cnode* resolveDocumentPath(ncl::Cnode& node, const char* path)
             return at;
         key = p + 1;
     }
+}
+
+/**
+    A value read as a number for a parameter: false when it is not a finite number ("nan", "inf" or "-inf" given as a
+    text, or a number too large for a double), which must not move the parameter at all. Beyond the float range the
+    number is held at its nearest end, where the parameter's own limits take it.
+*/
+bool readFiniteNumber(ncl::JsonVariant value, float& number)
+{
+    const double read = value.asDouble();
+    if (!std::isfinite(read))
+        return false;
+    number = (float) std::clamp(read, (double) -std::numeric_limits<float>::max(),
+                                (double) std::numeric_limits<float>::max());
+    return true;
 }
 
 void reportMissingPath(ncl::Cnode& node, const char* key)
@@ -77,7 +96,10 @@ bool applyValue(ncl::Cnode& node, ncl::JsonVariant value, bool markOnly)
     }
     if (value.isNumber() || value.isBool())
     {
-        par->setValue(value.asFloat(), ncl::noForce, ncl::editorSource);
+        float number = 0.0f;
+        if (!readFiniteNumber(value, number))
+            return false;
+        par->setValue(number, ncl::noForce, ncl::editorSource);
         return true;
     }
     if (value.isString())
@@ -102,9 +124,10 @@ bool markJson(ncl::Cnode& node, ncl::JsonVariant value)
 void applyNumber(ncl::Cnode* target, ncl::JsonVariant value)
 {
     auto* par = target != nullptr ? target->asPar() : nullptr;
-    if (par == nullptr || value.isNull())
+    float number = 0.0f;
+    if (par == nullptr || value.isNull() || !readFiniteNumber(value, number))
         return;
-    par->setValue(value.asFloat(), ncl::noForce, ncl::editorSource);
+    par->setValue(number, ncl::noForce, ncl::editorSource);
 }
 
 void applyText(ncl::Cnode* target, ncl::JsonVariant value)

@@ -18,8 +18,9 @@ namespace library
     and keys that begin with "$" or "~" name nothing, and a text never runs as a command. A path that names
     nothing prints "EXECJSON: path not found: <node>.<key>" on the console stream and the rest still applies.
 
-    Every write has the editor as its source and no force, so read-only parameters keep their values. False when
-    a path named nothing or a value did not suit its target; null or missing values change nothing.
+    Every write has the editor as its source and no force, so read-only parameters keep their values. A number
+    that is not finite changes nothing; one beyond a parameter's range takes it to the nearer end. False when a path
+    named nothing or a value did not suit its target; null or missing values change nothing.
 */
 bool applyJson(ncl::Cnode& node, ncl::JsonVariant value);
 
@@ -38,7 +39,8 @@ inline void applyJsonTo(ncl::Cnode* target, ncl::JsonVariant value)
 
 /**
     Sets the parameter by value from a member read as a number: true 1, false 0, numbers as they are, a text parsed
-    as a number, an object or array 0. Nothing when the member is missing or null or target is no parameter.
+    as a number, an object or array 0. Nothing when the member is missing or null, when it reads as no finite number
+    ("nan", "inf"), or when target is no parameter.
 */
 void applyNumber(ncl::Cnode* target, ncl::JsonVariant value);
 

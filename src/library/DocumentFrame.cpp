@@ -10,6 +10,7 @@
 #include "library/LibraryFolder.h"
 #include "ncl/Console.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -134,14 +135,42 @@ int readSavedSnapshotVersion(ncl::JsonVariant root)
     return combineDigits(first, digits);
 }
 
-bool readDocumentFile(const juce::File& file, juce::MemoryBlock& bytes)
+size_t getDocumentFileLimit(DocumentKind kind)
 {
-    return file.existsAsFile() && file.loadFileAsData(bytes);
+    switch (kind)
+    {
+        case DocumentKind::snapshot:
+        case DocumentKind::chooserSnapshot:
+        case DocumentKind::snippet:
+            return std::max({getDocumentLimits(DocumentKind::snapshot).textBuffer,
+                             getDocumentLimits(DocumentKind::chooserSnapshot).textBuffer,
+                             getDocumentLimits(DocumentKind::snippet).textBuffer}) -
+                   1;
+        default:
+            return getDocumentLimits(kind).textBuffer - 1;
+    }
 }
 
 ncl::JsonDocument::ParseResult parseDocument(ncl::JsonDocument& document, const juce::MemoryBlock& bytes)
 {
-    return document.parse(static_cast<const char*>(bytes.getData()), bytes.getSize(), documentNestingLimit);
+    const auto result =
+        document.parse(static_cast<const char*>(bytes.getData()), bytes.getSize(), documentNestingLimit);
+    if (result != ncl::JsonDocument::ParseResult::ok || document.root().isObject())
+        return result;
+    document.clear();
+    return ncl::JsonDocument::ParseResult::invalidInput;
+}
+
+DocumentRead readDocument(const juce::File& file, DocumentKind kind, ncl::JsonDocument& document)
+{
+    juce::MemoryBlock bytes;
+    const auto read = readFileBytes(file, getDocumentFileLimit(kind), bytes);
+    if (read == FileRead::unreadable)
+        return DocumentRead::unreadable;
+    library::setLibraryFolder(file.getParentDirectory());
+    if (read != FileRead::ok || parseDocument(document, bytes) != ncl::JsonDocument::ParseResult::ok)
+        return DocumentRead::invalid;
+    return DocumentRead::ok;
 }
 
 bool writeDocument(const ncl::JsonDocument& document, DocumentKind kind, const juce::File& file)
@@ -171,14 +200,11 @@ bool saveLibraryDocument(const ncl::JsonDocument& document, DocumentKind kind, c
     return written;
 }
 
-bool readLibraryDocument(const juce::File& file, ncl::JsonDocument& document, const char* errorTitle, bool showAlert)
+bool readLibraryDocument(const juce::File& file, DocumentKind kind, ncl::JsonDocument& document, const char* errorTitle,
+                         bool showAlert)
 {
-    juce::MemoryBlock bytes;
-    if (!readDocumentFile(file, bytes))
-        return false;
-    library::setLibraryFolder(file.getParentDirectory());
-    if (parseDocument(document, bytes) == ncl::JsonDocument::ParseResult::ok)
-        return true;
-    library::showError(errorTitle, "INVALID FILE", nullptr, showAlert);
-    return false;
+    const auto read = readDocument(file, kind, document);
+    if (read == DocumentRead::invalid)
+        library::showError(errorTitle, "INVALID FILE", nullptr, showAlert);
+    return read == DocumentRead::ok;
 }

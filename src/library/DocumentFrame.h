@@ -82,11 +82,36 @@ constexpr int unversionedDocument = 99;
 */
 int readSavedSnapshotVersion(ncl::JsonVariant root);
 
-/** Reads the whole file into bytes; false when it does not exist or cannot be read. */
-bool readDocumentFile(const juce::File& file, juce::MemoryBlock& bytes);
+/**
+    The largest file a loader of kind reads: the longest text a writer of the kind makes. Snapshots, snippets and
+    the snapshots saved from the master section are read by the same loaders, so they share the longest of their
+    texts.
+*/
+size_t getDocumentFileLimit(DocumentKind kind);
 
-/** Parses bytes into document (made with its kind's pool) under the nesting limit. */
+/**
+    Parses bytes into document (made with its kind's pool) under the nesting limit. A document is one object: any
+    other root (null, an array, a text) is invalid input, as are bytes after it other than white space.
+*/
 ncl::JsonDocument::ParseResult parseDocument(ncl::JsonDocument& document, const juce::MemoryBlock& bytes);
+
+/** How reading a document from its file ended. */
+enum class DocumentRead
+{
+    ok,
+    /** Missing, or it could not be opened or read. */
+    unreadable,
+    /** Not a regular file, larger than the kind's file limit, or it does not parse as a document of the kind's
+        limits. */
+    invalid
+};
+
+/**
+    Reads file into document (made with the kind's pool) as every loader does: only a regular file (links followed)
+    of at most the kind's file limit is read, and a pipe or a device is never opened. Unless the file is unreadable
+    the library folder moves to the file's folder; the caller reports what failed in its own words.
+*/
+DocumentRead readDocument(const juce::File& file, DocumentKind kind, ncl::JsonDocument& document);
 
 /**
     Writes a document in the pretty text form into file, creating missing folders, through a temporary file that
@@ -103,8 +128,9 @@ void notifyLibraryFilesChanged();
 bool saveLibraryDocument(const ncl::JsonDocument& document, DocumentKind kind, const juce::File& file);
 
 /**
-    How a library page reads a document: a missing or unreadable file gives false without a message; otherwise the
-    library folder moves to the file's folder, and a file that does not parse (or is nested too deep or too large for
-    the document) puts errorTitle / "INVALID FILE" on the alert, shown when showAlert is set, and gives false.
+    How a library page reads a document: readDocument, and a missing or unreadable file gives false without a
+    message; an invalid one (see DocumentRead) puts errorTitle / "INVALID FILE" on the alert, shown when showAlert is
+    set, and gives false.
 */
-bool readLibraryDocument(const juce::File& file, ncl::JsonDocument& document, const char* errorTitle, bool showAlert);
+bool readLibraryDocument(const juce::File& file, DocumentKind kind, ncl::JsonDocument& document, const char* errorTitle,
+                         bool showAlert);

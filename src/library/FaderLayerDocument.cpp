@@ -53,17 +53,17 @@ FaderLayerLoad loadFaderLayerFile(int area, int layer, const juce::File& chosen)
     const auto file = faderLayerFile(chosen);
     if (!file.existsAsFile())
         return FaderLayerLoad::missingFile;
-    juce::MemoryBlock bytes;
-    if (!readDocumentFile(file, bytes))
-        return FaderLayerLoad::unreadable;
-    setLibraryFolder(file.getParentDirectory());
-
     ncl::JsonDocument document(getDocumentLimits(DocumentKind::faderLayer).pool);
-    if (parseDocument(document, bytes) != ncl::JsonDocument::ParseResult::ok)
+    switch (readDocument(file, DocumentKind::faderLayer, document))
     {
-        if (consoleStream != nullptr)
-            consoleStream->printf("Layer: Error parsing the file\n");
-        return FaderLayerLoad::invalid;
+        case DocumentRead::ok:
+            break;
+        case DocumentRead::unreadable:
+            return FaderLayerLoad::unreadable;
+        case DocumentRead::invalid:
+            if (consoleStream != nullptr)
+                consoleStream->printf("Layer: Error parsing the file\n");
+            return FaderLayerLoad::invalid;
     }
     const auto assignment = document.root().getMember("layer");
     if (!assignment.isObject())

@@ -13,7 +13,8 @@ enum class FaderLayerLoad
     missingFile,
     /** It could not be read; nothing is said. */
     unreadable,
-    /** It does not parse: "Layer: Error parsing the file\n" on the console stream. */
+    /** It is no regular file, is too large, or does not parse as a document: "Layer: Error parsing the file\n" on
+        the console stream. */
     invalid,
     /** It has no object "layer": accepted, and nothing changed. */
     noLayer

@@ -76,7 +76,7 @@ bool loadFxPreset(const juce::File& file, unsigned unit, Quiet quiet)
 
     const bool show = quiet == Quiet::no;
     ncl::JsonDocument document(getDocumentLimits(DocumentKind::fxPreset).pool);
-    if (!readLibraryDocument(file, document, "PRESET LOAD ERROR", show))
+    if (!readLibraryDocument(file, DocumentKind::fxPreset, document, "PRESET LOAD ERROR", show))
         return false;
     const auto data = document.root().getMember("fx_data");
     if (findUnitModel(*fx, presetModelName(data)) < 0)
@@ -98,7 +98,7 @@ void readFxPresetInfo(const juce::File& file, Cstrref* info, ncl::Cpar* source)
     if (info != nullptr)
         info->clear();
     ncl::JsonDocument document(getDocumentLimits(DocumentKind::fxPreset).pool);
-    if (!readLibraryDocument(file, document, "FX PRESET LOAD ERROR", true))
+    if (!readLibraryDocument(file, DocumentKind::fxPreset, document, "FX PRESET LOAD ERROR", true))
         return;
 
     auto root = document.root();
@@ -106,9 +106,11 @@ void readFxPresetInfo(const juce::File& file, Cstrref* info, ncl::Cpar* source)
     if (info != nullptr && text.isString())
         info->assign(text.asString());
 
-    // Older documents count the unit from 0 under "index".
+    // Older documents count the unit from 0 under "index"; any index can be read, so it is bounded before the count
+    // from 1 is formed.
     const auto index = root.getMember("index");
-    const int64_t unit = isPresent(index) ? index.asInt64() + 1 : root.getMember("source_fx_engine").asInt64();
+    const int64_t unit = isPresent(index) ? std::clamp<int64_t>(index.asInt64(), -1, fxUnitCount) + 1
+                                          : root.getMember("source_fx_engine").asInt64();
     if (source != nullptr && unit >= 1 && unit <= fxUnitCount)
         source->setIndex((int) unit - 1, ncl::noForce, ncl::editorSource);
 }

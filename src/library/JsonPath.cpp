@@ -1,6 +1,9 @@
 // Reaching members of a library document by dotted paths.
 #include "library/JsonPath.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 namespace library
@@ -49,6 +52,11 @@ ncl::JsonVariant jsonMake(ncl::JsonVariant value, const char* path)
                    return value.isValid();
                });
     return value;
+}
+
+int readIntMember(ncl::JsonVariant value)
+{
+    return (int) std::clamp<int64_t>(value.asInt64(), std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }
 
 void jsonCopy(ncl::JsonVariant root, const char* from, const char* to)

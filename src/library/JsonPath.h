@@ -21,6 +21,9 @@ inline bool isPresent(ncl::JsonVariant value)
     return value.isValid() && !value.isNull();
 }
 
+/** A member read as an integer (asInt64: a text holding a number counts), held within the int range. */
+int readIntMember(ncl::JsonVariant value);
+
 /**
     Copies the member at from (below root) to the member at to, which is created along its path; nothing when the
     source is missing or null. Both paths start at root, so that the copy is taken after the target was made.

@@ -10,8 +10,10 @@
 #include "ncl/Console.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <vector>
 
 using namespace library;
 
@@ -34,16 +36,10 @@ template <size_t N> void copyText(char (&field)[N], ncl::JsonVariant member, siz
     field[n] = 0;
 }
 
-/** A member read as an integer (a text holding a number counts), limited to the int range. */
-int readInt(ncl::JsonVariant member)
-{
-    return (int) std::clamp<int64_t>(member.asInt64(), INT_MIN, INT_MAX);
-}
-
 /** An element of "targets": 0 unless it is a number. */
 int readTarget(ncl::JsonVariant element)
 {
-    return element.isNumber() ? readInt(element) : 0;
+    return element.isNumber() ? readIntMember(element) : 0;
 }
 
 ce::Clibrary* localLibrary()
@@ -52,7 +48,95 @@ ce::Clibrary* localLibrary()
     return local != nullptr ? local->library : nullptr;
 }
 
-void writeScene(ncl::JsonVariant scene, const ce::LibraryEntry& entry, const std::string& folder)
+namespace fs = std::filesystem;
+
+/**
+    Where path really leads: its longest part that exists with every link resolved, followed by the rest as written.
+    Empty when a link on the way leads nowhere or cannot be followed, or when the rest climbs with "..".
+*/
+fs::path realLocation(const fs::path& path)
+{
+    std::vector<fs::path> parts;
+    for (const auto& part : path)
+        if (!part.empty() && part != ".")
+            parts.push_back(part);
+
+    std::error_code error;
+    size_t existing = parts.size();
+    fs::path base;
+    for (; existing > 0; --existing)
+    {
+        base.clear();
+        for (size_t i = 0; i < existing; ++i)
+            base /= parts[i];
+        if (fs::symlink_status(base, error).type() != fs::file_type::not_found && !error)
+            break;
+    }
+    fs::path real = fs::canonical(existing > 0 ? base : fs::current_path(error), error);
+    if (error)
+        return {};
+    for (size_t i = existing; i < parts.size(); ++i)
+    {
+        if (parts[i] == "..")
+            return {};
+        real /= parts[i];
+    }
+    return real;
+}
+
+/** True when inner is outer or lies below it, both taken as the component lists realLocation gives. */
+bool liesWithin(const fs::path& inner, const fs::path& outer)
+{
+    return std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end()).first == outer.end();
+}
+
+/** True for a file text with a ".." component; either separator counts. */
+bool climbs(const char* file)
+{
+    for (const char* part = file; *part != 0;)
+    {
+        const size_t length = std::strcspn(part, "/\\");
+        if (length == 2 && part[0] == '.' && part[1] == '.')
+            return true;
+        part += length;
+        if (*part != 0)
+            ++part;
+    }
+    return false;
+}
+
+/** The one alert for the scenes a load dropped or a save left out, by the worse of the reasons met. */
+void reportRefusedScenes(const char* title, const char* detail, int outside, bool show)
+{
+    showError(title, outside > 0 ? "FILE OUTSIDE SHOW FOLDER" : "PATH TOO LONG", detail, show);
+}
+
+/** "1 SCENE <what>" or "n SCENES <what>". */
+juce::String sceneCount(int n, const char* what)
+{
+    return juce::String(n) + (n == 1 ? " SCENE " : " SCENES ") + what;
+}
+
+/**
+    The "file" a save writes for a scene, as a load would read it back: its path relative to the show folder. The
+    refusal is set when a load would refuse the scene.
+*/
+ShowPath savedScenePath(const ce::LibraryEntry& entry, const std::string& folder)
+{
+    const std::string path = fieldText(entry.path);
+    std::string relative;
+    if (!folder.empty() && path.compare(0, folder.size(), folder) == 0)
+        relative = path.substr(folder.size());
+    else if (!isAbsoluteLibraryPath(path.c_str()))
+        relative = path;
+    else
+        return {{}, ShowPath::Refusal::outsideFolder};
+    auto resolved = resolveShowPath(folder, relative.c_str());
+    resolved.path = relative;
+    return resolved;
+}
+
+void writeScene(ncl::JsonVariant scene, const ce::LibraryEntry& entry, const std::string& file)
 {
     scene.getOrAddMember("name").setString(fieldText(entry.name).c_str());
     scene.getOrAddMember("skip").setBool(entry.flagS != 0);
@@ -76,9 +160,7 @@ void writeScene(ncl::JsonVariant scene, const ce::LibraryEntry& entry, const std
         if (entry.scopeFeed[0] != 0)
             scene.getOrAddMember("scope_feed").setString(fieldText(entry.scopeFeed).c_str());
     }
-    const std::string path = fieldText(entry.path);
-    const bool inFolder = !folder.empty() && path.compare(0, folder.size(), folder) == 0;
-    scene.getOrAddMember("file").setString(inFolder ? path.c_str() + folder.size() : path.c_str());
+    scene.getOrAddMember("file").setString(file.c_str());
 }
 
 /** What became of one scene of a show file. */
@@ -86,7 +168,8 @@ enum class SceneRead
 {
     kept,
     dropped,
-    outsideFolder
+    outsideFolder,
+    pathTooLong
 };
 
 SceneRead readScene(ncl::JsonVariant scene, ce::LibraryEntry& entry, const std::string& folder)
@@ -107,15 +190,17 @@ SceneRead readScene(ncl::JsonVariant scene, ce::LibraryEntry& entry, const std::
 
     if (const char* file = scene.getMember("file").asString())
     {
-        const std::string path = resolveShowPath(folder, file);
-        if (path.empty())
+        const auto resolved = resolveShowPath(folder, file);
+        if (resolved.refusal == ShowPath::Refusal::tooLong)
+            return SceneRead::pathTooLong;
+        if (!resolved.accepted())
             return SceneRead::outsideFolder;
-        std::memcpy(entry.path, path.c_str(), path.size() + 1);
+        std::memcpy(entry.path, resolved.path.c_str(), resolved.path.size() + 1);
     }
 
     entry.kind = type;
     if (type == fileTypeFx)
-        entry.target = readInt(scene.getMember("target"));
+        entry.target = readIntMember(scene.getMember("target"));
     if (isChannelPresetType(type))
     {
         const auto targets = scene.getMember("targets");
@@ -151,24 +236,19 @@ bool isAbsoluteLibraryPath(const char* path)
     return separator(path[0]) || (path[1] == ':' && separator(path[2]));
 }
 
-std::string resolveShowPath(const std::string& folder, const char* file)
+ShowPath resolveShowPath(const std::string& folder, const char* file)
 {
-    if (file == nullptr || isAbsoluteLibraryPath(file))
-        return {};
-    // A ".." component anywhere climbs out of the folder.
-    for (const char* part = file; *part != 0;)
-    {
-        const size_t length = std::strcspn(part, "/\\");
-        if (length == 2 && part[0] == '.' && part[1] == '.')
-            return {};
-        part += length;
-        if (*part != 0)
-            ++part;
-    }
+    if (file == nullptr || isAbsoluteLibraryPath(file) || climbs(file))
+        return {{}, ShowPath::Refusal::outsideFolder};
     std::string path = folder + file;
     if (path.size() > (size_t) maxShowPathLength)
-        return {};
-    return path;
+        return {{}, ShowPath::Refusal::tooLong};
+    // The text stays within the folder; a link inside it may still lead out.
+    const auto realFolder = realLocation(folder);
+    const auto realFile = realLocation(path);
+    if (realFolder.empty() || realFile.empty() || !liesWithin(realFile, realFolder))
+        return {{}, ShowPath::Refusal::outsideFolder};
+    return {std::move(path), ShowPath::Refusal::none};
 }
 
 bool saveShowFile(const juce::File& file)
@@ -187,16 +267,30 @@ bool saveShowFile(const juce::File& file)
     ncl::JsonDocument document(getDocumentLimits(DocumentKind::showFile).pool);
     auto scenes = startDocument(document, DocumentKind::showFile).getOrAddMember("scenes");
     scenes.setEmptyObject();
-    scenes.getOrAddMember("count").setInt(library->getCount());
+    scenes.getOrAddMember("count").setInt(0);
+    int saved = 0;
+    int outside = 0;
+    int tooLong = 0;
     for (int i = 0; i < library->getCount(); ++i)
     {
-        auto scene = scenes.getOrAddMember(std::to_string(i + 1).c_str());
+        const auto& entry = library->getEntry(i);
+        const auto scenePath = savedScenePath(entry, folder);
+        if (!scenePath.accepted())
+        {
+            ++(scenePath.refusal == ShowPath::Refusal::tooLong ? tooLong : outside);
+            continue;
+        }
+        auto scene = scenes.getOrAddMember(std::to_string(++saved).c_str());
         scene.setEmptyObject();
-        writeScene(scene, library->getEntry(i), folder);
+        writeScene(scene, entry, scenePath.path);
     }
+    document.root().getMember("scenes").getMember("count").setInt(saved);
 
     setLibraryFolder(file.getParentDirectory());
-    return saveLibraryDocument(document, DocumentKind::showFile, file);
+    const bool written = saveLibraryDocument(document, DocumentKind::showFile, file);
+    if (outside + tooLong > 0)
+        reportRefusedScenes(sceneCount(outside + tooLong, "NOT SAVED").toRawUTF8(), nullptr, outside, true);
+    return written;
 }
 
 bool loadShowFile(const juce::File& file, Quiet quiet)
@@ -204,7 +298,7 @@ bool loadShowFile(const juce::File& file, Quiet quiet)
     auto* library = localLibrary();
     const bool show = quiet == Quiet::no;
     ncl::JsonDocument document(getDocumentLimits(DocumentKind::showFile).pool);
-    if (library == nullptr || !readLibraryDocument(file, document, "SHOW LOAD ERROR", show))
+    if (library == nullptr || !readLibraryDocument(file, DocumentKind::showFile, document, "SHOW LOAD ERROR", show))
         return false;
     const std::string path = libraryPathText(file);
     if (path.size() > (size_t) maxShowPathLength)
@@ -228,6 +322,7 @@ bool loadShowFile(const juce::File& file, Quiet quiet)
     const int64_t count = std::min<int64_t>(scenes.getMember("count").asInt64(), (int64_t) scenes.size());
     int kept = 0;
     int outside = 0;
+    int tooLong = 0;
     for (int64_t i = 1; i <= count && kept < ce::Clibrary::capacity; ++i)
     {
         switch (readScene(scenes.getMember(std::to_string(i).c_str()), library->getEntry(kept), folder))
@@ -238,6 +333,9 @@ bool loadShowFile(const juce::File& file, Quiet quiet)
             case SceneRead::outsideFolder:
                 ++outside;
                 break;
+            case SceneRead::pathTooLong:
+                ++tooLong;
+                break;
             case SceneRead::dropped:
                 break;
         }
@@ -245,10 +343,7 @@ bool loadShowFile(const juce::File& file, Quiet quiet)
     library->setCount(kept);
     library->rebuildList();
 
-    if (outside > 0)
-    {
-        const auto detail = juce::String(outside) + (outside == 1 ? " SCENE DROPPED" : " SCENES DROPPED");
-        showError("SHOW LOAD ERROR", "FILE OUTSIDE SHOW FOLDER", detail.toRawUTF8(), show);
-    }
+    if (outside + tooLong > 0)
+        reportRefusedScenes("SHOW LOAD ERROR", sceneCount(outside + tooLong, "DROPPED").toRawUTF8(), outside, show);
     return true;
 }

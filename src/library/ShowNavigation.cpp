@@ -157,14 +157,20 @@ ce::Clibrary* libraryOf(CcontrolEngine* engine)
     return engine != nullptr ? engine->library : nullptr;
 }
 
-/** The scene's file: its path when absolute, else resolved in the open show's folder; empty when refused. */
+/**
+    The scene's file: resolved in the open show's folder when relative or when its text lies in that folder (which
+    links inside the folder must not lead out of since the show was loaded); another absolute path, which the user
+    chose, as it is. Empty when refused.
+*/
 std::string scenePath(const ce::LibraryEntry& scene, const ce::Clibrary& library)
 {
     const std::string path(scene.path, strnlen(scene.path, sizeof scene.path));
-    if (isAbsoluteLibraryPath(path.c_str()))
-        return path;
     const auto* show = library.activeShow->getString();
-    return resolveShowPath(showFolderOf(show != nullptr ? show->getText() : ""), path.c_str());
+    const std::string folder = showFolderOf(show != nullptr ? show->getText() : "");
+    const bool inFolder = !folder.empty() && path.compare(0, folder.size(), folder) == 0;
+    if (isAbsoluteLibraryPath(path.c_str()) && !inFolder)
+        return path;
+    return resolveShowPath(folder, inFolder ? path.c_str() + folder.size() : path.c_str()).path;
 }
 
 juce::File fileOf(const std::string& path)

@@ -365,7 +365,7 @@ bool applySnapshotDocument(ncl::JsonDocument& document, ce::Cscopes* scopeOverri
 
 bool readSnapshotFile(const juce::File& file, ncl::JsonDocument& document, Quiet quiet)
 {
-    return readLibraryDocument(file, document, "SNAPSHOT LOAD ERROR", quiet == Quiet::no);
+    return readLibraryDocument(file, DocumentKind::snapshot, document, "SNAPSHOT LOAD ERROR", quiet == Quiet::no);
 }
 
 bool loadSnapshotFile(const juce::File& file, ce::Cscopes* scopeOverride, ce::Cscopes* scopeNode,

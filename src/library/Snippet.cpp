@@ -57,7 +57,7 @@ bool saveSnippet(const juce::File& file)
 void readSnippetInfo(const juce::File& file, unsigned* count)
 {
     ncl::JsonDocument document(getDocumentLimits(DocumentKind::snippet).pool);
-    if (!readLibraryDocument(file, document, "PRESET LOAD ERROR", true) || count == nullptr)
+    if (!readLibraryDocument(file, DocumentKind::snippet, document, "PRESET LOAD ERROR", true) || count == nullptr)
         return;
     const auto value = document.root().getMember("num_pars");
     *count = isPresent(value) ? (unsigned) value.asInt64() : ~0u;

@@ -339,7 +339,10 @@ float Cpar::positionForValue(const Range& r, float v) const
             if (r.centreDetent)
             {
                 const int half = (s - 1) / 2;
-                const int g = (int) ((v - r.minimum) / r.step + 0.5f);
+                // Held within -1..s before it becomes an int: every step beyond lies at an end already, and a huge
+                // value or NaN has no int.
+                const float x = (v - r.minimum) / r.step + 0.5f;
+                const int g = x >= -1.0f ? (x <= (float) s ? (int) x : s) : -1;
                 if (g == half)
                     return 0.5f;
                 const double scale = detentLow * 2.0 / (double) (s - 1);

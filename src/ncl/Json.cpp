@@ -368,14 +368,20 @@ JsonDocument::ParseResult JsonDocument::parse(const char* text, size_t length, i
     if (text == nullptr || length == 0)
         return ParseResult::emptyInput;
 
+    // The library reads a zero byte as the end of the input and would ignore whatever follows; JSON has no place
+    // for one outside a string's escapes.
+    if (std::memchr(text, 0, length) != nullptr)
+        return ParseResult::invalidInput;
+
     auto failure = ParseResult::ok;
     size_t used = 0;
-    // The callback sees every value before it is kept, so depth and budget are checked before anything grows;
-    // after a failure every further value is discarded.
+    // The callback sees every value before it is kept, so depth and budget are checked before anything grows; the
+    // first failure ends the parse at once.
+    struct Stop
+    {
+    };
     auto check = [&](int depth, Json::parse_event_t event, Json& parsed)
     {
-        if (failure != ParseResult::ok)
-            return false;
         size_t cost = 0;
         switch (event)
         {
@@ -386,8 +392,14 @@ JsonDocument::ParseResult JsonDocument::parse(const char* text, size_t length, i
                 cost = slotSize;
                 break;
             case Json::parse_event_t::key:
-                cost = parsed.get_ref<const Json::string_t&>().size() + 1;
+            {
+                // Keys are looked up as zero-terminated texts: "a\u0000b" would stand for "a".
+                const auto& key = parsed.get_ref<const Json::string_t&>();
+                if (key.find('\0') != Json::string_t::npos)
+                    failure = ParseResult::invalidInput;
+                cost = key.size() + 1;
                 break;
+            }
             case Json::parse_event_t::value:
                 cost = slotSize + (parsed.is_string() ? parsed.get_ref<const Json::string_t&>().size() + 1 : 0);
                 break;
@@ -397,10 +409,19 @@ JsonDocument::ParseResult JsonDocument::parse(const char* text, size_t length, i
         if (failure == ParseResult::ok && cost > capacityBytes - used)
             failure = ParseResult::noMemory;
         used += cost;
-        return failure == ParseResult::ok;
+        if (failure != ParseResult::ok)
+            throw Stop();
+        return true;
     };
 
-    Json parsed = Json::parse(text, text + length, check, false);
+    Json parsed;
+    try
+    {
+        parsed = Json::parse(text, text + length, check, false);
+    }
+    catch (const Stop&)
+    {
+    }
     if (failure == ParseResult::ok && parsed.is_discarded())
         failure = ParseResult::invalidInput;
     if (failure != ParseResult::ok)

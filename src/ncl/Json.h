@@ -191,7 +191,9 @@ public:
     void clear();
 
     /** Replaces the content by the parsed text. Objects and arrays may nest at most nestingLimit deep (a
-        scalar has depth 0, {"a":1} depth 1). On any failure the document is left empty. */
+        scalar has depth 0, {"a":1} depth 1). Only white space may follow the value; a zero byte anywhere and a
+        key holding "\u0000" are invalid input. The parse stops at the first failure, the budget's included; the
+        document is then left empty. */
     ParseResult parse(const char* text, size_t length, int nestingLimit = defaultNestingLimit);
 
     /** Two spaces of indentation per level, CR LF line ends, ": " between key and value. Texts that are not

@@ -1,5 +1,6 @@
 // The key-mappings file: defaults without a file, a changed key saved as one MAPPING and one UNMAPPING and read back
-// at the next start, a damaged file ignored and replaced by the bare root, and the file replaced, never rewritten.
+// at the next start, a damaged file ignored and replaced by the bare root, the file replaced, never rewritten, and a
+// directory in its place never replaced.
 #include "ae/CaudioEngine.h"
 #include "ae/Cchannel.h"
 #include "app/CommandTable.h"
@@ -89,4 +90,14 @@ TEST_F(KeyMappingsFileTest, ADamagedFileIsIgnoredAndReplacedByTheBareRootThrough
     EXPECT_NE(keyMappingsFile().getFileIdentifier(), before);
     for (const auto& entry : juce::RangedDirectoryIterator(keyMappingsFile().getParentDirectory(), false, "*keys*"))
         EXPECT_EQ(entry.getFile(), keyMappingsFile());
+}
+
+TEST_F(KeyMappingsFileTest, ADirectoryInTheFilesPlaceIsNeverReplaced)
+{
+    EditorWindowRig rig([](Clocalprefs&) { keyMappingsFile().createDirectory(); });
+    saveKeyMappings(rig.commands());
+    EXPECT_TRUE(keyMappingsFile().isDirectory());
+    EXPECT_TRUE(
+        keyMappingsFile().getParentDirectory().findChildFiles(juce::File::findFiles, false, "*.saving").isEmpty());
+    keyMappingsFile().deleteRecursively();
 }

@@ -41,3 +41,47 @@ TEST_F(DocumentApplyTest, ADocumentSetsParametersBelowItsTargetAndNothingElse)
     for (const char* key : {"$syscfg", "/$syscfg.consolename", "..ch.3.name", "$ctl", "ch.5.nosuch"})
         EXPECT_TRUE(console.contains(std::string("EXECJSON: path not found: /.") + key)) << key << console.text();
 }
+
+TEST_F(DocumentApplyTest, NumbersThatAreNoNumbersChangeNothingAndHugeOnesGoToTheNearerEnd)
+{
+    struct Case
+    {
+        const char* value;
+        float fader; // unchanged: the value before
+        float pan;
+        // A text applied in a section goes through the parameter's own text reader, which reads "1e30" as 1.
+        bool readAsNumberOnly;
+    };
+    constexpr float unchanged = -1000.0f;
+    const Case cases[] = {
+        {R"("nan")", unchanged, unchanged, false},  {R"("inf")", unchanged, unchanged, false},
+        {R"("-inf")", unchanged, unchanged, false}, {R"("-NaN")", unchanged, unchanged, false},
+        {R"("1e999")", unchanged, unchanged, true}, {"1e30", 10.0f, 100.0f, false},
+        {"-1e30", -144.0f, -100.0f, false},         {R"("1e30")", 10.0f, 100.0f, true},
+    };
+    auto& fader = ae("ch.1.fdr");
+    auto& pan = ae("ch.1.pan");
+    for (const auto& c : cases)
+    {
+        const std::string text = std::string("{\"fdr\": ") + c.value + ", \"pan\": " + c.value + "}";
+        ncl::JsonDocument document(4096);
+        ASSERT_EQ(document.parse(text.data(), text.size()), ncl::JsonDocument::ParseResult::ok) << text;
+        // A member read as a number, as the groups' faders are, and a document section applied whole.
+        for (int form = 0; form < (c.readAsNumberOnly ? 1 : 2); ++form)
+        {
+            fader.setValue(-10.0f, ncl::noForce, ncl::editorSource);
+            pan.setValue(20.0f, ncl::noForce, ncl::editorSource);
+            if (form == 0)
+            {
+                library::applyNumber(&fader, document.root().getMember("fdr"));
+                library::applyNumber(&pan, document.root().getMember("pan"));
+            }
+            else
+            {
+                library::applyJson(*library::findNode(audioEngine, "ch.1"), document.root());
+            }
+            EXPECT_NEAR(fader.getValue(), c.fader == unchanged ? -10.0f : c.fader, 0.1f) << text << " form " << form;
+            EXPECT_NEAR(pan.getValue(), c.pan == unchanged ? 20.0f : c.pan, 0.1f) << text << " form " << form;
+        }
+    }
+}

@@ -1,19 +1,34 @@
-// Replays the committed document corpus (upgrade vectors, cut and malformed documents, fuzzer finds) through the
-// parser and the upgrade chain.
+// Replays the committed document corpus (upgrade vectors, cut and malformed documents, fuzzer finds) through every
+// loader, as the fuzzer runs it.
+#include "LibraryRig.h"
 #include "support/DocumentFuzzInput.h"
 
-#include <gtest/gtest.h>
+using zarn::test::LibraryRig;
 
-TEST(DocumentCorpus, EveryInputParsesOrIsRefusedWithoutFault)
+namespace
 {
-    const juce::File folder(juce::String(ZARN_TEST_DATA_DIR) + "/library/corpus");
-    const auto files = folder.findChildFiles(juce::File::findFiles, false, "*");
+class DocumentCorpusTest : public LibraryRig
+{
+};
+} // namespace
+
+TEST_F(DocumentCorpusTest, EveryInputLoadsOrIsRefusedWithoutFaultAndTheTreesComeBack)
+{
+    const juce::File corpus(juce::String(ZARN_TEST_DATA_DIR) + "/library/corpus");
+    const auto files = corpus.findChildFiles(juce::File::findFiles, false, "*");
     ASSERT_GE(files.size(), 10);
+
+    zarn::test::ConsoleLines quiet(zarn::test::ConsoleLines::discard);
+    const auto before = dumpState();
+    zarn::test::DocumentFuzzRig rig(folder.getChildFile("fuzz"));
     for (const auto& file : files)
     {
         SCOPED_TRACE(file.getFileName().toStdString());
         juce::MemoryBlock bytes;
         ASSERT_TRUE(file.loadFileAsData(bytes));
-        zarn::test::runDocumentInput(static_cast<const uint8_t*>(bytes.getData()), bytes.getSize());
+        rig.run(static_cast<const uint8_t*>(bytes.getData()), bytes.getSize());
     }
+    // Every input met the trees as they were: the rig set back whatever one changed.
+    const auto after = dumpState();
+    EXPECT_TRUE(after == before) << difference(before, after);
 }

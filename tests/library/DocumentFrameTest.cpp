@@ -3,6 +3,16 @@
 
 #include "LibraryRig.h"
 #include "ae/Csysconfig.h"
+#include "library/ChannelPreset.h"
+#include "library/ConsoleSnapshot.h"
+#include "library/FaderLayerDocument.h"
+#include "library/FxPreset.h"
+#include "library/ShowFile.h"
+#include "library/SnapshotLoad.h"
+#include "library/Snippet.h"
+
+#include <functional>
+#include <sys/stat.h>
 
 using zarn::test::LibraryRig;
 
@@ -127,4 +137,83 @@ TEST_F(DocumentFrameTest, AWriteReplacesTheWholeFileOrNothing)
     zarn::test::ConsoleLines console;
     EXPECT_FALSE(writeDocument(small, DocumentKind::fxPreset, write("blocker", "x").getChildFile("preset.fx")));
     EXPECT_EQ(console.text(), "FIO error \n");
+}
+
+TEST_F(DocumentFrameTest, EveryLoaderRefusesWhatIsNoDocumentOfItsKindAndChangesNothing)
+{
+    struct Loader
+    {
+        const char* name;
+        DocumentKind kind;
+        std::function<void(const juce::File&)> load;
+        /** How the loader reports an invalid file: an alert title, or a console line. */
+        const char* alertTitle;
+        const char* consoleLine;
+    };
+    const Loader loaders[] = {
+        {"snapshot", DocumentKind::snapshot,
+         [](const juce::File& f)
+         { loadSnapshotFile(f, nullptr, nullptr, SnapshotApplyMode::Restore, Quiet::no, RoutingOnly::no); },
+         "SNAPSHOT LOAD ERROR", nullptr},
+        {"snippet", DocumentKind::snippet, [](const juce::File& f) { loadSnippet(f); }, "SNAPSHOT LOAD ERROR", nullptr},
+        {"effects preset", DocumentKind::fxPreset, [](const juce::File& f) { loadFxPreset(f, 0, Quiet::no); },
+         "PRESET LOAD ERROR", nullptr},
+        {"channel preset", DocumentKind::channelPreset,
+         [](const juce::File& f) { loadChannelPreset(f, 0, 0, ChannelPresetScope{}, Quiet::no); }, "PRESET LOAD ERROR",
+         nullptr},
+        {"show", DocumentKind::showFile, [](const juce::File& f) { loadShowFile(f, Quiet::no); }, "SHOW LOAD ERROR",
+         nullptr},
+        {"fader layer", DocumentKind::faderLayer, [](const juce::File& f) { loadFaderLayerFile(7, 0, f); }, nullptr,
+         "Layer: Error parsing the file\n"},
+        {"console snapshot", DocumentKind::chooserSnapshot, [](const juce::File& f) { loadConsoleSnapshot(f); },
+         nullptr, "LIB: Error parsing the file\n"},
+    };
+
+    // The fader-layer loader reads the ".layer" file of the name it is given; the others take any name.
+    const auto pipe = folder.getChildFile("pipe.layer");
+    ASSERT_EQ(::mkfifo(pipe.getFullPathName().toRawUTF8(), 0600), 0);
+    const auto zeros = folder.getChildFile("zeros.layer");
+    ASSERT_TRUE(juce::File("/dev/zero").createSymbolicLink(zeros, true));
+    const std::string aStrip = R"({"type": "snapshot.11", "ae_data": {"ch": {"1": {"name": "TAKEN"}}}})";
+    const std::pair<const char*, std::string> contents[] = {
+        {"null", "null"},
+        {"array", "[]"},
+        {"text", "\"snapshot.11\""},
+        {"number", "7"},
+        {"zero byte and garbage", aStrip + std::string(1, '\0') + "{{{"},
+        {"garbage", aStrip + " x"},
+        {"key with a zero", R"({"type": "snapshot.11", "ae_data": {"ch": {"1": {"name\u0000x": "TAKEN"}}}})"},
+    };
+
+    for (const auto& loader : loaders)
+    {
+        const size_t limit = getDocumentFileLimit(loader.kind);
+        std::string oversized = aStrip;
+        oversized.insert(1, limit + 1 - aStrip.size(), ' ');
+        std::vector<std::pair<std::string, juce::File>> files = {
+            {"pipe", pipe}, {"link to /dev/zero", zeros}, {"one byte over", write("over.layer", oversized)}};
+        for (const auto& [name, content] : contents)
+            files.emplace_back(name, write((std::string(name) + ".layer").c_str(), content));
+
+        for (const auto& [name, file] : files)
+        {
+            SCOPED_TRACE(std::string(loader.name) + ", " + name);
+            const auto before = dumpState();
+            feedback.alerts.clear();
+            zarn::test::ConsoleLines console;
+            loader.load(file);
+            if (loader.alertTitle != nullptr)
+            {
+                ASSERT_EQ(feedback.alerts.size(), 1u);
+                EXPECT_EQ(feedback.alerts[0].title, loader.alertTitle);
+                EXPECT_EQ(feedback.alerts[0].message, "INVALID FILE");
+            }
+            else
+            {
+                EXPECT_EQ(console.text(), loader.consoleLine);
+            }
+            EXPECT_EQ(textOf(ae("ch.1.name")), "");
+            EXPECT_TRUE(dumpState() == before) << difference(before, dumpState());
+        }
+    }
 }

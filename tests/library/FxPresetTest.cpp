@@ -142,6 +142,9 @@ TEST_F(FxPresetTest, TheInformationNamesTheModelAndTheUnitItCameFrom)
         {R"({"source_fx_engine":5,"index":2})", 2, ""},
         {R"({"source_fx_engine":0,"info_text":7})", -1, ""},
         {R"({"source_fx_engine":17})", -1, ""},
+        {R"({"index":9223372036854775807})", -1, ""},
+        {R"({"index":-9223372036854775808})", -1, ""},
+        {R"({"index":15})", 15, ""},
     };
     ncl::Cpar selector(nullptr);
     selector.defineInt("", nullptr, 0, 0, 15);

@@ -53,7 +53,7 @@ TEST_F(ShowFileTest, SavesScenesInOrderWithFilesRelativeToTheShow)
 {
     const auto show = folder.getChildFile("shows/live.show");
     addScene("Opening", 0, path(folder.getChildFile("shows/snaps/a.snap"))).flagL = 1;
-    auto& fx = addScene("Verb", 2, "/other/b.fx");
+    auto& fx = addScene("Verb", 2, path(folder.getChildFile("shows/fx/b.fx")));
     fx.target = 3;
     std::strcpy(fx.tag, "#2.5");
     std::strcpy(fx.midiText, "C0 05");
@@ -95,7 +95,7 @@ TEST_F(ShowFileTest, SavesScenesInOrderWithFilesRelativeToTheShow)
     const auto second = scenes.getMember("2");
     EXPECT_EQ(keysOf(second), with({"target", "file"}));
     EXPECT_EQ(second.getMember("target").asInt64(), 3);
-    EXPECT_STREQ(second.getMember("file").asString(), "/other/b.fx");
+    EXPECT_STREQ(second.getMember("file").asString(), "fx/b.fx");
     EXPECT_STREQ(second.getMember("tag").asString(), "#2.5");
     EXPECT_STREQ(second.getMember("midi_tx").asString(), "C0 05");
 
@@ -124,6 +124,12 @@ TEST_F(ShowFileTest, LoadsFromAnotherFolderAndRefusesFilesOutsideIt)
     std::strcpy(channel.scopeSend, "++");
     const auto saved = folder.getChildFile("shows/live.show");
     ASSERT_TRUE(saveShowFile(saved));
+    // The effects scene names a file outside the show's folder, which a load would refuse: it is left out.
+    ASSERT_EQ(feedback.alerts.size(), 1u);
+    EXPECT_EQ(feedback.alerts[0].title, "1 SCENE NOT SAVED");
+    EXPECT_EQ(feedback.alerts[0].message, "FILE OUTSIDE SHOW FOLDER");
+    EXPECT_TRUE(feedback.alerts[0].shown);
+    feedback.alerts.clear();
 
     // A show moved elsewhere finds its scenes beside it, never at the old place.
     const auto moved = folder.getChildFile("moved/live.show");
@@ -147,12 +153,7 @@ TEST_F(ShowFileTest, LoadsFromAnotherFolderAndRefusesFilesOutsideIt)
     EXPECT_EQ(library().activeIndex->getIndex(), 0);
     EXPECT_EQ(library().activeId->getIndex(), 0);
     EXPECT_STREQ(library().scenes->getItemText(1, true), "Kick");
-
-    // The effects scene named a file by its absolute path: refused, and said so.
-    ASSERT_EQ(feedback.alerts.size(), 1u);
-    EXPECT_EQ(feedback.alerts[0].title, "SHOW LOAD ERROR");
-    EXPECT_EQ(feedback.alerts[0].message, "FILE OUTSIDE SHOW FOLDER");
-    EXPECT_EQ(feedback.alerts[0].detail, "1 SCENE DROPPED");
+    EXPECT_TRUE(feedback.alerts.empty()) << "what the save wrote, the load takes back whole";
 }
 
 TEST_F(ShowFileTest, LoadKeepsKnownScenesAndCutsTheirTexts)
@@ -194,6 +195,102 @@ TEST_F(ShowFileTest, LoadKeepsKnownScenesAndCutsTheirTexts)
     ASSERT_EQ(feedback.alerts.size(), 1u);
     EXPECT_EQ(feedback.alerts[0].detail, "4 SCENES DROPPED");
     EXPECT_FALSE(feedback.alerts[0].shown);
+}
+
+TEST_F(ShowFileTest, AFileOutsideTheFolderByItsRealPathIsRefused)
+{
+    const auto shows = folder.getChildFile("shows");
+    const auto outside = folder.getChildFile("outside");
+    ASSERT_TRUE(outside.getChildFile("victim.snap").create());
+    ASSERT_TRUE(shows.getChildFile("sub/a.snap").create());
+    ASSERT_TRUE(outside.createSymbolicLink(shows.getChildFile("lnk"), true));
+    ASSERT_TRUE(outside.getChildFile("victim.snap").createSymbolicLink(shows.getChildFile("file.snap"), true));
+    ASSERT_TRUE(folder.getChildFile("nowhere").createSymbolicLink(shows.getChildFile("dangling"), true));
+    ASSERT_TRUE(shows.getChildFile("sub").createSymbolicLink(shows.getChildFile("inner"), true));
+    const std::string showFolder = path(shows) + "/";
+
+    struct Case
+    {
+        std::string file;
+        ShowPath::Refusal refusal;
+    };
+    const Case cases[] = {
+        {"sub/a.snap", ShowPath::Refusal::none},
+        {"sub/not/yet.snap", ShowPath::Refusal::none},
+        {"inner/a.snap", ShowPath::Refusal::none},
+        {"lnk/victim.snap", ShowPath::Refusal::outsideFolder},
+        {"lnk/new/x.snap", ShowPath::Refusal::outsideFolder},
+        {"file.snap", ShowPath::Refusal::outsideFolder},
+        {"dangling", ShowPath::Refusal::outsideFolder},
+        {"dangling/x.snap", ShowPath::Refusal::outsideFolder},
+        {"../outside/victim.snap", ShowPath::Refusal::outsideFolder},
+        {path(outside.getChildFile("victim.snap")), ShowPath::Refusal::outsideFolder},
+        {std::string(300, 'f'), ShowPath::Refusal::tooLong},
+    };
+    for (const auto& c : cases)
+    {
+        const auto resolved = resolveShowPath(showFolder, c.file.c_str());
+        EXPECT_EQ(resolved.refusal, c.refusal) << c.file;
+        EXPECT_EQ(resolved.path, resolved.accepted() ? showFolder + c.file : "") << c.file;
+    }
+
+    // A load drops them and names the reason; a path too long alone is said to be so.
+    struct Load
+    {
+        std::vector<std::string> files;
+        const char* message;
+        const char* detail;
+    };
+    const Load loads[] = {
+        {{"sub/a.snap", "lnk/victim.snap", "file.snap", std::string(300, 'f')},
+         "FILE OUTSIDE SHOW FOLDER",
+         "3 SCENES DROPPED"},
+        {{"sub/a.snap", std::string(300, 'f')}, "PATH TOO LONG", "1 SCENE DROPPED"},
+    };
+    for (const auto& load : loads)
+    {
+        std::vector<std::string> scenes;
+        for (const auto& file : load.files)
+            scenes.push_back("{\"type\": \"SNAP\", \"file\": \"" + file + "\"}");
+        feedback.alerts.clear();
+        ASSERT_TRUE(loadShowFile(write("shows/live.show", showText(scenes, scenes.size())), Quiet::no));
+        EXPECT_EQ(library().getCount(), 1);
+        ASSERT_EQ(feedback.alerts.size(), 1u);
+        EXPECT_EQ(feedback.alerts[0].title, "SHOW LOAD ERROR");
+        EXPECT_EQ(feedback.alerts[0].message, load.message);
+        EXPECT_EQ(feedback.alerts[0].detail, load.detail);
+    }
+}
+
+TEST_F(ShowFileTest, ASaveLeavesOutWhatALoadWouldRefuseAndSaysSo)
+{
+    const auto shows = folder.getChildFile("shows");
+    ASSERT_TRUE(shows.createDirectory());
+    ASSERT_TRUE(folder.getChildFile("outside").createDirectory());
+    ASSERT_TRUE(folder.getChildFile("outside").createSymbolicLink(shows.getChildFile("lnk"), true));
+    addScene("Inside", 0, path(shows.getChildFile("a.snap")));
+    addScene("Through a link", 0, path(shows.getChildFile("lnk/b.snap")));
+    addScene("Elsewhere", 2, "/other/b.fx");
+    addScene("Relative", 1, "audio/c.wav");
+
+    const auto file = shows.getChildFile("live.show");
+    ASSERT_TRUE(saveShowFile(file));
+    ASSERT_EQ(feedback.alerts.size(), 1u);
+    EXPECT_EQ(feedback.alerts[0].title, "2 SCENES NOT SAVED");
+    EXPECT_EQ(feedback.alerts[0].message, "FILE OUTSIDE SHOW FOLDER");
+
+    ncl::JsonDocument document(0x300000);
+    read(file, document);
+    const auto scenes = document.root().getMember("scenes");
+    EXPECT_EQ(keysOf(scenes), (std::vector<std::string>{"count", "1", "2"}));
+    EXPECT_EQ(scenes.getMember("count").asInt64(), 2);
+    EXPECT_STREQ(library::jsonAt(scenes, "1.file").asString(), "a.snap");
+    EXPECT_STREQ(library::jsonAt(scenes, "2.file").asString(), "audio/c.wav");
+
+    feedback.alerts.clear();
+    ASSERT_TRUE(loadShowFile(file, Quiet::no));
+    EXPECT_EQ(library().getCount(), 2);
+    EXPECT_TRUE(feedback.alerts.empty());
 }
 
 TEST_F(ShowFileTest, LoadStopsAtAThousandScenes)

@@ -359,13 +359,19 @@ TEST_F(ShowNavigationTest, SceneFilesNeverLeaveTheShowFolder)
     name.setFromText("OTHER");
     audioEngine->waitIdle();
 
-    fill(local(), plain(1), 0);
-    std::snprintf(local().getEntry(0).path, sizeof local().getEntry(0).path, "../%s",
-                  outside.getFileName().toRawUTF8());
-    recallLocalScene(0, ChainRecall::no, Quiet::yes);
-    audioEngine->waitIdle();
+    // Or whose full path lies in the folder by its text, through a link made there after the show was loaded.
+    ASSERT_TRUE(folder.getParentDirectory().createSymbolicLink(folder.getChildFile("up"), true));
+    const std::string climbing = "../" + outside.getFileName().toStdString();
+    const std::string linked = libraryPathText(folder.getChildFile("up").getChildFile(outside.getFileName()));
+    for (const auto& path : {climbing, linked})
+    {
+        fill(local(), plain(1), 0);
+        std::snprintf(local().getEntry(0).path, sizeof local().getEntry(0).path, "%s", path.c_str());
+        recallLocalScene(0, ChainRecall::no, Quiet::yes);
+        audioEngine->waitIdle();
+        EXPECT_EQ(textOf(name), "OTHER") << path;
+        EXPECT_EQ(local().getEntry(0).flagE, 1) << path;
+    }
     outside.deleteFile();
-    EXPECT_EQ(textOf(name), "OTHER");
-    EXPECT_EQ(local().getEntry(0).flagE, 1);
 }
 } // namespace

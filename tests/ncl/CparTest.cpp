@@ -120,6 +120,23 @@ TEST(CparTest, LinearWithCentreDetent)
     }
 }
 
+TEST(CparTest, CentreDetentTakesValuesFarOutOfRangeToTheNearerEnd)
+{
+    CparLinFloat pan(nullptr);
+    pan.defineLin("pan", nullptr, 0, -100.0f, 100.0f, -2.0f, "%.0f");
+    const float huge = std::numeric_limits<float>::max();
+    const float infinite = std::numeric_limits<float>::infinity();
+    for (float value : {101.5f, 1e30f, huge, infinite})
+    {
+        pan.setValue(0.0f);
+        pan.setValue(value);
+        EXPECT_EQ(pan.getIndex(), 100) << value;
+        pan.setValue(0.0f);
+        pan.setValue(-value);
+        EXPECT_EQ(pan.getIndex(), 0) << -value;
+    }
+}
+
 TEST(CparTest, LinearStepsAndContinuous)
 {
     CparLinFloat gain(nullptr);

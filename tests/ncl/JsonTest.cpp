@@ -155,6 +155,25 @@ TEST(Json, NestingLimitRefusesDeeperDocuments)
     EXPECT_EQ(parseText(doc, "", 10), JsonDocument::ParseResult::emptyInput);
 }
 
+TEST(Json, OnlyWhiteSpaceMayFollowTheValueAndNoKeyHoldsAZero)
+{
+    using R = JsonDocument::ParseResult;
+    const std::pair<std::string, R> cases[] = {
+        {"{\"mute\":1} \r\n\t", R::ok},
+        {"{\"mute\":1} x", R::invalidInput},
+        {std::string("{\"mute\":1}\0{{{", 14), R::invalidInput},
+        {std::string("{\"mute\":1}\0", 11), R::invalidInput},
+        {R"({"mute\u0000x":1})", R::invalidInput},
+        {R"({"name":"a\u0000b"})", R::ok},
+    };
+    for (const auto& [text, result] : cases)
+    {
+        JsonDocument doc(4096);
+        EXPECT_EQ(parseText(doc, text), result) << text;
+        EXPECT_EQ(doc.root().isNull(), result != R::ok) << text;
+    }
+}
+
 TEST(Json, SizeLimitRefusesWritesAndParses)
 {
     JsonDocument doc(4 * JsonDocument::slotSize);
