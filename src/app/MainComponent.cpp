@@ -9,6 +9,8 @@
 #include "ae/Csolocfg.h"
 #include "ae/Cstat.h"
 #include "app/ChannelSection.h"
+#include "app/ControlSurfaces.h"
+#include "app/CustomControl.h"
 #include "app/FaderSection.h"
 #include "app/FloatingWindowSlots.h"
 #include "app/MasterSection.h"
@@ -145,6 +147,7 @@ MainComponent::MainComponent(juce::DocumentWindow& owner, juce::ApplicationComma
     options.setPaletteGamma = &gui_modules::setPaletteGamma;
     startEngine(options);
     installStripPopups();
+    controlSurfaces = std::make_unique<ControlSurfaces>();
     auto& engine = local();
     auto* mirror = CcontrolEngine::getMirror();
 
@@ -152,7 +155,7 @@ MainComponent::MainComponent(juce::DocumentWindow& owner, juce::ApplicationComma
     const char* const surfaceNames[surfaceWindowCount] = {"LEFT SURFACE",    "CENTER SURFACE", "RIGHT SURFACE",
                                                           "COMPACT SURFACE", "RACK SURFACE",   "EXTERN SURFACE",
                                                           "VIRTUAL SURFACE"};
-    auto place = [this](int slot, std::unique_ptr<PlaceholderPanel> content)
+    auto place = [this](int slot, std::unique_ptr<juce::Component> content)
     {
         floatingContents[slot] = content.get();
         floatingContentsOwned.push_back(std::move(content));
@@ -160,7 +163,7 @@ MainComponent::MainComponent(juce::DocumentWindow& owner, juce::ApplicationComma
     for (int i = 0; i < surfaceWindowCount; ++i)
         place(firstSurfaceSlot + i, makeContent(surfaceNames[i], 966, 512));
     for (int i = 0; i < customControlBlockCount; ++i)
-        place(firstCustomControlSlot + i, makeContent("CUSTOM CONTROLS " + juce::String(i + 1), 480, 320));
+        place(firstCustomControlSlot + i, std::make_unique<CustomControl>(i, controlSurfaces->runtime(i)));
     place(sdRecorderSlot, makeContent("SD RECORDER", 1280, 620));
     place(usbRecorderSlot, makeContent("USB RECORDER", 1280, 620));
 

@@ -12,6 +12,8 @@ PageParameters::PageParameters() : libraryTab(::libraryTab())
     outputIndex.defineInt("outidx", nullptr, 0, 1, 374);
     sourceGroup.defineInt("srcgrp", nullptr, 0, 1, 13);
     sourceInput.defineInt("srcin", nullptr, 0, 1, 64);
+    blockSelect.defineInt("", nullptr, 0, 0, 3);
+    elementSelect.defineInt("", nullptr, 0, 0, 2);
 }
 
 PageParameters& pageParameters()

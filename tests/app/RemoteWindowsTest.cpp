@@ -1,5 +1,8 @@
-// The effects windows started as a user starts them, by their keys, with their real contents, and a screenshot.
+// The custom-control and effects windows started as a user starts them, by their keys, with their real contents,
+// and screenshots of each.
 #include "ae/CaudioEngine.h"
+#include "app/ControlSurfaces.h"
+#include "app/CustomControl.h"
 #include "app/FloatingWindow.h"
 #include "app/FxControl.h"
 #include "engine/EngineStart.h"
@@ -41,6 +44,37 @@ protected:
     }
 };
 } // namespace
+
+TEST_F(RemoteWindowsTest, ShiftF1OpensTheFirstCustomControlWindowOnLayer1)
+{
+    EditorWindowRig rig;
+    ASSERT_TRUE(rig.press("shift + F1"));
+    auto* window = getFloatingWindow(firstCustomControlSlot);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->getName(), "CUSTOM CONTROLS 1");
+    EXPECT_EQ(window->getBounds().getWidth(), 648);
+    EXPECT_EQ(window->getBounds().getHeight(), 260);
+    auto* content = dynamic_cast<CustomControl*>(window->getContentComponent());
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(content->getTitle().getText(), "LAYER 1");
+    EXPECT_EQ(content->getLayerKey().valueText, "LAYER 1");
+    pumpMessages(100);
+    expectScreenshot(*content, "custom-controls-1.png");
+
+    // A press on a button reaches the runtime of the same index.
+    auto* surfaces = getControlSurfaces();
+    ASSERT_NE(surfaces, nullptr);
+    surfaces->runtime(0).clearCalls();
+    auto& block = content->getBlock(2);
+    const auto at = block.button(0).getBounds().getCentre().toFloat();
+    const auto time = juce::Time::getCurrentTime();
+    const juce::MouseEvent press(juce::Desktop::getInstance().getMainMouseSource(), at,
+                                 juce::ModifierKeys(juce::ModifierKeys::leftButtonModifier), 0.0f, 0.0f, 0.0f, 0.0f,
+                                 0.0f, &block, &block, time, at, time, 1, false);
+    block.mouseDown(press);
+    ASSERT_EQ(surfaces->runtime(0).getCalls().size(), 1u);
+    EXPECT_EQ(surfaces->runtime(0).getCalls()[0].section, 2);
+}
 
 TEST_F(RemoteWindowsTest, Alt3OpensTheThirdEffectsWindowTitledWithItsModel)
 {
