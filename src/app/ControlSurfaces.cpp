@@ -1,7 +1,9 @@
 // What the custom-control windows, the Dorvik panel and the remote setup page act through.
 #include "app/ControlSurfaces.h"
 
+#include "app/FloatingWindowSlots.h"
 #include "ce/CcontrolEngine.h"
+#include "setup/SetupRemote.h"
 
 namespace
 {
@@ -15,6 +17,7 @@ ControlSurfaces::ControlSurfaces()
     for (int i = 0; i < runtimeCount; ++i)
         runtimes[(size_t) i] = std::make_unique<sfc::UserControlRuntimeStandIn>(
             *local->localPrefs->customControls[i], mirror != nullptr ? mirror->userControls : nullptr);
+    setDorvikPanelToggle(&toggleDorvikWindow);
     sfc::midiPortsSeam.install(&ports);
     sfc::dorvikBridgeSeam.install(&dorvikBridge);
     published = this;
@@ -27,6 +30,7 @@ ControlSurfaces::~ControlSurfaces()
     published = nullptr;
     sfc::midiPortsSeam.install(nullptr);
     sfc::dorvikBridgeSeam.install(nullptr);
+    setDorvikPanelToggle(nullptr);
 }
 
 ControlSurfaces* getControlSurfaces()

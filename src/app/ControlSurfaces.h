@@ -12,8 +12,8 @@
 /**
     Made by the main component right after the engine starts and kept as long as it lives: it installs the MIDI
     devices (sfc::midiPortsSeam) and the Dorvik bridge (sfc::dorvikBridgeSeam) for its lifetime (the last one made
-    is installed; each removes only its own when it goes, in whatever order they go) and holds runtimes 0 to 3 of the
-    custom-control windows. The bridge and the
+    is installed; each removes only its own when it goes, in whatever order they go), hands the remote
+    setup page the Dorvik window's toggle, and holds runtimes 0 to 3 of the custom-control windows. The bridge and the
     runtimes are stand-ins that record what they are handed until the surfaces and the runtime come. Message thread.
 */
 class ControlSurfaces

@@ -1,9 +1,9 @@
-// Where the floating-window table gets the contents it makes itself: the effects controls with their model pages, and
-// until the Dorvik panel comes a panel with its title.
+// Where the floating-window table gets the contents it makes itself: the effects controls with their model pages and
+// the Dorvik panel.
 #include "app/FloatingContents.h"
 
+#include "app/DvControl.h"
 #include "app/FxControl.h"
-#include "app/PlaceholderPanel.h"
 
 std::unique_ptr<juce::Component> makeEffectsContent(int unit, juce::Component&, juce::DocumentWindow& window)
 {
@@ -24,7 +24,5 @@ void refreshEffectsContent(juce::Component& content)
 
 std::unique_ptr<juce::Component> makeDorvikContent(juce::Component&, juce::DocumentWindow&)
 {
-    auto panel = std::make_unique<PlaceholderPanel>("DORVIK CONTROL");
-    panel->setSize(456, 144);
-    return panel;
+    return std::make_unique<DvControl>();
 }

@@ -16,6 +16,7 @@
 #include "setup/ConnectPage.h"
 #include "setup/InitScopeChooser.h"
 #include "setup/KeymapEditor.h"
+#include "setup/SetupRemote.h"
 
 using gui_modules::Placement;
 
@@ -48,6 +49,7 @@ constexpr int setupScopeMode = 3;
 constexpr int noActionMessage = 0;
 constexpr unsigned setupScopeExtra = 1; // a "setup" scope string of 4 characters
 constexpr const char* tabCaptions[Setup::pageCount] = {"CONNECT", "GENERAL", "AUDIO", "REMOTE"};
+constexpr int remoteTab = Layout::remotePage - Layout::connectPage;
 
 ConnectPage* publishedConnectPage = nullptr;
 
@@ -146,8 +148,9 @@ void Setup::buildPages(std::function<void(const juce::String&)> probes)
     publishedConnectPage = connectPage;
     linkSetDeviceListener(connectPage);
     pages[0] = std::move(connect);
-    for (int i = 1; i < pageCount; ++i)
+    for (int i = 1; i < remoteTab; ++i)
         pages[(size_t) i] = std::make_unique<PlaceholderPage>(tabCaptions[i]);
+    pages[remoteTab] = std::make_unique<SetupRemote>(owner);
     for (auto& page : pages)
         addChildComponent(*page);
 }

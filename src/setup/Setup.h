@@ -34,8 +34,8 @@ ConnectPage* getConnectPage();
 
 /**
     Built once by the channel section at start-up and kept until exit; it owns the four setup pages and shows the
-    one the tab index names. Building it starts the connection page's discovery. The GENERAL, AUDIO and REMOTE
-    pages stand in their tabs as placeholders until they are built.
+    one the tab index names. Building it starts the connection page's discovery. The GENERAL and AUDIO pages stand
+    in their tabs as placeholders until they are built.
 */
 class Setup : public juce::Component, public juce::Button::Listener
 {
@@ -61,7 +61,7 @@ public:
     };
 
     /**
-        The owner is the main component; the remote page will take it. commands: the application's command
+        The owner is the main component; the remote page takes it. commands: the application's command
         manager, whose key mappings SHORTCUT KEYS edits; it outlives the page. probes: as ConnectPage's (empty: the
         console link's discovery probe).
     */

@@ -1,13 +1,19 @@
-// The custom-control and effects windows started as a user starts them, by their keys, with their real contents,
-// and screenshots of each.
+// The custom-control, effects and Dorvik windows and the REMOTE tab started as a user starts them: by their keys and
+// the SETUP page, with their real contents, and screenshots of each.
 #include "ae/CaudioEngine.h"
+#include "app/ChannelSection.h"
 #include "app/ControlSurfaces.h"
 #include "app/CustomControl.h"
+#include "app/DvControl.h"
 #include "app/FloatingWindow.h"
 #include "app/FxControl.h"
 #include "engine/EngineStart.h"
+#include "gui_modules/TabField.h"
 #include "models/fx/Cfx.h"
 #include "models/fx/Cfxunit.h"
+#include "setup/Setup.h"
+#include "setup/SetupRemote.h"
+#include "shell/PageTable.h"
 #include "support/EditorWindowRig.h"
 
 #include <gtest/gtest.h>
@@ -97,4 +103,39 @@ TEST_F(RemoteWindowsTest, Alt3OpensTheThirdEffectsWindowTitledWithItsModel)
     audioEngine->fx->unit(2).model().setFromText("ST-DL");
     audioEngine->waitIdle();
     EXPECT_TRUE(pumpMessagesUntil([&] { return window->getName() == "FX3: STEREO DELAY"; }));
+}
+
+TEST_F(RemoteWindowsTest, TheRemoteTabsPanelKeyOpensTheDorvikWindowAndFollowsIt)
+{
+    EditorWindowRig rig;
+    ASSERT_TRUE(rig.press("F6"));
+    ASSERT_TRUE(pumpMessagesUntil([] { return CcontrolEngine::getLocal()->pageIndex->getIndex() == app::setupPage; }));
+    auto* setup = dynamic_cast<::Setup*>(&rig.main().getChannelSection().getPageView(app::PageView::setup));
+    ASSERT_NE(setup, nullptr);
+    setup->getTab(3).triggerClick();
+    ASSERT_TRUE(pumpMessagesUntil([&] { return setup->getPage(3).isVisible(); }));
+    auto* remote = dynamic_cast<SetupRemote*>(&setup->getPage(3));
+    ASSERT_NE(remote, nullptr);
+    pumpMessages(100);
+    expectScreenshot(*remote, "remote-tab.png");
+
+    remote->getPanelKey().triggerClick();
+    ASSERT_TRUE(pumpMessagesUntil([] { return getFloatingWindow(dorvikPanelSlot) != nullptr; }));
+    auto* window = getFloatingWindow(dorvikPanelSlot);
+    EXPECT_EQ(window->getName(), "DORVIK CONTROL");
+    EXPECT_EQ(window->getBounds().getWidth(), 456);
+    EXPECT_EQ(window->getBounds().getHeight(), 144);
+    EXPECT_NE(dynamic_cast<DvControl*>(window->getContentComponent()), nullptr);
+    EXPECT_TRUE(pumpMessagesUntil([&] { return remote->getPanelKey().getToggleState(); }));
+    pumpMessages(100);
+    expectScreenshot(*window->getContentComponent(), "dorvik-control.png");
+
+    // Closed from its own window, the key follows; a click opens it again, a second closes it.
+    window->closeButtonPressed();
+    EXPECT_TRUE(pumpMessagesUntil([&] { return !remote->getPanelKey().getToggleState(); }));
+    remote->getPanelKey().triggerClick();
+    ASSERT_TRUE(pumpMessagesUntil([] { return getFloatingWindow(dorvikPanelSlot) != nullptr; }));
+    remote->getPanelKey().triggerClick();
+    EXPECT_TRUE(pumpMessagesUntil([] { return getFloatingWindow(dorvikPanelSlot) == nullptr; }));
+    EXPECT_FALSE(remote->getPanelKey().getToggleState());
 }
