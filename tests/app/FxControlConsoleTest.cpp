@@ -1,9 +1,8 @@
 // The effects window's content against the console simulator: the console puts a unit on a strip and reports its
 // insert ready, and the content shows the strip and the model's page.
-#include "app/FxControl.h"
-
 #include "ae/Cchannel.h"
 #include "ae/Cinsert.h"
+#include "app/FxControl.h"
 #include "gui_modules/TextLabel.h"
 #include "gui_modules/Textbox.h"
 #include "gui_modules/TxtButton.h"
