@@ -1,13 +1,12 @@
 // Timings of the response graphs: a full equaliser graph repaint at 1080 columns from the equaliser's cached curve,
 // one dynamic-EQ response update, and one RTA repaint, each on a whole audio-engine tree.
+#include "BenchTree.h"
 #include "ae/Caeconfig.h"
 #include "ae/CaudioEngine.h"
 #include "ae/Cchannel.h"
-#include "ae/CdummyAudioEngine.h"
 #include "ae/Cmoncfg.h"
 #include "ae/Crtacfg.h"
 #include "ce/CcontrolEngine.h"
-#include "engine/AudioEngineTree.h"
 #include "gui_modules/DynEqGraph.h"
 #include "gui_modules/EqGraph.h"
 #include "gui_modules/Palette.h"
@@ -28,22 +27,7 @@ namespace
 /** The toolkit, a simulated driver and a started, reset audio-engine tree, once. */
 struct GraphBenchEnvironment
 {
-    GraphBenchEnvironment()
-    {
-        gui_modules::setPaletteGamma(1.0f);
-        previousDriver = audioEngineDriver;
-        audioEngineDriver = &driver;
-        engine = makeAudioEngine();
-        engine->start();
-        engine->execText("@");
-        engine->waitIdle();
-    }
-
-    ~GraphBenchEnvironment()
-    {
-        engine.reset();
-        audioEngineDriver = previousDriver;
-    }
+    GraphBenchEnvironment() { gui_modules::setPaletteGamma(1.0f); }
 
     static GraphBenchEnvironment& get()
     {
@@ -51,10 +35,8 @@ struct GraphBenchEnvironment
         return environment;
     }
 
-    juce::ScopedJuceInitialiser_GUI gui;
-    CdummyAudioEngine driver;
-    CaudioEngineDriver* previousDriver = nullptr;
-    std::unique_ptr<CaudioEngine> engine;
+    BenchTree tree;
+    std::unique_ptr<CaudioEngine>& engine = tree.engine;
 };
 
 /** Paints the component into an image of its size, as the window does on a repaint. */

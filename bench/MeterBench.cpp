@@ -1,11 +1,10 @@
 // Benchmarks of the meters: one meter tick over the 76 strip meters of the mixer with the changed segments painted
 // offscreen, and one meter datagram from its arrival at the link to the last repaint request it causes. Both need a
 // display for the meters to be showing: run under xvfb-run.
+#include "BenchTree.h"
 #include "ae/AudioEngineMeterTargets.h"
 #include "ae/CaudioEngine.h"
 #include "ae/Cchannel.h"
-#include "ae/CdummyAudioEngine.h"
-#include "engine/AudioEngineTree.h"
 #include "gui_modules/Meter.h"
 #include "gui_modules/Palette.h"
 #include "link/Link.h"
@@ -34,12 +33,6 @@ struct MeterRig
     MeterRig()
     {
         zarn::test::internWindowManagerAtoms();
-        previousDriver = audioEngineDriver;
-        audioEngineDriver = &driver;
-        engine = makeAudioEngine();
-        engine->start();
-        engine->execText("@");
-        engine->waitIdle();
         connected = std::make_unique<zarn::test::ConnectedScope>(true);
         gui_modules::setPaletteGamma(1.0f);
 
@@ -69,8 +62,6 @@ struct MeterRig
         window.removeFromDesktop();
         meters.clear();
         connected.reset();
-        engine.reset();
-        audioEngineDriver = previousDriver;
     }
 
     /** Delivers the tick's notices now, as the message loop would. */
@@ -121,10 +112,8 @@ struct MeterRig
             recorder->areas.clear();
     }
 
-    const juce::ScopedJuceInitialiser_GUI gui;
-    CdummyAudioEngine driver;
-    CaudioEngineDriver* previousDriver = nullptr;
-    std::unique_ptr<CaudioEngine> engine;
+    BenchTree tree;
+    std::unique_ptr<CaudioEngine>& engine = tree.engine;
     std::unique_ptr<zarn::test::ConnectedScope> connected;
     juce::Component window;
     std::vector<std::unique_ptr<gui_modules::Meter>> meters;

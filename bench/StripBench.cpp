@@ -1,9 +1,8 @@
 // Benchmarks of the mixer strips: rebinding a full layer of 76 strips (channel strips above fader strips) to other
 // channels, and one change of the tree reaching the fields bound to it. Run under xvfb-run with the others.
+#include "BenchTree.h"
 #include "ae/CaudioEngine.h"
 #include "ae/Cchannel.h"
-#include "ae/CdummyAudioEngine.h"
-#include "engine/AudioEngineTree.h"
 #include "gui_modules/Palette.h"
 #include "models/eq/Cequalizer.h"
 #include "ncl/Cpar.h"
@@ -24,13 +23,6 @@ struct StripRig
 {
     StripRig()
     {
-        previousDriver = audioEngineDriver;
-        audioEngineDriver = &driver;
-        engine = makeAudioEngine();
-        engine->start();
-        engine->execText("@");
-        engine->waitIdle();
-        audioEngine = engine.get();
         gui_modules::setPaletteGamma(1.0f);
         for (int i = 0; i < strips; ++i)
         {
@@ -44,9 +36,6 @@ struct StripRig
     {
         columns.clear();
         faders.clear();
-        audioEngine = nullptr;
-        engine.reset();
-        audioEngineDriver = previousDriver;
     }
 
     void bind(int position, int channel)
@@ -62,10 +51,8 @@ struct StripRig
             n->dispatchPendingMessages();
     }
 
-    const juce::ScopedJuceInitialiser_GUI gui;
-    CdummyAudioEngine driver;
-    CaudioEngineDriver* previousDriver = nullptr;
-    std::unique_ptr<CaudioEngine> engine;
+    BenchTree tree{BenchTree::programRoot};
+    std::unique_ptr<CaudioEngine>& engine = tree.engine;
     std::vector<std::unique_ptr<ChannelStrip>> columns;
     std::vector<std::unique_ptr<FaderChannelStrip>> faders;
 };

@@ -28,6 +28,14 @@ FloatingWindow::FloatingWindow(const juce::String& title, juce::Colour backgroun
       slot(slotIn)
 {
     setColour(juce::DocumentWindow::textColourId, paletteColour(gui_modules::grey6));
+    // Quietly: the table applies the switch as it opens the window, once the window is on the desktop.
+    auto* local = CcontrolEngine::getLocal();
+    const int stateIndex = getWindowStateIndex();
+    if (local != nullptr && local->localPrefs != nullptr && stateIndex >= 0 && stateIndex < Clocalprefs::windowSlots)
+    {
+        auto* entry = local->localPrefs->windowOnTop[stateIndex];
+        onTop.bindQuietly(0, entry, [this, entry] { setAlwaysOnTop(entry->isOn()); });
+    }
 }
 
 FloatingWindow::~FloatingWindow()

@@ -2,12 +2,15 @@
 // recorders and the Dorvik panel. What they share lives in the base class; the kinds only add their index.
 #pragma once
 
+#include "gui_modules/BindingSet.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 /**
     A window of the floating-window table (FloatingWindowSlots.h), which creates it, puts it in its slot and deletes
     it. The window remembers itself in "_guiprefs": its open mark "actpage" and its position text "state" under the
-    window-state node of its slot. Message thread only.
+    window-state node of its slot. Its always-on-top switch in "winontop" is applied when the table opens it, and
+    while it is open a change of the switch applies at once. Message thread only.
 */
 class FloatingWindow : public juce::DocumentWindow
 {
@@ -30,6 +33,7 @@ public:
 
 private:
     const int slot;
+    gui_modules::BindingSet onTop;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(FloatingWindow)
 };

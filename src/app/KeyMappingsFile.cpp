@@ -18,10 +18,13 @@ void loadKeyMappings(juce::ApplicationCommandTarget& main, juce::ApplicationComm
     mappings.resetToDefaultMappings();
     commands.setFirstCommandTarget(&main);
 
-    const auto file = keyMappingsFile();
-    if (!file.existsAsFile())
+    // Far above what every command with several keys writes, and a pipe or a device named like the file is never
+    // waited on: a damaged file leaves the default keys.
+    constexpr size_t mappingsLimit = 1 << 20;
+    juce::MemoryBlock bytes;
+    if (readFileBytes(keyMappingsFile(), mappingsLimit, bytes) != FileRead::ok)
         return;
-    if (const auto xml = juce::parseXML(file))
+    if (const auto xml = juce::parseXML(bytes.toString()))
         mappings.restoreFromXml(*xml);
 }
 

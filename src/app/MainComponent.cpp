@@ -17,6 +17,7 @@
 #include "app/MousePad.h"
 #include "app/PlaceholderPanel.h"
 #include "app/PopupLaunchers.h"
+#include "app/ZarnSurface.h"
 #include "ce/CcontrolEngine.h"
 #include "console/ConsoleLayout.h"
 #include "engine/EngineStart.h"
@@ -152,16 +153,13 @@ MainComponent::MainComponent(juce::DocumentWindow& owner, juce::ApplicationComma
     auto* mirror = CcontrolEngine::getMirror();
 
     // The floating windows' contents, in their slots until their windows open.
-    const char* const surfaceNames[surfaceWindowCount] = {"LEFT SURFACE",    "CENTER SURFACE", "RIGHT SURFACE",
-                                                          "COMPACT SURFACE", "RACK SURFACE",   "EXTERN SURFACE",
-                                                          "VIRTUAL SURFACE"};
     auto place = [this](int slot, std::unique_ptr<juce::Component> content)
     {
         floatingContents[slot] = content.get();
         floatingContentsOwned.push_back(std::move(content));
     };
     for (int i = 0; i < surfaceWindowCount; ++i)
-        place(firstSurfaceSlot + i, makeContent(surfaceNames[i], 966, 512));
+        place(firstSurfaceSlot + i, std::make_unique<ZarnSurface>(i));
     for (int i = 0; i < customControlBlockCount; ++i)
         place(firstCustomControlSlot + i, std::make_unique<CustomControl>(i, controlSurfaces->runtime(i)));
     place(sdRecorderSlot, makeContent("SD RECORDER", 1280, 620));

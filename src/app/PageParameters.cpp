@@ -1,6 +1,7 @@
 // The view parameters of pages that the top bar reads and writes.
 #include "app/PageParameters.h"
 
+#include "ae/IoGroups.h"
 #include "console/ConsoleLayout.h"
 #include "library/FileTypes.h"
 #include "ncl/KeptUntilShutdown.h"
@@ -12,6 +13,7 @@ PageParameters::PageParameters() : libraryTab(::libraryTab())
     outputIndex.defineInt("outidx", nullptr, 0, 1, 374);
     sourceGroup.defineInt("srcgrp", nullptr, 0, 1, 13);
     sourceInput.defineInt("srcin", nullptr, 0, 1, 64);
+    sourceIndex.defineInt("", nullptr, 0, 0, ae::globalSourceCount - 1);
     blockSelect.defineInt("", nullptr, 0, 0, 3);
     elementSelect.defineInt("", nullptr, 0, 0, 2);
 }

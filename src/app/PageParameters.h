@@ -21,6 +21,8 @@ struct PageParameters
     /** "srcgrp" 1..13 and "srcin" 1..64: the source editor's group and the source within it. */
     ncl::CparInt sourceGroup{nullptr};
     ncl::CparInt sourceInput{nullptr};
+    /** Unnamed 0..540: the absolute number of the source that "srcgrp" and "srcin" select. */
+    ncl::CparInt sourceIndex{nullptr};
     /** 0..3 and 0..2 (encoder, upper button, lower button): the block and control the custom-controls assignment page
         edits, which the custom-control windows follow. */
     ncl::CparInt blockSelect{nullptr};

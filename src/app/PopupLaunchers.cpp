@@ -10,9 +10,12 @@
 #include "app/PlaceholderPanel.h"
 #include "ce/CcontrolEngine.h"
 #include "gui_modules/ZarnListBox.h"
+#include "library/pages/FaderLayerDocumentDialogs.h"
 #include "popups/ChannelSelect.h"
 #include "popups/IconSelector.h"
 #include "popups/SetupIconColName.h"
+#include "popups/UserChannelSelect.h"
+#include "setup/ZMadiConfig.h"
 #include "strips/StripActions.h"
 
 namespace
@@ -85,7 +88,7 @@ void showMuteGroupNameIconColour(juce::Component& target, int group)
 
 void showMadiConfig(juce::Rectangle<int> screenArea)
 {
-    launch("MADI CONFIGURATION", 420, 160, screenArea);
+    juce::CallOutBox::launchAsynchronously(std::make_unique<ZMadiConfig>(), screenArea, nullptr);
 }
 
 void showConsoleSafes(juce::Component& target)
@@ -93,9 +96,12 @@ void showConsoleSafes(juce::Component& target)
     launch("SAFES", 420, 160, target.getScreenBounds());
 }
 
-void showUserChannelSelect(juce::Component& target, juce::Component&, int)
+void showUserChannelSelect(juce::Component& target, juce::Component&, int layer)
 {
-    launch("LAYER CHANNELS", 420, 160, target.getScreenBounds());
+    if (layer >= 0 && layer < Clocal::editLayers)
+        launchComponent(
+            std::make_unique<UserChannelSelect>(&target, layer, FaderLayerFiles{&loadFaderLayer, &saveFaderLayer}),
+            target);
 }
 
 void showFxModelChooser(juce::Component& target, ncl::Cpar&, int unit)

@@ -28,7 +28,7 @@ void showMadiConfig(juce::Rectangle<int> screenArea);
 /** The scope editor bound to the console's safes (mode 1), without action or cancel target, pointing at target. */
 void showConsoleSafes(juce::Component& target);
 
-/** The fader-layer channel picker for editor layer 0..20, pointing at target. */
+/** The fader-layer channel picker for editor layer 0..10, pointing at target; other layers: nothing. */
 void showUserChannelSelect(juce::Component& target, juce::Component& owner, int layer);
 
 /** The channel picker in group mode for a DCA or mute group, pointing at target. */

@@ -231,6 +231,13 @@ void CcontrolEngine::clearEditLayer(int layer)
         edit->getFader(f)->assign(ce::faderOff, 0, 0, ncl::force);
 }
 
+const char* CcontrolEngine::defaultEditLayerName(int layer)
+{
+    if (layer < 0 || layer >= Clocal::editLayers)
+        return "";
+    return layer < allLayer ? editLayers[layer].name : laterEditLayerNames[layer - allLayer];
+}
+
 void CcontrolEngine::resetEditLayer(int layer)
 {
     if (layer < 0 || layer >= Clocal::editLayers)
@@ -238,8 +245,7 @@ void CcontrolEngine::resetEditLayer(int layer)
     auto* edit = areaSlots[ce::editArea]->getLayer(layer);
     if (layer > allLayer)
         clearEditLayer(layer);
-    edit->name->setFromText(layer < allLayer ? editLayers[layer].name : laterEditLayerNames[layer - allLayer], -1,
-                            ncl::force, ncl::editorSource);
+    edit->name->setFromText(defaultEditLayerName(layer), -1, ncl::force, ncl::editorSource);
 
     for (int f = 0; f < editLayerFaders; ++f)
     {

@@ -55,6 +55,8 @@ public:
 
     /** Restores layer 0..10 of the "ZEDIT" area to its factory name and assignment; other layers: nothing. */
     void resetEditLayer(int layer);
+    /** The factory name of "ZEDIT" layer 0..10 ("CH 1-16" .. "USER 2"); empty for other layers. */
+    static const char* defaultEditLayerName(int layer);
     /** Sets "type", "i" and "dst" of all 96 faders of "ZEDIT" layer 0..10 to step 0; other layers: nothing. */
     void clearEditLayer(int layer);
     /** Points slots 8..10 at the areas of the console model in the editor-local preferences, 11..14 at "VRT". */

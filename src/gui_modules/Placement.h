@@ -38,6 +38,8 @@ struct Placement
         stretchHeight = 1 << 2,
         /** Repeated children wrap after every 4 into a new row dy lower (dx apart within a row). */
         wrapEvery4 = 1 << 3,
+        /** x counts left from the parent's right edge to the child's left edge. */
+        fromRight = 1 << 4,
     };
 
     /** The component's own child id (an enum value of its .cpp). */
@@ -59,7 +61,7 @@ struct Placement
     {
         const int column = (flags & wrapEvery4) != 0 ? n % 4 : n;
         const int row = (flags & wrapEvery4) != 0 ? n / 4 : n;
-        const int left = x + column * dx;
+        const int left = ((flags & fromRight) != 0 ? parentWidth - x : x) + column * dx;
         const int top = ((flags & fromBottom) != 0 ? parentHeight - y : y) + row * dy;
         const int width = (flags & stretchWidth) != 0 ? parentWidth + w : w;
         const int height = (flags & stretchHeight) != 0 ? parentHeight + h : h;
@@ -68,13 +70,19 @@ struct Placement
 };
 
 /** Places every child of the table: childAt(child, n) gives child n of a row's id, or null for one not built. */
+template <typename ChildAt>
+void place(const Placement* table, size_t count, int parentWidth, int parentHeight, ChildAt&& childAt)
+{
+    for (size_t r = 0; r < count; ++r)
+        for (int n = 0; n < table[r].count; ++n)
+            if (juce::Component* child = childAt(table[r].child, n))
+                child->setBounds(table[r].boundsOf(n, parentWidth, parentHeight));
+}
+
 template <size_t N, typename ChildAt>
 void place(const Placement (&table)[N], int parentWidth, int parentHeight, ChildAt&& childAt)
 {
-    for (const auto& row : table)
-        for (int n = 0; n < row.count; ++n)
-            if (juce::Component* child = childAt(row.child, n))
-                child->setBounds(row.boundsOf(n, parentWidth, parentHeight));
+    place(table, N, parentWidth, parentHeight, childAt);
 }
 
 /** The row of a child id; null when the table has none. */

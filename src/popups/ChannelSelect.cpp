@@ -99,6 +99,23 @@ void closeEnclosingPicker(juce::Component& c)
         picker->close();
 }
 
+/** The meter pair of a box without host: two meters of the slot at its right edge, which let clicks pass. */
+void addMeterPair(juce::Component& box, std::unique_ptr<gui_modules::Meter>& left,
+                  std::unique_ptr<gui_modules::Meter>& right, int meterSlot)
+{
+    for (auto* meter : {&left, &right})
+    {
+        *meter =
+            std::make_unique<gui_modules::Meter>(6, 34, graphs::meters::level11, meterSlot,
+                                                 gui_modules::Meter::verticalMeter, ae::MeterReadings(audioEngine));
+        (*meter)->setInterceptsMouseClicks(false, false);
+        box.addAndMakeVisible(**meter);
+    }
+    right->side = 1;
+    left->setTopLeftPosition(ChannelSelBox::width - 18, 22);
+    right->setTopLeftPosition(ChannelSelBox::width - 10, 22);
+}
+
 void styleLabel(gui_modules::TextLabel& label, juce::Component& owner, int x, int y)
 {
     label.setTopLeftPosition(x, y);
@@ -117,22 +134,7 @@ ChannelSelBox::ChannelSelBox(int stripIndexIn, ae::Cgroup* groupIn, int modeIn, 
     styleLabel(nameLabel, *this, 0, 0);
     styleLabel(numberLabel, *this, 0, 27);
     if (host == nullptr)
-    {
-        meterL =
-            std::make_unique<gui_modules::Meter>(6, 34, graphs::meters::level11, graphs::meters::stripOutput,
-                                                 gui_modules::Meter::verticalMeter, ae::MeterReadings(audioEngine));
-        meterR =
-            std::make_unique<gui_modules::Meter>(6, 34, graphs::meters::level11, graphs::meters::stripOutput,
-                                                 gui_modules::Meter::verticalMeter, ae::MeterReadings(audioEngine));
-        meterR->side = 1;
-        for (auto* meter : {meterL.get(), meterR.get()})
-        {
-            meter->setInterceptsMouseClicks(false, false);
-            addAndMakeVisible(*meter);
-        }
-        meterL->setTopLeftPosition(width - 18, 22);
-        meterR->setTopLeftPosition(width - 10, 22);
-    }
+        addMeterPair(*this, meterL, meterR, graphs::meters::stripOutput);
     setSize(width, height);
     setChannel(stripIndexIn);
 }
@@ -275,6 +277,12 @@ DcaSelBox::DcaSelBox(int dcaIn, ChannelSelectHost* hostIn, bool directWriteIn)
 {
     styleLabel(nameLabel, *this, 0, 0);
     styleLabel(numberLabel, *this, 0, 27);
+    if (host == nullptr)
+    {
+        addMeterPair(*this, meterL, meterR, graphs::meters::dcaOutput);
+        meterL->sourceIndex = dca;
+        meterR->sourceIndex = dca;
+    }
     setSize(ChannelSelBox::width, ChannelSelBox::height);
     auto* group = audioEngine != nullptr && dca >= 0 && dca < console::dcaCount ? audioEngine->dcas[dca] : nullptr;
     if (group != nullptr)

@@ -57,6 +57,8 @@ public:
 
     int getStripIndex() const { return stripIndex; }
     bool isSelected() const { return selected; }
+    /** The host's mark, set without telling the host (the host draws it). */
+    void setSelected(bool on) { selected = on; }
     juce::Colour getColour() const { return colour; }
     int getIcon() const { return icon; }
     bool hasAltSource() const { return altPresent; }
@@ -92,8 +94,9 @@ private:
 };
 
 /**
-    One DCA group as a box like ChannelSelBox. With direct write (and no host) a click writes the DCA's entry of the
-    console's "mfdr" and closes the picker; with a host it tells the host (index 76 + dca).
+    One DCA group as a box like ChannelSelBox: its colour, name, icon and number, and without a host its two meters.
+    With direct write (and no host) a click writes the DCA's entry of the console's "mfdr" and closes the picker;
+    with a host it tells the host (index 76 + dca).
 */
 class DcaSelBox : public juce::Component
 {
@@ -105,6 +108,11 @@ public:
     void paint(juce::Graphics& g) override;
 
     int getDca() const { return dca; }
+    bool isSelected() const { return selected; }
+    /** The host's mark, set without telling the host (the host draws it). */
+    void setSelected(bool on) { selected = on; }
+    /** The meter pair of a box without host; null with one. */
+    gui_modules::Meter* getMeter(int side) const { return side == 0 ? meterL.get() : meterR.get(); }
 
     gui_modules::TextLabel nameLabel;
     gui_modules::TextLabel numberLabel;
@@ -114,6 +122,8 @@ private:
     ChannelSelectHost* host;
     const bool directWrite;
     bool selected = false;
+    std::unique_ptr<gui_modules::Meter> meterL;
+    std::unique_ptr<gui_modules::Meter> meterR;
     // Last, so that it goes first: its callbacks reach the labels above.
     gui_modules::BindingSet bindings;
 

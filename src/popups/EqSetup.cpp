@@ -10,6 +10,7 @@
 #include "gui_modules/Palette.h"
 #include "gui_modules/ZarnListBox.h"
 #include "models/eq/Cequalizer.h"
+#include "popups/PopupKey.h"
 #include "resources/ImageCatalogue.h"
 
 #include <vector>
@@ -155,11 +156,8 @@ EqSetup::EqSetup(ncl::Cpar* displayParIn, ncl::Cpar* colourParIn, ncl::Cpar* tap
     auto* rta = analyser();
     addAndMakeVisible(titleLabel);
 
-    closeKey = std::make_unique<gui_modules::IconButton>(96, 36, resources::getImage("doneButtonX16Y16_png"), "CLOSE",
-                                                         gui_modules::IconButton::plainPictureRight, grey8,
-                                                         juce::Colour(gui_modules::IconButton::noBackground), grey8);
-    closeKey->captionOnColour = grey8;
-    closeKey->listenCallback(0, nullptr);
+    closeKey =
+        popups::makeKey(96, 36, "doneButtonX16Y16_png", "CLOSE", gui_modules::IconButton::plainPictureRight, grey8);
     addAndMakeVisible(*closeKey);
 
     if (mode == channelEqView)

@@ -13,12 +13,14 @@
 #include "ce/CcontrolEngine.h"
 #include "console/ConsoleLayout.h"
 #include "gui_modules/Fonts.h"
+#include "popups/PopupKey.h"
 #include "resources/ImageCatalogue.h"
 #include "strips/ChannelIcon.h"
 
 using gui_modules::IconButton;
 using gui_modules::paletteColour;
 using gui_modules::Placement;
+using popups::makeKey;
 using L = SetupIconColName::Layout;
 
 namespace
@@ -38,33 +40,10 @@ constexpr int colourPitch = 72;
 constexpr int iconX = 80;
 constexpr int iconY = 12;
 constexpr int iconSize = 48;
-constexpr juce::uint32 keyOn = 0xffcbcbcb;
-constexpr juce::uint32 keyOff = 0xff8e8e8e;
 constexpr juce::uint32 soloBusOn = 0xff96cc00;
 constexpr int muteGroupSwatch = 8;
 constexpr int lastDca = console::dcaCount - 1;
 constexpr int lastMuteGroup = console::muteGroupCount - 1;
-
-/**
-    A key of the pop-up: its picture and caption in one colour. pictureSize > 0 draws the picture at that size,
-    centred (style 6).
-*/
-std::unique_ptr<IconButton> makeKey(int w, int h, const char* image, const char* caption, int style, juce::Colour on,
-                                    juce::Colour off, int pictureSize = 0)
-{
-    auto key = std::make_unique<IconButton>(w, h, resources::getImage(image), caption, style, juce::Colour(keyOn),
-                                            juce::Colour(IconButton::noBackground), juce::Colour(keyOff));
-    key->onColour = on;
-    key->offColour = off;
-    key->captionOnColour = off;
-    if (pictureSize > 0)
-    {
-        key->iconWidth = pictureSize;
-        key->iconHeight = pictureSize;
-    }
-    key->listenCallback(0, nullptr);
-    return key;
-}
 
 ae::Cchannel* stripAt(int strip)
 {
@@ -179,7 +158,7 @@ SetupIconColName::SetupIconColName()
     nameEditor.setColour(juce::TextEditor::outlineColourId, paletteColour(gui_modules::grey2));
     nameEditor.setFont(gui_modules::arialFont(24.0f, juce::Font::bold));
     nameEditor.setIndents(6, 6);
-    nameEditor.setInputRestrictions(nameLength, nameCharacters);
+    nameEditor.setInputRestrictions(nameLength, nameCharacterSet);
     nameEditor.addListener(this);
     addAndMakeVisible(nameEditor);
     // In the order of the table, so that NONE and ALL lie in front of the wide LINK key.
@@ -283,7 +262,7 @@ void SetupIconColName::setMuteGroup(int group)
     auto* muteGroup =
         audioEngine != nullptr && group >= 0 && group <= lastMuteGroup ? audioEngine->muteGroups[group] : nullptr;
 
-    nameEditor.setInputRestrictions(muteGroupNameLength, nameCharacters);
+    nameEditor.setInputRestrictions(muteGroupNameLength, nameCharacterSet);
     captionLabel.setText("MGRP " + juce::String(group + 1), juce::dontSendNotification);
     hide({lightKey.get(), linkKey.get(), noneKey.get(), allKey.get(), &linkNote, &iconSelector});
     for (auto& cell : colourCells)
@@ -487,10 +466,12 @@ void SetupIconColName::paint(juce::Graphics& g)
 
     g.setColour(paletteColour(gui_modules::grey6));
     g.setFont(gui_modules::arialFont(22.0f));
-    g.drawText(target == Target::strip ? "CH"
-               : target == Target::dca ? "DCA"
-                                       : "MGRP",
-               522, 22, 54, 24, juce::Justification::centred, false);
+    // "MGRP" is wider than its field at this size: squeezed a little rather than cut.
+    constexpr float squeezeLimit = 0.7f;
+    g.drawFittedText(target == Target::strip ? "CH"
+                     : target == Target::dca ? "DCA"
+                                             : "MGRP",
+                     522, 22, 54, 24, juce::Justification::centred, 1, squeezeLimit);
 
     if (target == Target::muteGroup)
         return;

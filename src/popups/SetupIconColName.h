@@ -11,6 +11,7 @@
 #include "gui_modules/jButton.h"
 #include "popups/AlertWin.h"
 #include "popups/IconSelector.h"
+#include "popups/NameEditor.h"
 
 #include <array>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -22,10 +23,6 @@ class Cchannel;
 class Cgroup;
 class Csource;
 } // namespace ae
-
-/** The characters a name may hold, in every name editor of the pages. */
-inline constexpr char nameCharacters[] =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz \n0123456789,.:_-!#$%&'()*+[]=|<>/?~";
 
 /** The colour grid's order: cell k (column k / 6, row k % 6) sets the colour step index colourGridOrder[k]. */
 inline constexpr int colourGridOrder[gui_modules::channelColourCount] = {12, 6, 13, 1, 0, 2,  11, 10, 8,

@@ -15,6 +15,7 @@
 #include "gui_modules/ZarnListBox.h"
 #include "link/Link.h"
 #include "resources/ImageCatalogue.h"
+#include "setup/SetupPageStyle.h"
 #include "shell/ConsoleFirmware.h"
 
 using gui_modules::paletteColour;
@@ -56,7 +57,6 @@ namespace
 {
 constexpr juce::uint32 accentOn = 0xfffac536;
 constexpr juce::uint32 captionOff = 0xffcbcbcb;
-constexpr juce::uint32 switchOn = 0xfff0cb5c;
 constexpr juce::uint32 selectedRowText = 0xff4cf0fa;
 constexpr juce::uint32 dirtyFirmware = 0xffe02040;
 constexpr juce::uint32 otherFirmware = 0xfff2dd00;
@@ -64,14 +64,7 @@ constexpr juce::uint32 versionText = 0xff8e8e8e;
 constexpr const char* consoleMirrorModel = "kpl-full";
 constexpr const char* pageVersion = "3.3.4";
 
-constexpr bool rowsInChildOrder()
-{
-    for (int i = 0; i < Layout::childCount; ++i)
-        if (Layout::placements[i].child != i)
-            return false;
-    return true;
-}
-static_assert(rowsInChildOrder(), "a child's row is found by its id");
+static_assert(setup::rowsInChildOrder(Layout::placements), "a child's row is found by its id");
 
 constexpr const Placement& placed(Layout::Child child)
 {
@@ -88,30 +81,26 @@ struct Area
 
 /** What the page paints behind its children, in this order; the divider stands between the connection keys and
     the AUTO switches. */
-struct PaintedArea
-{
-    Area area;
-    gui_modules::PaletteEntry fill;
-};
+using setup::PaintedArea;
 constexpr PaintedArea paintedAreas[] = {
     // The title bars,
-    {{0, 6, 380, 36}, gui_modules::grey1},
-    {{0, 288, 380, 36}, gui_modules::grey1},
-    {{388, 6, 444, 36}, gui_modules::grey1},
-    {{388, 174, 444, 36}, gui_modules::grey1},
-    {{840, 6, 260, 36}, gui_modules::grey1},
-    {{840, 134, 260, 36}, gui_modules::grey1},
-    {{840, 230, 260, 36}, gui_modules::grey1},
+    {0, 6, 380, 36, gui_modules::grey1},
+    {0, 288, 380, 36, gui_modules::grey1},
+    {388, 6, 444, 36, gui_modules::grey1},
+    {388, 174, 444, 36, gui_modules::grey1},
+    {840, 6, 260, 36, gui_modules::grey1},
+    {840, 134, 260, 36, gui_modules::grey1},
+    {840, 230, 260, 36, gui_modules::grey1},
     // the panels under them,
-    {{0, 48, 380, 232}, gui_modules::grey2},
-    {{0, 330, 380, 62}, gui_modules::grey2},
-    {{388, 48, 444, 120}, gui_modules::grey2},
-    {{388, 216, 444, 176}, gui_modules::grey2},
-    {{840, 48, 260, 80}, gui_modules::grey2},
-    {{840, 176, 260, 48}, gui_modules::grey2},
-    {{840, 272, 260, 120}, gui_modules::grey2},
+    {0, 48, 380, 232, gui_modules::grey2},
+    {0, 330, 380, 62, gui_modules::grey2},
+    {388, 48, 444, 120, gui_modules::grey2},
+    {388, 216, 444, 176, gui_modules::grey2},
+    {840, 48, 260, 80, gui_modules::grey2},
+    {840, 176, 260, 48, gui_modules::grey2},
+    {840, 272, 260, 120, gui_modules::grey2},
     // the divider.
-    {{604, 64, 2, 84}, gui_modules::grey4},
+    {604, 64, 2, 84, gui_modules::grey4},
 };
 constexpr Area versionArea{840, 370, 252, 20};
 constexpr Area pictureFrame{400, 228, 208, 148};
@@ -133,14 +122,13 @@ constexpr Area moduleIconArea{740, 334, 84, 36};
 std::unique_ptr<gui_modules::TextLabel> label(Layout::Child child, float points, juce::Colour colour,
                                               const char* caption, juce::Justification justification)
 {
-    return std::make_unique<gui_modules::TextLabel>(placed(child).w, placed(child).h, points, colour, caption,
-                                                    justification, juce::Font::plain);
+    return setup::label(placed(child), caption, points, colour, justification);
 }
 
 /** A title on a title bar. */
 std::unique_ptr<gui_modules::TextLabel> title(Layout::Child child, const char* caption)
 {
-    return label(child, 20.0f, paletteColour(gui_modules::grey6), caption, juce::Justification::centred);
+    return setup::title(placed(child), caption);
 }
 
 /** A key of the page: outlined, amber when on, light grey captions. */
@@ -156,26 +144,8 @@ std::unique_ptr<gui_modules::TxtButton> key(Layout::Child child, const char* cap
 
 std::unique_ptr<gui_modules::OnOffSwitch> onOffSwitch(Layout::Child child, ncl::Cpar* parameter)
 {
-    return std::make_unique<gui_modules::OnOffSwitch>(placed(child).w, placed(child).h, parameter, 0,
-                                                      juce::Colour(switchOn));
+    return setup::onOffSwitch(placed(child), parameter);
 }
-
-/** Calls back when the page starts or stops showing, through its own visibility or an ancestor's. */
-class ShowingWatcher : public juce::ComponentMovementWatcher
-{
-public:
-    ShowingWatcher(juce::Component& page, std::function<void()> changedIn)
-        : juce::ComponentMovementWatcher(&page), changed(std::move(changedIn))
-    {
-    }
-
-    void componentMovedOrResized(bool, bool) override {}
-    void componentPeerChanged() override { changed(); }
-    void componentVisibilityChanged() override { changed(); }
-
-private:
-    std::function<void()> changed;
-};
 } // namespace
 
 ConnectPage::ConnectPage(ProbeSender sender)
@@ -192,7 +162,7 @@ ConnectPage::ConnectPage(ProbeSender sender)
     buildSyncDirection();
     buildModelChoice();
     buildThisComputer();
-    showingWatcher = std::make_unique<ShowingWatcher>(*this, [this] { showingChanged(); });
+    showingWatcher = std::make_unique<setup::ShowingWatcher>(*this, [this] { showingChanged(); });
     bindConnectionState();
     rescan();
 }
@@ -794,11 +764,7 @@ void ConnectPage::resized()
 
 void ConnectPage::paint(juce::Graphics& g)
 {
-    for (const auto& painted : paintedAreas)
-    {
-        g.setColour(paletteColour(painted.fill));
-        g.fillRect(painted.area.bounds());
-    }
+    setup::paintAreas(g, paintedAreas);
 
     g.setColour(juce::Colour(versionText));
     g.setFont(gui_modules::arialFont(18.0f));

@@ -3,9 +3,7 @@
 
 #include "ce/Cscopes.h"
 #include "engine/FactoryDocuments.h"
-#include "gui_modules/Fonts.h"
 #include "gui_modules/IconButton.h"
-#include "gui_modules/Palette.h"
 #include "gui_modules/TabField.h"
 #include "gui_modules/TextLabel.h"
 #include "gui_modules/TxtButton.h"
@@ -16,6 +14,8 @@
 #include "setup/ConnectPage.h"
 #include "setup/InitScopeChooser.h"
 #include "setup/KeymapEditor.h"
+#include "setup/SetupAudio.h"
+#include "setup/SetupGeneral.h"
 #include "setup/SetupRemote.h"
 
 using gui_modules::Placement;
@@ -49,29 +49,8 @@ constexpr int setupScopeMode = 3;
 constexpr int noActionMessage = 0;
 constexpr unsigned setupScopeExtra = 1; // a "setup" scope string of 4 characters
 constexpr const char* tabCaptions[Setup::pageCount] = {"CONNECT", "GENERAL", "AUDIO", "REMOTE"};
-constexpr int remoteTab = Layout::remotePage - Layout::connectPage;
 
 ConnectPage* publishedConnectPage = nullptr;
-
-/** Stands in a tab whose page is not built yet: the tab's name on the page's background. */
-class PlaceholderPage final : public juce::Component
-{
-public:
-    explicit PlaceholderPage(const char* nameIn) : name(nameIn) { setOpaque(true); }
-
-    void paint(juce::Graphics& g) override
-    {
-        g.fillAll(gui_modules::paletteColour(gui_modules::grey0));
-        g.setColour(gui_modules::paletteColour(gui_modules::grey1));
-        g.fillRect(0, 6, getWidth(), 36);
-        g.setColour(gui_modules::paletteColour(gui_modules::grey6));
-        g.setFont(gui_modules::arialFont(20.0f));
-        g.drawText(name, 0, 6, getWidth(), 36, juce::Justification::centred);
-    }
-
-private:
-    juce::String name;
-};
 
 const Placement& placed(Layout::Child child)
 {
@@ -148,9 +127,9 @@ void Setup::buildPages(std::function<void(const juce::String&)> probes)
     publishedConnectPage = connectPage;
     linkSetDeviceListener(connectPage);
     pages[0] = std::move(connect);
-    for (int i = 1; i < remoteTab; ++i)
-        pages[(size_t) i] = std::make_unique<PlaceholderPage>(tabCaptions[i]);
-    pages[remoteTab] = std::make_unique<SetupRemote>(owner);
+    pages[1] = std::make_unique<SetupGeneral>();
+    pages[2] = std::make_unique<SetupAudio>();
+    pages[3] = std::make_unique<SetupRemote>(owner);
     for (auto& page : pages)
         addChildComponent(*page);
 }

@@ -34,8 +34,7 @@ ConnectPage* getConnectPage();
 
 /**
     Built once by the channel section at start-up and kept until exit; it owns the four setup pages and shows the
-    one the tab index names. Building it starts the connection page's discovery. The GENERAL and AUDIO pages stand
-    in their tabs as placeholders until they are built.
+    one the tab index names. Building it starts the connection page's discovery.
 */
 class Setup : public juce::Component, public juce::Button::Listener
 {

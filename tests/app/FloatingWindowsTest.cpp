@@ -1,5 +1,6 @@
 // The floating-window table: opening by key and closing by key, close button or Escape with the open marks, sizes,
-// saved positions and on-top, contents kept across openings, restore at start, and the shut-down order.
+// saved positions and on-top (followed at once while open), contents kept across openings, restore at start, and the
+// shut-down order.
 #include "app/FloatingWindow.h"
 #include "engine/EngineStart.h"
 #include "support/EditorWindowRig.h"
@@ -41,6 +42,32 @@ TEST_F(FloatingWindowsTest, ShiftF5OpensTheLeftSurfaceOnTopAndClosesItAgainFromI
     EXPECT_FALSE(mark(1));
     // The content stays for the next opening.
     EXPECT_NE(floatingContents[firstSurfaceSlot], nullptr);
+}
+
+TEST_F(FloatingWindowsTest, AnOpenWindowFollowsItsOnTopSwitchAtOnce)
+{
+    EditorWindowRig rig;
+    rig.main(); // the owner of the contents the table makes
+    struct Case
+    {
+        const char* key;
+        int slot;
+        int stateIndex;
+    };
+    const Case cases[] = {{"shift + F5", firstSurfaceSlot, 1}, {"shift + F2", firstCustomControlSlot + 1, 11}};
+    for (const auto& c : cases)
+    {
+        ASSERT_TRUE(rig.press(c.key));
+        auto* open = window(c.slot);
+        ASSERT_NE(open, nullptr) << c.key;
+        auto& onTop = *EditorWindowRig::preferences().windowOnTop[c.stateIndex];
+        const bool before = open->isAlwaysOnTop();
+        EXPECT_EQ(before, onTop.isOn()) << c.key;
+        onTop.setIndex(before ? 0 : 1);
+        EXPECT_TRUE(zarn::test::pumpMessagesUntil([&] { return open->isAlwaysOnTop() != before; })) << c.key;
+        onTop.setIndex(before ? 1 : 0);
+        EXPECT_TRUE(zarn::test::pumpMessagesUntil([&] { return open->isAlwaysOnTop() == before; })) << c.key;
+    }
 }
 
 TEST_F(FloatingWindowsTest, EscapeAndTheCloseButtonClearTheMarkOfEveryKind)

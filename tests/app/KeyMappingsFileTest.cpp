@@ -1,13 +1,15 @@
 // The key-mappings file: defaults without a file, a changed key saved as one MAPPING and one UNMAPPING and read back
 // at the next start, a damaged file ignored and replaced by the bare root, the file replaced, never rewritten, and a
-// directory in its place never replaced.
+// directory in its place never replaced, and a pipe or an oversized file there neither waited on nor taken.
 #include "ae/CaudioEngine.h"
 #include "ae/Cchannel.h"
 #include "app/CommandTable.h"
 #include "engine/EngineStart.h"
 #include "support/EditorWindowRig.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using zarn::test::EditorWindowRig;
 
@@ -100,4 +102,27 @@ TEST_F(KeyMappingsFileTest, ADirectoryInTheFilesPlaceIsNeverReplaced)
     EXPECT_TRUE(
         keyMappingsFile().getParentDirectory().findChildFiles(juce::File::findFiles, false, "*.saving").isEmpty());
     keyMappingsFile().deleteRecursively();
+}
+
+TEST_F(KeyMappingsFileTest, APipeOrAnOversizedFileInTheFilesPlaceLeavesTheDefaultKeysWithoutWaiting)
+{
+    const juce::String moved = "<KEYMAPPINGS basedOnDefaults=\"1\"><MAPPING commandId=\"2026\" key=\"ctrl + M\"/>"
+                               "</KEYMAPPINGS>";
+    const std::function<void()> makers[] = {
+        [] { ASSERT_EQ(mkfifo(keyMappingsFile().getFullPathName().toRawUTF8(), 0600), 0); },
+        // A file the editor would take, were it not padded past any real set of mappings.
+        [&] { keyMappingsFile().replaceWithText(moved + juce::String::repeatedString(" ", 1 << 20)); },
+    };
+    for (const auto& make : makers)
+    {
+        EditorWindowRig rig(
+            [&](Clocalprefs&)
+            {
+                keyMappingsFile().getParentDirectory().createDirectory();
+                make();
+            });
+        EXPECT_TRUE(mappings(rig).getKeyPressesAssignedToCommand(app::toggleMute).contains(key("shift + M")));
+        EXPECT_FALSE(mappings(rig).getKeyPressesAssignedToCommand(app::toggleMute).contains(key("ctrl + M")));
+        keyMappingsFile().deleteFile();
+    }
 }

@@ -164,6 +164,14 @@ inline juce::Component* openCallOutContent()
     return nullptr;
 }
 
+/** The content of the one call-out box that opens, as T, once it is on the desktop; null when none opened. */
+template <typename T> T* openedCallOut()
+{
+    if (!pumpMessagesUntil([] { return openCallOutBoxes() == 1; }))
+        return nullptr;
+    return dynamic_cast<T*>(openCallOutContent());
+}
+
 /** Dismisses every open call-out box and waits until they are gone; false when one stayed. */
 inline bool closeCallOutBoxes()
 {

@@ -1,4 +1,5 @@
-// Layout as data: rows follow the parent's edges, runs repeat and wrap, and the table check finds every fault.
+// Layout as data: rows follow the parent's edges (the right and bottom ones too), runs repeat and wrap, and the
+// table check finds every fault.
 #include "gui_modules/Placement.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,8 @@ enum Child
     lamps,
     footer,
     key,
-    keyCaption
+    keyCaption,
+    closeKey
 };
 
 constexpr Placement placements[] = {
@@ -22,6 +24,7 @@ constexpr Placement placements[] = {
     {footer, 0, 24, 0, 20, 1, 0, 0, Placement::fromBottom | Placement::stretchWidth},
     {key, 10, 70, 40, 20},
     {keyCaption, 12, 74, 20, 12},
+    {closeKey, 30, 70, 24, 12, 1, 0, 0, Placement::fromRight},
 };
 } // namespace
 
@@ -32,6 +35,8 @@ TEST(PlacementTest, RowsFollowTheParentsEdgesAndRunsRepeatAndWrap)
     EXPECT_EQ(placements[1].boundsOf(3, 100, 120), juce::Rectangle<int>(41, 30, 12, 11));
     EXPECT_EQ(placements[1].boundsOf(5, 100, 120), juce::Rectangle<int>(15, 44, 12, 11));
     EXPECT_EQ(placements[2].boundsOf(0, 100, 120), juce::Rectangle<int>(0, 96, 100, 20));
+    EXPECT_EQ(placements[5].boundsOf(0, 100, 120), juce::Rectangle<int>(70, 70, 24, 12));
+    EXPECT_EQ(placements[5].boundsOf(0, 140, 120), juce::Rectangle<int>(110, 70, 24, 12));
     EXPECT_EQ(gui_modules::placementOf(placements, key), &placements[3]);
     EXPECT_EQ(gui_modules::placementOf(placements, 99), nullptr);
 }

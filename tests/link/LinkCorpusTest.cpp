@@ -11,13 +11,18 @@ TEST(LinkCorpus, EveryInputIsHandledWithoutFault)
     const auto files = folder.findChildFiles(juce::File::findFiles, false, "*");
     ASSERT_GE(files.size(), 8);
 
-    zarn::test::LinkFuzzRig rig;
+    // A fresh rig per input, as the fuzzer runs them: each input meets the state it was found with.
+    const auto replay = [](const uint8_t* data, size_t size)
+    {
+        zarn::test::LinkFuzzRig rig;
+        rig.run(data, size);
+    };
     for (const auto& file : files)
     {
         SCOPED_TRACE(file.getFileName().toStdString());
         juce::MemoryBlock bytes;
         ASSERT_TRUE(file.loadFileAsData(bytes));
-        EXPECT_NO_THROW(rig.run(static_cast<const uint8_t*>(bytes.getData()), bytes.getSize()));
+        EXPECT_NO_THROW(replay(static_cast<const uint8_t*>(bytes.getData()), bytes.getSize()));
     }
 
     // And a fixed set of random inputs on every path.
@@ -28,6 +33,6 @@ TEST(LinkCorpus, EveryInputIsHandledWithoutFault)
         for (auto& b : input)
             b = (uint8_t) random();
         input[0] = (uint8_t) (i % 3);
-        EXPECT_NO_THROW(rig.run(input.data(), input.size()));
+        EXPECT_NO_THROW(replay(input.data(), input.size()));
     }
 }

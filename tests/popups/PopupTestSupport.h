@@ -9,6 +9,29 @@
 
 namespace zarn::test
 {
+/**
+    Stands in for the call-out box a picker is launched in: it holds the picker as its child and is modal while
+    open, so that the picker's exitModalState on its parent shows as closed().
+*/
+class ModalHolder : public juce::Component
+{
+public:
+    explicit ModalHolder(juce::Component& content)
+    {
+        setSize(content.getWidth(), content.getHeight());
+        addAndMakeVisible(content);
+        enterModalState(false);
+    }
+    ~ModalHolder() override
+    {
+        if (isCurrentlyModal(false))
+            exitModalState(0);
+        removeAllChildren();
+    }
+
+    bool closed() const { return !isCurrentlyModal(false); }
+};
+
 class PopupTest : public StripTest
 {
 protected:
