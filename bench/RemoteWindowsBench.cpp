@@ -1,11 +1,10 @@
 // Benchmarks of the floating remote windows: one 50 ms tick reaching four custom-control windows whose eight keys
 // all flash, and one update of the vector scope (its two block copies and the painting of its 1800 dots). Run under
 // xvfb-run with the others.
+#include "BenchTree.h"
 #include "ae/CaudioEngine.h"
-#include "ae/CdummyAudioEngine.h"
 #include "app/CustomControl.h"
 #include "ce/CcontrolEngine.h"
-#include "engine/AudioEngineTree.h"
 #include "gui_modules/Palette.h"
 #include "popups/GonioScope.h"
 #include "support/AppWindows.h"
@@ -21,30 +20,14 @@ namespace
 {
 constexpr int windows = 4;
 
-/**
-    The toolkit for the rest of the run: the view parameters the contents bind to live until the toolkit shuts down,
-    and a rig made again after a shut-down would bind to parameters that are gone.
-*/
-const juce::ScopedJuceInitialiser_GUI& toolkitForTheRun()
-{
-    static const juce::ScopedJuceInitialiser_GUI gui;
-    return gui;
-}
-
 /** The editor's reset tree with the four custom-control contents on LAYER 1, shown in a window of their own. */
 struct CustomControlRig
 {
     CustomControlRig()
     {
         zarn::test::internWindowManagerAtoms();
-        previousDriver = audioEngineDriver;
-        audioEngineDriver = &driver;
-        engine = makeAudioEngine();
-        engine->start();
-        engine->execText("@");
-        engine->waitIdle();
-        audioEngine = engine.get();
         gui_modules::setPaletteGamma(1.0f);
+        auto& engine = tree.engine;
         auto& local = *engine->localControlEngine;
         // ON: a tapped key flashes without end.
         local.globals->tapFlash->setIndex(2);
@@ -84,9 +67,6 @@ struct CustomControlRig
         desk.removeFromDesktop();
         contents.clear();
         runtimes.clear();
-        audioEngine = nullptr;
-        engine.reset();
-        audioEngineDriver = previousDriver;
     }
 
     /** Delivers the change notices of node and its ancestors now, as the message loop would. */
@@ -105,10 +85,7 @@ struct CustomControlRig
         return flashing;
     }
 
-    const juce::ScopedJuceInitialiser_GUI& gui = toolkitForTheRun();
-    CdummyAudioEngine driver;
-    CaudioEngineDriver* previousDriver = nullptr;
-    std::unique_ptr<CaudioEngine> engine;
+    BenchTree tree{BenchTree::programRoot};
     std::vector<std::unique_ptr<sfc::UserControlRuntimeStandIn>> runtimes;
     std::vector<std::unique_ptr<CustomControl>> contents;
     juce::Component desk;
@@ -118,13 +95,15 @@ struct CustomControlRig
 /** The audio engine's 50 ms tick, from its notice to every block's flashing step (keys lit and darkened). */
 void BM_TickOfFourCustomControlWindowsAllFlashing(benchmark::State& state)
 {
+    // The contents bind to view parameters kept until the toolkit shuts down.
+    keepToolkitRunning();
     CustomControlRig rig;
     if (rig.flashingBlocks() != windows * CustomControl::blockCount)
     {
         state.SkipWithError("not every block flashes");
         return;
     }
-    auto& tick = *rig.engine->tickTrigger;
+    auto& tick = *rig.tree.engine->tickTrigger;
     // At a period of 200 ms each key is lit for three ticks of four: check that the ticks reach the blocks.
     auto& key = rig.contents[3]->getBlock(3).button(1);
     int lit = 0;
