@@ -61,7 +61,15 @@ float lfoRateWord(float rate)
 
 uint32_t truncatedWord(double value)
 {
-    return static_cast<uint32_t>(static_cast<int64_t>(std::trunc(value)));
+    const double whole = std::trunc(value);
+    if (whole >= -0x1p63 && whole < 0x1p63)
+        return static_cast<uint32_t>(static_cast<int64_t>(whole));
+    // Beyond 64 bits (a parameter still holding another model's value while its unit changes model) the word is
+    // the low 32 bits all the same; fmod takes them exactly, where a conversion would be undefined.
+    if (!std::isfinite(whole))
+        return 0;
+    const double low = std::fmod(whole, 0x1p32);
+    return static_cast<uint32_t>(low < 0.0 ? low + 0x1p32 : low);
 }
 
 uint32_t phaseWord(float degrees)

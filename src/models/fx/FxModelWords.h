@@ -50,7 +50,7 @@ uint32_t fixedDelay14(double seconds);
 /** The oscillator's phase increment per sample for rate Hz; a full cycle is 2^32. */
 float lfoRateWord(float rate);
 
-/** Truncates a value that may reach 2^31 or lie below 0 into the word's 32 bits without overflow. */
+/** The low 32 bits of the value truncated to a whole number, for any value; 0 for one that is not finite. */
 uint32_t truncatedWord(double value);
 
 /** The oscillator's phase offset: 180 degrees is 2^31, the top bit alone. */
