@@ -10,6 +10,16 @@
 #include <memory>
 
 /**
+    Starts the toolkit for the rest of the process: windows and pages keep objects that the toolkit deletes when it
+    shuts down (view parameters kept until shut-down among them), so it must not shut down between two runs of a
+    benchmark that builds them, nor during the process's own exit, after the objects it would delete are gone.
+*/
+inline void keepToolkitRunning()
+{
+    [[maybe_unused]] static const auto* toolkit = new juce::ScopedJuceInitialiser_GUI;
+}
+
+/**
     While it lives: the toolkit, the dummy driver as the program's, and a started root reset to its defaults, also
     installed as the program's root when asked (for widgets that find their nodes there). Everything goes back as it
     was when it goes, after the members of its owner declared after it.

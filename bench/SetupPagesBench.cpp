@@ -1,6 +1,7 @@
 // Benchmarks of the setup pages: one refresh of the audio page's 48 input-select dots and 6 AES50 counters with the
 // areas it asks to repaint painted, and one change of the GREY COLORS preference until the main window's content
 // has repainted. Both paint offscreen, as the window would.
+#include "BenchTree.h"
 #include "ae/CaudioEngine.h"
 #include "ae/Cchannel.h"
 #include "ae/Cchinput.h"
@@ -22,16 +23,6 @@ namespace
 {
 using zarn::test::ConsoleLines;
 using zarn::test::ScopedHome;
-
-/**
-    Starts the toolkit for the rest of the process: the main window's sections keep objects that the toolkit deletes
-    when it shuts down, so it must not shut down between two runs of a benchmark that builds them, nor during the
-    process's own exit, after the objects it would delete are gone.
-*/
-void keepToolkitRunning()
-{
-    [[maybe_unused]] static const auto* toolkit = new juce::ScopedJuceInitialiser_GUI;
-}
 
 /** Paints area of the component into g as the window would: the component, then its children over it. */
 void paintArea(juce::Graphics& g, juce::Component& component, juce::Rectangle<int> area)

@@ -1,5 +1,5 @@
-// Where the floating-window table gets the contents it makes itself: the one place that names their classes, so
-// the effects controls and the Dorvik panel each replace their stand-in here when they come.
+// Where the floating-window table gets the contents it makes itself: the one place that names their classes (the
+// effects controls with their model pages, the Dorvik panel).
 #pragma once
 
 #include <juce_gui_basics/juce_gui_basics.h>

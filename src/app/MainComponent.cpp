@@ -9,6 +9,8 @@
 #include "ae/Csolocfg.h"
 #include "ae/Cstat.h"
 #include "app/ChannelSection.h"
+#include "app/ControlSurfaces.h"
+#include "app/CustomControl.h"
 #include "app/FaderSection.h"
 #include "app/FloatingWindowSlots.h"
 #include "app/MasterSection.h"
@@ -146,6 +148,7 @@ MainComponent::MainComponent(juce::DocumentWindow& owner, juce::ApplicationComma
     options.setPaletteGamma = &gui_modules::setPaletteGamma;
     startEngine(options);
     installStripPopups();
+    controlSurfaces = std::make_unique<ControlSurfaces>();
     auto& engine = local();
     auto* mirror = CcontrolEngine::getMirror();
 
@@ -158,7 +161,7 @@ MainComponent::MainComponent(juce::DocumentWindow& owner, juce::ApplicationComma
     for (int i = 0; i < surfaceWindowCount; ++i)
         place(firstSurfaceSlot + i, std::make_unique<ZarnSurface>(i));
     for (int i = 0; i < customControlBlockCount; ++i)
-        place(firstCustomControlSlot + i, makeContent("CUSTOM CONTROLS " + juce::String(i + 1), 480, 320));
+        place(firstCustomControlSlot + i, std::make_unique<CustomControl>(i, controlSurfaces->runtime(i)));
     place(sdRecorderSlot, makeContent("SD RECORDER", 1280, 620));
     place(usbRecorderSlot, makeContent("USB RECORDER", 1280, 620));
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 class ChannelSection;
+class ControlSurfaces;
 class FaderSection;
 class MainComponent;
 class MasterSection;
@@ -129,6 +130,8 @@ private:
     juce::DocumentWindow& ownerWindow;
     juce::ApplicationCommandManager& commands;
     std::unique_ptr<gui_modules::PaletteGammaFollower> gammaFollower;
+    /** Before the sections and the floating windows' contents, which act through it, so that it goes after them. */
+    std::unique_ptr<ControlSurfaces> controlSurfaces;
 
     std::unique_ptr<ChannelSection> channelSection;
     /** Handed to the viewport, which owns it. */

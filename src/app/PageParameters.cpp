@@ -15,6 +15,8 @@ PageParameters::PageParameters() : libraryTab(::libraryTab())
     sourceGroup.defineInt("srcgrp", nullptr, 0, 1, 13);
     sourceInput.defineInt("srcin", nullptr, 0, 1, 64);
     sourceIndex.defineInt("", nullptr, 0, 0, ae::globalSourceCount - 1);
+    blockSelect.defineInt("", nullptr, 0, 0, 3);
+    elementSelect.defineInt("", nullptr, 0, 0, 2);
 }
 
 PageParameters& pageParameters()

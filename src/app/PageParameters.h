@@ -25,6 +25,10 @@ struct PageParameters
     ncl::CparInt sourceInput{nullptr};
     /** Unnamed 0..540: the absolute number of the source that "srcgrp" and "srcin" select. */
     ncl::CparInt sourceIndex{nullptr};
+    /** 0..3 and 0..2 (encoder, upper button, lower button): the block and control the custom-controls assignment page
+        edits, which the custom-control windows follow. */
+    ncl::CparInt blockSelect{nullptr};
+    ncl::CparInt elementSelect{nullptr};
     /** 0..6: the library page's tab (the library's own tab parameter). */
     ncl::CparInt& libraryTab;
 

@@ -102,6 +102,11 @@ void showUserChannelSelect(juce::Component& target, juce::Component&, int layer)
             target);
 }
 
+void showFxModelChooser(juce::Component& target, ncl::Cpar&, int unit)
+{
+    launch("FX" + juce::String(unit + 1) + " MODEL", 420, 160, target.getScreenBounds());
+}
+
 void installStripPopups()
 {
     // The icon selectors' shared page exists before any selector does.

@@ -8,6 +8,10 @@ namespace ae
 {
 class Cgroup;
 }
+namespace ncl
+{
+class Cpar;
+}
 
 /** The channel picker (mode 0), pointing at target. */
 void showChannelSelect(juce::Component& target);
@@ -41,6 +45,9 @@ void showMeterSourceList(juce::Component& target);
 
 /** The name, icon and colour pop-up bound to mute group 0..7, pointing at target. */
 void showMuteGroupNameIconColour(juce::Component& target, int group);
+
+/** The effects model chooser of unit 0..15 with the effects windows' shared mode parameter, pointing at target. */
+void showFxModelChooser(juce::Component& target, ncl::Cpar& mode, int unit);
 
 /** Hands the strips and their fields their pop-ups as openers (strips::setStripActions); once, at start-up. */
 void installStripPopups();

@@ -293,7 +293,7 @@ constexpr ImageManifestEntry manifest[] = {
     {"fxBackgroundRRGBKEEP_png", 32, 336, 1, side, background},
     {"fxBackgroundTRGBKEEP_png", 1160, 72, 1, side, background},
     {"fxpremiumX16Y16_png", 32, 32, 1, side, mask},
-    {"fxpreviewV48RGB_png", 158, 3120, 65, stacked, picture, automatic, "FX"},
+    {"fxpreviewV48RGB_png", 158, 3120, 65, stacked, ImageKind::fxModelPreviews},
     {"gate_SX16Y16LA_png", 32, 32, 1, side, mask},
     {"GatedKnob2_65X40Y40H80_png", 5200, 80, 65, side, knob},
     {"GatedLED1_2X16Y8H32_png", 64, 16, 2, side, lamp, red},

@@ -42,7 +42,9 @@ enum class ImageKind
     /** Seven-segment digits, one glyph per frame in the order of the row's text. */
     digits,
     /** Segment-display characters, one glyph per frame in the order of the row's text. */
-    characters
+    characters,
+    /** One frame per effects model number: a plain panel with that model's long name from the catalogue. */
+    fxModelPreviews
 };
 
 /**

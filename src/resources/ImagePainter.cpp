@@ -1,4 +1,5 @@
 // Draws each kind of manifest image procedurally: flat, dark and high in contrast, one frame at a time.
+#include "models/fx/FxModelInfo.h"
 #include "resources/ImageCatalogue.h"
 #include "resources/ImageSymbols.h"
 
@@ -360,6 +361,17 @@ void drawPicture(juce::Graphics& g, juce::Rectangle<float> cell, const ImageMani
     drawFittedCaption(g, caption, inside, colour, 18.0f);
 }
 
+// An effects model's preview: a plain panel with the model's long name, so that a wrong picture reads as such.
+void drawModelPreview(juce::Graphics& g, juce::Rectangle<float> cell, int modelNumber)
+{
+    g.setColour(juce::Colour(0xff22262d));
+    g.fillRoundedRectangle(cell, 4.0f);
+    g.setColour(panelEdge);
+    g.drawRoundedRectangle(cell.reduced(0.5f), 4.0f, 1.0f);
+    const auto* model = fxModelOfId(modelNumber);
+    drawFittedCaption(g, model != nullptr ? model->longName : "", cell.reduced(8.0f, 6.0f), captionColour, 18.0f);
+}
+
 void drawFrame(juce::Graphics& g, const ImageManifestEntry& row, juce::Rectangle<float> cell, int frame)
 {
     switch (row.kind)
@@ -404,6 +416,9 @@ void drawFrame(juce::Graphics& g, const ImageManifestEntry& row, juce::Rectangle
         case ImageKind::characters:
             g.setColour(juce::Colours::white);
             drawCharacterGlyph(g, cell, frame < (int) std::strlen(row.text) ? row.text[frame] : ' ');
+            break;
+        case ImageKind::fxModelPreviews:
+            drawModelPreview(g, cell, frame);
             break;
     }
 }

@@ -3,9 +3,7 @@
 
 #include "ce/Cscopes.h"
 #include "engine/FactoryDocuments.h"
-#include "gui_modules/Fonts.h"
 #include "gui_modules/IconButton.h"
-#include "gui_modules/Palette.h"
 #include "gui_modules/TabField.h"
 #include "gui_modules/TextLabel.h"
 #include "gui_modules/TxtButton.h"
@@ -18,6 +16,7 @@
 #include "setup/KeymapEditor.h"
 #include "setup/SetupAudio.h"
 #include "setup/SetupGeneral.h"
+#include "setup/SetupRemote.h"
 
 using gui_modules::Placement;
 
@@ -52,26 +51,6 @@ constexpr unsigned setupScopeExtra = 1; // a "setup" scope string of 4 character
 constexpr const char* tabCaptions[Setup::pageCount] = {"CONNECT", "GENERAL", "AUDIO", "REMOTE"};
 
 ConnectPage* publishedConnectPage = nullptr;
-
-/** Stands in a tab whose page is not built yet: the tab's name on the page's background. */
-class PlaceholderPage final : public juce::Component
-{
-public:
-    explicit PlaceholderPage(const char* nameIn) : name(nameIn) { setOpaque(true); }
-
-    void paint(juce::Graphics& g) override
-    {
-        g.fillAll(gui_modules::paletteColour(gui_modules::grey0));
-        g.setColour(gui_modules::paletteColour(gui_modules::grey1));
-        g.fillRect(0, 6, getWidth(), 36);
-        g.setColour(gui_modules::paletteColour(gui_modules::grey6));
-        g.setFont(gui_modules::arialFont(20.0f));
-        g.drawText(name, 0, 6, getWidth(), 36, juce::Justification::centred);
-    }
-
-private:
-    juce::String name;
-};
 
 const Placement& placed(Layout::Child child)
 {
@@ -150,7 +129,7 @@ void Setup::buildPages(std::function<void(const juce::String&)> probes)
     pages[0] = std::move(connect);
     pages[1] = std::make_unique<SetupGeneral>();
     pages[2] = std::make_unique<SetupAudio>();
-    pages[3] = std::make_unique<PlaceholderPage>(tabCaptions[3]);
+    pages[3] = std::make_unique<SetupRemote>(owner);
     for (auto& page : pages)
         addChildComponent(*page);
 }

@@ -34,8 +34,7 @@ ConnectPage* getConnectPage();
 
 /**
     Built once by the channel section at start-up and kept until exit; it owns the four setup pages and shows the
-    one the tab index names. Building it starts the connection page's discovery. The REMOTE page stands in its tab
-    as a placeholder until it is built.
+    one the tab index names. Building it starts the connection page's discovery.
 */
 class Setup : public juce::Component, public juce::Button::Listener
 {
@@ -61,7 +60,7 @@ public:
     };
 
     /**
-        The owner is the main component; the remote page will take it. commands: the application's command
+        The owner is the main component; the remote page takes it. commands: the application's command
         manager, whose key mappings SHORTCUT KEYS edits; it outlives the page. probes: as ConnectPage's (empty: the
         console link's discovery probe).
     */

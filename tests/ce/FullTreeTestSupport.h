@@ -13,6 +13,15 @@ namespace zarn::test
 /** The first numbered layer (user layer 1): all three elements of its blocks are in the tree. */
 constexpr int numberedLayer = 6;
 
+/** Sets an element's type by its short name, then its parameters by step index in order; the hooks run later. */
+inline void assignElement(ce::CuserControlElement& e, const char* type, std::initializer_list<int> indices = {})
+{
+    ASSERT_TRUE(e.mode->setFromText(type)) << type;
+    int n = 0;
+    for (int index : indices)
+        e.params[n++]->setIndex(index);
+}
+
 /** A started audio-engine tree with both control engines; MIDI words land in driver.midiOut. */
 class FullTreeTest : public AudioEngineTest
 {
@@ -30,10 +39,7 @@ protected:
     /** Sets the type by its short name, then the parameters by step index in order, and waits for the hooks. */
     void assign(ce::CuserControlElement& e, const char* type, std::initializer_list<int> indices = {})
     {
-        ASSERT_TRUE(e.mode->setFromText(type)) << type;
-        int n = 0;
-        for (int index : indices)
-            e.params[n++]->setIndex(index);
+        assignElement(e, type, indices);
         engine->waitIdle();
     }
 

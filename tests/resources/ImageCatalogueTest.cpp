@@ -1,6 +1,7 @@
 // The image catalogue: every manifest row draws at its size with exact frames; unknown names show a placeholder.
 #include "resources/ImageCatalogue.h"
 
+#include "models/fx/FxModelInfo.h"
 #include "support/ConsoleLines.h"
 
 #include <cstring>
@@ -90,4 +91,27 @@ TEST(ImageCatalogueTest, AnUnknownNameDrawsThePlaceholderAndIsReportedOnce)
     EXPECT_EQ(console.text(), "IMG: no image \"noSuchImageX24Y24_png\"\n");
     EXPECT_EQ(resources::getImage(nullptr).getWidth(), resources::placeholderSize);
     EXPECT_EQ(resources::getFrame("noSuchImageX24Y24_png", 3).getWidth(), resources::placeholderSize);
+}
+
+TEST(ImageCatalogueTest, EachEffectsPreviewIsAPanelOfItsOwnModel)
+{
+    // One model per number 0 to 64, each picture different: a wrong picture names another model.
+    std::set<std::string> names;
+    std::set<std::string> pictures;
+    for (int model = 0; model < fxModelNumberCount; ++model)
+    {
+        const auto* row = fxModelOfId(model);
+        ASSERT_NE(row, nullptr) << model;
+        names.insert(row->longName);
+        const auto frame = resources::getFrame("fxpreviewV48RGB_png", model);
+        std::string pixels;
+        for (int y = 0; y < frame.getHeight(); ++y)
+            for (int x = 0; x < frame.getWidth(); ++x)
+                pixels += frame.getPixelAt(x, y).getBrightness() > 0.3f ? '#' : '.';
+        pictures.insert(pixels);
+    }
+    EXPECT_EQ(names.size(), (size_t) fxModelNumberCount);
+    EXPECT_EQ(pictures.size(), (size_t) fxModelNumberCount);
+    EXPECT_EQ(fxModelOfId(fxModelNumberCount), nullptr);
+    EXPECT_EQ(fxModelOfId(-1), nullptr);
 }

@@ -2,8 +2,11 @@
 #pragma once
 
 #include "engine/ConnectionTestSupport.h"
+#include "gui_modules/Textbox.h"
+#include "gui_modules/TxtButton.h"
 #include "platform/InterfaceTable.h"
 #include "setup/ConnectPage.h"
+#include "support/ConsoleSimulator.h"
 #include "support/PlacementChecks.h"
 #include "support/ScriptedMessageBoxes.h"
 
@@ -59,5 +62,40 @@ protected:
     ScriptedMessageBoxes boxes;
     juce::StringArray probes;
     std::unique_ptr<ConnectPage> page;
+};
+
+/** The setup fixture with the console simulator on the loopback, which the editor goes online with as a user does. */
+class SimulatorFixture : public SetupFixture
+{
+protected:
+    void SetUp() override
+    {
+        SetupFixture::SetUp();
+        ASSERT_TRUE(console.isBound());
+        console.setDiscoveryReply("127.0.0.1,FOH,kpl-full,x,3.2.1-7-release");
+        linkTo(console.tcpPort(), console.udpPort());
+    }
+
+    void TearDown() override
+    {
+        console.stopMeterStream();
+        SetupFixture::TearDown();
+    }
+
+    /** Types the simulator's address, SCAN, picks it, CONNECT and "Mixer -> PC"; true once the editor is online. */
+    bool connectAsUser()
+    {
+        auto& connect = makePage(true);
+        boxes.queueAnswer("Synchronize (recommended)", "Mixer -> PC");
+        connect.getAddressBox().setText("127.0.0.1");
+        connect.getScanButton().triggerClick();
+        if (!pumpMessagesUntil([&] { return connect.getDeviceCount() == 1; }))
+            return false;
+        connect.selectRow(0);
+        connect.getConnectButton().triggerClick();
+        return pumpMessagesUntil([&] { return network->status->getIndex() == 2; }, 5000);
+    }
+
+    ConsoleSimulator console;
 };
 } // namespace zarn::test

@@ -66,3 +66,8 @@ constexpr int fxLastStandardProgram = 31;
 
 /** Table 1 (full) or table 2 (reduced: the rows of table 1 whose program is 31 or less, in order). */
 FxModelTable fxModelTable(bool full);
+
+/** The model numbers run 0 (NONE) to 64: every row of table 1 has one of its own. */
+constexpr int fxModelNumberCount = fxFullTableSize;
+/** The row of table 1 whose model id is modelId, or null. */
+const FxModelInfo* fxModelOfId(int modelId);

@@ -150,3 +150,11 @@ FxModelTable fxModelTable(bool full)
         return {fullRows, fxFullTableSize, fxNameListFull.names};
     return {reducedRows.rows, fxReducedTableSize, fxNameListReduced.names};
 }
+
+const FxModelInfo* fxModelOfId(int modelId)
+{
+    for (const auto& row : fullRows)
+        if (row.modelId == modelId)
+            return &row;
+    return nullptr;
+}

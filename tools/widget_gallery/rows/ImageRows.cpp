@@ -44,6 +44,8 @@ const char* kindName(ImageKind kind)
             return "digit strips";
         case ImageKind::characters:
             return "character strips";
+        case ImageKind::fxModelPreviews:
+            return "effects model previews";
     }
     return "?";
 }

@@ -1,0 +1,39 @@
+// What the custom-control windows, the Dorvik panel and the remote setup page act through.
+#include "app/ControlSurfaces.h"
+
+#include "app/FloatingWindowSlots.h"
+#include "ce/CcontrolEngine.h"
+#include "setup/SetupRemote.h"
+
+namespace
+{
+ControlSurfaces* published = nullptr;
+}
+
+ControlSurfaces::ControlSurfaces()
+{
+    auto* local = CcontrolEngine::getLocal();
+    auto* mirror = CcontrolEngine::getMirror();
+    for (int i = 0; i < runtimeCount; ++i)
+        runtimes[(size_t) i] = std::make_unique<sfc::UserControlRuntimeStandIn>(
+            *local->localPrefs->customControls[i], mirror != nullptr ? mirror->userControls : nullptr);
+    setDorvikPanelToggle(&toggleDorvikWindow);
+    sfc::midiPortsSeam.install(&ports);
+    sfc::dorvikBridgeSeam.install(&dorvikBridge);
+    published = this;
+}
+
+ControlSurfaces::~ControlSurfaces()
+{
+    if (published != this)
+        return;
+    published = nullptr;
+    sfc::midiPortsSeam.install(nullptr);
+    sfc::dorvikBridgeSeam.install(nullptr);
+    setDorvikPanelToggle(nullptr);
+}
+
+ControlSurfaces* getControlSurfaces()
+{
+    return published;
+}

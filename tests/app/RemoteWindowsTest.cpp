@@ -1,0 +1,141 @@
+// The custom-control, effects and Dorvik windows and the REMOTE tab started as a user starts them: by their keys and
+// the SETUP page, with their real contents, and screenshots of each.
+#include "ae/CaudioEngine.h"
+#include "app/ChannelSection.h"
+#include "app/ControlSurfaces.h"
+#include "app/CustomControl.h"
+#include "app/DvControl.h"
+#include "app/FloatingWindow.h"
+#include "app/FxControl.h"
+#include "engine/EngineStart.h"
+#include "gui_modules/TabField.h"
+#include "models/fx/Cfx.h"
+#include "models/fx/Cfxunit.h"
+#include "setup/Setup.h"
+#include "setup/SetupRemote.h"
+#include "shell/PageTable.h"
+#include "support/EditorWindowRig.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+using zarn::test::EditorWindowRig;
+using zarn::test::pumpMessages;
+using zarn::test::pumpMessagesUntil;
+
+namespace
+{
+class RemoteWindowsTest : public ::testing::Test
+{
+protected:
+    static void TearDownTestSuite() { stopEngine(); }
+
+    /** Writes a picture of c to the test's home and checks that it is neither blank nor a single colour. */
+    static void expectScreenshot(juce::Component& c, const char* name)
+    {
+        const auto shot = c.createComponentSnapshot(c.getLocalBounds(), true, 1.0f);
+        const auto file = juce::File::getSpecialLocation(juce::File::userHomeDirectory).getChildFile(name);
+        {
+            juce::FileOutputStream out(file);
+            ASSERT_TRUE(out.openedOk());
+            ASSERT_TRUE(juce::PNGImageFormat().writeImageToStream(shot, out));
+        }
+        const auto read = juce::ImageFileFormat::loadFrom(file);
+        ASSERT_EQ(read.getWidth(), c.getWidth()) << name;
+        std::set<juce::uint32> colours;
+        for (int y = 0; y < read.getHeight(); y += 3)
+            for (int x = 0; x < read.getWidth(); x += 3)
+                colours.insert(read.getPixelAt(x, y).getARGB());
+        EXPECT_GT(colours.size(), 8u) << name;
+    }
+};
+} // namespace
+
+TEST_F(RemoteWindowsTest, ShiftF1OpensTheFirstCustomControlWindowOnLayer1)
+{
+    EditorWindowRig rig;
+    ASSERT_TRUE(rig.press("shift + F1"));
+    auto* window = getFloatingWindow(firstCustomControlSlot);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->getName(), "CUSTOM CONTROLS 1");
+    EXPECT_EQ(window->getBounds().getWidth(), 648);
+    EXPECT_EQ(window->getBounds().getHeight(), 260);
+    auto* content = dynamic_cast<CustomControl*>(window->getContentComponent());
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(content->getTitle().getText(), "LAYER 1");
+    EXPECT_EQ(content->getLayerKey().valueText, "LAYER 1");
+    pumpMessages(100);
+    expectScreenshot(*content, "custom-controls-1.png");
+
+    // A press on a button reaches the runtime of the same index.
+    auto* surfaces = getControlSurfaces();
+    ASSERT_NE(surfaces, nullptr);
+    surfaces->runtime(0).clearCalls();
+    auto& block = content->getBlock(2);
+    const auto at = block.button(0).getBounds().getCentre().toFloat();
+    const auto time = juce::Time::getCurrentTime();
+    const juce::MouseEvent press(juce::Desktop::getInstance().getMainMouseSource(), at,
+                                 juce::ModifierKeys(juce::ModifierKeys::leftButtonModifier), 0.0f, 0.0f, 0.0f, 0.0f,
+                                 0.0f, &block, &block, time, at, time, 1, false);
+    block.mouseDown(press);
+    ASSERT_EQ(surfaces->runtime(0).getCalls().size(), 1u);
+    EXPECT_EQ(surfaces->runtime(0).getCalls()[0].section, 2);
+}
+
+TEST_F(RemoteWindowsTest, Alt3OpensTheThirdEffectsWindowTitledWithItsModel)
+{
+    EditorWindowRig rig;
+    audioEngine->fx->unit(2).model().setFromText("HALL");
+    audioEngine->waitIdle();
+    ASSERT_TRUE(rig.press("alt + 3"));
+    auto* window = getFloatingWindow(2);
+    ASSERT_NE(window, nullptr);
+    auto* content = dynamic_cast<FxControl*>(window->getContentComponent());
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(window->getName(), "FX3: " + juce::String(audioEngine->fx->unit(2).model().getText(true)));
+    EXPECT_EQ(window->getName(), "FX3: HALL REVERB");
+    EXPECT_EQ(window->getBounds().getWidth(), 1184);
+    EXPECT_EQ(window->getBounds().getHeight(), 348);
+    pumpMessages(100);
+    expectScreenshot(*content, "effects-3.png");
+
+    // A new model renames the open window.
+    audioEngine->fx->unit(2).model().setFromText("ST-DL");
+    audioEngine->waitIdle();
+    EXPECT_TRUE(pumpMessagesUntil([&] { return window->getName() == "FX3: STEREO DELAY"; }));
+}
+
+TEST_F(RemoteWindowsTest, TheRemoteTabsPanelKeyOpensTheDorvikWindowAndFollowsIt)
+{
+    EditorWindowRig rig;
+    ASSERT_TRUE(rig.press("F6"));
+    ASSERT_TRUE(pumpMessagesUntil([] { return CcontrolEngine::getLocal()->pageIndex->getIndex() == app::setupPage; }));
+    auto* setup = dynamic_cast<::Setup*>(&rig.main().getChannelSection().getPageView(app::PageView::setup));
+    ASSERT_NE(setup, nullptr);
+    setup->getTab(3).triggerClick();
+    ASSERT_TRUE(pumpMessagesUntil([&] { return setup->getPage(3).isVisible(); }));
+    auto* remote = dynamic_cast<SetupRemote*>(&setup->getPage(3));
+    ASSERT_NE(remote, nullptr);
+    pumpMessages(100);
+    expectScreenshot(*remote, "remote-tab.png");
+
+    remote->getPanelKey().triggerClick();
+    ASSERT_TRUE(pumpMessagesUntil([] { return getFloatingWindow(dorvikPanelSlot) != nullptr; }));
+    auto* window = getFloatingWindow(dorvikPanelSlot);
+    EXPECT_EQ(window->getName(), "DORVIK CONTROL");
+    EXPECT_EQ(window->getBounds().getWidth(), 456);
+    EXPECT_EQ(window->getBounds().getHeight(), 144);
+    EXPECT_NE(dynamic_cast<DvControl*>(window->getContentComponent()), nullptr);
+    EXPECT_TRUE(pumpMessagesUntil([&] { return remote->getPanelKey().getToggleState(); }));
+    pumpMessages(100);
+    expectScreenshot(*window->getContentComponent(), "dorvik-control.png");
+
+    // Closed from its own window, the key follows; a click opens it again, a second closes it.
+    window->closeButtonPressed();
+    EXPECT_TRUE(pumpMessagesUntil([&] { return !remote->getPanelKey().getToggleState(); }));
+    remote->getPanelKey().triggerClick();
+    ASSERT_TRUE(pumpMessagesUntil([] { return getFloatingWindow(dorvikPanelSlot) != nullptr; }));
+    remote->getPanelKey().triggerClick();
+    EXPECT_TRUE(pumpMessagesUntil([] { return getFloatingWindow(dorvikPanelSlot) == nullptr; }));
+    EXPECT_FALSE(remote->getPanelKey().getToggleState());
+}
