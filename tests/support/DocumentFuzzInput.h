@@ -88,10 +88,12 @@ private:
         ncl::forEachChild(node, [this](ncl::Cnode& child) { collect(child); });
     }
 
+    // The tree's own threads rewrite texts while the hooks run (a strip's active look, for one): copy them under
+    // the string lock, as every reader on another thread does.
     static std::string textOf(const ncl::Cpar& par)
     {
-        const auto* text = par.getString();
-        return text != nullptr ? std::string(text->getText(), (size_t) text->getLength()) : std::string();
+        char text[4096];
+        return std::string(text, (size_t) std::max(0, par.copyString(text, (int) sizeof text)));
     }
 
     static void read(Saved& s)
@@ -112,12 +114,7 @@ private:
             s.par->setPositionChecked(s.position, ncl::force, ncl::editorSource);
     }
 
-    static bool textDiffers(const Saved& s)
-    {
-        const auto* text = s.par->getString();
-        const size_t length = text != nullptr ? (size_t) text->getLength() : 0;
-        return length != s.text.size() || (length > 0 && std::memcmp(text->getText(), s.text.data(), length) != 0);
-    }
+    static bool textDiffers(const Saved& s) { return textOf(*s.par) != s.text; }
 
     static bool putBack(const Saved& s)
     {
