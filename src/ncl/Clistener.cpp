@@ -4,9 +4,42 @@
 
 #include "ncl/Cnode.h"
 
+#include <algorithm>
+
 namespace ncl
 {
 void ClistenCallbackHandler::listenCallback(int, Cnode*) {}
+
+void BoundListeners::add(Clistener* listener)
+{
+    listeners.push_back(listener);
+}
+
+void BoundListeners::remove(Clistener* listener)
+{
+    const auto at = std::find(listeners.begin(), listeners.end(), listener);
+    if (at == listeners.end())
+        return;
+    const auto index = (size_t) (at - listeners.begin());
+    listeners.erase(at);
+    // A call in progress past the removed binding would otherwise skip the one that moved into its place.
+    for (auto* cursor : cursors)
+    {
+        if (cursor->next > index)
+            --cursor->next;
+        if (cursor->end > index)
+            --cursor->end;
+    }
+}
+
+void BoundListeners::changeListenerCallback(juce::ChangeBroadcaster* source)
+{
+    Cursor cursor{0, listeners.size()};
+    cursors.push_back(&cursor);
+    while (cursor.next < cursor.end)
+        listeners[cursor.next++]->changeListenerCallback(source);
+    cursors.pop_back();
+}
 
 Clistener::Clistener(ClistenCallbackHandler* handlerIn, Cnode* nodeIn, int tagIn)
     : node(nodeIn), tag(tagIn), handler(handlerIn)
@@ -25,7 +58,7 @@ void Clistener::addToNode()
         return;
 
     const juce::MessageManagerLock lock;
-    node->addChangeListener(this);
+    node->bindListener(this);
     registered = true;
 }
 
@@ -35,7 +68,7 @@ void Clistener::removeFromNode()
         return;
 
     const juce::MessageManagerLock lock;
-    node->removeChangeListener(this);
+    node->unbindListener(this);
     registered = false;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <juce_events/juce_events.h>
+#include <vector>
 
 namespace ncl
 {
@@ -18,6 +19,34 @@ public:
 protected:
     // Handlers are mixed into owners beside their JUCE bases and are never deleted through this interface.
     ~ClistenCallbackHandler() = default;
+};
+
+class Clistener;
+
+/** The bindings of one node in the order they were made. The toolkit calls a broadcaster's listeners last-added
+    first; a node registers this one listener instead and calls its bindings first-bound first, so an owner that binds
+    before its children is called before them. Bindings may come and go while they are being called. */
+class BoundListeners : public juce::ChangeListener
+{
+public:
+    void add(Clistener* listener);
+    void remove(Clistener* listener);
+    int size() const noexcept { return (int) listeners.size(); }
+
+    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+
+private:
+    /** A call in progress: the next binding to call and the end of those bound when the call began (a binding made
+        during the call waits for the next notice, so a callback that rebinds itself runs once). Calls nest when a
+        callback dispatches messages. */
+    struct Cursor
+    {
+        size_t next = 0;
+        size_t end = 0;
+    };
+
+    std::vector<Clistener*> listeners;
+    std::vector<Cursor*> cursors;
 };
 
 /** One binding of a node's change notices to a handler under an integer tag. Every add and remove of the listener
@@ -48,6 +77,8 @@ public:
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
 
 private:
+    friend class BoundListeners;
+
     void addToNode();
     void removeFromNode();
 

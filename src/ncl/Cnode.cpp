@@ -2,6 +2,7 @@
 #include "ncl/Cnode.h"
 
 #include "ncl/BinaryTokens.h"
+#include "ncl/Clistener.h"
 #include "ncl/Cpar.h"
 #include "ncl/Croot.h"
 
@@ -65,7 +66,32 @@ Cnode::Cnode(Cnode* parentNode, int index, const char* labelIn, uint32_t flagsIn
     link(parentNode);
 }
 
-Cnode::~Cnode() = default;
+Cnode::~Cnode()
+{
+    if (boundListeners != nullptr)
+        removeChangeListener(boundListeners.get());
+}
+
+void Cnode::bindListener(Clistener* listener)
+{
+    if (boundListeners == nullptr)
+    {
+        boundListeners = std::make_unique<BoundListeners>();
+        addChangeListener(boundListeners.get());
+    }
+    boundListeners->add(listener);
+}
+
+void Cnode::unbindListener(Clistener* listener)
+{
+    if (boundListeners != nullptr)
+        boundListeners->remove(listener);
+}
+
+int Cnode::getBoundListenerCount() const
+{
+    return boundListeners != nullptr ? boundListeners->size() : 0;
+}
 
 void Cnode::link(Cnode* newParent)
 {

@@ -4,12 +4,15 @@
 #include <atomic>
 #include <cstdint>
 #include <juce_events/juce_events.h>
+#include <memory>
 
 class Cbinarystream;
 class Ctextstream;
 
 namespace ncl
 {
+class BoundListeners;
+class Clistener;
 class Croot;
 class JsonVariant;
 class Cpar;
@@ -208,6 +211,13 @@ public:
     /** The description record of this node (self) or those of its children; a parameter describes itself. */
     virtual void describeBinary(Cbinarystream* out, bool self);
 
+    /** Adds or removes a binding of the node's change notices; bindings are called in the order they were added.
+        The caller holds the message-manager lock. */
+    void bindListener(Clistener* listener);
+    void unbindListener(Clistener* listener);
+    /** How many bindings hear the node's change notices. */
+    int getBoundListenerCount() const;
+
     // JSON mapping (CnodeJson.cpp).
     /** Applies a JSON value (members are paths relative to this node); false when a path or a type failed. */
     bool execJson(JsonVariant value, int source, bool markOnly);
@@ -242,6 +252,8 @@ private:
     uint32_t pathHash = 0;
     Cnode* nextInUpdateQueue = nullptr;
     uint32_t pendingUpdateBits = 0;
+    /** Made at the first binding and kept while the node lives, so a call in progress never outlives it. */
+    std::unique_ptr<BoundListeners> boundListeners;
 };
 
 /** Calls fn for each child of node in ring order (fn may not unlink the child it is given). */

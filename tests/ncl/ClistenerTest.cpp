@@ -4,7 +4,9 @@
 #include "ncl/Cpar.h"
 #include "support/TestEnvironment.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -154,4 +156,44 @@ TEST(ClistenerTest, UnbindingAndDetachStopDelivery)
     ch.gain.setValue(3.0f);
     settle();
     EXPECT_TRUE(handler.calls.empty());
+}
+
+TEST(ClistenerTest, ListenersOfANodeAreCalledInTheOrderTheyWereBoundWhateverTheyChangeMeanwhile)
+{
+    Cnode top(nullptr, "top", nullptr, 0);
+    Channel ch(&top, 1);
+    Channel elsewhere(&top, 2);
+    settle();
+
+    // Tag 1 unbinds tag 3 and rebinds itself: it runs once per notice, 3 is skipped from then on, and 2 still runs.
+    std::vector<int> order;
+    std::unique_ptr<Clistener> listeners[4];
+    struct Handler : ClistenCallbackHandler
+    {
+        std::function<void(int)> onCall;
+        void listenCallback(int tag, Cnode*) override { onCall(tag); }
+    } handler;
+    handler.onCall = [&](int tag)
+    {
+        order.push_back(tag);
+        if (tag == 1)
+        {
+            listeners[3]->setNode(nullptr);
+            listeners[1]->setNode(&elsewhere.node);
+            listeners[1]->setNode(&ch.node);
+        }
+    };
+    for (int tag = 0; tag < 4; ++tag)
+        listeners[tag] = std::make_unique<Clistener>(&handler, &ch.node, tag);
+
+    ch.gain.setValue(1.0f);
+    ASSERT_TRUE(zarn::test::pumpMessagesUntil([&] { return order.size() >= 3; }));
+    settle();
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
+
+    order.clear();
+    ch.gain.setValue(2.0f);
+    ASSERT_TRUE(zarn::test::pumpMessagesUntil([&] { return order.size() >= 3; }));
+    settle();
+    EXPECT_EQ(order, (std::vector<int>{0, 2, 1}));
 }
