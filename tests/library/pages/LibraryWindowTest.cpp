@@ -332,3 +332,32 @@ TEST_F(LibraryWindowTest, DeleteActsOnlyOnTheAnswerToItsOwnQuestion)
     EXPECT_FALSE(alert->isVisible());
     EXPECT_EQ(alert->actionCode, 0);
 }
+
+TEST_F(LibraryWindowTest, TheWheelStepsTheCursorOneSceneAndStaysInTheShow)
+{
+    auto& wheelOn = *CcontrolEngine::getLocal()->localPrefs->mouseWheelOn;
+    const int wasOn = wheelOn.getIndex();
+    wheelOn.setIndex(1);
+    openShow(3);
+    libraryMode().setIndex(libraryModeShow);
+    pumpMessages(10);
+    const auto turn = [&](float deltaY)
+    {
+        juce::MouseWheelDetails wheel{};
+        wheel.deltaY = deltaY;
+        const juce::MouseEvent event(juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 0.0f, 0.0f, 0.0f, 0.0f,
+                                     0.0f, window.get(), window.get(), juce::Time(), {}, juce::Time(), 1, false);
+        window->mouseWheelMove(event, wheel);
+        return showlist::cursorOf(*localLibrary);
+    };
+    EXPECT_EQ(turn(-0.05f), 1);
+    EXPECT_EQ(turn(-0.9f), 2);
+    EXPECT_EQ(turn(-0.05f), 2);
+    EXPECT_EQ(turn(0.05f), 1);
+    EXPECT_EQ(turn(0.05f), 0);
+    EXPECT_EQ(turn(0.05f), 0);
+    libraryMode().setIndex(libraryModeEdit);
+    pumpMessages(10);
+    EXPECT_EQ(turn(-0.05f), 0); // only the show view takes the wheel
+    wheelOn.setIndex(wasOn);
+}
