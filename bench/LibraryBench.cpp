@@ -97,6 +97,16 @@ void BM_SnapshotLoad(benchmark::State& state)
     reportSize(state, files[0]);
 }
 BENCHMARK(BM_SnapshotLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+/**
+    The library window's mode and tab are made once and deleted when the toolkit shuts down: from the first library
+    window on, the toolkit stays up until the program ends (never shut down during exit, when the trees and the
+    toolkit's own statics are gone), however often a benchmark runs.
+*/
+void keepToolkitUp()
+{
+    [[maybe_unused]] static const auto* toolkit = new juce::ScopedJuceInitialiser_GUI();
+}
+
 /** 1,000 files of the library's kinds in a folder of the bench's own. */
 juce::File makeLibraryFolder(const juce::File& home)
 {
@@ -111,7 +121,7 @@ juce::File makeLibraryFolder(const juce::File& home)
 // The window's browser reads, sorts and shows a folder of 1,000 library files.
 void BM_LibraryFolderListed(benchmark::State& state)
 {
-    juce::ScopedJuceInitialiser_GUI juce;
+    keepToolkitUp();
     BenchEngine engine;
     Library window;
     const auto folder = makeLibraryFolder(
@@ -127,7 +137,7 @@ BENCHMARK(BM_LibraryFolderListed)->Unit(benchmark::kMillisecond);
 // A show of 1,000 scenes: the editor's list refreshed (argument 0), and scrolled by one row (argument 1).
 void BM_ShowListRefreshAndScroll(benchmark::State& state)
 {
-    juce::ScopedJuceInitialiser_GUI juce;
+    keepToolkitUp();
     BenchEngine engine;
     auto& library = *CcontrolEngine::getLocal()->library;
     for (int i = 0; i < ce::Clibrary::capacity; ++i)
