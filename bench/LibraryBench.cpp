@@ -1,15 +1,20 @@
 // Benchmarks of the library's snapshot documents: a full snapshot saved and loaded, and its size against the
-// snapshot limits (pool and text buffer).
+// snapshot limits (pool and text buffer); and of the library window: a folder of 1,000 library files listed, a show
+// of 1,000 scenes refreshed and scrolled by one row.
 #include "ae/CaudioEngine.h"
 #include "ae/Cchannel.h"
+#include "ce/CcontrolEngine.h"
 #include "engine/EngineStart.h"
 #include "library/DocumentFrame.h"
 #include "library/SnapshotLoad.h"
 #include "library/SnapshotSave.h"
+#include "library/pages/Library.h"
+#include "shell/ShowList.h"
 #include "support/ConsoleLines.h"
 #include "support/ScopedHome.h"
 
 #include <benchmark/benchmark.h>
+#include <cstring>
 #include <juce_core/juce_core.h>
 
 namespace
@@ -92,4 +97,77 @@ void BM_SnapshotLoad(benchmark::State& state)
     reportSize(state, files[0]);
 }
 BENCHMARK(BM_SnapshotLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+/**
+    The library window's mode and tab are made once and deleted when the toolkit shuts down: from the first library
+    window on, the toolkit stays up until the program ends (never shut down during exit, when the trees and the
+    toolkit's own statics are gone), however often a benchmark runs.
+*/
+void keepToolkitUp()
+{
+    [[maybe_unused]] static const auto* toolkit = new juce::ScopedJuceInitialiser_GUI();
+}
+
+/** 1,000 files of the library's kinds in a folder of the bench's own. */
+juce::File makeLibraryFolder(const juce::File& home)
+{
+    const auto folder = home.getChildFile("library-1000");
+    folder.createDirectory();
+    const char* extensions[] = {".snap", ".fx", ".snip", ".chn", ".bus", ".wav", ".show", ".rout"};
+    for (int i = 0; i < 1000; ++i)
+        folder.getChildFile(juce::String::formatted("Scene %04d", i) + extensions[i % 8]).replaceWithText("{}");
+    return folder;
+}
+
+// The window's browser reads, sorts and shows a folder of 1,000 library files.
+void BM_LibraryFolderListed(benchmark::State& state)
+{
+    keepToolkitUp();
+    BenchEngine engine;
+    Library window;
+    const auto folder = makeLibraryFolder(
+        juce::File::getSpecialLocation(juce::File::tempDirectory).getNonexistentChildFile("zarn-library-bench", ""));
+    const std::string path = folder.getFullPathName().toStdString();
+    for (auto _ : state)
+        window.getBrowser().setFolder(path.c_str());
+    state.counters["files"] = window.getBrowser().getFileList().count;
+    folder.getParentDirectory().deleteRecursively();
+}
+BENCHMARK(BM_LibraryFolderListed)->Unit(benchmark::kMillisecond);
+
+// A show of 1,000 scenes: the editor's list refreshed (argument 0), and scrolled by one row (argument 1).
+void BM_ShowListRefreshAndScroll(benchmark::State& state)
+{
+    keepToolkitUp();
+    BenchEngine engine;
+    auto& library = *CcontrolEngine::getLocal()->library;
+    for (int i = 0; i < ce::Clibrary::capacity; ++i)
+    {
+        auto& e = library.getEntry(i);
+        std::memset(&e, 0, sizeof e);
+        std::snprintf(e.name, sizeof e.name, "Scene %d", i + 1);
+        std::snprintf(e.path, sizeof e.path, "/shows/tour/act%d/Scene %d.snap", i / 100, i + 1);
+        std::snprintf(e.tag, sizeof e.tag, "#%d", i + 1);
+        e.flagL = (uint8_t) (i % 3 == 0);
+    }
+    library.setCount(ce::Clibrary::capacity);
+    library.rebuildList();
+    Library window;
+    auto& list = window.getLocalList();
+    auto& position = list.getPositionParameter();
+    int row = 0;
+    for (auto _ : state)
+    {
+        if (state.range(0) == 0)
+            list.refresh();
+        else
+        {
+            // The list's own notice of its position does the redraw, as a click on the scroll bar's arrow does.
+            position.setIndex(row = (row + 1) % 990, ncl::noForce, ncl::editorSource);
+            juce::MessageManager::getInstance()->runDispatchLoopUntil(0);
+        }
+    }
+    library.setCount(0);
+    library.rebuildList();
+}
+BENCHMARK(BM_ShowListRefreshAndScroll)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -58,5 +58,3 @@ int libraryShowMode()
 {
     return ce::getLibraryWindowMode().getIndex();
 }
-
-void navigateEditorShow(int) {}

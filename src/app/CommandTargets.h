@@ -31,6 +31,3 @@ bool loadChosenSnapshot(const juce::File& chosen);
 
 /** The library window's mode: 0 MIXER (the console's show), 1 and 2 the editor's own. */
 int libraryShowMode();
-
-/** A show action on the editor's own show: 0 GO, 2 PREV, 3 NEXT, 4 GO PREV, 5 GO NEXT. */
-void navigateEditorShow(int action);

@@ -16,9 +16,11 @@
 #include "app/FloatingWindowSlots.h"
 #include "ce/CcontrolEngine.h"
 #include "console/ConsoleLayout.h"
+#include "library/ShowNavigation.h"
 #include "models/dynamics/Cdynamics.h"
 #include "models/eq/Cequalizer.h"
 #include "shell/PageTable.h"
+#include "shell/ShowList.h"
 
 namespace app
 {
@@ -37,17 +39,6 @@ constexpr int playerPrevious = 5;
 constexpr int playerStatePlaying = 1;
 constexpr int recorderStop = 1;
 constexpr int recorderRecord = 2;
-
-// The library's "$action" item GO, and the show actions on the editor's own show.
-constexpr int libraryGo = 3;
-enum LocalShowAction
-{
-    localGo = 0,
-    localPrevious = 2,
-    localNext = 3,
-    localGoPrevious = 4,
-    localGoNext = 5
-};
 
 // The editor layer's index of USER 2, which "next fader layer" does not pass, and of USER 1.
 constexpr int user1LayerIndex = 9;
@@ -99,21 +90,11 @@ ncl::Cpar* stripSwitch(CommandId id)
     }
 }
 
-/** NEXT and PREV step the cursor, GO recalls the scene under it; on the editor's own show the library does both. */
-void showControl(LocalShowAction action, int step, bool go)
+/** NEXT and PREV step the cursor, GO recalls: on the console's show in MIXER mode, else on the editor's own, as the
+    library window's navigation keys do. */
+void showControl(int action)
 {
-    if (libraryShowMode() != 0)
-        return navigateEditorShow(action);
-    auto* mirror = CcontrolEngine::getMirror();
-    if (mirror == nullptr || mirror->library == nullptr)
-        return;
-    auto& library = *mirror->library;
-    if (step != 0)
-        library.listPosition->stepBy(step);
-    if (!go)
-        return;
-    library.actionIndex->setInt(library.listPosition->getIndex() + 1, ncl::noForce, ncl::editorSource);
-    library.action->setIndex(libraryGo, ncl::noForce, ncl::editorSource);
+    showlist::ShowNavigator().navigate(libraryShowMode(), action);
 }
 
 void sdCommand(int command, int card)
@@ -222,19 +203,19 @@ bool performMainCommand(MainCommandHost& main, juce::CommandID commandId)
         switch (id)
         {
             case sceneNext:
-                showControl(localNext, 1, false);
+                showControl(showNext);
                 break;
             case scenePrevious:
-                showControl(localPrevious, -1, false);
+                showControl(showPrev);
                 break;
             case sceneGo:
-                showControl(localGo, 0, true);
+                showControl(showGo);
                 break;
             case goSceneNext:
-                showControl(localGoNext, 1, true);
+                showControl(showGoNext);
                 break;
             case goScenePrevious:
-                showControl(localGoPrevious, -1, true);
+                showControl(showGoPrev);
                 break;
             case toggleMute:
             case toggleSolo:

@@ -1,8 +1,8 @@
 // Where the channel section gets its page views and the FX slot chooser: the one place that names their classes.
 #include "app/PageViews.h"
 
-#include "app/LibraryBrowserHost.h"
 #include "app/PlaceholderPanel.h"
+#include "library/pages/Library.h"
 #include "setup/Setup.h"
 #include "strips/ChannelStrip.h"
 #include "views/HomeView.h"
@@ -56,7 +56,7 @@ std::unique_ptr<juce::Component> makePageView(app::PageView view, juce::Componen
     if (view == app::PageView::home)
         return std::make_unique<HomeView>(owner);
     if (view == app::PageView::library)
-        return std::make_unique<LibraryBrowserHost>();
+        return std::make_unique<Library>();
     return std::make_unique<PlaceholderPanel>(titleOf(view));
 }
 

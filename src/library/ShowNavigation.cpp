@@ -157,22 +157,6 @@ ce::Clibrary* libraryOf(CcontrolEngine* engine)
     return engine != nullptr ? engine->library : nullptr;
 }
 
-/**
-    The scene's file: resolved in the open show's folder when relative or when its text lies in that folder (which
-    links inside the folder must not lead out of since the show was loaded); another absolute path, which the user
-    chose, as it is. Empty when refused.
-*/
-std::string scenePath(const ce::LibraryEntry& scene, const ce::Clibrary& library)
-{
-    const std::string path(scene.path, strnlen(scene.path, sizeof scene.path));
-    const auto* show = library.activeShow->getString();
-    const std::string folder = showFolderOf(show != nullptr ? show->getText() : "");
-    const bool inFolder = !folder.empty() && path.compare(0, folder.size(), folder) == 0;
-    if (isAbsoluteLibraryPath(path.c_str()) && !inFolder)
-        return path;
-    return resolveShowPath(folder, inFolder ? path.c_str() + folder.size() : path.c_str()).path;
-}
-
 juce::File fileOf(const std::string& path)
 {
     const auto text = juce::String::fromUTF8(path.c_str());
@@ -277,6 +261,17 @@ SceneTag readSceneTag(const char* tag, size_t size)
     return result;
 }
 
+std::string sceneFilePath(const ce::LibraryEntry& scene, const ce::Clibrary& library)
+{
+    const std::string path(scene.path, strnlen(scene.path, sizeof scene.path));
+    const auto* show = library.activeShow->getString();
+    const std::string folder = showFolderOf(show != nullptr ? show->getText() : "");
+    const bool inFolder = !folder.empty() && path.compare(0, folder.size(), folder) == 0;
+    if (isAbsoluteLibraryPath(path.c_str()) && !inFolder)
+        return path;
+    return resolveShowPath(folder, inFolder ? path.c_str() + folder.size() : path.c_str()).path;
+}
+
 void navigateConsoleShow(int action)
 {
     auto* library = libraryOf(CcontrolEngine::getMirror());
@@ -320,7 +315,7 @@ void recallLocalScene(int index, ChainRecall chain, Quiet quiet)
 
     library->activeIndex->setInt(index + 1, ncl::force, ncl::editorSource);
     auto& scene = library->getEntry(index);
-    const std::string path = scenePath(scene, *library);
+    const std::string path = sceneFilePath(scene, *library);
     if (scene.kind != fileTypeAudio)
     {
         const uint8_t failed = loadSceneFile(scene, path, quiet) ? 0 : 1;

@@ -5,6 +5,13 @@
 #include "library/SnapshotLoad.h"
 
 #include <cstddef>
+#include <string>
+
+namespace ce
+{
+class Clibrary;
+struct LibraryEntry;
+} // namespace ce
 
 /**
     Who calls: the library window's GO, GO PREV, GO NEXT, PREV and NEXT buttons, the main window's menu commands
@@ -59,6 +66,13 @@ void recallLocalScene(int index, ChainRecall chain, Quiet quiet);
 
 /** Puts the cursor on the first scene of the open show whose tag gives program, and recalls from it; else nothing. */
 void recallSceneByProgramTag(int program, Quiet quiet);
+
+/**
+    The scene's file: resolved in the open show's folder when relative or when its text lies in that folder (which
+    links inside the folder must not lead out of since the show was loaded); another absolute path, which the user
+    chose, as it is. Empty when refused.
+*/
+std::string sceneFilePath(const ce::LibraryEntry& scene, const ce::Clibrary& library);
 
 /** A scene tag read as show control: "#value" or "#bank.value". */
 struct SceneTag

@@ -318,6 +318,8 @@ TEST_F(CommandsTest, SdKeysStepTheSessionTheConsolesWayAndDriveTheCardsControl)
 TEST_F(CommandsTest, ShowKeysStepTheConsolesSceneCursorAndGoRecallsUnderIt)
 {
     auto& library = *CcontrolEngine::getMirror()->library;
+    // The library window starts in EDIT mode; MIXER mode looks at the console's show.
+    ce::getLibraryWindowMode().setIndex(0);
     library.setCount(5);
     library.rebuildList();
     library.listPosition->setIndex(0);

@@ -1,16 +1,19 @@
-// The library page in the running editor, as a user reaches it: F8 shows the file browser over the working folder
-// where the placeholder stood; a subfolder's arrow enters it and the header's arrow returns; a picture of the page
-// goes to the test's home folder, or to the folder ZARN_SCREENSHOTS names.
+// The library page in the running editor, as a user reaches it: its page button shows the library window over the
+// working folder in EDIT mode; a show of a dozen scenes opens in SHOW mode; the keyboard's show commands act on the
+// editor's show as the window's keys do. Pictures of both views go to the test's home folder, or to the folder
+// ZARN_SCREENSHOTS names.
 #include "app/ChannelSection.h"
-#include "app/LibraryBrowserHost.h"
+#include "ce/CcontrolEngine.h"
 #include "engine/EngineStart.h"
-#include "gui_modules/MouseGestures.h"
-#include "library/DocumentFrame.h"
-#include "popups/AlertWin.h"
+#include "library/ShowFile.h"
+#include "library/pages/Library.h"
+#include "shell/ShowList.h"
+#include "support/ConsoleLines.h"
 #include "support/EditorWindowRig.h"
-#include "views/CallbackEvent.h"
+#include "support/ScopedHome.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <set>
 
 namespace
@@ -23,79 +26,132 @@ class LibraryPage : public ::testing::Test
 {
 protected:
     static void TearDownTestSuite() { stopEngine(); }
+
+    /** The picture of the page, written as name; fails when it is blank or of one colour. */
+    static void shoot(juce::Component& page, const juce::File& folder, const char* name)
+    {
+        const auto shot = page.createComponentSnapshot(page.getLocalBounds(), true, 1.0f);
+        const char* chosen = std::getenv("ZARN_SCREENSHOTS");
+        const auto target = chosen != nullptr && *chosen != 0 ? juce::File(juce::String(chosen)) : folder;
+        const auto file = target.getChildFile(name);
+        file.deleteFile();
+        {
+            juce::FileOutputStream out(file);
+            ASSERT_TRUE(out.openedOk());
+            EXPECT_TRUE(juce::PNGImageFormat().writeImageToStream(shot, out));
+        }
+        std::set<juce::uint32> colours;
+        for (int y = 0; y < shot.getHeight(); y += 3)
+            for (int x = 0; x < shot.getWidth(); x += 3)
+                colours.insert(shot.getPixelAt(x, y).getARGB());
+        EXPECT_GT(colours.size(), 3u) << name;
+    }
+
+    /** A show of a dozen scenes in folder: linked, skipped, tagged, failed, with MIDI texts and each kind. */
+    static juce::File writeShow(const juce::File& folder)
+    {
+        struct Scene
+        {
+            const char* name;
+            const char* file;
+            int kind;
+            const char* tag;
+            bool skip, link;
+        };
+        const Scene scenes[] = {
+            {"Doors", "Doors.snap", fileTypeSnapshot, "#1", false, false},
+            {"Walk in", "act1/Walk in.snap", fileTypeSnapshot, "#1.2", false, true},
+            {"Band on", "act1/Band.snap", fileTypeSnapshot, "", false, true},
+            {"Click", "act1/click.wav", fileTypeAudio, "#0", false, false},
+            {"Hall", "verb.fx", fileTypeFx, "", true, true},
+            {"Plate", "plate.fx", fileTypeFx, "", false, false},
+            {"Vocal", "Vocal.chn", fileTypeChannel, "#16385", false, false},
+            {"Bass bus", "Bass.bus", fileTypeBus, "", false, false},
+            {"Mains", "Mains.main", fileTypeMain, "#3", false, false},
+            {"Snip", "Drums.snip", fileTypeSnippet, "", false, false},
+            {"Encore", "Encore.snap", fileTypeSnapshot, "#128.128", false, false},
+            {"Close", "Close.snap", fileTypeSnapshot, "", false, false},
+        };
+        auto& library = *CcontrolEngine::getLocal()->library;
+        folder.getChildFile("act1").createDirectory();
+        int i = 0;
+        for (const auto& s : scenes)
+        {
+            folder.getChildFile(s.file).replaceWithText("{}");
+            auto& e = library.getEntry(i);
+            std::memset(&e, 0, sizeof e);
+            std::snprintf(e.name, sizeof e.name, "%s", s.name);
+            std::snprintf(e.path, sizeof e.path, "%s/%s", folder.getFullPathName().toRawUTF8(), s.file);
+            e.kind = s.kind;
+            e.target = s.kind == fileTypeBus ? 3 : 2;
+            std::snprintf(e.tag, sizeof e.tag, "%s", s.tag);
+            e.flagS = s.skip ? 1 : 0;
+            e.flagL = s.link ? 1 : 0;
+            ++i;
+        }
+        std::snprintf(library.getEntry(2).midiText, 64, "B0 07 7F");
+        library.getEntry(6).flagE = 1;
+        library.setCount(i);
+        library.rebuildList();
+        const auto show = folder.getChildFile("tour.show");
+        EXPECT_TRUE(saveShowFile(show));
+        return show;
+    }
 };
 
-std::vector<juce::String> shownNames(FileBrowser& browser)
-{
-    std::vector<juce::String> names;
-    for (int r = 0; r < browser.getRowCount(); ++r)
-        if (browser.getRow(r).isValid() && !browser.getRow(r).isHeader())
-            names.push_back(browser.getRow(r).nameLabel.getText());
-    return names;
-}
 } // namespace
 
-TEST_F(LibraryPage, F8ShowsTheBrowserOverTheWorkingFolderWhoseFoldersOpenAndReturn)
+TEST_F(LibraryPage, ThePageButtonShowsTheWindowWhoseShowViewAndKeysWork)
 {
+    zarn::test::ScopedHome home("zarn-library-page");
+    zarn::test::ConsoleLines quiet(zarn::test::ConsoleLines::discard);
     EditorWindowRig rig;
-    auto* host = dynamic_cast<LibraryBrowserHost*>(&rig.main().getChannelSection().getPageView(app::PageView::library));
-    ASSERT_NE(host, nullptr);
-    auto& browser = host->getBrowser();
+    auto* window = dynamic_cast<Library*>(&rig.main().getChannelSection().getPageView(app::PageView::library));
+    ASSERT_NE(window, nullptr);
+    auto& browser = window->getBrowser();
     EXPECT_EQ(browser.getBounds(), juce::Rectangle<int>(8, 64, 548, 372));
-    EXPECT_EQ(browser.getUsage(), 2);
-    EXPECT_EQ(host->getList().capacity, 1000);
+    EXPECT_EQ(libraryMode().getIndex(), libraryModeEdit);
+    EXPECT_EQ(libraryTab().getIndex(), libraryTabSnap);
 
     // The working folder of "libhomedir", made at start; what a document writer adds shows at its notice.
-    const auto home = juce::File(juce::String(ncl::textOf(EditorWindowRig::preferences().libraryHome)));
-    ASSERT_TRUE(home.isDirectory());
-    EXPECT_EQ(browser.getBaseFolder(), home.getFullPathName().toStdString());
-    home.getChildFile("Tour").createDirectory();
-    home.getChildFile("Tour/gig.show").replaceWithText("{}");
-    home.getChildFile("Opening.snap").replaceWithText("{}");
-    home.getChildFile("Lead~vocal.chn").replaceWithText("{}");
-    notifyLibraryFilesChanged();
-    ASSERT_TRUE(pumpMessagesUntil([&] { return browser.getFileList().count == 3; }));
+    const auto libraryHome = juce::File(juce::String(ncl::textOf(EditorWindowRig::preferences().libraryHome)));
+    ASSERT_TRUE(libraryHome.isDirectory());
+    const auto folder = libraryHome.getChildFile("zarn-library-page-test");
+    folder.deleteRecursively();
+    folder.createDirectory();
+    for (const char* name : {"Opening.snap", "Lead~vocal.chn", "verb.fx", "Drums.snip", "click.wav"})
+        folder.getChildFile(name).replaceWithText("{}");
+    browser.setFolder(folder.getFullPathName().toRawUTF8());
+    ASSERT_EQ(browser.getFileList().count, 5);
 
-    ASSERT_TRUE(rig.press("F8"));
-    ASSERT_TRUE(pumpMessagesUntil([&] { return browser.isShowing(); }));
-    EXPECT_EQ(shownNames(browser), (std::vector<juce::String>{"Tour", "Lead", "Opening"}));
+    rig.main().getChannelSection().getPageButton(7).triggerClick();
+    ASSERT_TRUE(pumpMessagesUntil([&] { return window->isShowing(); }));
+    shoot(*window, home.folder, "library-edit.png");
 
-    auto& folderRow = browser.getRow(1);
-    zarn::test::click(folderRow, {(float) folderRow.getWidth() - 16, 20.0f});
-    ASSERT_TRUE(pumpMessagesUntil([&] { return browser.getFolderText() != browser.getBaseFolder(); }));
-    EXPECT_EQ(shownNames(browser), (std::vector<juce::String>{"gig"}));
+    ASSERT_TRUE(loadShowFile(writeShow(folder), Quiet::yes));
+    ASSERT_TRUE(pumpMessagesUntil([&] { return window->isShowOpen(); }));
+    EXPECT_EQ(window->getKey(Library::showKey).caption.getText(), "12 SCNS");
+    window->getKey(Library::showKey).triggerClick();
+    ASSERT_TRUE(pumpMessagesUntil([&] { return window->isShowView(); }));
+    EXPECT_TRUE(window->getLocalList().isVisible());
+    EXPECT_FALSE(browser.isVisible());
+    EXPECT_EQ(window->getLocalList().getRow(0).getContent().name, "Doors");
+    shoot(*window, home.folder, "library-show.png");
 
-    const auto shot = host->createComponentSnapshot(host->getLocalBounds(), true, 1.0f);
-    const char* chosen = std::getenv("ZARN_SCREENSHOTS");
-    const auto folder = chosen != nullptr && *chosen != 0
-                            ? juce::File(juce::String(chosen))
-                            : juce::File::getSpecialLocation(juce::File::userHomeDirectory);
-    {
-        const auto file = folder.getChildFile("library-page.png");
-        file.deleteFile();
-        juce::FileOutputStream out(file);
-        ASSERT_TRUE(out.openedOk());
-        EXPECT_TRUE(juce::PNGImageFormat().writeImageToStream(shot, out));
-    }
-    std::set<juce::uint32> colours;
-    for (int y = 0; y < shot.getHeight(); y += 3)
-        for (int x = 0; x < shot.getWidth(); x += 3)
-            colours.insert(shot.getPixelAt(x, y).getARGB());
-    EXPECT_GT(colours.size(), 3u);
+    // The keyboard's show commands move the editor's cursor and recall, as NEXT and GO do.
+    auto& library = *CcontrolEngine::getLocal()->library;
+    libraryMode().setIndex(libraryModeEdit);
+    showlist::setCursor(library, 0);
+    ASSERT_TRUE(rig.press("alt + cursor right"));
+    EXPECT_EQ(showlist::cursorOf(library), 1);
+    ASSERT_TRUE(rig.press("alt + G"));
+    EXPECT_EQ(library.activeIndex->getIndex(), 4); // the chain 1 to 3 recalled to its end
+    ASSERT_TRUE(rig.press("alt + cursor right"));
+    EXPECT_EQ(showlist::cursorOf(library), 6); // past the chain's followers and the skipped chain
 
-    zarn::test::click(browser.getRow(0), {200.0f, 20.0f});
-    ASSERT_TRUE(pumpMessagesUntil([&] { return browser.getFolderText() == browser.getBaseFolder(); }));
-    EXPECT_EQ(shownNames(browser), (std::vector<juce::String>{"Tour", "Lead", "Opening"}));
-
-    // A failed create shows the alert the browser prepared.
-    browser.nameParameter.setFromText("..", -1, ncl::force, ncl::editorSource);
-    browser.pendingAction = FileBrowser::createFolderAction;
-    postCallbackEvent(&browser, CallbackEvent::nameEditorDone, 2, nullptr);
-    ASSERT_TRUE(pumpMessagesUntil([] { return alertWin != nullptr && alertWin->isVisible(); }));
-    EXPECT_EQ(alertWin->line2Label->getText(), "INVALID NAME");
-    alertWin->setVisible(false);
-    // Only what the test made goes: the folder may be the user's own.
-    home.getChildFile("Tour").deleteRecursively();
-    home.getChildFile("Opening.snap").deleteFile();
-    home.getChildFile("Lead~vocal.chn").deleteFile();
+    library.setCount(0);
+    library.rebuildList();
+    library.activeShow->setFromText("", -1, ncl::force);
+    pumpMessages(20);
+    folder.deleteRecursively();
 }

@@ -1,0 +1,41 @@
+// What the library window's six tab pages share until each is built: their place, their title and a record of the
+// selections the window hands them.
+#pragma once
+
+#include "ce/Clibrary.h"
+#include "shell/FileList.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+#include <string>
+#include <vector>
+
+/**
+    A tab page of the library window: the window tells it the browser's file or the show's entry selected now, with
+    the item's full path (both pointers may be null, the path empty). Until the page is built it keeps every
+    selection it is told and shows its title. Message thread only.
+*/
+class LibraryTabPage : public juce::Component
+{
+public:
+    struct Selection
+    {
+        const FileListEntry* file = nullptr;
+        const ce::LibraryEntry* entry = nullptr;
+        std::string path;
+    };
+
+    LibraryTabPage(const char* title, int width, int height);
+
+    virtual void setSelection(FileListEntry* file, ce::LibraryEntry* entry, const char* path);
+
+    const std::vector<Selection>& getSelections() const { return selections; }
+    const juce::String& getTitle() const { return title; }
+
+    void paint(juce::Graphics& g) override;
+
+private:
+    const juce::String title;
+    std::vector<Selection> selections;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(LibraryTabPage)
+};
