@@ -27,6 +27,9 @@ constexpr uint32_t sendGroupColour = 0xff00a5ff;
 constexpr uint32_t sendPlainColour = 0xff4a90e2;
 constexpr uint32_t sendOffBarColour = 0xff5f5f5f;
 constexpr uint32_t sendPreOnBarColour = 0xffe7e600;
+constexpr uint32_t sendOffLevelColour = 0xff8e8e8e;
+constexpr uint32_t sendOnCapColour = 0xffffffff;
+constexpr uint32_t panLinkOnColour = 0xfe41ab1f;
 
 bool inRange(int i, int count)
 {
@@ -224,6 +227,61 @@ uint32_t sendBarFill(bool inputStrip, int send, const SendState& state, int tapP
     if (state.pre > 0)
         return sendPreColour;
     return send < console::sends::matrices.first ? sendPostColour : sendPlainColour;
+}
+
+int sendOfColumn(int column, bool matrixPage)
+{
+    return matrixPage ? console::sends::matrices.first + column % console::sends::matrices.count : column;
+}
+
+int destinationOfSend(int send)
+{
+    if (console::sends::buses.contains(send))
+        return console::destinations::buses.first + console::sends::buses.offsetOf(send);
+    if (console::sends::matrices.contains(send))
+        return console::destinations::matrices.first + console::sends::matrices.offsetOf(send);
+    return -1;
+}
+
+int destinationOfColumn(int column, bool matrixPage)
+{
+    return destinationOfSend(sendOfColumn(column, matrixPage));
+}
+
+uint32_t tapCaptionColour(const SendState& send, int tapPoint)
+{
+    if (send.mode == sendModePost)
+        return sendOffBarColour;
+    if (tapPoint > lastPreFaderTap)
+        return sendPostColour;
+    return send.preOn ? sendPreOnBarColour : sendPreColour;
+}
+
+uint32_t sendLevelColour(bool inputStrip, int send, const SendState& state, int tapPoint)
+{
+    if (!state.on)
+        return sendOffLevelColour;
+    if (inputStrip && state.mode < 0)
+        return sendGroupColour;
+    return sendBarFill(inputStrip, send, state, tapPoint);
+}
+
+uint32_t panLinkColour(int panLink)
+{
+    switch (panLink)
+    {
+        case 0:
+            return sendOffBarColour;
+        case 1:
+            return panLinkOnColour;
+        default:
+            return sendPreColour;
+    }
+}
+
+uint32_t sendCapColour(bool on)
+{
+    return on ? sendOnCapColour : sendOffLevelColour;
 }
 
 uint32_t mainSendColour(bool on, bool aboveLowest, bool pre, float levelDb)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "models/graphs/MeterLaw.h"
+#include "shell/SendTapChain.h"
 
 #include <cstdint>
 #include <juce_core/juce_core.h>
@@ -135,7 +136,7 @@ constexpr int sendModePre = 0;
 constexpr int sendModePost = 1;
 constexpr int sendModeGroup = 2;
 /** The tap points "ptap" above this (AFL, POST) count as post-fader. */
-constexpr int lastPreFaderTap = 5;
+constexpr int lastPreFaderTap = app::lastPreFaderTapPoint;
 
 /** The fader's fill on a strip whose fader shows its send to the "busmaster" destination. */
 uint32_t sofFaderFill(DestKind dest, const SendState& send, int tapPoint);
@@ -143,6 +144,24 @@ uint32_t sofFaderFill(DestKind dest, const SendState& send, int tapPoint);
 uint32_t sendStripFill(Kind source, DestKind dest, const SendState& send);
 /** A send's bar in the channel strip's send field: send 0..23 of an input strip (channel, aux) or another. */
 uint32_t sendBarFill(bool inputStrip, int send, const SendState& state, int tapPoint);
+// The columns of the channel editor's sends view.
+/** The send slot 0..23 that column 0..15 shows: the column on the bus page, matrix (column mod 8) on the other. */
+int sendOfColumn(int column, bool matrixPage);
+/** The destination 0..27 that send slot 0..23 reaches (bus n: n, matrix n: 20 + n); -1 outside. */
+int destinationOfSend(int send);
+/** The destination 0..27 that column 0..15 reaches. */
+int destinationOfColumn(int column, bool matrixPage);
+/** The "TAP" caption of an input strip's send: grey in POST; in TAP green from a post-fader tap point, yellow with
+    "pon" (it ignores the channel's mute), red otherwise. tapPoint is -1 for a strip without "ptap". */
+uint32_t tapCaptionColour(const SendState& send, int tapPoint);
+/** The level colour of a send column: the send field's bar colour while on, blue for an input strip's send without
+    a mode, grey while off. */
+uint32_t sendLevelColour(bool inputStrip, int send, const SendState& state, int tapPoint);
+/** The "PAN LINK" caption by "plink": grey OFF, green ON, red REV. */
+uint32_t panLinkColour(int panLink);
+/** A send column's fader cap: white while the send is on, grey while off. */
+uint32_t sendCapColour(bool on);
+
 /** A main send's square: on and above its lowest step, by "pre" and level in dB; else palette grey0. */
 uint32_t mainSendColour(bool on, bool aboveLowest, bool pre, float levelDb);
 

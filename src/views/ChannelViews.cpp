@@ -5,6 +5,7 @@
 #include "gui_modules/PlaceholderPaint.h"
 #include "strips/StripNodes.h"
 #include "strips/StripRules.h"
+#include "views/SendView.h"
 
 namespace
 {
@@ -31,6 +32,9 @@ std::unique_ptr<juce::Component> makeChannelView(int page, juce::Component&)
     auto* selection = strips::selectionParameter();
     if (page < 0 || page >= channelViewCount || selection == nullptr)
         return nullptr;
+    if (page == sendsPage)
+        return std::make_unique<SendView>(channelViewWidth, channelViewHeight, *selection, *strips::sendPageParameter(),
+                                          *strips::pageParameter());
     return std::make_unique<ChannelViewPlaceholder>(page, *selection);
 }
 

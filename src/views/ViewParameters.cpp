@@ -6,6 +6,7 @@
 ViewParameters::ViewParameters()
 {
     processOrderEdit.defineInt("", nullptr, 0, 0, 1);
+    selectedSend.defineInt("BUS", nullptr, 0, 1, 16);
 }
 
 ViewParameters& viewParameters()

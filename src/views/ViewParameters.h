@@ -11,6 +11,8 @@ struct ViewParameters
 {
     /** The process edit switch: on, the channel editor's process blocks and send-tap handle can be dragged. */
     ncl::CparBool processOrderEdit{nullptr};
+    /** The sends view's selected send within its page: "BUS" 1..16, or "MATRIX" 1..8 on the matrix page. */
+    ncl::CparInt selectedSend{nullptr};
 
     ViewParameters();
 };

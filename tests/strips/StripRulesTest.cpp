@@ -158,6 +158,68 @@ TEST_F(StripRulesTest, SendColoursFollowTapModeAndSwitch)
     EXPECT_EQ(sendBarFill(false, 20, busPost, 0), 0xff4a90e2u);
 }
 
+TEST_F(StripRulesTest, SendViewColumnsNumberTheirSendAndDestinationByPage)
+{
+    struct Case
+    {
+        int column;
+        bool matrixPage;
+        int send;
+        int destination;
+    };
+    const Case cases[] = {
+        {0, false, 0, 0}, {15, false, 15, 15}, {8, true, 16, 20}, {15, true, 23, 27}, {3, true, 19, 23}};
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(sendOfColumn(c.column, c.matrixPage), c.send) << c.column << " " << c.matrixPage;
+        EXPECT_EQ(destinationOfColumn(c.column, c.matrixPage), c.destination) << c.column << " " << c.matrixPage;
+    }
+    EXPECT_EQ(destinationOfSend(24), -1);
+    EXPECT_EQ(destinationOfSend(-1), -1);
+}
+
+TEST_F(StripRulesTest, SendColumnCaptionsLevelsAndPanLinkFollowTheSendsState)
+{
+    struct Case
+    {
+        const char* what;
+        bool inputStrip;
+        int send;
+        SendState state;
+        int tapPoint;
+        uint32_t tapCaption; // 0: not asked
+        uint32_t level;
+    };
+    const Case cases[] = {
+        {"TAP before the fader", true, 0, {true, sendModePre, false, -1}, 2, 0xffff4343, 0xffff4343},
+        {"TAP ignoring the mute", true, 0, {true, sendModePre, true, -1}, 5, 0xffe7e600, 0xffe7e600},
+        {"TAP at POST FDR", true, 0, {true, sendModePre, true, -1}, 6, 0xff00bf3f, 0xff00bf3f},
+        {"TAP at POST PROC", true, 0, {true, sendModePre, false, -1}, 7, 0xff00bf3f, 0xff00bf3f},
+        {"TAP of an aux (no ptap)", true, 0, {true, sendModePre, false, -1}, -1, 0xffff4343, 0xffff4343},
+        {"POST", true, 0, {true, sendModePost, true, -1}, 2, 0xff5f5f5f, 0xff00bf3f},
+        {"GROUP keeps the tap rule", true, 0, {true, sendModeGroup, true, -1}, 2, 0, 0xffe7e600},
+        {"input send without mode", true, 0, {true, -1, false, -1}, 0, 0, 0xff00a5ff},
+        {"input send off", true, 0, {false, sendModePost, false, -1}, 0, 0, 0xff8e8e8e},
+        {"bus send, pre", false, 3, {true, -1, false, 1}, -1, 0, 0xffff4343},
+        {"bus send", false, 3, {true, -1, false, 0}, -1, 0, 0xff00bf3f},
+        {"matrix send", false, 17, {true, -1, false, 0}, -1, 0, 0xff4a90e2},
+        {"bus-side send off", false, 17, {false, -1, false, 1}, -1, 0, 0xff8e8e8e},
+    };
+    for (const auto& c : cases)
+    {
+        if (c.tapCaption != 0)
+        {
+            EXPECT_EQ(tapCaptionColour(c.state, c.tapPoint), c.tapCaption) << c.what;
+        }
+        EXPECT_EQ(sendLevelColour(c.inputStrip, c.send, c.state, c.tapPoint), c.level) << c.what;
+    }
+    EXPECT_EQ(panLinkColour(0), 0xff5f5f5fu);
+    EXPECT_EQ(panLinkColour(1), 0xfe41ab1fu);
+    EXPECT_EQ(panLinkColour(2), 0xffff4343u);
+    EXPECT_EQ(sendCapColour(true), 0xffffffffu);
+    EXPECT_EQ(sendCapColour(false), 0xff8e8e8eu);
+}
+
 TEST_F(StripRulesTest, MainSendSquaresAreBlueAtUnityGreyBelowLightRedAboveAndBlackWhileOff)
 {
     EXPECT_EQ(mainSendColour(true, true, false, 0.0f), 0xff3e63ccu);

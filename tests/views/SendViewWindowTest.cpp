@@ -1,0 +1,118 @@
+// The sends page in the running editor's window: the editor strip's send field opens it where the stand-in stood,
+// a second click turns its page, a press on a column opens the send options, the tap point area the picker; the
+// window is written as pictures (to the test's home folder, or to the folder ZARN_SCREENSHOTS names) and looked at.
+#include "ae/CaudioEngine.h"
+#include "ae/Cchannel.h"
+#include "app/ChannelSection.h"
+#include "gui_modules/MouseGestures.h"
+#include "strips/ChannelStrip.h"
+#include "strips/SendField.h"
+#include "support/CallOutRecorder.h"
+#include "support/EditorWindowRig.h"
+#include "views/HomeView.h"
+#include "views/PreTapSelect.h"
+#include "views/SendOptions.h"
+#include "views/SendView.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace
+{
+using zarn::test::EditorWindowRig;
+using zarn::test::pumpMessages;
+
+juce::File pictureFolder()
+{
+    const char* chosen = std::getenv("ZARN_SCREENSHOTS");
+    return chosen != nullptr && *chosen != 0 ? juce::File(juce::String(chosen))
+                                             : juce::File::getSpecialLocation(juce::File::userHomeDirectory);
+}
+
+/** Writes the picture and checks that it is a real one: read back at its size, with many colours. */
+void writePicture(const juce::Image& shot, const char* name)
+{
+    const auto file = pictureFolder().getChildFile(name);
+    file.deleteFile();
+    {
+        juce::FileOutputStream out(file);
+        ASSERT_TRUE(out.openedOk());
+        ASSERT_TRUE(juce::PNGImageFormat().writeImageToStream(shot, out));
+    }
+    const auto read = juce::ImageFileFormat::loadFrom(file);
+    ASSERT_EQ(read.getBounds(), shot.getBounds()) << name;
+    std::set<juce::uint32> colours;
+    for (int y = 0; y < read.getHeight(); y += 3)
+        for (int x = 0; x < read.getWidth(); x += 3)
+            colours.insert(read.getPixelAt(x, y).getARGB());
+    EXPECT_GT(colours.size(), 12u) << name;
+}
+
+void run(const char* commands)
+{
+    ASSERT_EQ(audioEngine->execText(commands), 0) << commands;
+    audioEngine->waitIdle();
+    pumpMessages(30);
+}
+
+void clickSendField(ChannelStrip& strip)
+{
+    auto* area = dynamic_cast<juce::Button*>(strip.getComponentAt(32, strip.getSendField()->getY() + 10));
+    ASSERT_NE(area, nullptr);
+    area->triggerClick();
+    pumpMessages(30);
+}
+} // namespace
+
+TEST(SendViewWindow, TheSendFieldOpensTheSendsPageWhoseColumnsAndTapAreaOpenTheirPopUps)
+{
+    EditorWindowRig rig;
+    auto& local = *CcontrolEngine::getLocal();
+    auto* home = dynamic_cast<HomeView*>(&rig.main().getChannelSection().getPageView(app::PageView::home));
+    ASSERT_NE(home, nullptr);
+    local.selectedStrip->setIndex(0);
+    local.sendPage->setIndex(0);
+    local.pageIndex->setIndex(0);
+    pumpMessages(30);
+    run("/ch.1.name=Vocal,/ch.1.ptap=4,/ch.1.proc=GDEI,/bus.1.name=Wedge 1,/bus.2.name=Wedge 2,/bus.3.busmono=1,"
+        "/bus.1.col=3,/bus.2.col=6,/bus.3.col=9,/bus.5.col=12,/mtx.1.col=14");
+    run("/ch.1.send.1.on=1,/ch.1.send.1.lvl=-4,/ch.1.send.2.on=1,/ch.1.send.2.pon=1,/ch.1.send.2.lvl=-10,"
+        "/ch.1.send.3.on=1,/ch.1.send.3.mode=POST,/ch.1.send.4.on=1,/ch.1.send.4.mode=GRP,"
+        "/ch.1.send.5.on=1,/ch.1.send.5.plink=1,/ch.1.send.6.plink=2,/ch.1.send.MX1.on=1,/ch.1.send.MX1.mode=POST");
+
+    clickSendField(home->getEditorStrip());
+    EXPECT_EQ(local.pageIndex->getIndex(), 8);
+    auto* view = dynamic_cast<SendView*>(home->getView(8));
+    ASSERT_NE(view, nullptr) << "the sends view stands where the stand-in stood";
+    ASSERT_TRUE(view->isShowing());
+    EXPECT_EQ(view->getTitle(), "BUS SENDS");
+    writePicture(home->createComponentSnapshot(home->getLocalBounds(), true, 1.0f), "sends-bus.png");
+
+    clickSendField(home->getEditorStrip());
+    EXPECT_EQ(local.sendPage->getIndex(), 1) << "a second click turns the page";
+    EXPECT_EQ(view->getTitle(), "MATRIX SENDS");
+    EXPECT_FALSE(view->getColumn(0).isVisible());
+    EXPECT_TRUE(view->getColumn(8).isVisible());
+    writePicture(home->createComponentSnapshot(home->getLocalBounds(), true, 1.0f), "sends-matrix.png");
+
+    zarn::test::CallOutRecorder recorder;
+    zarn::test::click(view->getColumn(8), {30.0f, 100.0f});
+    ASSERT_EQ(recorder.launches.size(), 1u);
+    auto* options = recorder.contentOf<SendOptions>();
+    ASSERT_NE(options, nullptr);
+    options->setVisible(true);
+    writePicture(options->createComponentSnapshot(options->getLocalBounds(), true, 1.0f), "send-options.png");
+
+    zarn::test::click(view->getTapPointArea(), {20.0f, 20.0f});
+    ASSERT_EQ(recorder.launches.size(), 2u);
+    auto* picker = recorder.contentOf<PreTapSelect>(1);
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->getMarkedPoint(), 3);
+    picker->setVisible(true);
+    writePicture(picker->createComponentSnapshot(picker->getLocalBounds(), true, 1.0f), "send-tap-picker.png");
+
+    local.sendPage->setIndex(0);
+    local.pageIndex->setIndex(0);
+    pumpMessages(30);
+}
