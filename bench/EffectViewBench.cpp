@@ -1,13 +1,11 @@
-// Benchmark of the effects overview page: one meter datagram of the sixteen effects units, from its arrival at the
-// link to the last repaint request of the page's 32 meters. Needs a display for the meters to be showing: run under
+// Benchmark of the effects overview page: one meter datagram of the sixteen effects units, from the meter setters it
+// runs to the last repaint request of the page's 32 meters. Needs a display for the meters to be showing: run under
 // xvfb-run.
 #include "BenchTree.h"
 #include "ae/AudioEngineMeterTargets.h"
 #include "ae/CaudioEngine.h"
 #include "gui_modules/Meter.h"
 #include "gui_modules/Palette.h"
-#include "link/Link.h"
-#include "link/MeterHandler.h"
 #include "models/fx/Cfx.h"
 #include "models/fx/Cfxunit.h"
 #include "support/AppWindows.h"
@@ -23,14 +21,12 @@
 namespace
 {
 constexpr int units = console::fxUnitCount;
-constexpr int fxValues = 10;
-constexpr int stripValues = 11;
 constexpr int frames = 64;
 
 /**
-    One meter datagram carrying what the overview subscribes to (the sixteen units, with channel 1, which is always
-    subscribed), parsed by the link into the units' meter setters; the tick it fires reaches the 32 meters, and each
-    asks to repaint the segments that changed. tick_us is the part from the tick's delivery to the last request.
+    One meter datagram of the sixteen units as the link applies it: each unit's meter setters, then the tick, which
+    reaches the 32 meters, each of which asks to repaint the segments that changed. tick_us is the part from the
+    tick's delivery to the last request; repaint_rects counts the requests.
 */
 void BM_EffectsOverviewMeterDatagramToLastRepaintRequest(benchmark::State& state)
 {
@@ -53,43 +49,31 @@ void BM_EffectsOverviewMeterDatagramToLastRepaintRequest(benchmark::State& state
             meter.setCachedComponentImage(recorders.back());
         }
 
+    // What the link does with one meter datagram of the sixteen units: each entry's ten values go to the unit's
+    // meter setters, then the tick fires. (The subscription and the byte parsing before it are the link's own and
+    // are timed by the link's benchmarks.)
     ae::AudioEngineMeterTargets targets(engine);
-    LinkSetup setup;
-    setup.audioEngine = &engine;
-    setup.meters = &targets;
-    setup.udpBindAddress = "127.0.0.1";
-    linkCreate(setup);
-    auto* handler = linkMeterHandler();
-    engine.meterTrigger->notifyChange();
-    engine.meterTrigger->dispatchPendingMessages();
-    handler->sendSubscription(0, true);
-
-    std::vector<uint8_t> datagram(4 + 2 * (stripValues + units * fxValues));
-    auto fill = [&](int frame)
+    auto apply = [&](int frame)
     {
-        const auto id = handler->getSubscriptionId();
-        datagram[0] = (uint8_t) (id >> 24);
-        datagram[1] = (uint8_t) (id >> 16);
-        datagram[2] = (uint8_t) (id >> 8);
-        datagram[3] = (uint8_t) id;
         for (int u = 0; u < units; ++u)
-            for (int k = 0; k < fxValues; ++k)
-            {
-                const auto v = (uint16_t) (int16_t) (k < 4 ? -((frame * 977 + u * 1553 + k * 311) % (40 * 256)) : 0);
-                const size_t at = 4 + 2 * (size_t) (stripValues + u * fxValues + k);
-                datagram[at] = (uint8_t) (v >> 8);
-                datagram[at + 1] = (uint8_t) v;
-            }
+        {
+            const int level = -((frame * 977 + u * 1553) % (40 * 256));
+            targets.setFxInputMeters(u, level, level - 256);
+            targets.setFxOutputMeters(u, level, level - 512);
+            for (int k = 0; k < 6; ++k)
+                targets.setFxExtraMeter(u, k, 0);
+        }
+        targets.meterTick();
     };
-    fill(1);
-    handler->parseDatagram(datagram.data(), (int) datagram.size());
+    apply(1);
+    engine.meterTrigger->dispatchPendingMessages();
     int left = 0;
     int right = 0;
     engine.fx->unit(units - 1).getOutputMeters(&left, &right);
-    if (left != -((977 + (units - 1) * 1553 + 2 * 311) % (40 * 256)))
+    if (left != -((977 + (units - 1) * 1553) % (40 * 256)) || recorders.back()->areas.empty())
     {
-        state.SkipWithError("the datagram does not reach the units' meters");
-        linkDestroy();
+        state.SkipWithError("the levels do not reach the overview's meters");
+        view.removeFromDesktop();
         return;
     }
 
@@ -99,12 +83,11 @@ void BM_EffectsOverviewMeterDatagramToLastRepaintRequest(benchmark::State& state
     for (auto _ : state)
     {
         state.PauseTiming();
-        fill(frame++ % frames);
         for (auto* recorder : recorders)
             recorder->areas.clear();
         state.ResumeTiming();
 
-        handler->parseDatagram(datagram.data(), (int) datagram.size());
+        apply(frame++ % frames);
         const auto tickStart = std::chrono::steady_clock::now();
         engine.meterTrigger->dispatchPendingMessages();
         tickMicroseconds +=
@@ -118,7 +101,6 @@ void BM_EffectsOverviewMeterDatagramToLastRepaintRequest(benchmark::State& state
     state.counters["tick_us"] = benchmark::Counter(tickMicroseconds, benchmark::Counter::kAvgIterations);
     state.counters["repaint_rects"] = benchmark::Counter((double) requests, benchmark::Counter::kAvgIterations);
     view.removeFromDesktop();
-    linkDestroy();
 }
 BENCHMARK(BM_EffectsOverviewMeterDatagramToLastRepaintRequest)->Unit(benchmark::kMicrosecond);
 } // namespace
