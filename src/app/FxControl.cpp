@@ -12,10 +12,10 @@
 #include "gui_modules/Palette.h"
 #include "models/fx/Cfx.h"
 #include "models/fx/Cfxunit.h"
-#include "ncl/KeptUntilShutdown.h"
 #include "resources/ImageCatalogue.h"
 #include "shell/EffectsWindowRules.h"
 #include "strips/ChannelIcon.h"
+#include "views/FxSelect.h"
 
 using gui_modules::Placement;
 using L = FxControl::Layout;
@@ -58,19 +58,6 @@ CcontrolEngine* local()
 int assignedChannel(ae::Cfxunit* unit)
 {
     return unit != nullptr ? unit->assignedChannel().getIndex() : 0;
-}
-
-/** The model chooser's mode, shared by every effects window for the program's lifetime. */
-ncl::Cpar& fxSelectMode()
-{
-    static auto& mode = ncl::keepUntilShutdown(
-        []
-        {
-            auto parameter = std::make_unique<ncl::CparInt>(nullptr);
-            parameter->defineInt("", nullptr, 0, 0, 2);
-            return parameter;
-        }());
-    return mode;
 }
 } // namespace
 
@@ -276,7 +263,7 @@ void FxControl::followOnTop()
 void FxControl::buttonClicked(juce::Button* button)
 {
     if (button == fxKey.get())
-        showFxModelChooser(*fxKey, fxSelectMode(), unit);
+        showFxModelChooser(*fxKey, fxChooserTab(), unit);
 }
 
 void FxControl::mouseDown(const juce::MouseEvent& e)

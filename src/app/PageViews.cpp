@@ -1,10 +1,13 @@
 // Where the channel section gets its page views and the FX slot chooser: the one place that names their classes.
 #include "app/PageViews.h"
 
+#include "app/FloatingWindowSlots.h"
 #include "app/PlaceholderPanel.h"
 #include "library/pages/Library.h"
 #include "setup/Setup.h"
 #include "strips/ChannelStrip.h"
+#include "views/EffectView.h"
+#include "views/FxSlotSelect.h"
 #include "views/HomeView.h"
 
 juce::Component* fxSlotChooser = nullptr;
@@ -57,12 +60,14 @@ std::unique_ptr<juce::Component> makePageView(app::PageView view, juce::Componen
         return std::make_unique<HomeView>(owner);
     if (view == app::PageView::library)
         return std::make_unique<Library>();
+    if (view == app::PageView::effects)
+        return std::make_unique<EffectView>([&owner](int unit, bool open) { toggleEffectsWindow(owner, unit, open); });
     return std::make_unique<PlaceholderPanel>(titleOf(view));
 }
 
 std::unique_ptr<juce::Component> makeFxSlotChooser()
 {
-    return std::make_unique<PlaceholderPanel>("FX SLOT");
+    return std::make_unique<FxSlotSelect>();
 }
 
 std::array<int, app::lastChannelView + 1> channelViewPositions(juce::Component& homeView)

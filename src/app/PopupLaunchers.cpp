@@ -18,6 +18,7 @@
 #include "popups/UserChannelSelect.h"
 #include "setup/ZMadiConfig.h"
 #include "strips/StripActions.h"
+#include "views/FxSelect.h"
 
 namespace
 {
@@ -102,9 +103,9 @@ void showUserChannelSelect(juce::Component& target, juce::Component&, int layer)
             target);
 }
 
-void showFxModelChooser(juce::Component& target, ncl::Cpar&, int unit)
+void showFxModelChooser(juce::Component& target, ncl::Cpar& tab, int unit)
 {
-    launch("FX" + juce::String(unit + 1) + " MODEL", 420, 160, target.getScreenBounds());
+    launchCallOut(std::make_unique<FxSelect>(&tab, unit), target);
 }
 
 void installStripPopups()

@@ -46,8 +46,8 @@ void showMeterSourceList(juce::Component& target);
 /** The name, icon and colour pop-up bound to mute group 0..7, pointing at target. */
 void showMuteGroupNameIconColour(juce::Component& target, int group);
 
-/** The effects model chooser of unit 0..15 with the effects windows' shared mode parameter, pointing at target. */
-void showFxModelChooser(juce::Component& target, ncl::Cpar& mode, int unit);
+/** The effects model chooser of unit 0..15 on the shared chooser tab (fxChooserTab()), pointing at target. */
+void showFxModelChooser(juce::Component& target, ncl::Cpar& tab, int unit);
 
 /** Hands the strips and their fields their pop-ups as openers (strips::setStripActions); once, at start-up. */
 void installStripPopups();

@@ -294,14 +294,15 @@ void drawCap(juce::Graphics& g, juce::Rectangle<float> cell, const ImageManifest
     g.fillRect(body.getX() + 2.0f, body.getCentreY() - 1.0f, body.getWidth() - 4.0f, 2.0f);
 }
 
-void drawBackground(juce::Graphics& g, juce::Rectangle<float> area, const char* name)
+void drawBackground(juce::Graphics& g, juce::Rectangle<float> area, const ImageManifestEntry& row)
 {
     g.setColour(panelColour);
     g.fillRect(area);
     g.setColour(panelEdge);
     g.drawRect(area, 1.0f);
-    // The page's name, faint: a page that asks for another page's background shows it at once.
-    drawFittedCaption(g, displayName(name).toUpperCase(),
+    // The page's name, faint: a page that asks for another page's background shows it at once. A part of a page's
+    // frame (a rail, a header band) says so by its row's text instead, a blank one drawing nothing.
+    drawFittedCaption(g, *row.text != 0 ? juce::String(row.text) : displayName(row.name).toUpperCase(),
                       area.reduced(area.getWidth() * 0.08f, area.getHeight() * 0.2f), panelText, 44.0f);
 }
 
@@ -361,10 +362,43 @@ void drawPicture(juce::Graphics& g, juce::Rectangle<float> cell, const ImageMani
     drawFittedCaption(g, caption, inside, colour, 18.0f);
 }
 
-// An effects model's preview: a plain panel with the model's long name, so that a wrong picture reads as such.
+/** The kinds of effects model a preview's panel colour tells apart. */
+enum ModelKind : uint8_t
+{
+    plain,
+    reverb,
+    modulation,
+    delay,
+    pitch,
+    dynamics,
+    enhancer,
+    amp,
+    eq,
+    channel
+};
+
+// Dark enough that the caption stays the brightest thing on the panel.
+constexpr uint32_t modelKindColours[] = {0xff22262d, 0xff1c2c44, 0xff352640, 0xff173d3d, 0xff44301a,
+                                         0xff441c22, 0xff3e3a16, 0xff3e2a1c, 0xff1d3542, 0xff1c3c24};
+
+// The kind of each model id 0..64: none and external plain, then reverbs, modulation and filters, delays, pitch,
+// dynamics and speaker processing, enhancers and tape, amplifiers, graphic and dynamic EQs, channel strips.
+// clang-format off
+constexpr ModelKind modelKinds[fxModelNumberCount] = {
+    plain, plain, reverb, reverb, reverb, reverb, reverb, reverb, reverb, reverb, reverb, reverb, reverb, reverb,
+    reverb, modulation, modulation, modulation, delay, delay, delay, delay, delay, reverb, pitch, pitch, reverb,
+    reverb, dynamics, dynamics, enhancer, enhancer, enhancer, modulation, modulation, modulation, amp, eq, pitch,
+    pitch, enhancer, amp, amp, amp, amp, modulation, pitch, dynamics, amp, dynamics, enhancer, dynamics, eq, channel,
+    channel, channel, channel, channel, channel, eq, channel, channel, channel, channel, channel
+};
+// clang-format on
+
+// An effects model's preview: a panel in its kind's colour with the model's long name, so that a wrong picture
+// reads as such.
 void drawModelPreview(juce::Graphics& g, juce::Rectangle<float> cell, int modelNumber)
 {
-    g.setColour(juce::Colour(0xff22262d));
+    const bool known = modelNumber >= 0 && modelNumber < fxModelNumberCount;
+    g.setColour(juce::Colour(modelKindColours[known ? modelKinds[modelNumber] : plain]));
     g.fillRoundedRectangle(cell, 4.0f);
     g.setColour(panelEdge);
     g.drawRoundedRectangle(cell.reduced(0.5f), 4.0f, 1.0f);
@@ -383,7 +417,7 @@ void drawFrame(juce::Graphics& g, const ImageManifestEntry& row, juce::Rectangle
             drawPicture(g, cell, row, frame);
             break;
         case ImageKind::background:
-            drawBackground(g, cell, row.name);
+            drawBackground(g, cell, row);
             break;
         case ImageKind::knob:
             drawKnobFrame(g, cell, frame, row.frames, accentOf(row));

@@ -7,6 +7,7 @@
 #include "engine/EngineStart.h"
 #include "strips/ChannelStrip.h"
 #include "strips/HomeField.h"
+#include "support/ComponentShot.h"
 #include "support/EditorWindowRig.h"
 #include "support/TestEnvironment.h"
 #include "views/HomeView.h"
@@ -18,24 +19,11 @@
 namespace
 {
 using zarn::test::pumpMessages;
+using zarn::test::shoot;
 
 CcontrolEngine& local()
 {
     return *CcontrolEngine::getLocal();
-}
-
-/** The component as painted, saved beside the test program's home for a look; the count of colours it shows. */
-size_t shoot(juce::Component& c, const char* name)
-{
-    const auto shot = c.createComponentSnapshot(c.getLocalBounds(), true, 1.0f);
-    juce::FileOutputStream out(juce::File::getSpecialLocation(juce::File::userHomeDirectory).getChildFile(name));
-    if (out.openedOk())
-        juce::PNGImageFormat().writeImageToStream(shot, out);
-    std::set<juce::uint32> colours;
-    for (int y = 0; y < shot.getHeight(); y += 3)
-        for (int x = 0; x < shot.getWidth(); x += 3)
-            colours.insert(shot.getPixelAt(x, y).getARGB());
-    return colours.size();
 }
 } // namespace
 
