@@ -43,9 +43,9 @@ constexpr juce::uint32 sourceModeColours[sourceModeCount] = {tiles::monoConnecto
 constexpr int unassignQuestion = 1;
 /** The copy-mode list's items the two keys write; a second press writes KEEP. */
 constexpr int copyItems[2] = {1, 2};
-/** The source meter and its scale end inside the selector (the widest mode is 700). */
-constexpr int meterWidth = 196;
-constexpr int scaleWidth = 220;
+/** The source meter and its scale end inside the selector, also at its narrower width with a target. */
+constexpr int meterWidth = 180;
+constexpr int scaleWidth = 204;
 
 using SW = gui_modules::MultiSwitch;
 
