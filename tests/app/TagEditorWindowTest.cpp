@@ -12,10 +12,10 @@
 #include "popups/TagEditor.h"
 #include "strips/FaderChannelStrip.h"
 #include "support/EditorWindowRig.h"
+#include "support/WindowShots.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
-#include <set>
 
 using zarn::test::pumpMessages;
 using zarn::test::pumpMessagesUntil;
@@ -31,16 +31,7 @@ protected:
     /** A left click on target delivered through the main window, as the platform delivers it. */
     void click(juce::Component& target)
     {
-        auto& window = *rig.window;
-        const auto at = window.getLocalPoint(&target, target.getLocalBounds().getCentre()).toFloat();
-        for (int buttons : {(int) juce::ModifierKeys::leftButtonModifier, 0})
-        {
-            juce::ModifierKeys::currentModifiers = juce::ModifierKeys(buttons);
-            window.getPeer()->handleMouseEvent(juce::MouseInputSource::InputSourceType::mouse, at,
-                                               juce::ModifierKeys(buttons), juce::MouseInputSource::defaultPressure,
-                                               juce::MouseInputSource::defaultOrientation,
-                                               juce::Time::currentTimeMillis());
-        }
+        zarn::test::clickThroughWindow(*rig.window, target, juce::ModifierKeys::leftButtonModifier);
     }
 
     /** The fader strip that shows strip 0..75. */
@@ -87,29 +78,7 @@ TEST_F(TagEditorWindowTest, AClickOnAStripsDcaAreaOpensTheTagEditorThatPutsItInt
     // The window, with the box drawn where it stands over it.
     auto* box = dynamic_cast<juce::CallOutBox*>(editor->getParentComponent());
     ASSERT_NE(box, nullptr);
-    auto& content = *rig.window->getContentComponent();
-    auto shot = content.createComponentSnapshot(content.getLocalBounds(), true, 1.0f);
-    {
-        juce::Graphics g(shot);
-        const auto at = box->getScreenPosition() - content.getScreenPosition();
-        g.drawImageAt(box->createComponentSnapshot(box->getLocalBounds(), true, 1.0f), at.x, at.y);
-    }
-    const auto file =
-        juce::File::getSpecialLocation(juce::File::userHomeDirectory).getChildFile("main-window-tag-editor.png");
-    {
-        juce::FileOutputStream out(file);
-        ASSERT_TRUE(out.openedOk());
-        out.setPosition(0);
-        out.truncate();
-        ASSERT_TRUE(juce::PNGImageFormat().writeImageToStream(shot, out));
-    }
-    const auto read = juce::ImageFileFormat::loadFrom(file);
-    ASSERT_TRUE(read.isValid());
-    std::set<juce::uint32> colours;
-    for (int y = 0; y < read.getHeight(); y += 5)
-        for (int x = 0; x < read.getWidth(); x += 5)
-            colours.insert(read.getPixelAt(x, y).getARGB());
-    EXPECT_GT(colours.size(), 20u) << "neither blank nor a single colour";
+    zarn::test::writeShotWithBox(*rig.window->getContentComponent(), *box, "main-window-tag-editor.png");
 }
 
 TEST_F(TagEditorWindowTest, TheGridRepaintsAMeterTickAndChangesPageQuickly)
