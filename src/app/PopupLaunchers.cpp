@@ -15,6 +15,8 @@
 #include "popups/ChannelSelect.h"
 #include "popups/IconSelector.h"
 #include "popups/SetupIconColName.h"
+#include "popups/SourceSelector.h"
+#include "popups/TagEditor.h"
 #include "popups/UserChannelSelect.h"
 #include "setup/ZMadiConfig.h"
 #include "strips/StripActions.h"
@@ -112,10 +114,13 @@ void installStripPopups()
 {
     // The icon selectors' shared page exists before any selector does.
     gui_modules::iconPage();
+    // So is the mute-group selectors' page, which each new one opens on.
+    muteGroupSelectorPage();
     strips::StripActions actions;
     actions.openNameIconColour = [](juce::Component& target, int strip) { showNameIconColour(target, strip); };
     actions.openDcaNameIconColour = [](juce::Component& target, int dca) { showDcaNameIconColour(target, dca); };
-    actions.openTagEditor = [](juce::Component& target) { launch("TAG EDITOR", 420, 160, target.getScreenBounds()); };
+    actions.openTagEditor = [](juce::Component& target)
+    { launchCallOut(std::make_unique<TagEditor>(TagEditor::popUp), target); };
     actions.openChannelSelect = [](juce::Component& target, ae::Cgroup& dca) { showGroupChannelSelect(target, dca); };
     strips::setStripActions(actions);
 }

@@ -16,9 +16,9 @@
 #include "strips/ChannelIcon.h"
 #include "strips/FaderChannelStrip.h"
 #include "support/EditorWindowRig.h"
+#include "support/WindowShots.h"
 
 #include <gtest/gtest.h>
-#include <set>
 
 using zarn::test::pumpMessages;
 using zarn::test::pumpMessagesUntil;
@@ -38,16 +38,7 @@ protected:
     */
     void rightClick(juce::Component& target)
     {
-        auto& window = *rig.window;
-        const auto at = window.getLocalPoint(&target, target.getLocalBounds().getCentre()).toFloat();
-        for (int buttons : {(int) juce::ModifierKeys::rightButtonModifier, 0})
-        {
-            juce::ModifierKeys::currentModifiers = juce::ModifierKeys(buttons);
-            window.getPeer()->handleMouseEvent(juce::MouseInputSource::InputSourceType::mouse, at,
-                                               juce::ModifierKeys(buttons), juce::MouseInputSource::defaultPressure,
-                                               juce::MouseInputSource::defaultOrientation,
-                                               juce::Time::currentTimeMillis());
-        }
+        zarn::test::clickThroughWindow(*rig.window, target, juce::ModifierKeys::rightButtonModifier);
     }
 
     /** The pop-up of the call-out box that opened, once it is on the desktop; null when none opened. */
@@ -173,28 +164,8 @@ TEST_F(NameIconColourTest, AScreenshotShowsThePopUpOverTheWindow)
 
     // The window, with the box drawn where it stands over it.
     auto& content = *rig.window->getContentComponent();
-    auto shot = content.createComponentSnapshot(content.getLocalBounds(), true, 1.0f);
-    {
-        juce::Graphics g(shot);
-        const auto at = box->getScreenPosition() - content.getScreenPosition();
-        g.drawImageAt(box->createComponentSnapshot(box->getLocalBounds(), true, 1.0f), at.x, at.y);
-    }
-    const auto file =
-        juce::File::getSpecialLocation(juce::File::userHomeDirectory).getChildFile("main-window-name-popup.png");
-    {
-        juce::FileOutputStream out(file);
-        ASSERT_TRUE(out.openedOk());
-        out.setPosition(0);
-        out.truncate();
-        ASSERT_TRUE(juce::PNGImageFormat().writeImageToStream(shot, out));
-    }
-    const auto read = juce::ImageFileFormat::loadFrom(file);
+    const auto read = zarn::test::writeShotWithBox(content, *box, "main-window-name-popup.png");
     ASSERT_TRUE(read.isValid());
-    std::set<juce::uint32> colours;
-    for (int y = 0; y < read.getHeight(); y += 5)
-        for (int x = 0; x < read.getWidth(); x += 5)
-            colours.insert(read.getPixelAt(x, y).getARGB());
-    EXPECT_GT(colours.size(), 20u) << "neither blank nor a single colour";
     const auto centre = box->getScreenBounds().getCentre() - content.getScreenPosition();
     EXPECT_NE(read.getPixelAt(centre.x, centre.y), juce::Colours::transparentBlack);
 }
