@@ -1,4 +1,5 @@
 // Draws each kind of manifest image procedurally: flat, dark and high in contrast, one frame at a time.
+#include "models/eq/EqModelInfo.h"
 #include "models/fx/FxModelInfo.h"
 #include "resources/ImageCatalogue.h"
 #include "resources/ImageSymbols.h"
@@ -361,15 +362,22 @@ void drawPicture(juce::Graphics& g, juce::Rectangle<float> cell, const ImageMani
     drawFittedCaption(g, caption, inside, colour, 18.0f);
 }
 
-// An effects model's preview: a plain panel with the model's long name, so that a wrong picture reads as such.
-void drawModelPreview(juce::Graphics& g, juce::Rectangle<float> cell, int modelNumber)
+// A model's preview: a plain panel with the model's long name, so that a wrong picture reads as such.
+void drawModelPreview(juce::Graphics& g, juce::Rectangle<float> cell, const char* longName)
 {
     g.setColour(juce::Colour(0xff22262d));
     g.fillRoundedRectangle(cell, 4.0f);
     g.setColour(panelEdge);
     g.drawRoundedRectangle(cell.reduced(0.5f), 4.0f, 1.0f);
-    const auto* model = fxModelOfId(modelNumber);
-    drawFittedCaption(g, model != nullptr ? model->longName : "", cell.reduced(8.0f, 6.0f), captionColour, 18.0f);
+    drawFittedCaption(g, longName != nullptr ? longName : "", cell.reduced(8.0f, 6.0f), captionColour, 18.0f);
+}
+
+// EQ model slot i: the channel list's rows 0..6, then the model only the bus side offers (its row 6).
+const char* eqModelSlotName(int slot)
+{
+    const auto table = eqModelTable(slot < 7 ? eqTypeChannel : eqTypeBus);
+    const int row = slot < 7 ? slot : 6;
+    return row >= 0 && row < table.count ? table.rows[row].longName : "";
 }
 
 void drawFrame(juce::Graphics& g, const ImageManifestEntry& row, juce::Rectangle<float> cell, int frame)
@@ -418,7 +426,13 @@ void drawFrame(juce::Graphics& g, const ImageManifestEntry& row, juce::Rectangle
             drawCharacterGlyph(g, cell, frame < (int) std::strlen(row.text) ? row.text[frame] : ' ');
             break;
         case ImageKind::fxModelPreviews:
-            drawModelPreview(g, cell, frame);
+        {
+            const auto* model = fxModelOfId(frame);
+            drawModelPreview(g, cell, model != nullptr ? model->longName : "");
+            break;
+        }
+        case ImageKind::eqModelPreviews:
+            drawModelPreview(g, cell, eqModelSlotName(frame));
             break;
     }
 }
