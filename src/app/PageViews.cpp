@@ -2,10 +2,12 @@
 #include "app/PageViews.h"
 
 #include "app/LibraryBrowserHost.h"
+#include "app/PageParameters.h"
 #include "app/PlaceholderPanel.h"
 #include "setup/Setup.h"
 #include "strips/ChannelStrip.h"
 #include "views/HomeView.h"
+#include "views/MonEqView.h"
 
 juce::Component* fxSlotChooser = nullptr;
 
@@ -57,6 +59,8 @@ std::unique_ptr<juce::Component> makePageView(app::PageView view, juce::Componen
         return std::make_unique<HomeView>(owner);
     if (view == app::PageView::library)
         return std::make_unique<LibraryBrowserHost>();
+    if (view == app::PageView::monitorEq)
+        return std::make_unique<MonEqView>(pageParameters().monitorSelect);
     return std::make_unique<PlaceholderPanel>(titleOf(view));
 }
 
