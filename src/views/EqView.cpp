@@ -46,7 +46,8 @@ constexpr Placement L::placements[L::childCount] = {
     {highCutButton, 930, 314, 56, 56},
     {lowCutEncoder, 992, 324, 136, 36},
     {highCutEncoder, 992, 374, 136, 36},
-    {modelPage, 2, 54, 0, 380, 1, 0, 0, Placement::stretchWidth},
+    // The model pages take the view's width, less the 2 pixels they stand in from its left edge.
+    {modelPage, 2, 54, -2, 380, 1, 0, 0, Placement::stretchWidth},
     {settings, 0, 0, 0, 0, 1, 0, 0, Placement::stretchWidth | Placement::stretchHeight},
 };
 
