@@ -17,6 +17,7 @@ PageParameters::PageParameters() : libraryTab(::libraryTab())
     sourceIndex.defineInt("", nullptr, 0, 0, ae::globalSourceCount - 1);
     blockSelect.defineInt("", nullptr, 0, 0, 3);
     elementSelect.defineInt("", nullptr, 0, 0, 2);
+    monitorSelect.defineInt("", nullptr, 0, 0, 1);
 }
 
 PageParameters& pageParameters()

@@ -29,6 +29,8 @@ struct PageParameters
         edits, which the custom-control windows follow. */
     ncl::CparInt blockSelect{nullptr};
     ncl::CparInt elementSelect{nullptr};
+    /** 0..1: the monitoring page's monitor selector (0 phones, 1 speakers), which the monitor EQ view follows. */
+    ncl::CparInt monitorSelect{nullptr};
     /** 0..6: the library page's tab (the library's own tab parameter). */
     ncl::CparInt& libraryTab;
 

@@ -2,6 +2,7 @@
 #include "app/PageViews.h"
 
 #include "app/FloatingWindowSlots.h"
+#include "app/PageParameters.h"
 #include "app/PlaceholderPanel.h"
 #include "library/pages/Library.h"
 #include "setup/Setup.h"
@@ -9,6 +10,7 @@
 #include "views/EffectView.h"
 #include "views/FxSlotSelect.h"
 #include "views/HomeView.h"
+#include "views/MonEqView.h"
 
 juce::Component* fxSlotChooser = nullptr;
 
@@ -62,6 +64,8 @@ std::unique_ptr<juce::Component> makePageView(app::PageView view, juce::Componen
         return std::make_unique<Library>();
     if (view == app::PageView::effects)
         return std::make_unique<EffectView>([&owner](int unit, bool open) { toggleEffectsWindow(owner, unit, open); });
+    if (view == app::PageView::monitorEq)
+        return std::make_unique<MonEqView>(pageParameters().monitorSelect);
     return std::make_unique<PlaceholderPanel>(titleOf(view));
 }
 

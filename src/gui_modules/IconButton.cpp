@@ -76,6 +76,13 @@ float IconButton::captionPoints(int style, int height)
     return 20.0f;
 }
 
+void IconButton::setIcon(const juce::Image& image)
+{
+    icon = image;
+    frameIndex = -1;
+    repaint();
+}
+
 void IconButton::resized()
 {
     if (!hasCaption())

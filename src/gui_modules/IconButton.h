@@ -46,6 +46,9 @@ public:
     IconButton(int width, int height, juce::Image icon, const char* text, int style, juce::Colour onColour,
                juce::Colour background, juce::Colour offColour);
 
+    /** Replaces the picture with the whole of image (no film-strip frame) and repaints. */
+    void setIcon(const juce::Image& image);
+
     void listenCallback(int tag, ncl::Cnode* node) override;
     void resized() override;
 

@@ -40,6 +40,24 @@ void RadioButton::addCaption(juce::Label& label, const char* text)
     addAndMakeVisible(label);
 }
 
+void RadioButton::setCaption(const char* text)
+{
+    if (!caption.isVisible())
+        return;
+    caption.setText(juce::String::fromUTF8(text != nullptr ? text : ""), juce::dontSendNotification);
+    icon = {};
+    repaint();
+}
+
+void RadioButton::setImage(const juce::Image& image)
+{
+    icon = image;
+    if (caption.isVisible())
+        caption.setText({}, juce::dontSendNotification);
+    resized();
+    repaint();
+}
+
 void RadioButton::resized()
 {
     const int w = getWidth();

@@ -20,6 +20,11 @@ public:
     /** sideText and text may be null: that caption then stays out of the key. */
     RadioButton(int width, int height, int valueIndex, const char* sideText, const char* text, bool captionInset);
 
+    /** With a visible caption: sets its text and drops the picture, so the key shows the text alone. */
+    void setCaption(const char* text);
+    /** Keeps the picture and, with a visible caption, empties it, so the key shows the picture alone; lays out. */
+    void setImage(const juce::Image& image);
+
     /** Every notice ends a hold display; the key only repaints when its on state changes. */
     void listenCallback(int tag, ncl::Cnode* node) override;
 

@@ -261,9 +261,14 @@ void EqSetup::showBands()
 
 void EqSetup::openBandList(gui_modules::MultiButton& button, const char* key)
 {
+    openBandTypeList(button, bandParameter(key));
+}
+
+void EqSetup::openBandTypeList(juce::Component& button, ncl::Cpar* band)
+{
     auto list = std::make_unique<gui_modules::ZarnListBox>(bandListWidth, listRowHeight, bandListRows, nullptr, 0,
                                                            gui_modules::ZarnListBox::byIndex);
-    if (auto* band = bandParameter(key))
+    if (band != nullptr)
         list->setParameter(band, true, band->getSteps(), nullptr);
     gui_modules::openPickList(button, std::move(list));
 }

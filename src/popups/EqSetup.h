@@ -92,6 +92,9 @@ public:
     /** Shows the band types of the selected strip's EQ, or hides them under a model of its own (mode 1). */
     void showBands();
 
+    /** Opens the band-type list of an outer band at button: one row per type of band (none without a band). */
+    static void openBandTypeList(juce::Component& button, ncl::Cpar* band);
+
     void buttonClicked(juce::Button* button) override;
     void mouseDown(const juce::MouseEvent& event) override;
     void paint(juce::Graphics& g) override;

@@ -44,7 +44,9 @@ enum class ImageKind
     /** Segment-display characters, one glyph per frame in the order of the row's text. */
     characters,
     /** One frame per effects model number: a plain panel with that model's long name from the catalogue. */
-    fxModelPreviews
+    fxModelPreviews,
+    /** One frame per EQ model slot (0..6 the channel list, 7 the bus list's own model): a panel with its name. */
+    eqModelPreviews
 };
 
 /**

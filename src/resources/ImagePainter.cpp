@@ -1,4 +1,5 @@
 // Draws each kind of manifest image procedurally: flat, dark and high in contrast, one frame at a time.
+#include "models/eq/EqModelInfo.h"
 #include "models/fx/FxModelInfo.h"
 #include "resources/ImageCatalogue.h"
 #include "resources/ImageSymbols.h"
@@ -393,17 +394,29 @@ constexpr ModelKind modelKinds[fxModelNumberCount] = {
 };
 // clang-format on
 
-// An effects model's preview: a panel in its kind's colour with the model's long name, so that a wrong picture
-// reads as such.
-void drawModelPreview(juce::Graphics& g, juce::Rectangle<float> cell, int modelNumber)
+/** The panel colour of an effects model's preview: its kind's. */
+juce::Colour fxPreviewPanel(int modelNumber)
 {
     const bool known = modelNumber >= 0 && modelNumber < fxModelNumberCount;
-    g.setColour(juce::Colour(modelKindColours[known ? modelKinds[modelNumber] : plain]));
+    return juce::Colour(modelKindColours[known ? modelKinds[modelNumber] : plain]);
+}
+
+// A model's preview: a panel with the model's long name, so that a wrong picture reads as such.
+void drawModelPreview(juce::Graphics& g, juce::Rectangle<float> cell, const char* longName, juce::Colour panel)
+{
+    g.setColour(panel);
     g.fillRoundedRectangle(cell, 4.0f);
     g.setColour(panelEdge);
     g.drawRoundedRectangle(cell.reduced(0.5f), 4.0f, 1.0f);
-    const auto* model = fxModelOfId(modelNumber);
-    drawFittedCaption(g, model != nullptr ? model->longName : "", cell.reduced(8.0f, 6.0f), captionColour, 18.0f);
+    drawFittedCaption(g, longName != nullptr ? longName : "", cell.reduced(8.0f, 6.0f), captionColour, 18.0f);
+}
+
+// EQ model slot i: the channel list's rows 0..6, then the model only the bus side offers (its row 6).
+const char* eqModelSlotName(int slot)
+{
+    const auto table = eqModelTable(slot < 7 ? eqTypeChannel : eqTypeBus);
+    const int row = slot < 7 ? slot : 6;
+    return row >= 0 && row < table.count ? table.rows[row].longName : "";
 }
 
 void drawFrame(juce::Graphics& g, const ImageManifestEntry& row, juce::Rectangle<float> cell, int frame)
@@ -452,7 +465,13 @@ void drawFrame(juce::Graphics& g, const ImageManifestEntry& row, juce::Rectangle
             drawCharacterGlyph(g, cell, frame < (int) std::strlen(row.text) ? row.text[frame] : ' ');
             break;
         case ImageKind::fxModelPreviews:
-            drawModelPreview(g, cell, frame);
+        {
+            const auto* model = fxModelOfId(frame);
+            drawModelPreview(g, cell, model != nullptr ? model->longName : "", fxPreviewPanel(frame));
+            break;
+        }
+        case ImageKind::eqModelPreviews:
+            drawModelPreview(g, cell, eqModelSlotName(frame), fxPreviewPanel(-1));
             break;
     }
 }

@@ -2,6 +2,7 @@
 #include "resources/ImageSymbols.h"
 
 #include "resources/ChannelIconPictures.h"
+#include "resources/EqCurveSymbols.h"
 #include "resources/SymbolDrawing.h"
 
 #include <cmath>
@@ -1012,7 +1013,7 @@ void drawMaskSymbol(juce::Graphics& g, juce::Rectangle<float> cell, const ImageM
     }
 
     const auto stem = stemOf(row.name);
-    if (drawRoutingTileSymbol(g, cell, stem))
+    if (drawRoutingTileSymbol(g, cell, stem) || drawEqCurveSymbol(g, cell, stem))
         return;
     const auto* rule = findRule(stem);
     if (rule != nullptr && rule->symbol == Symbol::reels)

@@ -5,6 +5,9 @@
 #include "gui_modules/PlaceholderPaint.h"
 #include "strips/StripNodes.h"
 #include "strips/StripRules.h"
+#include "views/EqView.h"
+#include "views/FilterView.h"
+#include "views/PreEqView.h"
 #include "views/SendView.h"
 
 namespace
@@ -18,7 +21,10 @@ enum Page : int
     gatePage = 2,
     preInsertPage = 5,
     postInsertPage = 6,
-    sendsPage = 8
+    eqPage = 4,
+    sendsPage = 8,
+    preEqPage = 12,
+    filterPage = 13
 };
 } // namespace
 
@@ -32,6 +38,12 @@ std::unique_ptr<juce::Component> makeChannelView(int page, juce::Component&)
     auto* selection = strips::selectionParameter();
     if (page < 0 || page >= channelViewCount || selection == nullptr)
         return nullptr;
+    if (page == eqPage)
+        return std::make_unique<EqView>(channelViewWidth, channelViewHeight);
+    if (page == preEqPage)
+        return std::make_unique<PreEqView>(channelViewWidth, channelViewHeight);
+    if (page == filterPage)
+        return std::make_unique<FilterView>(channelViewWidth, channelViewHeight);
     if (page == sendsPage)
         return std::make_unique<SendView>(channelViewWidth, channelViewHeight, *selection, *strips::sendPageParameter(),
                                           *strips::pageParameter());

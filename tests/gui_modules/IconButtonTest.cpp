@@ -148,6 +148,22 @@ TEST_F(IconButtonTest, AFilmStripFrameShowsItsOwnRowsAtTheTopLeft)
     EXPECT_FALSE(zarn::test::drawsIn(image, {20, 0, 20, 30}));
 }
 
+TEST_F(IconButtonTest, ANewIconIsDrawnWholeEvenWhereAFilmStripFrameWasShown)
+{
+    juce::Image strip(juce::Image::ARGB, 20, 120, true);
+    strip.clear(strip.getBounds(), juce::Colours::red);
+    IconButton key(40, 40, strip, nullptr, IconButton::plainCaptionBeside, lightGrey, noFill, midGrey);
+    key.frameIndex = 2;
+    key.iconHeight = 30;
+
+    juce::Image icon(juce::Image::ARGB, 32, 32, true);
+    icon.clear(icon.getBounds(), juce::Colours::white);
+    key.setIcon(icon);
+    EXPECT_EQ(key.frameIndex, -1);
+    // Masked in the key's colour over its picture area, not one frame's rows at the top left.
+    EXPECT_TRUE(zarn::test::drawsIn(zarn::test::snapshot(key), {20, 30, 18, 8}));
+}
+
 TEST_F(IconButtonTest, CaptionSizeAndOutlineFollowTheKeyHeight)
 {
     struct Case

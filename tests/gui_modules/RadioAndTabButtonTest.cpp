@@ -148,3 +148,22 @@ TEST_F(RadioAndTabButtonTest, ARadioSwitchAlwaysWritesItsOwnIndex)
     EXPECT_EQ(choice.getIndex(), 1);
     EXPECT_TRUE(dark.getToggleState());
 }
+
+TEST_F(RadioAndTabButtonTest, ABandKeyShowsEitherItsCaptionOrItsPicture)
+{
+    juce::Image picture(juce::Image::ARGB, 16, 16, true);
+    RadioButton captioned(96, 32, 0, "PEQ", "L", !inset);
+    captioned.setImage(picture);
+    EXPECT_TRUE(captioned.icon.isValid());
+    EXPECT_TRUE(captioned.caption.getText().isEmpty());
+    captioned.setCaption("1");
+    EXPECT_FALSE(captioned.icon.isValid());
+    EXPECT_EQ(captioned.caption.getText(), "1");
+    EXPECT_EQ(captioned.sideLabel.getText(), "PEQ") << "the side caption is the band type's, untouched";
+
+    // A key built without a caption keeps its picture: there is no text to show instead.
+    RadioButton bare(96, 32, 0, nullptr, nullptr, !inset);
+    bare.setImage(picture);
+    bare.setCaption("1");
+    EXPECT_TRUE(bare.icon.isValid());
+}

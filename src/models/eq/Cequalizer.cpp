@@ -238,6 +238,14 @@ void Cequalizer::onChange(uint16_t code)
 
 void Cequalizer::changeModel()
 {
+    retypeForModel();
+    // While connected the console sends the values of the re-typed parameters itself.
+    if (!ncl::isEditorConnected())
+        loadModelDefaults();
+}
+
+void Cequalizer::retypeForModel()
+{
     const EqModelInfo& row = *currentModel();
     currentModelId.store(row.modelId);
     modelChangeCountdown.store(3);
@@ -247,15 +255,30 @@ void Cequalizer::changeModel()
         row.defineParams(bands, &next, (int) eqType);
     for (int i = next; i < bandSlots; ++i)
         bands[i]->defineInt("n/a", nullptr, ncl::flagHidden, 0, 0);
+}
 
-    // While connected the console sends the values of the re-typed parameters itself.
-    if (!ncl::isEditorConnected())
+void Cequalizer::loadModelDefaults()
+{
+    const EqModelInfo& row = *currentModel();
+    if (row.loadDefaults != nullptr)
+        row.loadDefaults(bands, this, (int) eqType, -1);
+    mix->setValue(100.0f, ncl::noForce, ncl::editorSource);
+    solo->setIndex(0, ncl::noForce, ncl::editorSource);
+}
+
+void Cequalizer::resetToModelDefaults()
+{
+    // The fixed types have no model to re-type; their bands go back to their defaults, the on switch stays.
+    if (table.count == 0)
     {
-        if (row.loadDefaults != nullptr)
-            row.loadDefaults(bands, this, (int) eqType, -1);
-        mix->setValue(100.0f);
-        solo->setIndex(0);
+        if (eqType == (unsigned) eqTypePre)
+            resetPreBand(-1);
+        else
+            resetMonitorBand(-1);
+        return;
     }
+    retypeForModel();
+    loadModelDefaults();
 }
 
 void Cequalizer::writeOnState()

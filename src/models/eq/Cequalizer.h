@@ -53,6 +53,12 @@ public:
     float responseAt(float position);
     /** Resets one band (0 based) or, with -1, the whole equaliser, as the editor's own edits. */
     void resetBand(int band);
+    /**
+        Gives the current model its defaults again, as the editor's own edits (so that they reach the console while
+        connected): re-types the band slots for the model, loads its default preset, "mix" 100 and "$solo" off. The
+        types 2 and 4 only reset their bands. Unlike a model change it never asks whether the editor is connected.
+    */
+    void resetToModelDefaults();
     /** One step of the model-change countdown; at 0 the on-state and the sections are announced again. */
     void countdownTick();
 
@@ -98,6 +104,8 @@ private:
     void buildPreBands();
     void buildMonitorBands();
     void changeModel();
+    void retypeForModel();
+    void loadModelDefaults();
     void writeOnState();
     void computePreEq();
     void computeMonitorEq();

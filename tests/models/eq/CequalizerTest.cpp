@@ -10,6 +10,7 @@
 #include "ncl/Cstr.h"
 #include "support/ConnectedScope.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
@@ -186,6 +187,57 @@ TEST(CequalizerTest, ModelChangeWhileConnectedKeepsValues)
     // The channel equaliser still switches its band listen off in the update hook.
     rig.settle();
     EXPECT_FALSE(rig.channel.soloParam()->isOn());
+}
+
+TEST(CequalizerTest, ModelResetGivesTheModelsDefaultsAndSendsThemOfflineAndConnected)
+{
+    struct Sink
+    {
+        static void record(void* context, ncl::Cnode* node) { static_cast<Sink*>(context)->sunk.push_back(node); }
+        std::vector<ncl::Cnode*> sunk;
+    };
+
+    for (const bool online : {false, true})
+    {
+        SCOPED_TRACE(online ? "connected" : "offline");
+        EqTestRig rig;
+        rig.resetAll();
+        // A model of its own, moved away from its preset, with band listen on.
+        rig.bus.modelParam()->setIndex(3);
+        auto& first = *rig.bus.band(0);
+        const float preset = first.getPosition();
+        first.setPosition(preset > 0.5f ? 0.1f : 0.9f);
+        rig.bus.mixParam()->setValue(40.0f);
+        rig.bus.soloParam()->setIndex(1);
+        rig.settle();
+
+        Sink sink;
+        rig.root.registerSink(1, &sink, &Sink::record);
+        const ConnectedScope connected(online);
+        rig.bus.resetToModelDefaults();
+        rig.settle();
+        rig.root.registerSink(1, nullptr, nullptr);
+
+        EXPECT_EQ(rig.bus.modelId(), 3) << "the model stays";
+        EXPECT_FLOAT_EQ(first.getPosition(), preset);
+        EXPECT_FLOAT_EQ(rig.bus.mixParam()->getValue(), 100.0f);
+        EXPECT_FALSE(rig.bus.soloParam()->isOn());
+        // The editor's own edits: every sink hears them, so they reach the console while connected.
+        for (const ncl::Cnode* changed : {(ncl::Cnode*) &first, (ncl::Cnode*) rig.bus.mixParam()})
+            EXPECT_NE(std::find(sink.sunk.begin(), sink.sunk.end(), changed), sink.sunk.end());
+    }
+}
+
+TEST(CequalizerTest, ModelResetOfAFixedEqualiserResetsItsBandsAndKeepsItOn)
+{
+    EqTestRig rig;
+    rig.resetAll();
+    rig.monitor.onSwitch().setIndex(1);
+    rig.monitor.band(0)->setValue(6.0f);
+    rig.monitor.resetToModelDefaults();
+    EXPECT_FLOAT_EQ(rig.monitor.band(0)->getValue(), 0.0f);
+    EXPECT_TRUE(rig.monitor.onSwitch().isOn());
+    rig.settle();
 }
 
 TEST(CequalizerTest, ParallelModelSetsTheChannelEqMode)

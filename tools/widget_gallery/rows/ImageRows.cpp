@@ -46,6 +46,8 @@ const char* kindName(ImageKind kind)
             return "character strips";
         case ImageKind::fxModelPreviews:
             return "effects model previews";
+        case ImageKind::eqModelPreviews:
+            return "EQ model previews";
     }
     return "?";
 }
