@@ -124,3 +124,9 @@ void installStripPopups()
     actions.openChannelSelect = [](juce::Component& target, ae::Cgroup& dca) { showGroupChannelSelect(target, dca); };
     strips::setStripActions(actions);
 }
+
+void closeAllPopups()
+{
+    // The modal manager owns the open boxes and their callbacks; a new one is made when one is next asked for.
+    juce::ModalComponentManager::deleteInstance();
+}

@@ -51,3 +51,10 @@ void showFxModelChooser(juce::Component& target, ncl::Cpar& tab, int unit);
 
 /** Hands the strips and their fields their pop-ups as openers (strips::setStripActions); once, at start-up. */
 void installStripPopups();
+
+/**
+    Deletes every open pop-up, and any other box waiting for an answer, at once and without its callback. For the
+    shut-down, before the windows and the trees go: a pop-up's widgets are bound to tree nodes and may point at the
+    windows' components, and the toolkit would delete what is left open only when it shuts down itself, after both.
+*/
+void closeAllPopups();

@@ -3,6 +3,7 @@
 
 #include "app/FloatingWindowSlots.h"
 #include "app/MainWindow.h"
+#include "app/PopupLaunchers.h"
 #include "ce/CcontrolEngine.h"
 #include "engine/Cstatestorage.h"
 #include "engine/EngineStart.h"
@@ -29,6 +30,8 @@ void ZARNEditApplication::initialise(const juce::String& commandLine)
 void ZARNEditApplication::shutdown()
 {
     platform::restoreQuitSignals();
+    // First: a pop-up left open is bound to the trees and may point at the windows' components.
+    closeAllPopups();
     if (mainWindow == nullptr)
         return;
 

@@ -7,9 +7,10 @@
 /**
     The one instance the framework creates. It owns the command manager and the main window and hands the manager
     down to the window, which hands it on to its content; nothing finds it by itself. The main window's content
-    starts the state engine. Shut-down stores the main window's state in the local preferences, deletes the
-    surface, custom-control and effects windows and writes the key mappings, writes a last state snapshot, deletes
-    the main window and last the floating windows left (the Dorvik panel). Several instances may run at once.
+    starts the state engine. Shut-down closes the open pop-ups, stores the main window's state in the local
+    preferences, deletes the surface, custom-control and effects windows and writes the key mappings, writes a last
+    state snapshot, deletes the main window and last the floating windows left (the Dorvik panel). Several instances
+    may run at once.
 */
 class ZARNEditApplication : public juce::JUCEApplication
 {

@@ -148,6 +148,9 @@ private:
     void listenChosen(const setup::ListenAssignment& assignment, const ncl::Cpar& mirror, ncl::Cpar* console);
     void openSyncSourceList();
 
+    // Before the children: the listen switches are bound to them and unregister from them when they go.
+    ncl::CparInt sourceListenMirror{nullptr};
+    ncl::CparInt talkbackMirror{nullptr};
     setup::PageChildren children{*this, Layout::childCount};
     gui_modules::MultiButton* clockRateButton = nullptr;
     gui_modules::MultiButton* syncSourceButton = nullptr;
@@ -159,8 +162,6 @@ private:
     std::array<gui_modules::MultiSwitch*, 2> listenSwitches{};
     std::array<SetupAudioAutoDot*, (size_t) console::strips::inputs.count> dots{};
     std::array<ae::Ciostat*, 3> ports{};
-    ncl::CparInt sourceListenMirror{nullptr};
-    ncl::CparInt talkbackMirror{nullptr};
     int countdown = 0;
     int ticksHeard = 0;
     int refreshes = 0;

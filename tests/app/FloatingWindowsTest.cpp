@@ -2,7 +2,9 @@
 // saved positions and on-top (followed at once while open), contents kept across openings, restore at start, and the
 // shut-down order.
 #include "app/FloatingWindow.h"
+#include "app/PopupLaunchers.h"
 #include "engine/EngineStart.h"
+#include "gui_modules/MouseGestures.h"
 #include "support/EditorWindowRig.h"
 
 #include <gtest/gtest.h>
@@ -258,4 +260,18 @@ TEST_F(FloatingWindowsTest, ShutDownKeepsTheMarksStoresTheStatesAndDeletesTheRes
     EXPECT_EQ(window(dorvikPanelSlot), nullptr);
     EXPECT_EQ(floatingContents[dorvikPanelSlot], nullptr);
     EXPECT_TRUE(mark(30));
+}
+
+TEST_F(FloatingWindowsTest, ShutDownFirstDeletesTheOpenPopUpsBeforeTheWindowsAndTheEngineGo)
+{
+    EditorWindowRig rig;
+    // Bound to the console's card node: left to the toolkit's own shut-down, it would go after the engine.
+    showMadiConfig({100, 100, 60, 20});
+    ASSERT_TRUE(zarn::test::pumpMessagesUntil([] { return zarn::test::openCallOutBoxes() == 1; }));
+    const juce::Component::SafePointer<juce::Component> popup(zarn::test::openCallOutContent());
+    ASSERT_NE(popup, nullptr);
+
+    rig.application.shutdown();
+    EXPECT_EQ(popup, nullptr);
+    EXPECT_EQ(zarn::test::openCallOutBoxes(), 0);
 }

@@ -43,7 +43,12 @@ public:
         audioEngine->waitIdle();
         audioEngine->registerSink(slot, this, &WriteOrder::sink);
     }
-    ~WriteOrder() { audioEngine->registerSink(slot, nullptr, nullptr); }
+    ~WriteOrder()
+    {
+        audioEngine->registerSink(slot, nullptr, nullptr);
+        // A batch already running may still hand this recorder a parameter: it ends before the recorder goes.
+        audioEngine->waitIdle();
+    }
 
     std::vector<std::string> keys()
     {

@@ -99,16 +99,24 @@ TEST_F(SetupPagesEndToEnd, F6ShowsTheSetupPageWhoseGeneralTabOpensTheOnTopPageTh
     ASSERT_NE(left, nullptr);
     EXPECT_TRUE(left->isAlwaysOnTop());
 
-    general->getSetupButton().triggerClick();
-    ASSERT_TRUE(pumpMessagesUntil([] { return zarn::test::openCallOutBoxes() == 1; }));
-    auto* onTop = dynamic_cast<SetupOnTop*>(zarn::test::openCallOutContent());
-    ASSERT_NE(onTop, nullptr);
-    photograph(*onTop, "setup-on-top");
-    auto& leftSurface = *onTop->switchOfChild(2);
-    zarn::test::click(leftSurface, zarn::test::localCentre(leftSurface));
+    // The left surface's switch on the on-top page, opened anew each time: the toolkit moves a window between
+    // layers by making it anew, and closes an open pop-up once it hears of the new window, as of a dragged one.
+    const auto clickLeftSurface = [&]
+    {
+        ASSERT_TRUE(zarn::test::closeCallOutBoxes());
+        rig.settleWindowEvents();
+        general->getSetupButton().triggerClick();
+        ASSERT_TRUE(pumpMessagesUntil([] { return zarn::test::openCallOutBoxes() == 1; }));
+        auto* onTop = dynamic_cast<SetupOnTop*>(zarn::test::openCallOutContent());
+        ASSERT_NE(onTop, nullptr);
+        photograph(*onTop, "setup-on-top");
+        auto& leftSurface = *onTop->switchOfChild(2);
+        zarn::test::click(leftSurface, zarn::test::localCentre(leftSurface));
+    };
+    clickLeftSurface();
     EXPECT_EQ(EditorWindowRig::preferences().windowOnTop[1]->getIndex(), 0);
     EXPECT_TRUE(pumpMessagesUntil([&] { return !left->isAlwaysOnTop(); }));
-    zarn::test::click(leftSurface, zarn::test::localCentre(leftSurface));
+    clickLeftSurface();
     EXPECT_TRUE(pumpMessagesUntil([&] { return left->isAlwaysOnTop(); }));
 }
 
@@ -193,12 +201,16 @@ TEST_F(MadiFromTheTopBar, TheCardFieldOpensMadiConfigurationWhileTheConsoleRepor
     auto& top = rig.main().getChannelSection().getTopView();
     zarn::test::click(top, {680.0f, 20.0f});
     ASSERT_TRUE(pumpMessagesUntil([] { return zarn::test::openCallOutBoxes() == 1; }));
-    auto* madi = dynamic_cast<ZMadiConfig*>(zarn::test::openCallOutContent());
+    // Held safely: the toolkit may close the pop-up while the console's change is on its way (a process that loses
+    // the focus loses its call-out box, and the test programs share one display).
+    const juce::Component::SafePointer<ZMadiConfig> madi(dynamic_cast<ZMadiConfig*>(zarn::test::openCallOutContent()));
     ASSERT_NE(madi, nullptr);
     photograph(*madi, "madi-configuration");
 
     ASSERT_TRUE(console.sendNodeChange(cards.zmadi.mode.getPathHash(), 2.0f));
-    EXPECT_TRUE(pumpMessagesUntil([&] { return madi->getModeButton().valueText == "BNC"; }));
+    EXPECT_TRUE(pumpMessagesUntil([&] { return madi == nullptr || madi->getModeButton().valueText == "BNC"; }));
+    ASSERT_NE(madi, nullptr) << "the pop-up closed";
+    EXPECT_EQ(madi->getModeButton().valueText, "BNC");
     cards.type.setIndex(0, ncl::force, 1);
     cards.zmadi.mode.setIndex(0, ncl::force, 1);
 }

@@ -110,6 +110,19 @@ void XDisplay::requestClose(unsigned long window) const
     XSetErrorHandler(previous);
 }
 
+void XDisplay::sendPointerMotion(unsigned long window, int left, int top) const
+{
+    XEvent event{};
+    event.xmotion.type = MotionNotify;
+    event.xmotion.window = window;
+    event.xmotion.root = DefaultRootWindow(x(display));
+    event.xmotion.x = left;
+    event.xmotion.y = top;
+    event.xmotion.same_screen = True;
+    XSendEvent(x(display), window, False, PointerMotionMask, &event);
+    XFlush(x(display));
+}
+
 int XDisplay::processOf(unsigned long window) const
 {
     Atom type = 0;

@@ -44,6 +44,9 @@ public:
     /** Asks the window to close the way a window manager does, with WM_DELETE_WINDOW. */
     void requestClose(unsigned long window) const;
 
+    /** Sends the window's owner a pointer motion to (left, top) in the window; the real pointer stays where it is. */
+    void sendPointerMotion(unsigned long window, int left, int top) const;
+
     /** When set, a window counts as the program's only when its process runs with this HOME: test programs running
         side by side each start the editor with a home of their own. */
     std::string requiredHome;

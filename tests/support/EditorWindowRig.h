@@ -6,7 +6,9 @@
 #include "app/KeyMappingsFile.h"
 #include "app/MainComponent.h"
 #include "app/MainWindow.h"
+#include "app/PopupLaunchers.h"
 #include "ce/CcontrolEngine.h"
+#include "support/AppWindows.h"
 #include "support/ScopedPreferences.h"
 #include "support/TestEnvironment.h"
 
@@ -17,9 +19,10 @@ namespace zarn::test
 {
 /**
     Builds the main window as the application does and runs its asynchronous start (key mappings, window restore)
-    with no floating window marked, "winrestore" off and no key-mappings file, unless prepare() changes that first.
-    Afterwards it takes the windows down in the program's shut-down order and puts the preferences back as they were
-    before prepare(). The engine keeps running between tests; the suite stops it.
+    with no floating window marked, "winrestore" off and no key-mappings file, unless prepare() changes that first,
+    and has the window's start-up events handled. Afterwards it closes the pop-ups and takes the windows down in the
+    program's shut-down order and puts the preferences back as they were before prepare(). The engine keeps running
+    between tests; the suite stops it.
 */
 class EditorWindowRig
 {
@@ -35,10 +38,12 @@ public:
             prepare(preferences());
         pumpMessagesUntil([this] { return commands().getNumCommands() > 0; });
         pumpMessages(20);
+        settleWindowEvents();
     }
 
     ~EditorWindowRig()
     {
+        closeAllPopups();
         window.reset();
         destroyWindowsLeftToExit();
         restored.reset();
@@ -65,6 +70,37 @@ public:
         return peer != nullptr && peer->handleKeyPress(juce::KeyPress::createFromDescription(key));
     }
 
+    /**
+        Has the toolkit handle every event the display has sent the program so far; a test calls it after opening a
+        window and before it opens a pop-up. A real click reaches a window through the display, behind those events;
+        a test's click goes straight to a component, ahead of them, and the display library may keep them queued
+        until more arrive. A window's own early events handled while a pop-up is open look like a drag of its title
+        bar, and the toolkit closes the pop-up. A pointer motion sent from another connection to a small window made
+        for it comes behind them all, and that window hears it once they have been handled.
+    */
+    void settleWindowEvents()
+    {
+        XDisplay display;
+        if (!display.isOpen())
+            return;
+        struct Probe final : juce::Component
+        {
+            void mouseMove(const juce::MouseEvent& e) override { heard = e.getPosition() == marker; }
+            const juce::Point<int> marker{2, 2};
+            bool heard = false;
+        } probe;
+        probe.setBounds(0, 0, 4, 4);
+        probe.addToDesktop(juce::ComponentPeer::windowIsTemporary | juce::ComponentPeer::windowIgnoresKeyPresses);
+        probe.setVisible(true);
+        const auto id = (unsigned long) probe.getWindowHandle();
+        // Sent again while unheard: the display library may take it into its queue unseen, as it did the others.
+        for (int k = 0; k < settleTries && !probe.heard; ++k)
+        {
+            display.sendPointerMotion(id, probe.marker.x, probe.marker.y);
+            pumpMessagesUntil([&] { return probe.heard; }, settleWaitMs);
+        }
+    }
+
     // Declared first: the windows need them while they live. The application adds its quit command to the
     // manager, as in the program.
     ZARNEditApplication application;
@@ -72,6 +108,9 @@ public:
     std::unique_ptr<ZARNEditApplication::MainWindow> window;
 
 private:
+    static constexpr int settleTries = 40;
+    static constexpr int settleWaitMs = 50;
+
     static void resetWindowPreferences()
     {
         auto& prefs = preferences();
