@@ -221,12 +221,17 @@ TEST_F(DirSourceSelectorTest, TheHeaderOpensTheChooserWhichOutlivesTheSelector)
     auto* chooser = dynamic_cast<DirSourceGroupSelector*>(zarn::test::openCallOutContent());
     ASSERT_NE(chooser, nullptr);
 
-    // The editor's page goes while the chooser is open (the window closing): the chooser still paints and picks.
+    // The editor's page goes while the chooser is open (the window closing): the chooser still paints and picks,
+    // and the pick closes its box.
+    const auto page = selector->sharedGroupPage();
     selector.reset();
     auto& item = chooser->getItem(S::busPage);
     EXPECT_FALSE(item.isShown());
     zarn::test::snapshot(*chooser);
+    const juce::Component::SafePointer<juce::Component> open(chooser);
     clickAt(item, 44, 44);
-    EXPECT_TRUE(item.isShown());
-    EXPECT_TRUE(zarn::test::closeCallOutBoxes());
+    EXPECT_EQ(page->getIndex(), S::busPage);
+    if (open != nullptr)
+        EXPECT_TRUE(zarn::test::closeCallOutBoxes());
+    ASSERT_TRUE(zarn::test::pumpMessagesUntil([] { return zarn::test::openCallOutBoxes() == 0; }));
 }

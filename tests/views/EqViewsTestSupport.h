@@ -35,6 +35,8 @@ protected:
 
     void TearDown() override
     {
+        // Recorded pop-ups stay bound to the tree: they go before it does.
+        popups.launches.clear();
         held.reset();
         alertWin = nullptr;
         alert.reset();
