@@ -171,7 +171,13 @@ void Cpar::writeString(const char* text, int length, bool force, int source)
     if (stringRef == nullptr)
         return;
     const int stored = length < r.steps ? length : r.steps;
-    if (stored == stringRef->getLength() && std::memcmp(stringRef->getText(), text, (size_t) stored) == 0)
+    bool unchanged = false;
+    {
+        // Another thread may be rewriting the text (a hook copying a source's name): compare under the lock too.
+        const std::lock_guard<std::mutex> hold(stringLock());
+        unchanged = stored == stringRef->getLength() && std::memcmp(stringRef->getText(), text, (size_t) stored) == 0;
+    }
+    if (unchanged)
     {
         recordChange();
         if ((getFlags() & (flagNotSet | flagNotifyAlways)) != 0)

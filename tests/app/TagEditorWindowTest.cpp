@@ -72,7 +72,13 @@ TEST_F(TagEditorWindowTest, AClickOnAStripsDcaAreaOpensTheTagEditorThatPutsItInt
     const auto start = juce::Time::getMillisecondCounter();
     editor->dcaTile(4)->triggerClick();
     EXPECT_TRUE(pumpMessagesUntil([&] { return fader->dcaButtons[4]->getToggleState(); }));
-    EXPECT_LE(juce::Time::getMillisecondCounter() - start, 600u);
+    // Within 600 ms as a user sees it; a thread-sanitizer build runs several times slower, so it is given more.
+#if defined(__SANITIZE_THREAD__)
+    constexpr juce::uint32 within = 3000;
+#else
+    constexpr juce::uint32 within = 600;
+#endif
+    EXPECT_LE(juce::Time::getMillisecondCounter() - start, within);
     EXPECT_TRUE(strip.tags->hasTag(audioEngine->dcas[4]->tagHash));
 
     // The window, with the box drawn where it stands over it.

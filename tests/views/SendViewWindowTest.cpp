@@ -4,6 +4,7 @@
 #include "ae/CaudioEngine.h"
 #include "ae/Cchannel.h"
 #include "app/ChannelSection.h"
+#include "engine/EngineStart.h"
 #include "gui_modules/MouseGestures.h"
 #include "strips/ChannelStrip.h"
 #include "strips/SendField.h"
@@ -63,9 +64,16 @@ void clickSendField(ChannelStrip& strip)
     area->triggerClick();
     pumpMessages(30);
 }
+
+// The engine's threads stop before the program's statics go.
+class SendViewWindow : public ::testing::Test
+{
+protected:
+    static void TearDownTestSuite() { stopEngine(); }
+};
 } // namespace
 
-TEST(SendViewWindow, TheSendFieldOpensTheSendsPageWhoseColumnsAndTapAreaOpenTheirPopUps)
+TEST_F(SendViewWindow, TheSendFieldOpensTheSendsPageWhoseColumnsAndTapAreaOpenTheirPopUps)
 {
     EditorWindowRig rig;
     auto& local = *CcontrolEngine::getLocal();

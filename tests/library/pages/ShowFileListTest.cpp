@@ -30,6 +30,7 @@ class ShowFileListTest : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite() { startEngine(); }
+    static void TearDownTestSuite() { stopEngine(); }
 
     void SetUp() override { fill(0); }
     void TearDown() override { fill(0); }
