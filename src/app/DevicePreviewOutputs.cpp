@@ -17,6 +17,17 @@ public:
         if (problem.isEmpty() && manager.getCurrentAudioDevice() == nullptr)
             problem = "no audio output device";
         manager.addAudioCallback(&player);
+        // Opened once to learn whether it works; held open only while the preview plays.
+        manager.closeAudioDevice();
+    }
+
+    void setPlaying(bool playing) override
+    {
+        const bool open = manager.getCurrentAudioDevice() != nullptr;
+        if (playing && !open)
+            manager.restartLastAudioDevice();
+        else if (!playing && open)
+            manager.closeAudioDevice();
     }
 
     ~DeviceOutput() override

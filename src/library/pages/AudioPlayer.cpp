@@ -88,9 +88,12 @@ void AudioPlayer::forgetFileProperties()
 
 void AudioPlayer::changeListenerCallback(juce::ChangeBroadcaster*)
 {
+    const bool playing = transport.isPlaying();
+    if (output != nullptr)
+        output->setPlaying(playing);
+    thumbnail->updateTimer();
     if (actState == nullptr)
         return;
-    const bool playing = transport.isPlaying();
     const bool statePlay = actState->getIndex() == clip::previewPlay;
     if (!playing && statePlay)
     {
@@ -99,7 +102,6 @@ void AudioPlayer::changeListenerCallback(juce::ChangeBroadcaster*)
     }
     else if (playing && !statePlay)
         actState->setIndex(clip::previewPlay, ncl::noForce, ncl::editorSource);
-    thumbnail->updateTimer();
 }
 
 void AudioPlayer::paint(juce::Graphics& g)

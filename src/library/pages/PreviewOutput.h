@@ -13,11 +13,15 @@
     (app/DevicePreviewOutputs); a test installs one without a device and pulls the source player itself.
 */
 
-/** A running output: it stops calling its source player when it is destroyed. */
+/** An output: it stops calling its source player when it is destroyed. */
 class PreviewOutput
 {
 public:
     virtual ~PreviewOutput() = default;
+
+    /** The preview plays (true) or stands (false): a device is held open only while something plays, so that an
+        idle editor has no audio thread waking for it. */
+    virtual void setPlaying(bool) {}
 };
 
 /** Opens the preview's output. */
@@ -27,8 +31,9 @@ public:
     virtual ~PreviewOutputs() = default;
 
     /**
-        Starts calling player from the audio thread, two output channels, no input. Always gives an output; when
-        nothing will be heard (no device, or the device refused), problem says why, else it is left empty.
+        An output for player, two output channels, no input, calling player from the audio thread while the preview
+        plays. Always gives an output; when nothing will be heard (no device, or the device refused), problem says
+        why, else it is left empty.
     */
     virtual std::unique_ptr<PreviewOutput> open(juce::AudioSourcePlayer& player, juce::String& problem) = 0;
 };

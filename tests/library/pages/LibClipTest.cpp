@@ -15,6 +15,7 @@
 #include "support/EditorWindowRig.h"
 #include "support/PlacementChecks.h"
 #include "support/TestEnvironment.h"
+#include "support/WavFiles.h"
 #include "support/WindowShots.h"
 #include "views/CallbackEvent.h"
 
@@ -38,8 +39,16 @@ public:
         player = &playerIn;
         player->prepareToPlay(deviceRate, blockSize);
         problem = "no device in this test";
-        return std::make_unique<PreviewOutput>();
+        return std::make_unique<Output>(*this);
     }
+
+    /** Says whether the preview asks for its device. */
+    struct Output final : PreviewOutput
+    {
+        explicit Output(PulledOutputs& ownerIn) : owner(ownerIn) {}
+        void setPlaying(bool playing) override { owner.deviceHeld = playing; }
+        PulledOutputs& owner;
+    };
 
     /** Pulls blocks until done or the count is reached, a millisecond apart so that the reading thread keeps up: a
         block it has not read yet is silence that does not move the transport. */
@@ -55,23 +64,8 @@ public:
     }
 
     juce::AudioSourcePlayer* player = nullptr;
+    bool deviceHeld = false;
 };
-
-/** A WAV file of that many seconds of a quiet sine, written with the toolkit's writer. */
-juce::File writeWav(const juce::File& file, double rate, int channels, int bits, double seconds)
-{
-    file.deleteFile();
-    auto stream = file.createOutputStream();
-    std::unique_ptr<juce::AudioFormatWriter> writer(
-        juce::WavAudioFormat().createWriterFor(stream.release(), rate, (unsigned) channels, bits, {}, 0));
-    const int frames = (int) (rate * seconds);
-    juce::AudioBuffer<float> buffer(channels, frames);
-    for (int c = 0; c < channels; ++c)
-        for (int i = 0; i < frames; ++i)
-            buffer.setSample(c, i, 0.25f * std::sin(0.05f * (float) i));
-    writer->writeFromAudioSampleBuffer(buffer, 0, frames);
-    return file;
-}
 
 juce::MouseEvent mouseAt(juce::Component& c, float x, float y)
 {
@@ -165,7 +159,7 @@ TEST_F(LibClipTest, FormatBoxesShowTheOpenedFileAndEmptyForOneThatCannotBeOpened
     };
     for (const auto& c : cases)
     {
-        load(writeWav(folder.getChildFile("take.wav"), c.rate, c.channels, c.bits, 1.5));
+        load(zarn::test::writeSineWav(folder.getChildFile("take.wav"), c.rate, c.channels, c.bits, 1.5));
         for (int b = 0; b < LibClip::boxCount; ++b)
             EXPECT_EQ(box((LibClip::Box) b), c.texts[b]) << c.rate;
         EXPECT_TRUE(page->getPlay().isEnabled());
@@ -185,6 +179,11 @@ TEST_F(LibClipTest, FormatBoxesShowTheOpenedFileAndEmptyForOneThatCannotBeOpened
         EXPECT_EQ(page->getTimeDisplay().remaining, (clip::TimeDigits{}));
         EXPECT_EQ(page->getPreview().getSampleRate(), 0);
     }
+    // The formats this platform can open: the toolkit's basic set with FLAC and Ogg Vorbis switched on.
+    juce::StringArray names;
+    for (auto* format : page->getPreview().getFormats())
+        names.add(format->getFormatName());
+    EXPECT_EQ(names.joinIntoString(", "), "WAV file, AIFF file, FLAC file, Ogg-Vorbis file");
     // Never a network read, even for a name that looks like a WAV file.
     EXPECT_FALSE(page->getPreview().openPreviewFile(juce::URL("http://localhost:1/take.wav")));
     EXPECT_EQ(transport().getLengthInSeconds(), 0.0);
@@ -202,13 +201,15 @@ TEST_F(LibClipTest, GainSetsTheTransportGain)
 
 TEST_F(LibClipTest, PlayPauseAndStopMoveTheTransportThroughTheEditorsState)
 {
-    load(writeWav(folder.getChildFile("take.wav"), 44100.0, 2, 24, 2.0));
+    load(zarn::test::writeSineWav(folder.getChildFile("take.wav"), 44100.0, 2, 24, 2.0));
     press(page->getPlay());
     EXPECT_EQ(state().getIndex(), clip::previewPlay);
     EXPECT_TRUE(transport().isPlaying());
+    EXPECT_TRUE(outputs.deviceHeld);
     EXPECT_FALSE(page->getPlay().isEnabled());
     outputs.pull(40);
     press(page->getPause());
+    EXPECT_FALSE(outputs.deviceHeld);
     const double paused = transport().getCurrentPosition();
     EXPECT_GT(paused, 0.3);
     EXPECT_FALSE(transport().isPlaying());
@@ -230,14 +231,14 @@ TEST_F(LibClipTest, PlayPauseAndStopMoveTheTransportThroughTheEditorsState)
 
     // A new file while playing stops the transport.
     press(page->getPlay());
-    load(writeWav(folder.getChildFile("next.wav"), 48000.0, 1, 16, 1.0));
+    load(zarn::test::writeSineWav(folder.getChildFile("next.wav"), 48000.0, 1, 16, 1.0));
     EXPECT_FALSE(transport().isPlaying());
     EXPECT_TRUE(pumpMessagesUntil([] { return state().getIndex() == clip::previewStop; }));
 }
 
 TEST_F(LibClipTest, TheReelsTurnOneStepPerTickOnlyWhilePlaying)
 {
-    load(writeWav(folder.getChildFile("take.wav"), 44100.0, 2, 24, 1.0));
+    load(zarn::test::writeSineWav(folder.getChildFile("take.wav"), 44100.0, 2, 24, 1.0));
     auto* tick = strips::localTick();
     const int before = page->getReel();
     tick->notifyChange();
@@ -267,7 +268,7 @@ TEST_F(LibClipTest, TheWaveformMovesThePositionAndStartsOnReleaseUnlessItFollows
     EXPECT_EQ(state().getIndex(), clip::previewStop);
     EXPECT_EQ(view.getVisibleRange(), (clip::VisibleRange{}));
 
-    load(writeWav(folder.getChildFile("take.wav"), 44100.0, 2, 24, 4.0));
+    load(zarn::test::writeSineWav(folder.getChildFile("take.wav"), 44100.0, 2, 24, 4.0));
     EXPECT_NEAR(view.getVisibleRange().length(), 4.0, 1e-6);
     view.mouseDown(mouseAt(view, view.getWidth() / 2.0f, 20.0f));
     EXPECT_NEAR(transport().getCurrentPosition(), 2.0, 0.01);
@@ -289,7 +290,7 @@ TEST_F(LibClipTest, TheWaveformMovesThePositionAndStartsOnReleaseUnlessItFollows
 
 TEST_F(LibClipTest, MixerModeShowsTheConsolePlayersTimesAndWarnsOfItsRate)
 {
-    load(writeWav(folder.getChildFile("take.wav"), 44100.0, 2, 24, 1.0));
+    load(zarn::test::writeSineWav(folder.getChildFile("take.wav"), 44100.0, 2, 24, 1.0));
     player().pos.setValue(3725.0f, ncl::force);
     player().total.setValue(3800.0f, ncl::force);
     libraryMode().setIndex(libraryModeMixer);
@@ -316,7 +317,7 @@ TEST_F(LibClipTest, WithoutADeviceTheFileStillShowsAndOneLineSaysWhyNothingPlays
     page = std::make_unique<LibClip>(538, 308, nullptr);
     EXPECT_TRUE(lines.contains("PREVIEW: nothing can be heard: no device in this test"));
     lines.clear();
-    load(writeWav(folder.getChildFile("take.wav"), 44100.0, 2, 24, 1.0));
+    load(zarn::test::writeSineWav(folder.getChildFile("take.wav"), 44100.0, 2, 24, 1.0));
     EXPECT_EQ(box(LibClip::formatBox), "WAV");
     EXPECT_GT(page->getPreview().getThumbnail().getTotalLength(), 0.9);
     EXPECT_EQ(lines.text(), "");
@@ -326,7 +327,7 @@ TEST(LibClipWindow, AWavFileChosenInTheBrowserLoadsIntoTheClipTabAndPlays)
 {
     const auto folder = juce::File::getSpecialLocation(juce::File::tempDirectory).getNonexistentChildFile("clipw", "");
     folder.createDirectory();
-    writeWav(folder.getChildFile("intro.wav"), 44100.0, 2, 24, 3.0);
+    zarn::test::writeSineWav(folder.getChildFile("intro.wav"), 44100.0, 2, 24, 3.0);
     {
         zarn::test::EditorWindowRig rig;
         ASSERT_TRUE(rig.press("F8"));
