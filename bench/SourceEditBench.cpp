@@ -13,6 +13,7 @@ namespace
 {
 void BM_SourceConnectionSearch(benchmark::State& state)
 {
+    keepToolkitRunning();
     BenchTree tree;
     // Every output patched, so the search reads a busy table; source 3 is used by its last ones only.
     for (int o = 0; o < ae::ioOutputCount; ++o)
@@ -31,6 +32,8 @@ BENCHMARK(BM_SourceConnectionSearch);
 
 void BM_SourceEditRebind(benchmark::State& state)
 {
+    // The icon selector's page parameter lives until the toolkit shuts down.
+    keepToolkitRunning();
     BenchTree tree{BenchTree::programRoot};
     gui_modules::setPaletteGamma(1.0f);
     ncl::CparInt group{nullptr};
