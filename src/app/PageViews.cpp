@@ -1,12 +1,14 @@
 // Where the channel section gets its page views and the FX slot chooser: the one place that names their classes.
 #include "app/PageViews.h"
 
+#include "ae/CaudioEngine.h"
 #include "app/FloatingWindowSlots.h"
 #include "app/PageParameters.h"
 #include "app/PlaceholderPanel.h"
 #include "library/pages/Library.h"
 #include "routing/InputEdit.h"
 #include "routing/OutputEdit.h"
+#include "routing/SourceEdit.h"
 #include "setup/Setup.h"
 #include "strips/ChannelStrip.h"
 #include "views/EffectView.h"
@@ -74,6 +76,9 @@ std::unique_ptr<juce::Component> makePageView(app::PageView view, juce::Componen
                                             RoutingPageNodes::ofProgram());
     if (view == app::PageView::monitorEq)
         return std::make_unique<MonEqView>(pageParameters().monitorSelect);
+    if (view == app::PageView::sourceEdit)
+        return std::make_unique<SourceEdit>(SourceEditNodes::of(
+            audioEngine, &pageParameters().sourceGroup, &pageParameters().sourceInput, &pageParameters().outputIndex));
     return std::make_unique<PlaceholderPanel>(titleOf(view));
 }
 
