@@ -2,11 +2,15 @@
 #include "views/ChannelViews.h"
 
 #include "ae/Cchannel.h"
+#include "ce/Cconfig.h"
+#include "ce/CcontrolEngine.h"
 #include "gui_modules/PlaceholderPaint.h"
 #include "strips/StripNodes.h"
 #include "strips/StripRules.h"
 #include "views/EqView.h"
 #include "views/FilterView.h"
+#include "views/InputView.h"
+#include "views/MainView.h"
 #include "views/PreEqView.h"
 #include "views/SendView.h"
 
@@ -18,9 +22,11 @@ constexpr const char* titles[channelViewCount] = {
 
 enum Page : int
 {
+    inputPage = 1,
     gatePage = 2,
     preInsertPage = 5,
     postInsertPage = 6,
+    mainPage = 7,
     eqPage = 4,
     sendsPage = 8,
     preEqPage = 12,
@@ -38,6 +44,12 @@ std::unique_ptr<juce::Component> makeChannelView(int page, juce::Component&)
     auto* selection = strips::selectionParameter();
     if (page < 0 || page >= channelViewCount || selection == nullptr)
         return nullptr;
+    auto& local = *strips::localEngine();
+    if (page == inputPage)
+        return std::make_unique<InputView>(channelViewWidth, channelViewHeight, *selection, *local.popupIndex,
+                                           *local.pageIndex);
+    if (page == mainPage)
+        return std::make_unique<MainView>(channelViewWidth, channelViewHeight, *selection, local.config->exclusiveSolo);
     if (page == eqPage)
         return std::make_unique<EqView>(channelViewWidth, channelViewHeight);
     if (page == preEqPage)
