@@ -30,6 +30,8 @@ enum Tag : int
 };
 
 constexpr juce::uint32 preKeyColour = 0xffe50041;
+/** Leaves the send fader a narrow track in the middle of the strip, as the sends page's columns have. */
+constexpr int faderInset = 26;
 
 } // namespace
 
@@ -42,6 +44,8 @@ MainStrip::MainStrip(int w, int h, int mainIndexIn, ncl::Cpar& selectionIn)
       onButton(60, 28, nullptr, "ON", "OFF", false), mainIndex(mainIndexIn), selection(selectionIn)
 {
     preButton.onColour = juce::Colour(preKeyColour);
+    fader.trackInsetLeft = faderInset;
+    fader.trackInsetRight = faderInset;
     fader.backgroundColour = paletteColour(gui_modules::grey2);
     for (int child = 0; child < Layout::childCount; ++child)
         addAndMakeVisible(childAt(child));

@@ -57,6 +57,8 @@ constexpr juce::uint32 delayYellow = 0xffe7d600;
 constexpr int widthReturnNumerator = 5;
 constexpr int widthReturnDenominator = 6;
 constexpr int longestStripLabel = 15;
+/** Both faders keep a narrow track in the middle, as the input page's delay fader does. */
+constexpr int faderInset = 28;
 constexpr const char* kindNames[] = {"CHANNEL", "AUX", "BUS", "MAIN", "MATRIX"};
 
 gui_modules::TextLabel title(int width, const char* text)
@@ -96,6 +98,11 @@ MainView::MainView(int width, int height, ncl::Cpar& selectionIn, const ncl::Cpa
     for (auto& label : scaleLabels)
         label = std::make_unique<gui_modules::TextLabel>(36, 24, 12.0f, paletteColour(gui_modules::grey6), "",
                                                          juce::Justification::centredRight, 0);
+    for (auto* fader : {&delayFader, &stripFader})
+    {
+        fader->trackInsetLeft = faderInset;
+        fader->trackInsetRight = faderInset;
+    }
     delayFader.fillColour = juce::Colour(delayYellow);
     delayFader.backgroundColour = paletteColour(gui_modules::grey1);
     delayOnButton.iconWidth = 36;
