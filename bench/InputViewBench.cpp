@@ -8,12 +8,9 @@
 #include "views/InputView.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
 
 namespace
 {
-using Clock = RepaintClock::Clock;
-
 void BM_InputViewSelection(benchmark::State& state)
 {
     BenchTree tree{BenchTree::programRoot};
@@ -24,26 +21,8 @@ void BM_InputViewSelection(benchmark::State& state)
                           "/io.in.LCL.1.mode=ST");
     tree.engine->waitIdle();
     InputView view(1206, 438, *local.selectedStrip, *local.popupIndex, *local.pageIndex);
-    view.setVisible(true);
-    auto* clock = new RepaintClock;
-    view.setCachedComponentImage(clock);
-    const auto settle = []
-    {
-        for (int k = 0; k < 3; ++k)
-            juce::MessageManager::getInstance()->runDispatchLoopUntil(2);
-    };
-    settle();
-    int k = 0;
-    for (auto _ : state)
-    {
-        // Two channels in turn: a stereo local input and a mono remote one.
-        const auto start = Clock::now();
-        clock->requests = 0;
-        local.selectedStrip->setIndex(++k % 2, ncl::noForce, ncl::editorSource);
-        settle();
-        state.SetIterationTime(std::chrono::duration<double>(clock->last - start).count());
-    }
-    state.counters["repaints"] = (double) clock->requests;
+    // Two channels in turn: a stereo local input and a mono remote one.
+    timeSelectionChanges(state, view, *local.selectedStrip);
 }
 BENCHMARK(BM_InputViewSelection)->UseManualTime()->Unit(benchmark::kMicrosecond);
 } // namespace

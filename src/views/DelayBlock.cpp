@@ -11,6 +11,22 @@ float sampleRate()
     return audioEngineDriver != nullptr ? audioEngineDriver->sampleRate.load() : 48000.0f;
 }
 
+void bind(const Widgets& block, ncl::Cpar* amount, ncl::Cpar* on, ncl::Cpar* unit)
+{
+    const bool shown = amount != nullptr;
+    if (shown)
+    {
+        block.fader.setParameter(amount);
+        block.onSwitch.setParameter(on);
+        block.units.setParameterAndLabels(unit, nullptr);
+    }
+    for (auto* child :
+         std::initializer_list<juce::Component*>{&block.title, &block.fader, &block.onSwitch, &block.units})
+        child->setVisible(shown);
+    for (auto& label : block.labels)
+        label->setVisible(shown);
+}
+
 void showUnitLines(gui_modules::Fader& fader, gui_modules::MultiSwitch& units, const ncl::Cpar* on,
                    const ncl::Cpar& amount, const ncl::Cpar& unit)
 {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "gui_modules/Fader.h"
+#include "gui_modules/IconButton.h"
 #include "gui_modules/MultiSwitch.h"
 #include "gui_modules/TextLabel.h"
 #include "views/DelayTexts.h"
@@ -17,6 +18,19 @@ constexpr juce::uint32 onColour = 0xffe7e600;
 constexpr juce::uint32 offColour = 0xff8e8e8e;
 
 using ScaleLabels = std::array<std::unique_ptr<gui_modules::TextLabel>, delaytexts::scaleLabelCount>;
+
+/** The block's widgets in a view. */
+struct Widgets
+{
+    juce::Component& title;
+    gui_modules::Fader& fader;
+    gui_modules::IconButton& onSwitch;
+    gui_modules::MultiSwitch& units;
+    ScaleLabels& labels;
+};
+
+/** Binds the block to a delay's amount, on switch and unit and shows it; a null amount hides the whole block. */
+void bind(const Widgets& block, ncl::Cpar* amount, ncl::Cpar* on, ncl::Cpar* unit);
 
 /** The engine driver's sample rate now (48 kHz without a driver). */
 float sampleRate();

@@ -286,25 +286,16 @@ void InputView::bindDelay(ae::Cchannel& strip)
         on = strip.outputDelay->on;
         unit = strip.outputDelay->mode;
     }
-    const bool shown = amount != nullptr;
-    if (shown)
-    {
-        delayFader.setParameter(amount);
-        delaySwitch.setParameter(on);
-        unitSwitch.setParameterAndLabels(unit, nullptr);
-        bindings.bindQuietly(delayTag, {amount, on}, [this] { showDelayTexts(); });
-        bindings.bindQuietly(unitTag, unit, [this] { showScaleTexts(true); });
-        delayCaption.setText(kind == auxKind ? "DELAY (PRE)" : "DELAY (POST)", juce::dontSendNotification);
-    }
-    else
+    delayblock::bind({delayCaption, delayFader, delaySwitch, unitSwitch, scaleLabels}, amount, on, unit);
+    if (amount == nullptr)
     {
         bindings.unbind(delayTag);
         bindings.unbind(unitTag);
+        return;
     }
-    for (auto* child : std::initializer_list<juce::Component*>{&delayCaption, &delayFader, &delaySwitch, &unitSwitch})
-        child->setVisible(shown);
-    for (auto& label : scaleLabels)
-        label->setVisible(shown);
+    bindings.bindQuietly(delayTag, {amount, on}, [this] { showDelayTexts(); });
+    bindings.bindQuietly(unitTag, unit, [this] { showScaleTexts(true); });
+    delayCaption.setText(kind == auxKind ? "DELAY (PRE)" : "DELAY (POST)", juce::dontSendNotification);
 }
 
 void InputView::bindFilter(ae::Cchannel& strip)

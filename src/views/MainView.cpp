@@ -175,23 +175,17 @@ void MainView::bindDelay(ae::Cchannel& strip)
 {
     auto* delay = strip.kind > ae::stripBus ? strip.outputDelay : nullptr;
     delayShown = delay != nullptr;
-    if (delayShown)
-    {
-        delayFader.setParameter(delay->dly);
-        delayOnButton.setParameter(delay->on);
-        unitSwitch.setParameterAndLabels(delay->mode, nullptr);
-        bindings.bindQuietly(delayTag, {delay->on, delay->dly}, [this] { showDelayTexts(); });
-        bindings.bindQuietly(unitTag, delay->mode, [this] { showScaleTexts(true); });
-    }
-    else
+    delayblock::bind({delayTitle, delayFader, delayOnButton, unitSwitch, scaleLabels},
+                     delayShown ? delay->dly : nullptr, delayShown ? delay->on : nullptr,
+                     delayShown ? delay->mode : nullptr);
+    if (!delayShown)
     {
         bindings.unbind(delayTag);
         bindings.unbind(unitTag);
+        return;
     }
-    for (auto* child : std::initializer_list<juce::Component*>{&delayTitle, &delayFader, &delayOnButton, &unitSwitch})
-        child->setVisible(delayShown);
-    for (auto& label : scaleLabels)
-        label->setVisible(delayShown);
+    bindings.bindQuietly(delayTag, {delay->on, delay->dly}, [this] { showDelayTexts(); });
+    bindings.bindQuietly(unitTag, delay->mode, [this] { showScaleTexts(true); });
 }
 
 void MainView::showDelayTexts()
