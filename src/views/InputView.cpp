@@ -71,12 +71,9 @@ enum Tag : int
     unitTag = 12
 };
 
-enum Kind : int
-{
-    channelKind = 0,
-    auxKind = 1,
-    busKind = 2
-};
+constexpr int channelKind = ae::stripChannel;
+constexpr int auxKind = ae::stripAux;
+constexpr int busKind = ae::stripBus;
 
 constexpr juce::uint32 captionGrey = 0xffcbcbcb;
 constexpr juce::uint32 panel = 0xff2b2b2b;
@@ -213,6 +210,11 @@ InputView::~InputView()
 {
     for (auto* button : std::initializer_list<juce::Button*>{&mainArea, &altArea, &filterKey})
         button->removeListener(this);
+}
+
+bool InputView::selectsSources() const
+{
+    return kind == channelKind || kind == auxKind;
 }
 
 ae::Cchannel* InputView::selectedStrip() const

@@ -128,7 +128,7 @@ public:
 
 private:
     ae::Cchannel* selectedStrip() const;
-    bool selectsSources() const { return kind == 0 || kind == 1; }
+    bool selectsSources() const;
     void rebind();
     void bindDelay(ae::Cchannel& strip);
     void bindFilter(ae::Cchannel& strip);
