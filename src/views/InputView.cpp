@@ -11,6 +11,7 @@
 #include "ae/SourceLookup.h"
 #include "ce/CcontrolEngine.h"
 #include "ce/Clocal.h"
+#include "gui_modules/GesturePreferences.h"
 #include "gui_modules/Palette.h"
 #include "resources/ImageCatalogue.h"
 #include "strips/StripNodes.h"
@@ -184,6 +185,7 @@ InputView::InputView(int width, int height, ncl::Cpar& selectionIn, ncl::Cpar& p
     delayFader.backgroundColour = paletteColour(gui_modules::grey1);
     meterScale.setTextColour(paletteColour(gui_modules::grey6));
     meterRight.side = 1;
+    trimBalance.setGesturePreferences(gui_modules::GesturePreferences::of(strips::localEngine()));
     filterKey.setTextColours(juce::Colour(0xfff0f0f0), juce::Colour(inactive));
     for (auto& label : scaleLabels)
         label = std::make_unique<gui_modules::TextLabel>(40, 24, 12.0f, juce::Colour(captionGrey), "",
