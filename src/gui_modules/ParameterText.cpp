@@ -35,4 +35,12 @@ juce::String shownValue(const ncl::Cpar& par)
     par.formatValue(text, withUnit, withItemTexts, unquoted);
     return juce::String::fromUTF8(text.getText(), text.getLength());
 }
+juce::String copiedText(const ncl::Cpar* par)
+{
+    // Names are at most 16 characters and tags 80: this holds any text a strip or source keeps.
+    char text[128] = {};
+    if (par != nullptr)
+        par->copyString(text, (int) sizeof text);
+    return juce::String::fromUTF8(text);
+}
 } // namespace gui_modules

@@ -3,6 +3,7 @@
 
 #include "resources/ChannelIconPictures.h"
 #include "resources/EqCurveSymbols.h"
+#include "resources/InputIcons.h"
 #include "resources/SymbolDrawing.h"
 
 #include <cmath>
@@ -1027,7 +1028,7 @@ void drawMaskSymbol(juce::Graphics& g, juce::Rectangle<float> cell, const ImageM
     }
 
     const auto stem = stemOf(row.name);
-    if (drawRoutingTileSymbol(g, cell, stem) || drawEqCurveSymbol(g, cell, stem))
+    if (drawRoutingTileSymbol(g, cell, stem) || drawEqCurveSymbol(g, cell, stem) || drawInputIcon(g, cell, stem))
         return;
     const auto* rule = findRule(stem);
     if (rule != nullptr && rule->symbol == Symbol::reels)

@@ -2,6 +2,8 @@
 #include "views/ChannelViews.h"
 
 #include "ae/Cchannel.h"
+#include "ce/Cconfig.h"
+#include "ce/CcontrolEngine.h"
 #include "gui_modules/PlaceholderPaint.h"
 #include "strips/StripNodes.h"
 #include "strips/StripRules.h"
@@ -9,7 +11,9 @@
 #include "views/DynView.h"
 #include "views/EqView.h"
 #include "views/FilterView.h"
+#include "views/InputView.h"
 #include "views/KeyFilter.h"
+#include "views/MainView.h"
 #include "views/PreEqView.h"
 #include "views/SendView.h"
 
@@ -21,6 +25,7 @@ constexpr const char* titles[channelViewCount] = {
 
 enum Page : int
 {
+    inputPage = 1,
     gatePage = 2,
     dynamicsPage = 3,
     gateKeyPage = 9,
@@ -28,6 +33,7 @@ enum Page : int
     crossoverPage = 11,
     preInsertPage = 5,
     postInsertPage = 6,
+    mainPage = 7,
     eqPage = 4,
     sendsPage = 8,
     preEqPage = 12,
@@ -51,6 +57,12 @@ std::unique_ptr<juce::Component> makeChannelView(int page, juce::Component&)
         return std::make_unique<KeyFilter>(channelViewWidth, channelViewHeight, page == gateKeyPage);
     if (page == crossoverPage)
         return std::make_unique<CrossOver>(channelViewWidth, channelViewHeight);
+    auto& local = *strips::localEngine();
+    if (page == inputPage)
+        return std::make_unique<InputView>(channelViewWidth, channelViewHeight, *selection, *local.popupIndex,
+                                           *local.pageIndex);
+    if (page == mainPage)
+        return std::make_unique<MainView>(channelViewWidth, channelViewHeight, *selection, local.config->exclusiveSolo);
     if (page == eqPage)
         return std::make_unique<EqView>(channelViewWidth, channelViewHeight);
     if (page == preEqPage)

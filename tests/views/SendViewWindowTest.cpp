@@ -16,9 +16,7 @@
 #include "views/SendOptions.h"
 #include "views/SendView.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
-#include <set>
 
 namespace
 {
