@@ -21,7 +21,7 @@ constexpr int pitch = 56;
 } // namespace
 
 // Child ids below 170 are dots: a row's id is its first dot, and child n of the row is the dot after it by n.
-constexpr Placement Layout::placements[] = {
+constexpr Placement Layout::placements[Layout::rowCount] = {
     {0, 22, 44, dot, dot, 8, pitch},
     {8, 22, 100, dot, dot, 8, pitch},
     {16, 22, 160, dot, dot, 8, pitch},
@@ -42,7 +42,8 @@ constexpr Placement Layout::placements[] = {
     {124, 516, 612, dot, dot, 8, pitch},
     {132, 516, 668, dot, dot, 8, pitch},
     // CONFIG, SFC, PREFS, SAFES; the editor's own fader area takes SAFES' place in the modes without it.
-    {140, 1010, 127, dot, dot, 4, pitch},
+    {140, 1010, 127, dot, dot, 3, pitch},
+    {scopes::safesDot, 1178, 127, dot, dot},
     {scopes::editAreaDot, 1178, 127, dot, dot},
     {scopes::firstAreaDot, 1010, 183, dot, dot, 3, pitch},
     {scopes::customDot, 1178, 183, dot, dot},
@@ -63,7 +64,7 @@ constexpr Placement Layout::placements[] = {
     {Layout::closeButton, 141, 30, 120, 36, 1, 0, 0, Placement::fromRight},
     {Layout::noGlobButton, 80, 80, 52, 52, 1, 0, 0, Placement::fromRight | Placement::fromBottom},
 };
-const size_t Layout::placementCount = std::size(Layout::placements);
+static_assert(Layout::placements[Layout::rowCount - 1].child == Layout::noGlobButton, "every row is filled in");
 
 namespace
 {
@@ -258,7 +259,7 @@ juce::Rectangle<int> SnapshotScopeEdit::actionButtonBounds() const
 
 void SnapshotScopeEdit::resized()
 {
-    gui_modules::place(Layout::placements, Layout::placementCount, getWidth(), getHeight(),
+    gui_modules::place(Layout::placements, getWidth(), getHeight(),
                        [this](int child, int n) { return childAt(child, n); });
     actionButton->setBounds(actionButtonBounds());
     popup->setBounds(getLocalBounds());

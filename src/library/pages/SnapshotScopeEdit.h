@@ -52,8 +52,8 @@ public:
             noGlobButton,
             childCount
         };
-        static const gui_modules::Placement placements[];
-        static const size_t placementCount;
+        static constexpr int rowCount = 39;
+        static const gui_modules::Placement placements[rowCount];
     };
 
     /** owner: the button the action key clicks, or null. */
