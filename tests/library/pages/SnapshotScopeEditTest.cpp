@@ -187,15 +187,23 @@ protected:
         return *editor;
     }
 
+    /** A standalone scope node that outlives the editor bound to it. */
+    ce::Cscopes& makeScope(unsigned setupExtra)
+    {
+        ownScope = std::make_unique<ce::Cscopes>(nullptr, false, setupExtra);
+        return *ownScope;
+    }
+
     juce::Point<float> centreOf(int dot) { return editor->getDot(dot).getBounds().getCentre().toFloat(); }
 
     CcontrolEngine* mirror = nullptr;
+    std::unique_ptr<ce::Cscopes> ownScope;
     std::unique_ptr<SnapshotScopeEdit> editor;
 };
 
 TEST_F(SnapshotScopeEditTest, StandsAsItsTableSaysInEveryMode)
 {
-    ce::Cscopes scope(nullptr, false, 1);
+    auto& scope = makeScope(1);
     open(scope, scopes::libraryScope);
     EXPECT_EQ(editor->getWidth(), 1260);
     const auto problems =
@@ -245,7 +253,7 @@ TEST_F(SnapshotScopeEditTest, ConsoleSafesShowRedAndPartlySafeGroupsWithoutConte
 
 TEST_F(SnapshotScopeEditTest, NoGlobDropsTheSafesComparison)
 {
-    ce::Cscopes scope(nullptr, false, 0);
+    auto& scope = makeScope(0);
     fill(scope.channels, "+");
     fill(mirror->scopes->channels, "+");
     pumpMessages(10);
@@ -264,7 +272,7 @@ TEST_F(SnapshotScopeEditTest, NoGlobDropsTheSafesComparison)
 
 TEST_F(SnapshotScopeEditTest, AllAndNoneWriteWhatTheShownDotsHold)
 {
-    ce::Cscopes scope(nullptr, false, 0);
+    auto& scope = makeScope(0);
     open(scope, scopes::libraryScope);
     editor->getButton(L::largeAll).triggerClick();
     ASSERT_TRUE(pumpMessagesUntil([&] { return scope.busSends->allFlagsSet(); }));
@@ -281,7 +289,7 @@ TEST_F(SnapshotScopeEditTest, AllAndNoneWriteWhatTheShownDotsHold)
 
 TEST_F(SnapshotScopeEditTest, ASweepGivesEveryDotItCrossesTheOppositeOfTheFirst)
 {
-    ce::Cscopes scope(nullptr, false, 0);
+    auto& scope = makeScope(0);
     fill(scope.channels, " + + +  ");
     open(scope, scopes::libraryScope);
     zarn::test::Gesture sweep(*editor, centreOf(0));
@@ -299,7 +307,7 @@ TEST_F(SnapshotScopeEditTest, ASweepGivesEveryDotItCrossesTheOppositeOfTheFirst)
 
 TEST_F(SnapshotScopeEditTest, AGroupDotOpensItsPopupBesideItAndThePopupTakesThePresses)
 {
-    ce::Cscopes scope(nullptr, false, 0);
+    auto& scope = makeScope(0);
     open(scope, scopes::libraryScope);
     EXPECT_EQ(editor->getDot(scopes::customDot).getBounds().getTopLeft(), juce::Point<int>(1178, 183));
     zarn::test::click(*editor, {1180.0f, 185.0f});
@@ -327,7 +335,7 @@ TEST_F(SnapshotScopeEditTest, AGroupDotOpensItsPopupBesideItAndThePopupTakesTheP
 
 TEST_F(SnapshotScopeEditTest, TheActionClicksTheOwnerOrNotifiesWithoutTheGonePanel)
 {
-    ce::Cscopes scope(nullptr, false, 1);
+    auto& scope = makeScope(1);
     NoticeTarget target;
 
     // Notify mode 0 with an owner: the owner is clicked, nothing is posted, the holder's modal state ends.
@@ -357,7 +365,7 @@ TEST_F(SnapshotScopeEditTest, TheActionClicksTheOwnerOrNotifiesWithoutTheGonePan
 
 TEST_F(SnapshotScopeEditTest, NullActionLabelAndCancelOnAHiddenCaption)
 {
-    ce::Cscopes scope(nullptr, false, 0);
+    auto& scope = makeScope(0);
     open(scope, scopes::consoleSafes);
     editor->setActionButton(nullptr, {}, nullptr, 3, 1);
     EXPECT_FALSE(editor->getActionButton().isVisible());
@@ -399,7 +407,7 @@ TEST_F(SnapshotScopeEditTest, ASafesPressReachesTheConsoleAsANodeWrite)
 TEST_F(SnapshotScopeEditTest, LargeAllAndTheRebindAfterNoGlobTakeFarUnderATenthOfASecond)
 {
     using Clock = std::chrono::steady_clock;
-    ce::Cscopes scope(nullptr, false, 0);
+    auto& scope = makeScope(0);
     open(scope, scopes::safeLoad);
     const auto allShown = [&]
     {
