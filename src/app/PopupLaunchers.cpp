@@ -1,5 +1,4 @@
-// The pop-ups that the top bar, the main component, the sections and the strips open in call-out boxes. Until a
-// pop-up comes, its call-out box shows a panel with its title, so the click visibly lands where the pop-up will open.
+// The pop-ups that the top bar, the main component, the sections and the strips open in call-out boxes.
 #include "app/PopupLaunchers.h"
 
 #include "ae/Caeconfig.h"
@@ -7,11 +6,11 @@
 #include "ae/Cgroup.h"
 #include "ae/Cmetercfg.h"
 #include "app/GuiScaleSelect.h"
-#include "app/PlaceholderPanel.h"
 #include "ce/CcontrolEngine.h"
 #include "gui_modules/CallOutLauncher.h"
 #include "gui_modules/ZarnListBox.h"
 #include "library/pages/FaderLayerDocumentDialogs.h"
+#include "library/pages/SnapshotScopeEdit.h"
 #include "popups/ChannelSelect.h"
 #include "popups/IconSelector.h"
 #include "popups/SetupIconColName.h"
@@ -19,18 +18,12 @@
 #include "popups/TagEditor.h"
 #include "popups/UserChannelSelect.h"
 #include "setup/ZMadiConfig.h"
+#include "shell/ScopeEditRules.h"
 #include "strips/StripActions.h"
 #include "views/FxSelect.h"
 
 namespace
 {
-void launch(const juce::String& title, int w, int h, juce::Rectangle<int> screenArea)
-{
-    auto panel = std::make_unique<PlaceholderPanel>(title);
-    panel->setSize(w, h);
-    gui_modules::launchCallOut(std::move(panel), screenArea);
-}
-
 using gui_modules::launchCallOut;
 } // namespace
 
@@ -94,7 +87,15 @@ void showMadiConfig(juce::Rectangle<int> screenArea)
 
 void showConsoleSafes(juce::Component& target)
 {
-    launch("SAFES", 420, 160, target.getScreenBounds());
+    auto* mirror = CcontrolEngine::getMirror();
+    if (mirror == nullptr || mirror->scopes == nullptr)
+        return;
+    // The console's safes edit themselves: no action, only CANCEL.
+    auto editor = std::make_unique<SnapshotScopeEdit>(nullptr, mirror);
+    editor->setActionButton(nullptr, {}, nullptr, 0, 0);
+    editor->setCancelButton(nullptr, 0);
+    editor->bindScopes(mirror->scopes, scopes::consoleSafes);
+    launchCallOut(std::move(editor), target);
 }
 
 void showUserChannelSelect(juce::Component& target, juce::Component&, int layer)

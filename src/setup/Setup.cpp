@@ -1,6 +1,7 @@
 // The SETUP page: its tabs and pages, INIT CONSOLE through a scope choice, and the shortcut-key editor.
 #include "setup/Setup.h"
 
+#include "ce/CcontrolEngine.h"
 #include "ce/Cscopes.h"
 #include "engine/FactoryDocuments.h"
 #include "gui_modules/IconButton.h"
@@ -8,11 +9,11 @@
 #include "gui_modules/TextLabel.h"
 #include "gui_modules/TxtButton.h"
 #include "gui_modules/jButton.h"
+#include "library/pages/SnapshotScopeEdit.h"
 #include "link/Link.h"
 #include "ncl/Cpar.h"
 #include "resources/ImageCatalogue.h"
 #include "setup/ConnectPage.h"
-#include "setup/InitScopeChooser.h"
 #include "setup/KeymapEditor.h"
 #include "setup/SetupAudio.h"
 #include "setup/SetupGeneral.h"
@@ -44,8 +45,7 @@ constexpr juce::uint32 background = 0xff000000;
 const juce::Rectangle<int> actionBarArea(564, 4, 540, 40);
 /** The page's one binding: the tab index. */
 constexpr int tabBinding = 0;
-/** The scope chooser's mode for the setup window, and its action that posts no message (it only clicks). */
-constexpr int setupScopeMode = 3;
+/** The scope editor's action here posts no message: it only clicks the invisible trigger. */
 constexpr int noActionMessage = 0;
 constexpr unsigned setupScopeExtra = 1; // a "setup" scope string of 4 characters
 constexpr const char* tabCaptions[Setup::pageCount] = {"CONNECT", "GENERAL", "AUDIO", "REMOTE"};
@@ -140,7 +140,7 @@ void Setup::buildActions()
     initButton = actionButton(Layout::initButton, "resetX24Y24_png", "INIT CONSOLE");
     initButton->addListener(this);
     addAndMakeVisible(*initButton);
-    // Never added to the page: only the scope chooser clicks it.
+    // Never added to the page: only the scope editor clicks it.
     initTrigger = std::make_unique<gui_modules::jButton>();
     initTrigger->addListener(this);
     shortcutButton = actionButton(Layout::shortcutButton, "keyboardX24Y24_png", "SHORTCUT KEYS");
@@ -193,12 +193,12 @@ void Setup::buttonClicked(juce::Button* button)
     if (button == initButton.get())
     {
         initScope->execText("@", -1, ncl::editorSource);
-        auto chooser = std::make_unique<InitScopeChooser>(initTrigger.get());
-        chooser->setActionButton("INIT", resources::getImage("consoleX24Y24_png"), this, initConsoleCode,
-                                 noActionMessage);
-        chooser->setCancelButton(nullptr, 0);
-        chooser->bindScopes(initScope.get(), setupScopeMode);
-        juce::CallOutBox::launchAsynchronously(std::move(chooser), initButton->getScreenBounds(), nullptr);
+        auto editor = std::make_unique<SnapshotScopeEdit>(initTrigger.get(), CcontrolEngine::getMirror());
+        editor->setActionButton("INIT", resources::getImage("consoleX24Y24_png"), this, initConsoleCode,
+                                noActionMessage);
+        editor->setCancelButton(nullptr, 0);
+        editor->bindScopes(initScope.get(), scopes::consoleInit);
+        juce::CallOutBox::launchAsynchronously(std::move(editor), initButton->getScreenBounds(), nullptr);
     }
     else if (button == initTrigger.get())
         applyFactoryDefaults(initScope.get());

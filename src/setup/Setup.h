@@ -77,7 +77,7 @@ public:
     gui_modules::TabField& getTab(int index) { return *tabs[(size_t) index]; }
     gui_modules::IconButton& getInitButton() { return *initButton; }
     gui_modules::IconButton& getShortcutButton() { return *shortcutButton; }
-    /** The invisible button the scope chooser clicks to confirm INIT CONSOLE. */
+    /** The invisible button the scope editor clicks to confirm INIT CONSOLE. */
     juce::Button& getInitTrigger();
     ce::Cscopes& getInitScope() { return *initScope; }
     /** Child n of a placement row; null for none. */

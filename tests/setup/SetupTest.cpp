@@ -5,10 +5,11 @@
 #include "SetupTestSupport.h"
 #include "ae/Cchannel.h"
 #include "ce/Cscopes.h"
+#include "gui_modules/ActionButton.h"
 #include "gui_modules/IconButton.h"
 #include "gui_modules/TabField.h"
 #include "gui_modules/TxtButton.h"
-#include "setup/InitScopeChooser.h"
+#include "library/pages/SnapshotScopeEdit.h"
 #include "setup/KeymapEditor.h"
 
 namespace
@@ -83,28 +84,38 @@ TEST_F(SetupTest, TabsSwitchPagesWithoutDestroyingThem)
 
 TEST_F(SetupTest, InitConsoleStartsEmptyAndInitialisesOnlyWhenConfirmed)
 {
-    auto* name = audioEngine->strips[0]->name;
-    name->setFromText("KICK", -1, false, 0);
+    auto* first = audioEngine->strips[0]->name;
+    auto* second = audioEngine->strips[1]->name;
+    first->setFromText("KICK", -1, false, 0);
+    second->setFromText("SNARE", -1, false, 0);
 
-    // A scope left from the last time is emptied when the chooser opens; cancelling changes nothing.
+    // A scope left from the last time is emptied when the editor opens; cancelling changes nothing.
     auto& scope = setup->getInitScope();
     scope.channels->setFromText("++++", -1, false, 0);
     setup->getInitButton().triggerClick();
-    auto* chooser = openCallOut<InitScopeChooser>();
-    ASSERT_NE(chooser, nullptr);
+    auto* editor = openCallOut<SnapshotScopeEdit>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->getMode(), scopes::consoleInit);
     EXPECT_STREQ(scope.channels->getText(false), "");
-    chooser->getCancelButton().triggerClick();
-    pumpMessages(50);
-    EXPECT_STREQ(name->getText(false), "KICK");
+    EXPECT_TRUE(editor->getDot(scopes::safesDot).isVisible());
+    EXPECT_EQ(editor->getButton(SnapshotScopeEdit::Layout::closeButton).caption.getText(), "CANCEL");
+    EXPECT_EQ(editor->getActionButton().line1->getText(), "INIT");
+    editor->getButton(SnapshotScopeEdit::Layout::closeButton).triggerClick();
+    ASSERT_TRUE(
+        pumpMessagesUntil([] { return juce::ModalComponentManager::getInstance()->getNumModalComponents() == 0; }));
+    pumpMessages(20);
+    EXPECT_STREQ(first->getText(false), "KICK");
 
-    // ALL, then INIT: the factory state of the whole console.
+    // Channel 1 with all its sections, then INIT: channel 1 goes back to its factory state, channel 2 stays.
     setup->getInitButton().triggerClick();
-    chooser = openCallOut<InitScopeChooser>();
-    ASSERT_NE(chooser, nullptr);
-    chooser->getAllButton().triggerClick();
-    ASSERT_TRUE(pumpMessagesUntil([&] { return scope.coversAll(); }));
-    chooser->getActionButton().triggerClick();
-    ASSERT_TRUE(pumpMessagesUntil([&] { return juce::String(name->getText(false)) != "KICK"; }));
+    editor = openCallOut<SnapshotScopeEdit>();
+    ASSERT_NE(editor, nullptr);
+    editor->getDot(0).setIn(true);
+    editor->getButton(SnapshotScopeEdit::Layout::smallAll).triggerClick();
+    ASSERT_TRUE(pumpMessagesUntil([&] { return scope.contents->allFlagsSet(); }));
+    editor->getActionButton().triggerClick();
+    ASSERT_TRUE(pumpMessagesUntil([&] { return juce::String(first->getText(false)) != "KICK"; }));
+    EXPECT_STREQ(second->getText(false), "SNARE");
     EXPECT_STREQ(local->library->activeScene->getText(false), "");
 }
 
@@ -134,14 +145,8 @@ TEST_F(SetupTest, TheWindowStandsAsItsTableSays)
     zarn::test::expectLaidOutFromTable(*setup, L::placements);
 }
 
-TEST(SetupPopUpsTest, TheScopeChooserAndTheKeyEditorStandAsTheirTablesSay)
+TEST(SetupPopUpsTest, TheKeyEditorStandsAsItsTableSays)
 {
-    InitScopeChooser chooser(nullptr);
-    EXPECT_TRUE(
-        gui_modules::placementProblems(InitScopeChooser::Layout::placements, chooser.getWidth(), chooser.getHeight())
-            .empty());
-    zarn::test::expectLaidOutFromTable(chooser, InitScopeChooser::Layout::placements);
-
     juce::ApplicationCommandManager commands;
     KeymapEditor keys(*commands.getKeyMappings());
     EXPECT_TRUE(
