@@ -13,6 +13,8 @@ constexpr bool withItemTexts = true;
 constexpr bool unquoted = false;
 /** The value labels' 16-byte buffer: 15 characters. */
 constexpr int valueCapacity = 16;
+// Names and tags: the longest string parameter the pages show is 80 characters.
+constexpr int maxCopiedText = 81;
 
 bool hasText(const char* text)
 {
@@ -34,5 +36,14 @@ juce::String shownValue(const ncl::Cpar& par)
     Cstr<valueCapacity> text;
     par.formatValue(text, withUnit, withItemTexts, unquoted);
     return juce::String::fromUTF8(text.getText(), text.getLength());
+}
+
+juce::String copiedText(const ncl::Cpar* par)
+{
+    if (par == nullptr)
+        return {};
+    char text[maxCopiedText] = {};
+    const int length = par->copyString(text, (int) sizeof text);
+    return juce::String::fromUTF8(text, length);
 }
 } // namespace gui_modules
