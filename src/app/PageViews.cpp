@@ -4,9 +4,16 @@
 #include "app/FloatingWindowSlots.h"
 #include "app/PageParameters.h"
 #include "app/PlaceholderPanel.h"
+#include "app/PopupLaunchers.h"
+#include "ce/CcontrolEngine.h"
 #include "library/pages/Library.h"
+#include "popups/SourceTagBox.h"
+#include "routing/MeterView.h"
+#include "routing/Monitor.h"
+#include "routing/MuteGroupsView.h"
 #include "setup/Setup.h"
 #include "strips/ChannelStrip.h"
+#include "strips/StripNodes.h"
 #include "views/EffectView.h"
 #include "views/FxSlotSelect.h"
 #include "views/HomeView.h"
@@ -66,6 +73,17 @@ std::unique_ptr<juce::Component> makePageView(app::PageView view, juce::Componen
         return std::make_unique<EffectView>([&owner](int unit, bool open) { toggleEffectsWindow(owner, unit, open); });
     if (view == app::PageView::monitorEq)
         return std::make_unique<MonEqView>(pageParameters().monitorSelect);
+    if (view == app::PageView::monitor)
+        return std::make_unique<Monitor>(pageParameters().monitorSelect,
+                                         Monitor::Handed{&showDirectInputSelect, &tagColour});
+    if (view == app::PageView::muteGroups)
+        return std::make_unique<MuteGroupsView>(
+            strips::localTick(),
+            MuteGroupPopups{&showMuteGroupNameIconColour, &showGroupChannelSelect, &showMuteGroupSourceSelect});
+    if (view == app::PageView::meters)
+        if (auto* local = CcontrolEngine::getLocal())
+            return std::make_unique<MeterView>(local->toolValue, local->popupIndex,
+                                               ae::MeterReadings(strips::engine()));
     return std::make_unique<PlaceholderPanel>(titleOf(view));
 }
 
