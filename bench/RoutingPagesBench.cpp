@@ -1,85 +1,83 @@
-// Benchmarks of the monitoring side's steady refresh: one meter notification reaching the meter bridge's 276 meters
-// with the page painted offscreen, and one 600 ms refresh of the mute groups page's eight member columns. The meters
-// read only while showing: run under xvfb-run.
+// Benchmarks of the routing pages: a console change of a channel's source reaching the channel's box on the input
+// page, and a change of the output page's group from LOCAL OUT (8 tiles) to EXP CARD (64 tiles) and back, each timed
+// from the write to the last repaint request it causes.
 #include "BenchTree.h"
+#include "RepaintClock.h"
 #include "ae/Cchannel.h"
-#include "ae/Cgroup.h"
+#include "ae/Cchinput.h"
+#include "ae/IoGroups.h"
 #include "ce/CcontrolEngine.h"
 #include "gui_modules/Palette.h"
-#include "routing/MeterView.h"
-#include "routing/MuteGroupsView.h"
-#include "support/AppWindows.h"
-#include "support/ConnectedScope.h"
+#include "ncl/Croot.h"
+#include "routing/InputEdit.h"
+#include "routing/OutputEdit.h"
 
 #include <benchmark/benchmark.h>
-#include <memory>
+#include <chrono>
 
 namespace
 {
-constexpr int frames = 64;
+using Clock = std::chrono::steady_clock;
 
-/** A started tree installed as the program's, connected, with the palette set. */
-struct PageRig
+void settle()
 {
-    PageRig()
-    {
-        zarn::test::internWindowManagerAtoms();
-        gui_modules::setPaletteGamma(1.0f);
-    }
+    for (int k = 0; k < 3; ++k)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(2);
+}
 
+void BM_InputBoxConsoleChange(benchmark::State& state)
+{
     BenchTree tree{BenchTree::programRoot};
-    zarn::test::ConnectedScope connected{true};
-};
-
-/** One meter notification: every strip and DCA pair gets a new level, the tick reaches the bridge's meters, each
-    reads its value and asks for the segments that changed, and the page is painted offscreen. */
-void BM_MeterBridgeNotification(benchmark::State& state)
-{
-    keepToolkitRunning();
-    PageRig rig;
-    auto& engine = *rig.tree.engine;
-    auto& local = *engine.localControlEngine;
-    MeterView view(local.toolValue, local.popupIndex, ae::MeterReadings(&engine));
-    view.addToDesktop(0);
-    view.setVisible(true);
-    juce::Image canvas(juce::Image::ARGB, view.getWidth(), view.getHeight(), true);
-    int frame = 0;
+    gui_modules::setPaletteGamma(1.0f);
+    ncl::CparInt selection{nullptr};
+    selection.defineInt("inpidx", nullptr, 0, 1, 48);
+    ncl::CparEnum copyMode{nullptr};
+    copyMode.defineEnum("", nullptr, 0, patch::copyModeCount, patch::copyModeNames, false);
+    InputEdit page(selection, copyMode, RoutingPageNodes::ofProgram());
+    page.setVisible(true);
+    auto& box = page.getBox(4);
+    auto* clock = new RepaintClock;
+    box.setCachedComponentImage(clock);
+    auto& input = *tree.engine->strips[4]->input;
+    input.mainGroup->setIndex(1);
+    settle();
+    int k = 0;
     for (auto _ : state)
     {
-        ++frame;
-        for (int i = 0; i < CaudioEngine::stripCount; ++i)
-        {
-            const int level = -((frame % frames) * 977 + i * 1553) % (48 * 256);
-            engine.strips[i]->setMeters(level, level, 1);
-        }
-        for (int d = 0; d < console::dcaCount; ++d)
-            engine.dcas[d]->setMeters(-(frame * 311 + d * 701) % (48 * 256), -(frame * 97) % (48 * 256), 1);
-        engine.meterTrigger->notifyChange();
-        engine.meterTrigger->dispatchPendingMessages();
-        juce::Graphics g(canvas);
-        view.paintEntireComponent(g, true);
+        // LCL 1 and LCL 2 in turn, as the console sends them.
+        const auto start = Clock::now();
+        clock->requests = 0;
+        input.mainInput->setIndex(++k % 2, ncl::noForce, ncl::Croot::consoleSource);
+        settle();
+        state.SetIterationTime(std::chrono::duration<double>(clock->last - start).count());
     }
-    view.removeFromDesktop();
+    state.counters["repaints"] = (double) clock->requests;
 }
-BENCHMARK(BM_MeterBridgeNotification)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InputBoxConsoleChange)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-/** One refresh of the eight columns, as every sixth tick runs it, with the member dots of three groups changing. */
-void BM_MuteGroupColumnsRefresh(benchmark::State& state)
+void BM_OutputGroupChange(benchmark::State& state)
 {
-    keepToolkitRunning();
-    PageRig rig;
-    auto& engine = *rig.tree.engine;
-    MuteGroupsView view(nullptr, {});
-    int frame = 0;
+    BenchTree tree{BenchTree::programRoot};
+    gui_modules::setPaletteGamma(1.0f);
+    ncl::CparInt selection{nullptr};
+    selection.defineInt("outidx", nullptr, 0, 1, ae::ioOutputCount);
+    ncl::CparInt group{nullptr};
+    group.defineInt("", nullptr, 0, 1, ae::outputGroupCount);
+    OutputEdit page(selection, group, RoutingPageNodes::ofProgram());
+    page.setVisible(true);
+    auto* clock = new RepaintClock;
+    page.setCachedComponentImage(clock);
+    settle();
+    constexpr int localOut = 0;
+    constexpr int expCard = 7;
+    int k = 0;
     for (auto _ : state)
     {
-        ++frame;
-        for (int g = 0; g < 3; ++g)
-            for (int s = 0; s < CaudioEngine::stripCount; s += 3)
-                engine.muteGroups[g]->members[s] = (uint8_t) ((s + frame + g) % 2);
-        for (int g = 0; g < console::muteGroupCount; ++g)
-            view.strip(g).getAssignField().refresh();
+        const auto start = Clock::now();
+        group.setIndex(++k % 2 == 1 ? expCard : localOut, ncl::noForce, ncl::editorSource);
+        settle();
+        state.SetIterationTime(std::chrono::duration<double>(clock->last - start).count());
     }
 }
-BENCHMARK(BM_MuteGroupColumnsRefresh)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OutputGroupChange)->UseManualTime()->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -8,9 +8,11 @@
 #include "ce/CcontrolEngine.h"
 #include "library/pages/Library.h"
 #include "popups/SourceTagBox.h"
+#include "routing/InputEdit.h"
 #include "routing/MeterView.h"
 #include "routing/Monitor.h"
 #include "routing/MuteGroupsView.h"
+#include "routing/OutputEdit.h"
 #include "setup/Setup.h"
 #include "strips/ChannelStrip.h"
 #include "strips/StripNodes.h"
@@ -71,6 +73,12 @@ std::unique_ptr<juce::Component> makePageView(app::PageView view, juce::Componen
         return std::make_unique<Library>();
     if (view == app::PageView::effects)
         return std::make_unique<EffectView>([&owner](int unit, bool open) { toggleEffectsWindow(owner, unit, open); });
+    if (view == app::PageView::inputEdit)
+        return std::make_unique<InputEdit>(pageParameters().inputIndex, pageParameters().copyMode,
+                                           RoutingPageNodes::ofProgram());
+    if (view == app::PageView::outputEdit)
+        return std::make_unique<OutputEdit>(pageParameters().outputIndex, pageParameters().outputGroup,
+                                            RoutingPageNodes::ofProgram());
     if (view == app::PageView::monitorEq)
         return std::make_unique<MonEqView>(pageParameters().monitorSelect);
     if (view == app::PageView::monitor)
