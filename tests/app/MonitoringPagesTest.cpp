@@ -31,7 +31,7 @@ using zarn::test::pumpMessages;
 
 namespace
 {
-class RoutingPagesTest : public ::testing::Test
+class MonitoringPagesTest : public ::testing::Test
 {
 protected:
     static void TearDownTestSuite() { stopEngine(); }
@@ -86,7 +86,7 @@ protected:
 };
 } // namespace
 
-TEST_F(RoutingPagesTest, TheMonitorButtonShowsTheMonitoringPage)
+TEST_F(MonitoringPagesTest, TheMonitorButtonShowsTheMonitoringPage)
 {
     clickThroughWindow(section().getPageButton(app::monitorButton));
     ASSERT_EQ(local().pageIndex->getIndex(), app::monitorPage);
@@ -112,7 +112,7 @@ TEST_F(RoutingPagesTest, TheMonitorButtonShowsTheMonitoringPage)
     EXPECT_EQ(local().pageIndex->getIndex(), app::monitorEqPage);
 }
 
-TEST_F(RoutingPagesTest, TheTopBarsMuteGroupKeyShowsTheMuteGroups)
+TEST_F(MonitoringPagesTest, TheTopBarsMuteGroupKeyShowsTheMuteGroups)
 {
     // The mixer view's top bar carries the section keys.
     clickThroughWindow(section().getPageButton(app::mixviewButton));
@@ -133,7 +133,7 @@ TEST_F(RoutingPagesTest, TheTopBarsMuteGroupKeyShowsTheMuteGroups)
     screenshot("mute-groups.png");
 }
 
-TEST_F(RoutingPagesTest, TheMetersButtonShowsTheBridgeAndTheSettingsKeyItsSetup)
+TEST_F(MonitoringPagesTest, TheMetersButtonShowsTheBridgeAndTheSettingsKeyItsSetup)
 {
     zarn::test::ConnectedScope connected(true);
     clickThroughWindow(section().getPageButton(app::metersButton));
