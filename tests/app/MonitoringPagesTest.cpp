@@ -114,8 +114,11 @@ TEST_F(MonitoringPagesTest, TheMonitorButtonShowsTheMonitoringPage)
 
 TEST_F(MonitoringPagesTest, TheTopBarsMuteGroupKeyShowsTheMuteGroups)
 {
-    // The mixer view's top bar carries the section keys.
+    // The mixer view's top bar carries the section keys; from the home page, its button opens it.
+    local().pageIndex->setIndex(0, ncl::noForce, ncl::editorSource);
+    pumpMessages(30);
     clickThroughWindow(section().getPageButton(app::mixviewButton));
+    ASSERT_EQ(local().pageIndex->getIndex(), app::mixviewPage);
     auto& top = section().getTopView();
     auto& key = *top.childAt(TopView::Layout::sectionPageButtons, 2);
     ASSERT_TRUE(key.isShowing());
