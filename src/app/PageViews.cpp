@@ -5,12 +5,19 @@
 #include "app/FloatingWindowSlots.h"
 #include "app/PageParameters.h"
 #include "app/PlaceholderPanel.h"
+#include "app/PopupLaunchers.h"
+#include "ce/CcontrolEngine.h"
 #include "library/pages/Library.h"
+#include "popups/SourceTagBox.h"
 #include "routing/InputEdit.h"
+#include "routing/MeterView.h"
+#include "routing/Monitor.h"
+#include "routing/MuteGroupsView.h"
 #include "routing/OutputEdit.h"
 #include "routing/SourceEdit.h"
 #include "setup/Setup.h"
 #include "strips/ChannelStrip.h"
+#include "strips/StripNodes.h"
 #include "views/EffectView.h"
 #include "views/FxSlotSelect.h"
 #include "views/HomeView.h"
@@ -79,6 +86,17 @@ std::unique_ptr<juce::Component> makePageView(app::PageView view, juce::Componen
     if (view == app::PageView::sourceEdit)
         return std::make_unique<SourceEdit>(SourceEditNodes::of(
             audioEngine, &pageParameters().sourceGroup, &pageParameters().sourceInput, &pageParameters().outputIndex));
+    if (view == app::PageView::monitor)
+        return std::make_unique<Monitor>(pageParameters().monitorSelect,
+                                         Monitor::Handed{&showDirectInputSelect, &tagColour});
+    if (view == app::PageView::muteGroups)
+        return std::make_unique<MuteGroupsView>(
+            strips::localTick(),
+            MuteGroupPopups{&showMuteGroupNameIconColour, &showGroupChannelSelect, &showMuteGroupSourceSelect});
+    if (view == app::PageView::meters)
+        if (auto* local = CcontrolEngine::getLocal())
+            return std::make_unique<MeterView>(local->toolValue, local->popupIndex,
+                                               ae::MeterReadings(strips::engine()));
     return std::make_unique<PlaceholderPanel>(titleOf(view));
 }
 

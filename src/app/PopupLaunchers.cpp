@@ -37,6 +37,18 @@ void showGroupChannelSelect(juce::Component& target, ae::Cgroup& group)
     launchCallOut(std::make_unique<ChannelSelect>(&group, ChannelSelect::selectChannel), target);
 }
 
+void showMuteGroupSourceSelect(juce::Component& target, ae::Cgroup& group)
+{
+    launchCallOut(std::make_unique<SourceSelector>(selector::muteGroup, &group), target);
+}
+
+void showDirectInputSelect(juce::Component& target, ncl::Cpar& directInput)
+{
+    auto picker = std::make_unique<ChannelSelect>(nullptr, ChannelSelect::directInput);
+    picker->setTarget(&directInput);
+    launchCallOut(std::move(picker), target);
+}
+
 void showMainFaderSelect(juce::Component& target)
 {
     auto picker = std::make_unique<ChannelSelect>(nullptr, ChannelSelect::mainFader);

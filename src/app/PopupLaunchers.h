@@ -34,6 +34,12 @@ void showUserChannelSelect(juce::Component& target, juce::Component& owner, int 
 /** The channel picker in group mode for a DCA or mute group, pointing at target. */
 void showGroupChannelSelect(juce::Component& target, ae::Cgroup& group);
 
+/** The source picker in mute-group mode for a mute group, pointing at target. */
+void showMuteGroupSourceSelect(juce::Component& target, ae::Cgroup& group);
+
+/** The direct-input strip picker (mode 3) editing a monitor output's "dirin", pointing at target. */
+void showDirectInputSelect(juce::Component& target, ncl::Cpar& directInput);
+
 /** The channel picker for the console's "mfdr" (mode 2), pointing at target. */
 void showMainFaderSelect(juce::Component& target);
 

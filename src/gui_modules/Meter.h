@@ -55,6 +55,9 @@ public:
     */
     void takeCountsFromOwner();
 
+    /** Shows another slot from the next tick on (a meter bridge's PRE or POST); the lit segments stay until then. */
+    void setMeterSlot(int slot) { meterSlot = slot; }
+
     /** The meter tick: reads the slot's value for the source and shows it. */
     void listenCallback(int tag, ncl::Cnode* node) override;
 
@@ -84,7 +87,7 @@ private:
     void paintGainSegments(juce::Graphics& g) const;
 
     int type = graphs::meters::noMeter;
-    const int meterSlot;
+    int meterSlot;
     const bool horizontal;
     graphs::meters::MeterGeometry geometry;
     int yellowEnd = 0;

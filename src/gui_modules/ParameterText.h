@@ -13,9 +13,9 @@ namespace gui_modules
 /** The parameter's label, else its key, else "". */
 juce::String parameterName(const ncl::Cpar& par);
 
+/** A string parameter's text, copied under the string lock (another thread may be writing it); "" for null. */
+juce::String copiedText(const ncl::Cpar* par);
+
 /** The value with its unit and item texts, at most 15 characters, as a control's value label shows it. */
 juce::String shownValue(const ncl::Cpar& par);
-
-/** A string parameter's text copied under the string lock, for texts the tree's threads write; "" for null. */
-juce::String copiedText(const ncl::Cpar* par);
 } // namespace gui_modules

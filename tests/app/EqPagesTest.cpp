@@ -10,6 +10,7 @@
 #include "models/eq/Cequalizer.h"
 #include "strips/ChannelStrip.h"
 #include "support/EditorWindowRig.h"
+#include "support/WindowShots.h"
 #include "views/EqView.h"
 #include "views/FilterView.h"
 #include "views/HomeView.h"
@@ -84,14 +85,7 @@ protected:
     {
         auto& section = rig.main().getChannelSection();
         const auto shot = section.createComponentSnapshot(section.getLocalBounds().withWidth(1330), true, 1.0f);
-        const char* chosen = std::getenv("ZARN_SCREENSHOTS");
-        const auto folder = chosen != nullptr && *chosen != 0
-                                ? juce::File(juce::String(chosen))
-                                : juce::File::getSpecialLocation(juce::File::userHomeDirectory);
-        const auto file = folder.getChildFile(name);
-        file.deleteFile();
-        juce::FileOutputStream out(file);
-        EXPECT_TRUE(out.openedOk() && juce::PNGImageFormat().writeImageToStream(shot, out)) << name;
+        EXPECT_TRUE(zarn::test::writeScreenshot(shot, name)) << name;
         return shot;
     }
 

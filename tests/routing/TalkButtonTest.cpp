@@ -5,6 +5,7 @@
 #include "ae/Caeconfig.h"
 #include "ae/Ctalkback.h"
 #include "strips/StripTestSupport.h"
+#include "support/RepaintRecorder.h"
 
 namespace
 {
@@ -69,4 +70,49 @@ TEST_F(TalkButtonTest, AnAutoPressHeldPastTheLatchTimeIsMomentary)
     zarn::test::pumpMessages(TalkButton::autoLatchMs + 150);
     key.mouseUp(zarn::test::mouseAtScreen(key, at, at));
     EXPECT_FALSE(channel().on->isOn());
+}
+
+TEST_F(TalkButtonTest, AModeChangeWhileHeldAppliesToTheRelease)
+{
+    TalkButton key(36, 36, 1, juce::Image(), {});
+    const auto at = key.getScreenBounds().getCentre();
+    struct Case
+    {
+        int pressMode;
+        int releaseMode;
+        bool afterRelease;
+    };
+    for (const auto& c : {Case{2, 1, false}, Case{1, 2, true}, Case{2, 0, false}})
+    {
+        channel().on->setIndex(0);
+        channel().mode->setIndex(c.pressMode);
+        key.mouseDown(zarn::test::mouseAtScreen(key, at, at));
+        EXPECT_TRUE(channel().on->isOn());
+        channel().mode->setIndex(c.releaseMode);
+        // Past the latch time, so an AUTO release is momentary.
+        zarn::test::pumpMessages(TalkButton::autoLatchMs + 150);
+        key.mouseUp(zarn::test::mouseAtScreen(key, at, at));
+        EXPECT_EQ(channel().on->isOn(), c.afterRelease) << c.pressMode << " then " << c.releaseMode;
+    }
+}
+
+TEST_F(TalkButtonTest, AChangeMadeElsewhereRepaintsEveryKeyOfThatChannel)
+{
+    TalkButton first(36, 36, 1, juce::Image(), {});
+    TalkButton second(52, 44, 1, juce::Image(), "TALK B");
+    TalkButton other(52, 44, 0, juce::Image(), "TALK A");
+    std::vector<zarn::test::RepaintRecorder*> recorders;
+    for (auto* key : {&first, &second, &other})
+    {
+        // Hidden components ask for no repaint.
+        key->setVisible(true);
+        recorders.push_back(new zarn::test::RepaintRecorder(*key));
+        key->setCachedComponentImage(recorders.back());
+    }
+    for (auto* r : recorders)
+        r->areas.clear();
+    apply(channel().on->isOn() ? "/cfg.talk.B.$on=0" : "/cfg.talk.B.$on=1");
+    EXPECT_FALSE(recorders[0]->areas.empty());
+    EXPECT_FALSE(recorders[1]->areas.empty());
+    EXPECT_TRUE(recorders[2]->areas.empty()) << "talk A did not change";
 }

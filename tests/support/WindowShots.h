@@ -2,6 +2,7 @@
 // open call-out box drawn where it stands over it, for the tests that start a pop-up as a user would.
 #pragma once
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <set>
@@ -19,6 +20,19 @@ inline void clickThroughWindow(juce::Component& window, juce::Component& target,
                                            juce::ModifierKeys(buttons), juce::MouseInputSource::defaultPressure,
                                            juce::MouseInputSource::defaultOrientation, juce::Time::currentTimeMillis());
     }
+}
+
+/** Writes image as a PNG named name into $ZARN_SCREENSHOTS, or the home folder when that is unset; true on success. */
+inline bool writeScreenshot(const juce::Image& image, const char* name)
+{
+    const char* chosen = std::getenv("ZARN_SCREENSHOTS");
+    const auto folder = chosen != nullptr && *chosen != 0
+                            ? juce::File(juce::String(chosen))
+                            : juce::File::getSpecialLocation(juce::File::userHomeDirectory);
+    const auto file = folder.getChildFile(name);
+    file.deleteFile();
+    juce::FileOutputStream out(file);
+    return out.openedOk() && juce::PNGImageFormat().writeImageToStream(image, out);
 }
 
 /**

@@ -55,7 +55,7 @@ enum Type : int
     markerTop = 17
 };
 
-/** What a meter shows: its slot, fixed when it is built (ae::MeterReadings reads each). */
+/** What a meter shows: its slot, set by its builder (ae::MeterReadings reads each). */
 enum Slot : int
 {
     stripInput = 0,

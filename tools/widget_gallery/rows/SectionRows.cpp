@@ -15,7 +15,9 @@
 #include "ce/CfaderArea.h"
 #include "ce/Clocal.h"
 #include "popups/ChannelSelect.h"
+#include "routing/MeterMuteBox.h"
 #include "routing/TalkButton.h"
+#include "routing/TalkDestBox.h"
 
 namespace
 {
@@ -78,6 +80,24 @@ void addSectionRows(gallery::Sheet& sheet)
         talk.emplace_back(n == 0 ? "TALK A on" : "TALK B off", std::move(key));
     }
     sheet.addRow("TalkButton", std::move(talk));
+
+    auto& talkA = *show.engine->config->talkback->channels[0];
+    talkA.destinations[0]->setIndex(1);
+    sheet.addRow(
+        "TalkDestBox",
+        gallery::cells(gallery::Cell("BUS 1 on", std::make_unique<TalkDestBox>("BUS", "1", talkA.destinations[0])),
+                       gallery::Cell("MTX 2 off", std::make_unique<TalkDestBox>("MTX", "2", talkA.destinations[17]))));
+
+    std::vector<gallery::Cell> muteBoxes;
+    const char* muteCaptions[] = {"unmuted", "muted", "muted by a group"};
+    for (int state = 0; state < 3; ++state)
+    {
+        auto& mute = sheet.keep(std::make_unique<ncl::CparInt>(nullptr));
+        mute.defineInt("", nullptr, 0, 0, 2);
+        mute.setIndex(state);
+        muteBoxes.emplace_back(muteCaptions[state], std::make_unique<MeterMuteBox>(17, 17, &mute));
+    }
+    sheet.addRow("MeterMuteBox", std::move(muteBoxes));
 
     sheet.addRow("ChannelSelect", gallery::cells(gallery::Cell(
                                       "group mode: DCA 1", std::make_unique<ChannelSelect>(show.engine->dcas[0], 0))));
