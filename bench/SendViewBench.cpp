@@ -1,6 +1,7 @@
 // Benchmark of the channel editor's sends page: a selection change, with its sixteen columns of eight listeners
 // each, timed from the write of "selidx" to the last repaint request it causes.
 #include "BenchTree.h"
+#include "RepaintClock.h"
 #include "ce/CcontrolEngine.h"
 #include "gui_modules/Palette.h"
 #include "views/SendView.h"
@@ -11,25 +12,6 @@
 namespace
 {
 using Clock = std::chrono::steady_clock;
-
-/** Stands in for the view's cached image: notes when the last repaint request of the view or a child came. */
-struct RepaintClock : juce::CachedComponentImage
-{
-    void paint(juce::Graphics&) override {}
-    bool invalidateAll() override { return note(); }
-    bool invalidate(const juce::Rectangle<int>&) override { return note(); }
-    void releaseResources() override {}
-
-    bool note()
-    {
-        last = Clock::now();
-        ++requests;
-        return false;
-    }
-
-    Clock::time_point last;
-    int requests = 0;
-};
 
 void BM_SendViewSelection(benchmark::State& state)
 {

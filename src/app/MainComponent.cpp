@@ -11,6 +11,7 @@
 #include "app/ChannelSection.h"
 #include "app/ControlSurfaces.h"
 #include "app/CustomControl.h"
+#include "app/DevicePreviewOutputs.h"
 #include "app/FaderSection.h"
 #include "app/FloatingWindowSlots.h"
 #include "app/MasterSection.h"
@@ -149,6 +150,7 @@ MainComponent::MainComponent(juce::DocumentWindow& owner, juce::ApplicationComma
     startEngine(options);
     installStripPopups();
     controlSurfaces = std::make_unique<ControlSurfaces>();
+    previewOutputs = std::make_unique<DevicePreviewOutputs>();
     auto& engine = local();
     auto* mirror = CcontrolEngine::getMirror();
 

@@ -16,6 +16,7 @@
 
 class ChannelSection;
 class ControlSurfaces;
+class DevicePreviewOutputs;
 class FaderSection;
 class MainComponent;
 class MasterSection;
@@ -132,6 +133,7 @@ private:
     std::unique_ptr<gui_modules::PaletteGammaFollower> gammaFollower;
     /** Before the sections and the floating windows' contents, which act through it, so that it goes after them. */
     std::unique_ptr<ControlSurfaces> controlSurfaces;
+    std::unique_ptr<DevicePreviewOutputs> previewOutputs;
 
     std::unique_ptr<ChannelSection> channelSection;
     /** Handed to the viewport, which owns it. */

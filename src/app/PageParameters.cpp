@@ -5,6 +5,7 @@
 #include "console/ConsoleLayout.h"
 #include "library/FileTypes.h"
 #include "ncl/KeptUntilShutdown.h"
+#include "shell/RoutingPatch.h"
 
 PageParameters::PageParameters() : libraryTab(::libraryTab())
 {
@@ -12,6 +13,7 @@ PageParameters::PageParameters() : libraryTab(::libraryTab())
     inputIndex.defineInt("inpidx", nullptr, 0, 1, console::strips::inputs.count);
     outputIndex.defineInt("outidx", nullptr, 0, 1, 374);
     outputGroup.defineInt("", nullptr, 0, 1, ae::outputGroupCount);
+    copyMode.defineEnum("", nullptr, 0, patch::copyModeCount, patch::copyModeNames, false);
     sourceGroup.defineInt("srcgrp", nullptr, 0, 1, 13);
     sourceInput.defineInt("srcin", nullptr, 0, 1, 64);
     sourceIndex.defineInt("", nullptr, 0, 0, ae::globalSourceCount - 1);

@@ -20,6 +20,9 @@ struct PageParameters
     ncl::CparInt outputIndex{nullptr};
     /** Unnamed 1..11: the output editor's output group (step index = group, "LOCAL OUT" .. "AES/EBU OUT"). */
     ncl::CparInt outputGroup{nullptr};
+    /** Unnamed list "KEEP", "SRC->CH", "CH->SRC" (patch::CopyMode): what an input patch also carries, shared by the
+        input editor and its source picker's COPY CUSTOMIZATION keys. */
+    ncl::CparEnum copyMode{nullptr};
     /** "srcgrp" 1..13 and "srcin" 1..64: the source editor's group and the source within it. */
     ncl::CparInt sourceGroup{nullptr};
     ncl::CparInt sourceInput{nullptr};

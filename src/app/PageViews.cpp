@@ -1,10 +1,14 @@
 // Where the channel section gets its page views and the FX slot chooser: the one place that names their classes.
 #include "app/PageViews.h"
 
+#include "ae/CaudioEngine.h"
 #include "app/FloatingWindowSlots.h"
 #include "app/PageParameters.h"
 #include "app/PlaceholderPanel.h"
 #include "library/pages/Library.h"
+#include "routing/InputEdit.h"
+#include "routing/OutputEdit.h"
+#include "routing/SourceEdit.h"
 #include "setup/Setup.h"
 #include "strips/ChannelStrip.h"
 #include "views/EffectView.h"
@@ -64,8 +68,17 @@ std::unique_ptr<juce::Component> makePageView(app::PageView view, juce::Componen
         return std::make_unique<Library>();
     if (view == app::PageView::effects)
         return std::make_unique<EffectView>([&owner](int unit, bool open) { toggleEffectsWindow(owner, unit, open); });
+    if (view == app::PageView::inputEdit)
+        return std::make_unique<InputEdit>(pageParameters().inputIndex, pageParameters().copyMode,
+                                           RoutingPageNodes::ofProgram());
+    if (view == app::PageView::outputEdit)
+        return std::make_unique<OutputEdit>(pageParameters().outputIndex, pageParameters().outputGroup,
+                                            RoutingPageNodes::ofProgram());
     if (view == app::PageView::monitorEq)
         return std::make_unique<MonEqView>(pageParameters().monitorSelect);
+    if (view == app::PageView::sourceEdit)
+        return std::make_unique<SourceEdit>(SourceEditNodes::of(
+            audioEngine, &pageParameters().sourceGroup, &pageParameters().sourceInput, &pageParameters().outputIndex));
     return std::make_unique<PlaceholderPanel>(titleOf(view));
 }
 

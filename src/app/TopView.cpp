@@ -113,12 +113,6 @@ enum CardType : int
     wsgCard = 4
 };
 
-const char* const sourceGroupNames[] = {"LOCAL IN",   "AUX IN",      "AES50 A",    "AES50 B", "AES50 C",
-                                        "TELLIX",     "USB AUDIO",   "EXP CARD",   "MODULE",  "USB PLAYER",
-                                        "AES/EBU IN", "USER SIGNAL", "OSCILLATOR", "BUS"};
-const char* const outputGroupNames[] = {"LOCAL OUT", "AUX OUT",  "AES50 A", "AES50 B",  "AES50 C",    "TELLIX",
-                                        "USB AUDIO", "EXP CARD", "MODULE",  "RECORDER", "AES/EBU OUT"};
-
 ncl::Cpar* aePar(const char* path)
 {
     auto* node = audioEngine != nullptr ? audioEngine->resolvePath(path) : nullptr;
@@ -611,7 +605,7 @@ void TopView::updateHeaderTexts()
         const int group = (int) pages.sourceGroup.getValue();
         const int number = ae::sourceNumberOf(group, pages.sourceInput.getIndex());
         auto* source = audioEngine != nullptr && audioEngine->io != nullptr ? audioEngine->io->source(number) : nullptr;
-        setTexts(displayText(source, 7), sourceGroupNames[pages.sourceGroup.getIndex()]);
+        setTexts(displayText(source, 7), ae::sourceGroup(pages.sourceGroup.getIndex() + 1).label);
         headerColour = paletteColour(gui_modules::grey5);
     }
     else if (p == app::outputPage)
@@ -621,7 +615,7 @@ void TopView::updateHeaderTexts()
                            ? audioEngine->io->outputs[o]
                            : nullptr;
         const int group = output != nullptr ? output->outputGroup : 0;
-        setTexts(displayText(output, 7), outputGroupNames[group >= 0 && group < ae::outputGroupCount ? group : 0]);
+        setTexts(displayText(output, 7), ae::outputGroup(group).label);
         headerColour = paletteColour(gui_modules::grey5);
     }
     else if (p == app::libraryPage || p == 29)

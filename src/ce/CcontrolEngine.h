@@ -87,7 +87,8 @@ public:
     // View state outside the tree: never saved, sent or dumped.
     /** -5..25, starts at 1: the custom-control layer of the assignment pages and the top bar. */
     ncl::CparInt* viewValueA = nullptr;
-    /** 0..99: the pop-up index, which in-page overlay is open (0 none); the top bar and the channel views. */
+    /** 0..99 (popupLevel): the pop-up index, which in-page overlay is open (0 none); the top bar and the channel
+        views. */
     ncl::CparInt* popupIndex = nullptr;
     ncl::CparInt* viewValueC = nullptr;
     ncl::CparInt* viewValueD = nullptr;
@@ -100,13 +101,14 @@ public:
     ncl::CparInt* layerArea = nullptr;
     ncl::CparInt* layerIndex = nullptr;
     ncl::CparInt* layerOffset = nullptr;
-    /** 0..15: the effects unit effects pages show when their own slot is unset. */
+    /** 0..15 (selectedFxSlot): the effects unit effects pages show when their own slot is unset. */
     ncl::CparInt* selectedFxUnit = nullptr;
     ncl::CparInt* viewValueG = nullptr;
     ncl::CparInt* viewValueH = nullptr;
-    /** Read by the input, output and source editors. */
+    /** The routing lock (routingUnlock), 0 locked, 1 unlocked: whether the input, output and source editors' picks
+        patch anything. */
     ncl::CparBool* viewFlag = nullptr;
-    /** Fired every 100 ms by the editor-local engine; widgets listen to it for steady refresh. */
+    /** Fired every 100 ms by the editor-local engine (localTick); widgets listen to it for steady refresh. */
     ncl::CparTrigger* tickTrigger = nullptr;
 
     ce::Cconfig* config = nullptr;
@@ -125,7 +127,7 @@ public:
     ce::Cglobals* globals = nullptr;
 
     // Editor-local only (null in the mirror).
-    /** 0..3: the tool of the EQ, filter, monitor-EQ, home and setup views. */
+    /** 0..3 (toolSelect): the tool of the EQ, filter, monitor-EQ, home and setup views. */
     ncl::CparInt* toolValue = nullptr;
     /** On while the user channel selector or the mouse pad leads; the fader sections listen to it. */
     ncl::CparBool* localFlag = nullptr;

@@ -44,20 +44,6 @@ ae::Ciooutnode* RoutingTileNodes::output(int position) const
     return io != nullptr && tiles::isOutputPosition(position) ? io->outputs[position] : nullptr;
 }
 
-tiles::SourceFacts sourceFactsOf(const ae::Csource* source)
-{
-    tiles::SourceFacts facts;
-    if (source == nullptr)
-        return facts;
-    facts.group = source->group;
-    facts.position = source->position;
-    facts.mode = ncl::indexOf(source->mode);
-    facts.fixedPair = source->internal;
-    facts.available = source->exists.load();
-    facts.headamp = ncl::indexOf(source->headampType) > 0;
-    return facts;
-}
-
 bool isSourceInUse(const ae::Csource& source)
 {
     const bool userSignal = source.userSignal != nullptr;

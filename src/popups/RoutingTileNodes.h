@@ -4,7 +4,7 @@
 
 #include "ae/MeterReadings.h"
 #include "ncl/Cpar.h"
-#include "shell/RoutingTileRules.h"
+#include "shell/RoutingPatch.h"
 
 class CaudioEngine;
 class CaudioEngineDriver;
@@ -46,9 +46,6 @@ struct RoutingTileNodes
     /** Position 0..373 of the output list; null outside it. */
     ae::Ciooutnode* output(int position) const;
 };
-
-/** What the tiles read of a source (null: the no-source facts). */
-tiles::SourceFacts sourceFactsOf(const ae::Csource* source);
 
 /** Whether an input source is in use: a user signal by its "grp", every other one by its "usage". */
 bool isSourceInUse(const ae::Csource& source);

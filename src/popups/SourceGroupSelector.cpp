@@ -3,6 +3,7 @@
 
 #include "ae/IoGroups.h"
 #include "gui_modules/Palette.h"
+#include "resources/ImageCatalogue.h"
 #include "strips/ChannelIcon.h"
 
 using gui_modules::paletteColour;
@@ -158,4 +159,17 @@ void SourceGroupSelector::resized()
 juce::Component* SourceGroupSelector::childAt(int child, int)
 {
     return getItem(child + 1);
+}
+
+void paintGroupField(juce::Graphics& g, const juce::Image& groupPicture)
+{
+    g.setColour(paletteColour(gui_modules::grey4));
+    g.fillRect(182, 8, 24, 44);
+    g.setColour(paletteColour(gui_modules::grey8));
+    g.drawImageAt(resources::getImage("actionArrowDownX12Y12_png"), 182, 20, true);
+    g.setColour(paletteColour(gui_modules::grey6));
+    g.drawImage(groupPicture, juce::Rectangle<float>(12.0f, 10.0f, 40.0f, 40.0f),
+                juce::RectanglePlacement::stretchToFit, true);
+    g.setColour(paletteColour(gui_modules::grey4));
+    g.drawRect(8, 8, 198, 44, 1);
 }

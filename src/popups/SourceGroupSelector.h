@@ -109,3 +109,7 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(SourceGroupSelector)
 };
+
+/** The group field a chooser opens from (page coordinates of the source selector and the output page): the group's
+    picture, its name's frame and the drop-down column. */
+void paintGroupField(juce::Graphics& g, const juce::Image& groupPicture);

@@ -30,7 +30,6 @@ namespace
 const char* const noneIcon = "routingNoneX16Y16_png";
 const char* const renameIcon = "editX16Y16_png";
 const char* const closeIcon = "closeX24Y24_png";
-const char* const dropDownIcon = "actionArrowDownX12Y12_png";
 
 constexpr juce::uint32 keyOn = 0xffcbcbcb;
 constexpr juce::uint32 keyOff = 0xff8e8e8e;
@@ -107,6 +106,18 @@ constexpr Placement SourceSelector::Layout::placements[] = {
     {L::viewport, 0, 60, -4, -66, 1, 0, 0, Placement::stretchWidth | Placement::stretchHeight},
 };
 
+void showTileGrid(juce::MyViewport& viewport, juce::Component& grid)
+{
+    viewport.setViewedComponent(&grid, false);
+    viewport.setScrollBarsShown(true, false);
+    viewport.setScrollBarThickness(12);
+    viewport.setScrollOnDragEnabled(true);
+    auto& bar = viewport.getVerticalScrollBar();
+    bar.setColour(juce::ScrollBar::thumbColourId, paletteColour(gui_modules::grey5));
+    bar.setColour(juce::ScrollBar::backgroundColourId, paletteColour(gui_modules::grey8));
+    bar.setColour(juce::ScrollBar::trackColourId, paletteColour(gui_modules::grey4));
+}
+
 SourceSelectorViewport::SourceSelectorViewport(SourceSelector& selectorIn) : selector(selectorIn) {}
 
 void SourceSelectorViewport::visibleAreaChanged(const juce::Rectangle<int>&)
@@ -175,14 +186,7 @@ SourceSelector::SourceSelector(int modeIn, ae::Cgroup* targetIn, bool multiSelec
         key.offColour = paletteColour(gui_modules::grey4);
     }
 
-    viewport.setViewedComponent(&grid, false);
-    viewport.setScrollBarsShown(true, false);
-    viewport.setScrollBarThickness(12);
-    viewport.setScrollOnDragEnabled(true);
-    auto& bar = viewport.getVerticalScrollBar();
-    bar.setColour(juce::ScrollBar::thumbColourId, paletteColour(gui_modules::grey5));
-    bar.setColour(juce::ScrollBar::backgroundColourId, paletteColour(gui_modules::grey8));
-    bar.setColour(juce::ScrollBar::trackColourId, paletteColour(gui_modules::grey4));
+    showTileGrid(viewport, grid);
 
     for (int child = 0; child < L::childCount; ++child)
         if (adds(child))
@@ -616,15 +620,7 @@ void SourceSelector::paint(juce::Graphics& g)
         g.setFont(juce::Font("Arial", 24.0f, juce::Font::plain));
         g.drawText("SOURCE", 240, 6, 112, 48, juce::Justification::centred, false);
     }
-    g.setColour(paletteColour(gui_modules::grey4));
-    g.fillRect(182, 8, 24, 44);
-    g.setColour(paletteColour(gui_modules::grey8));
-    g.drawImageAt(resources::getImage(dropDownIcon), 182, 20, true);
-    g.setColour(paletteColour(gui_modules::grey6));
-    g.drawImage(strips::sourceGroupImage(getPage()), juce::Rectangle<float>(12.0f, 10.0f, 40.0f, 40.0f),
-                juce::RectanglePlacement::stretchToFit, true);
-    g.setColour(paletteColour(gui_modules::grey4));
-    g.drawRect(8, 8, 198, 44, 1);
+    paintGroupField(g, strips::sourceGroupImage(getPage()));
 }
 
 SourceSelectorOvl::SourceSelectorOvl(int mode, int x, int y)

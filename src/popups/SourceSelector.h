@@ -33,6 +33,10 @@ struct SourceSelectorHanded
     SourceSelection editedSource;
 };
 
+/** Shows a grid of routing tiles in a viewport as the routing pages do: a 12-pixel vertical bar only, in the
+    palette's greys, and dragging scrolls. The grid stays its owner's. */
+void showTileGrid(juce::MyViewport& viewport, juce::Component& grid);
+
 /** The viewport of the selector's grid: a scroll lays the selector out again. */
 class SourceSelectorViewport : public juce::MyViewport
 {

@@ -46,7 +46,9 @@ enum class ImageKind
     /** One frame per effects model number: a plain panel with that model's long name from the catalogue. */
     fxModelPreviews,
     /** One frame per EQ model slot (0..6 the channel list, 7 the bus list's own model): a panel with its name. */
-    eqModelPreviews
+    eqModelPreviews,
+    /** One frame per dynamics model id 0..32: a panel with that model's long name from the catalogue. */
+    dynModelPreviews
 };
 
 /**

@@ -1,4 +1,5 @@
 // Draws each kind of manifest image procedurally: flat, dark and high in contrast, one frame at a time.
+#include "models/dynamics/DynModelInfo.h"
 #include "models/eq/EqModelInfo.h"
 #include "models/fx/FxModelInfo.h"
 #include "resources/ImageCatalogue.h"
@@ -419,6 +420,15 @@ const char* eqModelSlotName(int slot)
     return row >= 0 && row < table.count ? table.rows[row].longName : "";
 }
 
+// Dynamics model id k: the catalogue row that carries it (rows and ids differ).
+const char* dynModelName(int modelId)
+{
+    for (int row = 0; row < ae::dynModelRowCount; ++row)
+        if (ae::dynModelInfo(row).modelId == modelId)
+            return ae::dynModelInfo(row).longName;
+    return "";
+}
+
 void drawFrame(juce::Graphics& g, const ImageManifestEntry& row, juce::Rectangle<float> cell, int frame)
 {
     switch (row.kind)
@@ -472,6 +482,9 @@ void drawFrame(juce::Graphics& g, const ImageManifestEntry& row, juce::Rectangle
         }
         case ImageKind::eqModelPreviews:
             drawModelPreview(g, cell, eqModelSlotName(frame), fxPreviewPanel(-1));
+            break;
+        case ImageKind::dynModelPreviews:
+            drawModelPreview(g, cell, dynModelName(frame), fxPreviewPanel(-1));
             break;
     }
 }

@@ -98,7 +98,8 @@ enum class Symbol
     // Pictures drawn over the whole cell rather than a centred square.
     hourglass,
     tapePath,
-    wedge
+    wedge,
+    dotColumn
 };
 
 struct SymbolRule
@@ -149,6 +150,10 @@ const SymbolRule rules[] = {
     {"delay", Symbol::clock, ""},
     {"deletetrash", Symbol::trash, ""},
     {"donebutton", Symbol::check, ""},
+    {"dynarrowdown", Symbol::arrowDown, ""},
+    {"dynarrowright", Symbol::arrowRight, ""},
+    {"dyncheck", Symbol::check, ""},
+    {"dynmore", Symbol::dotColumn, ""},
     {"editmidi", Symbol::label, "MIDI"},
     {"editscope", Symbol::pencil, ""},
     {"edittag", Symbol::tag, ""},
@@ -836,6 +841,15 @@ void drawTall(juce::Graphics& g, juce::Rectangle<float> cell, Symbol symbol)
                 g.fillRect(cell.getX() + cell.getWidth() * x - 3.0f, cell.getBottom() - 8.0f, 6.0f, 6.0f);
             break;
         }
+        case Symbol::dotColumn:
+        {
+            // Three dots one above the other, as wide as the narrow cell allows: "more to choose from".
+            const float d = juce::jmin(cell.getWidth() * 0.7f, cell.getHeight() / 5.0f);
+            for (int k = -1; k <= 1; ++k)
+                g.fillEllipse(juce::Rectangle<float>(d, d).withCentre(
+                    {cell.getCentreX(), cell.getCentreY() + (float) k * cell.getHeight() * 0.28f}));
+            break;
+        }
         case Symbol::wedge:
         {
             // A tab that points left out of the panel it is drawn against: full height at the right edge.
@@ -858,12 +872,12 @@ struct Family
 };
 
 constexpr Family families[] = {
-    {Symbol::play, Symbol::previous, drawTransport}, {Symbol::marker, Symbol::list, drawMarkers},
-    {Symbol::arrowLeft, Symbol::popout, drawArrows}, {Symbol::close, Symbol::boxEmpty, drawEdits},
-    {Symbol::gear, Symbol::load, drawStorage},       {Symbol::speaker, Symbol::console, drawSound},
-    {Symbol::info, Symbol::usb, drawStatus},         {Symbol::power, Symbol::dot, drawRings},
-    {Symbol::pin, Symbol::hat, drawObjects},         {Symbol::xlrIn, Symbol::sine, drawConnectors},
-    {Symbol::hourglass, Symbol::wedge, drawTall},
+    {Symbol::play, Symbol::previous, drawTransport},  {Symbol::marker, Symbol::list, drawMarkers},
+    {Symbol::arrowLeft, Symbol::popout, drawArrows},  {Symbol::close, Symbol::boxEmpty, drawEdits},
+    {Symbol::gear, Symbol::load, drawStorage},        {Symbol::speaker, Symbol::console, drawSound},
+    {Symbol::info, Symbol::usb, drawStatus},          {Symbol::power, Symbol::dot, drawRings},
+    {Symbol::pin, Symbol::hat, drawObjects},          {Symbol::xlrIn, Symbol::sine, drawConnectors},
+    {Symbol::hourglass, Symbol::dotColumn, drawTall},
 };
 
 // The runs follow one another from the first symbol after the callers' own to the last, so no symbol is left out.
@@ -876,7 +890,7 @@ constexpr bool familiesCoverEverySymbol()
             return false;
         next = static_cast<int>(family.last) + 1;
     }
-    return next == static_cast<int>(Symbol::wedge) + 1;
+    return next == static_cast<int>(Symbol::dotColumn) + 1;
 }
 static_assert(familiesCoverEverySymbol());
 

@@ -5,8 +5,11 @@
 #include "gui_modules/PlaceholderPaint.h"
 #include "strips/StripNodes.h"
 #include "strips/StripRules.h"
+#include "views/CrossOver.h"
+#include "views/DynView.h"
 #include "views/EqView.h"
 #include "views/FilterView.h"
+#include "views/KeyFilter.h"
 #include "views/PreEqView.h"
 #include "views/SendView.h"
 
@@ -19,6 +22,10 @@ constexpr const char* titles[channelViewCount] = {
 enum Page : int
 {
     gatePage = 2,
+    dynamicsPage = 3,
+    gateKeyPage = 9,
+    dynamicsKeyPage = 10,
+    crossoverPage = 11,
     preInsertPage = 5,
     postInsertPage = 6,
     eqPage = 4,
@@ -38,6 +45,12 @@ std::unique_ptr<juce::Component> makeChannelView(int page, juce::Component&)
     auto* selection = strips::selectionParameter();
     if (page < 0 || page >= channelViewCount || selection == nullptr)
         return nullptr;
+    if (page == gatePage || page == dynamicsPage)
+        return std::make_unique<DynView>(channelViewWidth, channelViewHeight, page == gatePage);
+    if (page == gateKeyPage || page == dynamicsKeyPage)
+        return std::make_unique<KeyFilter>(channelViewWidth, channelViewHeight, page == gateKeyPage);
+    if (page == crossoverPage)
+        return std::make_unique<CrossOver>(channelViewWidth, channelViewHeight);
     if (page == eqPage)
         return std::make_unique<EqView>(channelViewWidth, channelViewHeight);
     if (page == preEqPage)

@@ -2,16 +2,25 @@
 // colours it shows.
 #pragma once
 
+#include <cstdlib>
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <set>
 
 namespace zarn::test
 {
-/** The component as painted, saved under name in the test program's home; the count of colours on a 3-pixel grid. */
+/**
+    The component as painted, saved under name in the folder ZARN_SCREENSHOTS names, else in the test's home (which
+    goes with the test); the count of colours on a 3-pixel grid.
+*/
 inline size_t shoot(juce::Component& c, const char* name)
 {
     const auto shot = c.createComponentSnapshot(c.getLocalBounds(), true, 1.0f);
-    juce::FileOutputStream out(juce::File::getSpecialLocation(juce::File::userHomeDirectory).getChildFile(name));
+    const char* chosen = std::getenv("ZARN_SCREENSHOTS");
+    const auto folder = chosen != nullptr && *chosen != 0
+                            ? juce::File(juce::String(chosen))
+                            : juce::File::getSpecialLocation(juce::File::userHomeDirectory);
+    folder.getChildFile(name).deleteFile();
+    juce::FileOutputStream out(folder.getChildFile(name));
     if (out.openedOk())
         juce::PNGImageFormat().writeImageToStream(shot, out);
     std::set<juce::uint32> colours;

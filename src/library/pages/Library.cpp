@@ -550,7 +550,7 @@ void Library::followShowSelection()
     }
     showFlags(entry->flagS != 0, entry->flagL != 0);
     if (entry->kind == fileTypeAudio)
-        clipPage->loadPreview();
+        clipPage->loadSelected();
     if (entry->selected != 0 && (libraryTab().getIndex() > libraryTabShow || lastSelection == ~state))
         libraryTab().setIndex(showlist::tabOfSceneType(entry->kind), ncl::noForce, ncl::editorSource);
     lastSelection = ~state;
@@ -579,7 +579,7 @@ void Library::followBrowserSelection()
     setKeyColours(addKey, juce::Colour(keyColour), offColours[addKey]);
     showPage->setAddEnabled(addable, true);
     if (file != nullptr && file->type == FileTypeCode::audio)
-        clipPage->loadPreview();
+        clipPage->loadSelected();
     if (file != nullptr && file->selected != 0 &&
         (!open || libraryTab().getIndex() > libraryTabShow || lastSelection == ~state))
     {

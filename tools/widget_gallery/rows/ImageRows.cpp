@@ -48,6 +48,8 @@ const char* kindName(ImageKind kind)
             return "effects model previews";
         case ImageKind::eqModelPreviews:
             return "EQ model previews";
+        case ImageKind::dynModelPreviews:
+            return "dynamics model previews";
     }
     return "?";
 }

@@ -1,0 +1,4 @@
+// The preview output's seam.
+#include "library/pages/PreviewOutput.h"
+
+ncl::Seam<PreviewOutputs> previewOutputSeam{"preview audio output"};

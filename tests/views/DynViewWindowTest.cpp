@@ -1,0 +1,113 @@
+// The gate, dynamics, key filter and crossover pages in the running editor's window: the editor strip's gate and
+// dynamics fields open them where the stand-ins stood, KEY FILTER and XOVER MODE lead on, the model key opens the
+// chooser; the window is written as pictures and looked at.
+#include "ae/CaudioEngine.h"
+#include "app/ChannelSection.h"
+#include "engine/EngineStart.h"
+#include "strips/ChannelStrip.h"
+#include "strips/DynField.h"
+#include "support/CallOutRecorder.h"
+#include "support/EditorWindowRig.h"
+#include "support/WrittenPicture.h"
+#include "views/CrossOver.h"
+#include "views/DynSelect.h"
+#include "views/DynView.h"
+#include "views/HomeView.h"
+#include "views/KeyFilter.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using zarn::test::EditorWindowRig;
+using zarn::test::pumpMessages;
+using zarn::test::writePicture;
+
+void run(const char* commands)
+{
+    ASSERT_EQ(audioEngine->execText(commands), 0) << commands;
+    audioEngine->waitIdle();
+    pumpMessages(30);
+}
+
+void clickField(ChannelStrip& strip, juce::Component& field)
+{
+    auto* area = dynamic_cast<juce::Button*>(strip.getComponentAt(32, field.getY() + 10));
+    ASSERT_NE(area, nullptr);
+    area->triggerClick();
+    pumpMessages(30);
+}
+
+void snapshot(juce::Component& c, const char* name)
+{
+    writePicture(c.createComponentSnapshot(c.getLocalBounds(), true, 1.0f), name);
+}
+
+// The engine's threads stop before the program's statics go.
+class DynViewWindow : public ::testing::Test
+{
+protected:
+    static void TearDownTestSuite() { stopEngine(); }
+};
+} // namespace
+
+TEST_F(DynViewWindow, TheGateAndDynamicsFieldsOpenTheirPagesWhichLeadToKeyFilterCrossoverAndModels)
+{
+    EditorWindowRig rig;
+    auto& local = *CcontrolEngine::getLocal();
+    auto* home = dynamic_cast<HomeView*>(&rig.main().getChannelSection().getPageView(app::PageView::home));
+    ASSERT_NE(home, nullptr);
+    local.selectedStrip->setIndex(0);
+    local.pageIndex->setIndex(0);
+    pumpMessages(30);
+    run("/ch.1.name=Vocal,/ch.1.dyn.on=1,/ch.1.dyn.mdl=COMP");
+    run("/ch.1.dyn.thr=-24,/ch.1.dyn.ratio=4,/ch.1.dyn.knee=3,/ch.1.dyn.att=20,/ch.1.dyn.rel=250,"
+        "/ch.1.dynxo.type=PEAK,/ch.1.dynxo.f=2k,/ch.1.dynxo.depth=-8,/ch.1.dynsc.src=CH.2,/ch.1.gate.mdl=GATE");
+
+    auto& strip = home->getEditorStrip();
+    clickField(strip, *strip.getGateField());
+    EXPECT_EQ(local.pageIndex->getIndex(), 2);
+    auto* gate = dynamic_cast<DynView*>(home->getView(2));
+    ASSERT_NE(gate, nullptr) << "the gate page stands where the stand-in stood";
+    EXPECT_TRUE(gate->isShowing());
+    EXPECT_TRUE(gate->accentEncoder->isVisible());
+
+    clickField(strip, *strip.getDynField());
+    EXPECT_EQ(local.pageIndex->getIndex(), 3);
+    auto* dynamics = dynamic_cast<DynView*>(home->getView(3));
+    ASSERT_NE(dynamics, nullptr);
+    ASSERT_TRUE(dynamics->isShowing());
+    EXPECT_TRUE(dynamics->timeCurve->isVisible());
+    EXPECT_TRUE(dynamics->encoders[2]->isVisible()) << "the knee";
+    snapshot(*home, "dynamics-compressor.png");
+
+    zarn::test::CallOutRecorder recorder;
+    dynamics->modelButton->triggerClick();
+    pumpMessages(10);
+    auto* chooser = recorder.contentOf<DynSelect>();
+    ASSERT_NE(chooser, nullptr);
+    chooser->setVisible(true);
+    snapshot(*chooser, "dyn-model-chooser.png");
+
+    dynamics->keyFilterButton->triggerClick();
+    pumpMessages(30);
+    EXPECT_EQ(local.pageIndex->getIndex(), 10);
+    auto* keyFilter = dynamic_cast<KeyFilter*>(home->getView(10));
+    ASSERT_NE(keyFilter, nullptr);
+    EXPECT_TRUE(keyFilter->isShowing());
+
+    keyFilter->closeButton->triggerClick();
+    pumpMessages(30);
+    dynamics->crossoverButton->triggerClick();
+    pumpMessages(30);
+    EXPECT_EQ(local.pageIndex->getIndex(), 11);
+    auto* crossover = dynamic_cast<CrossOver*>(home->getView(11));
+    ASSERT_NE(crossover, nullptr);
+    ASSERT_TRUE(crossover->isShowing());
+    EXPECT_TRUE(crossover->qEncoder->isVisible());
+    snapshot(*home, "crossover.png");
+
+    recorder.launches.clear();
+    local.pageIndex->setIndex(0);
+    pumpMessages(30);
+}
