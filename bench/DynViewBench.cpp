@@ -7,7 +7,7 @@
 #include "gui_modules/Palette.h"
 #include "models/dynamics/Cdynamics.h"
 #include "views/ChannelViews.h"
-#include "views/DynModel.h"
+#include "views/DynModelPage.h"
 #include "views/DynView.h"
 
 #include <benchmark/benchmark.h>

@@ -12,6 +12,7 @@
 #include "app/ControlSurfaces.h"
 #include "app/CustomControl.h"
 #include "app/DevicePreviewOutputs.h"
+#include "app/DynModelPages.h"
 #include "app/FaderSection.h"
 #include "app/FloatingWindowSlots.h"
 #include "app/MasterSection.h"
@@ -151,6 +152,7 @@ MainComponent::MainComponent(juce::DocumentWindow& owner, juce::ApplicationComma
     installStripPopups();
     controlSurfaces = std::make_unique<ControlSurfaces>();
     previewOutputs = std::make_unique<DevicePreviewOutputs>();
+    dynModelPages = std::make_unique<DynModelPagesMaker>();
     auto& engine = local();
     auto* mirror = CcontrolEngine::getMirror();
 

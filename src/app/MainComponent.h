@@ -17,6 +17,7 @@
 class ChannelSection;
 class ControlSurfaces;
 class DevicePreviewOutputs;
+class DynModelPagesMaker;
 class FaderSection;
 class MainComponent;
 class MasterSection;
@@ -134,6 +135,8 @@ private:
     /** Before the sections and the floating windows' contents, which act through it, so that it goes after them. */
     std::unique_ptr<ControlSurfaces> controlSurfaces;
     std::unique_ptr<DevicePreviewOutputs> previewOutputs;
+    /** Before the channel section, whose dynamics views build their model pages through it. */
+    std::unique_ptr<DynModelPagesMaker> dynModelPages;
 
     std::unique_ptr<ChannelSection> channelSection;
     /** Handed to the viewport, which owns it. */

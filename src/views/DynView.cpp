@@ -12,7 +12,7 @@
 #include "popups/KeySourceAssign.h"
 #include "resources/ImageCatalogue.h"
 #include "strips/StripNodes.h"
-#include "views/DynModel.h"
+#include "views/DynModelPage.h"
 #include "views/DynSelect.h"
 #include "views/EqViewParts.h"
 
@@ -44,7 +44,7 @@ constexpr Placement L::placements[L::childCount] = {
     {transferGraph, 34, 56, 404, 376},
     {timeCurve, 444, 106, 584, 208},
     // The model pages take the view's width, less the 2 pixels they stand in from its left edge.
-    {modelPage, 2, 54, -2, 380, 1, 0, 0, Placement::stretchWidth},
+    {modelPage, 2, 54, -2, DynModelPage::height, 1, 0, 0, Placement::stretchWidth},
     {lowerEncoders, 480, 388, 140, 36, 3, 188, 0},
     {upperEncoders, 480, 330, 140, 36, 3, 188, 0},
 };
@@ -183,7 +183,7 @@ DynView::DynView(int width, int height, bool gateIn) : gate(gateIn)
         mixEncoder->setParameter(&first->getMix(), keepMode, false, nullptr);
         gainEncoder->setParameter(&first->getGain(), keepMode, false, nullptr);
     }
-    modelPage = std::make_unique<DynModel>(width, 380);
+    modelPage = makeDynModelPage(width, DynModelPage::height);
     addChildComponent(*modelPage);
 
     bindings.bindQuietly(selectionTag, local.selectedStrip, [this] { fullRefresh(); });

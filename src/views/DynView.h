@@ -17,7 +17,7 @@
 #include <array>
 #include <memory>
 
-class DynModel;
+class DynModelPage;
 namespace ae
 {
 class Cdynamics;
@@ -99,7 +99,7 @@ public:
     std::unique_ptr<gui_modules::DynScale> scale;
     std::unique_ptr<gui_modules::DynGraph> transferGraph;
     std::unique_ptr<gui_modules::TimeCurve> timeCurve;
-    std::unique_ptr<DynModel> modelPage;
+    std::unique_ptr<DynModelPage> modelPage;
     std::array<std::unique_ptr<gui_modules::Encoder>, dynview::encoderCount> encoders;
 
 private:

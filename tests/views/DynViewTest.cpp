@@ -7,7 +7,7 @@
 #include "models/dynamics/Cdynamics.h"
 #include "models/dynamics/Cdynsidechain.h"
 #include "popups/KeySourceAssign.h"
-#include "views/DynModel.h"
+#include "views/DynModelPage.h"
 #include "views/DynSelect.h"
 
 #include <set>
@@ -120,7 +120,7 @@ TEST_F(DynViewTest, OtherModelsShowTheirPageAndTheirKeyKeys)
         SCOPED_TRACE(c.model);
         chooseModel(node, c.model);
         EXPECT_TRUE(v->modelPage->isVisible());
-        EXPECT_EQ(v->modelPage->getNode(), &node);
+        EXPECT_EQ(dynamic_cast<PlaceholderDynModelPage&>(*v->modelPage).getNode(), &node);
         EXPECT_EQ(visibleEncoders(*v), 0);
         EXPECT_FALSE(v->transferGraph->isVisible());
         EXPECT_FALSE(v->detectorSwitch->isVisible());

@@ -1,0 +1,65 @@
+// The dynamics model pages as the dynamics view holds them: the container's interface, the maker the program
+// installs at start-up, and the stand-in the views use where nothing is installed.
+#pragma once
+
+#include "ncl/Seam.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+#include <memory>
+
+namespace ae
+{
+class Cdynamics;
+}
+
+/**
+    The container of the dynamics model pages, as the dynamics view sees it: setModel shows the page of the node's
+    current model bound to the node, or nothing for a model without a page. The view calls it only for a model it
+    does not draw itself, and shows or hides the container itself. Message thread only.
+*/
+class DynModelPage : public juce::Component
+{
+public:
+    /** The height the dynamics view builds its container at. */
+    static constexpr int height = 380;
+
+    virtual void setModel(ae::Cdynamics* node) = 0;
+};
+
+/** Builds a dynamics view's container; the program installs one in dynModelPageSeam at start-up. */
+class DynModelPageMaker
+{
+public:
+    virtual ~DynModelPageMaker() = default;
+    virtual std::unique_ptr<DynModelPage> make(int width, int height) = 0;
+};
+
+/** The pages live above the views, so the views reach them only through this seam. */
+extern ncl::Seam<DynModelPageMaker> dynModelPageSeam;
+
+/** A container from the installed maker, or the stand-in while none is installed. */
+std::unique_ptr<DynModelPage> makeDynModelPage(int width, int height);
+
+/**
+    The stand-in for views built without the program's pages (the views' own tests): a plain panel naming the
+    node's model. The built-in models (0, 1, 13, 14) and the unused 32 have no page and name nothing.
+*/
+class PlaceholderDynModelPage final : public DynModelPage
+{
+public:
+    PlaceholderDynModelPage(int width, int height);
+
+    void setModel(ae::Cdynamics* node) override;
+
+    ae::Cdynamics* getNode() const { return node; }
+    /** The long name of the model shown, empty for a model without a page. */
+    const juce::String& getModelName() const { return modelName; }
+
+    void paint(juce::Graphics& g) override;
+
+private:
+    ae::Cdynamics* node = nullptr;
+    juce::String modelName;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(PlaceholderDynModelPage)
+};

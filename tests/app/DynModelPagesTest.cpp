@@ -1,0 +1,158 @@
+// The dynamics model pages in the running editor against the console simulator: the console puts channel 1's
+// dynamics on the limiter amplifier, the dynamics view shows its page, and the console's meter datagrams move the
+// needle from one end of the scale to the other, on every datagram or, with "reducemeter", on every second one.
+#include "app/DynModelPages.h"
+
+#include "ae/Cchannel.h"
+#include "app/ChannelSection.h"
+#include "ce/Clocalprefs.h"
+#include "engine/EngineStart.h"
+#include "gui_modules/Palette.h"
+#include "models/dynamics/Cdynamics.h"
+#include "models/graphs/DynPageMeters.h"
+#include "pages/dynamics/Comp76Varo.h"
+#include "setup/SetupTestSupport.h"
+#include "support/ComponentShot.h"
+#include "support/EditorWindowRig.h"
+#include "views/DynView.h"
+#include "views/HomeView.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using zarn::test::EditorWindowRig;
+using zarn::test::pumpMessages;
+using zarn::test::pumpMessagesUntil;
+
+constexpr int limiterAmp = 22;
+constexpr int dynamicsPage = 3;
+/** A channel's meter entry: four levels, then key level, gain reduction and state of the gate and of the dynamics. */
+constexpr int dynamicsGainReductionWord = 8;
+constexpr int channelGroup = 0;
+
+/** Points on the needle's two lines at 0 dB (right end) and at -20 dB (left end), inside the window. */
+const juce::Point<int> rightEnd[] = {{959, 140}, {949, 150}, {940, 160}, {930, 170}};
+const juce::Point<int> leftEnd[] = {{819, 140}, {828, 150}, {838, 160}, {848, 170}};
+
+class DynModelPagesConsole : public zarn::test::SimulatorFixture
+{
+protected:
+    // The engine starts as the program starts it, with the palette's gamma, before the connection fixture's part.
+    static void SetUpTestSuite()
+    {
+        EngineStartOptions options;
+        options.setPaletteGamma = &gui_modules::setPaletteGamma;
+        startEngine(options);
+        SimulatorFixture::SetUpTestSuite();
+    }
+
+    /** One datagram whose channel 1 dynamics gain-reduction word is word; true once the editor has stored it. */
+    bool sendGainReduction(int16_t word)
+    {
+        auto fill = [word](int group, int index, int k)
+        { return (int16_t) (group == channelGroup && index == 0 && k == dynamicsGainReductionWord ? word : 0); };
+        if (!console.sendMeters(fill))
+            return false;
+        auto& dyn = *audioEngine->strips[0]->dynamics;
+        const bool stored = pumpMessagesUntil([&] { return dyn.getGainReduction() == (float) word / 256.0f; }, 2000);
+        // The tick follows the store on the message thread.
+        pumpMessages(10);
+        return stored;
+    }
+
+    /** The list entry of channel 1's dynamics that runs model id. */
+    static int listIndexOf(int id)
+    {
+        auto& dyn = *audioEngine->strips[0]->dynamics;
+        for (int i = 0; i <= dyn.getModel().getSteps(); ++i)
+            if (dyn.modelId(i) == id)
+                return i;
+        return -1;
+    }
+};
+
+/** The needle's two greys and their blend; the page's ground is tinted, never a pure grey this light. */
+bool isNeedleGrey(juce::Colour c)
+{
+    return c.getRed() == c.getGreen() && c.getGreen() == c.getBlue() && c.getRed() >= 0x40;
+}
+
+juce::Image pictureOf(juce::Component& c)
+{
+    return c.createComponentSnapshot(c.getLocalBounds(), true, 1.0f);
+}
+} // namespace
+
+TEST_F(DynModelPagesConsole, TheConsolesLimiterAmpShowsItsPageWhoseNeedleFollowsTheMeterDatagrams)
+{
+    EditorWindowRig rig;
+    ASSERT_TRUE(connectAsUser());
+    const int entry = listIndexOf(limiterAmp);
+    ASSERT_GE(entry, 0);
+    ASSERT_TRUE(console.type("ch.1.dyn.on 1"));
+    ASSERT_TRUE(console.type("ch.1.dyn.mdl " + std::to_string(entry)));
+    auto& dyn = *audioEngine->strips[0]->dynamics;
+    ASSERT_TRUE(pumpMessagesUntil([&] { return dyn.modelId() == limiterAmp && ncl::isOn(&dyn.getOn()); }));
+
+    auto& local = *CcontrolEngine::getLocal();
+    local.selectedStrip->setIndex(0);
+    local.pageIndex->setIndex(dynamicsPage);
+    pumpMessages(30);
+    auto* home = dynamic_cast<HomeView*>(&rig.main().getChannelSection().getPageView(app::PageView::home));
+    ASSERT_NE(home, nullptr);
+    auto* view = dynamic_cast<DynView*>(home->getView(dynamicsPage));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->isShowing());
+    auto* pages = dynamic_cast<DynModelPages*>(view->modelPage.get());
+    ASSERT_NE(pages, nullptr) << "the running editor's dynamics view holds the real pages";
+    ASSERT_TRUE(pages->isShowing());
+    auto* page = dynamic_cast<Comp76Varo*>(pages->getContainer().pageOf(limiterAmp));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->isShowing());
+    EXPECT_FALSE(view->transferGraph->isVisible());
+
+    ASSERT_TRUE(sendGainReduction(0));
+    ASSERT_EQ(page->getNeedlePosition(), 1002);
+    const auto atRight = pictureOf(*page);
+    EXPECT_GT(zarn::test::shoot(rig.main(), "dynamics-76-limiter-amp.png"), 3u);
+    EXPECT_GT(zarn::test::shoot(*page, "limiter-amp-0dB.png"), 3u);
+
+    ASSERT_TRUE(sendGainReduction(-256));
+    ASSERT_EQ(page->getNeedlePosition(), 0);
+    const auto atLeft = pictureOf(*page);
+    EXPECT_GT(zarn::test::shoot(*page, "limiter-amp-20dB.png"), 3u);
+    for (const auto& p : rightEnd)
+    {
+        SCOPED_TRACE(p.toString());
+        EXPECT_TRUE(isNeedleGrey(atRight.getPixelAt(p.x, p.y))) << "the needle at 0 dB";
+        EXPECT_FALSE(isNeedleGrey(atLeft.getPixelAt(p.x, p.y))) << "the window's ground at -20 dB";
+    }
+    for (const auto& p : leftEnd)
+    {
+        SCOPED_TRACE(p.toString());
+        EXPECT_TRUE(isNeedleGrey(atLeft.getPixelAt(p.x, p.y))) << "the needle at -20 dB";
+        EXPECT_FALSE(isNeedleGrey(atRight.getPixelAt(p.x, p.y))) << "the window's ground at 0 dB";
+    }
+
+    // With "reducemeter" the page follows every second datagram only, whichever of them comes first.
+    auto follows = [&](int16_t word)
+    {
+        EXPECT_TRUE(sendGainReduction(word));
+        return page->getNeedlePosition() == graphs::dynmeters::limiterAmpNeedle((float) word / 256.0f);
+    };
+    const int16_t words[] = {-64, -128, -192, -32};
+    for (int16_t word : words)
+        EXPECT_TRUE(follows(word)) << word;
+    auto& reduce = *EditorWindowRig::preferences().reduceMeter;
+    reduce.setIndex(1, ncl::noForce, ncl::editorSource);
+    std::vector<bool> followed;
+    for (int16_t word : words)
+        followed.push_back(follows(word));
+    reduce.setIndex(0, ncl::noForce, ncl::editorSource);
+    EXPECT_TRUE(followed == std::vector<bool>({true, false, true, false}) ||
+                followed == std::vector<bool>({false, true, false, true}));
+
+    local.pageIndex->setIndex(0);
+    pumpMessages(20);
+}

@@ -1,0 +1,145 @@
+// The dynamics pages' meter arithmetic from tables: the needle law and its geometry, the ladders' counts at their
+// thresholds, and the clamp that keeps extreme meter words inside the int range.
+#include "models/graphs/DynPageMeters.h"
+
+#include <climits>
+#include <gtest/gtest.h>
+
+namespace
+{
+using namespace graphs::dynmeters;
+
+TEST(DynPageMeters, NeedleLawAtTheScaleEndsAndTheLimiterAmplifiersCap)
+{
+    EXPECT_EQ(needlePosition(0.0f, 20.0f), 1002);
+    EXPECT_EQ(needlePosition(-1.0f, 20.0f), 0);
+
+    struct Case
+    {
+        float gainReduction;
+        int position;
+    };
+    // The limiter amplifier's word is the gain change in dB / 20, so x is the gain change in dB.
+    for (const auto& c :
+         {Case{0.0f, 1002}, Case{-1.0f, 0}, Case{-1.25f, -147}, Case{0.03f, 1100}, Case{0.5f, 1100}, Case{-0.5f, 142}})
+        EXPECT_EQ(limiterAmpNeedle(c.gainReduction), c.position) << c.gainReduction;
+}
+
+TEST(DynPageMeters, ExtremeMeterWordsStayInsideTheIntRange)
+{
+    // A word of ±32767 / 256 gives x near ±2560: about ±3e9 from the cubic.
+    EXPECT_EQ(needlePosition(32767.0f / 256.0f, 20.0f), INT_MAX);
+    EXPECT_EQ(needlePosition(-32767.0f / 256.0f, 20.0f), INT_MIN);
+    EXPECT_EQ(limiterAmpNeedle(-32767.0f / 256.0f), INT_MIN);
+    EXPECT_EQ(truncateToInt(-2.9), -2);
+    EXPECT_EQ(truncateToInt(1e300), INT_MAX);
+    EXPECT_EQ(truncateToInt(std::numeric_limits<double>::quiet_NaN()), 0);
+}
+
+TEST(DynPageMeters, NeedleTipFromPositionCentreAndDivisor)
+{
+    struct Case
+    {
+        int position, radius, dx, dy;
+    };
+    // 1002 on the limiter amplifier: the line from (967, 133) to (889, 213) around the pivot (888, 212).
+    for (const auto& c :
+         {Case{1002, 112, 78, -80}, Case{500, 112, 0, -112}, Case{0, 112, -77, -80}, Case{1000, 128, 89, -91}})
+    {
+        const auto tip = needleTip(c.position, 500, 2040, c.radius);
+        EXPECT_EQ(tip.dx, c.dx) << c.position;
+        EXPECT_EQ(tip.dy, c.dy) << c.position;
+    }
+}
+
+TEST(DynPageMeters, LampLadderConvention)
+{
+    EXPECT_FALSE(lampLit(0, 0));
+    EXPECT_TRUE(lampLit(1, 0));
+    EXPECT_FALSE(lampLit(-3, 0));
+    EXPECT_TRUE(lampLit(99, 11));
+    EXPECT_EQ(lampFrame(true), 0);
+    EXPECT_EQ(lampFrame(false), 1);
+    EXPECT_EQ(lampFrame(true, true), 1);
+    EXPECT_EQ(lampFrame(false, true), 0);
+}
+
+TEST(DynPageMeters, Kelm160NeedleAndThresholdLamps)
+{
+    EXPECT_EQ(kelm160Needle(0.0f), 670);
+    EXPECT_EQ(kelm160Needle(1.0f), 0);
+    EXPECT_EQ(kelm160Needle(-1.0f), 1340);
+    EXPECT_EQ(kelm160Needle(0.5f), 335);
+    EXPECT_EQ(thresholdLampState(0), 1);
+    EXPECT_EQ(thresholdLampState(2), 3);
+}
+
+TEST(DynPageMeters, Kelm560Ladders)
+{
+    struct Case
+    {
+        float b;
+        int count;
+    };
+    for (const auto& c : {Case{-1.0f, -1}, Case{0.99f, 0}, Case{1.0f, 1}, Case{9.9f, 9}, Case{10.0f, 10},
+                          Case{13.9f, 11}, Case{14.0f, 12}, Case{17.0f, 13}})
+        EXPECT_EQ(kelm560GainCount(c.b), c.count) << c.b;
+
+    struct Level
+    {
+        int key;
+        int count;
+    };
+    // 1/256 dB: 0 dB lights all 19, -60 dB one, -70 dB none; the piecewise steps in between.
+    for (const auto& c :
+         {Level{0, 19}, Level{-256, 19}, Level{-2560, 18}, Level{-3584, 17}, Level{-4608, 15}, Level{-6656, 7},
+          Level{-7680, 5}, Level{-10240, 3}, Level{-12800, 2}, Level{-15360, 1}, Level{-17920, 0}})
+        EXPECT_EQ(kelm560LevelCount(c.key), c.count) << c.key;
+
+    EXPECT_EQ(kelm560ThresholdState(0, true), 1);
+    EXPECT_EQ(kelm560ThresholdState(1, true), 2);
+    EXPECT_EQ(kelm560ThresholdState(1, false), 3);
+    EXPECT_EQ(kelm560ThresholdState(2, true), 3);
+}
+
+TEST(DynPageMeters, VesperOneLampPerOneAndAHalfDecibels)
+{
+    EXPECT_EQ(vesperGainCount(1.49f), 0);
+    EXPECT_EQ(vesperGainCount(1.5f), 1);
+    EXPECT_EQ(vesperGainCount(19.5f), 13);
+    EXPECT_EQ(vesperGainCount(-2.0f), -1);
+}
+
+TEST(DynPageMeters, HollinLaddersStepAtTheirThresholds)
+{
+    const float b[] = {1.9f, 2.0f, 5.9f, 6.0f, 14.9f, 15.0f, 28.9f, 29.0f};
+    const int peak[] = {10, 20, 40, 60, 100, 150, 200, 290};
+    for (int k = 0; k < 8; ++k)
+    {
+        EXPECT_EQ(hollinCompressorCount(b[k]), k + 1) << b[k];
+        EXPECT_EQ(hollinPeakCount(peak[k]), k + 1) << peak[k];
+        EXPECT_EQ(hollinPeakCount(peak[k] - 1), k) << peak[k] - 1;
+    }
+    EXPECT_EQ(hollinPeakCount(199), 6);
+    EXPECT_EQ(hollinCompressorCount(-3.0f), -3);
+}
+
+TEST(DynPageMeters, OvetaNeedleAndOveta88Column)
+{
+    EXPECT_EQ(ovetaNeedle(0.0f), 0);
+    EXPECT_EQ(ovetaNeedle(1.0f), 1000);
+    EXPECT_EQ(ovetaNeedle(0.25f), 250);
+
+    struct Case
+    {
+        float x;
+        int count;
+    };
+    for (const auto& c : {Case{0.49f, 0}, Case{0.5f, 1}, Case{3.0f, 2}, Case{15.0f, 6}, Case{17.9f, 6}, Case{18.0f, 6},
+                          Case{25.0f, 7}, Case{35.0f, 8}, Case{49.0f, 9}, Case{-4.0f, 0}})
+    {
+        EXPECT_EQ(oveta88Count(c.x, true), c.count) << c.x;
+        EXPECT_EQ(oveta88Count(c.x, false), 0) << c.x;
+    }
+}
+} // namespace
