@@ -105,9 +105,10 @@ ToolBox::ToolBox(channeltool::ApplyDefaults applyDefaultsIn)
                    juce::Font::plain)
 {
     sectionScope.defineString("", nullptr, 0, tool::sectionCount);
-    mainSendScope.defineString("", nullptr, 0, tool::mainSendCount);
-    sendScope.defineString("", nullptr, 0, tool::sendCount);
-    feedScope.defineString("", nullptr, 0, tool::feedCount);
+    // The labels title the sub-selection pop-ups.
+    mainSendScope.defineString("", "MAIN SEND", 0, tool::mainSendCount);
+    sendScope.defineString("", "BUS/MATRIX SEND", 0, tool::sendCount);
+    feedScope.defineString("", "FEED", 0, tool::feedCount);
     destinationKind.defineInt("", nullptr, 0, 0, tool::kindCount - 1);
 
     addAndMakeVisible(titleLabel);
