@@ -3,20 +3,22 @@
 // equaliser and dynamics blocks convert between strip kinds.
 #pragma once
 
+#include "ae/Cchannel.h"
+
 #include <cstdint>
 #include <string>
 
 namespace channeltool
 {
-/** Strip kinds, as the audio engine numbers them. */
+/** Strip kinds: the audio engine's numbering, as plain ints for the tables. */
 enum Kind : int
 {
-    channel = 0,
-    aux = 1,
-    bus = 2,
-    mainKind = 3,
-    matrix = 4,
-    kindCount = 5
+    channel = ae::stripChannel,
+    aux = ae::stripAux,
+    bus = ae::stripBus,
+    mainKind = ae::stripMain,
+    matrix = ae::stripMatrix,
+    kindCount
 };
 
 constexpr bool isChannelLike(int kind)
