@@ -340,7 +340,10 @@ TEST_F(HomeViewTest, TheToolStateOpensTheToolBoxAndClosesThePopUp)
         if (c.shown)
         {
             EXPECT_EQ(home->getToolBox().getTitle(), c.title);
-            EXPECT_EQ(home->getToolBox().getPage(), 4);
+            // Opened from the EQ page: the EQ section alone is preselected.
+            auto& sections = home->getToolBox().getSectionScope();
+            EXPECT_TRUE(sections.isFlagSet(6));
+            EXPECT_FALSE(sections.isFlagSet(5));
         }
         EXPECT_EQ(local().popupIndex->getIndex(), 0) << c.tool;
     }

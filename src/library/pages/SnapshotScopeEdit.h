@@ -4,8 +4,8 @@
 
 #include "gui_modules/ParameterBinding.h"
 #include "gui_modules/Placement.h"
-#include "library/pages/SnapshotScopeDot.h"
-#include "library/pages/SnapshotScopeSubSelect.h"
+#include "popups/SnapshotScopeDot.h"
+#include "popups/SnapshotScopeSubSelect.h"
 
 #include <array>
 #include <juce_gui_basics/juce_gui_basics.h>

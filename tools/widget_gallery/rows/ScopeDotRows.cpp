@@ -2,7 +2,7 @@
 // and of the sub-selection pop-up laid out for the custom controls, the bus sends, the strips and a fader area.
 #include "../Gallery.h"
 #include "ce/CcontrolEngine.h"
-#include "library/pages/SnapshotScopeSubSelect.h"
+#include "popups/SnapshotScopeSubSelect.h"
 #include "resources/ImageCatalogue.h"
 
 namespace

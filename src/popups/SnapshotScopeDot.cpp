@@ -1,5 +1,5 @@
 // A scope dot: its labels, its state from the two strings it watches, its writes and its look.
-#include "library/pages/SnapshotScopeDot.h"
+#include "popups/SnapshotScopeDot.h"
 
 #include "ncl/Cpar.h"
 #include "shell/ScopeEditRules.h"

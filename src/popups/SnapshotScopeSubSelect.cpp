@@ -1,5 +1,5 @@
 // The sub-selection pop-up: its layout for a group, the names of its items, its painting and its pointer handling.
-#include "library/pages/SnapshotScopeSubSelect.h"
+#include "popups/SnapshotScopeSubSelect.h"
 
 #include "ce/CcontrolEngine.h"
 #include "ce/CfaderArea.h"

@@ -2,7 +2,7 @@
 // with up to 68 dots and NONE, ALL and CLOSE.
 #pragma once
 
-#include "library/pages/SnapshotScopeDot.h"
+#include "popups/SnapshotScopeDot.h"
 #include "shell/ScopeEditRules.h"
 
 #include <array>
