@@ -88,8 +88,17 @@ protected:
         deliver();
     }
 
-    /** Delivers the change notices waiting for the message thread. */
-    static void deliver() { pumpMessages(15); }
+    /** Delivers the change notices waiting for the message thread. The tree's threads go first: a hook they run
+        posts notices of its own, which a loaded machine may not have queued within the pump's time. */
+    static void deliver()
+    {
+        for (int round = 0; round < 2; ++round)
+        {
+            if (audioEngine != nullptr)
+                audioEngine->waitIdle();
+            pumpMessages(round == 0 ? 15 : 5);
+        }
+    }
 
     ae::Cchannel& stripNode(int index) { return *engine->strips[index]; }
     ncl::Cpar& selection() { return *local().selectedStrip; }
