@@ -9,6 +9,7 @@
 #include "views/DynView.h"
 #include "views/EqView.h"
 #include "views/FilterView.h"
+#include "views/InsertView.h"
 #include "views/KeyFilter.h"
 #include "views/PreEqView.h"
 #include "views/SendView.h"
@@ -40,7 +41,12 @@ const char* channelViewTitle(int page)
     return page >= 0 && page < channelViewCount ? titles[page] : "";
 }
 
-std::unique_ptr<juce::Component> makeChannelView(int page, juce::Component&)
+std::unique_ptr<juce::Component> makeChannelView(int page, juce::Component& mainComponent)
+{
+    return makeChannelViewWith(page, mainComponent, InsertViewServices{});
+}
+
+std::unique_ptr<juce::Component> makeChannelViewWith(int page, juce::Component&, const InsertViewServices& services)
 {
     auto* selection = strips::selectionParameter();
     if (page < 0 || page >= channelViewCount || selection == nullptr)
@@ -57,6 +63,8 @@ std::unique_ptr<juce::Component> makeChannelView(int page, juce::Component&)
         return std::make_unique<PreEqView>(channelViewWidth, channelViewHeight);
     if (page == filterPage)
         return std::make_unique<FilterView>(channelViewWidth, channelViewHeight);
+    if (page == preInsertPage || page == postInsertPage)
+        return std::make_unique<InsertView>(channelViewWidth, channelViewHeight, page == preInsertPage, services);
     if (page == sendsPage)
         return std::make_unique<SendView>(channelViewWidth, channelViewHeight, *selection, *strips::sendPageParameter(),
                                           *strips::pageParameter());
