@@ -98,6 +98,7 @@ void AmixField::bindStrip(ae::Cchannel* newStrip)
         nameLabel.setText("", juce::dontSendNotification);
         numberLabel.setText("NONE", juce::dontSendNotification);
         weightFader.setParameter(nullptr);
+        showLook(false, 0);
         levelMeter.sourceIndex = -1;
         gainMeter.sourceIndex = -1;
         repaint();
@@ -145,8 +146,14 @@ void AmixField::showActivity()
         return;
     auto& insert = *strip->postInsert;
     const int mode = ncl::indexOf(insert.mode);
+    showLook(insertview::automixActive(ncl::isOn(insert.on), mode, ncl::isOn(nodes.xEnable), ncl::isOn(nodes.yEnable)),
+             mode);
+}
+
+void AmixField::showLook(bool activeIn, int mode)
+{
+    active = activeIn;
     groupIndicator.selected = insertview::automixGroup(mode);
-    active = insertview::automixActive(ncl::isOn(insert.on), mode, ncl::isOn(nodes.xEnable), ncl::isOn(nodes.yEnable));
     const auto grey4 = paletteColour(gui_modules::grey4).getARGB();
     weightFader.fillColour = active ? juce::Colour(mode == 2 ? yColour : xColour) : juce::Colour(grey4);
     weightFader.valueBoxColour = paletteColour(active ? gui_modules::grey8 : gui_modules::grey5);

@@ -92,6 +92,8 @@ private:
     void showName();
     void showIcon();
     void showActivity();
+    /** The fader, its value and the group indicator coloured for an active or inactive column of a mode. */
+    void showLook(bool active, int mode);
 
     const int column;
     const Nodes nodes;

@@ -397,6 +397,7 @@ TEST_F(InsertViewTest, AutomixColumnsColourByTheirGroupAndOutlineTheSelectedChan
     EXPECT_EQ(x1.numberLabel.getText(), "NONE");
     EXPECT_EQ(x1.getColumnColour(), palette(gui_modules::grey5));
     EXPECT_EQ(x1.weightFader.getParameter(), nullptr);
+    EXPECT_EQ(x1.weightFader.fillColour, grey4) << "an unbound column keeps no colour of its last channel";
 }
 
 TEST_F(InsertViewTest, AClickBesideTheExternalSourceSelectorHidesItWithoutChangingTheSource)
