@@ -2,57 +2,34 @@
 // stood, "FX PROCESSOR" opens the slot chooser whose frames insert a unit, "FX TYPE" opens the model chooser; an
 // insert with a model and an automix page are written as pictures.
 #include "../gui_modules/MouseGestures.h"
-#include "ae/CaudioEngine.h"
+#include "ViewWindowSupport.h"
 #include "ae/Cchannel.h"
 #include "ae/Cinsert.h"
-#include "app/ChannelSection.h"
 #include "app/PageViews.h"
-#include "engine/EngineStart.h"
 #include "models/fx/Cfx.h"
 #include "models/fx/Cfxunit.h"
-#include "strips/ChannelStrip.h"
 #include "strips/InsField.h"
 #include "support/CallOutRecorder.h"
-#include "support/EditorWindowRig.h"
-#include "support/WrittenPicture.h"
 #include "views/FxSelect.h"
 #include "views/FxSlotSelect.h"
-#include "views/HomeView.h"
 #include "views/InsertView.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
+using zarn::test::clickStripField;
 using zarn::test::EditorWindowRig;
 using zarn::test::pumpMessages;
-using zarn::test::writePicture;
+using zarn::test::writeSnapshot;
 
 void run(const char* commands)
 {
-    ASSERT_EQ(audioEngine->execText(commands), 0) << commands;
-    audioEngine->waitIdle();
-    pumpMessages(30);
+    zarn::test::runOnProgram(commands);
 }
 
-void clickField(ChannelStrip& strip, juce::Component& field)
+class InsertViewWindow : public zarn::test::ViewWindowTest
 {
-    auto* area = dynamic_cast<juce::Button*>(strip.getComponentAt(32, field.getY() + 10));
-    ASSERT_NE(area, nullptr);
-    area->triggerClick();
-    pumpMessages(30);
-}
-
-void snapshot(juce::Component& c, const char* name)
-{
-    writePicture(c.createComponentSnapshot(c.getLocalBounds(), true, 1.0f), name);
-}
-
-// The engine's threads stop before the program's statics go.
-class InsertViewWindow : public ::testing::Test
-{
-protected:
-    static void TearDownTestSuite() { stopEngine(); }
 };
 } // namespace
 
@@ -60,15 +37,12 @@ TEST_F(InsertViewWindow, TheInsertFieldsOpenThePagesWhoseKeysChooseTheUnitAndIts
 {
     EditorWindowRig rig;
     auto& local = *CcontrolEngine::getLocal();
-    auto* home = dynamic_cast<HomeView*>(&rig.main().getChannelSection().getPageView(app::PageView::home));
+    auto* home = zarn::test::homeViewOf(rig);
     ASSERT_NE(home, nullptr);
-    local.selectedStrip->setIndex(0);
-    local.pageIndex->setIndex(0);
-    pumpMessages(30);
     run("/ch.1.name='LEAD VOX',/ch.1.col=9,/ch.1.icon=101,/ch.1.preins.on=1,/fx.3.mdl=HALL");
 
     auto& strip = home->getEditorStrip();
-    clickField(strip, *strip.getPreInsField());
+    clickStripField(strip, *strip.getPreInsField());
     EXPECT_EQ(local.pageIndex->getIndex(), 5);
     auto* pre = dynamic_cast<InsertView*>(home->getView(5));
     ASSERT_NE(pre, nullptr) << "the insert page stands where the stand-in stood";
@@ -88,7 +62,7 @@ TEST_F(InsertViewWindow, TheInsertFieldsOpenThePagesWhoseKeysChooseTheUnitAndIts
     EXPECT_TRUE(pre->fxType->isVisible());
     ASSERT_NE(pre->getPage(), nullptr);
     EXPECT_TRUE(pre->getPage()->isVisible());
-    snapshot(*home, "insert-model.png");
+    writeSnapshot(*home, "insert-model.png");
 
     zarn::test::CallOutRecorder recorder;
     pre->fxType->triggerClick();
@@ -103,7 +77,7 @@ TEST_F(InsertViewWindow, TheInsertFieldsOpenThePagesWhoseKeysChooseTheUnitAndIts
                    std::to_string(ch) + ".name='" + names[ch - 1] + "',/ch." + std::to_string(ch) +
                    ".col=" + std::to_string(ch + 2) + ",/ch." + std::to_string(ch) + ".postins.on=1";
     run((automix + ",/ch.1.postins.on=1,/ch.6.postins.on=0,/cfg.amix.x=1,/cfg.amix.y=1").c_str());
-    clickField(strip, *strip.getPostInsField());
+    clickStripField(strip, *strip.getPostInsField());
     EXPECT_EQ(local.pageIndex->getIndex(), 6);
     auto* post = dynamic_cast<InsertView*>(home->getView(6));
     ASSERT_NE(post, nullptr);
@@ -111,7 +85,7 @@ TEST_F(InsertViewWindow, TheInsertFieldsOpenThePagesWhoseKeysChooseTheUnitAndIts
     EXPECT_FALSE(pre->isVisible());
     EXPECT_EQ(post->getColumnsInUse(), 6);
     EXPECT_TRUE(post->xEnable->isVisible());
-    snapshot(*home, "insert-automix.png");
+    writeSnapshot(*home, "insert-automix.png");
 
     local.pageIndex->setIndex(0);
     pumpMessages(30);
