@@ -2,26 +2,19 @@
 // effects pages come.
 #pragma once
 
-#include <juce_gui_basics/juce_gui_basics.h>
-
-namespace ncl
-{
-class Cpar;
-}
+#include "views/FxPageContainer.h"
 
 /**
     The container of the effects model pages as a window sees it: showSlot shows the page of the unit's model bound
     to the unit's parameters and gives the page's height; refreshRta lets an analyser page follow the selected strip.
 */
-class FxModelPage : public juce::Component
+class FxModelPage : public FxPageContainer
 {
 public:
     /** The size the effects window builds its page container at. */
     static constexpr int width = 1096;
     static constexpr int height = 380;
 
-    /** Shows the page of unit 0..15's model, insertOn the insert's switch; returns the page's height. */
-    virtual int showSlot(ncl::Cpar* insertOn, int unit) = 0;
     virtual void refreshRta() = 0;
 };
 

@@ -3,6 +3,7 @@
 
 #include "ae/CaudioEngine.h"
 #include "app/FloatingWindowSlots.h"
+#include "app/FxModelPage.h"
 #include "app/PageParameters.h"
 #include "app/PlaceholderPanel.h"
 #include "app/PopupLaunchers.h"
@@ -21,6 +22,7 @@
 #include "views/EffectView.h"
 #include "views/FxSlotSelect.h"
 #include "views/HomeView.h"
+#include "views/InsertView.h"
 #include "views/MonEqView.h"
 
 juce::Component* fxSlotChooser = nullptr;
@@ -62,6 +64,18 @@ const char* titleOf(app::PageView view)
     }
     return "";
 }
+
+/** The channel views with what the main window offers the insert views: the slot chooser, its effects windows and
+    the model pages' container. */
+HomeView::ViewFactory channelViewsOf(juce::Component& owner)
+{
+    InsertViewServices services;
+    services.slotChooser = [] { return dynamic_cast<FxSlotSelect*>(fxSlotChooser); };
+    services.toggleWindow = [&owner](int unit, bool open) { toggleEffectsWindow(owner, unit, open); };
+    services.makePage = [] { return std::make_unique<PlaceholderFxModelPage>(); };
+    return [services](int page, juce::Component& mainComponent)
+    { return makeChannelViewWith(page, mainComponent, services); };
+}
 } // namespace
 
 std::unique_ptr<juce::Component> makePageView(app::PageView view, juce::Component& owner,
@@ -70,7 +84,7 @@ std::unique_ptr<juce::Component> makePageView(app::PageView view, juce::Componen
     if (view == app::PageView::setup)
         return std::make_unique<Setup>(&owner, commands);
     if (view == app::PageView::home)
-        return std::make_unique<HomeView>(owner);
+        return std::make_unique<HomeView>(owner, channelViewsOf(owner));
     if (view == app::PageView::library)
         return std::make_unique<Library>();
     if (view == app::PageView::effects)

@@ -12,6 +12,7 @@
 #include "views/EqView.h"
 #include "views/FilterView.h"
 #include "views/InputView.h"
+#include "views/InsertView.h"
 #include "views/KeyFilter.h"
 #include "views/MainView.h"
 #include "views/PreEqView.h"
@@ -46,7 +47,12 @@ const char* channelViewTitle(int page)
     return page >= 0 && page < channelViewCount ? titles[page] : "";
 }
 
-std::unique_ptr<juce::Component> makeChannelView(int page, juce::Component&)
+std::unique_ptr<juce::Component> makeChannelView(int page, juce::Component& mainComponent)
+{
+    return makeChannelViewWith(page, mainComponent, InsertViewServices{});
+}
+
+std::unique_ptr<juce::Component> makeChannelViewWith(int page, juce::Component&, const InsertViewServices& services)
 {
     auto* selection = strips::selectionParameter();
     if (page < 0 || page >= channelViewCount || selection == nullptr)
@@ -69,6 +75,8 @@ std::unique_ptr<juce::Component> makeChannelView(int page, juce::Component&)
         return std::make_unique<PreEqView>(channelViewWidth, channelViewHeight);
     if (page == filterPage)
         return std::make_unique<FilterView>(channelViewWidth, channelViewHeight);
+    if (page == preInsertPage || page == postInsertPage)
+        return std::make_unique<InsertView>(channelViewWidth, channelViewHeight, page == preInsertPage, services);
     if (page == sendsPage)
         return std::make_unique<SendView>(channelViewWidth, channelViewHeight, *selection, *strips::sendPageParameter(),
                                           *strips::pageParameter());

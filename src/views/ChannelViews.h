@@ -25,8 +25,13 @@ public:
     virtual bool hasBlock() const = 0;
 };
 
+struct InsertViewServices;
+
 /** The view of page 0..13, built 1206 x 438, bound to the selected strip by itself; null outside 0..13. */
 std::unique_ptr<juce::Component> makeChannelView(int page, juce::Component& mainComponent);
+/** As above, the insert views (pages 5 and 6) handed what the main window offers them. */
+std::unique_ptr<juce::Component> makeChannelViewWith(int page, juce::Component& mainComponent,
+                                                     const InsertViewServices& services);
 
 /**
     The stand-in of a channel view whose own change has not come: a panel naming its page that follows "selidx"

@@ -17,13 +17,15 @@ constexpr uint32_t keyTextOff = 0xffcbcbcb;
 /** The effects windows' states are "windows" children 15 to 30: child index 14 + unit. */
 constexpr int firstEffectsWindowState = 14;
 constexpr int keysPerGroup = 8;
+} // namespace
 
-ncl::Cpar* openMarkOf(int unit)
+ncl::Cpar* EffectView::windowMarkOf(int unit)
 {
     auto* engine = CcontrolEngine::getLocal();
-    return engine != nullptr ? engine->localPrefs->windows[firstEffectsWindowState + unit]->activePage : nullptr;
+    if (engine == nullptr || unit < 0 || unit >= unitCount)
+        return nullptr;
+    return engine->localPrefs->windows[firstEffectsWindowState + unit]->activePage;
 }
-} // namespace
 
 constexpr Placement EffectView::Layout::placements[EffectView::Layout::childCount] = {
     {Layout::premiumKeys, 388, 18, 24, 26, keysPerGroup, 28, 0},
@@ -47,7 +49,7 @@ EffectView::EffectView(WindowToggle toggleWindowIn) : toggleWindow(std::move(tog
         key->setClickingTogglesState(true);
         key->addListener(this);
         addAndMakeVisible(*key);
-        if (auto* mark = openMarkOf(i))
+        if (auto* mark = windowMarkOf(i))
             marks.push_back(mark);
     }
     for (int slot = 0; slot < unitCount; ++slot)
@@ -66,7 +68,7 @@ EffectView::~EffectView() = default;
 void EffectView::showWindowMarks()
 {
     for (int i = 0; i < unitCount; ++i)
-        windowKeys[(size_t) i]->setToggleState(ncl::isOn(openMarkOf(i)), juce::dontSendNotification);
+        windowKeys[(size_t) i]->setToggleState(ncl::isOn(windowMarkOf(i)), juce::dontSendNotification);
 }
 
 void EffectView::buttonClicked(juce::Button* button)

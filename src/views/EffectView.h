@@ -48,6 +48,8 @@ public:
     static constexpr int unitCount = 16;
 
     explicit EffectView(WindowToggle toggleWindow);
+    /** The open mark ("actpage") of effects unit 0..15's window in the local preferences; null outside 0..15. */
+    static ncl::Cpar* windowMarkOf(int unit);
     ~EffectView() override;
 
     gui_modules::TxtButton& getWindowKey(int unit) const { return *windowKeys[(size_t) unit]; }

@@ -1,6 +1,7 @@
 // The gate, dynamics, key filter and crossover pages in the running editor's window: the editor strip's gate and
 // dynamics fields open them where the stand-ins stood, KEY FILTER and XOVER MODE lead on, the model key opens the
 // chooser; the window is written as pictures and looked at.
+#include "ViewWindowSupport.h"
 #include "ae/CaudioEngine.h"
 #include "app/ChannelSection.h"
 #include "engine/EngineStart.h"
@@ -21,33 +22,24 @@ namespace
 {
 using zarn::test::EditorWindowRig;
 using zarn::test::pumpMessages;
-using zarn::test::writePicture;
 
 void run(const char* commands)
 {
-    ASSERT_EQ(audioEngine->execText(commands), 0) << commands;
-    audioEngine->waitIdle();
-    pumpMessages(30);
+    zarn::test::runOnProgram(commands);
 }
 
 void clickField(ChannelStrip& strip, juce::Component& field)
 {
-    auto* area = dynamic_cast<juce::Button*>(strip.getComponentAt(32, field.getY() + 10));
-    ASSERT_NE(area, nullptr);
-    area->triggerClick();
-    pumpMessages(30);
+    zarn::test::clickStripField(strip, field);
 }
 
 void snapshot(juce::Component& c, const char* name)
 {
-    writePicture(c.createComponentSnapshot(c.getLocalBounds(), true, 1.0f), name);
+    zarn::test::writeSnapshot(c, name);
 }
 
-// The engine's threads stop before the program's statics go.
-class DynViewWindow : public ::testing::Test
+class DynViewWindow : public zarn::test::ViewWindowTest
 {
-protected:
-    static void TearDownTestSuite() { stopEngine(); }
 };
 } // namespace
 

@@ -1,6 +1,7 @@
 // The sends page in the running editor's window: the editor strip's send field opens it where the stand-in stood,
 // a second click turns its page, a press on a column opens the send options, the tap point area the picker; the
 // window is written as pictures (to the test's home folder, or to the folder ZARN_SCREENSHOTS names) and looked at.
+#include "ViewWindowSupport.h"
 #include "ae/CaudioEngine.h"
 #include "ae/Cchannel.h"
 #include "app/ChannelSection.h"
@@ -26,24 +27,16 @@ using zarn::test::writePicture;
 
 void run(const char* commands)
 {
-    ASSERT_EQ(audioEngine->execText(commands), 0) << commands;
-    audioEngine->waitIdle();
-    pumpMessages(30);
+    zarn::test::runOnProgram(commands);
 }
 
 void clickSendField(ChannelStrip& strip)
 {
-    auto* area = dynamic_cast<juce::Button*>(strip.getComponentAt(32, strip.getSendField()->getY() + 10));
-    ASSERT_NE(area, nullptr);
-    area->triggerClick();
-    pumpMessages(30);
+    zarn::test::clickStripField(strip, *strip.getSendField());
 }
 
-// The engine's threads stop before the program's statics go.
-class SendViewWindow : public ::testing::Test
+class SendViewWindow : public zarn::test::ViewWindowTest
 {
-protected:
-    static void TearDownTestSuite() { stopEngine(); }
 };
 } // namespace
 
