@@ -62,15 +62,15 @@ constexpr Placement L::placements[L::childCount] = {
     {auxCaption, 64, 166, 214, 16},
     {busCaption, 64, 206, 214, 16},
     {mainCaption, 64, 264, 144, 16},
-    {channelDots1, 100, 72, SetupViewSendDot::size, SetupViewSendDot::size, 8, 18, 0},
-    {channelDots2, 100, 90, SetupViewSendDot::size, SetupViewSendDot::size, 8, 18, 0},
-    {channelDots3, 100, 108, SetupViewSendDot::size, SetupViewSendDot::size, 8, 18, 0},
-    {channelDots4, 100, 126, SetupViewSendDot::size, SetupViewSendDot::size, 8, 18, 0},
-    {channelDots5, 100, 144, SetupViewSendDot::size, SetupViewSendDot::size, 8, 18, 0},
-    {auxDots, 100, 184, SetupViewSendDot::size, SetupViewSendDot::size, 8, 18, 0},
-    {busDots1, 100, 224, SetupViewSendDot::size, SetupViewSendDot::size, 8, 18, 0},
-    {busDots2, 100, 242, SetupViewSendDot::size, SetupViewSendDot::size, 8, 18, 0},
-    {mainDots, 100, 282, SetupViewSendDot::size, SetupViewSendDot::size, 4, 18, 0},
+    {channelDots1, 100, sendDotRowY(0), SetupViewSendDot::size, SetupViewSendDot::size, 8, sendDotPitch, 0},
+    {channelDots2, 100, sendDotRowY(1), SetupViewSendDot::size, SetupViewSendDot::size, 8, sendDotPitch, 0},
+    {channelDots3, 100, sendDotRowY(2), SetupViewSendDot::size, SetupViewSendDot::size, 8, sendDotPitch, 0},
+    {channelDots4, 100, sendDotRowY(3), SetupViewSendDot::size, SetupViewSendDot::size, 8, sendDotPitch, 0},
+    {channelDots5, 100, sendDotRowY(4), SetupViewSendDot::size, SetupViewSendDot::size, 8, sendDotPitch, 0},
+    {auxDots, 100, sendDotRowY(5), SetupViewSendDot::size, SetupViewSendDot::size, 8, sendDotPitch, 0},
+    {busDots1, 100, sendDotRowY(6), SetupViewSendDot::size, SetupViewSendDot::size, 8, sendDotPitch, 0},
+    {busDots2, 100, sendDotRowY(7), SetupViewSendDot::size, SetupViewSendDot::size, 8, sendDotPitch, 0},
+    {mainDots, 100, sendDotRowY(8), SetupViewSendDot::size, SetupViewSendDot::size, 4, sendDotPitch, 0},
     {feedArea, 64, 48, 214, 264},
     {enableCaption, 784, 60, 120, 36},
     {directSwitch, 860, 60, 44, 36},
@@ -116,7 +116,6 @@ constexpr int fullLook = 1;
 constexpr int mainKind = ae::stripMain;
 constexpr int matrixKind = ae::stripMatrix;
 constexpr int feedRefreshTicks = 5;
-constexpr int dotsPerRow = 8;
 constexpr juce::uint32 directOnColour = 0xfff0cb5c;
 constexpr juce::uint32 directLevelOn = 0xff4a90e2;
 constexpr juce::uint32 directLevelOff = 0xff8e8e8e;
@@ -218,7 +217,7 @@ InputView::InputView(int width, int height, ncl::Cpar& selectionIn, ncl::Cpar& p
       unitSwitch(96, 160, gui_modules::MultiSwitch::stackOf4, nullptr, nullptr, true),
       feedCaptions{caption(214, 16, 14.0f, feedCaptionTexts[0]), caption(214, 16, 14.0f, feedCaptionTexts[1]),
                    caption(214, 16, 14.0f, feedCaptionTexts[2]), caption(144, 16, 14.0f, feedCaptionTexts[3])},
-      enableCaption(caption(120, 36, 18.0f, "ENABLE", juce::Justification::centredLeft)),
+      feedDots(makeSendDots()), enableCaption(caption(120, 36, 18.0f, "ENABLE", juce::Justification::centredLeft)),
       directSwitch(44, 36, nullptr, 0, juce::Colour(directOnColour)),
       directLevel(64, 298, gui_modules::Fader::roundedTrack, nullptr, gui_modules::Fader::withValueBox,
                   gui_modules::Fader::withMouse),
@@ -256,14 +255,6 @@ InputView::InputView(int width, int height, ncl::Cpar& selectionIn, ncl::Cpar& p
                                                          juce::Justification::centredRight, 0);
     for (auto& c : feedCaptions)
         c.setColour(juce::Label::textColourId, paletteColour(gui_modules::grey6));
-    for (int i = 0; i < feedDotCount; ++i)
-    {
-        int number = i + 1;
-        for (const auto& range : console::strips::byKind)
-            if (range.contains(i))
-                number = range.offsetOf(i) + 1;
-        feedDots[(size_t) i] = std::make_unique<SetupViewSendDot>(number);
-    }
     directLevel.trackInsetLeft = 26;
     directLevel.trackInsetRight = 26;
     directLevel.fillColour = juce::Colour(0xfffac536);
@@ -492,8 +483,7 @@ void InputView::bindFeed()
 {
     const bool outputs = kind >= busKind;
     const bool withMains = kind == matrixKind;
-    for (int i = 0; i < feedDotCount; ++i)
-        feedDots[(size_t) i]->setVisible(console::strips::mains.contains(i) ? withMains : outputs);
+    showSendDotsFor(feedDots, kind);
     for (int c = 0; c < 3; ++c)
         feedCaptions[(size_t) c].setVisible(outputs);
     feedCaptions[3].setVisible(withMains);
@@ -520,31 +510,8 @@ void InputView::followTick()
 
 void InputView::showFeed()
 {
-    auto* strip = selectedStrip();
-    if (strip == nullptr || kind < busKind)
-        return;
-    int slot = -1;
-    int main = -1;
-    if (kind == busKind)
-        slot = console::sends::buses.first + console::strips::buses.offsetOf(strip->stripNumber);
-    else if (kind == mainKind)
-        main = console::strips::mains.offsetOf(strip->stripNumber);
-    else
-        slot = console::sends::matrices.first + console::strips::matrices.offsetOf(strip->stripNumber);
-    const int last = kind == matrixKind ? feedDotCount : console::strips::buses.end();
-    for (int i = 0; i < last; ++i)
-    {
-        auto* source = strips::stripAt(i);
-        auto& dot = *feedDots[(size_t) i];
-        if (source == nullptr)
-            continue;
-        // Buses and mains have no tap point: their sends colour by "pre" alone.
-        auto* tapSource = console::strips::inputs.contains(i) ? source : nullptr;
-        if (main >= 0)
-            dot.showMainSend(source->mainSend[main]);
-        else
-            dot.showSend(source->send[slot], tapSource);
-    }
+    if (auto* strip = selectedStrip())
+        ::showFeed(feedDots, *strip);
 }
 
 void InputView::bindDirect(ae::Cchannel& strip)
@@ -795,14 +762,11 @@ juce::Component* InputView::childAt(int child, int n)
         case L::channelDots3:
         case L::channelDots4:
         case L::channelDots5:
-            return feedDots[(size_t) ((child - L::channelDots1) * dotsPerRow + n)].get();
         case L::auxDots:
-            return feedDots[(size_t) (console::strips::aux.first + n)].get();
         case L::busDots1:
         case L::busDots2:
-            return feedDots[(size_t) (console::strips::buses.first + (child - L::busDots1) * dotsPerRow + n)].get();
         case L::mainDots:
-            return feedDots[(size_t) (console::strips::mains.first + n)].get();
+            return sendDotOfRow(feedDots, child - L::channelDots1, n);
         case L::feedArea:
             return &feedArea;
         case L::enableCaption:

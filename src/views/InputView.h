@@ -112,7 +112,7 @@ public:
     static constexpr juce::uint32 directOnOutline = 0xfff0cb5c;
     static constexpr juce::uint32 directOffOutline = 0xff78652e;
     /** The feed dots: 40 channels, 8 aux, 16 buses, 4 mains. */
-    static constexpr int feedDotCount = console::strips::mains.end();
+    static constexpr int feedDotCount = sendDotCount;
     static constexpr int directTileCount = 4;
 
     /** selection, popupIndex, pageIndex: the editor-local "selidx", pop-up index and "pageidx". */
@@ -157,7 +157,7 @@ public:
     gui_modules::MultiSwitch unitSwitch;
     delayblock::ScaleLabels scaleLabels;
     std::array<gui_modules::TextLabel, 4> feedCaptions;
-    std::array<std::unique_ptr<SetupViewSendDot>, feedDotCount> feedDots;
+    SendDotArray feedDots;
     gui_modules::jButton feedArea;
     gui_modules::TextLabel enableCaption;
     gui_modules::OnOffSwitch directSwitch;

@@ -64,15 +64,15 @@ constexpr Placement L::placements[L::childCount] = {
     {auxCaption, 20, 166, 142, 16},
     {busCaption, 20, 206, 142, 16},
     {mainCaption, 20, 264, 71, 16},
-    {channelDots1, 20, 72, SetupViewSendDot::size, SetupViewSendDot::size, 8, 18, 0},
-    {channelDots2, 20, 90, SetupViewSendDot::size, SetupViewSendDot::size, 8, 18, 0},
-    {channelDots3, 20, 108, SetupViewSendDot::size, SetupViewSendDot::size, 8, 18, 0},
-    {channelDots4, 20, 126, SetupViewSendDot::size, SetupViewSendDot::size, 8, 18, 0},
-    {channelDots5, 20, 144, SetupViewSendDot::size, SetupViewSendDot::size, 8, 18, 0},
-    {auxDots, 20, 184, SetupViewSendDot::size, SetupViewSendDot::size, 8, 18, 0},
-    {busDots1, 20, 224, SetupViewSendDot::size, SetupViewSendDot::size, 8, 18, 0},
-    {busDots2, 20, 242, SetupViewSendDot::size, SetupViewSendDot::size, 8, 18, 0},
-    {mainDots, 20, 282, SetupViewSendDot::size, SetupViewSendDot::size, 4, 18, 0},
+    {channelDots1, 20, sendDotRowY(0), SetupViewSendDot::size, SetupViewSendDot::size, 8, sendDotPitch, 0},
+    {channelDots2, 20, sendDotRowY(1), SetupViewSendDot::size, SetupViewSendDot::size, 8, sendDotPitch, 0},
+    {channelDots3, 20, sendDotRowY(2), SetupViewSendDot::size, SetupViewSendDot::size, 8, sendDotPitch, 0},
+    {channelDots4, 20, sendDotRowY(3), SetupViewSendDot::size, SetupViewSendDot::size, 8, sendDotPitch, 0},
+    {channelDots5, 20, sendDotRowY(4), SetupViewSendDot::size, SetupViewSendDot::size, 8, sendDotPitch, 0},
+    {auxDots, 20, sendDotRowY(5), SetupViewSendDot::size, SetupViewSendDot::size, 8, sendDotPitch, 0},
+    {busDots1, 20, sendDotRowY(6), SetupViewSendDot::size, SetupViewSendDot::size, 8, sendDotPitch, 0},
+    {busDots2, 20, sendDotRowY(7), SetupViewSendDot::size, SetupViewSendDot::size, 8, sendDotPitch, 0},
+    {mainDots, 20, sendDotRowY(8), SetupViewSendDot::size, SetupViewSendDot::size, 4, sendDotPitch, 0},
     {dotArea, 10, 48, 160, 248},
     {settings, 0, 0, 0, 0, 1, 0, 0, Placement::stretchWidth | Placement::stretchHeight},
     {overlay, 0, 0, 0, 0, 1, 0, 0, Placement::stretchWidth | Placement::stretchHeight},
@@ -97,7 +97,6 @@ enum Tag : int
 };
 
 constexpr int tickPeriod = 5;
-constexpr int dotsPerRow = 8;
 constexpr int settingsOpen = 1;
 constexpr int statusOk = 1;
 constexpr int headampFixed = 1;
@@ -204,6 +203,7 @@ SetupView::SetupView(int width, int height, CcontrolEngine& localIn)
                                                                  greyCaption(142, 16, 14.0f, dotCaptionTexts[1]),
                                                                  greyCaption(142, 16, 14.0f, dotCaptionTexts[2]),
                                                                  greyCaption(71, 16, 14.0f, dotCaptionTexts[3])},
+      dots(makeSendDots()),
       settings(localIn.config != nullptr ? localIn.config->rta->homeDisplay : nullptr,
                localIn.config != nullptr ? localIn.config->rta->homeColour : nullptr,
                localIn.config != nullptr ? localIn.config->rta->homeTap : nullptr, EqSetup::otherView),
@@ -227,14 +227,6 @@ SetupView::SetupView(int width, int height, CcontrolEngine& localIn)
         badges[(size_t) b] = std::make_unique<gui_modules::IconButton>(
             162, 52, juce::Image(), nullptr, gui_modules::IconButton::plainCaptionCentred, juce::Colour(titleOn),
             juce::Colour(gui_modules::IconButton::noBackground), paletteColour(gui_modules::grey5));
-    for (int i = 0; i < dotCount; ++i)
-    {
-        int number = i + 1;
-        for (const auto& range : console::strips::byKind)
-            if (range.contains(i))
-                number = range.offsetOf(i) + 1;
-        dots[(size_t) i] = std::make_unique<SetupViewSendDot>(number);
-    }
 
     for (int child = 0; child < L::childCount; ++child)
         for (int n = 0; n < L::placements[child].count; ++n)
@@ -288,7 +280,7 @@ void SetupView::rebind()
     kind = strip != nullptr ? (int) strip->kind : -1;
     if (strip == nullptr)
         return;
-    const bool channel = kind == ae::stripChannel && strip->filter != nullptr;
+    const bool channel = kind == (int) ae::stripChannel && strip->filter != nullptr;
     if (channel)
     {
         lowCut.setParameter(strip->filter->lc);
@@ -312,7 +304,7 @@ void SetupView::rebind()
     if (strip->eq != nullptr)
         bindings.bindQuietly(eqModelTag, strip->eq->modelParam(), [this] { followEqModel(); });
 
-    const bool inputs = (kind == ae::stripChannel || kind == ae::stripAux) && strip->input != nullptr;
+    const bool inputs = (kind == (int) ae::stripChannel || kind == (int) ae::stripAux) && strip->input != nullptr;
     if (inputs)
         bindings.bindQuietly(inputTag, strip->input, [this] { followInput(); });
     else
@@ -339,10 +331,9 @@ void SetupView::rebind()
     pan.setTopLeftPosition(panAt.x + (strip->mainSend[0] == nullptr ? panShift : 0), panAt.y);
     tagBox.setTags(strip->tags);
 
-    const bool outputs = kind >= ae::stripBus;
-    const bool withMains = kind == ae::stripMatrix;
-    for (int i = 0; i < dotCount; ++i)
-        dots[(size_t) i]->setVisible(console::strips::mains.contains(i) ? withMains : outputs);
+    const bool outputs = kind >= (int) ae::stripBus;
+    const bool withMains = kind == (int) ae::stripMatrix;
+    showSendDotsFor(dots, kind);
     for (int c = 0; c < 3; ++c)
         dotCaptions[(size_t) c].setVisible(outputs);
     dotCaptions[3].setVisible(withMains);
@@ -371,26 +362,8 @@ void SetupView::followTick()
 
 void SetupView::showDots()
 {
-    auto* strip = selectedStrip();
-    if (strip == nullptr || kind < ae::stripBus)
-        return;
-    int slot = -1;
-    int main = -1;
-    if (kind == ae::stripBus)
-        slot = console::sends::buses.first + console::strips::buses.offsetOf(strip->stripNumber);
-    else if (kind == ae::stripMain)
-        main = console::strips::mains.offsetOf(strip->stripNumber);
-    else
-        slot = console::sends::matrices.first + console::strips::matrices.offsetOf(strip->stripNumber);
-    const int last = kind == ae::stripMatrix ? dotCount : console::strips::buses.end();
-    for (int i = 0; i < last; ++i)
-        if (auto* from = strips::stripAt(i))
-        {
-            if (main >= 0)
-                dots[(size_t) i]->showMainSend(from->mainSend[main]);
-            else
-                dots[(size_t) i]->showSend(from->send[slot], console::strips::inputs.contains(i) ? from : nullptr);
-        }
+    if (auto* strip = selectedStrip())
+        showFeed(dots, *strip);
 }
 
 void SetupView::followInput()
@@ -398,7 +371,7 @@ void SetupView::followInput()
     auto* strip = selectedStrip();
     if (strip == nullptr || strip->input == nullptr)
         return;
-    if (kind == ae::stripChannel || kind == ae::stripAux)
+    if (kind == (int) ae::stripChannel || kind == (int) ae::stripAux)
     {
         auto* connection = strips::activeConnectionOf(*strip);
         source.setSource(ncl::indexOf(connection), nullptr);
@@ -411,7 +384,7 @@ void SetupView::followInput()
             bindings.unbind(sourceTag);
         followSource();
     }
-    const bool warning = kind == ae::stripAux && ncl::indexOf(strip->input->mode) > msMode;
+    const bool warning = kind == (int) ae::stripAux && ncl::indexOf(strip->input->mode) > msMode;
     if (warning != msWarning)
     {
         msWarning = warning;
@@ -423,7 +396,7 @@ void SetupView::followSource()
 {
     auto* s = dynamic_cast<ae::Csource*>(bindings.nodeOf(sourceTag));
     auto* strip = selectedStrip();
-    const bool inputs = kind == ae::stripChannel || kind == ae::stripAux;
+    const bool inputs = kind == (int) ae::stripChannel || kind == (int) ae::stripAux;
     if (!inputs || s == nullptr || strip == nullptr)
     {
         for (auto* c : std::initializer_list<juce::Component*>{&gain, &sourceMute, &phantom, &aesLabel})
@@ -521,7 +494,7 @@ void SetupView::followEqOn()
     auto* strip = selectedStrip();
     if (strip == nullptr || strip->eq == nullptr)
         return;
-    const bool channel = kind == ae::stripChannel && strip->filter != nullptr;
+    const bool channel = kind == (int) ae::stripChannel && strip->filter != nullptr;
     const bool eqOn = strip->eq->onSwitch().isOn();
     eqCurve.setFilterNode(eqOn && channel ? strip->filter : nullptr);
     filterCurve.setVisible(!eqOn && channel);
@@ -542,7 +515,7 @@ void SetupView::followTool()
 
 void SetupView::followPopup()
 {
-    const bool inputs = kind == ae::stripChannel || kind == ae::stripAux;
+    const bool inputs = kind == (int) ae::stripChannel || kind == (int) ae::stripAux;
     const int index = ncl::indexOf(local.popupIndex);
     if (index == sourcePopup && !inputs)
         return;
@@ -719,14 +692,11 @@ juce::Component* SetupView::childAt(int child, int n)
         case L::channelDots3:
         case L::channelDots4:
         case L::channelDots5:
-            return dots[(size_t) ((child - L::channelDots1) * dotsPerRow + n)].get();
         case L::auxDots:
-            return dots[(size_t) (console::strips::aux.first + n)].get();
         case L::busDots1:
         case L::busDots2:
-            return dots[(size_t) (console::strips::buses.first + (child - L::busDots1) * dotsPerRow + n)].get();
         case L::mainDots:
-            return dots[(size_t) (console::strips::mains.first + n)].get();
+            return sendDotOfRow(dots, child - L::channelDots1, n);
         case L::dotArea:
             return &dotArea;
         case L::settings:

@@ -95,7 +95,7 @@ public:
         };
         static const gui_modules::Placement placements[childCount];
     };
-    static constexpr int dotCount = console::strips::mains.end();
+    static constexpr int dotCount = sendDotCount;
     /** Pan moves right by this for a strip without main sends. */
     static constexpr int panShift = 16;
     /** Pages the titles and badges open. */
@@ -142,7 +142,7 @@ public:
     gui_modules::jButton eqArea;
     std::array<std::unique_ptr<gui_modules::IconButton>, 5> badges;
     std::array<gui_modules::TextLabel, 4> dotCaptions;
-    std::array<std::unique_ptr<SetupViewSendDot>, dotCount> dots;
+    SendDotArray dots;
     gui_modules::jButton dotArea;
     EqSetup settings;
     InputSourceSelect overlay;
