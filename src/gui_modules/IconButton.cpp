@@ -83,6 +83,15 @@ void IconButton::setIcon(const juce::Image& image)
     repaint();
 }
 
+void IconButton::setImageFrame(const juce::Image& image, int frame, int frameCount)
+{
+    const bool inStrip = frameCount > 0 && frame >= 0 && frame < frameCount && image.isValid();
+    icon = inStrip ? image : juce::Image();
+    frameIndex = inStrip ? frame : -1;
+    iconHeight = inStrip ? image.getHeight() / frameCount : iconHeight;
+    repaint();
+}
+
 void IconButton::resized()
 {
     if (!hasCaption())

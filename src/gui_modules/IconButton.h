@@ -49,6 +49,10 @@ public:
     /** Replaces the picture with the whole of image (no film-strip frame) and repaints. */
     void setIcon(const juce::Image& image);
 
+    /** Shows frame of a film strip of frameCount frames stacked in image, drawn in its own colours, and repaints;
+        a frame outside 0..frameCount - 1 shows no picture (an empty badge). */
+    void setImageFrame(const juce::Image& image, int frame, int frameCount);
+
     void listenCallback(int tag, ncl::Cnode* node) override;
     void resized() override;
 

@@ -20,13 +20,9 @@ constexpr int paletteSky = 13;
 constexpr int paletteSendGreen = 16;
 constexpr int paletteCrimson = 20;
 
-// Send colours, shared by the fader strips and the send field.
-constexpr uint32_t sendPreColour = 0xffff4343;
-constexpr uint32_t sendPostColour = 0xff00bf3f;
-constexpr uint32_t sendGroupColour = 0xff00a5ff;
+// Send colours of the fader strips and the send field beside the shared ones of the header.
 constexpr uint32_t sendPlainColour = 0xff4a90e2;
 constexpr uint32_t sendOffBarColour = 0xff5f5f5f;
-constexpr uint32_t sendPreOnBarColour = 0xffe7e600;
 constexpr uint32_t sendOffLevelColour = 0xff8e8e8e;
 constexpr uint32_t sendOnCapColour = 0xffffffff;
 constexpr uint32_t panLinkOnColour = 0xfe41ab1f;
@@ -222,7 +218,7 @@ uint32_t sendBarFill(bool inputStrip, int send, const SendState& state, int tapP
     {
         if (state.mode == sendModePost || tapPoint > lastPreFaderTap)
             return sendPostColour;
-        return state.preOn ? sendPreOnBarColour : sendPreColour;
+        return state.preOn ? sendTapIgnoringMuteColour : sendPreColour;
     }
     if (state.pre > 0)
         return sendPreColour;
@@ -254,7 +250,7 @@ uint32_t tapCaptionColour(const SendState& send, int tapPoint)
         return sendOffBarColour;
     if (tapPoint > lastPreFaderTap)
         return sendPostColour;
-    return send.preOn ? sendPreOnBarColour : sendPreColour;
+    return send.preOn ? sendTapIgnoringMuteColour : sendPreColour;
 }
 
 uint32_t sendLevelColour(bool inputStrip, int send, const SendState& state, int tapPoint)
@@ -282,6 +278,33 @@ uint32_t panLinkColour(int panLink)
 uint32_t sendCapColour(bool on)
 {
     return on ? sendOnCapColour : sendOffLevelColour;
+}
+
+namespace
+{
+SendDotLook dotLook(bool on, uint32_t colour, bool darkened)
+{
+    if (!on)
+        return {sendDotOffColour, sendDotOffCaption};
+    return {darkened ? darkenedSendColour(colour) : colour, sendDotOnCaption};
+}
+} // namespace
+
+SendDotLook sendDotLook(const SendState& send, int tapPoint, bool atLowest)
+{
+    if (send.mode == sendModeGroup)
+        return dotLook(send.on, sendGroupColour, false);
+    uint32_t colour = sendPostColour;
+    if (send.mode == sendModePre && tapPoint <= lastPreFaderTap)
+        colour = send.preOn ? sendTapIgnoringMuteColour : sendPreColour;
+    else if (send.pre > 0)
+        colour = sendPreColour;
+    return dotLook(send.on, colour, atLowest);
+}
+
+SendDotLook mainSendDotLook(bool on, bool pre, bool atLowest)
+{
+    return dotLook(on, pre ? sendPreColour : sendPostColour, atLowest);
 }
 
 uint32_t mainSendColour(bool on, bool aboveLowest, bool pre, float levelDb)

@@ -138,6 +138,37 @@ constexpr int sendModeGroup = 2;
 /** The tap points "ptap" above this (AFL, POST) count as post-fader. */
 constexpr int lastPreFaderTap = app::lastPreFaderTapPoint;
 
+// Send-state colours, shared by the fader strips, the send field, the send dots and the feed tiles.
+constexpr uint32_t sendGroupColour = 0xff00a5ff;
+/** A TAP send that ignores the channel's mute ("pon"). */
+constexpr uint32_t sendTapIgnoringMuteColour = 0xffe7e600;
+/** A TAP send from a pre-fader tap point, and a "pre" send. */
+constexpr uint32_t sendPreColour = 0xffff4343;
+/** A POST send, and a TAP send from a post-fader tap point. */
+constexpr uint32_t sendPostColour = 0xff00bf3f;
+constexpr uint32_t sendDotOffColour = 0xff1b1b1b;
+constexpr uint32_t sendDotOffCaption = 0xff545454;
+constexpr uint32_t sendDotOnCaption = 0xff000000;
+
+/** A send that is on at -oo: each of red, green and blue halved plus 13, alpha 0xfe. */
+constexpr uint32_t darkenedSendColour(uint32_t argb)
+{
+    const auto dim = [argb](int shift) { return ((((argb >> shift) & 0xffu) / 2u) + 13u) << shift; };
+    return 0xfe000000u | dim(16) | dim(8) | dim(0);
+}
+
+/** A send dot's colour and caption colour. */
+struct SendDotLook
+{
+    uint32_t colour;
+    uint32_t caption;
+    bool operator==(const SendDotLook& o) const { return colour == o.colour && caption == o.caption; }
+};
+/** A bus or matrix send (tapPoint: the source strip's "ptap", -1 without one), atLowest: its "lvl" is at -oo. */
+SendDotLook sendDotLook(const SendState& send, int tapPoint, bool atLowest);
+/** A main send: post green, "pre" red. */
+SendDotLook mainSendDotLook(bool on, bool pre, bool atLowest);
+
 /** The fader's fill on a strip whose fader shows its send to the "busmaster" destination. */
 uint32_t sofFaderFill(DestKind dest, const SendState& send, int tapPoint);
 /** The fader's fill on a send strip from a strip of kind source to destination dest. */

@@ -17,6 +17,7 @@
 #include "views/MainView.h"
 #include "views/PreEqView.h"
 #include "views/SendView.h"
+#include "views/SetupView.h"
 
 namespace
 {
@@ -26,6 +27,7 @@ constexpr const char* titles[channelViewCount] = {
 
 enum Page : int
 {
+    setupPage = 0,
     inputPage = 1,
     gatePage = 2,
     dynamicsPage = 3,
@@ -64,6 +66,8 @@ std::unique_ptr<juce::Component> makeChannelViewWith(int page, juce::Component&,
     if (page == crossoverPage)
         return std::make_unique<CrossOver>(channelViewWidth, channelViewHeight);
     auto& local = *strips::localEngine();
+    if (page == setupPage)
+        return std::make_unique<SetupView>(channelViewWidth, channelViewHeight, local);
     if (page == inputPage)
         return std::make_unique<InputView>(channelViewWidth, channelViewHeight, *selection, *local.popupIndex,
                                            *local.pageIndex);

@@ -5,18 +5,23 @@
 #include "ae/Cchannel.h"
 #include "ae/Cchfilter.h"
 #include "ae/Cchinput.h"
+#include "ae/Cchsend.h"
+#include "ae/Cio.h"
+#include "ae/Cmtxdirect.h"
 #include "ae/Coutdly.h"
 #include "ae/Csource.h"
 #include "ae/MeterReadings.h"
 #include "ae/SourceLookup.h"
 #include "ce/CcontrolEngine.h"
 #include "ce/Clocal.h"
+#include "gui_modules/CallOutLauncher.h"
 #include "gui_modules/GesturePreferences.h"
 #include "gui_modules/Palette.h"
 #include "resources/ImageCatalogue.h"
 #include "strips/StripNodes.h"
 #include "views/ChannelViews.h"
 #include "views/DelayBlock.h"
+#include "views/SetupMixAssignSelect.h"
 
 using gui_modules::paletteColour;
 using gui_modules::Placement;
@@ -53,6 +58,26 @@ constexpr Placement L::placements[L::childCount] = {
     {delayFader, 824, 188, 64, 236},
     {unitSwitch, 912, 188, 96, 160},
     {scaleLabels, 780, 187, 40, 24, delaytexts::scaleLabelCount, 0, 42},
+    {channelCaption, 64, 54, 214, 16},
+    {auxCaption, 64, 166, 214, 16},
+    {busCaption, 64, 206, 214, 16},
+    {mainCaption, 64, 264, 144, 16},
+    {channelDots1, 100, sendDotRowY(0), SetupViewSendDot::size, SetupViewSendDot::size, 8, sendDotPitch, 0},
+    {channelDots2, 100, sendDotRowY(1), SetupViewSendDot::size, SetupViewSendDot::size, 8, sendDotPitch, 0},
+    {channelDots3, 100, sendDotRowY(2), SetupViewSendDot::size, SetupViewSendDot::size, 8, sendDotPitch, 0},
+    {channelDots4, 100, sendDotRowY(3), SetupViewSendDot::size, SetupViewSendDot::size, 8, sendDotPitch, 0},
+    {channelDots5, 100, sendDotRowY(4), SetupViewSendDot::size, SetupViewSendDot::size, 8, sendDotPitch, 0},
+    {auxDots, 100, sendDotRowY(5), SetupViewSendDot::size, SetupViewSendDot::size, 8, sendDotPitch, 0},
+    {busDots1, 100, sendDotRowY(6), SetupViewSendDot::size, SetupViewSendDot::size, 8, sendDotPitch, 0},
+    {busDots2, 100, sendDotRowY(7), SetupViewSendDot::size, SetupViewSendDot::size, 8, sendDotPitch, 0},
+    {mainDots, 100, sendDotRowY(8), SetupViewSendDot::size, SetupViewSendDot::size, 4, sendDotPitch, 0},
+    {feedArea, 64, 48, 214, 264},
+    {enableCaption, 784, 60, 120, 36},
+    {directSwitch, 860, 60, 44, 36},
+    {directLevel, 822, 112, 64, 298},
+    {directScale, 793, 113, 30, 298},
+    {directInvert, 936, 348, 56, 64},
+    {directTiles, 924, 64, MtxDirectSource::width, MtxDirectSource::height, InputView::directTileCount, 0, 68},
     {overlay, 0, 0, 0, 0, 1, 0, 0, Placement::stretchWidth | Placement::stretchHeight},
 };
 
@@ -68,6 +93,8 @@ enum Tag : int
     toolTypeTag = 5,
     headampTag = 6,
     altSelectTag = 8,
+    directTag = 9,
+    tickTag = 10,
     modeTag = 11,
     unitTag = 12
 };
@@ -86,6 +113,32 @@ constexpr int closedPopup = 0;
 constexpr int filterPage = 13;
 constexpr int headampNone = 1;
 constexpr int fullLook = 1;
+constexpr int mainKind = ae::stripMain;
+constexpr int matrixKind = ae::stripMatrix;
+constexpr int feedRefreshTicks = 5;
+constexpr juce::uint32 directOnColour = 0xfff0cb5c;
+constexpr juce::uint32 directLevelOn = 0xff4a90e2;
+constexpr juce::uint32 directLevelOff = 0xff8e8e8e;
+/** The first AES/EBU input, which the first direct-input tile offers. */
+constexpr int firstAesInput = 389;
+constexpr int tileOutline = 4;
+
+/** The direct-input tiles: number ("dir" "in" step), colour, icon, title, short text. */
+struct DirectTile
+{
+    juce::uint32 colour;
+    int icon;
+    const char* title;
+    const char* shortText;
+};
+constexpr DirectTile directTileTable[] = {
+    {0xff829900, 0, "AES", "AES"},
+    {0xff829900, 602, "PHONES", "PH"},
+    {0xff829900, 503, "SPEAKERS", "SPK"},
+    {0xffe7e600, 12, "SOLO BUS", "S"},
+};
+constexpr const char* const feedCaptionTexts[] = {"CHANNEL", "AUX", "BUS", "MAIN"};
+
 constexpr const char* const sourceLabels[] = {"MAIN", "ALT"};
 constexpr const char* const autoLabels[] = {"INDIVIDUAL", "GLOBAL"};
 
@@ -162,6 +215,16 @@ InputView::InputView(int width, int height, ncl::Cpar& selectionIn, ncl::Cpar& p
       delayFader(64, 236, gui_modules::Fader::trackAboveLit, nullptr, gui_modules::Fader::withValueBox,
                  gui_modules::Fader::withMouse),
       unitSwitch(96, 160, gui_modules::MultiSwitch::stackOf4, nullptr, nullptr, true),
+      feedCaptions{caption(214, 16, 14.0f, feedCaptionTexts[0]), caption(214, 16, 14.0f, feedCaptionTexts[1]),
+                   caption(214, 16, 14.0f, feedCaptionTexts[2]), caption(144, 16, 14.0f, feedCaptionTexts[3])},
+      feedDots(makeSendDots()), enableCaption(caption(120, 36, 18.0f, "ENABLE", juce::Justification::centredLeft)),
+      directSwitch(44, 36, nullptr, 0, juce::Colour(directOnColour)),
+      directLevel(64, 298, gui_modules::Fader::roundedTrack, nullptr, gui_modules::Fader::withValueBox,
+                  gui_modules::Fader::withMouse),
+      directScale(30, 298, gui_modules::Fader::roundedTrack),
+      directInvert(56, 64, resources::getImage("inputInvertX24Y24_png"), "INVERT",
+                   gui_modules::IconButton::captionBelow, juce::Colour(0xff1ee760),
+                   juce::Colour(gui_modules::IconButton::noBackground), paletteColour(gui_modules::grey5)),
       overlay(width, height, InputSourceSelect::besideEachOther, selectionIn, popupIndexIn,
               RoutingTileNodes::ofProgram()),
       selection(selectionIn), popupIndex(popupIndexIn), pageIndex(pageIndexIn)
@@ -190,6 +253,23 @@ InputView::InputView(int width, int height, ncl::Cpar& selectionIn, ncl::Cpar& p
     for (auto& label : scaleLabels)
         label = std::make_unique<gui_modules::TextLabel>(40, 24, 12.0f, juce::Colour(captionGrey), "",
                                                          juce::Justification::centredRight, 0);
+    for (auto& c : feedCaptions)
+        c.setColour(juce::Label::textColourId, paletteColour(gui_modules::grey6));
+    directLevel.trackInsetLeft = 26;
+    directLevel.trackInsetRight = 26;
+    directLevel.fillColour = juce::Colour(0xfffac536);
+    directLevel.backgroundColour = paletteColour(gui_modules::grey1);
+    directScale.setTextColour(juce::Colour(captionGrey));
+    styleKey(directInvert, largeIcon);
+    directInvert.captionOnColour = juce::Colour(captionGrey);
+    auto* engine = strips::engine();
+    auto* aes = engine != nullptr && engine->io != nullptr ? engine->io->source(firstAesInput) : nullptr;
+    for (int t = 0; t < directTileCount; ++t)
+    {
+        const auto& tile = directTileTable[t];
+        directTiles[(size_t) t] = std::make_unique<MtxDirectSource>(
+            t + 1, tile.colour, tile.icon, tile.title, tile.shortText, t == 0 ? aes : nullptr, selectionIn);
+    }
 
     // Built hidden: the rebinding shows what the selected strip has.
     for (int child = 0; child < L::childCount; ++child)
@@ -198,8 +278,9 @@ InputView::InputView(int width, int height, ncl::Cpar& selectionIn, ncl::Cpar& p
     for (auto* always :
          std::initializer_list<juce::Component*>{&trimBalance, &trimCaption, &meterScale, &meterLeft, &invert})
         always->setVisible(true);
-    for (auto* button : std::initializer_list<juce::Button*>{&mainArea, &altArea, &filterKey})
+    for (auto* button : std::initializer_list<juce::Button*>{&mainArea, &altArea, &filterKey, &feedArea})
         button->addListener(this);
+    overlay.toFront(false);
 
     bindings.bindQuietly(selectionTag, &selection, [this] { rebind(); });
     bindings.bindQuietly(popupTag, &popupIndex, [this] { followPopup(); });
@@ -210,7 +291,7 @@ InputView::InputView(int width, int height, ncl::Cpar& selectionIn, ncl::Cpar& p
 
 InputView::~InputView()
 {
-    for (auto* button : std::initializer_list<juce::Button*>{&mainArea, &altArea, &filterKey})
+    for (auto* button : std::initializer_list<juce::Button*>{&mainArea, &altArea, &filterKey, &feedArea})
         button->removeListener(this);
 }
 
@@ -262,6 +343,8 @@ void InputView::rebind()
     trimBalance.setChannel(strip);
     bindDelay(*strip);
     bindFilter(*strip);
+    bindDirect(*strip);
+    bindFeed();
 
     meterLeft.sourceIndex = strip->stripNumber;
     meterRight.sourceIndex = strip->stripNumber;
@@ -396,6 +479,111 @@ void InputView::followPopup()
         overlay.setVisible(false);
 }
 
+void InputView::bindFeed()
+{
+    const bool outputs = kind >= busKind;
+    const bool withMains = kind == matrixKind;
+    showSendDotsFor(feedDots, kind);
+    for (int c = 0; c < 3; ++c)
+        feedCaptions[(size_t) c].setVisible(outputs);
+    feedCaptions[3].setVisible(withMains);
+    feedArea.setVisible(outputs);
+    if (outputs)
+    {
+        if (auto* tick = strips::localTick())
+            bindings.bindQuietly(tickTag, tick, [this] { followTick(); });
+    }
+    else
+        bindings.unbind(tickTag);
+    feedCountdown = feedRefreshTicks;
+    showFeed();
+}
+
+void InputView::followTick()
+{
+    // The sends have no listener here: their dots follow them every fifth tick.
+    if (feedCountdown-- > 1)
+        return;
+    feedCountdown = feedRefreshTicks;
+    showFeed();
+}
+
+void InputView::showFeed()
+{
+    if (auto* strip = selectedStrip())
+        ::showFeed(feedDots, *strip);
+}
+
+void InputView::bindDirect(ae::Cchannel& strip)
+{
+    const bool matrix = kind == matrixKind && strip.direct != nullptr;
+    if (matrix)
+    {
+        auto& direct = *strip.direct;
+        directSwitch.setParameter(direct.on);
+        directInvert.setParameter(direct.inv);
+        directLevel.setParameter(direct.lvl);
+        bindings.bind(directTag, {direct.in, direct.on}, [this] { followDirect(); });
+    }
+    else
+        bindings.unbind(directTag);
+    for (auto* child : std::initializer_list<juce::Component*>{&enableCaption, &directSwitch, &directInvert,
+                                                               &directLevel, &directScale})
+        child->setVisible(matrix);
+    for (auto& tile : directTiles)
+        tile->setVisible(matrix);
+}
+
+void InputView::followDirect()
+{
+    auto* strip = selectedStrip();
+    if (strip == nullptr || strip->direct == nullptr)
+        return;
+    const bool on = ncl::isOn(strip->direct->on);
+    const int in = ncl::indexOf(strip->direct->in);
+    for (auto& tile : directTiles)
+        tile->setActive(on && in == tile->getNumber());
+    directLevel.valueBoxColour = juce::Colour(on ? 0xffffffff : directLevelOff);
+    directLevel.fillColour = juce::Colour(on ? directLevelOn : directLevelOff);
+    directLevel.repaint();
+    const auto& first = L::placements[L::directTiles];
+    repaint(first.x - tileOutline, first.y - tileOutline, first.w + 2 * tileOutline,
+            first.dy * (directTileCount - 1) + first.h + 2 * tileOutline);
+}
+
+void InputView::paintFeed(juce::Graphics& g)
+{
+    if (kind < busKind)
+        return;
+    g.setColour(juce::Colour(panel));
+    g.fillRect(64, 6, 214, 36);
+    g.fillRect(64, 48, 214, 264);
+    g.setColour(juce::Colour(captionGrey));
+    g.setFont(juce::Font("Arial", 24.0f, juce::Font::plain));
+    const char* title = kind == busKind ? "BUS FEED" : kind == mainKind ? "MAIN FEED" : "MATRIX FEED";
+    g.drawText(title, 64, 6, 214, 36, juce::Justification::centred, true);
+    auto* strip = selectedStrip();
+    if (kind != matrixKind || strip == nullptr || strip->direct == nullptr)
+        return;
+    g.setColour(juce::Colour(panel));
+    g.fillRect(774, 6, 256, 36);
+    g.fillRect(774, 48, 256, 382);
+    g.setColour(juce::Colour(captionGrey));
+    g.drawText("DIRECT INPUT", 774, 6, 256, 36, juce::Justification::centred, true);
+    const int in = ncl::indexOf(strip->direct->in);
+    for (auto& tile : directTiles)
+    {
+        const auto b = tile->getBounds();
+        g.setColour(paletteColour(gui_modules::grey0));
+        g.fillRoundedRectangle(b.expanded(tileOutline).toFloat(), 2.0f);
+        if (in > 0 && in == tile->getNumber())
+        {
+            g.setColour(juce::Colour(ncl::isOn(strip->direct->on) ? directOnOutline : directOffOutline));
+            g.drawRoundedRectangle(b.expanded(2).toFloat(), 2.0f, 2.0f);
+        }
+    }
+}
+
 void InputView::showDelayTexts()
 {
     auto* amount = delayFader.isVisible() ? bindings.parameterOf(delayTag) : nullptr;
@@ -434,6 +622,13 @@ void InputView::buttonClicked(juce::Button* button)
         popupIndex.setIndex(mainPopup, ncl::noForce, ncl::editorSource);
     else if (button == &altArea)
         popupIndex.setIndex(altPopup, ncl::noForce, ncl::editorSource);
+    else if (button == &feedArea)
+    {
+        auto selector = std::make_unique<SetupMixAssignSelect>(selection, viewParameters());
+        selector->setSize(SetupMixAssignSelect::width, SetupMixAssignSelect::height);
+        selector->reset();
+        gui_modules::launchCallOut(std::move(selector), feedArea);
+    }
     else if (button == &filterKey)
     {
         auto* local = strips::localEngine();
@@ -486,6 +681,7 @@ void InputView::paint(juce::Graphics& g)
         g.fillRect(774, 136, 256, 36);
         g.fillRect(774, 178, 256, 252);
     }
+    paintFeed(g);
 }
 
 void InputView::resized()
@@ -556,6 +752,35 @@ juce::Component* InputView::childAt(int child, int n)
             return &unitSwitch;
         case L::scaleLabels:
             return n >= 0 && n < delaytexts::scaleLabelCount ? scaleLabels[(size_t) n].get() : nullptr;
+        case L::channelCaption:
+        case L::auxCaption:
+        case L::busCaption:
+        case L::mainCaption:
+            return &feedCaptions[(size_t) (child - L::channelCaption)];
+        case L::channelDots1:
+        case L::channelDots2:
+        case L::channelDots3:
+        case L::channelDots4:
+        case L::channelDots5:
+        case L::auxDots:
+        case L::busDots1:
+        case L::busDots2:
+        case L::mainDots:
+            return sendDotOfRow(feedDots, child - L::channelDots1, n);
+        case L::feedArea:
+            return &feedArea;
+        case L::enableCaption:
+            return &enableCaption;
+        case L::directSwitch:
+            return &directSwitch;
+        case L::directLevel:
+            return &directLevel;
+        case L::directScale:
+            return &directScale;
+        case L::directInvert:
+            return &directInvert;
+        case L::directTiles:
+            return n >= 0 && n < directTileCount ? directTiles[(size_t) n].get() : nullptr;
         case L::overlay:
             return &overlay;
         default:

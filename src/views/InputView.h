@@ -2,11 +2,14 @@
 // polarity, the filter keys of a channel, the input or output delay in four units, and the input source overlay.
 #pragma once
 
+#include "console/ConsoleLayout.h"
 #include "gui_modules/BindingSet.h"
 #include "gui_modules/Fader.h"
+#include "gui_modules/FaderScale.h"
 #include "gui_modules/IconButton.h"
 #include "gui_modules/Meter.h"
 #include "gui_modules/MultiSwitch.h"
+#include "gui_modules/OnOffSwitch.h"
 #include "gui_modules/PhantomButton.h"
 #include "gui_modules/Placement.h"
 #include "gui_modules/TextLabel.h"
@@ -16,6 +19,8 @@
 #include "popups/SourceBox.h"
 #include "views/DelayBlock.h"
 #include "views/InputSourceSelect.h"
+#include "views/MtxDirectSource.h"
+#include "views/SetupViewSendDot.h"
 
 #include <array>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -32,8 +37,9 @@ class Csource;
     Channels and aux channels show their main and alternative sources; the head amp controls always follow the main
     source, also while the alternative one is active. Buses show their output delay here; mains and matrices have
     no delay on this page. The pop-up index opens the input source overlay: 1 on the main source, any other value
-    above 0 on the alternative one. The feed and direct-input panels of buses, mains and matrices are left to their
-    own change: their place stays empty.
+    above 0 on the alternative one. Buses, mains and matrices show which strips feed them as send dots, recoloured on
+    a new selection and on every fifth tick of the 100 ms tick; a click there opens the mix assignment pop-up.
+    Matrices also show their direct input.
 */
 class InputView : public juce::Component, private juce::Button::Listener
 {
@@ -71,6 +77,26 @@ public:
             delayFader,
             unitSwitch,
             scaleLabels,
+            channelCaption,
+            auxCaption,
+            busCaption,
+            mainCaption,
+            channelDots1,
+            channelDots2,
+            channelDots3,
+            channelDots4,
+            channelDots5,
+            auxDots,
+            busDots1,
+            busDots2,
+            mainDots,
+            feedArea,
+            enableCaption,
+            directSwitch,
+            directLevel,
+            directScale,
+            directInvert,
+            directTiles,
             overlay,
             childCount
         };
@@ -82,6 +108,12 @@ public:
     static constexpr juce::uint32 inactive = 0xff8e8e8e;
     static constexpr juce::uint32 remoteActive = 0xfff0cb5c;
     static constexpr juce::uint32 remoteInactive = 0xff78652e;
+    /** The direct input's chosen tile is outlined in these while on and off. */
+    static constexpr juce::uint32 directOnOutline = 0xfff0cb5c;
+    static constexpr juce::uint32 directOffOutline = 0xff78652e;
+    /** The feed dots: 40 channels, 8 aux, 16 buses, 4 mains. */
+    static constexpr int feedDotCount = sendDotCount;
+    static constexpr int directTileCount = 4;
 
     /** selection, popupIndex, pageIndex: the editor-local "selidx", pop-up index and "pageidx". */
     InputView(int width, int height, ncl::Cpar& selection, ncl::Cpar& popupIndex, ncl::Cpar& pageIndex);
@@ -124,7 +156,19 @@ public:
     gui_modules::Fader delayFader;
     gui_modules::MultiSwitch unitSwitch;
     delayblock::ScaleLabels scaleLabels;
+    std::array<gui_modules::TextLabel, 4> feedCaptions;
+    SendDotArray feedDots;
+    gui_modules::jButton feedArea;
+    gui_modules::TextLabel enableCaption;
+    gui_modules::OnOffSwitch directSwitch;
+    gui_modules::Fader directLevel;
+    gui_modules::FaderScale directScale;
+    gui_modules::IconButton directInvert;
+    std::array<std::unique_ptr<MtxDirectSource>, directTileCount> directTiles;
     InputSourceSelect overlay;
+
+    /** Recolours the feed dots from the sends now. */
+    void showFeed();
 
 private:
     ae::Cchannel* selectedStrip() const;
@@ -139,6 +183,11 @@ private:
     void showDelayTexts();
     void showScaleTexts(bool unitChanged);
     void layOutMeters();
+    void bindFeed();
+    void bindDirect(ae::Cchannel& strip);
+    void followDirect();
+    void followTick();
+    void paintFeed(juce::Graphics& g);
     void buttonClicked(juce::Button* button) override;
 
     ncl::Cpar& selection;
@@ -146,6 +195,8 @@ private:
     ncl::Cpar& pageIndex;
     /** The selected strip's kind (0 channel .. 4 matrix), -1 for none. */
     int kind = -1;
+    /** Ticks until the feed dots are recoloured again. */
+    int feedCountdown = 5;
     juce::Colour aesColour{remoteInactive};
     gui_modules::BindingSet bindings;
 

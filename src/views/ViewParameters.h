@@ -14,6 +14,13 @@ struct ViewParameters
     /** The sends view's selected send within its page: "BUS" 1..16, or "MATRIX" 1..8 on the matrix page. */
     ncl::CparInt selectedSend{nullptr};
 
+    /** The mix assignment pop-up's five rows, "KEEP" (0) until chosen; every pop-up shares them. */
+    ncl::CparInt mixAssignSendMode{nullptr};
+    ncl::CparInt mixAssignIgnoreMute{nullptr};
+    ncl::CparInt mixAssignPanning{nullptr};
+    ncl::CparInt mixAssignLevel{nullptr};
+    ncl::CparInt mixAssignEnable{nullptr};
+
     ViewParameters();
 };
 

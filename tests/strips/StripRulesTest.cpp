@@ -347,3 +347,44 @@ TEST_F(StripRulesTest, IconNumbersOutsideTheCatalogueDrawTheFirstPictureOfTheirC
     }
 }
 } // namespace
+
+TEST_F(StripRulesTest, SendDotsColourByModeTapPointAndPreAndDarkenAtMinusInfinityExceptGroup)
+{
+    constexpr int noTap = -1;
+    constexpr int afl = 6;
+    constexpr int preFader = 5;
+    struct Case
+    {
+        const char* what;
+        SendState send;
+        int tapPoint;
+        bool atLowest;
+        uint32_t colour;
+        uint32_t caption;
+    };
+    const Case cases[] = {
+        {"group", {true, sendModeGroup, false, -1}, noTap, false, 0xff00a5ffu, 0xff000000u},
+        {"group at -oo stays bright", {true, sendModeGroup, false, -1}, noTap, true, 0xff00a5ffu, 0xff000000u},
+        {"tap with pon", {true, sendModePre, true, -1}, preFader, false, 0xffe7e600u, 0xff000000u},
+        {"tap without pon", {true, sendModePre, false, -1}, preFader, false, 0xffff4343u, 0xff000000u},
+        {"tap without a tap point", {true, sendModePre, false, -1}, noTap, false, 0xffff4343u, 0xff000000u},
+        {"tap from AFL", {true, sendModePre, true, -1}, afl, false, 0xff00bf3fu, 0xff000000u},
+        {"post", {true, sendModePost, false, -1}, preFader, false, 0xff00bf3fu, 0xff000000u},
+        {"bus send with pre", {true, -1, false, 1}, noTap, false, 0xffff4343u, 0xff000000u},
+        {"bus send post", {true, -1, false, 0}, noTap, false, 0xff00bf3fu, 0xff000000u},
+        {"post at -oo", {true, sendModePost, false, -1}, preFader, true, 0xfe0d6c2cu, 0xff000000u},
+        {"tap at -oo", {true, sendModePre, false, -1}, preFader, true, 0xfe8c2e2eu, 0xff000000u},
+        {"off", {false, sendModePost, false, -1}, preFader, false, 0xff1b1b1bu, 0xff545454u},
+        {"off at -oo", {false, sendModeGroup, false, -1}, noTap, true, 0xff1b1b1bu, 0xff545454u},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const auto look = sendDotLook(c.send, c.tapPoint, c.atLowest);
+        EXPECT_EQ(look.colour, c.colour);
+        EXPECT_EQ(look.caption, c.caption);
+    }
+    EXPECT_EQ(mainSendDotLook(true, true, false).colour, 0xffff4343u);
+    EXPECT_EQ(mainSendDotLook(true, false, true).colour, 0xfe0d6c2cu);
+    EXPECT_EQ(mainSendDotLook(false, false, false).colour, 0xff1b1b1bu);
+}

@@ -76,6 +76,21 @@ TEST_F(InputViewTest, PlacedFromItsTableAndTheOverlayFromOneOfItsTwo)
                                                      {InputView::Layout::inCaption, InputView::Layout::stereoCaption}};
     for (int child = 0; child < InputView::Layout::overlay; ++child)
         allowed.push_back({InputView::Layout::overlay, child});
+    // The feed panel stands where a channel's sources stand, the direct input where its filter and a bus's delay
+    // stand: never shown together. The dots and captions lie on the feed's click area.
+    using L = InputView::Layout;
+    for (int feed = L::channelCaption; feed <= L::feedArea; ++feed)
+    {
+        for (int source = L::channelInputCaption; source <= L::aesLabel; ++source)
+            allowed.push_back({feed, source});
+        allowed.push_back({feed, L::feedArea});
+    }
+    for (int direct = L::enableCaption; direct <= L::directTiles; ++direct)
+        for (int other = L::filterKey; other <= L::scaleLabels; ++other)
+            allowed.push_back({direct, other});
+    // The caption runs under its switch, and the scale touches the fader's left edge.
+    allowed.push_back({L::directSwitch, L::enableCaption});
+    allowed.push_back({L::directScale, L::directLevel});
     EXPECT_EQ(gui_modules::placementProblems(InputView::Layout::placements, 1206, 438, allowed),
               std::vector<std::string>{});
     // A stereo look puts the meters where the table has them; a mono one moves them (tested with the meters).
