@@ -13,6 +13,7 @@
 #include "app/CustomControl.h"
 #include "app/DevicePreviewOutputs.h"
 #include "app/DynModelPages.h"
+#include "app/EqModelPages.h"
 #include "app/FaderSection.h"
 #include "app/FloatingWindowSlots.h"
 #include "app/MasterSection.h"
@@ -153,6 +154,7 @@ MainComponent::MainComponent(juce::DocumentWindow& owner, juce::ApplicationComma
     controlSurfaces = std::make_unique<ControlSurfaces>();
     previewOutputs = std::make_unique<DevicePreviewOutputs>();
     dynModelPages = std::make_unique<DynModelPagesMaker>();
+    eqModelPages = std::make_unique<EqModelPagesMaker>();
     auto& engine = local();
     auto* mirror = CcontrolEngine::getMirror();
 

@@ -18,6 +18,7 @@ class ChannelSection;
 class ControlSurfaces;
 class DevicePreviewOutputs;
 class DynModelPagesMaker;
+class EqModelPagesMaker;
 class FaderSection;
 class MainComponent;
 class MasterSection;
@@ -137,6 +138,7 @@ private:
     std::unique_ptr<DevicePreviewOutputs> previewOutputs;
     /** Before the channel section, whose dynamics views build their model pages through it. */
     std::unique_ptr<DynModelPagesMaker> dynModelPages;
+    std::unique_ptr<EqModelPagesMaker> eqModelPages;
 
     std::unique_ptr<ChannelSection> channelSection;
     /** Handed to the viewport, which owns it. */

@@ -502,7 +502,7 @@ constexpr ImageManifestEntry manifest[] = {
     {"NorvoKnob4_4X44Y44H88_png", 352, 88, 4, side, knob},
     {"NorvoKnob5_7X44Y44H88_png", 616, 88, 7, side, knob},
     {"NorvoKnob6_3X44Y44H88_png", 264, 88, 3, side, knob},
-    {"NorvoLED1_2X40Y40H80_png", 160, 80, 2, side, lamp},
+    {"NorvoLED1_2X40Y40H80_png", 160, 80, 2, side, lampLitLast},
     {"NorvoRGB_png", 1096, 336, 1, side, background},
     {"ONCbuttonledX7Y7H14_png", 28, 14, 2, side, lampLitLast, amber},
     {"ONComp2_png", 1096, 336, 1, side, background},

@@ -14,7 +14,7 @@
 #include "popups/EqSetup.h"
 #include "resources/ImageCatalogue.h"
 #include "strips/StripNodes.h"
-#include "views/EqModel.h"
+#include "views/EqModelPage.h"
 #include "views/EqSelect.h"
 #include "views/EqViewParts.h"
 
@@ -186,7 +186,7 @@ EqView::EqView(int width, int height) : hold([this](int band) { resetHeldBand(ba
         filterGraph->setParameter(firstChannel->filter);
     }
 
-    modelPage = std::make_unique<EqModel>(width, 380);
+    modelPage = makeEqModelPage(width, EqModelPage::height);
     addChildComponent(*modelPage);
     settings = std::make_unique<EqSetup>(rta->eqDisplay, rta->eqColour, rta->channelEqTap, EqSetup::channelEqView);
     addChildComponent(*settings);

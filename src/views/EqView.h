@@ -19,7 +19,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <memory>
 
-class EqModel;
+class EqModelPage;
 class EqSetup;
 namespace ae
 {
@@ -106,7 +106,7 @@ public:
     std::unique_ptr<gui_modules::IconButton> highCutButton;
     std::unique_ptr<gui_modules::Encoder> lowCutEncoder;
     std::unique_ptr<gui_modules::Encoder> highCutEncoder;
-    std::unique_ptr<EqModel> modelPage;
+    std::unique_ptr<EqModelPage> modelPage;
     std::unique_ptr<EqSetup> settings;
 
 private:

@@ -9,8 +9,8 @@
 #include "pages/dynamics/CompOveta.h"
 #include "pages/dynamics/CompOveta88.h"
 #include "pages/dynamics/CompVesper.h"
+#include "pages/dynamics/DynPageKit.h"
 #include "pages/dynamics/DynPlaceholderPages.h"
-#include "resources/ImageCatalogue.h"
 
 namespace
 {
@@ -43,11 +43,6 @@ constexpr PageEntry pageTable[] = {
     {28, plain<CompQuin100>},   {29, metered<CompOveta88>}, {30, plain<DynOrdoPlus>},  {31, plain<DynOneKnob>},
 };
 static_assert(std::size(pageTable) == 28, "every model id but 0, 1, 13, 14 and 32 has a page");
-
-// The frame around the page area: top, left and right pieces.
-constexpr const char* frameTop = "fxBackgroundTRGBKEEP_png";
-constexpr const char* frameLeft = "fxBackgroundLRGBKEEP_png";
-constexpr const char* frameRight = "fxBackgroundRRGBKEEP_png";
 } // namespace
 
 DynModel::DynModel(int width, int height, ncl::Cnode* meterTick)
@@ -106,9 +101,6 @@ void DynModel::resized()
 
 void DynModel::paint(juce::Graphics& g)
 {
-    if (pageOf(currentId) == nullptr)
-        return;
-    g.drawImageAt(resources::getImage(frameTop), -8, -10);
-    g.drawImageAt(resources::getImage(frameLeft), -8, 56);
-    g.drawImageAt(resources::getImage(frameRight), 1120, 56);
+    if (pageOf(currentId) != nullptr)
+        dynpages::paintPageFrame(g);
 }

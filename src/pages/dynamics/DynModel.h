@@ -2,6 +2,7 @@
 #pragma once
 
 #include "pages/dynamics/DynModelBase.h"
+#include "pages/dynamics/DynPageKit.h"
 
 #include <memory>
 
@@ -22,7 +23,7 @@ public:
     /** Entries of the page table: every model id of the catalogue. */
     static constexpr int tableSize = 33;
     /** Where every page sits in the container. */
-    static constexpr juce::Point<int> pageOrigin{24, 44};
+    static constexpr juce::Point<int> pageOrigin = dynpages::pageOrigin;
 
     /** meterTick is the trigger the pages follow (the audio-engine root's meter trigger in the program). */
     DynModel(int width, int height, ncl::Cnode* meterTick);

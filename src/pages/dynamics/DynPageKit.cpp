@@ -1,7 +1,9 @@
-// What every dynamics page builds from: the widget builder and the painting of lamps and needle meters.
+// What every dynamics, equaliser and effects page builds from: the widget builder and the painting of lamps and needle
+// meters.
 #include "pages/dynamics/DynPageKit.h"
 
 #include "gui_modules/FxButton.h"
+#include "gui_modules/FxFader.h"
 #include "gui_modules/FxRotary.h"
 #include "gui_modules/Palette.h"
 #include "models/dynamics/Cdynamics.h"
@@ -33,6 +35,10 @@ std::unique_ptr<juce::Component> makeWidget(const WidgetRow& row)
             key->ownValueIndex = row.secondValue;
             return key;
         }
+        case WidgetKind::fader:
+            return std::make_unique<gui_modules::FxFader>(row.w, row.h, imageOf(row), row.value,
+                                                          gui_modules::FxFader::verticalCap, 0, row.labelMode,
+                                                          row.labelOffset);
     }
     return nullptr;
 }
@@ -74,15 +80,22 @@ void PageWidgets::place()
 
 void PageWidgets::bind(ae::Cdynamics& node)
 {
+    bind([&node](int entry) { return parameterAt(node, entry); });
+}
+
+void PageWidgets::bind(const std::function<ncl::Cpar*(int entry)>& parameterOf)
+{
     for (size_t i = 0; i < widgets.size(); ++i)
     {
-        auto* par = parameterAt(node, rows[i].par);
-        if (par == nullptr)
-            continue;
-        if (auto* knobWidget = rotaryAt((int) i))
-            knobWidget->setParameter(par);
-        else if (auto* button = buttonAt((int) i))
+        auto* par = parameterOf(rows[i].par);
+        if (auto* button = buttonAt((int) i))
             button->setParameter(par);
+        else if (par == nullptr)
+            continue;
+        else if (auto* knobWidget = rotaryAt((int) i))
+            knobWidget->setParameter(par);
+        else if (auto* faderWidget = faderAt((int) i))
+            faderWidget->setParameter(par);
     }
 }
 
@@ -109,13 +122,27 @@ gui_modules::ZarnButton* PageWidgets::buttonAt(int i) const
     return dynamic_cast<gui_modules::ZarnButton*>(widgetAt(i));
 }
 
+gui_modules::FxFader* PageWidgets::faderAt(int i) const
+{
+    return dynamic_cast<gui_modules::FxFader*>(widgetAt(i));
+}
+
 ncl::Cpar* PageWidgets::parameterOf(int i) const
 {
     if (auto* button = buttonAt(i))
         return button->getParameter();
     if (auto* knobWidget = rotaryAt(i))
         return knobWidget->getParameter();
+    if (auto* faderWidget = faderAt(i))
+        return faderWidget->getParameter();
     return nullptr;
+}
+
+void paintPageFrame(juce::Graphics& g)
+{
+    g.drawImageAt(resources::getImage("fxBackgroundTRGBKEEP_png"), -8, -10);
+    g.drawImageAt(resources::getImage("fxBackgroundLRGBKEEP_png"), -8, 56);
+    g.drawImageAt(resources::getImage("fxBackgroundRRGBKEEP_png"), 1120, 56);
 }
 
 juce::Colour colourOf(const graphs::dynmeters::MeterColour& colour)

@@ -4,6 +4,7 @@
 
 #include "models/graphs/DynPageMeters.h"
 
+#include <functional>
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <memory>
 #include <vector>
@@ -20,6 +21,7 @@ class Cpar;
 
 namespace gui_modules
 {
+class FxFader;
 class FxRotary;
 class ZarnButton;
 } // namespace gui_modules
@@ -34,7 +36,9 @@ enum class WidgetKind
     /** gui_modules::FxButton: a two-frame switch, or a lamp when not clickable. */
     button,
     /** gui_modules::FxRadioButton: lit at its value or its second value. */
-    radio
+    radio,
+    /** gui_modules::FxFader: a vertical cap image riding over its travel. */
+    fader
 };
 
 /** Whether a two-frame widget shows its first frame while its parameter is on (flag on) or off (flag off). */
@@ -46,7 +50,8 @@ constexpr bool lampOnly = false;
 
 /**
     One widget of a page: what it is, its size, its film strip (null: draws nothing), its frames, its flags, the
-    radio value and second value, the label mode and offset, its top-left position and the entry par[] it binds.
+    radio value and second value (a fader's margin in value), the label mode and offset, its top-left position and
+    the entry it binds (par[] of a dynamics node; the page's own numbering elsewhere).
 */
 struct WidgetRow
 {
@@ -86,6 +91,12 @@ constexpr WidgetRow radio(int w, int h, int value, const char* image, bool flag,
     return {WidgetKind::radio, w, h, image, 2, flag, press, false, value, secondValue, 0, 0, x, y, par};
 }
 
+/** A vertical fader whose cap travels height - 2 x margin pixels, its value label in labelMode at offset 0. */
+constexpr WidgetRow fader(int w, int h, const char* cap, int margin, int labelMode, int x, int y, int par)
+{
+    return {WidgetKind::fader, w, h, cap, 1, false, true, false, margin, 0, labelMode, 0, x, y, par};
+}
+
 /** Entry index of a dynamics node's parameter array: 0 on, 1 mix, 2 gain, 3 model, 4.. the model's own; null past
     the end. */
 ncl::Cpar* parameterAt(ae::Cdynamics& node, int index);
@@ -105,6 +116,11 @@ public:
     void place();
     /** Every widget to the entry of its row. */
     void bind(ae::Cdynamics& node);
+    /**
+        Every widget to what parameterOf gives for the entry of its row. A null detaches a switch or lamp; a knob or
+        fader keeps its last parameter, since they are never bound to nothing.
+    */
+    void bind(const std::function<ncl::Cpar*(int entry)>& parameterOf);
     /** Takes the widgets down, which ends their bindings. */
     void release();
 
@@ -114,6 +130,7 @@ public:
     /** The widget of row i as a knob or a button (null for the other kind, or after release). */
     gui_modules::FxRotary* rotaryAt(int i) const;
     gui_modules::ZarnButton* buttonAt(int i) const;
+    gui_modules::FxFader* faderAt(int i) const;
     /** The parameter the widget of row i is bound to, or null. */
     ncl::Cpar* parameterOf(int i) const;
 
@@ -121,6 +138,12 @@ private:
     const WidgetRow* rows;
     std::vector<std::unique_ptr<juce::Component>> widgets;
 };
+
+/** Where a container puts every page. */
+constexpr juce::Point<int> pageOrigin{24, 44};
+
+/** The frame the dynamics, equaliser and effects containers draw around a shown page: top, left and right pieces. */
+void paintPageFrame(juce::Graphics& g);
 
 /** A palette grey or fixed colour of a meter at its alpha. */
 juce::Colour colourOf(const graphs::dynmeters::MeterColour& colour);
