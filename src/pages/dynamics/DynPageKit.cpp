@@ -74,16 +74,17 @@ void PageWidgets::place()
 
 void PageWidgets::bind(ae::Cdynamics& node)
 {
-    for (size_t i = 0; i < widgets.size(); ++i)
-    {
-        auto* par = parameterAt(node, rows[i].par);
-        if (par == nullptr)
-            continue;
-        if (auto* knobWidget = rotaryAt((int) i))
-            knobWidget->setParameter(par);
-        else if (auto* button = buttonAt((int) i))
-            button->setParameter(par);
-    }
+    for (int i = 0; i < size(); ++i)
+        if (auto* par = parameterAt(node, rows[i].par))
+            bindRow(i, par);
+}
+
+void PageWidgets::bindRow(int i, ncl::Cpar* par)
+{
+    if (auto* knobWidget = rotaryAt(i))
+        knobWidget->setParameter(par);
+    else if (auto* button = buttonAt(i))
+        button->setParameter(par);
 }
 
 void PageWidgets::release()

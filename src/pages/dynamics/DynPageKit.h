@@ -105,6 +105,8 @@ public:
     void place();
     /** Every widget to the entry of its row. */
     void bind(ae::Cdynamics& node);
+    /** The widget of row i to par; null leaves a knob as it is and unbinds a button. */
+    void bindRow(int i, ncl::Cpar* par);
     /** Takes the widgets down, which ends their bindings. */
     void release();
 
