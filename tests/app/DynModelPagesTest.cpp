@@ -3,14 +3,18 @@
 // needle from one end of the scale to the other, on every datagram or, with "reducemeter", on every second one.
 #include "app/DynModelPages.h"
 
+#include "../gui_modules/MouseGestures.h"
 #include "ae/Cchannel.h"
 #include "app/ChannelSection.h"
 #include "ce/Clocalprefs.h"
 #include "engine/EngineStart.h"
+#include "gui_modules/FxRotary.h"
 #include "gui_modules/Palette.h"
 #include "models/dynamics/Cdynamics.h"
 #include "models/graphs/DynPageMeters.h"
 #include "pages/dynamics/Comp76Varo.h"
+#include "pages/dynamics/DynDeq2.h"
+#include "pages/dynamics/GateOveta88.h"
 #include "setup/SetupTestSupport.h"
 #include "support/ComponentShot.h"
 #include "support/EditorWindowRig.h"
@@ -26,8 +30,12 @@ using zarn::test::pumpMessages;
 using zarn::test::pumpMessagesUntil;
 
 constexpr int limiterAmp = 22;
+constexpr int oveta88Gate = 2;
+constexpr int dualDynamicEq = 6;
+constexpr int gatePage = 2;
 constexpr int dynamicsPage = 3;
 /** A channel's meter entry: four levels, then key level, gain reduction and state of the gate and of the dynamics. */
+constexpr int gateGainReductionWord = 5;
 constexpr int dynamicsGainReductionWord = 8;
 constexpr int channelGroup = 0;
 
@@ -48,27 +56,50 @@ protected:
     }
 
     /** One datagram whose channel 1 dynamics gain-reduction word is word; true once the editor has stored it. */
-    bool sendGainReduction(int16_t word)
+    bool sendGainReduction(int16_t word, int wordIndex = dynamicsGainReductionWord)
     {
-        auto fill = [word](int group, int index, int k)
-        { return (int16_t) (group == channelGroup && index == 0 && k == dynamicsGainReductionWord ? word : 0); };
+        auto fill = [word, wordIndex](int group, int index, int k)
+        { return (int16_t) (group == channelGroup && index == 0 && k == wordIndex ? word : 0); };
         if (!console.sendMeters(fill))
             return false;
-        auto& dyn = *audioEngine->strips[0]->dynamics;
+        auto& dyn =
+            wordIndex == dynamicsGainReductionWord ? *audioEngine->strips[0]->dynamics : *audioEngine->strips[0]->gate;
         const bool stored = pumpMessagesUntil([&] { return dyn.getGainReduction() == (float) word / 256.0f; }, 2000);
         // The tick follows the store on the message thread.
         pumpMessages(10);
         return stored;
     }
 
-    /** The list entry of channel 1's dynamics that runs model id. */
-    static int listIndexOf(int id)
+    /** The list entry of a channel 1 slot that runs model id. */
+    static int listIndexOf(int id, ae::Cdynamics* slot = nullptr)
     {
-        auto& dyn = *audioEngine->strips[0]->dynamics;
+        auto& dyn = slot != nullptr ? *slot : *audioEngine->strips[0]->dynamics;
         for (int i = 0; i <= dyn.getModel().getSteps(); ++i)
             if (dyn.modelId(i) == id)
                 return i;
         return -1;
+    }
+
+    /** Channel 1's slot ("dyn" or "gate") switched on and put on model id by the console; false when it did not
+        arrive. */
+    bool consoleSelects(const std::string& slotKey, ae::Cdynamics& slot, int id)
+    {
+        const int entry = listIndexOf(id, &slot);
+        return entry >= 0 && console.type("ch.1." + slotKey + ".on 1") &&
+               console.type("ch.1." + slotKey + ".mdl " + std::to_string(entry)) &&
+               pumpMessagesUntil([&] { return slot.modelId() == id && ncl::isOn(&slot.getOn()); });
+    }
+
+    /** The container of channel 1's dynamics view of page (gate or dynamics), shown by the running window. */
+    static DynModelPages* showPages(EditorWindowRig& rig, int page)
+    {
+        auto& local = *CcontrolEngine::getLocal();
+        local.selectedStrip->setIndex(0);
+        local.pageIndex->setIndex(page);
+        pumpMessages(30);
+        auto* home = dynamic_cast<HomeView*>(&rig.main().getChannelSection().getPageView(app::PageView::home));
+        auto* view = home != nullptr ? dynamic_cast<DynView*>(home->getView(page)) : nullptr;
+        return view != nullptr ? dynamic_cast<DynModelPages*>(view->modelPage.get()) : nullptr;
     }
 };
 
@@ -154,5 +185,67 @@ TEST_F(DynModelPagesConsole, TheConsolesLimiterAmpShowsItsPageWhoseNeedleFollows
                 followed == std::vector<bool>({false, true, false, true}));
 
     local.pageIndex->setIndex(0);
+    pumpMessages(20);
+}
+
+TEST_F(DynModelPagesConsole, TheDualDynamicEqPageEditsTheBandTheConsoleSelects)
+{
+    EditorWindowRig rig;
+    ASSERT_TRUE(connectAsUser());
+    auto& dyn = *audioEngine->strips[0]->dynamics;
+    ASSERT_TRUE(consoleSelects("dyn", dyn, dualDynamicEq));
+    auto* pages = showPages(rig, dynamicsPage);
+    ASSERT_NE(pages, nullptr);
+    auto* page = dynamic_cast<DynDeq2*>(pages->getContainer().pageOf(dualDynamicEq));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->isShowing());
+
+    auto& selector = dyn.getParam(DynDeq2::bandSelector - 4);
+    ASSERT_TRUE(console.sendNodeChange(selector.getPathHash(), 1.0f));
+    ASSERT_TRUE(pumpMessagesUntil([&] { return page->getBand() == 1; }));
+    EXPECT_TRUE(page->getWidgets().buttonAt(DynDeq2::band2Key)->getToggleState());
+
+    auto& threshold2 = dyn.getParam(9);
+    auto& threshold1 = dyn.getParam(0);
+    ASSERT_EQ(std::string(threshold2.getName()), "2-thr");
+    const int before = threshold2.getIndex();
+    auto& knob = *page->getWidgets().rotaryAt(DynDeq2::thresholdKnob);
+    zarn::test::dragBy(knob, 0, -60, zarn::test::leftButton(), 6);
+    ASSERT_NE(threshold2.getIndex(), before);
+    auto sent = [&](const ncl::Cpar& par)
+    {
+        for (const auto& record : console.records())
+            if (record.hash == par.getPathHash())
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(pumpMessagesUntil([&] { return sent(threshold2); }, 3000));
+    EXPECT_FALSE(sent(threshold1));
+    EXPECT_GT(zarn::test::shoot(rig.main(), "dynamics-dual-dynamic-eq.png"), 3u);
+    EXPECT_GT(zarn::test::shoot(*page, "dual-dynamic-eq-band-2.png"), 3u);
+
+    CcontrolEngine::getLocal()->pageIndex->setIndex(0);
+    pumpMessages(20);
+}
+
+TEST_F(DynModelPagesConsole, TheOveta88GateColumnFollowsTheConsolesMeters)
+{
+    EditorWindowRig rig;
+    ASSERT_TRUE(connectAsUser());
+    auto& gate = *audioEngine->strips[0]->gate;
+    ASSERT_TRUE(consoleSelects("gate", gate, oveta88Gate));
+    auto* pages = showPages(rig, gatePage);
+    ASSERT_NE(pages, nullptr);
+    auto* page = dynamic_cast<GateOveta88*>(pages->getContainer().pageOf(oveta88Gate));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->isShowing());
+
+    // x = 10 dB of reduction lights the lowest four lamps of nine.
+    ASSERT_TRUE(sendGainReduction(128, gateGainReductionWord));
+    EXPECT_EQ(page->getCount(), 4);
+    EXPECT_GT(zarn::test::shoot(rig.main(), "gate-oveta88.png"), 3u);
+    EXPECT_GT(zarn::test::shoot(*page, "oveta88-gate-10dB.png"), 3u);
+
+    CcontrolEngine::getLocal()->pageIndex->setIndex(0);
     pumpMessages(20);
 }

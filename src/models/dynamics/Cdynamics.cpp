@@ -105,15 +105,20 @@ float Cdynamics::transferCurve(float inputDb) const
     return curve(inputDb, const_cast<ncl::Cpar**>(params));
 }
 
-int Cdynamics::getKeyLevel() const
+void Cdynamics::wantMeters() const
 {
     wantMeter(meterGroupStrips, stripNumber, meterModeStrip);
+}
+
+int Cdynamics::getKeyLevel() const
+{
+    wantMeters();
     return keyLevel;
 }
 
 float Cdynamics::getGainReduction() const
 {
-    wantMeter(meterGroupStrips, stripNumber, meterModeStrip);
+    wantMeters();
     return gainReduction;
 }
 

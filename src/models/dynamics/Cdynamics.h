@@ -41,6 +41,8 @@ public:
     /** Output level in dB of the current model's static curve at inputDb. */
     float transferCurve(float inputDb) const;
 
+    /** Marks the strip's meters as wanted for the next subscription, for readers of the other meter words. */
+    void wantMeters() const;
     /** Meter getters: these two also mark the strip's meters as wanted for the next subscription. */
     int getKeyLevel() const;
     float getGainReduction() const;

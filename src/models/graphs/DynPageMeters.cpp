@@ -161,4 +161,35 @@ int oveta88Count(float x, bool on)
         return truncateFloat(x / 3.0f + 1.0f);
     return 0;
 }
+
+int brisa9kCount(float x)
+{
+    if (x >= 19.0f)
+        return 5;
+    if (x >= 14.0f)
+        return 4;
+    if (x >= 10.0f)
+        return 3;
+    if (x >= 6.0f)
+        return 2;
+    return x >= 3.0f ? 1 : 0;
+}
+
+int kelm902Level(float x)
+{
+    if (x >= 19.0f)
+        return 10;
+    if (x >= 15.0f)
+        return 9;
+    if (x >= 10.0f)
+        return 8;
+    if (x >= 8.0f)
+        return 7;
+    return truncateFloat(x < 6.0f ? x : 6.0f);
+}
+
+int auxComboNeedle(float gainReduction)
+{
+    return needlePosition(gainReduction, -20.0f);
+}
 } // namespace graphs::dynmeters

@@ -98,4 +98,10 @@ int hollinPeakCount(int meterState);
 int ovetaNeedle(float gainReduction);
 /** Oveta 88: the 9-lamp column's count from x; dark while the dynamics is off. */
 int oveta88Count(float x, bool on);
+/** Brisa 9000: the five-lamp count from x, whatever the on switch; the top lamp lights from 19, not 20. */
+int brisa9kCount(float x);
+/** Kelm 902: the ten-lamp level from x (negative below 0); the page gives 0 while the dynamics is off. */
+int kelm902Level(float x);
+/** The combo's needle: P(-20 · gain reduction), no cap. */
+int auxComboNeedle(float gainReduction);
 } // namespace graphs::dynmeters

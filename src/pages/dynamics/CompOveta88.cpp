@@ -1,15 +1,13 @@
 // The Oveta 88 page.
 #include "pages/dynamics/CompOveta88.h"
 
-#include "models/dynamics/Cdynamics.h"
-#include "resources/ImageCatalogue.h"
+#include "pages/dynamics/Oveta88Column.h"
 
 namespace
 {
 using namespace dynpages;
 
 constexpr const char* redLamp = "KelmLED1_2X12Y12H24_png";
-constexpr const char* columnStrip = "OvetaLED1_2X24Y16H48_png";
 constexpr const char* knobStrip2 = "OvetaKnob2_65X36Y36H72_png";
 
 // Each two-state control is a switch with its lamp on one parameter; the lamps let presses through to the switch.
@@ -35,16 +33,11 @@ CompOveta88::CompOveta88(ncl::Cnode* meterTick) : DynTablePage("Oveta88Comp_png"
 
 void CompOveta88::onMeterTick(ae::Cdynamics& dyn)
 {
-    count = graphs::dynmeters::oveta88Count(20.0f * dyn.getGainReduction(), dyn.getOn().isOn());
-    repaint(columnArea);
+    count = oveta88ColumnCount(dyn);
+    repaint(oveta88ColumnArea);
 }
 
 void CompOveta88::paintMeters(juce::Graphics& g)
 {
-    const auto strip = resources::getImage(columnStrip);
-    for (int k = 1; k <= columnLamps; ++k)
-    {
-        const auto at = columnLamp(k, strip.getWidth(), strip.getHeight());
-        drawLamp(g, columnStrip, at.x, at.y, count >= k);
-    }
+    paintOveta88Column(g, count);
 }

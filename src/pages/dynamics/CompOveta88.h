@@ -20,13 +20,8 @@ public:
         ratioKnob,
         releaseKnob
     };
-    static constexpr int columnLamps = 9;
-    static inline const juce::Rectangle<int> columnArea{102, 121, 48, 160};
 
     explicit CompOveta88(ncl::Cnode* meterTick);
-
-    /** Lamp k (1..9) of the column for a strip of w x h (two frames side by side): half a lamp apart. */
-    static juce::Point<int> columnLamp(int k, int w, int h) { return {126 - w / 4, 265 - 16 * (k - 1) - h / 2}; }
 
     int getCount() const { return count; }
 

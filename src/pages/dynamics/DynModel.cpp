@@ -9,8 +9,17 @@
 #include "pages/dynamics/CompOveta.h"
 #include "pages/dynamics/CompOveta88.h"
 #include "pages/dynamics/CompVesper.h"
+#include "pages/dynamics/DynAuxCombo.h"
+#include "pages/dynamics/DynDeq.h"
+#include "pages/dynamics/DynDeq2.h"
+#include "pages/dynamics/DynKelm902.h"
+#include "pages/dynamics/DynOneKnob.h"
+#include "pages/dynamics/DynOrdoPlus.h"
 #include "pages/dynamics/DynPageKit.h"
 #include "pages/dynamics/DynPlaceholderPages.h"
+#include "pages/dynamics/GateBrisa9k.h"
+#include "pages/dynamics/GateHollin.h"
+#include "pages/dynamics/GateOveta88.h"
 
 namespace
 {
@@ -34,8 +43,8 @@ struct PageEntry
 
 // By model id, which is not always the catalogue row (id 3 is row 4, id 4 row 3, id 7 row 12).
 constexpr PageEntry pageTable[] = {
-    {2, plain<GateOveta88>},    {3, plain<GateHollin>},     {4, plain<GateBrisa9k>},   {5, plain<DynDeq>},
-    {6, plain<DynDeq2>},        {7, plain<DynBrisaWarmth>}, {8, plain<DynKelm902>},    {9, plain<DynAuxCombo>},
+    {2, metered<GateOveta88>},  {3, metered<GateHollin>},   {4, metered<GateBrisa9k>}, {5, metered<DynDeq>},
+    {6, metered<DynDeq2>},      {7, plain<DynBrisaWarmth>}, {8, metered<DynKelm902>},  {9, metered<DynAuxCombo>},
     {10, plain<DynTesk545>},    {11, plain<DynCrest>},      {12, plain<DynRider>},     {15, metered<CompKelm160>},
     {16, metered<CompKelm560>}, {17, metered<CompH241>},    {18, metered<CompOveta>},  {19, plain<CompBrisa9k>},
     {20, plain<CompBrisaG>},    {21, plain<CompMosk3>},     {22, metered<Comp76Varo>}, {23, plain<CompVaro>},

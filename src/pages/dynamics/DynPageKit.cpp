@@ -85,18 +85,20 @@ void PageWidgets::bind(ae::Cdynamics& node)
 
 void PageWidgets::bind(const std::function<ncl::Cpar*(int entry)>& parameterOf)
 {
-    for (size_t i = 0; i < widgets.size(); ++i)
-    {
-        auto* par = parameterOf(rows[i].par);
-        if (auto* button = buttonAt((int) i))
-            button->setParameter(par);
-        else if (par == nullptr)
-            continue;
-        else if (auto* knobWidget = rotaryAt((int) i))
-            knobWidget->setParameter(par);
-        else if (auto* faderWidget = faderAt((int) i))
-            faderWidget->setParameter(par);
-    }
+    for (int i = 0; i < size(); ++i)
+        bindRow(i, parameterOf(rows[i].par));
+}
+
+void PageWidgets::bindRow(int i, ncl::Cpar* par)
+{
+    if (auto* button = buttonAt(i))
+        button->setParameter(par);
+    else if (par == nullptr)
+        return;
+    else if (auto* knobWidget = rotaryAt(i))
+        knobWidget->setParameter(par);
+    else if (auto* faderWidget = faderAt(i))
+        faderWidget->setParameter(par);
 }
 
 void PageWidgets::release()

@@ -121,6 +121,8 @@ public:
         fader keeps its last parameter, since they are never bound to nothing.
     */
     void bind(const std::function<ncl::Cpar*(int entry)>& parameterOf);
+    /** The widget of row i to par: null detaches a switch or lamp and leaves a knob or fader as it is. */
+    void bindRow(int i, ncl::Cpar* par);
     /** Takes the widgets down, which ends their bindings. */
     void release();
 

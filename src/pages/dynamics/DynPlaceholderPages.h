@@ -19,45 +19,10 @@ private:
 };
 
 // One class per page, so the container's table already names what each page will be.
-class GateOveta88 final : public DynPlaceholderPage
-{
-public:
-    GateOveta88() : DynPlaceholderPage("OVETA88_GateRGB_png") {}
-};
-class GateHollin final : public DynPlaceholderPage
-{
-public:
-    GateHollin() : DynPlaceholderPage("Hollin_GateRGB_png") {}
-};
-class GateBrisa9k final : public DynPlaceholderPage
-{
-public:
-    GateBrisa9k() : DynPlaceholderPage("Brisa_9000_GateExpanderRGB_png") {}
-};
-class DynDeq final : public DynPlaceholderPage
-{
-public:
-    DynDeq() : DynPlaceholderPage("DynEqRGB_png") {}
-};
-class DynDeq2 final : public DynPlaceholderPage
-{
-public:
-    DynDeq2() : DynPlaceholderPage("DynEq2RGB_png") {}
-};
 class DynBrisaWarmth final : public DynPlaceholderPage
 {
 public:
     DynBrisaWarmth() : DynPlaceholderPage("Brisa_WarmthRGB_png") {}
-};
-class DynKelm902 final : public DynPlaceholderPage
-{
-public:
-    DynKelm902() : DynPlaceholderPage("Kelm902RGB_png") {}
-};
-class DynAuxCombo final : public DynPlaceholderPage
-{
-public:
-    DynAuxCombo() : DynPlaceholderPage("AuxComboRGB_png") {}
 };
 class DynTesk545 final : public DynPlaceholderPage
 {
@@ -113,14 +78,4 @@ class CompQuin100 final : public DynPlaceholderPage
 {
 public:
     CompQuin100() : DynPlaceholderPage("QUIN100RGB_png") {}
-};
-class DynOrdoPlus final : public DynPlaceholderPage
-{
-public:
-    DynOrdoPlus() : DynPlaceholderPage("OrdoPlusComp_png") {}
-};
-class DynOneKnob final : public DynPlaceholderPage
-{
-public:
-    DynOneKnob() : DynPlaceholderPage("ONComp2_png") {}
 };

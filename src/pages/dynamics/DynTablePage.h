@@ -33,6 +33,8 @@ protected:
     virtual void paintMeters(juce::Graphics&) {}
     /** The bound node's on switch; false while unbound. */
     bool dynamicsOn() const;
+    /** The widgets, for pages that bind some of them beyond their rows. */
+    dynpages::PageWidgets& pageWidgets() { return widgets; }
 
 private:
     const char* background;

@@ -142,4 +142,35 @@ TEST(DynPageMeters, OvetaNeedleAndOveta88Column)
         EXPECT_EQ(oveta88Count(c.x, false), 0) << c.x;
     }
 }
+
+TEST(DynPageMeters, GateColumnsAndTheDeEssersLadderStepAtTheirThresholds)
+{
+    struct Case
+    {
+        float x;
+        int count;
+    };
+    // The gate's column is the compressor's, at the gate's own marks; 2.99 stays below lamp 2.
+    for (const auto& c : {Case{0.4f, 0}, Case{0.5f, 1}, Case{2.99f, 1}, Case{3.0f, 2}, Case{17.0f, 6}, Case{24.9f, 6},
+                          Case{25.0f, 7}, Case{48.9f, 8}, Case{49.0f, 9}})
+        EXPECT_EQ(oveta88Count(c.x, true), c.count) << c.x;
+    // The top lamp lights from 19, not at its printed 20.
+    for (const auto& c : {Case{2.9f, 0}, Case{3.0f, 1}, Case{6.0f, 2}, Case{10.0f, 3}, Case{14.0f, 4}, Case{18.9f, 4},
+                          Case{19.0f, 5}, Case{-5.0f, 0}})
+        EXPECT_EQ(brisa9kCount(c.x), c.count) << c.x;
+    // Below 8 the level is the truncated decibels, capped at 6 (and negative below 0).
+    for (const auto& c : {Case{0.9f, 0}, Case{5.5f, 5}, Case{7.9f, 6}, Case{8.0f, 7}, Case{10.0f, 8}, Case{15.0f, 9},
+                          Case{19.0f, 10}, Case{40.0f, 10}, Case{-2.5f, -2}})
+        EXPECT_EQ(kelm902Level(c.x), c.count) << c.x;
+}
+
+TEST(DynPageMeters, ComboNeedleRunsTheLawOnTheNegatedReduction)
+{
+    EXPECT_EQ(auxComboNeedle(0.0f), 1002);
+    EXPECT_EQ(auxComboNeedle(0.5f), 142);
+    EXPECT_EQ(auxComboNeedle(1.0f), 0);
+    // No cap either way: the window clips what lies beyond it.
+    EXPECT_LT(auxComboNeedle(1.25f), 0);
+    EXPECT_GT(auxComboNeedle(-0.25f), 1100);
+}
 } // namespace

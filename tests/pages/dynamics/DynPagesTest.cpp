@@ -11,6 +11,7 @@
 #include "pages/dynamics/CompVesper.h"
 #include "pages/dynamics/DynModel.h"
 #include "pages/dynamics/DynPlaceholderPages.h"
+#include "pages/dynamics/Oveta88Column.h"
 #include "resources/ImageManifest.h"
 #include "support/RepaintRecorder.h"
 
@@ -48,6 +49,26 @@ const std::vector<PageCase>& pageCases()
         {ae::dynRowO88Comp,
          {"on", "on", "thrpull", "thrpull", "knee", "knee", "att", "att", "thr", "ratio", "rel"},
          {{102, 121, 48, 160}}},
+        {ae::dynRowO88Gate,
+         {"on", "on", "fast", "m40", "m40", "fast", "hyst", "thr", "range", "rel"},
+         {{102, 121, 48, 160}}},
+        {ae::dynRowBrisa9000Gate,
+         {"on", "mode", "fast", "on", "mode", "fast", "rel", "thr", "range", "hld"},
+         {{140, 120, 48, 180}}},
+        {ae::dynRowH241Gate, {"on", "slow", "on", "slow", "thr"}, {{396, 100, 24, 24}}},
+        {ae::dynRowDynamicEq,
+         {"thr", "ratio", "att", "rel", "g", "f", "q", "mode", "filt", "filt", "filt", "filt", "filt", "filt"},
+         {{644, 58, 408, 220}}},
+        {ae::dynRowDualDynamicEq,
+         {"$page", "$page", "1-thr", "1-ratio", "1-att", "1-rel", "1-g", "1-f", "1-q", "1-mode", "1-filt", "1-filt",
+          "1-filt", "1-filt", "1-filt", "1-filt"},
+         {{644, 58, 408, 220}}},
+        {ae::dynRowCombo,
+         {"fast", "peak", "thr", "depth", "cmode", "ingain", "cpeak"},
+         {{417, 24, 223, 136}, {290, 28, 36, 32}}},
+        {ae::dynRowDs902, {"on", "$solo", "mode", "on", "$solo", "mode", "f", "range"}, {{324, 84, 316, 24}}},
+        {ae::dynRowOrdo, {"ton", "ton", "con", "con", "tspd", "trans", "tgain", "comp", "cgain"}, {}},
+        {ae::dynRowOneKnob, {"dag", "dag", "gr"}, {}},
     };
     return cases;
 }
@@ -107,13 +128,21 @@ TEST_F(DynPagesTest, TheCatalogueKnowsEveryImageWithTheFramesTheRowsUse)
                 known(row.image, row.frames);
     }
     for (const char* lamp : {"KelmLED1_2X12Y12H24_png", "BrisaLED1_2X12Y12H24_png", "HollinLED1_2X12Y12H24_png",
-                             "VesperLED1_2X12Y12H24_png", "VesperLED2_2X12Y12H24_png", "OvetaLED1_2X24Y16H48_png"})
+                             "VesperLED1_2X12Y12H24_png", "VesperLED2_2X12Y12H24_png", "OvetaLED1_2X24Y16H48_png",
+                             "CalmoLED2_2X12Y12H24_png"})
     {
         known(lamp, 2);
         // The pages draw these lamps lit from their first frame.
         EXPECT_EQ(resources::findImageManifestEntry(lamp)->kind, resources::ImageKind::lamp) << lamp;
     }
     known("Oveta_Compressor_PowerRGB_png", 1);
+    // The one-knob page's auto-gain lamp and the dual EQ's band keys hold two frames side by side.
+    EXPECT_EQ(resources::findImageManifestEntry("ONCbuttonledX7Y7H14_png")->kind, resources::ImageKind::lampLitLast);
+    for (const char* name : {"ONCbuttonledX7Y7H14_png", "DEQ2_Band_1X39Y19H88_png"})
+        known(name, 2);
+    EXPECT_EQ(resources::findImageManifestEntry("DEQ2_Band_1X39Y19H88_png")->width, 2 * 88);
+    EXPECT_EQ(resources::findImageManifestEntry("DEQ2_Band_1X39Y19H88_png")->height, 40);
+    EXPECT_EQ(resources::findImageManifestEntry("ONCbuttonledX7Y7H14_png")->width, 2 * 14);
     for (const char* frame : {"fxBackgroundTRGBKEEP_png", "fxBackgroundLRGBKEEP_png", "fxBackgroundRRGBKEEP_png"})
         known(frame, 1);
     for (int id = 0; id < DynModel::tableSize; ++id)
@@ -290,7 +319,7 @@ TEST_F(DynPagesTest, Oveta88ColumnAndSwitchLamps)
     meter(oveta, 0.5f);
     EXPECT_EQ(oveta.getCount(), 4);
     const auto shot = zarn::test::snapshot(oveta);
-    const auto at = [](int k) { return CompOveta88::columnLamp(k, 96, 32); };
+    const auto at = [](int k) { return dynpages::oveta88ColumnLamp(k, 96, 32); };
     EXPECT_TRUE(lampShowsLit(shot, "OvetaLED1_2X24Y16H48_png", at(4).x, at(4).y));
     EXPECT_EQ(at(1), juce::Point<int>(102, 249));
     EXPECT_EQ(at(9), juce::Point<int>(102, 121));
