@@ -6,6 +6,7 @@
 #include "ce/user/CuserControls.h"
 #include "library/ConsoleSnapshot.h"
 #include "library/LibraryFolder.h"
+#include "popups/MessageBoxes.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -13,6 +14,7 @@ namespace
 {
 constexpr const char* snapshotPattern = "*.snap";
 constexpr const char* snapshotExtension = ".snap";
+constexpr const char* missingSnapshotTitle = "Failed to open Snapshot file...";
 } // namespace
 
 void selectFaderStrip(int step)
@@ -25,16 +27,34 @@ void openSnapshotSaveDialog()
     auto folder = library::getLibraryFolder();
     if (!folder.isDirectory())
         folder = folder.getParentDirectory();
-    juce::FileChooser chooser("Save Snapshot file...", folder.getChildFile("Snapshot.snap"), snapshotPattern);
-    if (chooser.browseForFileToSave(true))
-        saveChosenSnapshot(chooser.getResult());
+    popups::FileChoice choice;
+    choice.kind = popups::FileChoice::Kind::saveFile;
+    choice.title = "Save Snapshot file...";
+    choice.start = folder.getChildFile("Snapshot.snap");
+    choice.pattern = snapshotPattern;
+    choice.saveExtension = snapshotExtension;
+    choice.askBeforeOverwrite = true;
+    popups::chooseFile(choice,
+                       [](const juce::File& chosen)
+                       {
+                           if (chosen != juce::File())
+                               saveChosenSnapshot(chosen);
+                       });
 }
 
 void openSnapshotLoadDialog()
 {
-    juce::FileChooser chooser("Please select Snapshot file...", library::getLibraryFolder(), snapshotPattern);
-    if (chooser.browseForFileToOpen())
-        loadChosenSnapshot(chooser.getResult());
+    popups::FileChoice choice;
+    choice.kind = popups::FileChoice::Kind::openFile;
+    choice.title = "Please select Snapshot file...";
+    choice.start = library::getLibraryFolder();
+    choice.pattern = snapshotPattern;
+    popups::chooseFile(choice,
+                       [](const juce::File& chosen)
+                       {
+                           if (chosen != juce::File())
+                               loadChosenSnapshot(chosen);
+                       });
 }
 
 bool saveChosenSnapshot(const juce::File& chosen)
@@ -47,8 +67,12 @@ bool loadChosenSnapshot(const juce::File& chosen)
     const auto file = chosen.withFileExtension(snapshotExtension);
     if (!file.existsAsFile())
     {
-        juce::AlertWindow::showMessageBoxAsync(juce::MessageBoxIconType::WarningIcon, "Failed to open Snapshot file...",
-                                               "This wasn't a valid file...");
+        popups::MessageBox box;
+        box.icon = popups::MessageBoxIcon::warning;
+        box.title = missingSnapshotTitle;
+        box.message = "This wasn't a valid file...";
+        box.buttons = {"OK"};
+        popups::showMessageBox(box);
         return false;
     }
     return loadConsoleSnapshot(file);
