@@ -15,6 +15,17 @@
 
 namespace zarn::test
 {
+/** The library window among component's children, or null. */
+inline Library* findLibrary(juce::Component& component)
+{
+    if (auto* library = dynamic_cast<Library*>(&component))
+        return library;
+    for (auto* child : component.getChildren())
+        if (auto* library = findLibrary(*child))
+            return library;
+    return nullptr;
+}
+
 /**
     The tab pages' document engine, recording each call as one line: the file's name, whether an apply scope and a
     stored-scope target (or a scope) were given, the mode or kind, the routing flag. With forward it also runs the
