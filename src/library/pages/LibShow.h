@@ -24,7 +24,7 @@ class ShowFile;
     reads and writes the editor-local "lib" node, calls the document engine, asks its questions on the shared alert
     through an AlertQuestion and hears the name editor's notice (nameEditorDone). Message thread only.
 */
-class LibShow : public LibraryTabPage, public juce::MessageListener, private juce::Button::Listener
+class LibShow : public LibraryTabPage, public juce::MessageListener, public juce::Button::Listener
 {
 public:
     /** The nine keys, in the order of the layout table. */
@@ -90,6 +90,8 @@ public:
     ncl::CparStr sceneTag{nullptr};
     ncl::CparStr midiText{nullptr};
 
+    void buttonClicked(juce::Button* button) override;
+
 private:
     enum class Pending
     {
@@ -100,7 +102,6 @@ private:
         midi
     };
 
-    void buttonClicked(juce::Button* button) override;
     void refreshKeys();
     bool isShowOpen() const;
     std::string activeShow() const;

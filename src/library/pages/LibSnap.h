@@ -27,7 +27,7 @@ class ShowFile;
     and the name editor (nameEditorDone). A snapshot saved in SHOW mode joins the open show after the cursor and
     marks it modified through the SHOW page. Message thread only.
 */
-class LibSnap : public LibraryTabPage, public juce::MessageListener, private juce::Button::Listener
+class LibSnap : public LibraryTabPage, public juce::MessageListener, public juce::Button::Listener
 {
 public:
     /** The eight keys, in the order they are built. */
@@ -98,8 +98,9 @@ public:
     /** The name editor's text for SAVE. */
     ncl::CparStr snapshotName{nullptr};
 
-private:
     void buttonClicked(juce::Button* button) override;
+
+private:
     void openScopeEditor(Key at, const char* action, const char* image, ScopeEvent event, int bindMode);
     void scopeConfirmed(int event);
     void openNameEditor();
