@@ -14,7 +14,6 @@ namespace
 {
 constexpr const char* snapshotPattern = "*.snap";
 constexpr const char* snapshotExtension = ".snap";
-constexpr const char* missingSnapshotTitle = "Failed to open Snapshot file...";
 } // namespace
 
 void selectFaderStrip(int step)
@@ -67,12 +66,7 @@ bool loadChosenSnapshot(const juce::File& chosen)
     const auto file = chosen.withFileExtension(snapshotExtension);
     if (!file.existsAsFile())
     {
-        popups::MessageBox box;
-        box.icon = popups::MessageBoxIcon::warning;
-        box.title = missingSnapshotTitle;
-        box.message = "This wasn't a valid file...";
-        box.buttons = {"OK"};
-        popups::showMessageBox(box);
+        popups::showWarningBox("Failed to open Snapshot file...", "This wasn't a valid file...");
         return false;
     }
     return loadConsoleSnapshot(file);

@@ -107,6 +107,16 @@ void showMessageBox(const MessageBox& box, MessageBoxAnswer answer)
     presenter().show(box, std::move(answer));
 }
 
+void showWarningBox(const juce::String& title, const juce::String& message)
+{
+    MessageBox box;
+    box.icon = MessageBoxIcon::warning;
+    box.title = title;
+    box.message = message;
+    box.buttons = {"OK"};
+    showMessageBox(box);
+}
+
 void chooseFile(const FileChoice& choice, FileChoiceAnswer answer)
 {
     jassert(answer);

@@ -81,6 +81,9 @@ void showMessageBox(const MessageBox& box, MessageBoxAnswer answer = {});
 */
 void chooseFile(const FileChoice& choice, FileChoiceAnswer answer);
 
+/** A warning box of title and message with one "OK" button, nobody waiting for its answer. */
+void showWarningBox(const juce::String& title, const juce::String& message);
+
 /** Closes every open box through the installed presenter. */
 void dismissAllMessageBoxes();
 

@@ -20,15 +20,9 @@ void loadFaderLayer(int area, int layer)
     popups::chooseFile(choice,
                        [area, layer](const juce::File& chosen)
                        {
-                           if (chosen == juce::File() ||
-                               loadFaderLayerFile(area, layer, chosen) != FaderLayerLoad::missingFile)
-                               return;
-                           popups::MessageBox box;
-                           box.icon = popups::MessageBoxIcon::warning;
-                           box.title = "Failed to open fader layer...";
-                           box.message = "This wasn't a valid file...";
-                           box.buttons = {"OK"};
-                           popups::showMessageBox(box);
+                           if (chosen != juce::File() &&
+                               loadFaderLayerFile(area, layer, chosen) == FaderLayerLoad::missingFile)
+                               popups::showWarningBox("Failed to open fader layer...", "This wasn't a valid file...");
                        });
 }
 

@@ -332,17 +332,9 @@ TEST(LibClipWindow, AWavFileChosenInTheBrowserLoadsIntoTheClipTabAndPlays)
     {
         zarn::test::EditorWindowRig rig;
         ASSERT_TRUE(rig.press("F8"));
-        Library* library = nullptr;
-        ASSERT_TRUE(pumpMessagesUntil(
-            [&]
-            {
-                library = zarn::test::findLibrary(rig.main());
-                return library != nullptr && library->isShowing();
-            }));
-        libraryMode().setIndex(libraryModeEdit);
+        Library* library = zarn::test::shownLibrary(rig.main(), folder);
+        ASSERT_NE(library, nullptr);
         auto& browser = library->getBrowser();
-        browser.setFolder(folder.getFullPathName().toRawUTF8());
-        pumpMessages(20);
         for (int i = 0; i < browser.getFileList().count; ++i)
             if (std::strcmp(browser.getFileList().entries[(size_t) i].fileName, "intro.wav") == 0)
                 postCallbackEvent(&browser, CallbackEvent::listRowClicked, i + 1, nullptr);

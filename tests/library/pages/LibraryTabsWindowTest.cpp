@@ -34,16 +34,8 @@ TEST(LibraryTabsWindow, ANewUserCreatesAShowSavesASnapshotIntoItAndSavesTheShow)
         };
 
         ASSERT_TRUE(rig.press("F8"));
-        Library* library = nullptr;
-        ASSERT_TRUE(pumpMessagesUntil(
-            [&]
-            {
-                library = zarn::test::findLibrary(rig.main());
-                return library != nullptr && library->isShowing();
-            }));
-        libraryMode().setIndex(libraryModeEdit);
-        library->getBrowser().setFolder(folder.getFullPathName().toRawUTF8());
-        pumpMessages(10);
+        Library* library = zarn::test::shownLibrary(rig.main(), folder);
+        ASSERT_NE(library, nullptr);
 
         click(library->getTab(libraryTabShow));
         click(library->getShowPage().getKey(LibShow::createKey));

@@ -26,6 +26,23 @@ inline Library* findLibrary(juce::Component& component)
     return nullptr;
 }
 
+/** The library window of the running editor once it shows (after F8), in EDIT mode on folder; null if it never does. */
+inline Library* shownLibrary(juce::Component& main, const juce::File& folder)
+{
+    Library* library = nullptr;
+    if (!pumpMessagesUntil(
+            [&]
+            {
+                library = findLibrary(main);
+                return library != nullptr && library->isShowing();
+            }))
+        return nullptr;
+    libraryMode().setIndex(libraryModeEdit);
+    library->getBrowser().setFolder(folder.getFullPathName().toRawUTF8());
+    pumpMessages(20);
+    return library;
+}
+
 /**
     The tab pages' document engine, recording each call as one line: the file's name, whether an apply scope and a
     stored-scope target (or a scope) were given, the mode or kind, the routing flag. With forward it also runs the
