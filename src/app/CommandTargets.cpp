@@ -26,13 +26,8 @@ void openSnapshotSaveDialog()
     auto folder = library::getLibraryFolder();
     if (!folder.isDirectory())
         folder = folder.getParentDirectory();
-    popups::FileChoice choice;
-    choice.kind = popups::FileChoice::Kind::saveFile;
-    choice.title = "Save Snapshot file...";
-    choice.start = folder.getChildFile("Snapshot.snap");
-    choice.pattern = snapshotPattern;
-    choice.saveExtension = snapshotExtension;
-    choice.askBeforeOverwrite = true;
+    const auto choice = popups::FileChoice::toSave("Save Snapshot file...", folder.getChildFile("Snapshot.snap"),
+                                                   snapshotPattern, snapshotExtension);
     popups::chooseFile(choice,
                        [](const juce::File& chosen)
                        {
@@ -43,11 +38,8 @@ void openSnapshotSaveDialog()
 
 void openSnapshotLoadDialog()
 {
-    popups::FileChoice choice;
-    choice.kind = popups::FileChoice::Kind::openFile;
-    choice.title = "Please select Snapshot file...";
-    choice.start = library::getLibraryFolder();
-    choice.pattern = snapshotPattern;
+    const auto choice =
+        popups::FileChoice::toOpen("Please select Snapshot file...", library::getLibraryFolder(), snapshotPattern);
     popups::chooseFile(choice,
                        [](const juce::File& chosen)
                        {

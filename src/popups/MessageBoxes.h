@@ -46,6 +46,18 @@ struct FileChoice
     juce::String saveExtension;
     /** saveFile: ask before an existing file is replaced. */
     bool askBeforeOverwrite = false;
+
+    /** A file to open, in start, of the pattern. */
+    static FileChoice toOpen(const juce::String& title, const juce::File& start, const juce::String& pattern)
+    {
+        return {Kind::openFile, title, start, pattern, {}, false};
+    }
+    /** A file to save, offered as start, given extension, and asked about before an existing one is replaced. */
+    static FileChoice toSave(const juce::String& title, const juce::File& start, const juce::String& pattern,
+                             const juce::String& extension)
+    {
+        return {Kind::saveFile, title, start, pattern, extension, true};
+    }
 };
 
 /** Receives the chosen file or folder; juce::File() when the user cancelled. */

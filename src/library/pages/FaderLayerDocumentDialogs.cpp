@@ -12,11 +12,8 @@ constexpr const char* layerPattern = "*.layer";
 
 void loadFaderLayer(int area, int layer)
 {
-    popups::FileChoice choice;
-    choice.kind = popups::FileChoice::Kind::openFile;
-    choice.title = "Please select fader layer...";
-    choice.start = library::getLibraryFolder();
-    choice.pattern = layerPattern;
+    const auto choice =
+        popups::FileChoice::toOpen("Please select fader layer...", library::getLibraryFolder(), layerPattern);
     popups::chooseFile(choice,
                        [area, layer](const juce::File& chosen)
                        {
@@ -28,13 +25,8 @@ void loadFaderLayer(int area, int layer)
 
 void saveFaderLayer(int area, int layer)
 {
-    popups::FileChoice choice;
-    choice.kind = popups::FileChoice::Kind::saveFile;
-    choice.title = "Save fader layer...";
-    choice.start = defaultFaderLayerFile(area, layer);
-    choice.pattern = layerPattern;
-    choice.saveExtension = ".layer";
-    choice.askBeforeOverwrite = true;
+    const auto choice =
+        popups::FileChoice::toSave("Save fader layer...", defaultFaderLayerFile(area, layer), layerPattern, ".layer");
     popups::chooseFile(choice,
                        [area, layer](const juce::File& chosen)
                        {
