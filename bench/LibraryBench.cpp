@@ -1,17 +1,22 @@
 // Benchmarks of the library's snapshot documents: a full snapshot saved and loaded, and its size against the
 // snapshot limits (pool and text buffer); and of the library window: a folder of 1,000 library files listed, a show
-// of 1,000 scenes refreshed and scrolled by one row.
+// of 1,000 scenes refreshed and scrolled by one row, the SNAP tab's SAVE into a show of 999 scenes and the SHOW
+// tab's OPEN of a show of 1,000.
 #include "ae/CaudioEngine.h"
 #include "ae/Cchannel.h"
 #include "ce/CcontrolEngine.h"
 #include "engine/EngineStart.h"
 #include "library/DocumentFrame.h"
+#include "library/ShowFile.h"
 #include "library/SnapshotLoad.h"
 #include "library/SnapshotSave.h"
 #include "library/pages/Library.h"
+#include "popups/NameEditor.h"
+#include "shell/FileTypeTable.h"
 #include "shell/ShowList.h"
 #include "support/ConsoleLines.h"
 #include "support/ScopedHome.h"
+#include "views/CallbackEvent.h"
 
 #include <benchmark/benchmark.h>
 #include <cstring>
@@ -65,6 +70,39 @@ void reportSize(benchmark::State& state, const juce::File& file)
     if (!parsed || bytes.getSize() >= limits.textBuffer)
         state.SkipWithError("the full snapshot does not fit the snapshot limits");
 }
+
+/** A show of count scenes open in the editor, its file in folder; the editor's show list emptied on the way out. */
+class OpenShow
+{
+public:
+    OpenShow(const juce::File& folderIn, int count) : library(*CcontrolEngine::getLocal()->library), folder(folderIn)
+    {
+        fill(count);
+        library.activeShow->setFromText((folder.getFullPathName() + "/tour.show").toRawUTF8(), -1, ncl::force);
+        library.setShowFolder((folder.getFullPathName() + "/").toRawUTF8());
+    }
+    ~OpenShow()
+    {
+        library.setCount(0);
+        library.rebuildList();
+        library.activeShow->setFromText("", -1, ncl::force);
+        libraryMode().setIndex(libraryModeEdit);
+    }
+    void fill(int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            auto& e = library.getEntry(i);
+            std::memset(&e, 0, sizeof e);
+            std::snprintf(e.name, sizeof e.name, "Scene %d", i + 1);
+            std::snprintf(e.path, sizeof e.path, "%s/Scene %d.snap", folder.getFullPathName().toRawUTF8(), i + 1);
+        }
+        library.setCount(count);
+        library.rebuildList();
+    }
+    ce::Clibrary& library;
+    const juce::File folder;
+};
 
 // A new file of the whole state: export, pretty text and the write through a temporary file.
 void BM_SnapshotSave(benchmark::State& state)
@@ -170,4 +208,63 @@ void BM_ShowListRefreshAndScroll(benchmark::State& state)
     library.rebuildList();
 }
 BENCHMARK(BM_ShowListRefreshAndScroll)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The SNAP tab's SAVE in SHOW mode into a show already holding 999 scenes: the new file written and added as the
+// 1,000th scene after the cursor, the list rebuilt and redrawn.
+void BM_SnapSaveIntoFullShow(benchmark::State& state)
+{
+    keepToolkitUp();
+    BenchEngine engine;
+    const auto folder =
+        juce::File::getSpecialLocation(juce::File::tempDirectory).getNonexistentChildFile("zarn-snap-bench", "");
+    folder.createDirectory();
+    {
+        OpenShow show(folder, 999);
+        Library window;
+        libraryMode().setIndex(libraryModeShow);
+        auto& page = window.getSnapPage();
+        int n = 0;
+        for (auto _ : state)
+        {
+            state.PauseTiming();
+            show.fill(999);
+            page.snapshotName.setFromText(juce::String::formatted("New %d", ++n).toRawUTF8(), -1, ncl::force);
+            state.ResumeTiming();
+            page.handleMessage(CallbackEvent(CallbackEvent::nameEditorDone, NameEditor::actionNotice, nullptr));
+        }
+        state.counters["scenes"] = show.library.getCount();
+    }
+    folder.deleteRecursively();
+}
+BENCHMARK(BM_SnapSaveIntoFullShow)->Unit(benchmark::kMillisecond);
+
+// The SHOW tab's OPEN of a 1,000-scene show: the file read, the scenes resolved in the show's folder, the list
+// rebuilt and the editor's show list redrawn.
+void BM_ShowOpenThroughShowTab(benchmark::State& state)
+{
+    keepToolkitUp();
+    BenchEngine engine;
+    const auto folder =
+        juce::File::getSpecialLocation(juce::File::tempDirectory).getNonexistentChildFile("zarn-show-bench", "");
+    folder.createDirectory();
+    {
+        OpenShow show(folder, ce::Clibrary::capacity);
+        const auto file = folder.getChildFile("tour.show");
+        saveShowFile(file);
+        Library window;
+        auto& page = window.getShowPage();
+        FileListEntry entry;
+        std::strcpy(entry.displayName, "tour");
+        std::strcpy(entry.fileName, "tour.show");
+        entry.type = FileTypeCode::show;
+        entry.selected = 1;
+        const std::string path = file.getFullPathName().toStdString();
+        page.setSelection(&entry, nullptr, path.c_str());
+        for (auto _ : state)
+            page.buttonClicked(&page.getKey(LibShow::openKey));
+        state.counters["scenes"] = show.library.getCount();
+    }
+    folder.deleteRecursively();
+}
+BENCHMARK(BM_ShowOpenThroughShowTab)->Unit(benchmark::kMillisecond);
 } // namespace

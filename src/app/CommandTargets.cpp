@@ -6,6 +6,7 @@
 #include "ce/user/CuserControls.h"
 #include "library/ConsoleSnapshot.h"
 #include "library/LibraryFolder.h"
+#include "popups/MessageBoxes.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -25,16 +26,26 @@ void openSnapshotSaveDialog()
     auto folder = library::getLibraryFolder();
     if (!folder.isDirectory())
         folder = folder.getParentDirectory();
-    juce::FileChooser chooser("Save Snapshot file...", folder.getChildFile("Snapshot.snap"), snapshotPattern);
-    if (chooser.browseForFileToSave(true))
-        saveChosenSnapshot(chooser.getResult());
+    const auto choice = popups::FileChoice::toSave("Save Snapshot file...", folder.getChildFile("Snapshot.snap"),
+                                                   snapshotPattern, snapshotExtension);
+    popups::chooseFile(choice,
+                       [](const juce::File& chosen)
+                       {
+                           if (chosen != juce::File())
+                               saveChosenSnapshot(chosen);
+                       });
 }
 
 void openSnapshotLoadDialog()
 {
-    juce::FileChooser chooser("Please select Snapshot file...", library::getLibraryFolder(), snapshotPattern);
-    if (chooser.browseForFileToOpen())
-        loadChosenSnapshot(chooser.getResult());
+    const auto choice =
+        popups::FileChoice::toOpen("Please select Snapshot file...", library::getLibraryFolder(), snapshotPattern);
+    popups::chooseFile(choice,
+                       [](const juce::File& chosen)
+                       {
+                           if (chosen != juce::File())
+                               loadChosenSnapshot(chosen);
+                       });
 }
 
 bool saveChosenSnapshot(const juce::File& chosen)
@@ -47,8 +58,7 @@ bool loadChosenSnapshot(const juce::File& chosen)
     const auto file = chosen.withFileExtension(snapshotExtension);
     if (!file.existsAsFile())
     {
-        juce::AlertWindow::showMessageBoxAsync(juce::MessageBoxIconType::WarningIcon, "Failed to open Snapshot file...",
-                                               "This wasn't a valid file...");
+        popups::showWarningBox("Failed to open Snapshot file...", "This wasn't a valid file...");
         return false;
     }
     return loadConsoleSnapshot(file);

@@ -8,15 +8,16 @@
 void selectFaderStrip(int step);
 
 /**
-    Asks with the native save dialog "Save Snapshot file..." for a "*.snap" file, starting at "Snapshot.snap" in the
-    library folder and confirming an overwrite, then saves the whole console state there. Returns when done or
-    cancelled. The master section's SAVE does the same.
+    Asks through the dialog layer with the save chooser "Save Snapshot file..." for a "*.snap" file, starting at
+    "Snapshot.snap" in the library folder and confirming an overwrite, then saves the whole console state there.
+    Returns at once; the save follows the answer. The master section's SAVE does the same.
 */
 void openSnapshotSaveDialog();
 
 /**
-    Asks with the native open dialog "Please select Snapshot file..." for a "*.snap" file and applies it to the
-    console state completely. Returns when done or cancelled. The master section's LOAD does the same.
+    Asks through the dialog layer with the open chooser "Please select Snapshot file..." for a "*.snap" file in the
+    library folder and applies it to the console state completely. Returns at once; the load follows the answer. The
+    master section's LOAD does the same.
 */
 void openSnapshotLoadDialog();
 
@@ -24,8 +25,9 @@ void openSnapshotLoadDialog();
 bool saveChosenSnapshot(const juce::File& chosen);
 
 /**
-    Loads the chosen file with its extension made ".snap"; when no such file exists, says so in a warning box and
-    changes nothing. False when nothing was applied.
+    Loads the chosen file with its extension made ".snap"; when no such file exists, says so in a warning box
+    ("Failed to open Snapshot file..." / "This wasn't a valid file...") and changes nothing. False when nothing was
+   applied.
 */
 bool loadChosenSnapshot(const juce::File& chosen);
 

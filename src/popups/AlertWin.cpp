@@ -113,6 +113,11 @@ void AlertWin::setMessage(const char* line1, const char* line2)
     line2Label->setText(juce::String::fromUTF8(line2 != nullptr ? line2 : ""), juce::dontSendNotification);
 }
 
+void AlertWin::setThirdLine(const char* line3)
+{
+    line3Label->setText(juce::String::fromUTF8(line3 != nullptr ? line3 : ""), juce::dontSendNotification);
+}
+
 void AlertWin::setQuestion(juce::Button::Listener* owner, int code)
 {
     questionOwner = owner;

@@ -54,6 +54,9 @@ public:
     /** The first and second message lines; does not show the alert. */
     void setMessage(const char* line1, const char* line2);
 
+    /** The third message line; does not show the alert. */
+    void setThirdLine(const char* line3);
+
     /**
         Makes owner the one listener of the answer buttons for the question now prepared, code naming it among the
         owner's questions (stored in actionCode). The owner hears exactly one answer click; a new question, from it

@@ -6,7 +6,7 @@
 #include "ncl/Cstrref.h"
 #include "popups/AlertWin.h"
 #include "popups/BusyScreen.h"
-#include "popups/FolderChooser.h"
+#include "popups/MessageBoxes.h"
 #include "popups/NameEditor.h"
 #include "views/CallbackEvent.h"
 
@@ -150,12 +150,22 @@ void FileBrowser::setFolder(const char* path)
 void FileBrowser::chooseWorkingFolder()
 {
     const std::string& shown = folderText.empty() ? baseFolder : folderText;
-    const auto start =
-        shown.empty() ? juce::File::getSpecialLocation(juce::File::userDocumentsDirectory) : fileOf(shown);
-    const auto chosen = popups::chooseFolder(chooserTitle, start, anyFile);
-    if (!chosen.has_value())
-        return;
-    const auto path = chosen->getFullPathName().replaceCharacter('\\', '/');
+    popups::FileChoice choice;
+    choice.kind = popups::FileChoice::Kind::folder;
+    choice.title = chooserTitle;
+    choice.start = shown.empty() ? juce::File::getSpecialLocation(juce::File::userDocumentsDirectory) : fileOf(shown);
+    choice.pattern = anyFile;
+    popups::chooseFile(choice,
+                       [safe = juce::Component::SafePointer<FileBrowser>(this)](const juce::File& chosen)
+                       {
+                           if (safe != nullptr && chosen != juce::File())
+                               safe->takeWorkingFolder(chosen);
+                       });
+}
+
+void FileBrowser::takeWorkingFolder(const juce::File& chosen)
+{
+    const auto path = chosen.getFullPathName().replaceCharacter('\\', '/');
     // "libhomedir" holds 255 bytes: a longer path would be kept cut, naming another folder at the next start.
     if (nodes.libraryHome != nullptr && path.getNumBytesAsUTF8() < 256)
         nodes.libraryHome->setFromText(path.toRawUTF8(), -1, ncl::noForce, ncl::editorSource);

@@ -85,8 +85,8 @@ public:
 
     /** The working folder: shows it from the top; an empty path empties the list. */
     void setFolder(const char* path);
-    /** The platform's folder chooser, starting at the folder shown; a choice becomes the working folder and is
-        written into "libhomedir". Cancel changes nothing. */
+    /** Asks for a folder through the dialog layer, starting at the folder shown; a choice (later, on the message
+        thread) becomes the working folder and is written into "libhomedir". Cancel changes nothing. */
     void chooseWorkingFolder();
     /** Rows of other types are dimmed (0 none); the rows are redrawn, the folder not rescanned. */
     void setFileTypeFilter(int type);
@@ -135,6 +135,7 @@ public:
     int pendingAction = noAction;
 
 private:
+    void takeWorkingFolder(const juce::File& chosen);
     void scanFolder();
     void sortAll();
     void updateRows();

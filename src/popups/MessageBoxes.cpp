@@ -1,5 +1,9 @@
-// The toolkit's alert windows as the default presenter of the connection dialogs.
+// The toolkit's alert windows and file choosers as the default presenter of the dialogs.
 #include "popups/MessageBoxes.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace popups
 {
@@ -45,7 +49,48 @@ public:
                                      });
     }
 
+    void choose(const FileChoice& choice, FileChoiceAnswer answer) override
+    {
+        using Flags = juce::FileBrowserComponent::FileChooserFlags;
+        int flags = 0;
+        switch (choice.kind)
+        {
+            case FileChoice::Kind::openFile:
+                flags = Flags::openMode | Flags::canSelectFiles;
+                break;
+            case FileChoice::Kind::saveFile:
+                // chooseFile asks about an existing file itself, so every presenter asks the same question.
+                flags = Flags::saveMode | Flags::canSelectFiles;
+                break;
+            case FileChoice::Kind::folder:
+                flags = Flags::openMode | Flags::canSelectDirectories;
+                break;
+        }
+        constexpr bool nativeDialog = true;
+        auto chooser = std::make_unique<juce::FileChooser>(choice.title, choice.start, choice.pattern, nativeDialog);
+        auto* raw = chooser.get();
+        running.push_back(std::move(chooser));
+        raw->launchAsync(flags,
+                         [this, raw, answer = std::move(answer)](const juce::FileChooser& done)
+                         {
+                             const auto chosen = done.getResult();
+                             // The chooser may not be deleted inside its own callback.
+                             juce::MessageManager::callAsync([this, raw] { release(raw); });
+                             answer(chosen);
+                         });
+    }
+
     void dismissAll() override { juce::ModalComponentManager::getInstance()->cancelAllModalComponents(); }
+
+private:
+    void release(juce::FileChooser* chooser)
+    {
+        running.erase(
+            std::remove_if(running.begin(), running.end(), [chooser](const auto& c) { return c.get() == chooser; }),
+            running.end());
+    }
+
+    std::vector<std::unique_ptr<juce::FileChooser>> running;
 };
 
 ToolkitPresenter toolkitPresenter;
@@ -60,6 +105,38 @@ MessageBoxPresenter& presenter()
 void showMessageBox(const MessageBox& box, MessageBoxAnswer answer)
 {
     presenter().show(box, std::move(answer));
+}
+
+void showWarningBox(const juce::String& title, const juce::String& message)
+{
+    MessageBox box;
+    box.icon = MessageBoxIcon::warning;
+    box.title = title;
+    box.message = message;
+    box.buttons = {"OK"};
+    showMessageBox(box);
+}
+
+void chooseFile(const FileChoice& choice, FileChoiceAnswer answer)
+{
+    jassert(answer);
+    const bool saving = choice.kind == FileChoice::Kind::saveFile;
+    presenter().choose(
+        choice,
+        [choice, answer = std::move(answer), saving](const juce::File& picked)
+        {
+            if (!saving || picked == juce::File())
+                return answer(picked);
+            const auto file = choice.saveExtension.isEmpty() ? picked : picked.withFileExtension(choice.saveExtension);
+            if (!choice.askBeforeOverwrite || !file.exists())
+                return answer(file);
+            MessageBox box;
+            box.icon = MessageBoxIcon::warning;
+            box.title = overwriteTitle;
+            box.message = file.getFileName() + " already exists.\nDo you want to replace it?";
+            box.buttons = {overwriteButton, keepButton};
+            showMessageBox(box, [answer, file](int button) { answer(button == 0 ? file : juce::File()); });
+        });
 }
 
 void dismissAllMessageBoxes()

@@ -7,6 +7,7 @@
 #include "ae/IoGroups.h"
 #include "ce/CcontrolEngine.h"
 #include "engine/FactoryDocuments.h"
+#include "gui_modules/CallOutLauncher.h"
 #include "gui_modules/Fonts.h"
 #include "gui_modules/Palette.h"
 #include "resources/ImageCatalogue.h"
@@ -207,6 +208,15 @@ juce::Component* NameEditor::childAt(int child, int)
         default:
             return nullptr;
     }
+}
+
+void NameEditor::launchPlain(juce::Component& at, const Request& request, int maxLength)
+{
+    constexpr bool withInitAndClear = false;
+    constexpr bool withLoadSave = false;
+    auto editor = std::make_unique<NameEditor>(withInitAndClear, maxLength, withLoadSave);
+    editor->setup(request);
+    gui_modules::launchCallOut(std::move(editor), at);
 }
 
 void NameEditor::setup(const Request& request)

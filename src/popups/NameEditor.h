@@ -167,6 +167,12 @@ public:
 
     /** Binds the target and shows its text, takes the title, the owner and the mode, places the keys and sizes. */
     void setup(const Request& request);
+
+    /**
+        A new editor of at most maxLength characters, without INIT/CLEAR and LOAD/SAVE, set up with request and
+        launched in a call-out box pointing at the button at, which owns it (the library's name questions).
+    */
+    static void launchPlain(juce::Component& at, const Request& request, int maxLength);
     void setLayerFiles(FaderLayerFiles files) { layerFiles = files; }
     void setSourceSelection(SourceSelection selection) { sourceSelection = selection; }
 

@@ -8,17 +8,23 @@
 #include "ae/Ccards.h"
 #include "ae/Cchannel.h"
 #include "ae/Cinsert.h"
+#include "ae/Csysconfig.h"
 #include "ae/Ctalkback.h"
 #include "app/ChannelSection.h"
 #include "app/CommandTable.h"
 #include "app/CommandTargets.h"
+#include "app/MasterSection.h"
 #include "ce/user/CuserControls.h"
 #include "engine/EngineStart.h"
+#include "library/LibraryFolder.h"
 #include "models/dynamics/Cdynamics.h"
 #include "models/eq/Cequalizer.h"
 #include "setup/KeymapEditor.h"
 #include "setup/Setup.h"
+#include "support/ChangeCounter.h"
+#include "support/ConsoleLines.h"
 #include "support/EditorWindowRig.h"
+#include "support/ScriptedMessageBoxes.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -373,4 +379,105 @@ TEST_F(CommandsTest, TheSnapshotDialogsTakeTheChosenNameWithTheSnapExtension)
     EXPECT_STREQ(name.getText(false), "SAVED");
     name.setFromText(before.toRawUTF8());
     folder.deleteRecursively();
+}
+
+TEST_F(CommandsTest, TheSnapshotChoosersOfTheKeysAndTheMasterSectionGoThroughTheDialogLayer)
+{
+    const auto temp = juce::File::getSpecialLocation(juce::File::tempDirectory);
+    const auto folder = temp.getNonexistentChildFile("choosers", "");
+    const auto other = temp.getNonexistentChildFile("elsewhere", "");
+    ASSERT_TRUE(folder.createDirectory());
+    ASSERT_TRUE(other.createDirectory());
+    const auto startFolder = library::getLibraryFolder();
+    library::setLibraryFolder(folder);
+    auto& name = *audioEngine->strips[6]->name;
+    const juce::String before = name.getText(false);
+    auto& localActive = *local().library->activeScene;
+    auto& mirrorActive = *CcontrolEngine::getMirror()->library->activeScene;
+    zarn::test::ScriptedMessageBoxes dialogs;
+    auto& master = rig.main().getMasterSection();
+    const auto answer = [&](const juce::File& chosen)
+    {
+        ASSERT_TRUE(zarn::test::pumpMessagesUntil([&] { return dialogs.openChoiceCount() > 0; }));
+        dialogs.answerChoice(chosen);
+        zarn::test::pumpMessages(10);
+    };
+
+    // Ctrl+S offers "Snapshot.snap" in the library folder; the file holds the short header and the two trees only.
+    name.setFromText("SAVED");
+    mirrorActive.setFromText("ON CONSOLE", -1, ncl::force);
+    ASSERT_TRUE(rig.press("ctrl + S"));
+    ASSERT_EQ(dialogs.choices().size(), 1u);
+    EXPECT_EQ(dialogs.choices()[0].title, "Save Snapshot file...");
+    EXPECT_EQ(dialogs.choices()[0].kind, popups::FileChoice::Kind::saveFile);
+    EXPECT_EQ(dialogs.choices()[0].start, folder.getChildFile("Snapshot.snap"));
+    EXPECT_EQ(dialogs.choices()[0].pattern, "*.snap");
+    answer(folder.getChildFile("Evening.txt"));
+    const auto saved = juce::JSON::parse(folder.getChildFile("Evening.snap").loadFileAsString());
+    juce::StringArray keys;
+    for (const auto& member : saved.getDynamicObject()->getProperties())
+        keys.add(member.name.toString());
+    EXPECT_EQ(keys, juce::StringArray(
+                        {"type", "creator", "creator_vers", "creator_model", "creator_name", "ae_data", "ce_data"}));
+    EXPECT_EQ(saved["type"].toString(), "snapshot.11");
+    EXPECT_EQ(saved["creator"].toString(), "ZARN Edit");
+    EXPECT_EQ(saved["creator_vers"].toString(), "3.3.4");
+    EXPECT_EQ(saved["creator_model"].toString(), "zarn");
+    EXPECT_FALSE(saved["ae_data"]["cfg"]["rta"].hasProperty("rtasrc"));
+    EXPECT_EQ(std::string(localActive.getText(false)), "Evening");
+    EXPECT_EQ(std::string(mirrorActive.getText(false)), "");
+
+    // Saving over a file of another folder moves the library folder there, after the overwrite question; a new file
+    // leaves it where it was.
+    library::setLibraryFolder(other);
+    master.getSaveButton().triggerClick();
+    answer(folder.getChildFile("Evening.snap"));
+    ASSERT_EQ(dialogs.openBoxes().size(), 1u);
+    EXPECT_EQ(dialogs.openBoxes()[0].box.title, juce::String(popups::overwriteTitle));
+    dialogs.answer(popups::overwriteButton);
+    EXPECT_EQ(library::getLibraryFolder(), folder);
+    ASSERT_TRUE(rig.press("ctrl + S"));
+    answer(other.getChildFile("New.snap"));
+    EXPECT_TRUE(other.getChildFile("New.snap").existsAsFile());
+    EXPECT_EQ(library::getLibraryFolder(), folder);
+
+    // A failed write says so on the console, leaves the active name and still tells the browsers.
+    {
+        zarn::test::ChangeCounter changes(*local().localState->trigger);
+        zarn::test::ConsoleLines console;
+        ASSERT_TRUE(rig.press("ctrl + S"));
+        answer(folder.getChildFile("Evening.snap").getChildFile("inside.snap"));
+        EXPECT_EQ(console.text(), "FIO error \n");
+        EXPECT_EQ(std::string(localActive.getText(false)), "New");
+        EXPECT_TRUE(zarn::test::pumpMessagesUntil([&] { return changes.count > 0; }));
+    }
+
+    // The master section's LOAD takes "x.txt" as "x.snap" and applies parameters only: "$syscfg" stays out of reach.
+    folder.getChildFile("Hacked.snap")
+        .replaceWithText(R"({"type":"snapshot.11","ae_data":{"ch":{"7":{"name":"HACKED"}}},)"
+                         R"("$syscfg":{"consolename":"TAKEN"},"ce_data":{"$syscfg":{"consolename":"TAKEN"}}})");
+    mirrorActive.setFromText("ON CONSOLE", -1, ncl::force);
+    master.getLoadButton().triggerClick();
+    ASSERT_TRUE(zarn::test::pumpMessagesUntil([&] { return dialogs.openChoiceCount() > 0; }));
+    EXPECT_EQ(dialogs.choices().back().title, "Please select Snapshot file...");
+    EXPECT_EQ(dialogs.choices().back().start, library::getLibraryFolder());
+    answer(folder.getChildFile("Hacked.txt"));
+    audioEngine->waitIdle();
+    EXPECT_EQ(std::string(name.getText(false)), "HACKED");
+    EXPECT_STREQ(getSystemConfig()->consolename.getString()->getText(), "Zarn-Edit");
+    EXPECT_EQ(std::string(localActive.getText(false)), "Hacked");
+    EXPECT_EQ(std::string(mirrorActive.getText(false)), "") << "not connected";
+
+    // Ctrl+L of a name with no snapshot beside it: the warning box, nothing applied.
+    ASSERT_TRUE(rig.press("ctrl + L"));
+    answer(folder.getChildFile("Morning.txt"));
+    ASSERT_FALSE(dialogs.shown().empty());
+    EXPECT_EQ(dialogs.shown().back().title, "Failed to open Snapshot file...");
+    EXPECT_EQ(dialogs.shown().back().message, "This wasn't a valid file...");
+    EXPECT_EQ(std::string(name.getText(false)), "HACKED");
+
+    name.setFromText(before.toRawUTF8());
+    library::setLibraryFolder(startFolder);
+    folder.deleteRecursively();
+    other.deleteRecursively();
 }

@@ -7,9 +7,9 @@
 #include "gui_modules/WidgetSnapshot.h"
 #include "ncl/Cstr.h"
 #include "popups/AlertWin.h"
-#include "popups/FolderChooser.h"
 #include "popups/NameEditor.h"
 #include "support/PlacementChecks.h"
+#include "support/ScriptedMessageBoxes.h"
 #include "support/TestEnvironment.h"
 #include "views/CallbackEvent.h"
 
@@ -30,24 +30,6 @@ struct Owner : juce::Component, juce::MessageListener
             notices.push_back(event->value);
     }
     std::vector<int> notices;
-};
-
-/** Answers the folder chooser with a queued folder, or cancels; remembers where it started. */
-struct ScriptedChooser : popups::FolderChooser
-{
-    ScriptedChooser() { popups::setFolderChooser(this); }
-    ~ScriptedChooser() override { popups::setFolderChooser(nullptr); }
-
-    std::optional<juce::File> chooseFolder(const juce::String& title, const juce::File& start,
-                                           const juce::String&) override
-    {
-        titles.add(title);
-        starts.push_back(start);
-        return answer;
-    }
-    std::optional<juce::File> answer;
-    juce::StringArray titles;
-    std::vector<juce::File> starts;
 };
 
 class FileBrowserTest : public ::testing::Test
@@ -176,17 +158,20 @@ TEST_F(FileBrowserTest, RowsOpenFoldersGoBackUpAndSelectOneEntry)
     file("sub/inner.snap");
     file("a.snap");
     file("b.wav");
-    ScriptedChooser chooser;
+    zarn::test::ScriptedMessageBoxes dialogs;
     auto& b = make(path().c_str());
     EXPECT_EQ(shownNames(), (std::vector<std::string>{"sub", "a", "b"}));
     EXPECT_EQ(b.getRow(0).getRowIndex(), FileBrowserEntry::workingFolderHeader);
 
     // The working folder's header: only its left 40 pixels open the chooser, which starts at the folder shown.
     pressRow(0, 41);
-    EXPECT_TRUE(chooser.titles.isEmpty());
+    EXPECT_TRUE(dialogs.choices().empty());
     pressRow(0, 40);
-    EXPECT_EQ(chooser.titles, juce::StringArray{"SELECT WORKING FOLDER"});
-    EXPECT_EQ(chooser.starts.at(0), folder);
+    ASSERT_EQ(dialogs.choices().size(), 1u);
+    EXPECT_EQ(dialogs.choices()[0].title, "SELECT WORKING FOLDER");
+    EXPECT_EQ(dialogs.choices()[0].kind, popups::FileChoice::Kind::folder);
+    EXPECT_EQ(dialogs.choices()[0].start, folder);
+    dialogs.dismissAll();
 
     // The right 92 pixels of a file row select it; a click on a folder's name selects it and the next opens it.
     const int w = b.getRow(2).getWidth();
@@ -224,16 +209,17 @@ TEST_F(FileBrowserTest, AWorkingFolderChosenWhenNoneWasSetIsListedAtOnceAndKept)
     EXPECT_EQ(list.count, 0);
     EXPECT_FALSE(b.getRow(0).isValid());
 
-    ScriptedChooser chooser;
-    chooser.answer = folder;
+    zarn::test::ScriptedMessageBoxes dialogs;
+    dialogs.queueChoice("SELECT WORKING FOLDER", folder);
     b.chooseWorkingFolder();
+    pumpMessages(5);
     EXPECT_EQ(list.count, 1);
     EXPECT_EQ(std::string(libraryHome.getText(false)), path());
     EXPECT_EQ(b.getBaseFolder(), path());
 
     // Cancel changes nothing.
-    chooser.answer.reset();
     b.chooseWorkingFolder();
+    ASSERT_TRUE(dialogs.answerChoice(juce::File()));
     EXPECT_EQ(b.getFolderText(), path());
     EXPECT_EQ(juce::File::getCurrentWorkingDirectory(), startDirectory);
 }

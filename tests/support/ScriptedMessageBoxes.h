@@ -1,4 +1,4 @@
-// The connection dialogs answered by a test: every box is recorded and waits for an answer, or gets a queued one.
+// The dialogs answered by a test: every box and chooser is recorded and waits for an answer, or gets a queued one.
 #pragma once
 
 #include "popups/MessageBoxes.h"
@@ -11,7 +11,8 @@ namespace zarn::test
 /**
     Installed for its lifetime in place of the toolkit's alert windows. A box is answered at once (from the message
     loop, as the toolkit would) when an answer is queued for its title, else it stays open until answer() or
-    dismissAll(). shown() lists every box in the order it appeared.
+    dismissAll(). shown() lists every box in the order it appeared. File and folder choosers work the same way with
+    queueChoice / answerChoice and choices(); juce::File() stands for the user's cancel.
 */
 class ScriptedMessageBoxes final : public popups::MessageBoxPresenter
 {
@@ -47,6 +48,34 @@ public:
         open.push_back({box, std::move(answer)});
     }
 
+    /** The next chooser with this title is answered with chosen (juce::File() cancels). */
+    void queueChoice(const juce::String& title, const juce::File& chosen) { queuedChoices.push_back({title, chosen}); }
+
+    void choose(const popups::FileChoice& choice, popups::FileChoiceAnswer answer) override
+    {
+        choiceLog.push_back(choice);
+        for (auto it = queuedChoices.begin(); it != queuedChoices.end(); ++it)
+            if (it->first == choice.title)
+            {
+                const auto chosen = it->second;
+                queuedChoices.erase(it);
+                juce::MessageManager::callAsync([answer, chosen] { answer(chosen); });
+                return;
+            }
+        openChoices.push_back(std::move(answer));
+    }
+
+    /** Answers the oldest open chooser with chosen; false when none is open. */
+    bool answerChoice(const juce::File& chosen)
+    {
+        if (openChoices.empty())
+            return false;
+        auto answer = std::move(openChoices.front());
+        openChoices.pop_front();
+        answer(chosen);
+        return true;
+    }
+
     void dismissAll() override
     {
         auto closing = std::move(open);
@@ -54,6 +83,10 @@ public:
         for (auto& o : closing)
             if (o.answer)
                 o.answer(o.box.buttons.size() - 1);
+        auto choosers = std::move(openChoices);
+        openChoices.clear();
+        for (auto& answer : choosers)
+            answer(juce::File());
     }
 
     /** Answers the oldest open box with the button of this caption; false when no box is open. */
@@ -69,6 +102,8 @@ public:
     }
 
     const std::vector<popups::MessageBox>& shown() const { return log; }
+    const std::vector<popups::FileChoice>& choices() const { return choiceLog; }
+    size_t openChoiceCount() const { return openChoices.size(); }
     const std::deque<Open>& openBoxes() const { return open; }
     juce::StringArray titles() const
     {
@@ -82,5 +117,8 @@ private:
     std::vector<popups::MessageBox> log;
     std::deque<Open> open;
     std::vector<std::pair<juce::String, juce::String>> queued;
+    std::vector<popups::FileChoice> choiceLog;
+    std::deque<popups::FileChoiceAnswer> openChoices;
+    std::vector<std::pair<juce::String, juce::File>> queuedChoices;
 };
 } // namespace zarn::test

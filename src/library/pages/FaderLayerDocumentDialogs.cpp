@@ -1,30 +1,36 @@
-// The file dialogs of the fader-layer pop-ups.
+// The file dialogs of the fader-layer pop-ups, through the dialog layer.
 #include "library/pages/FaderLayerDocumentDialogs.h"
 
 #include "library/FaderLayerDocument.h"
 #include "library/LibraryFolder.h"
-
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "popups/MessageBoxes.h"
 
 namespace
 {
-constexpr bool nativeDialog = true;
-constexpr bool warnAboutOverwriting = true;
+constexpr const char* layerPattern = "*.layer";
 } // namespace
 
 void loadFaderLayer(int area, int layer)
 {
-    juce::FileChooser chooser("Please select fader layer...", library::getLibraryFolder(), "*.layer", nativeDialog);
-    if (!chooser.browseForFileToOpen())
-        return;
-    if (loadFaderLayerFile(area, layer, chooser.getResult()) == FaderLayerLoad::missingFile)
-        juce::AlertWindow::showMessageBoxAsync(juce::MessageBoxIconType::WarningIcon, "Failed to open fader layer...",
-                                               "This wasn't a valid file...");
+    const auto choice =
+        popups::FileChoice::toOpen("Please select fader layer...", library::getLibraryFolder(), layerPattern);
+    popups::chooseFile(choice,
+                       [area, layer](const juce::File& chosen)
+                       {
+                           if (chosen != juce::File() &&
+                               loadFaderLayerFile(area, layer, chosen) == FaderLayerLoad::missingFile)
+                               popups::showWarningBox("Failed to open fader layer...", "This wasn't a valid file...");
+                       });
 }
 
 void saveFaderLayer(int area, int layer)
 {
-    juce::FileChooser chooser("Save fader layer...", defaultFaderLayerFile(area, layer), "*.layer", nativeDialog);
-    if (chooser.browseForFileToSave(warnAboutOverwriting))
-        saveFaderLayerFile(area, layer, chooser.getResult());
+    const auto choice =
+        popups::FileChoice::toSave("Save fader layer...", defaultFaderLayerFile(area, layer), layerPattern, ".layer");
+    popups::chooseFile(choice,
+                       [area, layer](const juce::File& chosen)
+                       {
+                           if (chosen != juce::File())
+                               saveFaderLayerFile(area, layer, chosen);
+                       });
 }

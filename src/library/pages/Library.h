@@ -136,6 +136,7 @@ public:
     gui_modules::TextLabel& getShowNameLabel() { return *showName; }
     LibraryTabPage& getPage(int tab) { return *pages[(size_t) (tab - 1)]; }
     LibShow& getShowPage() { return *showPage; }
+    LibSnap& getSnapPage() { return *snapPage; }
     LibFx& getFxPage() { return *fxPage; }
     LibChannel& getChannelPage() { return *channelPage; }
     LibClip& getClipPage() { return *clipPage; }

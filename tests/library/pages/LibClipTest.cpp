@@ -2,6 +2,7 @@
 // the audio thread would. Format boxes, unreadable files, gain, the transport through "$actstate", the waveform's
 // clicks, wheel and follow rule, MIXER mode's console times and rate warning, the silent output's console line, and
 // the tab in the running window with a file chosen in the browser.
+#include "LibraryWindowRig.h"
 #include "ae/CaudioEngine.h"
 #include "ae/Caudioplayer.h"
 #include "ce/CcontrolEngine.h"
@@ -331,26 +332,9 @@ TEST(LibClipWindow, AWavFileChosenInTheBrowserLoadsIntoTheClipTabAndPlays)
     {
         zarn::test::EditorWindowRig rig;
         ASSERT_TRUE(rig.press("F8"));
-        std::function<Library*(juce::Component&)> find = [&find](juce::Component& c) -> Library*
-        {
-            if (auto* l = dynamic_cast<Library*>(&c))
-                return l;
-            for (auto* child : c.getChildren())
-                if (auto* l = find(*child))
-                    return l;
-            return nullptr;
-        };
-        Library* library = nullptr;
-        ASSERT_TRUE(pumpMessagesUntil(
-            [&]
-            {
-                library = find(rig.main());
-                return library != nullptr && library->isShowing();
-            }));
-        libraryMode().setIndex(libraryModeEdit);
+        Library* library = zarn::test::shownLibrary(rig.main(), folder);
+        ASSERT_NE(library, nullptr);
         auto& browser = library->getBrowser();
-        browser.setFolder(folder.getFullPathName().toRawUTF8());
-        pumpMessages(20);
         for (int i = 0; i < browser.getFileList().count; ++i)
             if (std::strcmp(browser.getFileList().entries[(size_t) i].fileName, "intro.wav") == 0)
                 postCallbackEvent(&browser, CallbackEvent::listRowClicked, i + 1, nullptr);

@@ -1,8 +1,7 @@
 // The library window over a started engine: its table, the console show's label, the SHOW key's caption, the tab
 // that follows a selection, the navigation keys through a recording navigator, MIXER mode's request to the console,
 // adding a browser file to the show, paths too long for an entry, and deletion only on the window's own question.
-#include "engine/ConnectionTestSupport.h"
-#include "library/pages/Library.h"
+#include "LibraryWindowRig.h"
 #include "popups/AlertWin.h"
 #include "support/ConsoleLines.h"
 #include "support/ConsoleSimulator.h"
@@ -24,84 +23,8 @@ struct RecordingNavigator : showlist::ShowNavigator
     std::vector<std::string> calls;
 };
 
-class LibraryWindowTest : public zarn::test::ConnectionFixture
+class LibraryWindowTest : public zarn::test::LibraryWindowRig
 {
-protected:
-    void SetUp() override
-    {
-        ConnectionFixture::SetUp();
-        folder = juce::File::getSpecialLocation(juce::File::tempDirectory).getNonexistentChildFile("library", "");
-        folder.createDirectory();
-        alert = std::make_unique<AlertWin>(AlertWin::confirm);
-        previousAlert = std::exchange(alertWin, alert.get());
-        clear(*localLibrary);
-        clear(*mirrorLibrary);
-        window = std::make_unique<Library>();
-        window->setSize(1230, 440);
-        window->getBrowser().setFolder(folder.getFullPathName().toRawUTF8());
-        pumpMessages(10);
-    }
-
-    void TearDown() override
-    {
-        window.reset();
-        alertWin = previousAlert;
-        alert.reset();
-        clear(*localLibrary);
-        clear(*mirrorLibrary);
-        libraryMode().setIndex(libraryModeEdit);
-        folder.deleteRecursively();
-        ConnectionFixture::TearDown();
-    }
-
-    static void clear(ce::Clibrary& library)
-    {
-        for (int i = 0; i < library.getCount(); ++i)
-            std::memset(&library.getEntry(i), 0, sizeof(ce::LibraryEntry));
-        library.setCount(0);
-        library.rebuildList();
-        library.activeShow->setFromText("", -1, ncl::force);
-    }
-
-    /** Opens a show of count scenes in the editor. */
-    void openShow(int count)
-    {
-        for (int i = 0; i < count; ++i)
-        {
-            auto& e = localLibrary->getEntry(i);
-            std::snprintf(e.name, sizeof e.name, "S%d", i + 1);
-            std::snprintf(e.path, sizeof e.path, "%s/S%d.snap", folder.getFullPathName().toRawUTF8(), i + 1);
-        }
-        localLibrary->setCount(count);
-        localLibrary->rebuildList();
-        localLibrary->activeShow->setFromText((folder.getFullPathName() + "/gig.show").toRawUTF8(), -1, ncl::force);
-        pumpMessages(10);
-    }
-
-    /** Writes the files and rescans; clicks the row of name and lets the window follow. */
-    void selectFile(const char* name)
-    {
-        auto& browser = window->getBrowser();
-        for (int i = 0; i < browser.getFileList().count; ++i)
-            if (std::strcmp(browser.getFileList().entries[(size_t) i].fileName, name) == 0)
-                postCallbackEvent(&browser, CallbackEvent::listRowClicked, i + 1, nullptr);
-        pumpMessages(10);
-    }
-
-    void addFiles(std::initializer_list<const char*> names)
-    {
-        for (const char* name : names)
-            folder.getChildFile(name).replaceWithText("{}");
-        window->getBrowser().refresh(false);
-        pumpMessages(10);
-    }
-
-    ce::Clibrary* localLibrary = CcontrolEngine::getLocal()->library;
-    ce::Clibrary* mirrorLibrary = CcontrolEngine::getMirror()->library;
-    juce::File folder;
-    std::unique_ptr<AlertWin> alert;
-    AlertWin* previousAlert = nullptr;
-    std::unique_ptr<Library> window;
 };
 } // namespace
 
