@@ -115,7 +115,6 @@ constexpr int headampNone = 1;
 constexpr int fullLook = 1;
 constexpr int mainKind = ae::stripMain;
 constexpr int matrixKind = ae::stripMatrix;
-constexpr int feedRefreshTicks = 5;
 constexpr juce::uint32 directOnColour = 0xfff0cb5c;
 constexpr juce::uint32 directLevelOn = 0xff4a90e2;
 constexpr juce::uint32 directLevelOff = 0xff8e8e8e;
@@ -495,17 +494,14 @@ void InputView::bindFeed()
     }
     else
         bindings.unbind(tickTag);
-    feedCountdown = feedRefreshTicks;
+    feedTicks.restart();
     showFeed();
 }
 
 void InputView::followTick()
 {
-    // The sends have no listener here: their dots follow them every fifth tick.
-    if (feedCountdown-- > 1)
-        return;
-    feedCountdown = feedRefreshTicks;
-    showFeed();
+    if (feedTicks.due())
+        showFeed();
 }
 
 void InputView::showFeed()

@@ -195,8 +195,7 @@ private:
     ncl::Cpar& pageIndex;
     /** The selected strip's kind (0 channel .. 4 matrix), -1 for none. */
     int kind = -1;
-    /** Ticks until the feed dots are recoloured again. */
-    int feedCountdown = 5;
+    SendDotTicks feedTicks;
     juce::Colour aesColour{remoteInactive};
     gui_modules::BindingSet bindings;
 

@@ -96,7 +96,6 @@ enum Tag : int
     tickTag = 99
 };
 
-constexpr int tickPeriod = 5;
 constexpr int settingsOpen = 1;
 constexpr int statusOk = 1;
 constexpr int headampFixed = 1;
@@ -339,7 +338,7 @@ void SetupView::rebind()
     dotCaptions[3].setVisible(withMains);
     dotArea.setVisible(outputs);
 
-    tickCountdown = tickPeriod;
+    dotTicks.restart();
     showDots();
     followInput();
     followSource();
@@ -353,11 +352,8 @@ void SetupView::rebind()
 
 void SetupView::followTick()
 {
-    // The sends have no listener here: the dots follow them every fifth tick.
-    if (tickCountdown-- > 1)
-        return;
-    tickCountdown = tickPeriod;
-    showDots();
+    if (dotTicks.due())
+        showDots();
 }
 
 void SetupView::showDots()

@@ -168,7 +168,7 @@ private:
     CcontrolEngine& local;
     ncl::Cpar& selection;
     int kind = -1;
-    int tickCountdown = 5;
+    SendDotTicks dotTicks;
     bool msWarning = false;
     juce::Colour aesColour;
     gui_modules::BindingSet bindings;

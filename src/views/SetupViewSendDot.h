@@ -65,3 +65,25 @@ constexpr int sendDotRowY(int row)
 void showSendDotsFor(SendDotArray& dots, int kind);
 /** Colours every shown dot from its strip's send to destination. */
 void showFeed(SendDotArray& dots, const ae::Cchannel& destination);
+
+/** The feed dots have no listener on the sends: they follow them on every fifth notice of the 100 ms tick. */
+class SendDotTicks
+{
+public:
+    static constexpr int period = 5;
+
+    /** A new selection recolours at once and counts again from here. */
+    void restart() { left = period; }
+
+    /** Counts one tick; true on every fifth, when the dots are due. */
+    bool due()
+    {
+        if (left-- > 1)
+            return false;
+        left = period;
+        return true;
+    }
+
+private:
+    int left = period;
+};
