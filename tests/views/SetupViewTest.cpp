@@ -10,10 +10,12 @@
 #include "ae/Cinsert.h"
 #include "ae/Cio.h"
 #include "ae/Cmtxdirect.h"
+#include "ae/CparTag.h"
 #include "ae/Csolocfg.h"
 #include "ae/Csource.h"
 #include "ce/Clocal.h"
 #include "popups/PopupTestSupport.h"
+#include "popups/SourceTagBox.h"
 #include "strips/StripNodes.h"
 #include "support/PlacementChecks.h"
 #include "support/RepaintRecorder.h"
@@ -21,7 +23,9 @@
 #include "views/InputView.h"
 #include "views/SetupMixAssignSelect.h"
 
+#include <algorithm>
 #include <chrono>
+#include <mutex>
 
 namespace
 {
@@ -170,6 +174,8 @@ TEST_F(SetupViewTest, ThePreInsertBadgeNeedsItsStateOk)
     auto& insert = *stripNode(channel1).preInsert;
     insert.on->setIndex(1);
     insert.ins->setIndex(1);
+    // The tree works out the insert's state itself from these: it must be done before the test sets one.
+    deliver();
     auto view = build();
     for (int state : {0, 2})
     {
@@ -241,6 +247,64 @@ TEST_F(SetupViewTest, DotsFollowASendOnTheFifthTickAndANewSelectionAtOnce)
     const auto took = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
     std::printf("[ figures  ] recolouring 68 dots: %.1f us a tick\n", took / rounds);
     dot.setCachedComponentImage(nullptr);
+}
+
+TEST_F(SetupViewTest, MainSendBoxesByLevelPreAndOff)
+{
+    using gui_modules::grey0;
+    using gui_modules::grey5;
+    using gui_modules::grey8;
+    using gui_modules::palette;
+    struct Case
+    {
+        const char* commands;
+        juce::uint32 box;
+        juce::uint32 text;
+    };
+    // The unity window is +-0.5 dB: 0.6 dB lies just outside it on either side.
+    const Case cases[] = {
+        {"/ch.1.main.1.on=1,/ch.1.main.1.pre=0,/ch.1.main.1.lvl=0.3", 0xff3e63cc, palette[grey8]},
+        {"/ch.1.main.1.on=1,/ch.1.main.1.pre=0,/ch.1.main.1.lvl=-0.6", palette[grey5], palette[grey8]},
+        {"/ch.1.main.1.on=1,/ch.1.main.1.pre=0,/ch.1.main.1.lvl=0.6", 0xffff7a7a, palette[grey8]},
+        {"/ch.1.main.1.on=1,/ch.1.main.1.pre=1,/ch.1.main.1.lvl=-40", 0xffe02040, palette[grey8]},
+        {"/ch.1.main.1.on=0,/ch.1.main.1.pre=0,/ch.1.main.1.lvl=0", palette[grey0], palette[grey5]},
+        {"/ch.1.main.1.on=1,/ch.1.main.1.pre=1,/ch.1.main.1.lvl=-oo", palette[grey0], palette[grey5]},
+    };
+    SetupMainFaders boxes(16, 70);
+    boxes.setStrip(channel1);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.commands);
+        apply(c.commands);
+        const auto& box = boxes.box(0);
+        for (auto colour : box.stateColours)
+            EXPECT_EQ(colour, c.box);
+        EXPECT_EQ(box.textColour.getARGB(), c.text);
+    }
+    boxes.setStrip(main1);
+    EXPECT_FALSE(boxes.isVisible());
+}
+
+TEST_F(SetupViewTest, TagBoxNamesDcasAndMuteGroupsAndShowsOtherTagsAsTheyAre)
+{
+    auto& tags = *stripNode(channel1).tags;
+    apply("/dca.1.name=Drums");
+    tags.setFromText("#D3,#M2,#D1,Stage", -1, ncl::noForce, ncl::editorSource);
+    deliver();
+    SetupTagBox box;
+    box.setTags(&tags);
+    const juce::String shown[] = {"DCA 3", "MGRP 2", "Drums", "Stage"};
+    for (int slot = 0; slot < 4; ++slot)
+    {
+        EXPECT_EQ(box.slotText(slot), shown[slot]) << slot;
+        EXPECT_EQ(box.slotColour(slot), tagColour(tags.getTagHash((unsigned) slot), false, nullptr, nullptr)) << slot;
+    }
+    EXPECT_EQ(box.slotColour(4), 0u);
+    // The box follows its tags.
+    tags.setFromText("Wedge", -1, ncl::noForce, ncl::editorSource);
+    deliver();
+    EXPECT_EQ(box.slotText(0), "Wedge");
+    EXPECT_EQ(box.slotColour(1), 0u);
 }
 
 TEST_F(SetupViewTest, InputPagePanelsByKindAndTheDirectInput)
@@ -324,6 +388,71 @@ TEST_F(SetupViewTest, MixAssignmentTilesAllChannelsApplyAndStepping)
     EXPECT_EQ(selector.getTitle(), "MATRIX 8 FEED CONFIGURATION");
     select(channel1);
     EXPECT_FALSE(selector.isVisible());
+}
+
+TEST_F(SetupViewTest, ApplyWritesTheMarkedTilesInTileOrderRowByRow)
+{
+    // What the tree queues for the link, in its order.
+    struct Sink
+    {
+        static void take(void* context, ncl::Cnode* node)
+        {
+            auto& sink = *static_cast<Sink*>(context);
+            const std::lock_guard<std::mutex> lock(sink.mutex);
+            sink.queued.push_back(node);
+        }
+        std::mutex mutex;
+        std::vector<ncl::Cnode*> queued;
+    } sink;
+    constexpr int sinkSlot = ncl::Croot::maxSinks;
+    constexpr int first = 3;
+    constexpr int second = 9;
+    for (int s : {first, second})
+    {
+        auto& send = *stripNode(s).send[16];
+        send.mode->setIndex(ae::Cchsend::modePost);
+        send.preOn->setIndex(0);
+        send.level->setIndex(0);
+        send.panLink->setIndex(0);
+        send.on->setIndex(0);
+    }
+    select(matrix1);
+    SetupMixAssignSelect selector(selection(), viewParameters());
+    selector.reset();
+    selector.tile(second)->setSelected(true);
+    selector.tile(first)->setSelected(true);
+    using C = mixassign::Choices;
+    auto& rows = viewParameters();
+    rows.mixAssignSendMode.setIndex(C::tapOrPreMode);
+    rows.mixAssignIgnoreMute.setIndex(C::ignoreOn);
+    rows.mixAssignLevel.setIndex(C::levelMinus10);
+    rows.mixAssignPanning.setIndex(C::panLinked);
+    rows.mixAssignEnable.setIndex(C::enableOn);
+    deliver();
+
+    ASSERT_EQ(engine->registerSink(sinkSlot, &sink, &Sink::take), ncl::statusOk);
+    selector.applyButton().triggerClick();
+    deliver();
+    engine->registerSink(sinkSlot, nullptr, nullptr);
+
+    std::vector<ncl::Cnode*> expected;
+    for (int s : {first, second})
+    {
+        auto& send = *stripNode(s).send[16];
+        for (ncl::Cnode* row :
+             std::initializer_list<ncl::Cnode*>{send.mode, send.preOn, send.level, send.panLink, send.on})
+            expected.push_back(row);
+    }
+    // A linked pan is written by the send itself when its link turns on: only the rows' own writes count here.
+    std::vector<ncl::Cnode*> rowWrites;
+    for (auto* node : sink.queued)
+        if (std::find(expected.begin(), expected.end(), node) != expected.end())
+            rowWrites.push_back(node);
+    EXPECT_EQ(rowWrites, expected);
+    EXPECT_FLOAT_EQ(stripNode(second).send[16]->level->getValue(), -10.0f);
+    for (auto* row : {&rows.mixAssignSendMode, &rows.mixAssignIgnoreMute, &rows.mixAssignLevel, &rows.mixAssignPanning,
+                      &rows.mixAssignEnable})
+        EXPECT_EQ(row->getIndex(), 0);
 }
 
 TEST_F(SetupViewTest, PicturesOfAChannelAndAMatrixSetupPageAndOfTheMixAssignment)
