@@ -4,10 +4,11 @@
 
 #include "app/DvControl.h"
 #include "app/FxControl.h"
+#include "app/FxModelPages.h"
 
 std::unique_ptr<juce::Component> makeEffectsContent(int unit, juce::Component&, juce::DocumentWindow& window)
 {
-    return std::make_unique<FxControl>(unit, &window, std::make_unique<PlaceholderFxModelPage>());
+    return std::make_unique<FxControl>(unit, &window, FxModelPages::forEffectsWindow());
 }
 
 void setEffectsContentWindow(juce::Component& content, juce::DocumentWindow& window)

@@ -3,7 +3,7 @@
 
 #include "ae/CaudioEngine.h"
 #include "app/FloatingWindowSlots.h"
-#include "app/FxModelPage.h"
+#include "app/FxModelPages.h"
 #include "app/PageParameters.h"
 #include "app/PlaceholderPanel.h"
 #include "app/PopupLaunchers.h"
@@ -72,7 +72,7 @@ HomeView::ViewFactory channelViewsOf(juce::Component& owner)
     InsertViewServices services;
     services.slotChooser = [] { return dynamic_cast<FxSlotSelect*>(fxSlotChooser); };
     services.toggleWindow = [&owner](int unit, bool open) { toggleEffectsWindow(owner, unit, open); };
-    services.makePage = [] { return std::make_unique<PlaceholderFxModelPage>(); };
+    services.makePage = [] { return FxModelPages::forInsertView(); };
     return [services](int page, juce::Component& mainComponent)
     { return makeChannelViewWith(page, mainComponent, services); };
 }

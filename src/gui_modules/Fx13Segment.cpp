@@ -59,8 +59,15 @@ int Fx13Segment::glyphFor(char c)
 void Fx13Segment::listenCallback(int, ncl::Cnode* node)
 {
     text.clear();
-    if (const auto* par = node != nullptr ? node->asPar() : nullptr; par != nullptr && source == unitSource)
-        par->writeUnit(text);
+    if (const auto* par = node != nullptr ? node->asPar() : nullptr; par != nullptr)
+    {
+        if (source == labelSource)
+            par->writeLabel(text);
+        else if (source == valueSource)
+            par->formatValue(text, false, true, false);
+        else if (source == unitSource)
+            par->writeUnit(text);
+    }
     trimForAlignment();
     repaint();
 }

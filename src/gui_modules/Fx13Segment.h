@@ -8,9 +8,9 @@ namespace gui_modules
 {
 /**
     The image holds 42 glyphs side by side ('.', the digits, blank, the letters, '-', '>', '%'); upper- and
-    lower-case letters share a glyph, other characters leave their cell empty. With source 6 it shows the bound
-    parameter's unit (pages rebind it to the selected control); with source 7 only what the page sets. Alignment 0
-    trims spaces at both ends. It draws no highlight.
+    lower-case letters share a glyph, other characters leave their cell empty. With source 4 it shows the bound
+    parameter's label, with 5 its formatted value, with 6 its unit (pages rebind it to the selected control); with
+   source 7 only what the page sets. Alignment 0 trims spaces at both ends. It draws no highlight.
 */
 class Fx13Segment : public ControlElement
 {
@@ -18,6 +18,8 @@ public:
     static constexpr int glyphCount = 42;
     static constexpr int blankGlyph = 11;
     static constexpr int maxCharacters = 15;
+    static constexpr int labelSource = 4;
+    static constexpr int valueSource = 5;
     static constexpr int unitSource = 6;
     static constexpr int pageSource = 7;
     /** The alignment that trims spaces at both ends; any other keeps them. */

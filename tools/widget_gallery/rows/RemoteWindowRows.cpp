@@ -7,6 +7,7 @@
 #include "app/CustomControl.h"
 #include "app/DvControl.h"
 #include "app/FxControl.h"
+#include "app/FxModelPages.h"
 #include "ce/CcontrolEngine.h"
 #include "ce/Clocal.h"
 #include "ce/user/CuserControls.h"
@@ -138,11 +139,10 @@ void addRemoteWindowRows(gallery::Sheet& sheet)
     local.selectedStrip->setIndex(2);
     sheet.addRow(
         "FxControl",
-        gallery::cells(
-            gallery::Cell("FX2 not inserted: dimmed preview, NONE",
-                          std::make_unique<FxControl>(1, nullptr, std::make_unique<PlaceholderFxModelPage>())),
-            gallery::Cell("FX3 on CH 3, selected",
-                          std::make_unique<FxControl>(2, nullptr, std::make_unique<PlaceholderFxModelPage>()))));
+        gallery::cells(gallery::Cell("FX2 not inserted: dimmed preview, NONE",
+                                     std::make_unique<FxControl>(1, nullptr, FxModelPages::forEffectsWindow())),
+                       gallery::Cell("FX3 on CH 3, selected",
+                                     std::make_unique<FxControl>(2, nullptr, FxModelPages::forEffectsWindow()))));
 
     local.localState->midiNodes[0]->encoder->setIndex(0);
     prefs.midiEnabled->setIndex(1);

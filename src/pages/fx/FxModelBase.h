@@ -1,0 +1,58 @@
+// The frame every effects model page shares: bound to one effects unit's parameters, told which unit it shows.
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace ae
+{
+class Cfxunit;
+}
+
+namespace gui_modules
+{
+class RtaGraph;
+}
+
+namespace ncl
+{
+class Cpar;
+}
+
+/*
+    Who calls whom: the effects container (FxModel) builds one page per model once and, each time it shows a unit,
+    binds that unit's page with the insert's on switch and the unit's 40 generic parameters; outside an insert it
+    also tells the page the unit's number. Pages and their widgets run on the message thread only; a container and
+    its pages may be destroyed while the program runs (an effects window made anew), so every binding a page holds
+    ends in its destructor.
+*/
+
+/**
+    The abstract effects page, 1096 x 336 unless the page says otherwise. bind hands it insertOn (the insert's on
+    switch, or null: widgets shown on it stay detached) and unitParams (the unit's 40 generic parameters in order,
+    never null); it may come again with another unit while the page is shown.
+*/
+class FxModelBase : public juce::Component
+{
+public:
+    static constexpr int pageWidth = 1096;
+    static constexpr int pageHeight = 336;
+    /** The slot of a page that was never told one: it follows the editor's selected effects unit. */
+    static constexpr int noSlot = -1;
+
+    virtual void bind(ncl::Cpar* insertOn, ncl::Cpar** unitParams) = 0;
+    /** Stores the unit 0..15 the page shows (the container calls it only outside an insert). */
+    virtual void setSlot(int fxSlot) { slot = fxSlot; }
+    int getSlot() const { return slot; }
+
+    /** The page's real-time analyser, which follows the selected strip; null for a page without one. */
+    virtual gui_modules::RtaGraph* getRtaGraph() { return nullptr; }
+
+    /**
+        The unit whose levels a page with stored slot shows: that unit when slot is 0 or more, else the editor's
+        selected effects unit; null when the number lies outside the rack or there is no rack.
+    */
+    static ae::Cfxunit* meterUnit(int fxSlot);
+
+protected:
+    int slot = noSlot;
+};

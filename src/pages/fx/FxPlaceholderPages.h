@@ -1,0 +1,283 @@
+// The effects pages still to come, under their own names: each draws a plain panel with its model's name.
+#pragma once
+
+#include "pages/fx/FxModelBase.h"
+
+/** A page that names its model and binds nothing. */
+class FxPlaceholderPage : public FxModelBase
+{
+public:
+    explicit FxPlaceholderPage(int model);
+
+    void bind(ncl::Cpar* insertOn, ncl::Cpar** unitParams) override;
+    void paint(juce::Graphics& g) override;
+
+    const juce::String& getModelName() const { return modelName; }
+
+private:
+    juce::String modelName;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(FxPlaceholderPage)
+};
+
+// One class per page, so the container's table already names what each page will be.
+/** The external loop's page also draws the insert's frame in an insert, so it is told where it stands. */
+class FxExternal final : public FxPlaceholderPage
+{
+public:
+    explicit FxExternal(bool insertModeIn) : FxPlaceholderPage(1), insertMode(insertModeIn) {}
+    bool isInsertMode() const { return insertMode; }
+
+private:
+    const bool insertMode;
+};
+class FxVintageRoom final : public FxPlaceholderPage
+{
+public:
+    FxVintageRoom() : FxPlaceholderPage(8) {}
+};
+class FxVintageReverb final : public FxPlaceholderPage
+{
+public:
+    FxVintageReverb() : FxPlaceholderPage(9) {}
+};
+class FxVintagePlate final : public FxPlaceholderPage
+{
+public:
+    FxVintagePlate() : FxPlaceholderPage(10) {}
+};
+class FxGatedReverb final : public FxPlaceholderPage
+{
+public:
+    FxGatedReverb() : FxPlaceholderPage(11) {}
+};
+class FxReverseReverb final : public FxPlaceholderPage
+{
+public:
+    FxReverseReverb() : FxPlaceholderPage(12) {}
+};
+class FxShimmer final : public FxPlaceholderPage
+{
+public:
+    FxShimmer() : FxPlaceholderPage(13) {}
+};
+class FxSpringReverb final : public FxPlaceholderPage
+{
+public:
+    FxSpringReverb() : FxPlaceholderPage(14) {}
+};
+class FxChorus final : public FxPlaceholderPage
+{
+public:
+    FxChorus() : FxPlaceholderPage(15) {}
+};
+class FxFlanger final : public FxPlaceholderPage
+{
+public:
+    FxFlanger() : FxPlaceholderPage(16) {}
+};
+class FxDimension final : public FxPlaceholderPage
+{
+public:
+    FxDimension() : FxPlaceholderPage(17) {}
+};
+class FxStereoDelay final : public FxPlaceholderPage
+{
+public:
+    FxStereoDelay() : FxPlaceholderPage(18) {}
+};
+class FxManytapDelay final : public FxPlaceholderPage
+{
+public:
+    FxManytapDelay() : FxPlaceholderPage(19) {}
+};
+class FxTapeDelay final : public FxPlaceholderPage
+{
+public:
+    FxTapeDelay() : FxPlaceholderPage(20) {}
+};
+class FxTinpot final : public FxPlaceholderPage
+{
+public:
+    FxTinpot() : FxPlaceholderPage(21) {}
+};
+class FxBBD final : public FxPlaceholderPage
+{
+public:
+    FxBBD() : FxPlaceholderPage(22) {}
+};
+class FxDelayReverb final : public FxPlaceholderPage
+{
+public:
+    FxDelayReverb() : FxPlaceholderPage(23) {}
+};
+class FxStereoPitch final : public FxPlaceholderPage
+{
+public:
+    FxStereoPitch() : FxPlaceholderPage(24) {}
+};
+class FxDualPitch final : public FxPlaceholderPage
+{
+public:
+    FxDualPitch() : FxPlaceholderPage(25) {}
+};
+class FxRvx3Reverb final : public FxPlaceholderPage
+{
+public:
+    FxRvx3Reverb() : FxPlaceholderPage(26) {}
+};
+class FxPlateReverb final : public FxPlaceholderPage
+{
+public:
+    FxPlateReverb() : FxPlaceholderPage(27) {}
+};
+class FxPrecisionLimiter final : public FxPlaceholderPage
+{
+public:
+    FxPrecisionLimiter() : FxPlaceholderPage(28) {}
+};
+class FxDeEsser final : public FxPlaceholderPage
+{
+public:
+    FxDeEsser() : FxPlaceholderPage(29) {}
+};
+class FxPsychoBass final : public FxPlaceholderPage
+{
+public:
+    FxPsychoBass() : FxPlaceholderPage(30) {}
+};
+class FxEnhancer final : public FxPlaceholderPage
+{
+public:
+    FxEnhancer() : FxPlaceholderPage(31) {}
+};
+class FxExciter final : public FxPlaceholderPage
+{
+public:
+    FxExciter() : FxPlaceholderPage(32) {}
+};
+class FxRotarySpeaker final : public FxPlaceholderPage
+{
+public:
+    FxRotarySpeaker() : FxPlaceholderPage(33) {}
+};
+class FxPhaser final : public FxPlaceholderPage
+{
+public:
+    FxPhaser() : FxPlaceholderPage(34) {}
+};
+class FxTremolo final : public FxPlaceholderPage
+{
+public:
+    FxTremolo() : FxPlaceholderPage(35) {}
+};
+class FxZarnAmp final : public FxPlaceholderPage
+{
+public:
+    FxZarnAmp() : FxPlaceholderPage(36) {}
+};
+class FxGEQ final : public FxPlaceholderPage
+{
+public:
+    FxGEQ() : FxPlaceholderPage(37) {}
+};
+class FxDoubleVocal final : public FxPlaceholderPage
+{
+public:
+    FxDoubleVocal() : FxPlaceholderPage(38) {}
+};
+class FxPitchFix final : public FxPlaceholderPage
+{
+public:
+    FxPitchFix() : FxPlaceholderPage(39) {}
+};
+class FxTapeMachine final : public FxPlaceholderPage
+{
+public:
+    FxTapeMachine() : FxPlaceholderPage(40) {}
+};
+class FxHarrow final : public FxPlaceholderPage
+{
+public:
+    FxHarrow() : FxPlaceholderPage(41) {}
+};
+class FxCirra final : public FxPlaceholderPage
+{
+public:
+    FxCirra() : FxPlaceholderPage(42) {}
+};
+class FxTamberClean final : public FxPlaceholderPage
+{
+public:
+    FxTamberClean() : FxPlaceholderPage(43) {}
+};
+class FxCorvin final : public FxPlaceholderPage
+{
+public:
+    FxCorvin() : FxPlaceholderPage(44) {}
+};
+class FxMoodFilter final : public FxPlaceholderPage
+{
+public:
+    FxMoodFilter() : FxPlaceholderPage(45) {}
+};
+class FxSubOctaver final : public FxPlaceholderPage
+{
+public:
+    FxSubOctaver() : FxPlaceholderPage(46) {}
+};
+class FxCombinator final : public FxPlaceholderPage
+{
+public:
+    FxCombinator() : FxPlaceholderPage(47) {}
+};
+class FxResobox final : public FxPlaceholderPage
+{
+public:
+    FxResobox() : FxPlaceholderPage(48) {}
+};
+class FxSubMonster final : public FxPlaceholderPage
+{
+public:
+    FxSubMonster() : FxPlaceholderPage(49) {}
+};
+class FxVelvetImg final : public FxPlaceholderPage
+{
+public:
+    FxVelvetImg() : FxPlaceholderPage(50) {}
+};
+class FxSpeakerPro final : public FxPlaceholderPage
+{
+public:
+    FxSpeakerPro() : FxPlaceholderPage(51) {}
+};
+class FxTripleDeq final : public FxPlaceholderPage
+{
+public:
+    FxTripleDeq() : FxPlaceholderPage(52) {}
+};
+class FxOvetaChannel final : public FxPlaceholderPage
+{
+public:
+    FxOvetaChannel() : FxPlaceholderPage(60) {}
+};
+class FxBrisaChannel final : public FxPlaceholderPage
+{
+public:
+    FxBrisaChannel() : FxPlaceholderPage(61) {}
+};
+class FxVintageChannel final : public FxPlaceholderPage
+{
+public:
+    FxVintageChannel() : FxPlaceholderPage(62) {}
+};
+class FxBusChannel final : public FxPlaceholderPage
+{
+public:
+    FxBusChannel() : FxPlaceholderPage(63) {}
+};
+class FxMastering final : public FxPlaceholderPage
+{
+public:
+    FxMastering() : FxPlaceholderPage(64) {}
+};
