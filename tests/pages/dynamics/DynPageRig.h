@@ -5,14 +5,24 @@
 #include "../../gui_modules/WidgetSnapshot.h"
 #include "gui_modules/FxButton.h"
 #include "gui_modules/Palette.h"
+#include "models/MeterSubscription.h"
 #include "models/dynamics/DynTestSupport.h"
 #include "pages/dynamics/DynModelBase.h"
 #include "resources/ImageCatalogue.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace zarn::test
 {
+/** Records what the pages ask the link to subscribe. */
+struct MeterRequests : ae::MeterSubscription
+{
+    void linkWantMeter(int group, int index, int mode) override { asked.push_back({group, index, mode}); }
+    std::vector<std::vector<int>> asked;
+    const ncl::ScopedSeam<ae::MeterSubscription> installed{ae::meterSubscriptionSeam, this};
+};
+
 class DynPageTest : public ::testing::Test
 {
 protected:
