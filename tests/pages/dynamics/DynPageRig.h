@@ -2,6 +2,7 @@
 // meter tick, and the checks that read a painted page (lamps lit or dark, pixels of a needle).
 #pragma once
 
+#include "../../gui_modules/MouseGestures.h"
 #include "../../gui_modules/WidgetSnapshot.h"
 #include "gui_modules/FxButton.h"
 #include "gui_modules/Palette.h"
@@ -42,6 +43,17 @@ protected:
         slot.dyn.setMeterState(meterState);
         slot.dyn.setKeyLevel(keyLevel);
         page.listenCallback(DynModelBase::meterTickTag, &tick);
+    }
+
+    static void deliver() { juce::MessageManager::getInstance()->runDispatchLoopUntil(20); }
+
+    /** Presses whatever lies at a point of the page, as the pointer would reach it. */
+    static void pressAt(juce::Component& page, juce::Point<int> at)
+    {
+        auto* target = page.getComponentAt(at);
+        ASSERT_NE(target, nullptr);
+        zarn::test::click(*target, target->getLocalPoint(&page, at).toFloat());
+        deliver();
     }
 
     /** Notifies the tick as the meter handler does and delivers the notice. */

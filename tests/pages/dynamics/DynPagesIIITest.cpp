@@ -35,19 +35,9 @@ protected:
         return *shown;
     }
 
-    static void deliver() { juce::MessageManager::getInstance()->runDispatchLoopUntil(20); }
-
     void setOn(bool on)
     {
         slot.dyn.getOn().setIndex(on ? 1 : 0);
-        deliver();
-    }
-
-    static void pressAt(juce::Component& page, juce::Point<int> at)
-    {
-        auto* target = page.getComponentAt(at);
-        ASSERT_NE(target, nullptr);
-        zarn::test::click(*target, target->getLocalPoint(&page, at).toFloat());
         deliver();
     }
 

@@ -38,17 +38,6 @@ protected:
         return *shown;
     }
 
-    static void deliver() { juce::MessageManager::getInstance()->runDispatchLoopUntil(20); }
-
-    /** Presses whatever lies at a point of the page, as the pointer would reach it. */
-    static void pressAt(juce::Component& page, juce::Point<int> at)
-    {
-        auto* target = page.getComponentAt(at);
-        ASSERT_NE(target, nullptr);
-        zarn::test::click(*target, target->getLocalPoint(&page, at).toFloat());
-        deliver();
-    }
-
     static gui_modules::FxButton& fxButton(DynTablePage& page, int row)
     {
         return dynamic_cast<gui_modules::FxButton&>(*page.getWidgets().buttonAt(row));
