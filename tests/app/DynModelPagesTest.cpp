@@ -13,7 +13,9 @@
 #include "models/dynamics/Cdynamics.h"
 #include "models/graphs/DynPageMeters.h"
 #include "pages/dynamics/Comp76Varo.h"
+#include "pages/dynamics/CompMosk3.h"
 #include "pages/dynamics/DynDeq2.h"
+#include "pages/dynamics/DynRider.h"
 #include "pages/dynamics/GateOveta88.h"
 #include "setup/SetupTestSupport.h"
 #include "support/ComponentShot.h"
@@ -32,10 +34,13 @@ using zarn::test::pumpMessagesUntil;
 constexpr int limiterAmp = 22;
 constexpr int oveta88Gate = 2;
 constexpr int dualDynamicEq = 6;
+constexpr int mosk3 = 21;
+constexpr int rider = 12;
 constexpr int gatePage = 2;
 constexpr int dynamicsPage = 3;
 /** A channel's meter entry: four levels, then key level, gain reduction and state of the gate and of the dynamics. */
 constexpr int gateGainReductionWord = 5;
+constexpr int dynamicsKeyLevelWord = 7;
 constexpr int dynamicsGainReductionWord = 8;
 constexpr int channelGroup = 0;
 
@@ -66,6 +71,19 @@ protected:
             wordIndex == dynamicsGainReductionWord ? *audioEngine->strips[0]->dynamics : *audioEngine->strips[0]->gate;
         const bool stored = pumpMessagesUntil([&] { return dyn.getGainReduction() == (float) word / 256.0f; }, 2000);
         // The tick follows the store on the message thread.
+        pumpMessages(10);
+        return stored;
+    }
+
+    /** One datagram whose channel 1 dynamics key-level word is word; true once the editor has stored it. */
+    bool sendKeyLevel(int16_t word)
+    {
+        auto fill = [word](int group, int index, int k)
+        { return (int16_t) (group == channelGroup && index == 0 && k == dynamicsKeyLevelWord ? word : 0); };
+        if (!console.sendMeters(fill))
+            return false;
+        auto& dyn = *audioEngine->strips[0]->dynamics;
+        const bool stored = pumpMessagesUntil([&] { return dyn.getKeyLevel() == word; }, 2000);
         pumpMessages(10);
         return stored;
     }
@@ -245,6 +263,42 @@ TEST_F(DynModelPagesConsole, TheOveta88GateColumnFollowsTheConsolesMeters)
     EXPECT_EQ(page->getCount(), 4);
     EXPECT_GT(zarn::test::shoot(rig.main(), "gate-oveta88.png"), 3u);
     EXPECT_GT(zarn::test::shoot(*page, "oveta88-gate-10dB.png"), 3u);
+
+    CcontrolEngine::getLocal()->pageIndex->setIndex(0);
+    pumpMessages(20);
+}
+
+TEST_F(DynModelPagesConsole, Mosk3NeedleAndRiderLaddersFollowTheConsolesMeters)
+{
+    EditorWindowRig rig;
+    ASSERT_TRUE(connectAsUser());
+    auto& dyn = *audioEngine->strips[0]->dynamics;
+    ASSERT_TRUE(consoleSelects("dyn", dyn, mosk3));
+    auto* pages = showPages(rig, dynamicsPage);
+    ASSERT_NE(pages, nullptr);
+    auto* mosk = dynamic_cast<CompMosk3*>(pages->getContainer().pageOf(mosk3));
+    ASSERT_NE(mosk, nullptr);
+    ASSERT_TRUE(mosk->isShowing());
+
+    // g = 0 and g = 1 (a word of 256): the needle's tip from (868, 98) to (746, 130).
+    ASSERT_TRUE(sendGainReduction(0));
+    EXPECT_EQ(mosk->getNeedlePosition(), 670);
+    EXPECT_GT(zarn::test::shoot(*mosk, "mosk3-0dB.png"), 3u);
+    ASSERT_TRUE(sendGainReduction(256));
+    EXPECT_EQ(mosk->getNeedlePosition(), 0);
+    EXPECT_GT(zarn::test::shoot(rig.main(), "dynamics-mosk3.png"), 3u);
+    EXPECT_GT(zarn::test::shoot(*mosk, "mosk3-20dB.png"), 3u);
+
+    ASSERT_TRUE(consoleSelects("dyn", dyn, rider));
+    pumpMessages(20);
+    auto* riderPage = dynamic_cast<DynRider*>(pages->getContainer().pageOf(rider));
+    ASSERT_NE(riderPage, nullptr);
+    ASSERT_TRUE(riderPage->isShowing());
+    // -20 dB of key level lights the IN ladder to frame 21 of 30.
+    ASSERT_TRUE(sendKeyLevel(-10240));
+    EXPECT_EQ(riderPage->getInIndex(), 21);
+    EXPECT_GT(zarn::test::shoot(rig.main(), "dynamics-rider.png"), 3u);
+    EXPECT_GT(zarn::test::shoot(*riderPage, "rider-in-20dB.png"), 3u);
 
     CcontrolEngine::getLocal()->pageIndex->setIndex(0);
     pumpMessages(20);

@@ -192,4 +192,54 @@ int auxComboNeedle(float gainReduction)
 {
     return needlePosition(gainReduction, -20.0f);
 }
+
+int quin100Needle(float gainReduction)
+{
+    return needlePosition(gainReduction, 20.0f);
+}
+
+int tavi2250Count(float v)
+{
+    if (v >= 12.0f)
+        return 5;
+    if (v >= 6.0f)
+        return 4;
+    if (v >= 3.0f)
+        return 3;
+    if (v >= 2.0f)
+        return 2;
+    return v >= 1.0f ? 1 : 0;
+}
+
+bool crestSignal(float x)
+{
+    return std::fabs(x) >= 1.0f;
+}
+
+int riderPointer(float x)
+{
+    return truncateFloat(x * 105.0f / 20.0f);
+}
+
+namespace
+{
+/** The key level in dB onto a ladder of 30 steps over 54 dB, 0 dB three steps above the top. */
+int riderIndex(double decibels)
+{
+    return truncateToInt(decibels * 30.0 / 54.0 + 3.0 + 30.0);
+}
+
+constexpr double keyLevelStep = 1.0 / 512.0;
+} // namespace
+
+int riderInIndex(int keyLevel)
+{
+    return riderIndex(keyLevel * keyLevelStep);
+}
+
+int riderOutIndex(int keyLevel, float x)
+{
+    const float applied = (x / 20.0f) * 15.0f;
+    return riderIndex(keyLevel * keyLevelStep + static_cast<double>(applied));
+}
 } // namespace graphs::dynmeters

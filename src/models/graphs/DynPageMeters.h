@@ -78,13 +78,13 @@ constexpr int lampFrame(bool lit, bool litFrameSecond = false)
 
 /** Limiter amplifier: P(20 · gain reduction) capped at 1100, no lower bound. */
 int limiterAmpNeedle(float gainReduction);
-/** Kelm 160: (((gr · -20) · 5) · 67) / 10 + 670 in single precision, truncated. */
+/** Kelm 160 and Mosk3: (((gr · -20) · 5) · 67) / 10 + 670 in single precision, truncated. */
 int kelm160Needle(float gainReduction);
 /** Kelm 160 and 560: the threshold-lamp state from the meter state (1 below, 2 in, 3 above the threshold). */
 int thresholdLampState(int meterState);
 /** Kelm 560: the state, with "in the knee" shown as above while EASY is off. */
 int kelm560ThresholdState(int meterState, bool easyOn);
-/** Kelm 560: the 12-lamp gain-reduction count from b. */
+/** Kelm 560's 12-lamp and Calmo's 16-lamp gain-reduction count from b (the Calmo's ladder lights all 16 from 26). */
 int kelm560GainCount(float b);
 /** Kelm 560: the 19-lamp level count from the key level in 1/256 dB. */
 int kelm560LevelCount(int keyLevel);
@@ -94,14 +94,36 @@ int vesperGainCount(float b);
 int hollinCompressorCount(float b);
 /** Hollin: the peak ladder's count from the meter state (the peak limiter's reduction in tenths of a dB). */
 int hollinPeakCount(int meterState);
-/** Oveta: 1000 · gain reduction in single precision ((gr · 20) · 50), truncated, no clamp. */
+/** Oveta and Brisa bus: 1000 · gain reduction in single precision ((gr · 20) · 50), truncated, no clamp. */
 int ovetaNeedle(float gainReduction);
 /** Oveta 88: the 9-lamp column's count from x; dark while the dynamics is off. */
 int oveta88Count(float x, bool on);
-/** Brisa 9000: the five-lamp count from x, whatever the on switch; the top lamp lights from 19, not 20. */
+/** Brisa 9000, gate and compressor: the five-lamp count from x, whatever the on switch; the top lamp lights from 19,
+ * not 20. */
 int brisa9kCount(float x);
 /** Kelm 902: the ten-lamp level from x (negative below 0); the page gives 0 while the dynamics is off. */
 int kelm902Level(float x);
-/** The combo's needle: P(-20 · gain reduction), no cap. */
+/** The combo's, Lusk's and Varo's needle: P(-20 · gain reduction), no cap. */
 int auxComboNeedle(float gainReduction);
+/** Quin100: P(20 · gain reduction) without the limiter amplifier's cap. */
+int quin100Needle(float gainReduction);
+/** Tavi 2250: the five reduction lamps' count from v in dB, lit from 1, 2, 3, 6 and 12 dB. */
+int tavi2250Count(float v);
+
+/** Crest designer: the SIG lamp lights from a magnitude of 1 dB either way. */
+bool crestSignal(float x);
+
+/** Frames of the rider's level ladders: empty at 0, full at 30. */
+constexpr int riderLadderFrames = 31;
+/** Rider: the gain pointer's rise in pixels, 105 per 20 dB of x in single precision, truncated and not clamped. */
+int riderPointer(float x);
+/** Rider: the IN ladder's index from the key level in 1/512 dB (0 dB gives 33, -54 dB gives 3); not clamped. */
+int riderInIndex(int keyLevel);
+/** Rider: the OUT ladder's index, the key level moved by the gain the rider applies; not clamped. */
+int riderOutIndex(int keyLevel, float x);
+/** The frame a ladder index shows: 0 to frames - 1. */
+constexpr int ladderFrame(int index, int frames)
+{
+    return index < 0 ? 0 : (index >= frames ? frames - 1 : index);
+}
 } // namespace graphs::dynmeters

@@ -1,29 +1,17 @@
 // What the two dynamic-EQ pages share.
 #include "pages/dynamics/DynDeqBase.h"
 
-#include "ae/Cchannel.h"
 #include "models/dynamics/Cdynamics.h"
-#include "strips/StripNodes.h"
 
 namespace
 {
 constexpr juce::Point<int> graphPosition{644, 58};
-
-/** Channel 1's gate slot, or null before the engine runs. */
-ae::Cdynamics* channelOneGate()
-{
-    auto* channel = strips::stripAt(console::strips::channels.first);
-    return channel != nullptr ? channel->gate : nullptr;
-}
 } // namespace
 
 DynDeqBase::DynDeqBase(const char* background, const dynpages::WidgetRow* rows, int count, ncl::Cnode* meterTick)
     : DynTablePage(background, rows, count)
 {
-    if (auto* gate = channelOneGate())
-        for (int i = 0; i < count; ++i)
-            if (rows[i].kind == dynpages::WidgetKind::rotary)
-                pageWidgets().bindRow(i, dynpages::parameterAt(*gate, rows[i].par));
+    bindKnobsTo(channelOneGate());
     graph.showGrid = true;
     graph.setTopLeftPosition(graphPosition);
     addAndMakeVisible(graph);

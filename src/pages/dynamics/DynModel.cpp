@@ -3,20 +3,31 @@
 
 #include "models/dynamics/Cdynamics.h"
 #include "pages/dynamics/Comp76Varo.h"
+#include "pages/dynamics/CompBrisa9k.h"
+#include "pages/dynamics/CompBrisaG.h"
+#include "pages/dynamics/CompCalmo.h"
 #include "pages/dynamics/CompH241.h"
 #include "pages/dynamics/CompKelm160.h"
 #include "pages/dynamics/CompKelm560.h"
+#include "pages/dynamics/CompLusk.h"
+#include "pages/dynamics/CompMosk3.h"
 #include "pages/dynamics/CompOveta.h"
 #include "pages/dynamics/CompOveta88.h"
+#include "pages/dynamics/CompQuin100.h"
+#include "pages/dynamics/CompTavi2250.h"
+#include "pages/dynamics/CompVaro.h"
 #include "pages/dynamics/CompVesper.h"
 #include "pages/dynamics/DynAuxCombo.h"
+#include "pages/dynamics/DynBrisaWarmth.h"
+#include "pages/dynamics/DynCrest.h"
 #include "pages/dynamics/DynDeq.h"
 #include "pages/dynamics/DynDeq2.h"
 #include "pages/dynamics/DynKelm902.h"
 #include "pages/dynamics/DynOneKnob.h"
 #include "pages/dynamics/DynOrdoPlus.h"
 #include "pages/dynamics/DynPageKit.h"
-#include "pages/dynamics/DynPlaceholderPages.h"
+#include "pages/dynamics/DynRider.h"
+#include "pages/dynamics/DynTesk545.h"
 #include "pages/dynamics/GateBrisa9k.h"
 #include "pages/dynamics/GateHollin.h"
 #include "pages/dynamics/GateOveta88.h"
@@ -45,11 +56,11 @@ struct PageEntry
 constexpr PageEntry pageTable[] = {
     {2, metered<GateOveta88>},  {3, metered<GateHollin>},   {4, metered<GateBrisa9k>}, {5, metered<DynDeq>},
     {6, metered<DynDeq2>},      {7, plain<DynBrisaWarmth>}, {8, metered<DynKelm902>},  {9, metered<DynAuxCombo>},
-    {10, plain<DynTesk545>},    {11, plain<DynCrest>},      {12, plain<DynRider>},     {15, metered<CompKelm160>},
-    {16, metered<CompKelm560>}, {17, metered<CompH241>},    {18, metered<CompOveta>},  {19, plain<CompBrisa9k>},
-    {20, plain<CompBrisaG>},    {21, plain<CompMosk3>},     {22, metered<Comp76Varo>}, {23, plain<CompVaro>},
-    {24, plain<CompLusk>},      {25, metered<CompVesper>},  {26, plain<CompCalmo>},    {27, plain<CompTavi2250>},
-    {28, plain<CompQuin100>},   {29, metered<CompOveta88>}, {30, plain<DynOrdoPlus>},  {31, plain<DynOneKnob>},
+    {10, metered<DynTesk545>},  {11, metered<DynCrest>},    {12, metered<DynRider>},   {15, metered<CompKelm160>},
+    {16, metered<CompKelm560>}, {17, metered<CompH241>},    {18, metered<CompOveta>},  {19, metered<CompBrisa9k>},
+    {20, metered<CompBrisaG>},  {21, metered<CompMosk3>},   {22, metered<Comp76Varo>}, {23, metered<CompVaro>},
+    {24, metered<CompLusk>},    {25, metered<CompVesper>},  {26, metered<CompCalmo>},  {27, metered<CompTavi2250>},
+    {28, metered<CompQuin100>}, {29, metered<CompOveta88>}, {30, plain<DynOrdoPlus>},  {31, plain<DynOneKnob>},
 };
 static_assert(std::size(pageTable) == 28, "every model id but 0, 1, 13, 14 and 32 has a page");
 } // namespace

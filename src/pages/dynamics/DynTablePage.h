@@ -33,6 +33,12 @@ protected:
     virtual void paintMeters(juce::Graphics&) {}
     /** The bound node's on switch; false while unbound. */
     bool dynamicsOn() const;
+    /** Binds the knobs (not the switches) to their rows' entries of slot; null leaves them as they are. Some pages
+        show channel 1's slot this way until their first bind. */
+    void bindKnobsTo(ae::Cdynamics* slot);
+    /** Channel 1's gate and dynamics slots, or null before the engine runs. */
+    static ae::Cdynamics* channelOneGate();
+    static ae::Cdynamics* channelOneDynamics();
     /** The widgets, for pages that bind some of them beyond their rows. */
     dynpages::PageWidgets& pageWidgets() { return widgets; }
 

@@ -43,11 +43,13 @@ void GateBrisa9k::onMeterTick(ae::Cdynamics& dyn)
     repaint(columnArea);
 }
 
-void GateBrisa9k::paintMeters(juce::Graphics& g)
+void GateBrisa9k::paintColumn(juce::Graphics& g, int x, int count)
 {
     for (int k = 1; k <= columnLamps; ++k)
-    {
-        const auto at = columnLamp(k);
-        drawLamp(g, columnStrip(k), at.x, at.y, count >= k);
-    }
+        drawLamp(g, columnStrip(k), x, columnLamp(k).y, count >= k);
+}
+
+void GateBrisa9k::paintMeters(juce::Graphics& g)
+{
+    paintColumn(g, columnLamp(1).x, count);
 }

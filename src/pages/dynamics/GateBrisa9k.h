@@ -27,6 +27,9 @@ public:
     /** Lamp k (1..5) of the column, from the bottom: the three lower ones yellow, the two upper ones red. */
     static juce::Point<int> columnLamp(int k) { return {140, 268 - 32 * (k - 1)}; }
     static const char* columnStrip(int k);
+    /** Draws the five-lamp column with its left edge at x, lit up to count from the bottom: the gate's and the
+        compressor's column. */
+    static void paintColumn(juce::Graphics& g, int x, int count);
 
     int getCount() const { return count; }
 

@@ -173,4 +173,97 @@ TEST(DynPageMeters, ComboNeedleRunsTheLawOnTheNegatedReduction)
     EXPECT_LT(auxComboNeedle(1.25f), 0);
     EXPECT_GT(auxComboNeedle(-0.25f), 1100);
 }
+
+TEST(DynPageMeters, NeedlePagesOfTheOuterPivotReachTheirTips)
+{
+    struct Case
+    {
+        const char* page;
+        int position, pivotX, pivotY, radius, centre, divisor, tipX, tipY;
+    };
+    // The pivot is where the first line ends; the tips are those of that line.
+    for (const auto& c :
+         {Case{"lusk", 1002, 248, 231, 124, 500, 2040, 334, 143}, Case{"lusk", 0, 248, 231, 124, 500, 2040, 162, 142},
+          Case{"varo", 1002, 554, 259, 124, 500, 2040, 640, 171}, Case{"varo", 0, 554, 259, 124, 500, 2040, 468, 170},
+          Case{"mosk3", 670, 835, 221, 128, 500, 2020, 868, 98}, Case{"mosk3", 502, 835, 221, 128, 500, 2020, 835, 94},
+          Case{"mosk3", 0, 835, 221, 128, 500, 2020, 746, 130}, Case{"bus", 0, 255, 229, 126, 500, 2020, 167, 140},
+          Case{"bus", 500, 255, 229, 126, 500, 2020, 255, 103}, Case{"bus", 1000, 255, 229, 126, 500, 2020, 343, 140},
+          Case{"quin100", 1002, 574, 230, 156, 600, 2500, 649, 94},
+          Case{"quin100", 413, 574, 230, 156, 600, 2500, 538, 79},
+          Case{"quin100", 0, 574, 230, 156, 600, 2500, 468, 117}})
+    {
+        const auto tip = needleTip(c.position, c.centre, c.divisor, c.radius);
+        EXPECT_EQ(c.pivotX + tip.dx, c.tipX) << c.page << " " << c.position;
+        EXPECT_EQ(c.pivotY + tip.dy, c.tipY) << c.page << " " << c.position;
+    }
+}
+
+TEST(DynPageMeters, CompressorNeedlesOfTheThirdSet)
+{
+    struct Case
+    {
+        float gainReduction;
+        int lusk, mosk3, bus, quin100;
+    };
+    for (const auto& c :
+         {Case{0.0f, 1002, 670, 0, 1002}, Case{0.25f, 413, 502, 250, 2046}, Case{0.5f, 142, 335, 500, 3684},
+          Case{1.0f, 0, 0, 1000, 9293}, Case{-0.25f, 2046, 837, -250, 413}, Case{-1.0f, 9293, 1340, -1000, 0}})
+    {
+        EXPECT_EQ(auxComboNeedle(c.gainReduction), c.lusk) << c.gainReduction;
+        EXPECT_EQ(kelm160Needle(c.gainReduction), c.mosk3) << c.gainReduction;
+        EXPECT_EQ(ovetaNeedle(c.gainReduction), c.bus) << c.gainReduction;
+        EXPECT_EQ(quin100Needle(c.gainReduction), c.quin100) << c.gainReduction;
+    }
+    // Extreme meter words: the uncapped cubics stay inside the int range.
+    EXPECT_EQ(quin100Needle(32767.0f / 256.0f), INT_MAX);
+    EXPECT_EQ(quin100Needle(-32767.0f / 256.0f), INT_MIN);
+    EXPECT_EQ(auxComboNeedle(32767.0f / 256.0f), INT_MIN);
+    EXPECT_EQ(auxComboNeedle(-32767.0f / 256.0f), INT_MAX);
+    EXPECT_EQ(auxComboNeedle(32767.0f), INT_MIN);
+    EXPECT_EQ(quin100Needle(32767.0f), INT_MAX);
+}
+
+TEST(DynPageMeters, CalmoTaviAndCrestLamps)
+{
+    struct Case
+    {
+        float y;
+        int count;
+    };
+    // The Calmo's sixteen lamps: one per dB to 10, 12 at 14 dB, then one per 3 dB to 16 at 26 dB.
+    for (const auto& c : {Case{12.0f, 11}, Case{26.0f, 16}, Case{14.0f, 12}})
+        EXPECT_EQ(kelm560GainCount(c.y), c.count) << c.y;
+    EXPECT_EQ(kelm560GainCount(20.0f * 0.6f), 11);
+    EXPECT_GE(kelm560GainCount(20.0f * 1.3f), 16);
+    for (const auto& c : {Case{0.99f, 0}, Case{1.0f, 1}, Case{2.5f, 2}, Case{3.0f, 3}, Case{5.9f, 3}, Case{6.0f, 4},
+                          Case{11.9f, 4}, Case{12.0f, 5}, Case{-3.0f, 0}})
+        EXPECT_EQ(tavi2250Count(c.y), c.count) << c.y;
+    EXPECT_TRUE(crestSignal(-1.0f));
+    EXPECT_TRUE(crestSignal(1.0f));
+    EXPECT_FALSE(crestSignal(0.98f));
+    EXPECT_FALSE(crestSignal(-0.98f));
+}
+
+TEST(DynPageMeters, RiderPointerAndLadders)
+{
+    EXPECT_EQ(riderPointer(20.0f), 105);
+    EXPECT_EQ(riderPointer(-20.0f), -105);
+    EXPECT_EQ(riderPointer(24.0f), 126);
+    EXPECT_EQ(riderPointer(20.0f * 0.2f), 21);
+
+    struct Case
+    {
+        int keyLevel;
+        int in;
+        int frame;
+    };
+    for (const auto& c : {Case{-10240, 21, 21}, Case{0, 33, 30}, Case{-2560, 30, 30}, Case{-27648, 3, 3},
+                          Case{-30000, 0, 0}, Case{-32768, -2, 0}, Case{32767, 68, 30}})
+    {
+        EXPECT_EQ(riderInIndex(c.keyLevel), c.in) << c.keyLevel;
+        EXPECT_EQ(ladderFrame(riderInIndex(c.keyLevel), riderLadderFrames), c.frame) << c.keyLevel;
+    }
+    EXPECT_EQ(riderOutIndex(-10240, 20.0f * 0.2f), 23);
+    EXPECT_EQ(riderOutIndex(-10240, 0.0f), 21);
+}
 } // namespace

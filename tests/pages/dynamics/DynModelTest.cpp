@@ -104,7 +104,7 @@ TEST_F(DynModelTest, ATearDownWithNoticesQueuedLeavesNoListenerBehind)
     const int ownTickListeners = zarn::test::countListeners(tick);
     auto doomed = std::make_unique<DynModel>(1206, 380, &tick);
     doomed->setModel(&node);
-    EXPECT_EQ(zarn::test::countListeners(tick), ownTickListeners + 14);
+    EXPECT_EQ(zarn::test::countListeners(tick), ownTickListeners + 25) << "every page but the three without meters";
     EXPECT_GT(zarn::test::countListeners(node.getParam(4)), 0);
 
     // Notices for the tick and for bound parameters are queued, not yet delivered, when the container goes.

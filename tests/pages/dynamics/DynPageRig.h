@@ -2,17 +2,28 @@
 // meter tick, and the checks that read a painted page (lamps lit or dark, pixels of a needle).
 #pragma once
 
+#include "../../gui_modules/MouseGestures.h"
 #include "../../gui_modules/WidgetSnapshot.h"
 #include "gui_modules/FxButton.h"
 #include "gui_modules/Palette.h"
+#include "models/MeterSubscription.h"
 #include "models/dynamics/DynTestSupport.h"
 #include "pages/dynamics/DynModelBase.h"
 #include "resources/ImageCatalogue.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace zarn::test
 {
+/** Records what the pages ask the link to subscribe. */
+struct MeterRequests : ae::MeterSubscription
+{
+    void linkWantMeter(int group, int index, int mode) override { asked.push_back({group, index, mode}); }
+    std::vector<std::vector<int>> asked;
+    const ncl::ScopedSeam<ae::MeterSubscription> installed{ae::meterSubscriptionSeam, this};
+};
+
 class DynPageTest : public ::testing::Test
 {
 protected:
@@ -32,6 +43,17 @@ protected:
         slot.dyn.setMeterState(meterState);
         slot.dyn.setKeyLevel(keyLevel);
         page.listenCallback(DynModelBase::meterTickTag, &tick);
+    }
+
+    static void deliver() { juce::MessageManager::getInstance()->runDispatchLoopUntil(20); }
+
+    /** Presses whatever lies at a point of the page, as the pointer would reach it. */
+    static void pressAt(juce::Component& page, juce::Point<int> at)
+    {
+        auto* target = page.getComponentAt(at);
+        ASSERT_NE(target, nullptr);
+        zarn::test::click(*target, target->getLocalPoint(&page, at).toFloat());
+        deliver();
     }
 
     /** Notifies the tick as the meter handler does and delivers the notice. */

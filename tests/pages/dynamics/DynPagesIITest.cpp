@@ -4,7 +4,6 @@
 #include "../../gui_modules/MouseGestures.h"
 #include "DynPageRig.h"
 #include "gui_modules/FxRotary.h"
-#include "models/MeterSubscription.h"
 #include "pages/dynamics/DynAuxCombo.h"
 #include "pages/dynamics/DynDeq.h"
 #include "pages/dynamics/DynDeq2.h"
@@ -23,6 +22,7 @@
 namespace
 {
 using zarn::test::DynPageTest;
+using zarn::test::MeterRequests;
 
 constexpr const char* redLamp = "KelmLED1_2X12Y12H24_png";
 constexpr const char* yellowLamp = "BrisaLED1_2X12Y12H24_png";
@@ -36,17 +36,6 @@ protected:
         auto* shown = dynamic_cast<Page*>(container.pageOf(ae::dynModelInfo(row).modelId));
         EXPECT_NE(shown, nullptr) << row;
         return *shown;
-    }
-
-    static void deliver() { juce::MessageManager::getInstance()->runDispatchLoopUntil(20); }
-
-    /** Presses whatever lies at a point of the page, as the pointer would reach it. */
-    static void pressAt(juce::Component& page, juce::Point<int> at)
-    {
-        auto* target = page.getComponentAt(at);
-        ASSERT_NE(target, nullptr);
-        zarn::test::click(*target, target->getLocalPoint(&page, at).toFloat());
-        deliver();
     }
 
     static gui_modules::FxButton& fxButton(DynTablePage& page, int row)
@@ -229,14 +218,6 @@ TEST_F(DynPagesIITest, BrisaGateExpandSwitchTogglesTheModeAndItsLamp)
     pressAt(brisa, {508 + 20, 206 + 32});
     EXPECT_EQ(std::string(ncl::textOf(&mode)), "GATE");
 }
-
-/** Records what the pages ask the link to subscribe. */
-struct MeterRequests : ae::MeterSubscription
-{
-    void linkWantMeter(int group, int index, int mode) override { asked.push_back({group, index, mode}); }
-    std::vector<std::vector<int>> asked;
-    const ncl::ScopedSeam<ae::MeterSubscription> installed{ae::meterSubscriptionSeam, this};
-};
 
 TEST_F(DynPagesIITest, HollinGateLampFollowsTheMeterStateAndKeepsTheMetersSubscribed)
 {

@@ -10,7 +10,6 @@
 #include "pages/dynamics/CompOveta88.h"
 #include "pages/dynamics/CompVesper.h"
 #include "pages/dynamics/DynModel.h"
-#include "pages/dynamics/DynPlaceholderPages.h"
 #include "pages/dynamics/Oveta88Column.h"
 #include "resources/ImageManifest.h"
 #include "support/RepaintRecorder.h"
@@ -69,6 +68,25 @@ const std::vector<PageCase>& pageCases()
         {ae::dynRowDs902, {"on", "$solo", "mode", "on", "$solo", "mode", "f", "range"}, {{324, 84, 316, 24}}},
         {ae::dynRowOrdo, {"ton", "ton", "con", "con", "tspd", "trans", "tgain", "comp", "cgain"}, {}},
         {ae::dynRowOneKnob, {"dag", "dag", "gr"}, {}},
+        {ae::dynRowLusk, {"on", "on", "gain", "in", "thr", "time", "bias"}, {{139, 60, 222, 121}}},
+        {ae::dynRowVaro, {"on", "mode", "ingain", "peak"}, {{442, 87, 223, 136}}},
+        {ae::dynRowCalmo,
+         {"on", "on", "ratio", "ratio", "ratio", "ratio", "ratio", "ratio", "ratio", "ratio", "ratio", "in", "att",
+          "rel", "out"},
+         {{44, 44, 504, 24}}},
+        {ae::dynRowTavi2250,
+         {"thr", "ratio", "att", "rel", "knee", "type", "on"},
+         {{320, 35, 40, 40}, {489, 35, 116, 40}}},
+        {ae::dynRowMosk3, {"on", "auto", "att", "rel", "ratio", "thr", "gain"}, {{713, 36, 238, 164}}},
+        {ae::dynRowBrisa9000,
+         {"on", "fast", "peak", "on", "fast", "peak", "thr", "rel", "ratio"},
+         {{168, 120, 48, 180}}},
+        {ae::dynRowBusComp, {"on", "att", "rel", "ratio", "thr", "gain"}, {{144, 52, 220, 132}}},
+        {ae::dynRowQuin100, {"att", "rel", "ingain", "gr", "mix", "on"}, {{436, 62, 283, 118}}},
+        {ae::dynRowTesk, {"on", "fast", "peak", "thr", "depth"}, {{141, 64, 24, 24}}},
+        {ae::dynRowRider, {"on", "thr", "ratio", "tgt", "hld", "spd", "range", "thr", "tgt"}, {{624, 12, 400, 360}}},
+        {ae::dynRowWarmth, {"on", "on", "hrm", "drv", "trim", "col", "wmix"}, {}},
+        {ae::dynRowWave, {"on", "att", "sust", "g"}, {{120, 200, 48, 48}}},
     };
     return cases;
 }
@@ -145,9 +163,38 @@ TEST_F(DynPagesTest, TheCatalogueKnowsEveryImageWithTheFramesTheRowsUse)
     EXPECT_EQ(resources::findImageManifestEntry("ONCbuttonledX7Y7H14_png")->width, 2 * 14);
     for (const char* frame : {"fxBackgroundTRGBKEEP_png", "fxBackgroundLRGBKEEP_png", "fxBackgroundRRGBKEEP_png"})
         known(frame, 1);
+    for (const char* name :
+         {"TAVILEDredX12Y9H25_png", "TAVILEDgreenX12Y9H25_png", "LuskLED1_2X20Y20H40_png", "HollinLED2_2X12Y12H24_png"})
+        EXPECT_EQ(resources::findImageManifestEntry(name)->kind, resources::ImageKind::lampLitLast) << name;
+    struct Size
+    {
+        const char* name;
+        int frames, width, height;
+    };
+    for (const auto& s :
+         {Size{"TAVI_knob_white_3X45Y50H91_png", 3, 3 * 90, 101},
+          Size{"TAVI_knob_black_61X45Y50H91_png", 61, 61 * 91, 101},
+          Size{"RiderLED1_31X20Y104H40_png", 31, 31 * 40, 208}, Size{"Mosk_Compressor_off_png", 1, 238, 132},
+          Size{"QUIN100_offRGB_png", 1, 282, 118}, Size{"RiderKnob1_1X32Y40H64_png", 1, 64, 80}})
+    {
+        known(s.name, s.frames);
+        EXPECT_EQ(resources::findImageManifestEntry(s.name)->width, s.width) << s.name;
+        EXPECT_EQ(resources::findImageManifestEntry(s.name)->height, s.height) << s.name;
+    }
+}
+
+TEST_F(DynPagesTest, EveryPageOfTheContainerIsBuiltFromItsTable)
+{
+    // No stand-in is left: each page in the table binds the widgets of its rows.
     for (int id = 0; id < DynModel::tableSize; ++id)
-        if (auto* placeholder = dynamic_cast<DynPlaceholderPage*>(container.pageOf(id)))
-            known(placeholder->getBackground(), 1);
+    {
+        auto* page = container.pageOf(id);
+        if (page == nullptr)
+            continue;
+        auto* table = dynamic_cast<DynTablePage*>(page);
+        ASSERT_NE(table, nullptr) << id;
+        EXPECT_GT(table->getWidgets().size(), 0) << id;
+    }
 }
 
 TEST_F(DynPagesTest, ATickRepaintsOnlyThePagesMeterRectangles)

@@ -6,18 +6,30 @@
 #include "gui_modules/Palette.h"
 #include "models/dynamics/Cdynamics.h"
 #include "pages/dynamics/Comp76Varo.h"
+#include "pages/dynamics/CompBrisa9k.h"
+#include "pages/dynamics/CompBrisaG.h"
+#include "pages/dynamics/CompCalmo.h"
 #include "pages/dynamics/CompH241.h"
 #include "pages/dynamics/CompKelm160.h"
 #include "pages/dynamics/CompKelm560.h"
+#include "pages/dynamics/CompLusk.h"
+#include "pages/dynamics/CompMosk3.h"
 #include "pages/dynamics/CompOveta.h"
 #include "pages/dynamics/CompOveta88.h"
+#include "pages/dynamics/CompQuin100.h"
+#include "pages/dynamics/CompTavi2250.h"
+#include "pages/dynamics/CompVaro.h"
 #include "pages/dynamics/CompVesper.h"
 #include "pages/dynamics/DynAuxCombo.h"
+#include "pages/dynamics/DynBrisaWarmth.h"
+#include "pages/dynamics/DynCrest.h"
 #include "pages/dynamics/DynDeq.h"
 #include "pages/dynamics/DynDeq2.h"
 #include "pages/dynamics/DynKelm902.h"
 #include "pages/dynamics/DynOneKnob.h"
 #include "pages/dynamics/DynOrdoPlus.h"
+#include "pages/dynamics/DynRider.h"
+#include "pages/dynamics/DynTesk545.h"
 #include "pages/dynamics/GateBrisa9k.h"
 #include "pages/dynamics/GateHollin.h"
 #include "pages/dynamics/GateOveta88.h"
@@ -159,6 +171,54 @@ void addDynOneKnob(gallery::Sheet& s)
 {
     addPage<DynOneKnob>(s, "DynOneKnob", ae::dynRowOneKnob, {0.0f, 0, 0}, "dag=1,gr=4");
 }
+void addCompLusk(gallery::Sheet& s)
+{
+    addPage<CompLusk>(s, "CompLusk", ae::dynRowLusk, {0.25f, 0, 0});
+}
+void addCompVaro(gallery::Sheet& s)
+{
+    addPage<CompVaro>(s, "CompVaro", ae::dynRowVaro, {0.25f, 0, 0});
+}
+void addCompCalmo(gallery::Sheet& s)
+{
+    addPage<CompCalmo>(s, "CompCalmo", ae::dynRowCalmo, {0.6f, 0, 0});
+}
+void addCompTavi2250(gallery::Sheet& s)
+{
+    addPage<CompTavi2250>(s, "CompTavi2250", ae::dynRowTavi2250, {0.15f, 0, 0});
+}
+void addCompMosk3(gallery::Sheet& s)
+{
+    addPage<CompMosk3>(s, "CompMosk3", ae::dynRowMosk3, {0.25f, 0, 0});
+}
+void addCompBrisa9k(gallery::Sheet& s)
+{
+    addPage<CompBrisa9k>(s, "CompBrisa9k", ae::dynRowBrisa9000, {0.5f, 0, 0});
+}
+void addCompBrisaG(gallery::Sheet& s)
+{
+    addPage<CompBrisaG>(s, "CompBrisaG", ae::dynRowBusComp, {0.5f, 0, 0});
+}
+void addCompQuin100(gallery::Sheet& s)
+{
+    addPage<CompQuin100>(s, "CompQuin100", ae::dynRowQuin100, {-0.25f, 0, 0});
+}
+void addDynTesk545(gallery::Sheet& s)
+{
+    addPage<DynTesk545>(s, "DynTesk545", ae::dynRowTesk, {0.0f, 1, 0});
+}
+void addDynRider(gallery::Sheet& s)
+{
+    addPage<DynRider>(s, "DynRider", ae::dynRowRider, {0.2f, 1, -10240});
+}
+void addDynBrisaWarmth(gallery::Sheet& s)
+{
+    addPage<DynBrisaWarmth>(s, "DynBrisaWarmth", ae::dynRowWarmth, {0.0f, 0, 0});
+}
+void addDynCrest(gallery::Sheet& s)
+{
+    addPage<DynCrest>(s, "DynCrest", ae::dynRowWave, {0.1f, 0, 0});
+}
 } // namespace
 
 ZARN_GALLERY_SECTION("dyn-Comp76Varo", 64, addComp76Varo);
@@ -177,3 +237,15 @@ ZARN_GALLERY_SECTION("dyn-DynAuxCombo", 68, addDynAuxCombo);
 ZARN_GALLERY_SECTION("dyn-DynKelm902", 68, addDynKelm902);
 ZARN_GALLERY_SECTION("dyn-DynOrdoPlus", 68, addDynOrdoPlus);
 ZARN_GALLERY_SECTION("dyn-DynOneKnob", 68, addDynOneKnob);
+ZARN_GALLERY_SECTION("dyn-CompLusk", 70, addCompLusk);
+ZARN_GALLERY_SECTION("dyn-CompVaro", 70, addCompVaro);
+ZARN_GALLERY_SECTION("dyn-CompCalmo", 70, addCompCalmo);
+ZARN_GALLERY_SECTION("dyn-CompTavi2250", 70, addCompTavi2250);
+ZARN_GALLERY_SECTION("dyn-CompMosk3", 70, addCompMosk3);
+ZARN_GALLERY_SECTION("dyn-CompBrisa9k", 70, addCompBrisa9k);
+ZARN_GALLERY_SECTION("dyn-CompBrisaG", 70, addCompBrisaG);
+ZARN_GALLERY_SECTION("dyn-CompQuin100", 70, addCompQuin100);
+ZARN_GALLERY_SECTION("dyn-DynTesk545", 70, addDynTesk545);
+ZARN_GALLERY_SECTION("dyn-DynRider", 70, addDynRider);
+ZARN_GALLERY_SECTION("dyn-DynBrisaWarmth", 70, addDynBrisaWarmth);
+ZARN_GALLERY_SECTION("dyn-DynCrest", 70, addDynCrest);
