@@ -57,7 +57,9 @@ void FxRotary::listenCallback(int, ncl::Cnode*)
         slideOffset = par->getIndexScaled(slideRange);
     setValue(par->getIndex(), juce::dontSendNotification);
     if (labelMode != noLabel)
-        valueLabel.setText(shownValue(*par), juce::dontSendNotification);
+        valueLabel.setText(topText != nullptr && par->getIndex() == par->getSteps() - 1 ? juce::String(topText)
+                                                                                        : shownValue(*par),
+                           juce::dontSendNotification);
     repaint();
 }
 

@@ -24,6 +24,10 @@ public:
     /** Binds par (not null) with a range one beyond its last step, and shows it at once. */
     void setParameter(ncl::Cpar* par);
 
+    /** A text the value label shows instead of the value while the parameter stands on its last step (null: the
+        value), for a knob whose top position has a name of its own. */
+    void setTopText(const char* text) { topText = text; }
+
     void listenCallback(int tag, ncl::Cnode* node) override;
     void setHighlighted(bool on) override;
     void paint(juce::Graphics& g) override;
@@ -35,6 +39,7 @@ public:
     int frameCount;
     int frame = 0;
     int slideOffset = 0;
+    const char* topText = nullptr;
     int slideRange;
     juce::Colour highlightColour;
 

@@ -1,6 +1,8 @@
 // The Lusk Kid page.
 #include "pages/dynamics/CompLusk.h"
 
+#include "gui_modules/FxRotary.h"
+
 namespace
 {
 using namespace dynpages;
@@ -38,4 +40,7 @@ const graphs::dynmeters::NeedleMeter CompLusk::meter{139,
 CompLusk::CompLusk(ncl::Cnode* meterTick)
     : DynNeedlePage("LuskkidRGB_png", rows, meter, graphs::dynmeters::auxComboNeedle, meterTick)
 {
+    // The bias knob's top position is the calibrated setting, which the unit names rather than numbers.
+    if (auto* bias = pageWidgets().rotaryAt(biasKnob))
+        bias->setTopText("CAL");
 }

@@ -18,6 +18,7 @@
 #include "pages/dynamics/DynTesk545.h"
 
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -182,6 +183,19 @@ TEST_F(DynPagesIIITest, LuskTimeShowsEveryFifthFrame)
         time.setIndex(step);
         deliver();
         EXPECT_EQ(knobFrame(lusk, CompLusk::timeKnob), 5 * step);
+    }
+}
+
+TEST_F(DynPagesIIITest, LuskBiasNamesItsTopPositionCal)
+{
+    auto& lusk = page<CompLusk>(ae::dynRowLusk);
+    auto& bias = slot.dyn.getParam(3);
+    auto& label = lusk.getWidgets().rotaryAt(CompLusk::biasKnob)->valueLabel;
+    for (const auto& [value, shown] : {std::pair{1.0f, "CAL"}, std::pair{0.99f, "0.99"}, std::pair{0.0f, "0.00"}})
+    {
+        bias.setValue(value);
+        deliver();
+        EXPECT_EQ(label.getText(), shown) << value;
     }
 }
 
