@@ -33,8 +33,6 @@ namespace rules = presettabs;
 constexpr int keyWidth = 124;
 constexpr int keyHeight = 48;
 constexpr int selectKeySize = 52;
-constexpr int editorWidth = 464;
-constexpr int editorHeight = 160;
 constexpr int subSelectWidth = 472;
 constexpr int slideMs = 50;
 constexpr int lastModel = 999;
@@ -755,17 +753,7 @@ void LibChannel::setAllScopes(char c)
 
 void LibChannel::openNameEditor()
 {
-    NameEditor::Request request;
-    request.target = &presetName;
-    request.title = "SAVE CHANNEL";
-    request.actionText = "SAVE";
-    request.actionIcon = resources::getImage("saveX24Y24_png");
-    request.closeText = "CLOSE";
-    request.width = editorWidth;
-    request.height = editorHeight;
-    request.owner = this;
-    request.mode = NameEditor::savePreset;
-    NameEditor::launchPlain(getKey(saveKey), request, nameLength);
+    openSaveEditor(getKey(saveKey), this, &presetName, "SAVE CHANNEL", NameEditor::savePreset);
 }
 
 void LibChannel::handleMessage(const juce::Message& message)
@@ -811,18 +799,8 @@ void LibChannel::slotChosen(const CallbackEvent& event)
 
 library::SavePath LibChannel::savePath() const
 {
-    std::string folder;
-    if (showMode() && local != nullptr)
-        folder = local->getShowFolder();
-    else if (browser != nullptr)
-        folder = filebrowser::pathPrefixOf(browser->getFolderText());
-    const auto extension = fileTypeName(FileTypeCode::channelPreset + (unsigned) kindOfStrip(targetStrip()), false);
-    auto composed = library::composeSavePath(folder, ncl::textOf(&presetName), extension);
-    if (composed.accepted() && !juce::File::isAbsolutePath(juce::String::fromUTF8(composed.path.c_str())))
-        composed = {{}, library::SavePathRefusal::emptyOrDriveOnly};
-    if (!composed.accepted())
-        AlertQuestion::showError("FILE I/O ERROR", "WRONG FILE NAME");
-    return composed;
+    return savePathFor(browser, local, ncl::textOf(&presetName),
+                       fileTypeName(FileTypeCode::channelPreset + (unsigned) kindOfStrip(targetStrip()), false));
 }
 
 void LibChannel::saveNamed()

@@ -31,8 +31,6 @@ namespace rules = presettabs;
 
 constexpr int keyWidth = 124;
 constexpr int keyHeight = 48;
-constexpr int editorWidth = 464;
-constexpr int editorHeight = 160;
 constexpr int frameWidth = 286;
 constexpr int frameHeight = 88;
 constexpr int frameY = 160;
@@ -260,17 +258,7 @@ void LibFx::buttonClicked(juce::Button* button)
 
 void LibFx::openNameEditor()
 {
-    NameEditor::Request request;
-    request.target = &presetName;
-    request.title = "SAVE FX PRESET";
-    request.actionText = "SAVE";
-    request.actionIcon = resources::getImage("saveX24Y24_png");
-    request.closeText = "CLOSE";
-    request.width = editorWidth;
-    request.height = editorHeight;
-    request.owner = this;
-    request.mode = NameEditor::savePreset;
-    NameEditor::launchPlain(getKey(saveKey), request, nameLength);
+    openSaveEditor(getKey(saveKey), this, &presetName, "SAVE FX PRESET", NameEditor::savePreset);
 }
 
 void LibFx::handleMessage(const juce::Message& message)
@@ -306,17 +294,7 @@ void LibFx::slotChosen(const CallbackEvent& event)
 
 library::SavePath LibFx::savePath() const
 {
-    std::string folder;
-    if (showMode() && local != nullptr)
-        folder = local->getShowFolder();
-    else if (browser != nullptr)
-        folder = filebrowser::pathPrefixOf(browser->getFolderText());
-    auto composed = library::composeSavePath(folder, ncl::textOf(&presetName), fxExtension);
-    if (composed.accepted() && !juce::File::isAbsolutePath(juce::String::fromUTF8(composed.path.c_str())))
-        composed = {{}, library::SavePathRefusal::emptyOrDriveOnly};
-    if (!composed.accepted())
-        AlertQuestion::showError("FILE I/O ERROR", "WRONG FILE NAME");
-    return composed;
+    return savePathFor(browser, local, ncl::textOf(&presetName), fxExtension);
 }
 
 void LibFx::saveNamed()
