@@ -86,7 +86,11 @@ std::unique_ptr<juce::Component> makePageView(app::PageView view, juce::Componen
     if (view == app::PageView::home)
         return std::make_unique<HomeView>(owner, channelViewsOf(owner));
     if (view == app::PageView::library)
-        return std::make_unique<Library>();
+    {
+        auto library = std::make_unique<Library>();
+        library->setSlotChooser([] { return dynamic_cast<FxSlotSelect*>(fxSlotChooser); });
+        return library;
+    }
     if (view == app::PageView::effects)
         return std::make_unique<EffectView>([&owner](int unit, bool open) { toggleEffectsWindow(owner, unit, open); });
     if (view == app::PageView::inputEdit)

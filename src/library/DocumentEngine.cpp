@@ -1,6 +1,7 @@
 // The document engine's default: the library's own snapshot and show functions.
 #include "library/DocumentEngine.h"
 
+#include "library/FxPreset.h"
 #include "library/ShowFile.h"
 
 namespace library
@@ -24,6 +25,32 @@ bool DocumentEngine::saveShow(const juce::File& file)
 bool DocumentEngine::loadShow(const juce::File& file, Quiet quiet)
 {
     return loadShowFile(file, quiet);
+}
+
+bool DocumentEngine::saveChannelPreset(const juce::File& file, unsigned strip)
+{
+    return ::saveChannelPreset(file, strip);
+}
+
+bool DocumentEngine::loadChannelPreset(const juce::File& file, int kind, unsigned strip,
+                                       const ChannelPresetScope& scope, Quiet quiet)
+{
+    return ::loadChannelPreset(file, kind, strip, scope, quiet);
+}
+
+bool DocumentEngine::updateChannelPresetScopes(const juce::File& file, const ChannelPresetScope& scope)
+{
+    return ::updateChannelPresetScopes(file, scope);
+}
+
+bool DocumentEngine::saveFxPreset(const juce::File& file, unsigned unit)
+{
+    return ::saveFxPreset(file, unit);
+}
+
+bool DocumentEngine::loadFxPreset(const juce::File& file, unsigned unit, Quiet quiet)
+{
+    return ::loadFxPreset(file, unit, quiet);
 }
 
 DocumentEngine& DocumentEngine::standard()

@@ -21,8 +21,6 @@ using gui_modules::Placement;
 
 constexpr int keyWidth = 124;
 constexpr int keyHeight = 48;
-constexpr int editorWidth = 464;
-constexpr int editorHeight = 160;
 
 /** A key's caption ("|" between two lines) and picture. */
 struct KeySpec
@@ -226,17 +224,7 @@ void LibSnap::openScopeEditor(Key at, const char* action, const char* image, Sco
 
 void LibSnap::openNameEditor()
 {
-    NameEditor::Request request;
-    request.target = &snapshotName;
-    request.title = "SAVE SNAPSHOT";
-    request.actionText = "SAVE";
-    request.actionIcon = resources::getImage("saveX24Y24_png");
-    request.closeText = "CLOSE";
-    request.width = editorWidth;
-    request.height = editorHeight;
-    request.owner = this;
-    request.mode = NameEditor::saveSnapshot;
-    NameEditor::launchPlain(getKey(saveKey), request, nameLength);
+    openSaveEditor(getKey(saveKey), this, &snapshotName, "SAVE SNAPSHOT", NameEditor::saveSnapshot);
 }
 
 void LibSnap::handleMessage(const juce::Message& message)
@@ -278,17 +266,7 @@ void LibSnap::scopeConfirmed(int event)
 
 library::SavePath LibSnap::savePath() const
 {
-    std::string folder;
-    if (showMode() && local != nullptr)
-        folder = local->getShowFolder();
-    else if (browser != nullptr)
-        folder = filebrowser::pathPrefixOf(browser->getFolderText());
-    auto composed = library::composeSavePath(folder, ncl::textOf(&snapshotName), snapshotExtension);
-    if (composed.accepted() && !juce::File::isAbsolutePath(juce::String::fromUTF8(composed.path.c_str())))
-        composed = {{}, library::SavePathRefusal::emptyOrDriveOnly};
-    if (!composed.accepted())
-        AlertQuestion::showError("FILE I/O ERROR", "WRONG FILE NAME");
-    return composed;
+    return savePathFor(browser, local, ncl::textOf(&snapshotName), snapshotExtension);
 }
 
 void LibSnap::saveNamed()

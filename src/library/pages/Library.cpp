@@ -289,6 +289,12 @@ void Library::makePages()
     tellPages(nullptr, nullptr, "");
 }
 
+void Library::setSlotChooser(const std::function<FxSlotSelect*()>& chooser)
+{
+    fxPage->setSlotChooser(chooser);
+    channelPage->setSlotChooser(chooser);
+}
+
 void Library::setNavigator(showlist::ShowNavigator* navigatorIn)
 {
     navigator = navigatorIn != nullptr ? navigatorIn : &defaultNavigator;

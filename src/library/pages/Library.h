@@ -20,6 +20,7 @@
 #include "shell/ShowList.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -139,6 +140,8 @@ public:
     LibSnap& getSnapPage() { return *snapPage; }
     LibFx& getFxPage() { return *fxPage; }
     LibChannel& getChannelPage() { return *channelPage; }
+    /** Where the preset tabs find the channel section's FX slot chooser. */
+    void setSlotChooser(const std::function<FxSlotSelect*()>& chooser);
     LibClip& getClipPage() { return *clipPage; }
     ncl::CparStr& getRenameBuffer() { return renameBuffer; }
     const std::string& getSelectedPath() const { return selectedPath; }

@@ -1,6 +1,12 @@
 // The tab pages' shared stand-in: a titled panel that keeps what it is told.
 #include "library/pages/LibraryTabPage.h"
 
+#include "library/FileTypes.h"
+#include "popups/AlertQuestion.h"
+#include "popups/FileBrowser.h"
+#include "popups/NameEditor.h"
+#include "resources/ImageCatalogue.h"
+
 namespace
 {
 constexpr juce::uint32 pageColour = 0xff2b2b2b;
@@ -24,4 +30,37 @@ void LibraryTabPage::paint(juce::Graphics& g)
     g.setColour(juce::Colour(titleColour));
     g.setFont(juce::Font("Arial", titlePoints, juce::Font::bold));
     g.drawText(title, getLocalBounds(), juce::Justification::centred);
+}
+
+library::SavePath LibraryTabPage::savePathFor(const FileBrowser* browser, ce::Clibrary* local, const char* name,
+                                              const char* extension)
+{
+    std::string folder;
+    if (libraryMode().getIndex() == libraryModeShow && local != nullptr)
+        folder = local->getShowFolder();
+    else if (browser != nullptr)
+        folder = filebrowser::pathPrefixOf(browser->getFolderText());
+    auto composed = library::composeSavePath(folder, name, extension);
+    if (composed.accepted() && !juce::File::isAbsolutePath(juce::String::fromUTF8(composed.path.c_str())))
+        composed = {{}, library::SavePathRefusal::emptyOrDriveOnly};
+    if (!composed.accepted())
+        AlertQuestion::showError("FILE I/O ERROR", "WRONG FILE NAME");
+    return composed;
+}
+
+void LibraryTabPage::openSaveEditor(juce::Component& at, juce::Component* owner, ncl::Cpar* name, const char* title,
+                                    int mode)
+{
+    constexpr int maxLength = 64;
+    NameEditor::Request request;
+    request.target = name;
+    request.title = title;
+    request.actionText = "SAVE";
+    request.actionIcon = resources::getImage("saveX24Y24_png");
+    request.closeText = "CLOSE";
+    request.width = 464;
+    request.height = 160;
+    request.owner = owner;
+    request.mode = mode;
+    NameEditor::launchPlain(at, request, maxLength);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ce/Clibrary.h"
+#include "library/LibraryPaths.h"
 #include "shell/FileList.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -14,6 +15,12 @@
     the item's full path (both pointers may be null, the path empty). Until the page is built it keeps every
     selection it is told and shows its title. Message thread only.
 */
+class FileBrowser;
+namespace ncl
+{
+class Cpar;
+}
+
 class LibraryTabPage : public juce::Component
 {
 public:
@@ -32,6 +39,16 @@ public:
     const juce::String& getTitle() const { return title; }
 
     void paint(juce::Graphics& g) override;
+
+    /**
+        Where a saving page writes the typed name: into the open show's folder in SHOW mode, else the browser's
+        folder. A refused path says "FILE I/O ERROR" / "WRONG FILE NAME" on the alert and comes back refused.
+    */
+    static library::SavePath savePathFor(const FileBrowser* browser, ce::Clibrary* local, const char* name,
+                                         const char* extension);
+    /** The SAVE name editor (464 x 160, 64 characters) on name, its notice going to owner. */
+    static void openSaveEditor(juce::Component& at, juce::Component* owner, ncl::Cpar* name, const char* title,
+                               int mode);
 
 private:
     const juce::String title;

@@ -74,6 +74,35 @@ struct RecordingEngine : library::DocumentEngine
         calls.push_back("loadShow " + file.getFileName().toStdString());
         return forward ? DocumentEngine::loadShow(file, quiet) : result;
     }
+    bool saveChannelPreset(const juce::File& file, unsigned strip) override
+    {
+        calls.push_back("saveChannel " + file.getFileName().toStdString() + " strip " + std::to_string(strip));
+        return forward ? DocumentEngine::saveChannelPreset(file, strip) : result;
+    }
+    bool loadChannelPreset(const juce::File& file, int kind, unsigned strip, const ChannelPresetScope& scope,
+                           Quiet quiet) override
+    {
+        calls.push_back("loadChannel " + file.getFileName().toStdString() + " kind " + std::to_string(kind) +
+                        " strip " + std::to_string(strip) + " [" + scope.content + "][" + scope.main + "][" +
+                        scope.send + "][" + scope.feed + "] slots " + std::to_string(scope.targets[0]) + " " +
+                        std::to_string(scope.targets[1]));
+        return forward ? DocumentEngine::loadChannelPreset(file, kind, strip, scope, quiet) : result;
+    }
+    bool updateChannelPresetScopes(const juce::File& file, const ChannelPresetScope& scope) override
+    {
+        calls.push_back("updateChannel " + file.getFileName().toStdString() + " [" + scope.content + "]");
+        return forward ? DocumentEngine::updateChannelPresetScopes(file, scope) : result;
+    }
+    bool saveFxPreset(const juce::File& file, unsigned unit) override
+    {
+        calls.push_back("saveFx " + file.getFileName().toStdString() + " unit " + std::to_string(unit));
+        return forward ? DocumentEngine::saveFxPreset(file, unit) : result;
+    }
+    bool loadFxPreset(const juce::File& file, unsigned unit, Quiet quiet) override
+    {
+        calls.push_back("loadFx " + file.getFileName().toStdString() + " unit " + std::to_string(unit));
+        return forward ? DocumentEngine::loadFxPreset(file, unit, quiet) : result;
+    }
     std::vector<std::string> calls;
     bool forward = true;
     bool result = true;
