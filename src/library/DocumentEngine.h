@@ -9,9 +9,9 @@
 namespace library
 {
 /**
-    The snapshot and show operations of the tab pages, with the arguments and results of the functions they stand
-    for (loadSnapshotFile, saveSnapshotFile, saveShowFile, loadShowFile). The default forwards to them. Message
-    thread only.
+    The snapshot, snippet and show operations of the tab pages, with the arguments and results of the functions they
+    stand for (loadSnapshotFile, saveSnapshotFile, saveSnippet, loadSnippet, saveShowFile, loadShowFile). The default
+   forwards to them. Message thread only.
 */
 class DocumentEngine
 {
@@ -21,6 +21,8 @@ public:
     virtual bool loadSnapshot(const juce::File& file, ce::Cscopes* applyScope, ce::Cscopes* storedScope,
                               SnapshotApplyMode mode, Quiet quiet, RoutingOnly routingFile);
     virtual bool saveSnapshot(const juce::File& file, ce::Cscopes* scope, SnapshotSaveKind kind);
+    virtual bool saveSnippet(const juce::File& file);
+    virtual bool loadSnippet(const juce::File& file);
     virtual bool saveShow(const juce::File& file);
     virtual bool loadShow(const juce::File& file, Quiet quiet);
 
