@@ -278,17 +278,7 @@ void LibSnap::scopeConfirmed(int event)
 
 library::SavePath LibSnap::savePath() const
 {
-    std::string folder;
-    if (showMode() && local != nullptr)
-        folder = local->getShowFolder();
-    else if (browser != nullptr)
-        folder = filebrowser::pathPrefixOf(browser->getFolderText());
-    auto composed = library::composeSavePath(folder, ncl::textOf(&snapshotName), snapshotExtension);
-    if (composed.accepted() && !juce::File::isAbsolutePath(juce::String::fromUTF8(composed.path.c_str())))
-        composed = {{}, library::SavePathRefusal::emptyOrDriveOnly};
-    if (!composed.accepted())
-        AlertQuestion::showError("FILE I/O ERROR", "WRONG FILE NAME");
-    return composed;
+    return savePathOf(local, browser, ncl::textOf(&snapshotName), snapshotExtension);
 }
 
 void LibSnap::saveNamed()
@@ -317,19 +307,7 @@ void LibSnap::writeSnapshot(const std::string& path)
 
 void LibSnap::addToShow(const std::string& path)
 {
-    if (local == nullptr)
-        return;
-    const std::string name = library::sceneNameOf(path, snapshotExtension, ce::LibraryEntry::nameSize - 2);
-    showlist::AddedFile added;
-    added.displayName = name.c_str();
-    added.path = path;
-    added.fileKind = FileTypeCode::snapshot;
-    if (showlist::addScene(*local, added, {}) < 0)
-        return;
-    if (showPage != nullptr)
-        showPage->markModified();
-    if (localList != nullptr)
-        localList->refresh();
+    addSavedToShow(local, path, snapshotExtension, FileTypeCode::snapshot, showPage, localList);
 }
 
 void LibSnap::activeNamesAfter(bool loaded, const std::string& path)

@@ -375,17 +375,7 @@ void LibSnip::scopeConfirmed(int event)
 
 library::SavePath LibSnip::savePath() const
 {
-    std::string folder;
-    if (showMode() && local != nullptr)
-        folder = local->getShowFolder();
-    else if (browser != nullptr)
-        folder = filebrowser::pathPrefixOf(browser->getFolderText());
-    auto composed = library::composeSavePath(folder, ncl::textOf(&snippetName), snippetExtension);
-    if (composed.accepted() && !juce::File::isAbsolutePath(juce::String::fromUTF8(composed.path.c_str())))
-        composed = {{}, library::SavePathRefusal::emptyOrDriveOnly};
-    if (!composed.accepted())
-        AlertQuestion::showError("FILE I/O ERROR", "WRONG FILE NAME");
-    return composed;
+    return savePathOf(local, browser, ncl::textOf(&snippetName), snippetExtension);
 }
 
 void LibSnip::saveNamed()
@@ -413,19 +403,7 @@ void LibSnip::writeSnippet(const std::string& path)
 
 void LibSnip::addToShow(const std::string& path)
 {
-    if (local == nullptr)
-        return;
-    const std::string name = library::sceneNameOf(path, snippetExtension, ce::LibraryEntry::nameSize - 2);
-    showlist::AddedFile added;
-    added.displayName = name.c_str();
-    added.path = path;
-    added.fileKind = FileTypeCode::snippet;
-    if (showlist::addScene(*local, added, {}) < 0)
-        return;
-    if (showPage != nullptr)
-        showPage->markModified();
-    if (localList != nullptr)
-        localList->refresh();
+    addSavedToShow(local, path, snippetExtension, FileTypeCode::snippet, showPage, localList);
 }
 
 void LibSnip::load()

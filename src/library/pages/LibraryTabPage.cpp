@@ -1,6 +1,13 @@
 // The tab pages' shared stand-in: a titled panel that keeps what it is told.
 #include "library/pages/LibraryTabPage.h"
 
+#include "library/FileTypes.h"
+#include "library/pages/LibShow.h"
+#include "library/pages/ShowFileList.h"
+#include "popups/AlertQuestion.h"
+#include "popups/FileBrowser.h"
+#include "shell/ShowList.h"
+
 namespace
 {
 constexpr juce::uint32 pageColour = 0xff2b2b2b;
@@ -24,4 +31,38 @@ void LibraryTabPage::paint(juce::Graphics& g)
     g.setColour(juce::Colour(titleColour));
     g.setFont(juce::Font("Arial", titlePoints, juce::Font::bold));
     g.drawText(title, getLocalBounds(), juce::Justification::centred);
+}
+
+library::SavePath LibraryTabPage::savePathOf(const ce::Clibrary* local, const FileBrowser* browser, const char* name,
+                                             const char* extension)
+{
+    std::string folder;
+    if (libraryMode().getIndex() == libraryModeShow && local != nullptr)
+        folder = local->getShowFolder();
+    else if (browser != nullptr)
+        folder = filebrowser::pathPrefixOf(browser->getFolderText());
+    auto composed = library::composeSavePath(folder, name, extension);
+    if (composed.accepted() && !juce::File::isAbsolutePath(juce::String::fromUTF8(composed.path.c_str())))
+        composed = {{}, library::SavePathRefusal::emptyOrDriveOnly};
+    if (!composed.accepted())
+        AlertQuestion::showError("FILE I/O ERROR", "WRONG FILE NAME");
+    return composed;
+}
+
+void LibraryTabPage::addSavedToShow(ce::Clibrary* local, const std::string& path, const char* extension, uint32_t kind,
+                                    LibShow* showPage, ShowFile* localList)
+{
+    if (local == nullptr)
+        return;
+    const std::string name = library::sceneNameOf(path, extension, ce::LibraryEntry::nameSize - 2);
+    showlist::AddedFile added;
+    added.displayName = name.c_str();
+    added.path = path;
+    added.fileKind = kind;
+    if (showlist::addScene(*local, added, {}) < 0)
+        return;
+    if (showPage != nullptr)
+        showPage->markModified();
+    if (localList != nullptr)
+        localList->refresh();
 }

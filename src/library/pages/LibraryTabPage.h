@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ce/Clibrary.h"
+#include "library/LibraryPaths.h"
 #include "shell/FileList.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -14,6 +15,10 @@
     the item's full path (both pointers may be null, the path empty). Until the page is built it keeps every
     selection it is told and shows its title. Message thread only.
 */
+class FileBrowser;
+class LibShow;
+class ShowFile;
+
 class LibraryTabPage : public juce::Component
 {
 public:
@@ -32,6 +37,17 @@ public:
     const juce::String& getTitle() const { return title; }
 
     void paint(juce::Graphics& g) override;
+
+protected:
+    /**
+        Where a saving page writes the typed name: the open show's folder in SHOW mode, else the browser's folder,
+        then name and extension. A refused path (not a plain name, not absolute, too long) says so on the alert.
+    */
+    static library::SavePath savePathOf(const ce::Clibrary* local, const FileBrowser* browser, const char* name,
+                                        const char* extension);
+    /** In SHOW mode with a show open, the file just saved joins it after the cursor; the show page and list hear. */
+    static void addSavedToShow(ce::Clibrary* local, const std::string& path, const char* extension, uint32_t kind,
+                               LibShow* showPage, ShowFile* localList);
 
 private:
     const juce::String title;

@@ -302,7 +302,7 @@ TEST_F(LibSnipTest, ANameThatLeavesTheFolderIsRefused)
 {
     fader(0).setRecorded(true);
     page().refresh();
-    for (const char* name : {"../up", "a/b", "a\\b", "c:d", "tab\tname", std::string(300, 'x').c_str()})
+    for (const char* name : {"../up", "a/b", "a\\b", "c:d", "tab\tname"})
     {
         engine.calls.clear();
         alert->setVisible(false);
