@@ -3,6 +3,7 @@
 
 #include "library/FxPreset.h"
 #include "library/ShowFile.h"
+#include "library/Snippet.h"
 
 namespace library
 {
@@ -15,6 +16,16 @@ bool DocumentEngine::loadSnapshot(const juce::File& file, ce::Cscopes* applyScop
 bool DocumentEngine::saveSnapshot(const juce::File& file, ce::Cscopes* scope, SnapshotSaveKind kind)
 {
     return saveSnapshotFile(file, scope, kind);
+}
+
+bool DocumentEngine::saveSnippet(const juce::File& file)
+{
+    return ::saveSnippet(file);
+}
+
+bool DocumentEngine::loadSnippet(const juce::File& file)
+{
+    return ::loadSnippet(file);
 }
 
 bool DocumentEngine::saveShow(const juce::File& file)

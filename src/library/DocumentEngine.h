@@ -10,9 +10,9 @@
 namespace library
 {
 /**
-    The snapshot, show and preset operations of the tab pages, with the arguments and results of the functions they
-    stand for (loadSnapshotFile, saveSnapshotFile, saveShowFile, loadShowFile, the channel and effects preset
-    functions). The default forwards to them. Message thread only.
+    The snapshot, snippet, show and preset operations of the tab pages, with the arguments and results of the
+    functions they stand for (loadSnapshotFile, saveSnapshotFile, saveSnippet, loadSnippet, saveShowFile,
+    loadShowFile, the channel and effects preset functions). The default forwards to them. Message thread only.
 */
 class DocumentEngine
 {
@@ -22,6 +22,8 @@ public:
     virtual bool loadSnapshot(const juce::File& file, ce::Cscopes* applyScope, ce::Cscopes* storedScope,
                               SnapshotApplyMode mode, Quiet quiet, RoutingOnly routingFile);
     virtual bool saveSnapshot(const juce::File& file, ce::Cscopes* scope, SnapshotSaveKind kind);
+    virtual bool saveSnippet(const juce::File& file);
+    virtual bool loadSnippet(const juce::File& file);
     virtual bool saveShow(const juce::File& file);
     virtual bool loadShow(const juce::File& file, Quiet quiet);
     virtual bool saveChannelPreset(const juce::File& file, unsigned strip);

@@ -44,7 +44,7 @@ void fillScope(ncl::CparStr* string, bool in)
         string->setFromText(std::string(scopeFill, in ? '+' : ' ').c_str(), -1, ncl::noForce, ncl::editorSource, false);
 }
 
-void markScope(ncl::CparStr* string, int position, bool in)
+void setScopeChar(ncl::CparStr* string, int position, bool in)
 {
     if (string != nullptr)
         string->setChar(position, in ? '+' : ' ', ncl::noForce, ncl::editorSource);
@@ -65,10 +65,10 @@ void convertOldScopes(ncl::JsonVariant old, ce::Cscopes& scope)
 {
     for (int g = 0; g < (int) std::size(stripGroups); ++g)
         for (int n = 0; n < stripGroups[g].count; ++n)
-            markScope(stripScope(scope, g), n,
-                      isMarked(jsonAt(old, (std::string(stripGroups[g].key) + "." + key(n + 1)).c_str())));
+            setScopeChar(stripScope(scope, g), n,
+                         isMarked(jsonAt(old, (std::string(stripGroups[g].key) + "." + key(n + 1)).c_str())));
     for (int n = 0; n < fxUnitCount; ++n)
-        markScope(scope.fx, n, isMarked(jsonAt(old, ("fx." + key(n + 1)).c_str())));
+        setScopeChar(scope.fx, n, isMarked(jsonAt(old, ("fx." + key(n + 1)).c_str())));
 
     const bool routeIn = isMarked(old.getMember("routin"));
     for (auto* string : scope.sources)
@@ -80,10 +80,10 @@ void convertOldScopes(ncl::JsonVariant old, ce::Cscopes& scope)
     const bool groups = isMarked(jsonAt(old, "cfg.groups"));
     fillScope(scope.dcas, groups);
     fillScope(scope.muteGroups, groups);
-    markScope(scope.setup, setupConfig, isMarked(jsonAt(old, "cfg.audio")));
+    setScopeChar(scope.setup, setupConfig, isMarked(jsonAt(old, "cfg.audio")));
     const bool surface = isMarked(jsonAt(old, "cfg.surface"));
-    markScope(scope.setup, setupSurface, surface);
-    markScope(scope.setup, setupPrefs, surface);
+    setScopeChar(scope.setup, setupSurface, surface);
+    setScopeChar(scope.setup, setupPrefs, surface);
     fillScope(scope.custom, isMarked(jsonAt(old, "cfg.custom")));
     for (int a = 0; a < faderAreaCount; ++a)
         fillScope(scope.areas[a], isMarked(jsonAt(old, (std::string("area.") + faderAreaKey(a)).c_str())));
@@ -103,7 +103,7 @@ void convertOldScopes(ncl::JsonVariant old, ce::Cscopes& scope)
     {
         const bool marked = isMarked(jsonAt(old, ("data." + key(d + 1)).c_str()));
         for (int section : dataSections[d])
-            markScope(scope.contents, section, marked);
+            setScopeChar(scope.contents, section, marked);
     }
     fillScope(scope.mainSends, isMarked(jsonAt(old, "data.5")));
     fillScope(scope.busSends, isMarked(jsonAt(old, "data.6")));

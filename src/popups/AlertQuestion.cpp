@@ -40,15 +40,28 @@ int AlertQuestion::askedCode() const
     return alertWin != nullptr && alertWin->getQuestionOwner() == this ? asked : 0;
 }
 
-void AlertQuestion::showError(const char* title, const char* text)
+namespace
+{
+void showNotice(AlertWin::Kind kind, const char* title, const char* text)
 {
     if (alertWin == nullptr)
         return;
     constexpr bool autoClose = true;
-    alertWin->setKind(AlertWin::error, autoClose);
+    alertWin->setKind(kind, autoClose);
     alertWin->setMessage(title, text);
     alertWin->setVisible(true);
     alertWin->toFront(true);
+}
+} // namespace
+
+void AlertQuestion::showError(const char* title, const char* text)
+{
+    showNotice(AlertWin::error, title, text);
+}
+
+void AlertQuestion::showInfo(const char* title, const char* text)
+{
+    showNotice(AlertWin::info, title, text);
 }
 
 void AlertQuestion::buttonClicked(juce::Button* button)

@@ -30,6 +30,8 @@ public:
 
     /** An ERROR message on the alert that its OK closes; nobody hears its answer. */
     static void showError(const char* title, const char* text);
+    /** An INFO message on the alert, heard by nobody like an error. */
+    static void showInfo(const char* title, const char* text);
 
 private:
     void buttonClicked(juce::Button* button) override;

@@ -295,19 +295,7 @@ void LibSnap::writeSnapshot(const std::string& path)
 
 void LibSnap::addToShow(const std::string& path)
 {
-    if (local == nullptr)
-        return;
-    const std::string name = library::sceneNameOf(path, snapshotExtension, ce::LibraryEntry::nameSize - 2);
-    showlist::AddedFile added;
-    added.displayName = name.c_str();
-    added.path = path;
-    added.fileKind = FileTypeCode::snapshot;
-    if (showlist::addScene(*local, added, {}) < 0)
-        return;
-    if (showPage != nullptr)
-        showPage->markModified();
-    if (localList != nullptr)
-        localList->refresh();
+    addSavedToShow(local, path, snapshotExtension, FileTypeCode::snapshot, showPage, localList);
 }
 
 void LibSnap::activeNamesAfter(bool loaded, const std::string& path)

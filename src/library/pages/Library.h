@@ -138,6 +138,7 @@ public:
     LibraryTabPage& getPage(int tab) { return *pages[(size_t) (tab - 1)]; }
     LibShow& getShowPage() { return *showPage; }
     LibSnap& getSnapPage() { return *snapPage; }
+    LibSnip& getSnipPage() { return *snipPage; }
     LibFx& getFxPage() { return *fxPage; }
     LibChannel& getChannelPage() { return *channelPage; }
     /** Where the preset tabs find the channel section's FX slot chooser. */

@@ -2,10 +2,13 @@
 #include "library/pages/LibraryTabPage.h"
 
 #include "library/FileTypes.h"
+#include "library/pages/LibShow.h"
+#include "library/pages/ShowFileList.h"
 #include "popups/AlertQuestion.h"
 #include "popups/FileBrowser.h"
 #include "popups/NameEditor.h"
 #include "resources/ImageCatalogue.h"
+#include "shell/ShowList.h"
 
 namespace
 {
@@ -63,4 +66,22 @@ void LibraryTabPage::openSaveEditor(juce::Component& at, juce::Component* owner,
     request.owner = owner;
     request.mode = mode;
     NameEditor::launchPlain(at, request, maxLength);
+}
+
+void LibraryTabPage::addSavedToShow(ce::Clibrary* local, const std::string& path, const char* extension, uint32_t kind,
+                                    LibShow* showPage, ShowFile* localList)
+{
+    if (local == nullptr)
+        return;
+    const std::string name = library::sceneNameOf(path, extension, ce::LibraryEntry::nameSize - 2);
+    showlist::AddedFile added;
+    added.displayName = name.c_str();
+    added.path = path;
+    added.fileKind = kind;
+    if (showlist::addScene(*local, added, {}) < 0)
+        return;
+    if (showPage != nullptr)
+        showPage->markModified();
+    if (localList != nullptr)
+        localList->refresh();
 }

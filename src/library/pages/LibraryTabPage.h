@@ -20,6 +20,8 @@ namespace ncl
 {
 class Cpar;
 }
+class LibShow;
+class ShowFile;
 
 class LibraryTabPage : public juce::Component
 {
@@ -49,6 +51,9 @@ public:
     /** The SAVE name editor (464 x 160, 64 characters) on name, its notice going to owner. */
     static void openSaveEditor(juce::Component& at, juce::Component* owner, ncl::Cpar* name, const char* title,
                                int mode);
+    /** In SHOW mode with a show open, the file just saved joins it after the cursor; the show page and list hear. */
+    static void addSavedToShow(ce::Clibrary* local, const std::string& path, const char* extension, uint32_t kind,
+                               LibShow* showPage, ShowFile* localList);
 
 private:
     const juce::String title;

@@ -64,6 +64,16 @@ struct RecordingEngine : library::DocumentEngine
                         " kind " + std::to_string((int) kind));
         return forward ? DocumentEngine::saveSnapshot(file, scope, kind) : result;
     }
+    bool saveSnippet(const juce::File& file) override
+    {
+        calls.push_back("saveSnippet " + file.getFileName().toStdString());
+        return forward ? DocumentEngine::saveSnippet(file) : result;
+    }
+    bool loadSnippet(const juce::File& file) override
+    {
+        calls.push_back("loadSnippet " + file.getFileName().toStdString());
+        return forward ? DocumentEngine::loadSnippet(file) : result;
+    }
     bool saveShow(const juce::File& file) override
     {
         calls.push_back("saveShow " + file.getFullPathName().toStdString());
