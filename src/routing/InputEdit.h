@@ -25,6 +25,12 @@
 */
 class InputEdit : public juce::Component, public juce::MessageListener
 {
+    // The page's own parameters come first, so that they outlive the widgets and picker bound to them.
+    ncl::CparEnum connection{nullptr};
+    ncl::CparInt autoIncrement{nullptr};
+    ncl::CparInt sourceGroup{nullptr};
+    ncl::CparInt sourceInput{nullptr};
+
 public:
     static constexpr int stripCount = 48;
     /** The binding tags. */
@@ -91,10 +97,6 @@ private:
     ncl::Cpar& selection;
     ncl::Cpar& copyMode;
     const RoutingPageNodes nodes;
-    ncl::CparEnum connection{nullptr};
-    ncl::CparInt autoIncrement{nullptr};
-    ncl::CparInt sourceGroup{nullptr};
-    ncl::CparInt sourceInput{nullptr};
     std::array<std::unique_ptr<InputChBox>, stripCount> boxes;
     SourceSelector picker;
     gui_modules::BindingSet bindings;

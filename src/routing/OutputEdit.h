@@ -24,6 +24,11 @@
 */
 class OutputEdit : public juce::Component, public juce::MessageListener, public juce::Button::Listener
 {
+    // The page's own parameters come first, so that they outlive the widgets and picker bound to them.
+    ncl::CparInt autoIncrement{nullptr};
+    ncl::CparInt sourceGroup{nullptr};
+    ncl::CparInt sourceInput{nullptr};
+
 public:
     /** The binding tags. */
     enum Tag : int
@@ -96,9 +101,6 @@ private:
     ncl::Cpar& selection;
     ncl::Cpar& outputGroup;
     const RoutingPageNodes nodes;
-    ncl::CparInt autoIncrement{nullptr};
-    ncl::CparInt sourceGroup{nullptr};
-    ncl::CparInt sourceInput{nullptr};
     int selectionGroup = 0;
     SourceSelector picker;
     OutputBoxes grid;
