@@ -232,6 +232,8 @@ TEST_F(DirSourceSelectorTest, TheHeaderOpensTheChooserWhichOutlivesTheSelector)
     clickAt(item, 44, 44);
     EXPECT_EQ(page->getIndex(), S::busPage);
     if (open != nullptr)
+    {
         EXPECT_TRUE(zarn::test::closeCallOutBoxes());
+    }
     ASSERT_TRUE(zarn::test::pumpMessagesUntil([] { return zarn::test::openCallOutBoxes() == 0; }));
 }
