@@ -182,6 +182,8 @@ TEST_F(ToolBoxTest, ADragFromASectionDotOverSendSetsEverySend)
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getGroup(), 3);
     EXPECT_EQ(popup->getHeight(), 282);
+    // The pop-up is bound to the box's own scope strings, so it goes before the box does.
+    recorder.launches.clear();
 }
 
 TEST_F(ToolBoxTest, CopyWithOnlyTheSourceWarnsAndClosingHidesTheWarning)

@@ -53,6 +53,8 @@ protected:
     void TearDown() override
     {
         views.clear();
+        // The views bound the chooser to an insert of the tree, which goes before the fixture's members do.
+        chooser.setParameter(nullptr);
         host.removeFromDesktop();
         EqViewsTest::TearDown();
     }

@@ -43,7 +43,8 @@ public:
     juce::Slider& getZoomSlider() { return zoomSlider; }
     juce::ToggleButton& getFollowToggle() { return followToggle; }
     const juce::URL& getCurrentFile() const { return currentFile; }
-    void setCurrentFile(const juce::URL& url) { currentFile = url; }
+    // A new URL moved in: the toolkit's copy assignment copies an empty post-data block from a null pointer.
+    void setCurrentFile(const juce::URL& url) { currentFile = juce::URL(url); }
     /** Why nothing is heard (no device, or the device refused); empty while the output plays. */
     const juce::String& getOutputProblem() const { return outputProblem; }
 

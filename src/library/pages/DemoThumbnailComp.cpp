@@ -54,7 +54,7 @@ void DemoThumbnailComp::showFile(const juce::URL& url)
         thumbnail = std::make_unique<juce::AudioThumbnail>(thumbnailSamples, formats, *cache);
         thumbnail->addChangeListener(this);
     }
-    currentFile = url;
+    currentFile = juce::URL(url); // moved in: the toolkit's copy assignment copies empty post data from null
     thumbnail->setSource(previewInputSource(url).release());
     const double total = juce::jmax(0.0, getTotalLength());
     scrollBar.setRangeLimits(0.0, total);
