@@ -2,6 +2,7 @@
 #include "link/ZarnConnector.h"
 
 #include "ncl/Console.h"
+#include "ncl/Croot.h"
 
 namespace nrp
 {
@@ -67,6 +68,9 @@ void ZarnConnector::connectionLost()
 
 void ZarnConnector::messageReceived(const juce::MemoryBlock& data)
 {
+    // A received value can change a model, which takes the tree's lock; the tree's threads take the send lock under
+    // it. Taking the tree's lock first keeps one order and no deadlock between them.
+    const juce::ScopedLock tree(ncl::Croot::getCriticalSection());
     const juce::ScopedLock lock(sendLock);
     decoder.feed(static_cast<const uint8_t*>(data.getData()), (int) data.getSize(),
                  [this](int channel, uint8_t b) { onChannelByte(channel, b); });

@@ -13,9 +13,10 @@ class ZarnServer;
 
     Threads and locks: send and flush take the send lock (recursive) for the whole call; a caller that must keep
     several sends together (one record, a reply, the state push) holds getSendLock() around them. Received chunks
-    are demultiplexed on the reader thread under the send lock too, so a reply the decoder writes leaves whole.
-    Lock order everywhere: send lock, then the transport's socket lock. Every flush pauses 2 ms with the send lock
-    held, so consecutive writes are at least 2 ms apart.
+    are demultiplexed on the reader thread under the tree's lock and the send lock, so a reply the decoder writes
+    leaves whole. Lock order everywhere: the tree's lock (held by the tree's threads around the sinks that send, and
+    by model changes the received values make), the send lock, then the transport's socket lock. Every flush pauses
+    2 ms with the send lock held, so consecutive writes are at least 2 ms apart.
 */
 class ZarnConnector : public TcpConnection
 {
