@@ -324,7 +324,14 @@ TEST_F(LibClipTest, WithoutADeviceTheFileStillShowsAndOneLineSaysWhyNothingPlays
     EXPECT_EQ(lines.text(), "");
 }
 
-TEST(LibClipWindow, AWavFileChosenInTheBrowserLoadsIntoTheClipTabAndPlays)
+class LibClipWindow : public ::testing::Test
+{
+protected:
+    // The rig starts the engine: its threads stop before the program's statics go.
+    static void TearDownTestSuite() { stopEngine(); }
+};
+
+TEST_F(LibClipWindow, AWavFileChosenInTheBrowserLoadsIntoTheClipTabAndPlays)
 {
     const auto folder = juce::File::getSpecialLocation(juce::File::tempDirectory).getNonexistentChildFile("clipw", "");
     folder.createDirectory();

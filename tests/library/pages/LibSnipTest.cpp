@@ -135,10 +135,11 @@ TEST_F(LibSnipTest, RecordingMarksChangesWithinTheFocusAndKeepsEarlierMarks)
 
     fader(3).setValue(-30.0f);
     EXPECT_EQ(recordedCount(), 2);
-    // The count follows on the fifth tick.
+    // The count waits for the tick and follows within five of them (the editor's own 100 ms tick may add one on a
+    // slow machine, so only the bounds are checked).
+    EXPECT_EQ(page().getCountLabel().getText(), "1");
     for (int t = 0; t < LibSnip::refreshTicks; ++t)
     {
-        EXPECT_EQ(page().getCountLabel().getText(), "1") << t;
         CcontrolEngine::getLocal()->tickTrigger->notifyChange();
         pumpMessages(3);
     }

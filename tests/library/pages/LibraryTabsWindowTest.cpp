@@ -1,6 +1,7 @@
 // The SHOW and SNAP tabs in the running editor, tried as a new user would: a show created, a snapshot saved into
 // it, the show saved, with pictures of both tabs.
 #include "LibraryWindowRig.h"
+#include "engine/EngineStart.h"
 #include "gui_modules/MouseGestures.h"
 #include "support/ComponentShot.h"
 #include "support/EditorWindowRig.h"
@@ -11,7 +12,17 @@
 using zarn::test::pumpMessages;
 using zarn::test::pumpMessagesUntil;
 
-TEST(LibraryTabsWindow, ANewUserCreatesAShowSavesASnapshotIntoItAndSavesTheShow)
+namespace
+{
+class LibraryTabsWindow : public ::testing::Test
+{
+protected:
+    // The rig starts the engine: its threads stop before the program's statics go.
+    static void TearDownTestSuite() { stopEngine(); }
+};
+} // namespace
+
+TEST_F(LibraryTabsWindow, ANewUserCreatesAShowSavesASnapshotIntoItAndSavesTheShow)
 {
     const auto folder = juce::File::getSpecialLocation(juce::File::tempDirectory).getNonexistentChildFile("tabs", "");
     folder.createDirectory();
