@@ -19,6 +19,7 @@
 #include "console/NetworkStatus.h"
 #include "gui_modules/Fonts.h"
 #include "gui_modules/Palette.h"
+#include "gui_modules/ParameterText.h"
 #include "resources/ImageCatalogue.h"
 #include "shell/PageTable.h"
 #include "strips/ChannelIcon.h"
@@ -595,7 +596,7 @@ void TopView::updateHeaderTexts()
     {
         if (auto* strip = inputEditorStrip())
         {
-            setTexts(displayText(strip), ncl::textOf(strip->activeName));
+            setTexts(displayText(strip), gui_modules::copiedText(strip->activeName));
             headerColour = stripColour(*strip);
         }
     }
@@ -663,7 +664,7 @@ void TopView::updateHeaderTexts()
         headerColour = paletteColour(gui_modules::grey0);
     else if (auto* strip = selectedStrip())
     {
-        setTexts(displayText(strip), ncl::textOf(strip->activeName));
+        setTexts(displayText(strip), gui_modules::copiedText(strip->activeName));
         headerColour = stripColour(*strip);
         if (auto* alt = strip->input != nullptr ? strip->input->altsrc : nullptr)
         {
@@ -700,7 +701,7 @@ void TopView::updateInfoLines()
     auto& pages = pageParameters();
     app::InfoLines lines;
     if (p == 29)
-        lines = app::playerInfoLines(ncl::textOf(aePar("/play.$actfile")));
+        lines = app::playerInfoLines(gui_modules::copiedText(aePar("/play.$actfile")).toStdString());
     else if (p == app::libraryPage)
     {
         const bool localLibrary = ce::getLibraryWindowMode().getIndex() != 0;

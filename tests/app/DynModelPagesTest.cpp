@@ -69,7 +69,8 @@ protected:
             return false;
         auto& dyn =
             wordIndex == dynamicsGainReductionWord ? *audioEngine->strips[0]->dynamics : *audioEngine->strips[0]->gate;
-        const bool stored = pumpMessagesUntil([&] { return dyn.getGainReduction() == (float) word / 256.0f; }, 2000);
+        const bool stored =
+            pumpMessagesUntil([&] { return dyn.getGainReduction() == (float) word / 256.0f; }, modelChangeWaitMs);
         // The tick follows the store on the message thread.
         pumpMessages(10);
         return stored;
@@ -98,6 +99,10 @@ protected:
         return -1;
     }
 
+    // A model change redefines the slot's parameters and the console answers with their values: slow under the
+    // sanitizers, so it gets longer than the default wait.
+    static constexpr int modelChangeWaitMs = 10000;
+
     /** Channel 1's slot ("dyn" or "gate") switched on and put on model id by the console; false when it did not
         arrive. */
     bool consoleSelects(const std::string& slotKey, ae::Cdynamics& slot, int id)
@@ -105,7 +110,7 @@ protected:
         const int entry = listIndexOf(id, &slot);
         return entry >= 0 && console.type("ch.1." + slotKey + ".on 1") &&
                console.type("ch.1." + slotKey + ".mdl " + std::to_string(entry)) &&
-               pumpMessagesUntil([&] { return slot.modelId() == id && ncl::isOn(&slot.getOn()); });
+               pumpMessagesUntil([&] { return slot.modelId() == id && ncl::isOn(&slot.getOn()); }, modelChangeWaitMs);
     }
 
     /** The container of channel 1's dynamics view of page (gate or dynamics), shown by the running window. */
