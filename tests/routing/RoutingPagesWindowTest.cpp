@@ -60,7 +60,8 @@ TEST_F(RoutingPagesWindow, ThePageButtonsReachBothPagesWhichPatchAndAreShot)
     ASSERT_NE(out, nullptr);
 
     section.getPageButton(app::routingButton).triggerClick();
-    ASSERT_TRUE(pumpMessagesUntil([&] { return in->isShowing(); }));
+    // A sanitizer build on a loaded machine can take longer than the default wait to switch pages.
+    ASSERT_TRUE(pumpMessagesUntil([&] { return in->isShowing(); }, 10000));
     EXPECT_EQ(in->getBounds(), juce::Rectangle<int>(96, 48, 1230, 440));
 
     auto& pages = pageParameters();
