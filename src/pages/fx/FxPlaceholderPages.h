@@ -101,16 +101,6 @@ class FxTinpot final : public FxPlaceholderPage
 public:
     FxTinpot() : FxPlaceholderPage(21) {}
 };
-class FxBBD final : public FxPlaceholderPage
-{
-public:
-    FxBBD() : FxPlaceholderPage(22) {}
-};
-class FxDelayReverb final : public FxPlaceholderPage
-{
-public:
-    FxDelayReverb() : FxPlaceholderPage(23) {}
-};
 class FxStereoPitch final : public FxPlaceholderPage
 {
 public:
@@ -201,20 +191,10 @@ class FxHarrow final : public FxPlaceholderPage
 public:
     FxHarrow() : FxPlaceholderPage(41) {}
 };
-class FxCirra final : public FxPlaceholderPage
-{
-public:
-    FxCirra() : FxPlaceholderPage(42) {}
-};
 class FxTamberClean final : public FxPlaceholderPage
 {
 public:
     FxTamberClean() : FxPlaceholderPage(43) {}
-};
-class FxCorvin final : public FxPlaceholderPage
-{
-public:
-    FxCorvin() : FxPlaceholderPage(44) {}
 };
 class FxMoodFilter final : public FxPlaceholderPage
 {

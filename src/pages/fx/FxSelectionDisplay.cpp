@@ -28,9 +28,10 @@ const Rule* ruleOfIndex(const Rule* rules, size_t count, int unitParam)
 
 const char* nameOf(const ncl::Cpar& par)
 {
-    if (const char* label = par.getLabel(); label != nullptr)
+    // A node without key or label keeps an empty text rather than none.
+    if (const char* label = par.getLabel(); label != nullptr && *label != 0)
         return label;
-    if (const char* key = par.getName(); key != nullptr)
+    if (const char* key = par.getName(); key != nullptr && *key != 0)
         return key;
     return unnamed;
 }

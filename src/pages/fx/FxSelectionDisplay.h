@@ -45,7 +45,7 @@ const Rule* ruleFor(const Rule* rules, size_t count, ncl::Cpar* const* unitParam
 /** The first rule for unit parameter index; null when the table has none. */
 const Rule* ruleOfIndex(const Rule* rules, size_t count, int unitParam);
 
-/** What a name field shows of par: its label, else its key, else unnamed. */
+/** What a name field shows of par: its label, else its key, else unnamed (an empty text counts as none). */
 const char* nameOf(const ncl::Cpar& par);
 } // namespace fxselection
 

@@ -29,26 +29,20 @@ int columnParameter(int model, int layer, int column)
 }
 } // namespace fxreverb
 
-namespace
-{
-enum Child
-{
-    modelNameChild,
-    layerNameChild,
-    layerButtonChild,
-    labelChild,
-    valueChild,
-    faderChild
+using L = FxStandardReverb::Layout;
+
+constexpr gui_modules::Placement L::placements[L::childCount] = {
+    // The model name runs 16 pixels past the page's right edge, blank there: its texts are short.
+    {L::modelNameChild, 912, 32, 200, 32},
+    {L::layerNameChild, 912, 64, 160, 32},
+    {L::layerButtonChild, 868, 256, 64, 64, fxreverb::layerCount, 68, 0},
+    {L::labelChild, 34, 32, 140, 32, fxreverb::columnCount, 140, 0},
+    {L::valueChild, 34, 64, 140, 32, fxreverb::columnCount, 140, 0},
+    {L::faderChild, 72, 114, 64, 204, fxreverb::columnCount, 140, 0},
 };
 
-constexpr gui_modules::Placement placements[] = {
-    {modelNameChild, 912, 32, 200, 32},
-    {layerNameChild, 912, 64, 160, 32},
-    {layerButtonChild, 868, 256, 64, 64, fxreverb::layerCount, 68, 0},
-    {labelChild, 34, 32, 140, 32, fxreverb::columnCount, 140, 0},
-    {valueChild, 34, 64, 140, 32, fxreverb::columnCount, 140, 0},
-    {faderChild, 72, 114, 64, 204, fxreverb::columnCount, 140, 0},
-};
+namespace
+{
 
 constexpr const char* characters = "Reverb_13Segments_42X7Y8H14_png";
 constexpr const char* layerKey = "HallReverbSwitch1_2X33Y22H66_png";
@@ -136,17 +130,17 @@ juce::Component* FxStandardReverb::childAt(int child, int n) const
 {
     switch (child)
     {
-        case modelNameChild:
+        case L::modelNameChild:
             return modelName.get();
-        case layerNameChild:
+        case L::layerNameChild:
             return layerName.get();
-        case layerButtonChild:
+        case L::layerButtonChild:
             return layerButtons[(size_t) n].get();
-        case labelChild:
+        case L::labelChild:
             return labels[(size_t) n].get();
-        case valueChild:
+        case L::valueChild:
             return values[(size_t) n].get();
-        case faderChild:
+        case L::faderChild:
             return faders[(size_t) n].get();
         default:
             return nullptr;
@@ -155,7 +149,7 @@ juce::Component* FxStandardReverb::childAt(int child, int n) const
 
 void FxStandardReverb::resized()
 {
-    gui_modules::place(placements, getWidth(), getHeight(), [this](int child, int n) { return childAt(child, n); });
+    gui_modules::place(L::placements, getWidth(), getHeight(), [this](int child, int n) { return childAt(child, n); });
 }
 
 void FxStandardReverb::paint(juce::Graphics& g)

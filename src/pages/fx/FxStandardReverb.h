@@ -5,6 +5,7 @@
 #include "gui_modules/Fx13Segment.h"
 #include "gui_modules/FxButton.h"
 #include "gui_modules/FxFader.h"
+#include "gui_modules/Placement.h"
 #include "ncl/Cpar.h"
 #include "pages/fx/FxModelBase.h"
 
@@ -31,6 +32,21 @@ int columnParameter(int model, int layer, int column);
 class FxStandardReverb final : public FxModelBase
 {
 public:
+    struct Layout
+    {
+        enum Child : int
+        {
+            modelNameChild,
+            layerNameChild,
+            layerButtonChild,
+            labelChild,
+            valueChild,
+            faderChild,
+            childCount
+        };
+        static const gui_modules::Placement placements[childCount];
+    };
+
     explicit FxStandardReverb(int model);
     ~FxStandardReverb() override;
 
@@ -47,9 +63,10 @@ public:
     gui_modules::Fx13Segment& getColumnValue(int k) { return *values[(size_t) k]; }
     gui_modules::FxFader& getColumnFader(int k) { return *faders[(size_t) k]; }
 
-private:
+    /** Child n of a placement row's id; null for none. */
     juce::Component* childAt(int child, int n) const;
 
+private:
     const int model;
     ncl::Cpar** params = nullptr;
     ncl::CparInt layerSelector{nullptr};

@@ -7,6 +7,7 @@
 #include "../../gui_modules/MouseGestures.h"
 #include "../../gui_modules/WidgetSnapshot.h"
 #include "../../strips/StripTestSupport.h"
+#include "FxPageRig.h"
 #include "gui_modules/FxButton.h"
 #include "models/fx/Cfx.h"
 #include "models/fx/Cfxunit.h"
@@ -23,52 +24,7 @@ constexpr int hallReverb = 2;
 constexpr int roomReverb = 3;
 constexpr int ambience = 7;
 
-class FxModelTest : public zarn::test::StripTest
-{
-protected:
-    FxModelTest() { insertOn.defineInt("on", nullptr, 0, 0, 1); }
-
-    void TearDown() override
-    {
-        container.reset();
-        StripTest::TearDown();
-    }
-
-    ae::Cfxunit& unit(int u) { return engine->fx->unit(u); }
-
-    /** Puts unit u on the row of its list that holds model id. */
-    void setModel(int u, int id)
-    {
-        auto& fx = unit(u);
-        for (int row = 0; row < fx.model().getSteps(); ++row)
-            if (fx.modelId(row) == id)
-            {
-                fx.model().setIndex(row, ncl::noForce, ncl::editorSource);
-                deliver();
-                return;
-            }
-        FAIL() << "no row holds model " << id;
-    }
-
-    std::vector<int> visiblePages() const
-    {
-        std::vector<int> ids;
-        for (int id = 0; id < FxModel::tableSize; ++id)
-            if (auto* p = container->pageOf(id); p != nullptr && p->isVisible())
-                ids.push_back(id);
-        return ids;
-    }
-
-    template <typename Page> Page& shown(int id)
-    {
-        auto* page = dynamic_cast<Page*>(container->pageOf(id));
-        EXPECT_NE(page, nullptr) << id;
-        return *page;
-    }
-
-    ncl::CparBool insertOn{nullptr};
-    std::unique_ptr<FxModel> container = std::make_unique<FxModel>(1096, 380, FxModel::insertModeOff);
-};
+using FxModelTest = zarn::test::FxPageRig;
 
 TEST_F(FxModelTest, EveryModelHasItsPageAndTheUnitsModelShowsAlone)
 {
@@ -76,7 +32,7 @@ TEST_F(FxModelTest, EveryModelHasItsPageAndTheUnitsModelShowsAlone)
         ASSERT_NE(container->pageOf(id), nullptr) << id;
     EXPECT_EQ(container->pageOf(0), nullptr);
     EXPECT_EQ(container->pageOf(65), nullptr);
-    EXPECT_EQ(shown<FxPlaceholderPage>(42).getModelName(), "CIRRA AMP");
+    EXPECT_EQ(shown<FxPlaceholderPage>(64).getModelName(), juce::String(fxModelOfId(64)->longName));
     for (int id = hallReverb; id <= ambience; ++id)
         EXPECT_EQ(shown<FxStandardReverb>(id).getModel(), id);
 
@@ -280,5 +236,12 @@ TEST_F(FxModelTest, AContainerDestroyedWithNoticesQueuedLeavesNothingBehind)
     deliver();
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ(zarn::test::countListeners(*unit(4).param(i)), 0) << i;
+}
+TEST_F(FxModelTest, TheStandardReverbStandsAsItsTableSays)
+{
+    auto& page = shown<FxStandardReverb>(hallReverb);
+    page.resized();
+    zarn::test::expectStandsAsTableSays(page, FxStandardReverb::Layout::placements, {},
+                                        {"child 0 lies outside its parent"});
 }
 } // namespace

@@ -1,0 +1,61 @@
+// The rig of the effects page tests: a started tree, one effects container, and units put on a model.
+#pragma once
+
+#include "../../strips/StripTestSupport.h"
+#include "models/fx/Cfx.h"
+#include "models/fx/Cfxunit.h"
+#include "pages/fx/FxModel.h"
+
+#include <memory>
+#include <vector>
+
+namespace zarn::test
+{
+/** A container of 1096 x 380 outside an insert, an insert switch of its own, and the program's 16 units. */
+class FxPageRig : public zarn::test::StripTest
+{
+protected:
+    FxPageRig() { insertOn.defineInt("on", nullptr, 0, 0, 1); }
+
+    void TearDown() override
+    {
+        container.reset();
+        StripTest::TearDown();
+    }
+
+    ae::Cfxunit& unit(int u) { return engine->fx->unit(u); }
+
+    /** Puts unit u on the row of its list that holds model id. */
+    void setModel(int u, int id)
+    {
+        auto& fx = unit(u);
+        for (int row = 0; row < fx.model().getSteps(); ++row)
+            if (fx.modelId(row) == id)
+            {
+                fx.model().setIndex(row, ncl::noForce, ncl::editorSource);
+                deliver();
+                return;
+            }
+        FAIL() << "no row holds model " << id;
+    }
+
+    std::vector<int> visiblePages() const
+    {
+        std::vector<int> ids;
+        for (int id = 0; id < FxModel::tableSize; ++id)
+            if (auto* p = container->pageOf(id); p != nullptr && p->isVisible())
+                ids.push_back(id);
+        return ids;
+    }
+
+    template <typename Page> Page& shown(int id)
+    {
+        auto* page = dynamic_cast<Page*>(container->pageOf(id));
+        EXPECT_NE(page, nullptr) << id;
+        return *page;
+    }
+
+    ncl::CparBool insertOn{nullptr};
+    std::unique_ptr<FxModel> container = std::make_unique<FxModel>(1096, 380, FxModel::insertModeOff);
+};
+} // namespace zarn::test
