@@ -6,8 +6,17 @@
 #include "models/fx/Cfxunit.h"
 #include "pages/dynamics/DynPageKit.h"
 #include "pages/fx/FxEqWrapper.h"
+#include "pages/fx/FxFlanger.h"
+#include "pages/fx/FxGatedReverb.h"
 #include "pages/fx/FxPlaceholderPages.h"
+#include "pages/fx/FxReverseReverb.h"
+#include "pages/fx/FxShimmer.h"
+#include "pages/fx/FxSpringReverb.h"
 #include "pages/fx/FxStandardReverb.h"
+#include "pages/fx/FxStereoPitch.h"
+#include "pages/fx/FxSubOctaver.h"
+#include "pages/fx/FxTamberClean.h"
+#include "pages/fx/FxZarnAmp.h"
 #include "shell/FxTapTempo.h"
 
 namespace

@@ -46,35 +46,10 @@ class FxVintagePlate final : public FxPlaceholderPage
 public:
     FxVintagePlate() : FxPlaceholderPage(10) {}
 };
-class FxGatedReverb final : public FxPlaceholderPage
-{
-public:
-    FxGatedReverb() : FxPlaceholderPage(11) {}
-};
-class FxReverseReverb final : public FxPlaceholderPage
-{
-public:
-    FxReverseReverb() : FxPlaceholderPage(12) {}
-};
-class FxShimmer final : public FxPlaceholderPage
-{
-public:
-    FxShimmer() : FxPlaceholderPage(13) {}
-};
-class FxSpringReverb final : public FxPlaceholderPage
-{
-public:
-    FxSpringReverb() : FxPlaceholderPage(14) {}
-};
 class FxChorus final : public FxPlaceholderPage
 {
 public:
     FxChorus() : FxPlaceholderPage(15) {}
-};
-class FxFlanger final : public FxPlaceholderPage
-{
-public:
-    FxFlanger() : FxPlaceholderPage(16) {}
 };
 class FxDimension final : public FxPlaceholderPage
 {
@@ -110,11 +85,6 @@ class FxDelayReverb final : public FxPlaceholderPage
 {
 public:
     FxDelayReverb() : FxPlaceholderPage(23) {}
-};
-class FxStereoPitch final : public FxPlaceholderPage
-{
-public:
-    FxStereoPitch() : FxPlaceholderPage(24) {}
 };
 class FxDualPitch final : public FxPlaceholderPage
 {
@@ -171,11 +141,6 @@ class FxTremolo final : public FxPlaceholderPage
 public:
     FxTremolo() : FxPlaceholderPage(35) {}
 };
-class FxZarnAmp final : public FxPlaceholderPage
-{
-public:
-    FxZarnAmp() : FxPlaceholderPage(36) {}
-};
 class FxGEQ final : public FxPlaceholderPage
 {
 public:
@@ -206,11 +171,6 @@ class FxCirra final : public FxPlaceholderPage
 public:
     FxCirra() : FxPlaceholderPage(42) {}
 };
-class FxTamberClean final : public FxPlaceholderPage
-{
-public:
-    FxTamberClean() : FxPlaceholderPage(43) {}
-};
 class FxCorvin final : public FxPlaceholderPage
 {
 public:
@@ -220,11 +180,6 @@ class FxMoodFilter final : public FxPlaceholderPage
 {
 public:
     FxMoodFilter() : FxPlaceholderPage(45) {}
-};
-class FxSubOctaver final : public FxPlaceholderPage
-{
-public:
-    FxSubOctaver() : FxPlaceholderPage(46) {}
 };
 class FxCombinator final : public FxPlaceholderPage
 {

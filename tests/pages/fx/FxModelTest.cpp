@@ -6,7 +6,7 @@
 #include "../../gui_modules/ListenerCount.h"
 #include "../../gui_modules/MouseGestures.h"
 #include "../../gui_modules/WidgetSnapshot.h"
-#include "../../strips/StripTestSupport.h"
+#include "FxPageRig.h"
 #include "gui_modules/FxButton.h"
 #include "models/fx/Cfx.h"
 #include "models/fx/Cfxunit.h"
@@ -23,33 +23,9 @@ constexpr int hallReverb = 2;
 constexpr int roomReverb = 3;
 constexpr int ambience = 7;
 
-class FxModelTest : public zarn::test::StripTest
+class FxModelTest : public zarn::test::FxPageTest
 {
 protected:
-    FxModelTest() { insertOn.defineInt("on", nullptr, 0, 0, 1); }
-
-    void TearDown() override
-    {
-        container.reset();
-        StripTest::TearDown();
-    }
-
-    ae::Cfxunit& unit(int u) { return engine->fx->unit(u); }
-
-    /** Puts unit u on the row of its list that holds model id. */
-    void setModel(int u, int id)
-    {
-        auto& fx = unit(u);
-        for (int row = 0; row < fx.model().getSteps(); ++row)
-            if (fx.modelId(row) == id)
-            {
-                fx.model().setIndex(row, ncl::noForce, ncl::editorSource);
-                deliver();
-                return;
-            }
-        FAIL() << "no row holds model " << id;
-    }
-
     std::vector<int> visiblePages() const
     {
         std::vector<int> ids;
@@ -58,16 +34,6 @@ protected:
                 ids.push_back(id);
         return ids;
     }
-
-    template <typename Page> Page& shown(int id)
-    {
-        auto* page = dynamic_cast<Page*>(container->pageOf(id));
-        EXPECT_NE(page, nullptr) << id;
-        return *page;
-    }
-
-    ncl::CparBool insertOn{nullptr};
-    std::unique_ptr<FxModel> container = std::make_unique<FxModel>(1096, 380, FxModel::insertModeOff);
 };
 
 TEST_F(FxModelTest, EveryModelHasItsPageAndTheUnitsModelShowsAlone)

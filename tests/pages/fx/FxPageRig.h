@@ -1,0 +1,60 @@
+// The rig of the effects page tests: the installed engine, an effects container outside an insert, a parentless
+// insert switch, and helpers that put a unit on a model and show its page.
+#pragma once
+
+#include "../../strips/StripTestSupport.h"
+#include "models/fx/Cfx.h"
+#include "models/fx/Cfxunit.h"
+#include "pages/fx/FxModel.h"
+
+#include <memory>
+
+namespace zarn::test
+{
+class FxPageTest : public StripTest
+{
+protected:
+    FxPageTest() { insertOn.defineInt("on", nullptr, 0, 0, 1); }
+
+    void TearDown() override
+    {
+        container.reset();
+        StripTest::TearDown();
+    }
+
+    ae::Cfxunit& unit(int u) { return engine->fx->unit(u); }
+
+    /** Puts unit u on the row of its list that holds model id. */
+    void setModel(int u, int id)
+    {
+        auto& fx = unit(u);
+        for (int row = 0; row < fx.model().getSteps(); ++row)
+            if (fx.modelId(row) == id)
+            {
+                fx.model().setIndex(row, ncl::noForce, ncl::editorSource);
+                deliver();
+                return;
+            }
+        FAIL() << "no row holds model " << id;
+    }
+
+    template <typename Page> Page& shown(int id)
+    {
+        auto* page = dynamic_cast<Page*>(container->pageOf(id));
+        EXPECT_NE(page, nullptr) << id;
+        return *page;
+    }
+
+    /** Unit u put on model id and its page shown by the container with the rig's insert switch. */
+    template <typename Page> Page& showOn(int u, int id)
+    {
+        setModel(u, id);
+        container->showSlot(&insertOn, u);
+        deliver();
+        return shown<Page>(id);
+    }
+
+    ncl::CparBool insertOn{nullptr};
+    std::unique_ptr<FxModel> container = std::make_unique<FxModel>(1096, 380, FxModel::insertModeOff);
+};
+} // namespace zarn::test
