@@ -724,7 +724,7 @@ constexpr ImageManifestEntry manifest[] = {
     {"SubMonsterRGB_png", 1096, 336, 1, side, background},
     {"Suboctaver_KnobBIG_65X46Y46H92_png", 5980, 92, 65, side, knob},
     {"Suboctaver_KnobSmall_65X30Y30H60_png", 3900, 60, 65, side, knob},
-    {"SuboctaverLED1_2X20Y20H40_png", 80, 40, 2, side, lamp},
+    {"SuboctaverLED1_2X20Y20H40_png", 80, 40, 2, side, lampLitLast},
     {"SubOctaverRGB_png", 1096, 336, 1, side, background},
     {"tags_SX16Y16LA_png", 32, 32, 1, side, mask},
     {"talkA_png", 32, 32, 1, side, mask, automatic, "A"},

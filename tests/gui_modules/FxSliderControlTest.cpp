@@ -1,6 +1,7 @@
 // The effects-page controls on the slider base: film-strip and sliding knobs, the active key, and the 7- and
 // 13-segment displays.
 #include "MouseGestures.h"
+#include "SegmentReadout.h"
 #include "WidgetSnapshot.h"
 #include "gui_modules/Fx13Segment.h"
 #include "gui_modules/Fx7Segment.h"
@@ -19,21 +20,6 @@ using namespace zarn::test;
 
 const char* const digitStrip = "Reverb_7SegmentsLarge_11X16Y28H32_png";
 const char* const characterStrip = "Reverb_13Segments_42X7Y8H14_png";
-
-/** The cells of a 7-segment reading as text: glyph 0 blank, 1 to 10 the digits, 11 minus; the point as '.'. */
-std::string shown(const Fx7Segment::Reading& reading, int digitCount)
-{
-    const auto glyphs = Fx7Segment::glyphsFor(reading, digitCount);
-    std::string text;
-    for (int k = 0; k < digitCount; ++k)
-    {
-        if (k == reading.pointPosition && k > 0)
-            text += '.';
-        const int glyph = glyphs[(size_t) k];
-        text += glyph == Fx7Segment::blankGlyph ? ' ' : glyph == Fx7Segment::minusGlyph ? '-' : char('0' + glyph - 1);
-    }
-    return text;
-}
 
 class FxSliderControlTest : public ::testing::Test
 {

@@ -10,8 +10,17 @@
 #include "pages/fx/FxCorvin.h"
 #include "pages/fx/FxDelayReverb.h"
 #include "pages/fx/FxEqWrapper.h"
+#include "pages/fx/FxFlanger.h"
+#include "pages/fx/FxGatedReverb.h"
 #include "pages/fx/FxPlaceholderPages.h"
+#include "pages/fx/FxReverseReverb.h"
+#include "pages/fx/FxShimmer.h"
+#include "pages/fx/FxSpringReverb.h"
 #include "pages/fx/FxStandardReverb.h"
+#include "pages/fx/FxStereoPitch.h"
+#include "pages/fx/FxSubOctaver.h"
+#include "pages/fx/FxTamberClean.h"
+#include "pages/fx/FxZarnAmp.h"
 #include "shell/FxTapTempo.h"
 
 namespace

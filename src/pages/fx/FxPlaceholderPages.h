@@ -46,35 +46,10 @@ class FxVintagePlate final : public FxPlaceholderPage
 public:
     FxVintagePlate() : FxPlaceholderPage(10) {}
 };
-class FxGatedReverb final : public FxPlaceholderPage
-{
-public:
-    FxGatedReverb() : FxPlaceholderPage(11) {}
-};
-class FxReverseReverb final : public FxPlaceholderPage
-{
-public:
-    FxReverseReverb() : FxPlaceholderPage(12) {}
-};
-class FxShimmer final : public FxPlaceholderPage
-{
-public:
-    FxShimmer() : FxPlaceholderPage(13) {}
-};
-class FxSpringReverb final : public FxPlaceholderPage
-{
-public:
-    FxSpringReverb() : FxPlaceholderPage(14) {}
-};
 class FxChorus final : public FxPlaceholderPage
 {
 public:
     FxChorus() : FxPlaceholderPage(15) {}
-};
-class FxFlanger final : public FxPlaceholderPage
-{
-public:
-    FxFlanger() : FxPlaceholderPage(16) {}
 };
 class FxDimension final : public FxPlaceholderPage
 {
@@ -101,10 +76,6 @@ class FxTinpot final : public FxPlaceholderPage
 public:
     FxTinpot() : FxPlaceholderPage(21) {}
 };
-class FxStereoPitch final : public FxPlaceholderPage
-{
-public:
-    FxStereoPitch() : FxPlaceholderPage(24) {}
 };
 class FxDualPitch final : public FxPlaceholderPage
 {
@@ -161,11 +132,6 @@ class FxTremolo final : public FxPlaceholderPage
 public:
     FxTremolo() : FxPlaceholderPage(35) {}
 };
-class FxZarnAmp final : public FxPlaceholderPage
-{
-public:
-    FxZarnAmp() : FxPlaceholderPage(36) {}
-};
 class FxGEQ final : public FxPlaceholderPage
 {
 public:
@@ -191,20 +157,11 @@ class FxHarrow final : public FxPlaceholderPage
 public:
     FxHarrow() : FxPlaceholderPage(41) {}
 };
-class FxTamberClean final : public FxPlaceholderPage
-{
-public:
-    FxTamberClean() : FxPlaceholderPage(43) {}
 };
 class FxMoodFilter final : public FxPlaceholderPage
 {
 public:
     FxMoodFilter() : FxPlaceholderPage(45) {}
-};
-class FxSubOctaver final : public FxPlaceholderPage
-{
-public:
-    FxSubOctaver() : FxPlaceholderPage(46) {}
 };
 class FxCombinator final : public FxPlaceholderPage
 {

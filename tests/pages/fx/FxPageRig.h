@@ -55,6 +55,15 @@ protected:
         return *page;
     }
 
+    /** Unit u put on model id and its page shown by the container with the rig's insert switch. */
+    template <typename Page> Page& showOn(int u, int id)
+    {
+        setModel(u, id);
+        container->showSlot(&insertOn, u);
+        deliver();
+        return shown<Page>(id);
+    }
+
     ncl::CparBool insertOn{nullptr};
     std::unique_ptr<FxModel> container = std::make_unique<FxModel>(1096, 380, FxModel::insertModeOff);
 };
