@@ -96,11 +96,6 @@ class FxTapeDelay final : public FxPlaceholderPage
 public:
     FxTapeDelay() : FxPlaceholderPage(20) {}
 };
-class FxTinpot final : public FxPlaceholderPage
-{
-public:
-    FxTinpot() : FxPlaceholderPage(21) {}
-};
 class FxBBD final : public FxPlaceholderPage
 {
 public:
@@ -116,11 +111,6 @@ class FxStereoPitch final : public FxPlaceholderPage
 public:
     FxStereoPitch() : FxPlaceholderPage(24) {}
 };
-class FxDualPitch final : public FxPlaceholderPage
-{
-public:
-    FxDualPitch() : FxPlaceholderPage(25) {}
-};
 class FxRvx3Reverb final : public FxPlaceholderPage
 {
 public:
@@ -131,40 +121,10 @@ class FxPlateReverb final : public FxPlaceholderPage
 public:
     FxPlateReverb() : FxPlaceholderPage(27) {}
 };
-class FxPrecisionLimiter final : public FxPlaceholderPage
-{
-public:
-    FxPrecisionLimiter() : FxPlaceholderPage(28) {}
-};
 class FxDeEsser final : public FxPlaceholderPage
 {
 public:
     FxDeEsser() : FxPlaceholderPage(29) {}
-};
-class FxPsychoBass final : public FxPlaceholderPage
-{
-public:
-    FxPsychoBass() : FxPlaceholderPage(30) {}
-};
-class FxEnhancer final : public FxPlaceholderPage
-{
-public:
-    FxEnhancer() : FxPlaceholderPage(31) {}
-};
-class FxExciter final : public FxPlaceholderPage
-{
-public:
-    FxExciter() : FxPlaceholderPage(32) {}
-};
-class FxRotarySpeaker final : public FxPlaceholderPage
-{
-public:
-    FxRotarySpeaker() : FxPlaceholderPage(33) {}
-};
-class FxPhaser final : public FxPlaceholderPage
-{
-public:
-    FxPhaser() : FxPlaceholderPage(34) {}
 };
 class FxTremolo final : public FxPlaceholderPage
 {
@@ -175,11 +135,6 @@ class FxZarnAmp final : public FxPlaceholderPage
 {
 public:
     FxZarnAmp() : FxPlaceholderPage(36) {}
-};
-class FxGEQ final : public FxPlaceholderPage
-{
-public:
-    FxGEQ() : FxPlaceholderPage(37) {}
 };
 class FxDoubleVocal final : public FxPlaceholderPage
 {
@@ -215,11 +170,6 @@ class FxCorvin final : public FxPlaceholderPage
 {
 public:
     FxCorvin() : FxPlaceholderPage(44) {}
-};
-class FxMoodFilter final : public FxPlaceholderPage
-{
-public:
-    FxMoodFilter() : FxPlaceholderPage(45) {}
 };
 class FxSubOctaver final : public FxPlaceholderPage
 {
