@@ -10,6 +10,7 @@
 #include "models/graphs/GraphAxes.h"
 #include "popups/AlertWin.h"
 #include "resources/ImageCatalogue.h"
+#include "strips/RtaSources.h"
 #include "strips/StripNodes.h"
 
 namespace eqviews
@@ -40,23 +41,9 @@ int selectedKind()
 
 std::unique_ptr<gui_modules::RtaGraph> makeRtaGraph(int width, int height, ncl::Cpar* monitorSelector)
 {
-    auto& local = localEngine();
-    auto* root = strips::engine();
-    gui_modules::RtaGraph::Sources sources;
-    sources.meterTick = strips::meterTick();
-    if (root != nullptr)
-    {
-        sources.analyser = root->config != nullptr ? root->config->rta : nullptr;
-        sources.effects = root->fx;
-        sources.strips = root->strips;
-    }
-    sources.selectedStrip = local.selectedStrip;
-    sources.page = local.pageIndex;
-    sources.preferences = local.config->rta;
-    sources.connection = ncl::connectionSeam.get();
-    auto* preferences = local.config->rta;
-    auto graph =
-        std::make_unique<gui_modules::RtaGraph>(width, height, preferences->eqDisplay, preferences->eqColour, sources);
+    auto* preferences = localEngine().config->rta;
+    auto graph = std::make_unique<gui_modules::RtaGraph>(width, height, preferences->eqDisplay, preferences->eqColour,
+                                                         strips::programRtaSources());
     graph->monitorSelector = monitorSelector;
     return graph;
 }

@@ -36,9 +36,11 @@ std::unique_ptr<juce::Component> makeWidget(const WidgetRow& row)
             return key;
         }
         case WidgetKind::fader:
+            // A fader row marked stacked rides horizontally, as a stacked strip's frames turn the other way.
             return std::make_unique<gui_modules::FxFader>(row.w, row.h, imageOf(row), row.value,
-                                                          gui_modules::FxFader::verticalCap, 0, row.labelMode,
-                                                          row.labelOffset);
+                                                          row.stacked ? gui_modules::FxFader::horizontalCap
+                                                                      : gui_modules::FxFader::verticalCap,
+                                                          0, row.labelMode, row.labelOffset);
     }
     return nullptr;
 }

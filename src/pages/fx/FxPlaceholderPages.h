@@ -71,16 +71,6 @@ class FxTapeDelay final : public FxPlaceholderPage
 public:
     FxTapeDelay() : FxPlaceholderPage(20) {}
 };
-class FxTinpot final : public FxPlaceholderPage
-{
-public:
-    FxTinpot() : FxPlaceholderPage(21) {}
-};
-};
-class FxDualPitch final : public FxPlaceholderPage
-{
-public:
-    FxDualPitch() : FxPlaceholderPage(25) {}
 };
 class FxRvx3Reverb final : public FxPlaceholderPage
 {
@@ -92,50 +82,16 @@ class FxPlateReverb final : public FxPlaceholderPage
 public:
     FxPlateReverb() : FxPlaceholderPage(27) {}
 };
-class FxPrecisionLimiter final : public FxPlaceholderPage
-{
-public:
-    FxPrecisionLimiter() : FxPlaceholderPage(28) {}
-};
 class FxDeEsser final : public FxPlaceholderPage
 {
 public:
     FxDeEsser() : FxPlaceholderPage(29) {}
-};
-class FxPsychoBass final : public FxPlaceholderPage
-{
-public:
-    FxPsychoBass() : FxPlaceholderPage(30) {}
-};
-class FxEnhancer final : public FxPlaceholderPage
-{
-public:
-    FxEnhancer() : FxPlaceholderPage(31) {}
-};
-class FxExciter final : public FxPlaceholderPage
-{
-public:
-    FxExciter() : FxPlaceholderPage(32) {}
-};
-class FxRotarySpeaker final : public FxPlaceholderPage
-{
-public:
-    FxRotarySpeaker() : FxPlaceholderPage(33) {}
-};
-class FxPhaser final : public FxPlaceholderPage
-{
-public:
-    FxPhaser() : FxPlaceholderPage(34) {}
 };
 class FxTremolo final : public FxPlaceholderPage
 {
 public:
     FxTremolo() : FxPlaceholderPage(35) {}
 };
-class FxGEQ final : public FxPlaceholderPage
-{
-public:
-    FxGEQ() : FxPlaceholderPage(37) {}
 };
 class FxDoubleVocal final : public FxPlaceholderPage
 {
@@ -158,10 +114,6 @@ public:
     FxHarrow() : FxPlaceholderPage(41) {}
 };
 };
-class FxMoodFilter final : public FxPlaceholderPage
-{
-public:
-    FxMoodFilter() : FxPlaceholderPage(45) {}
 };
 class FxCombinator final : public FxPlaceholderPage
 {

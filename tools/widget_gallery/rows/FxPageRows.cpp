@@ -128,6 +128,6 @@ void addEqEffectPages(gallery::Sheet& sheet)
 }
 } // namespace
 
-ZARN_GALLERY_SECTION("fx-pages", 66, addAmpAndDelayPages);
+ZARN_GALLERY_SECTION("fx-pages-i", 66, addAmpAndDelayPages);
 ZARN_GALLERY_SECTION("fx-reverb-pages", 66, addReverbPages);
 ZARN_GALLERY_SECTION("fx-eq-pages", 66, addEqEffectPages);

@@ -80,4 +80,4 @@ void addFxReverbAmpPages(gallery::Sheet& sheet)
 }
 } // namespace
 
-ZARN_GALLERY_SECTION("fx-pages", 67, addFxReverbAmpPages);
+ZARN_GALLERY_SECTION("fx-pages-ii", 67, addFxReverbAmpPages);
