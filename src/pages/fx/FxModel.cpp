@@ -7,7 +7,9 @@
 #include "pages/dynamics/DynPageKit.h"
 #include "pages/fx/FxEqWrapper.h"
 #include "pages/fx/FxPlaceholderPages.h"
+#include "pages/fx/FxRvx3Reverb.h"
 #include "pages/fx/FxStandardReverb.h"
+#include "pages/fx/FxVintageReverb.h"
 #include "shell/FxTapTempo.h"
 
 namespace
