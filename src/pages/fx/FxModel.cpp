@@ -23,6 +23,7 @@
 #include "pages/fx/FxPsychoBass.h"
 #include "pages/fx/FxReverseReverb.h"
 #include "pages/fx/FxRotarySpeaker.h"
+#include "pages/fx/FxRvx3Reverb.h"
 #include "pages/fx/FxShimmer.h"
 #include "pages/fx/FxSpringReverb.h"
 #include "pages/fx/FxStandardReverb.h"
@@ -30,6 +31,7 @@
 #include "pages/fx/FxSubOctaver.h"
 #include "pages/fx/FxTamberClean.h"
 #include "pages/fx/FxTinpot.h"
+#include "pages/fx/FxVintageReverb.h"
 #include "pages/fx/FxZarnAmp.h"
 #include "shell/FxTapTempo.h"
 

@@ -64,6 +64,15 @@ protected:
         return shown<Page>(id);
     }
 
+    /** Unit u put on model id and shown by the container without an insert switch; the page as Page. */
+    template <typename Page> Page& show(int u, int id)
+    {
+        setModel(u, id);
+        container->showSlot(nullptr, u);
+        deliver();
+        return shown<Page>(id);
+    }
+
     ncl::CparBool insertOn{nullptr};
     std::unique_ptr<FxModel> container = std::make_unique<FxModel>(1096, 380, FxModel::insertModeOff);
 };
