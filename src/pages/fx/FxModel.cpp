@@ -5,9 +5,13 @@
 #include "gui_modules/RtaGraph.h"
 #include "models/fx/Cfxunit.h"
 #include "pages/dynamics/DynPageKit.h"
+#include "pages/fx/FxBrisaChannel.h"
+#include "pages/fx/FxBusChannel.h"
 #include "pages/fx/FxEqWrapper.h"
+#include "pages/fx/FxOvetaChannel.h"
 #include "pages/fx/FxPlaceholderPages.h"
 #include "pages/fx/FxStandardReverb.h"
+#include "pages/fx/FxVintageChannel.h"
 #include "shell/FxTapTempo.h"
 
 namespace
