@@ -57,7 +57,8 @@ template <typename Page> void addPage(gallery::Sheet& sheet, ChannelStripShow& s
         page->setSlot(model - ChannelStripShow::firstModel);
         page->bind(nullptr, show.unitOf(model).genericParams());
         page->getSection().setIndex(s, ncl::noForce, ncl::editorSource);
-        page->showSection();
+        // The tabs hear the choice on the message thread, as in the program.
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(20);
         page->meterArrived();
         page->resized();
         const auto caption = juce::String(sectionNames[model - ChannelStripShow::firstModel][s]) + " section";
