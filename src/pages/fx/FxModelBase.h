@@ -15,8 +15,9 @@ class RtaGraph;
 
 namespace ncl
 {
+class Cnode;
 class Cpar;
-}
+} // namespace ncl
 
 /*
     Who calls whom: the effects container (FxModel) builds one page per model once and, each time it shows a unit,
@@ -52,7 +53,20 @@ public:
         selected effects unit; null when the number lies outside the rack or there is no rack.
     */
     static ae::Cfxunit* meterUnit(int fxSlot);
+    /**
+        The level in dB of extra meter i of meterUnit(fxSlot): graphs::stripmeters::noSignalDb when the raw value
+        is 0 or below (no signal, or nothing received while offline) or when there is no such unit.
+    */
+    static float extraMeterDb(int fxSlot, int i);
+    /** The audio engine's meter trigger, which fires after each meter datagram; null while no engine runs. */
+    static ncl::Cnode* meterTrigger();
 
 protected:
+    /**
+        Stores in state what map makes of extra meter i of the page's unit (its slot, else the selected unit) and
+        repaints only area of the page: a level change never repaints the widgets around its meter.
+    */
+    void updateMeter(int& state, int i, int (*map)(float dB), juce::Rectangle<int> area);
+
     int slot = noSlot;
 };

@@ -135,26 +135,6 @@ class FxTripleDeq final : public FxPlaceholderPage
 public:
     FxTripleDeq() : FxPlaceholderPage(52) {}
 };
-class FxOvetaChannel final : public FxPlaceholderPage
-{
-public:
-    FxOvetaChannel() : FxPlaceholderPage(60) {}
-};
-class FxBrisaChannel final : public FxPlaceholderPage
-{
-public:
-    FxBrisaChannel() : FxPlaceholderPage(61) {}
-};
-class FxVintageChannel final : public FxPlaceholderPage
-{
-public:
-    FxVintageChannel() : FxPlaceholderPage(62) {}
-};
-class FxBusChannel final : public FxPlaceholderPage
-{
-public:
-    FxBusChannel() : FxPlaceholderPage(63) {}
-};
 class FxMastering final : public FxPlaceholderPage
 {
 public:
