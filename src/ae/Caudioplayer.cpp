@@ -58,7 +58,8 @@ void rerange(ncl::Cpar& par, int min, int max, bool force)
 }
 } // namespace
 
-Caudioplayer::Caudioplayer(ncl::Cnode* parent) : ncl::Cnode(parent, "play", "PLAYER", 0)
+Caudioplayer::Caudioplayer(ncl::Cnode* parent)
+    : ncl::Cnode(parent, "play", "PLAYER", 0), newest(std::make_shared<const SongList>())
 {
     std::fill(std::begin(nameTable), std::end(nameTable), "");
     songs.defineEnum("$songs", nullptr, ncl::flagNotifyAlways, (int) songCapacity, nameTable, true);
@@ -105,21 +106,40 @@ void Caudioplayer::setSongListFromBinary(unsigned count, const uint8_t* data, si
     block.items = data;
     block.end = data != nullptr ? data + size : nullptr;
 
+    // The new list starts from the newest one: a type text of another length keeps the flags a song had.
+    auto list = std::make_shared<SongList>(*songList());
     const unsigned wanted = std::min(count, songCapacity);
     const uint8_t* at = data;
     ncl::DataBlock::Item item{};
     unsigned n = 0;
     while (n < wanted && block.readItem(at, item))
-        storeSong(store[n++], item);
+        storeSong(list->songs[n++], item);
+    list->count = n;
 
-    // Songs beyond the new list lose their names, so "$songs" never lists what is no longer on the drive.
-    for (unsigned i = 0; i < songCapacity; ++i)
-        nameTable[i] = i < n ? store[i].name : "";
+    {
+        std::lock_guard<std::mutex> hold(listLock);
+        previous = std::move(newest);
+        newest = list;
+        // Songs beyond the new list lose their names, so "$songs" never lists what is no longer on the drive.
+        for (unsigned i = 0; i < songCapacity; ++i)
+            nameTable[i] = i < n ? list->songs[i].name : "";
+    }
     songCount.store(n, std::memory_order_release);
 
     updated.setIndex(1, ncl::noForce, ncl::editorSource);
     rerange(actionidx, 0, (int) n, false);
     rerange(browseIndex, 1, (int) std::max(n, 1u), true);
+}
+
+std::shared_ptr<const Caudioplayer::SongList> Caudioplayer::songList() const
+{
+    std::lock_guard<std::mutex> hold(listLock);
+    return newest;
+}
+
+Caudioplayer::Song Caudioplayer::getSong(unsigned i) const
+{
+    return songList()->songs[i < songCapacity ? i : 0];
 }
 
 void Caudioplayer::onUpdate(uint16_t codes)

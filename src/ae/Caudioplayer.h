@@ -7,6 +7,8 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 
 namespace ae
 {
@@ -14,9 +16,11 @@ namespace ae
     Mirror of the console's USB player. The console sends the play list as a data block for "$songs", which lands in
     the player's own song store; the other children are plain parameters the console and the player page write.
 
-    Threads: the play list is stored on the thread that decodes the console's data (the link's reader), without a
-    lock; the GUI reads the songs on the message thread after the "updated" notification. onUpdate runs on the
-    update thread and only talks to the Dorvik bridge.
+    Threads: the play list is decoded on the thread that decodes the console's data (the link's reader) into a new
+    list that no thread writes again once it is published; publishing swaps one pointer under a short lock. Readers
+    on any thread (the playlist page on the message thread, after the "updated" notification) take the newest list
+    whole with songList() and keep it as long as they read it, so no reader ever sees a list being written. onUpdate
+    runs on the update thread and only talks to the Dorvik bridge.
 */
 class Caudioplayer : public ncl::Cnode, private ncl::DataBlockReceiver
 {
@@ -35,6 +39,13 @@ public:
         uint8_t hFlag;
     };
 
+    /** One whole play list as the console sent it: songs 0 .. count - 1 are current. */
+    struct SongList
+    {
+        unsigned count = 0;
+        Song songs[songCapacity] = {};
+    };
+
     explicit Caudioplayer(ncl::Cnode* parent);
     ~Caudioplayer() override;
 
@@ -48,8 +59,10 @@ public:
 
     unsigned getSongCount() const { return songCount.load(std::memory_order_acquire); }
     unsigned getSongCapacity() const { return songCapacity; }
-    /** Song i of the store (0..399); entries at or beyond the song count hold nothing current. */
-    const Song& getSong(unsigned i) const { return store[i < songCapacity ? i : 0]; }
+    /** The newest stored list, whole; it is never written again, so the holder reads it without a lock. */
+    std::shared_ptr<const SongList> songList() const;
+    /** A copy of song i (0..399) of the newest list; entries at or beyond the song count hold nothing current. */
+    Song getSong(unsigned i) const;
 
     /** Refreshes the Dorvik transport LEDs, time display, repeat lamps and song number for the codes that came. */
     void onUpdate(uint16_t codes) override;
@@ -94,7 +107,11 @@ private:
     void receiveDataBlock(const ncl::DataBlock& block) override;
 
     std::atomic<unsigned> songCount{0};
-    Song store[songCapacity] = {};
+    /** Guards the pointer to the newest list only; the lists themselves are never written once published. */
+    mutable std::mutex listLock;
+    std::shared_ptr<const SongList> newest;
+    /** The list before the newest, kept so that a "$songs" name fetched just before a list arrives stays readable. */
+    std::shared_ptr<const SongList> previous;
     /** 400 short names (the songs' names once a list came) followed by 400 long names, for "$songs". */
     const char* nameTable[2 * songCapacity] = {};
 };

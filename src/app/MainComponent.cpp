@@ -26,6 +26,7 @@
 #include "engine/EngineStart.h"
 #include "gui_modules/Palette.h"
 #include "gui_modules/PaletteGammaFollower.h"
+#include "recorder/UsbRecorder.h"
 #include "resources/ImageCatalogue.h"
 
 namespace
@@ -169,7 +170,8 @@ MainComponent::MainComponent(juce::DocumentWindow& owner, juce::ApplicationComma
     for (int i = 0; i < customControlBlockCount; ++i)
         place(firstCustomControlSlot + i, std::make_unique<CustomControl>(i, controlSurfaces->runtime(i)));
     place(sdRecorderSlot, makeContent("SD RECORDER", 1280, 620));
-    place(usbRecorderSlot, makeContent("USB RECORDER", 1280, 620));
+    if (audioEngine != nullptr)
+        place(usbRecorderSlot, std::make_unique<UsbRecorder>(UsbRecorder::Nodes::of(*audioEngine)));
 
     // By notice, in this order: the fold key and the console's page follow once the engine's first state is in.
     bindings.bindByNotice(compactBinding, prefs().mainCompact, [this] { followCompact(); });

@@ -44,9 +44,9 @@ int nextReel(int reel)
     return (reel + 1) % reelPhases;
 }
 
-std::array<int, 2> reelFramesOf(int reel)
+std::array<int, 2> reelFramesOf(int reel, int rightLead)
 {
-    return {reel / 2, (reel + 6) % reelFrames};
+    return {reel / 2, (reel + rightLead) % reelFrames};
 }
 
 int consoleRateIndex(float consoleSampleRate)

@@ -65,8 +65,10 @@ inline constexpr int reelPhases = 24;
 inline constexpr int reelFrames = 12;
 
 int nextReel(int reel);
+/** How many frames the right reel runs ahead of the left one (the player's machines; the recorder's runs 7). */
+inline constexpr int playerReelLead = 6;
 /** The frames of the left and the right reel for a phase. */
-std::array<int, 2> reelFramesOf(int reel);
+std::array<int, 2> reelFramesOf(int reel, int rightLead = playerReelLead);
 
 /** The step index of the console player's "$rate" for the console's sample rate: 1 ("48") from 46000 Hz on. */
 int consoleRateIndex(float consoleSampleRate);

@@ -204,3 +204,26 @@ TEST(Caudioplayer, HooksRefreshTheDorvikSurfaceOnlyWhenOneIsAttached)
     root.player.onUpdate(ae::Caudioplayer::codeBrowse | ae::Caudioplayer::codeActidx | ae::Caudioplayer::codePos);
     EXPECT_EQ(dorvik.takeCalls(), (std::vector<std::string>{"time 0", "number 0 active", "number 0 browsing"}));
 }
+
+TEST(Caudioplayer, AListHandedOutIsNeverWrittenAgain)
+{
+    UsbRoot root;
+    auto& player = root.player;
+    const Bytes three = numberedSongs(3);
+    player.setSongListFromBinary(3, three.data(), three.size());
+    const auto held = player.songList();
+
+    const Bytes other = zarn::test::listingBytes({{"Other", "H"}});
+    player.setSongListFromBinary(1, other.data(), other.size());
+    EXPECT_EQ(held->count, 3u);
+    EXPECT_STREQ(held->songs[0].name, "Song 1");
+    EXPECT_EQ(held->songs[0].sFlag, 1);
+    EXPECT_EQ(held->songs[0].hFlag, 0);
+
+    const auto newest = player.songList();
+    EXPECT_NE(newest, held);
+    EXPECT_EQ(newest->count, 1u);
+    EXPECT_STREQ(newest->songs[0].name, "Other");
+    EXPECT_STREQ(player.songs.getItemText(0, true), "Other");
+    EXPECT_STREQ(player.songs.getItemText(1, true), "");
+}
