@@ -1,11 +1,13 @@
 // Benchmarks of the library's snapshot documents: a full snapshot saved and loaded, and its size against the
 // snapshot limits (pool and text buffer); and of the library window: a folder of 1,000 library files listed, a show
-// of 1,000 scenes refreshed and scrolled by one row, the SNAP tab's SAVE into a show of 999 scenes and the SHOW
-// tab's OPEN of a show of 1,000.
+// of 1,000 scenes refreshed and scrolled by one row, the SNAP tab's SAVE into a show of 999 scenes, the SHOW tab's
+// OPEN of a show of 1,000, and the CHAN tab's selection of a bus preset and a drag across its dots.
 #include "ae/CaudioEngine.h"
 #include "ae/Cchannel.h"
 #include "ce/CcontrolEngine.h"
 #include "engine/EngineStart.h"
+#include "gui_modules/MouseGestures.h"
+#include "library/ChannelPreset.h"
 #include "library/DocumentFrame.h"
 #include "library/ShowFile.h"
 #include "library/SnapshotLoad.h"
@@ -267,4 +269,61 @@ void BM_ShowOpenThroughShowTab(benchmark::State& state)
     folder.deleteRecursively();
 }
 BENCHMARK(BM_ShowOpenThroughShowTab)->Unit(benchmark::kMillisecond);
+
+// The CHAN tab with a bus preset: its selection in the browser (argument 0: the file's information read, the page
+// refreshed and its dots shown, with the notices that follow), and one drag from the first dot across every dot it
+// shows (argument 1: each dot written, with the notices that follow).
+void BM_ChannelTabBusPreset(benchmark::State& state)
+{
+    keepToolkitUp();
+    BenchEngine engine;
+    constexpr int bus1 = 48;
+    const auto folder =
+        juce::File::getSpecialLocation(juce::File::tempDirectory).getNonexistentChildFile("zarn-chan-bench", "");
+    folder.createDirectory();
+    const auto file = folder.getChildFile("drums.bus");
+    saveChannelPreset(file, bus1);
+    {
+        Library window;
+        auto& page = window.getChannelPage();
+        FileListEntry entry;
+        std::strcpy(entry.displayName, "drums");
+        std::strcpy(entry.fileName, "drums.bus");
+        entry.type = FileTypeCode::busPreset;
+        entry.selected = 1;
+        const std::string path = file.getFullPathName().toStdString();
+        auto* messages = juce::MessageManager::getInstance();
+        page.setSelection(&entry, nullptr, path.c_str());
+        messages->runDispatchLoopUntil(0);
+        std::vector<juce::Point<float>> centres;
+        for (int d = 0; d < presettabs::dotCount; ++d)
+            if (page.getDot(d).isVisible())
+                centres.push_back(page.getDot(d).getBounds().getCentre().toFloat());
+        const auto now = juce::Time::getCurrentTime();
+        const auto at = [&](juce::Point<float> point)
+        { return zarn::test::mouseEvent(page, point, zarn::test::leftButton(), centres.front(), now, now, 1); };
+        for (auto _ : state)
+        {
+            if (state.range(0) == 0)
+            {
+                state.PauseTiming();
+                page.setSelection(nullptr, nullptr, "");
+                messages->runDispatchLoopUntil(0);
+                state.ResumeTiming();
+                page.setSelection(&entry, nullptr, path.c_str());
+            }
+            else
+            {
+                page.mouseDown(at(centres.front()));
+                for (const auto point : centres)
+                    page.mouseDrag(at(point));
+                page.mouseUp(at(centres.back()));
+            }
+            messages->runDispatchLoopUntil(0);
+        }
+        state.counters["dots"] = (double) centres.size();
+    }
+    folder.deleteRecursively();
+}
+BENCHMARK(BM_ChannelTabBusPreset)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 } // namespace

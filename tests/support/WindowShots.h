@@ -1,14 +1,37 @@
-// Clicks delivered through the main window as the platform delivers them, and a screenshot of the window with an
-// open call-out box drawn where it stands over it, for the tests that start a pop-up as a user would.
+// Clicks and drags delivered through the main window as the platform delivers them, and a screenshot of the window
+// with an open call-out box drawn where it stands over it, for the tests that start a pop-up as a user would.
 #pragma once
 
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <set>
+#include <vector>
 
 namespace zarn::test
 {
+/**
+    A press of the left button at the first point, moves with the button held through the others, and the release at
+    the last, all in target's own coordinates and delivered through window's peer as the platform delivers them.
+*/
+inline void dragThroughWindow(juce::Component& window, juce::Component& target,
+                              const std::vector<juce::Point<int>>& path)
+{
+    const auto deliver = [&](juce::Point<int> point, int buttons)
+    {
+        const auto at = window.getLocalPoint(&target, point).toFloat();
+        juce::ModifierKeys::currentModifiers = juce::ModifierKeys(buttons);
+        window.getPeer()->handleMouseEvent(juce::MouseInputSource::InputSourceType::mouse, at,
+                                           juce::ModifierKeys(buttons), juce::MouseInputSource::defaultPressure,
+                                           juce::MouseInputSource::defaultOrientation, juce::Time::currentTimeMillis());
+    };
+    if (path.empty())
+        return;
+    for (const auto point : path)
+        deliver(point, juce::ModifierKeys::leftButtonModifier);
+    deliver(path.back(), 0);
+}
+
 /** A press and release of button on target through window's peer; the toolkit's global modifiers note the button. */
 inline void clickThroughWindow(juce::Component& window, juce::Component& target, int button)
 {

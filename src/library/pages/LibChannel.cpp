@@ -14,12 +14,10 @@
 #include "models/fx/Cfx.h"
 #include "models/fx/Cfxunit.h"
 #include "ncl/Cstr.h"
-#include "popups/FileBrowser.h"
 #include "popups/NameEditor.h"
 #include "popups/SnapshotScopeSubSelect.h"
 #include "resources/ImageCatalogue.h"
 #include "shell/FileTypeTable.h"
-#include "shell/ShowList.h"
 #include "views/CallbackEvent.h"
 #include "views/FxSlotSelect.h"
 
@@ -251,9 +249,12 @@ LibChannel::LibChannel(int width, int height, FileBrowser* browserIn, ShowFile* 
       insertModels{{&channelParameters().models[0], &channelParameters().models[1]}},
       local(localEngine() != nullptr ? localEngine()->library : nullptr),
       confirmLoad(localEngine() != nullptr ? localEngine()->globals->confirmLoad : nullptr),
-      question([this](int code) { answered(code); })
+      question([this](int code) { answered(code); }),
+      save(*this, *this, presetName, question,
+           {"SAVE CHANNEL", NameEditor::savePreset, "PRESET EXISTS", "OVERWRITE EXISTING PRESET?", overwriteQuestion},
+           {browser, local, showPage, localList})
 {
-    presetName.defineString("", nullptr, 0, nameLength);
+    presetName.defineString("", nullptr, 0, LibrarySave::nameLength);
     presetSelected.defineInt("", nullptr, 0, 0, 1);
     for (int k = 0; k < keyCount; ++k)
     {
@@ -730,7 +731,7 @@ void LibChannel::movePane()
 void LibChannel::buttonClicked(juce::Button* button)
 {
     if (button == keys[saveKey].get())
-        openNameEditor();
+        save.openEditor(getKey(saveKey));
     else if (button == keys[loadKey].get())
         askLoad();
     else if (button == keys[updateScopeKey].get())
@@ -751,18 +752,13 @@ void LibChannel::setAllScopes(char c)
     setText(scopeFeed, std::string(rules::feedLength, c));
 }
 
-void LibChannel::openNameEditor()
-{
-    openSaveEditor(getKey(saveKey), this, &presetName, "SAVE CHANNEL", NameEditor::savePreset);
-}
-
 void LibChannel::handleMessage(const juce::Message& message)
 {
     const auto* event = CallbackEvent::from(message);
     if (event == nullptr)
         return;
     if (event->code == CallbackEvent::nameEditorDone && event->value == NameEditor::actionNotice)
-        saveNamed();
+        save.named();
     else if (event->code == CallbackEvent::fxSlotClicked)
         slotChosen(*event);
 }
@@ -797,53 +793,22 @@ void LibChannel::slotChosen(const CallbackEvent& event)
         slot->setIndex(0, ncl::noForce, ncl::editorSource);
 }
 
-library::SavePath LibChannel::savePath() const
+uint32_t LibChannel::savedKind() const
 {
-    return savePathFor(browser, local, ncl::textOf(&presetName),
-                       fileTypeName(FileTypeCode::channelPreset + (unsigned) kindOfStrip(targetStrip()), false));
+    return FileTypeCode::channelPreset + (uint32_t) kindOfStrip(targetStrip());
 }
 
-void LibChannel::saveNamed()
+bool LibChannel::writeSaved(const std::string& path)
 {
-    if (*ncl::textOf(&presetName) == 0)
-        return;
-    const auto composed = savePath();
-    if (!composed.accepted())
-        return;
-    if (juce::File(juce::String::fromUTF8(composed.path.c_str())).exists())
-        question.showConfirm("PRESET EXISTS", "OVERWRITE EXISTING PRESET?", overwriteQuestion,
-                             "THIS ACTION CANNOT BE UNDONE");
-    else
-        writePreset(composed.path);
+    return engine->saveChannelPreset(juce::File(juce::String::fromUTF8(path.c_str())), (unsigned) targetStrip());
 }
 
-void LibChannel::writePreset(const std::string& path)
+showlist::AddSources LibChannel::sceneSources()
 {
-    // A preset that was not written never joins the show.
-    if (!engine->saveChannelPreset(juce::File(juce::String::fromUTF8(path.c_str())), (unsigned) targetStrip()))
-        return;
-    if (local != nullptr && *ncl::textOf(local->activeShow) != 0 && showMode())
-        addToShow(path);
-}
-
-void LibChannel::addToShow(const std::string& path)
-{
-    if (local == nullptr)
-        return;
-    const auto kind = FileTypeCode::channelPreset + (unsigned) kindOfStrip(targetStrip());
-    const std::string name = library::sceneNameOf(path, fileTypeName(kind, false), ce::LibraryEntry::nameSize - 2);
-    showlist::AddedFile added;
-    added.displayName = name.c_str();
-    added.path = path;
-    added.fileKind = kind;
+    // The new scene reads the file just written back through the page's parameters.
     showlist::AddSources sources;
     sources.channel = parameters();
-    if (showlist::addScene(*local, added, sources) < 0)
-        return;
-    if (showPage != nullptr)
-        showPage->markModified();
-    if (localList != nullptr)
-        localList->refresh();
+    return sources;
 }
 
 void LibChannel::askLoad()
@@ -947,12 +912,7 @@ void LibChannel::answered(int code)
         case engineQuestion:
             return load();
         case overwriteQuestion:
-        {
-            const auto composed = savePath();
-            if (composed.accepted())
-                writePreset(composed.path);
-            return;
-        }
+            return save.overwriteConfirmed();
         default:
             return;
     }

@@ -9,7 +9,7 @@
 #include "gui_modules/TextLabel.h"
 #include "library/ChannelPreset.h"
 #include "library/DocumentEngine.h"
-#include "library/LibraryPaths.h"
+#include "library/pages/LibrarySave.h"
 #include "library/pages/LibraryTabPage.h"
 #include "ncl/Cpar.h"
 #include "popups/AlertQuestion.h"
@@ -65,16 +65,18 @@ private:
 /*
     Who calls whom: the library window makes the page once and tells it every selection (setSelection). The page
     reads and writes presets only through its DocumentEngine, asks on the shared alert through an AlertQuestion
-    (so only the answer to its own question loads), opens the name editor, the channel picker and the scope
-    sub-selections in call-out boxes, and the channel section's FX slot chooser (handed in by the window). A preset
-    saved in SHOW mode joins the open show after the cursor once its write succeeded. Message thread only.
+    (so only the answer to its own question loads), opens the channel picker and the scope sub-selections in
+    call-out boxes, and the channel section's FX slot chooser (handed in by the window). SAVE goes through the tabs'
+    one LibrarySave: a preset saved in SHOW mode joins the open show after the cursor once its write succeeded.
+    Message thread only.
 
     The nine parameters are one set for the program: the window's ADD reads them for a channel preset.
 */
 class LibChannel : public LibraryTabPage,
                    public juce::MessageListener,
                    public juce::Button::Listener,
-                   private juce::Timer
+                   private juce::Timer,
+                   private LibrarySave::Tab
 {
 public:
     enum Key : int
@@ -104,8 +106,6 @@ public:
         engineQuestion = 2,
         overwriteQuestion = 4
     };
-
-    static constexpr int nameLength = 64;
 
     LibChannel(int width, int height, FileBrowser* browser, ShowFile* localList, LibShow* showPage);
     ~LibChannel() override;
@@ -178,11 +178,9 @@ private:
     bool paneOpenBarAt(juce::Point<int> at) const;
     void paintDots(juce::Point<int> at);
 
-    void openNameEditor();
-    void saveNamed();
-    void writePreset(const std::string& path);
-    void addToShow(const std::string& path);
-    library::SavePath savePath() const;
+    uint32_t savedKind() const override;
+    bool writeSaved(const std::string& path) override;
+    showlist::AddSources sceneSources() override;
     void askLoad();
     void checkEngines();
     void load();
@@ -219,6 +217,7 @@ private:
     library::DocumentEngine* engine = &library::DocumentEngine::standard();
     std::function<FxSlotSelect*()> slotChooser;
     AlertQuestion question;
+    LibrarySave save;
     // Last: its callbacks use everything above.
     gui_modules::BindingSet bindings;
 

@@ -13,12 +13,10 @@
 #include "models/fx/Cfx.h"
 #include "models/fx/Cfxunit.h"
 #include "ncl/Cstr.h"
-#include "popups/FileBrowser.h"
 #include "popups/NameEditor.h"
 #include "resources/ImageCatalogue.h"
 #include "shell/FileTypeTable.h"
 #include "shell/PresetTabRules.h"
-#include "shell/ShowList.h"
 #include "views/CallbackEvent.h"
 #include "views/FxSlotSelect.h"
 
@@ -43,7 +41,6 @@ constexpr juce::uint32 labelColour = 0xffcbcbcb;
 
 constexpr const char* saveCaption = "SAVE";
 constexpr const char* saveAndAddCaption = "SAVE|+ADD";
-constexpr const char* fxExtension = ".fx";
 
 struct KeySpec
 {
@@ -113,9 +110,12 @@ LibFx::LibFx(int width, int height, FileBrowser* browserIn, ShowFile* localListI
     : LibraryTabPage("FX", width, height), browser(browserIn), localList(localListIn), showPage(showPageIn),
       slot(fxSlotParameter()), local(localEngine() != nullptr ? localEngine()->library : nullptr),
       confirmLoad(localEngine() != nullptr ? localEngine()->globals->confirmLoad : nullptr),
-      question([this](int code) { answered(code); })
+      question([this](int code) { answered(code); }),
+      save(*this, *this, presetName, question,
+           {"SAVE FX PRESET", NameEditor::savePreset, "PRESET EXISTS", "OVERWRITE EXISTING PRESET?", overwriteQuestion},
+           {browser, local, showPage, localList})
 {
-    presetName.defineString("", nullptr, 0, nameLength);
+    presetName.defineString("", nullptr, 0, LibrarySave::nameLength);
     for (int k = 0; k < keyCount; ++k)
     {
         constexpr bool outlined = true;
@@ -249,16 +249,11 @@ void LibFx::paint(juce::Graphics& g)
 void LibFx::buttonClicked(juce::Button* button)
 {
     if (button == keys[saveKey].get())
-        openNameEditor();
+        save.openEditor(getKey(saveKey));
     else if (button == keys[loadKey].get())
         askLoad();
     else if (button == keys[updateSceneKey].get())
         updateScene();
-}
-
-void LibFx::openNameEditor()
-{
-    openSaveEditor(getKey(saveKey), this, &presetName, "SAVE FX PRESET", NameEditor::savePreset);
 }
 
 void LibFx::handleMessage(const juce::Message& message)
@@ -267,7 +262,7 @@ void LibFx::handleMessage(const juce::Message& message)
     if (event == nullptr)
         return;
     if (event->code == CallbackEvent::nameEditorDone && event->value == NameEditor::actionNotice)
-        saveNamed();
+        save.named();
     else if (event->code == CallbackEvent::fxSlotClicked)
         slotChosen(*event);
 }
@@ -292,52 +287,22 @@ void LibFx::slotChosen(const CallbackEvent& event)
             slot.setIndex(chosen->getSlot(), ncl::noForce, ncl::editorSource);
 }
 
-library::SavePath LibFx::savePath() const
+uint32_t LibFx::savedKind() const
 {
-    return savePathFor(browser, local, ncl::textOf(&presetName), fxExtension);
+    return FileTypeCode::fxPreset;
 }
 
-void LibFx::saveNamed()
+bool LibFx::writeSaved(const std::string& path)
 {
-    if (*ncl::textOf(&presetName) == 0)
-        return;
-    const auto composed = savePath();
-    if (!composed.accepted())
-        return;
-    if (juce::File(juce::String::fromUTF8(composed.path.c_str())).exists())
-        question.showConfirm("PRESET EXISTS", "OVERWRITE EXISTING PRESET?", overwriteQuestion,
-                             "THIS ACTION CANNOT BE UNDONE");
-    else
-        writePreset(composed.path);
+    return engine->saveFxPreset(juce::File(juce::String::fromUTF8(path.c_str())), (unsigned) ncl::indexOf(&slot));
 }
 
-void LibFx::writePreset(const std::string& path)
+showlist::AddSources LibFx::sceneSources()
 {
-    // A preset that was not written never joins the show.
-    if (!engine->saveFxPreset(juce::File(juce::String::fromUTF8(path.c_str())), (unsigned) ncl::indexOf(&slot)))
-        return;
-    if (local != nullptr && *ncl::textOf(local->activeShow) != 0 && showMode())
-        addToShow(path);
-}
-
-void LibFx::addToShow(const std::string& path)
-{
-    if (local == nullptr)
-        return;
-    const std::string name = library::sceneNameOf(path, fxExtension, ce::LibraryEntry::nameSize - 2);
-    showlist::AddedFile added;
-    added.displayName = name.c_str();
-    added.path = path;
-    added.fileKind = FileTypeCode::fxPreset;
     showlist::AddSources sources;
     sources.fxSlot = &slot;
     sources.fxTabShown = true;
-    if (showlist::addScene(*local, added, sources) < 0)
-        return;
-    if (showPage != nullptr)
-        showPage->markModified();
-    if (localList != nullptr)
-        localList->refresh();
+    return sources;
 }
 
 void LibFx::askLoad()
@@ -380,12 +345,7 @@ void LibFx::answered(int code)
         case loadQuestion:
             return load();
         case overwriteQuestion:
-        {
-            const auto composed = savePath();
-            if (composed.accepted())
-                writePreset(composed.path);
-            return;
-        }
+            return save.overwriteConfirmed();
         default:
             return;
     }

@@ -7,7 +7,7 @@
 #include "gui_modules/Placement.h"
 #include "gui_modules/TextLabel.h"
 #include "library/DocumentEngine.h"
-#include "library/LibraryPaths.h"
+#include "library/pages/LibrarySave.h"
 #include "library/pages/LibraryTabPage.h"
 #include "ncl/Cpar.h"
 #include "popups/AlertQuestion.h"
@@ -27,13 +27,16 @@ class ShowFile;
 /*
     Who calls whom: the library window makes the page once and tells it every selection (setSelection). The page
     reads and writes presets only through its DocumentEngine, asks on the shared alert through an AlertQuestion
-    (only the answer to its own question loads), opens the name editor in a call-out box and the channel section's
-    FX slot chooser (handed in by the window). A preset saved in SHOW mode joins the open show after the cursor once
-    its write succeeded. Message thread only.
+    (only the answer to its own question loads) and opens the channel section's FX slot chooser (handed in by the
+    window). SAVE goes through the tabs' one LibrarySave: a preset saved in SHOW mode joins the open show after the
+    cursor once its write succeeded. Message thread only.
 
     The FX slot parameter is one for the program: the window's ADD stores it as a new FX scene's slot.
 */
-class LibFx : public LibraryTabPage, public juce::MessageListener, public juce::Button::Listener
+class LibFx : public LibraryTabPage,
+              public juce::MessageListener,
+              public juce::Button::Listener,
+              private LibrarySave::Tab
 {
 public:
     enum Key : int
@@ -59,8 +62,6 @@ public:
         loadQuestion = 1,
         overwriteQuestion = 3
     };
-
-    static constexpr int nameLength = 64;
 
     LibFx(int width, int height, FileBrowser* browser, ShowFile* localList, LibShow* showPage);
     ~LibFx() override;
@@ -93,11 +94,9 @@ public:
 
 private:
     void slotChanged();
-    void openNameEditor();
-    void saveNamed();
-    void writePreset(const std::string& path);
-    void addToShow(const std::string& path);
-    library::SavePath savePath() const;
+    uint32_t savedKind() const override;
+    bool writeSaved(const std::string& path) override;
+    showlist::AddSources sceneSources() override;
     void askLoad();
     void load();
     void updateScene();
@@ -117,6 +116,7 @@ private:
     library::DocumentEngine* engine = &library::DocumentEngine::standard();
     std::function<FxSlotSelect*()> slotChooser;
     AlertQuestion question;
+    LibrarySave save;
     // Last: its callbacks use everything above.
     gui_modules::BindingSet bindings;
 

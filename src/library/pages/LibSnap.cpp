@@ -3,16 +3,11 @@
 
 #include "ce/CcontrolEngine.h"
 #include "ce/Cglobals.h"
-#include "gui_modules/CallOutLauncher.h"
 #include "library/FileTypes.h"
-#include "library/pages/LibShow.h"
-#include "library/pages/ShowFileList.h"
 #include "library/pages/SnapshotScopeEdit.h"
-#include "popups/FileBrowser.h"
 #include "popups/NameEditor.h"
 #include "resources/ImageCatalogue.h"
 #include "shell/FileTypeTable.h"
-#include "shell/ShowList.h"
 #include "views/CallbackEvent.h"
 
 namespace
@@ -70,9 +65,13 @@ LibSnap::LibSnap(int width, int height, FileBrowser* browserIn, ShowFile* localL
       local(localEngine() != nullptr ? localEngine()->library : nullptr),
       mirror(CcontrolEngine::getMirror() != nullptr ? CcontrolEngine::getMirror()->library : nullptr),
       confirmLoad(localEngine() != nullptr ? localEngine()->globals->confirmLoad : nullptr),
-      question([this](int code) { answered(code); })
+      question([this](int code) { answered(code); }),
+      save(*this, *this, snapshotName, question,
+           {"SAVE SNAPSHOT", NameEditor::saveSnapshot, "SNAPSHOT EXISTS", "OVERWRITE EXISTING SNAPSHOT?",
+            overwriteQuestion},
+           {browser, local, showPage, localList})
 {
-    snapshotName.defineString("", nullptr, 0, nameLength);
+    snapshotName.defineString("", nullptr, 0, LibrarySave::nameLength);
     for (int k = 0; k < keyCount; ++k)
     {
         constexpr bool outlined = true;
@@ -197,7 +196,7 @@ void LibSnap::buttonClicked(juce::Button* button)
     else if (button == &getKey(saveKey))
     {
         saveWithScope = false;
-        openNameEditor();
+        save.openEditor(getKey(saveKey));
     }
     else if (button == &getKey(saveScopeKey))
     {
@@ -215,16 +214,7 @@ bool LibSnap::readStoredScope(RoutingOnly routing)
 void LibSnap::openScopeEditor(Key at, const char* action, const char* image, ScopeEvent event, int bindMode)
 {
     constexpr int notifyTarget = 1;
-    auto editor = std::make_unique<SnapshotScopeEdit>(nullptr, CcontrolEngine::getMirror());
-    editor->setActionButton(action, resources::getImage(image), this, event, notifyTarget);
-    editor->setCancelButton(nullptr, 0);
-    editor->bindScopes(&scope, bindMode);
-    gui_modules::launchCallOut(std::move(editor), getKey(at));
-}
-
-void LibSnap::openNameEditor()
-{
-    openSaveEditor(getKey(saveKey), this, &snapshotName, "SAVE SNAPSHOT", NameEditor::saveSnapshot);
+    LibraryTabPage::openScopeEditor(getKey(at), &scope, bindMode, {action, image, this, event, notifyTarget});
 }
 
 void LibSnap::handleMessage(const juce::Message& message)
@@ -235,7 +225,7 @@ void LibSnap::handleMessage(const juce::Message& message)
     if (event->code == CallbackEvent::scopeEditorAction)
         scopeConfirmed(event->value);
     else if (event->code == CallbackEvent::nameEditorDone && event->value == NameEditor::actionNotice)
-        saveNamed();
+        save.named();
 }
 
 void LibSnap::scopeConfirmed(int event)
@@ -257,45 +247,30 @@ void LibSnap::scopeConfirmed(int event)
             return;
         case saveScopeEvent:
             saveWithScope = true;
-            openNameEditor();
+            save.openEditor(getKey(saveKey));
             return;
         default:
             return;
     }
 }
 
-library::SavePath LibSnap::savePath() const
+uint32_t LibSnap::savedKind() const
 {
-    return savePathFor(browser, local, ncl::textOf(&snapshotName), snapshotExtension);
+    return FileTypeCode::snapshot;
 }
 
-void LibSnap::saveNamed()
-{
-    if (*ncl::textOf(&snapshotName) == 0)
-        return;
-    const auto composed = savePath();
-    if (!composed.accepted())
-        return;
-    if (juce::File(juce::String::fromUTF8(composed.path.c_str())).exists())
-        question.showConfirm("SNAPSHOT EXISTS", "OVERWRITE EXISTING SNAPSHOT?", overwriteQuestion,
-                             "THIS ACTION CANNOT BE UNDONE");
-    else
-        writeSnapshot(composed.path);
-}
-
-void LibSnap::writeSnapshot(const std::string& path)
+bool LibSnap::writeSaved(const std::string& path)
 {
     const juce::File file(juce::String::fromUTF8(path.c_str()));
     if (!engine->saveSnapshot(file, saveWithScope ? &scope : nullptr, SnapshotSaveKind::NewFile))
-        return;
+        return false;
     activeNamesAfter(true, path);
-    if (local != nullptr && *ncl::textOf(local->activeShow) != 0 && showMode())
-        addToShow(path);
+    return true;
 }
 
 void LibSnap::addToShow(const std::string& path)
 {
-    addSavedToShow(local, path, snapshotExtension, FileTypeCode::snapshot, showPage, localList);
+    save.addToShow(path);
 }
 
 void LibSnap::activeNamesAfter(bool loaded, const std::string& path)
@@ -345,12 +320,7 @@ void LibSnap::answered(int code)
         case updateQuestion:
             return update();
         case overwriteQuestion:
-        {
-            const auto composed = savePath();
-            if (composed.accepted())
-                writeSnapshot(composed.path);
-            return;
-        }
+            return save.overwriteConfirmed();
         default:
             return;
     }

@@ -7,7 +7,7 @@
 #include "gui_modules/BindingSet.h"
 #include "gui_modules/Placement.h"
 #include "library/DocumentEngine.h"
-#include "library/LibraryPaths.h"
+#include "library/pages/LibrarySave.h"
 #include "library/pages/LibraryTabPage.h"
 #include "ncl/Cpar.h"
 #include "popups/AlertQuestion.h"
@@ -23,11 +23,14 @@ class ShowFile;
 /*
     Who calls whom: the library window makes the page once and tells it every selection (setSelection). The keys
     call the document engine with the selected file and the page's own snapshot scope, ask on the shared alert
-    through an AlertQuestion, and open the scope editor (its scopeEditorAction notice carries the key's event code)
-    and the name editor (nameEditorDone). A snapshot saved in SHOW mode joins the open show after the cursor and
-    marks it modified through the SHOW page. Message thread only.
+    through an AlertQuestion, and open the scope editor (its scopeEditorAction notice carries the key's event code).
+    SAVE goes through the tabs' one LibrarySave: a snapshot saved in SHOW mode joins the open show after the cursor
+    and marks it modified through the SHOW page. Message thread only.
 */
-class LibSnap : public LibraryTabPage, public juce::MessageListener, public juce::Button::Listener
+class LibSnap : public LibraryTabPage,
+                public juce::MessageListener,
+                public juce::Button::Listener,
+                private LibrarySave::Tab
 {
 public:
     /** The eight keys, in the order they are built. */
@@ -70,8 +73,6 @@ public:
     static constexpr juce::uint32 bandColour = 0xff2b2b2b;
     static constexpr juce::uint32 differentFileColour = 0xfff25056;
     static constexpr const char* differentFileText = "THE SELECTED FILE IS DIFFERENT FROM THE ACTIVE FILE";
-    static constexpr int nameLength = 64;
-    static constexpr const char* snapshotExtension = ".snap";
 
     LibSnap(int width, int height, FileBrowser* browser, ShowFile* localList, LibShow* showPage);
     ~LibSnap() override;
@@ -103,15 +104,12 @@ public:
 private:
     void openScopeEditor(Key at, const char* action, const char* image, ScopeEvent event, int bindMode);
     void scopeConfirmed(int event);
-    void openNameEditor();
-    void saveNamed();
-    void writeSnapshot(const std::string& path);
+    uint32_t savedKind() const override;
+    bool writeSaved(const std::string& path) override;
     void load();
     void restore();
     void update();
     void answered(int code);
-    /** The save path of the typed name; refused paths say so on the alert. */
-    library::SavePath savePath() const;
     bool readStoredScope(RoutingOnly routing);
     void activeNamesAfter(bool loaded, const std::string& path);
     juce::File selectedFile() const;
@@ -128,6 +126,7 @@ private:
     bool saveWithScope = false;
     library::DocumentEngine* engine = &library::DocumentEngine::standard();
     AlertQuestion question;
+    LibrarySave save;
     // Last: its callbacks use everything above.
     gui_modules::BindingSet bindings;
 

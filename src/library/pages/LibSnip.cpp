@@ -4,17 +4,12 @@
 #include "ae/CaudioEngine.h"
 #include "ce/CcontrolEngine.h"
 #include "ce/Cglobals.h"
-#include "gui_modules/CallOutLauncher.h"
 #include "library/FileTypes.h"
 #include "library/ScopeMarking.h"
-#include "library/pages/LibShow.h"
-#include "library/pages/ShowFileList.h"
 #include "library/pages/SnapshotScopeEdit.h"
-#include "popups/FileBrowser.h"
 #include "popups/NameEditor.h"
 #include "resources/ImageCatalogue.h"
 #include "shell/FileTypeTable.h"
-#include "shell/ShowList.h"
 #include "views/CallbackEvent.h"
 
 namespace
@@ -23,8 +18,6 @@ using gui_modules::Placement;
 
 constexpr int keyWidth = 124;
 constexpr int keyHeight = 48;
-constexpr int editorWidth = 464;
-constexpr int editorHeight = 160;
 constexpr int flatKeyIconInset = 8;
 constexpr float countFontHeight = 24.0f;
 const juce::Rectangle<int> countBox{288, 198, 88, 40};
@@ -99,10 +92,13 @@ LibSnip::LibSnip(int width, int height, FileBrowser* browserIn, ShowFile* localL
     : LibraryTabPage("SNIP", width, height), browser(browserIn), localList(localListIn), showPage(showPageIn),
       local(localEngine() != nullptr ? localEngine()->library : nullptr),
       confirmLoad(localEngine() != nullptr ? localEngine()->globals->confirmLoad : nullptr),
-      question([this](int code) { answered(code); })
+      question([this](int code) { answered(code); }), save(*this, *this, snippetName, question,
+                                                           {"SAVE SNIPPET", NameEditor::saveSnippet, "SNIPPET EXISTS",
+                                                            "OVERWRITE EXISTING SNIPPET?", overwriteQuestion},
+                                                           {browser, local, showPage, localList})
 {
     library::setScopeAll(&recordFocus, true);
-    snippetName.defineString("", nullptr, 0, nameLength);
+    snippetName.defineString("", nullptr, 0, LibrarySave::nameLength);
     for (int k = 0; k < keyCount; ++k)
     {
         const auto& spec = keySpecs[k];
@@ -265,13 +261,7 @@ void LibSnip::buttonClicked(juce::Button* button)
     else if (button == &getKey(clearAllKey))
         question.showConfirm("CLEAR SNIPPET DATA", "ALL RECORDED PARAMETERS WILL BE REMOVED", clearQuestion);
     else if (button == &getKey(recFocusKey))
-    {
-        auto editor = std::make_unique<SnapshotScopeEdit>(nullptr, CcontrolEngine::getMirror());
-        editor->setActionButton(nullptr, {}, nullptr, 0, 0);
-        editor->setCloseButton(nullptr, 0);
-        editor->bindScopes(&recordFocus, scopes::libraryScope);
-        gui_modules::launchCallOut(std::move(editor), getKey(recFocusKey));
-    }
+        LibraryTabPage::openScopeEditor(getKey(recFocusKey), &recordFocus, scopes::libraryScope, {});
     else if (button == &getKey(addItemsKey))
         openScopeEditor(addItemsKey, "ADD", "createItemX16Y16_png", addItemsEvent, scopes::libraryScope);
     else if (button == &getKey(removeItemsKey))
@@ -299,7 +289,7 @@ void LibSnip::buttonClicked(juce::Button* button)
     else if (button == &getKey(loadFocusKey))
         engine->loadSnippet(selectedFile());
     else if (button == &getKey(saveKey))
-        openNameEditor();
+        save.openEditor(getKey(saveKey));
 }
 
 void LibSnip::record()
@@ -323,26 +313,7 @@ void LibSnip::openScopeEditor(Child at, const char* action, const char* image, S
 {
     constexpr int notifyTarget = 2;
     library::setScopeAll(&items, false);
-    auto editor = std::make_unique<SnapshotScopeEdit>(nullptr, CcontrolEngine::getMirror());
-    editor->setActionButton(action, resources::getImage(image), this, event, notifyTarget);
-    editor->setCancelButton(nullptr, 0);
-    editor->bindScopes(&items, bindMode);
-    gui_modules::launchCallOut(std::move(editor), getKey(at));
-}
-
-void LibSnip::openNameEditor()
-{
-    NameEditor::Request request;
-    request.target = &snippetName;
-    request.title = "SAVE SNIPPET";
-    request.actionText = "SAVE";
-    request.actionIcon = resources::getImage("saveX24Y24_png");
-    request.closeText = "CLOSE";
-    request.width = editorWidth;
-    request.height = editorHeight;
-    request.owner = this;
-    request.mode = NameEditor::saveSnippet;
-    NameEditor::launchPlain(getKey(saveKey), request, nameLength);
+    LibraryTabPage::openScopeEditor(getKey(at), &items, bindMode, {action, image, this, event, notifyTarget});
 }
 
 void LibSnip::handleMessage(const juce::Message& message)
@@ -353,7 +324,7 @@ void LibSnip::handleMessage(const juce::Message& message)
     if (event->code == CallbackEvent::scopeEditorAction)
         scopeConfirmed(event->value);
     else if (event->code == CallbackEvent::nameEditorDone && event->value == NameEditor::actionNotice)
-        saveNamed();
+        save.named();
 }
 
 void LibSnip::scopeConfirmed(int event)
@@ -373,37 +344,22 @@ void LibSnip::scopeConfirmed(int event)
     }
 }
 
-library::SavePath LibSnip::savePath() const
+uint32_t LibSnip::savedKind() const
 {
-    return savePathFor(browser, local, ncl::textOf(&snippetName), snippetExtension);
+    return FileTypeCode::snippet;
 }
 
-void LibSnip::saveNamed()
-{
-    if (*ncl::textOf(&snippetName) == 0)
-        return;
-    const auto composed = savePath();
-    if (!composed.accepted())
-        return;
-    if (juce::File(juce::String::fromUTF8(composed.path.c_str())).exists())
-        question.showConfirm("SNIPPET EXISTS", "OVERWRITE EXISTING SNIPPET?", overwriteQuestion,
-                             "THIS ACTION CANNOT BE UNDONE");
-    else
-        writeSnippet(composed.path);
-}
-
-void LibSnip::writeSnippet(const std::string& path)
+bool LibSnip::writeSaved(const std::string& path)
 {
     if (!engine->saveSnippet(juce::File(juce::String::fromUTF8(path.c_str()))))
-        return;
+        return false;
     activePath = path;
-    if (local != nullptr && *ncl::textOf(local->activeShow) != 0 && showMode())
-        addToShow(path);
+    return true;
 }
 
 void LibSnip::addToShow(const std::string& path)
 {
-    addSavedToShow(local, path, snippetExtension, FileTypeCode::snippet, showPage, localList);
+    save.addToShow(path);
 }
 
 void LibSnip::load()
@@ -440,12 +396,7 @@ void LibSnip::answered(int code)
             clearRoot(false);
             return;
         case overwriteQuestion:
-        {
-            const auto composed = savePath();
-            if (composed.accepted())
-                writeSnippet(composed.path);
-            return;
-        }
+            return save.overwriteConfirmed();
         default:
             return;
     }

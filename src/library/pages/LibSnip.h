@@ -8,7 +8,7 @@
 #include "gui_modules/Placement.h"
 #include "gui_modules/TextLabel.h"
 #include "library/DocumentEngine.h"
-#include "library/LibraryPaths.h"
+#include "library/pages/LibrarySave.h"
 #include "library/pages/LibraryTabPage.h"
 #include "ncl/Cpar.h"
 #include "popups/AlertQuestion.h"
@@ -25,11 +25,14 @@ class ShowFile;
     Who calls whom: the library window makes the page once and tells it every selection (setSelection). The keys
     mark the trees through library::markScope (REC with the record focus scope, ADD and REMOVE ITEMS with the items
     scope), clear marks at the audio-engine root, call the document engine with the selected snippet, ask on the
-    shared alert through an AlertQuestion and open the scope editor (scopeEditorAction carries the key's event code)
-    and the name editor (nameEditorDone). The counts come from the root on every fifth editor-local tick and at
-    once after REC and STOP. Message thread only.
+    shared alert through an AlertQuestion and open the scope editor (scopeEditorAction carries the key's event code).
+    SAVE goes through the tabs' one LibrarySave. The counts come from the root on every fifth editor-local tick and
+    at once after REC and STOP. Message thread only.
 */
-class LibSnip : public LibraryTabPage, public juce::MessageListener, public juce::Button::Listener
+class LibSnip : public LibraryTabPage,
+                public juce::MessageListener,
+                public juce::Button::Listener,
+                private LibrarySave::Tab
 {
 public:
     /** The eleven keys in the order they are built, then the count label. */
@@ -80,8 +83,6 @@ public:
     static constexpr juce::uint32 emptyColour = 0xff8e8e8e;
     static constexpr juce::uint32 differentFileColour = 0xfff25056;
     static constexpr const char* differentFileText = "THE SELECTED SNIPPET IS DIFFERENT FROM THE ACTIVE SNIPPET";
-    static constexpr int nameLength = 64;
-    static constexpr const char* snippetExtension = ".snip";
     /** Ticks of 100 ms between two readings of the counts. */
     static constexpr int refreshTicks = 5;
 
@@ -124,15 +125,12 @@ private:
     void stop();
     void openScopeEditor(Child at, const char* action, const char* image, ScopeEvent event, int bindMode);
     void scopeConfirmed(int event);
-    void openNameEditor();
-    void saveNamed();
-    void writeSnippet(const std::string& path);
+    uint32_t savedKind() const override;
+    bool writeSaved(const std::string& path) override;
     void load();
     void loadPartly();
     void update();
     void answered(int code);
-    /** The save path of the typed name; refused paths say so on the alert. */
-    library::SavePath savePath() const;
     juce::File selectedFile() const;
     bool showMode() const;
     void colourCount();
@@ -151,6 +149,7 @@ private:
     bool focusAll = true;
     library::DocumentEngine* engine = &library::DocumentEngine::standard();
     AlertQuestion question;
+    LibrarySave save;
     // Last: its callbacks use everything above.
     gui_modules::BindingSet bindings;
 

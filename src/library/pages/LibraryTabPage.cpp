@@ -1,14 +1,10 @@
-// The tab pages' shared stand-in: a titled panel that keeps what it is told.
+// The tab pages' shared stand-in, a titled panel that keeps what it is told, and the scope editor their keys open.
 #include "library/pages/LibraryTabPage.h"
 
-#include "library/FileTypes.h"
-#include "library/pages/LibShow.h"
-#include "library/pages/ShowFileList.h"
-#include "popups/AlertQuestion.h"
-#include "popups/FileBrowser.h"
-#include "popups/NameEditor.h"
+#include "ce/CcontrolEngine.h"
+#include "gui_modules/CallOutLauncher.h"
+#include "library/pages/SnapshotScopeEdit.h"
 #include "resources/ImageCatalogue.h"
-#include "shell/ShowList.h"
 
 namespace
 {
@@ -35,53 +31,19 @@ void LibraryTabPage::paint(juce::Graphics& g)
     g.drawText(title, getLocalBounds(), juce::Justification::centred);
 }
 
-library::SavePath LibraryTabPage::savePathFor(const FileBrowser* browser, ce::Clibrary* local, const char* name,
-                                              const char* extension)
+void LibraryTabPage::openScopeEditor(juce::Component& at, ce::Cscopes* scope, int bindMode, const ScopeKey& key)
 {
-    std::string folder;
-    if (libraryMode().getIndex() == libraryModeShow && local != nullptr)
-        folder = local->getShowFolder();
-    else if (browser != nullptr)
-        folder = filebrowser::pathPrefixOf(browser->getFolderText());
-    auto composed = library::composeSavePath(folder, name, extension);
-    if (composed.accepted() && !juce::File::isAbsolutePath(juce::String::fromUTF8(composed.path.c_str())))
-        composed = {{}, library::SavePathRefusal::emptyOrDriveOnly};
-    if (!composed.accepted())
-        AlertQuestion::showError("FILE I/O ERROR", "WRONG FILE NAME");
-    return composed;
-}
-
-void LibraryTabPage::openSaveEditor(juce::Component& at, juce::Component* owner, ncl::Cpar* name, const char* title,
-                                    int mode)
-{
-    constexpr int maxLength = 64;
-    NameEditor::Request request;
-    request.target = name;
-    request.title = title;
-    request.actionText = "SAVE";
-    request.actionIcon = resources::getImage("saveX24Y24_png");
-    request.closeText = "CLOSE";
-    request.width = 464;
-    request.height = 160;
-    request.owner = owner;
-    request.mode = mode;
-    NameEditor::launchPlain(at, request, maxLength);
-}
-
-void LibraryTabPage::addSavedToShow(ce::Clibrary* local, const std::string& path, const char* extension, uint32_t kind,
-                                    LibShow* showPage, ShowFile* localList)
-{
-    if (local == nullptr)
-        return;
-    const std::string name = library::sceneNameOf(path, extension, ce::LibraryEntry::nameSize - 2);
-    showlist::AddedFile added;
-    added.displayName = name.c_str();
-    added.path = path;
-    added.fileKind = kind;
-    if (showlist::addScene(*local, added, {}) < 0)
-        return;
-    if (showPage != nullptr)
-        showPage->markModified();
-    if (localList != nullptr)
-        localList->refresh();
+    auto editor = std::make_unique<SnapshotScopeEdit>(nullptr, CcontrolEngine::getMirror());
+    if (key.action != nullptr)
+    {
+        editor->setActionButton(key.action, resources::getImage(key.image), key.target, key.event, key.notifyMode);
+        editor->setCancelButton(nullptr, 0);
+    }
+    else
+    {
+        editor->setActionButton(nullptr, {}, nullptr, 0, 0);
+        editor->setCloseButton(nullptr, 0);
+    }
+    editor->bindScopes(scope, bindMode);
+    gui_modules::launchCallOut(std::move(editor), at);
 }

@@ -1,28 +1,24 @@
-// What the library window's six tab pages share until each is built: their place, their title and a record of the
-// selections the window hands them.
+// What the library window's six tab pages share: their place, their title and a record of the selections the window
+// hands them until each is built, and the scope editor their keys open.
 #pragma once
 
 #include "ce/Clibrary.h"
-#include "library/LibraryPaths.h"
 #include "shell/FileList.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <string>
 #include <vector>
 
+namespace ce
+{
+class Cscopes;
+}
+
 /**
     A tab page of the library window: the window tells it the browser's file or the show's entry selected now, with
     the item's full path (both pointers may be null, the path empty). Until the page is built it keeps every
     selection it is told and shows its title. Message thread only.
 */
-class FileBrowser;
-namespace ncl
-{
-class Cpar;
-}
-class LibShow;
-class ShowFile;
-
 class LibraryTabPage : public juce::Component
 {
 public:
@@ -42,18 +38,18 @@ public:
 
     void paint(juce::Graphics& g) override;
 
-    /**
-        Where a saving page writes the typed name: into the open show's folder in SHOW mode, else the browser's
-        folder. A refused path says "FILE I/O ERROR" / "WRONG FILE NAME" on the alert and comes back refused.
-    */
-    static library::SavePath savePathFor(const FileBrowser* browser, ce::Clibrary* local, const char* name,
-                                         const char* extension);
-    /** The SAVE name editor (464 x 160, 64 characters) on name, its notice going to owner. */
-    static void openSaveEditor(juce::Component& at, juce::Component* owner, ncl::Cpar* name, const char* title,
-                               int mode);
-    /** In SHOW mode with a show open, the file just saved joins it after the cursor; the show page and list hear. */
-    static void addSavedToShow(ce::Clibrary* local, const std::string& path, const char* extension, uint32_t kind,
-                               LibShow* showPage, ShowFile* localList);
+    /** What a key that opens the scope editor shows: an action key posting its event to a page, or only CLOSE. */
+    struct ScopeKey
+    {
+        /** Null: no action key, and CLOSE in place of CANCEL. */
+        const char* action = nullptr;
+        const char* image = nullptr;
+        juce::Component* target = nullptr;
+        int event = 0;
+        int notifyMode = 0;
+    };
+    /** The scope editor on scope in bindMode, in a call-out box at the key `at`. */
+    static void openScopeEditor(juce::Component& at, ce::Cscopes* scope, int bindMode, const ScopeKey& key);
 
 private:
     const juce::String title;

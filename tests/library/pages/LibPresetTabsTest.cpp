@@ -4,10 +4,13 @@
 #include "ae/CaudioEngine.h"
 #include "ae/Cchannel.h"
 #include "ce/Cglobals.h"
+#include "gui_modules/MouseGestures.h"
 #include "library/FxPreset.h"
 #include "models/fx/Cfx.h"
 #include "models/fx/Cfxunit.h"
+#include "popups/SnapshotScopeSubSelect.h"
 #include "shell/FileTypeTable.h"
+#include "support/CallOutRecorder.h"
 
 namespace
 {
@@ -61,6 +64,21 @@ protected:
         (confirm ? alert->button1 : alert->button2)->triggerClick();
         pumpMessages(10);
     }
+
+    /** A press on the CHAN page at the first point, a drag through the others and the release at the last. */
+    void drag(const std::vector<juce::Point<int>>& path)
+    {
+        auto& page = chan();
+        const auto now = juce::Time::getCurrentTime();
+        const auto down = path.front().toFloat();
+        page.mouseDown(zarn::test::mouseEvent(page, down, zarn::test::leftButton(), down, now, now, 1));
+        for (const auto point : path)
+            page.mouseDrag(zarn::test::mouseEvent(page, point.toFloat(), zarn::test::leftButton(), down, now, now, 1));
+        page.mouseUp(zarn::test::mouseEvent(page, path.back().toFloat(), {}, down, now, now, 1));
+        pumpMessages(5);
+    }
+
+    juce::Point<int> centreOf(int dot) { return chan().getDot(dot).getBounds().getCentre(); }
 
     CcontrolEngine* local = CcontrolEngine::getLocal();
     zarn::test::RecordingEngine engine;
@@ -169,6 +187,120 @@ TEST_F(LibPresetTabsTest, ThePaneSlidesUpInSixStepsAndDownWhenThePreviewsGo)
     EXPECT_FALSE(chan().getPane().isVisible());
 }
 
+TEST_F(LibPresetTabsTest, ADragFromADotGivesEveryDotItCrossesTheOppositeOfTheFirst)
+{
+    selectFile(chan(), "vox", FileTypeCode::channelPreset, ".chn");
+    chan().scopeContent.setFromText("  + +++++++++++");
+    chan().scopeMain.setFromText("+ + ");
+    pumpMessages(5);
+    drag({centreOf(rules::connDot), centreOf(rules::inDot), centreOf(rules::filterDot), centreOf(rules::delayDot)});
+    EXPECT_STREQ(chan().scopeContent.getText(false), "+++++++++++++++") << "CONN was out: all four go in";
+
+    // From TAGS (in) straight to MAIN: both go out, MAIN in every main send; the dots between are not crossed.
+    drag({centreOf(rules::tagsDot), centreOf(rules::mainDot)});
+    EXPECT_STREQ(chan().scopeContent.getText(false), "+++++++++++ +++");
+    EXPECT_STREQ(chan().scopeMain.getText(false), "    ");
+    EXPECT_STREQ(chan().scopeSend.getText(false), std::string(rules::sendLength, '+').c_str());
+
+    // A later move without a press paints nothing.
+    chan().mouseDrag(zarn::test::mouseEvent(chan(), centreOf(rules::inDot).toFloat(), zarn::test::leftButton(),
+                                            centreOf(rules::inDot).toFloat(), juce::Time(), juce::Time(), 1));
+    EXPECT_EQ(chan().scopeContent.getText(false)[1], '+');
+}
+
+TEST_F(LibPresetTabsTest, TheWholeTextDotsOpenTheirSubSelectionAtTheDot)
+{
+    zarn::test::CallOutRecorder callOuts;
+    struct Case
+    {
+        uint32_t type;
+        const char* extension;
+        int dot;
+        int group, height;
+        int firstAvailable; // the first send or feed item not marked N/A
+    };
+    const Case cases[] = {
+        {FileTypeCode::mainPreset, ".main", rules::sendDot, 3, 282, 16},
+        {FileTypeCode::channelPreset, ".chn", rules::sendDot, 3, 282, 0},
+        {FileTypeCode::busPreset, ".bus", rules::feedDot, 4, 454, 0},
+        {FileTypeCode::auxPreset, ".aux", rules::mainDot, 2, 166, 0},
+    };
+    for (const auto& c : cases)
+    {
+        callOuts.launches.clear();
+        selectFile(chan(), "p", c.type, c.extension);
+        ASSERT_TRUE(chan().getDot(c.dot).isVisible()) << c.extension;
+        const auto before = std::string(chan().getDot(c.dot).getScope()->getText(false));
+        drag({centreOf(c.dot)});
+        ASSERT_EQ(callOuts.launches.size(), 1u) << c.extension;
+        auto* popup = callOuts.contentOf<SnapshotScopeSubSelect>(0);
+        ASSERT_NE(popup, nullptr) << c.extension;
+        EXPECT_EQ(popup->getGroup(), c.group) << c.extension;
+        EXPECT_EQ(popup->getBounds().getWidth(), 472) << c.extension;
+        EXPECT_EQ(popup->getHeight(), c.height) << c.extension;
+        EXPECT_EQ(callOuts.launches[0].screenArea, chan().getDot(c.dot).getScreenBounds()) << c.extension;
+        for (int i = 0; i <= c.firstAvailable; ++i)
+            EXPECT_EQ(popup->getDot(i).getCaptionLabel().getText() == "N/A", i < c.firstAvailable)
+                << c.extension << " item " << i;
+        EXPECT_EQ(std::string(chan().getDot(c.dot).getScope()->getText(false)), before) << "a press opens, not paints";
+    }
+}
+
+TEST_F(LibPresetTabsTest, AScenesChannelOrScopeChangedIsStoredByUpdateScene)
+{
+    engine.forward = false;
+    ce::LibraryEntry scene{};
+    std::strcpy(scene.name, "DRUMS");
+    scene.kind = fileTypeChannel + rules::busPreset;
+    scene.selected = 1;
+    scene.target = bus1 + 1;
+    std::memcpy(scene.scopeContent, rules::defaultContent, rules::contentLength);
+    std::memset(scene.scopeMain, '+', rules::mainLength);
+    std::memset(scene.scopeSend, '+', rules::sendLength);
+    std::memset(scene.scopeFeed, '+', rules::feedLength);
+    openShow(1);
+    localLibrary->getEntry(0) = scene;
+    chan().setSelection(nullptr, &localLibrary->getEntry(0), "");
+    auto& update = chan().getKey(LibChannel::updateSceneKey);
+    EXPECT_TRUE(update.isVisible());
+    EXPECT_FALSE(update.isEnabled());
+    EXPECT_EQ(chan().targetChannel.getIndex(), bus1);
+
+    // The editor's strip selection no longer moves the target while a scene is selected; the picker does.
+    local->selectedStrip->setIndex(channel5);
+    pumpMessages(5);
+    EXPECT_EQ(chan().targetChannel.getIndex(), bus1);
+    chan().targetChannel.setIndex(bus3);
+    pumpMessages(5);
+    EXPECT_TRUE(update.isEnabled());
+    chan().targetChannel.setIndex(bus1);
+    pumpMessages(5);
+    EXPECT_FALSE(update.isEnabled()) << "back as stored";
+
+    chan().targetChannel.setIndex(bus3);
+    chan().getDot(rules::connDot).setIn(true);
+    pumpMessages(5);
+    update.triggerClick();
+    pumpMessages(5);
+    const auto& stored = localLibrary->getEntry(0);
+    EXPECT_EQ(stored.target, bus3 + 1);
+    EXPECT_EQ(stored.scopeContent[0], '+');
+    EXPECT_FALSE(update.isEnabled());
+    EXPECT_EQ(window->getShowPage().modified.getIndex(), 1);
+    EXPECT_TRUE(engine.calls.empty()) << "a scene changes the show, not the file";
+
+    // An AUX scene has no post insert to aim at: selecting it clears the entry's.
+    auto& aux = localLibrary->getEntry(0);
+    aux.kind = fileTypeChannel + rules::auxPreset;
+    aux.postInsertTarget = 4;
+    aux.postInsertModel = 2;
+    chan().setSelection(nullptr, &aux, "");
+    EXPECT_EQ(aux.postInsertTarget, 0);
+    EXPECT_EQ(aux.postInsertModel, 0);
+    EXPECT_FALSE(chan().getDot(rules::postDot).isVisible());
+    chan().setSelection(nullptr, nullptr, "");
+}
+
 TEST_F(LibPresetTabsTest, FxLoadAsksAboutAnInsertedUnitAndLoadsAFreeOneAtOnce)
 {
     ASSERT_TRUE(saveFxPreset(juce::File(path("verb", ".fx")), 1));
@@ -247,6 +379,27 @@ TEST_F(LibPresetTabsTest, SaveJoinsTheShowOnlyAfterAWriteThatSucceeded)
     ASSERT_EQ(localLibrary->getCount(), 3);
     EXPECT_EQ(localLibrary->getEntry(1).kind, fileTypeFx);
     EXPECT_EQ(localLibrary->getEntry(1).target, 1);
+
+    // The CHAN tab's preset joins after the cursor with its strip and the page's scope; a failed write adds nothing.
+    engine.calls.clear();
+    engine.forward = false;
+    engine.result = false;
+    chan().targetChannel.setIndex(bus3);
+    chan().presetName.setFromText("kick");
+    postCallbackEvent(&chan(), CallbackEvent::nameEditorDone, NameEditor::actionNotice, nullptr);
+    pumpMessages(10);
+    EXPECT_EQ(engine.calls, std::vector<std::string>{"saveChannel kick.bus strip 50"});
+    EXPECT_EQ(localLibrary->getCount(), 3);
+    engine.forward = true;
+    postCallbackEvent(&chan(), CallbackEvent::nameEditorDone, NameEditor::actionNotice, nullptr);
+    pumpMessages(10);
+    ASSERT_EQ(localLibrary->getCount(), 4);
+    const auto& kick = localLibrary->getEntry(2);
+    EXPECT_STREQ(kick.name, "kick");
+    EXPECT_EQ(kick.kind, fileTypeChannel + rules::busPreset);
+    EXPECT_EQ(kick.target, bus3 + 1);
+    EXPECT_EQ(juce::String(kick.path), folder.getChildFile("kick.bus").getFullPathName());
+    EXPECT_EQ(localLibrary->getEntry(0).kind, fileTypeSnapshot) << "the show's first scene stays first";
 
     // A typed name that would leave the folder is refused before anything is written.
     engine.calls.clear();
