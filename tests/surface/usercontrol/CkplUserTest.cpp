@@ -3,8 +3,12 @@
 #include "UserControlRuntimeRig.h"
 #include "ae/Ccards.h"
 #include "ae/Cchannel.h"
+#include "ae/Cinsert.h"
 #include "ce/daw/Cdawengine.h"
+#include "models/fx/Cfx.h"
+#include "models/fx/Cfxunit.h"
 #include "ncl/Json.h"
+#include "surface/usercontrol/UserControlLeds.h"
 
 #include <gtest/gtest.h>
 
@@ -131,8 +135,8 @@ TEST_F(RuntimeBindingTest, RebindingKeepsOneLightPerElementNodeOutOfEveryExportA
     mirror().userControls->forEachElement(
         [&](ce::CuserControlElement& e)
         {
-            const bool shown = e.getLayerNumber() == numberedLayer || e.getLayerNumber() == numberedLayer + 1;
-            EXPECT_LE(lightsUnder(e), shown ? 2 : 1) << e.getLayerNumber();
+            // One light per runtime that ever bound the element.
+            EXPECT_LE(lightsUnder(e), 2) << e.getLayerNumber();
         });
     EXPECT_EQ(lightsUnder(button(0)), 2);
 

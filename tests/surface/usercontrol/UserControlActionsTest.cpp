@@ -13,6 +13,7 @@
 #include "shell/FxTapTempo.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace
 {
@@ -21,8 +22,20 @@ using Messages = std::vector<std::string>;
 class UserControlActionsTest : public zarn::test::UserControlRuntimeTest
 {
 protected:
+    // Installed after the rig's providers, so that it takes their place.
+    void SetUp() override
+    {
+        UserControlRuntimeTest::SetUp();
+        navigation.emplace(sfc::showNavigationSeam, &navigator);
+    }
+    void TearDown() override
+    {
+        navigation.reset();
+        UserControlRuntimeTest::TearDown();
+    }
+
     zarn::test::RecordingShowNavigator navigator;
-    ncl::ScopedSeam<sfc::ShowNavigator> navigation{sfc::showNavigationSeam, &navigator};
+    std::optional<ncl::ScopedSeam<sfc::ShowNavigator>> navigation;
 };
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "support/TestEnvironment.h"
 #include "surface/usercontrol/Ckpl_user.h"
 #include "surface/usercontrol/ShowNavigator.h"
+#include "surface/usercontrol/UserControlLeds.h"
 
 #include <memory>
 #include <string>
