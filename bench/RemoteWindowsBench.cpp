@@ -8,7 +8,7 @@
 #include "gui_modules/Palette.h"
 #include "popups/GonioScope.h"
 #include "support/AppWindows.h"
-#include "surface/UserControlRuntimeStandIn.h"
+#include "support/UserControlRuntimeStandIn.h"
 
 #include <array>
 #include <benchmark/benchmark.h>

@@ -10,8 +10,6 @@
 #include "gui_modules/ParameterText.h"
 #include "shell/CustomControlRules.h"
 
-#include <cstring>
-
 namespace
 {
 /** A copy of a parameter's text taken under the string lock: the tree's threads may rewrite names meanwhile. */
@@ -58,18 +56,14 @@ Clocalprefs* prefs()
     return engine != nullptr ? engine->localPrefs : nullptr;
 }
 
-bool isTapKey(const char* key)
-{
-    return key != nullptr && (std::strcmp(key, "time") == 0 || std::strcmp(key, "spd") == 0);
-}
-
 /** The FXPAR target a button shows on an encoder of its own in its place, or null. */
 ncl::Cpar* steppedFxTarget(const ce::CuserControlElement* element, sfc::UserControlRuntime::Control* control)
 {
     if (element == nullptr || control == nullptr || element->getType() != ce::buttonFxParameter)
         return nullptr;
     auto* target = control->getTarget();
-    if (target == nullptr || !target->isVisible() || target->getSteps() < encoderSteps || isTapKey(target->getName()))
+    if (target == nullptr || !target->isVisible() || target->getSteps() < encoderSteps ||
+        ae::isTapKey(target->getName()))
         return nullptr;
     return target;
 }

@@ -12,11 +12,8 @@ ControlSurfaces* published = nullptr;
 
 ControlSurfaces::ControlSurfaces()
 {
-    auto* local = CcontrolEngine::getLocal();
-    auto* mirror = CcontrolEngine::getMirror();
     for (int i = 0; i < runtimeCount; ++i)
-        runtimes[(size_t) i] = std::make_unique<sfc::UserControlRuntimeStandIn>(
-            *local->localPrefs->customControls[i], mirror != nullptr ? mirror->userControls : nullptr);
+        runtimes[(size_t) i] = std::make_unique<sfc::Ckpl_user>(i);
     setDorvikPanelToggle(&toggleDorvikWindow);
     sfc::midiPortsSeam.install(&ports);
     sfc::dorvikBridgeSeam.install(&dorvikBridge);

@@ -4,7 +4,7 @@
 
 #include "app/JuceMidiPorts.h"
 #include "surface/DorvikBridgeStandIn.h"
-#include "surface/UserControlRuntimeStandIn.h"
+#include "surface/usercontrol/Ckpl_user.h"
 
 #include <array>
 #include <memory>
@@ -13,8 +13,8 @@
     Made by the main component right after the engine starts and kept as long as it lives: it installs the MIDI
     devices (sfc::midiPortsSeam) and the Dorvik bridge (sfc::dorvikBridgeSeam) for its lifetime (the last one made
     is installed; each removes only its own when it goes, in whatever order they go), hands the remote
-    setup page the Dorvik window's toggle, and holds runtimes 0 to 3 of the custom-control windows. The bridge and the
-    runtimes are stand-ins that record what they are handed until the surfaces and the runtime come. Message thread.
+    setup page the Dorvik window's toggle, and holds runtimes 0 to 3 of the custom-control windows. The bridge is a
+    stand-in that records what it is handed until the surfaces come. Message thread.
 */
 class ControlSurfaces
 {
@@ -28,13 +28,13 @@ public:
     ControlSurfaces& operator=(const ControlSurfaces&) = delete;
 
     /** Runtime 0..3 of the custom-control window of that index. */
-    sfc::UserControlRuntimeStandIn& runtime(int index) { return *runtimes[(size_t) index]; }
+    sfc::Ckpl_user& runtime(int index) { return *runtimes[(size_t) index]; }
     sfc::DorvikBridgeStandIn& bridge() { return dorvikBridge; }
 
 private:
     JuceMidiPorts ports;
     sfc::DorvikBridgeStandIn dorvikBridge;
-    std::array<std::unique_ptr<sfc::UserControlRuntimeStandIn>, runtimeCount> runtimes;
+    std::array<std::unique_ptr<sfc::Ckpl_user>, runtimeCount> runtimes;
 };
 
 /** The program's control surfaces while the main component lives, else null. */

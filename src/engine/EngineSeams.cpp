@@ -16,6 +16,7 @@
 #include "ce/MidiFaderPort.h"
 #include "ce/midi/Cmidiengine.h"
 #include "console/ConsoleLayout.h"
+#include "library/ShowNavigation.h"
 #include "link/Link.h"
 #include "models/ExclusiveSolo.h"
 #include "models/MeterSubscription.h"
@@ -24,12 +25,14 @@
 #include "models/fx/Cfxunit.h"
 #include "surface/ConsoleMidiMixing.h"
 #include "surface/ConsoleUserControlTargets.h"
+#include "surface/usercontrol/ShowNavigator.h"
 
 class EngineSeams::Providers : public ncl::ConnectionState,
                                public ae::EditorPreferences,
                                public ae::ExclusiveSolo,
                                public ae::MeterSubscription,
-                               public ce::ConsoleStateQuery
+                               public ce::ConsoleStateQuery,
+                               public sfc::ShowNavigator
 {
 public:
     explicit Providers(CaudioEngine& engineIn) : engine(engineIn) {}
@@ -109,6 +112,13 @@ public:
 
     ncl::Cnode* getStripTags(int strip) const override { return isStrip(strip) ? engine.strips[strip]->tags : nullptr; }
 
+    void navigateConsoleShow(int action) override { ::navigateConsoleShow(action); }
+    void navigateLocalShow(int action) override { ::navigateLocalShow(action, Quiet::no); }
+    void recallSceneByProgramTag(int program, bool quiet) override
+    {
+        ::recallSceneByProgramTag(program, quiet ? Quiet::yes : Quiet::no);
+    }
+
 private:
     static bool isStrip(int strip) { return strip >= 0 && strip < CaudioEngine::stripCount; }
 
@@ -138,6 +148,7 @@ private:
     const ncl::ScopedSeam<ce::MidiFaderPort> midiFaderPort{ce::midiFaderPortSeam, localMidiEngine()};
     const ncl::ScopedSeam<ce::MidiMixing> mixing{ce::midiMixingSeam, &midiMixing};
     const ncl::ScopedSeam<ce::UserControlTargets> userTargets{ce::userControlTargetSeam, &userControlTargets};
+    const ncl::ScopedSeam<sfc::ShowNavigator> showNavigation{sfc::showNavigationSeam, this};
 };
 
 EngineSeams::EngineSeams(CaudioEngine& engine) : providers(std::make_unique<Providers>(engine)) {}

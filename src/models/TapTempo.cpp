@@ -4,6 +4,8 @@
 
 #include "ncl/Cpar.h"
 
+#include <cstring>
+
 namespace ae
 {
 namespace
@@ -89,5 +91,31 @@ bool applyTapInterval(ncl::Cpar* target, int intervalMs)
         default:
             return false;
     }
+}
+
+int tapIntervalMs(const ncl::Cpar* par)
+{
+    if (par == nullptr)
+        return 0;
+    int ms = 0;
+    switch (par->getFlags() & ncl::unitMask)
+    {
+        case ncl::unitMs:
+            ms = (int) (par->getValue() + 0.5f);
+            break;
+        case ncl::unitHz:
+            // A rate of 0 Hz has no period.
+            if (par->getValue() > 0.0f)
+                ms = (int) (1000.0 / par->getValue() + 0.5);
+            break;
+        default:
+            break;
+    }
+    return ms < shortestTapIntervalMs ? 0 : ms;
+}
+
+bool isTapKey(const char* key)
+{
+    return key != nullptr && (std::strcmp(key, "time") == 0 || std::strcmp(key, "spd") == 0);
 }
 } // namespace ae

@@ -83,4 +83,17 @@ struct KeyFlash
     or any other unit.
 */
 bool applyTapInterval(ncl::Cpar* target, int intervalMs);
+
+/** Taps and flashes closer than this are taken for no interval at all. */
+constexpr int shortestTapIntervalMs = 150;
+
+/**
+    The interval a time or speed stands for, the reverse of applyTapInterval: a millisecond value rounded, a hertz
+    value as its period rounded. 0 for null, another unit, a rate of 0 Hz or below, or a result below
+    shortestTapIntervalMs.
+*/
+int tapIntervalMs(const ncl::Cpar* par);
+
+/** The keys a tapped tempo may set: "time" and "spd". */
+bool isTapKey(const char* key);
 } // namespace ae

@@ -100,11 +100,14 @@ void Cnode::link(Cnode* newParent)
     parent = newParent;
     if (auto* first = newParent->firstChild)
     {
+        // A child may join a started tree while other threads walk the ring forward: the new node is whole before
+        // the last one points at it.
         auto* last = first->prevSibling;
-        last->nextSibling = this;
         prevSibling = last;
         nextSibling = first;
         first->prevSibling = this;
+        std::atomic_thread_fence(std::memory_order_release);
+        last->nextSibling = this;
     }
     else
     {

@@ -35,8 +35,9 @@ public:
         /** The period in ms at which a tap-tempo key flashes, 0 when it does not. */
         virtual int getFlashPeriod() const = 0;
         /**
-            The light, "ledstate" (0 to 10); its listeners also hear of a new flash period. Lives as long as the
-            runtime.
+            The light (0 to 10) of the element node the control is bound to, null while it is unbound; its
+            listeners also hear of a new flash period. A child of that element node, which lives as long as the
+            tree: a control bound to another element announces the other node's light there.
         */
         virtual ncl::Cpar* getLedState() const = 0;
 

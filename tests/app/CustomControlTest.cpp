@@ -12,7 +12,7 @@
 #include "models/fx/Cfxunit.h"
 #include "shell/CustomControlRules.h"
 #include "strips/StripTestSupport.h"
-#include "surface/UserControlRuntimeStandIn.h"
+#include "support/UserControlRuntimeStandIn.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,15 @@
 // The custom-control, effects and Dorvik windows and the REMOTE tab started as a user starts them: by their keys and
 // the SETUP page, with their real contents, and screenshots of each.
 #include "ae/CaudioEngine.h"
+#include "ae/Cchannel.h"
 #include "app/ChannelSection.h"
 #include "app/ControlSurfaces.h"
 #include "app/CustomControl.h"
 #include "app/DvControl.h"
 #include "app/FloatingWindow.h"
 #include "app/FxControl.h"
+#include "ce/CcontrolEngine.h"
+#include "ce/user/CuserControls.h"
 #include "engine/EngineStart.h"
 #include "gui_modules/TabField.h"
 #include "models/fx/Cfx.h"
@@ -51,9 +54,17 @@ protected:
 };
 } // namespace
 
-TEST_F(RemoteWindowsTest, ShiftF1OpensTheFirstCustomControlWindowOnLayer1)
+TEST_F(RemoteWindowsTest, ShiftF1OpensTheFirstCustomControlWindowOnLayer1WhoseButtonsLightAndAct)
 {
     EditorWindowRig rig;
+    // LAYER 1 with a MUTE button on channel 1 in block 2, channel 1 muted.
+    auto& mute = *audioEngine->strips[0]->mute;
+    auto& element = *CcontrolEngine::getMirror()->userControls->getElement(6, 2, 1);
+    element.mode->setFromText("MUTE");
+    element.params[0]->setIndex(0);
+    mute.setIndex(1);
+    audioEngine->waitIdle();
+
     ASSERT_TRUE(rig.press("shift + F1"));
     auto* window = getFloatingWindow(firstCustomControlSlot);
     ASSERT_NE(window, nullptr);
@@ -64,22 +75,31 @@ TEST_F(RemoteWindowsTest, ShiftF1OpensTheFirstCustomControlWindowOnLayer1)
     ASSERT_NE(content, nullptr);
     EXPECT_EQ(content->getTitle().getText(), "LAYER 1");
     EXPECT_EQ(content->getLayerKey().valueText, "LAYER 1");
+
+    // The program's runtime lights the button: muted is red.
+    auto* surfaces = getControlSurfaces();
+    ASSERT_NE(surfaces, nullptr);
+    auto& block = content->getBlock(2);
+    const juce::Colour muted(0xfff25056);
+    EXPECT_TRUE(pumpMessagesUntil([&] { return block.button(0).customColour == muted; }));
+    EXPECT_EQ(ncl::indexOf(surfaces->runtime(0).control(2, 1)->getLedState()), 4);
     pumpMessages(100);
     expectScreenshot(*content, "custom-controls-1.png");
 
-    // A press on a button reaches the runtime of the same index.
-    auto* surfaces = getControlSurfaces();
-    ASSERT_NE(surfaces, nullptr);
-    surfaces->runtime(0).clearCalls();
-    auto& block = content->getBlock(2);
+    // A press reaches runtime 0, which unmutes the channel; the button goes to its idle grey.
     const auto at = block.button(0).getBounds().getCentre().toFloat();
     const auto time = juce::Time::getCurrentTime();
     const juce::MouseEvent press(juce::Desktop::getInstance().getMainMouseSource(), at,
                                  juce::ModifierKeys(juce::ModifierKeys::leftButtonModifier), 0.0f, 0.0f, 0.0f, 0.0f,
                                  0.0f, &block, &block, time, at, time, 1, false);
     block.mouseDown(press);
-    ASSERT_EQ(surfaces->runtime(0).getCalls().size(), 1u);
-    EXPECT_EQ(surfaces->runtime(0).getCalls()[0].section, 2);
+    block.mouseUp(press.withNewPosition(at));
+    EXPECT_EQ(mute.getIndex(), 0);
+    EXPECT_TRUE(pumpMessagesUntil([&] { return block.button(0).customColour != muted; }));
+
+    element.mode->setIndex(0);
+    audioEngine->waitIdle();
+    pumpMessages(20);
 }
 
 TEST_F(RemoteWindowsTest, Alt3OpensTheThirdEffectsWindowTitledWithItsModel)

@@ -1,6 +1,6 @@
 // The user-control runtime the custom-control windows use until the real one comes: it follows its layer preference,
 // takes tapped tempos by the one rule, and records presses and taps.
-#include "surface/UserControlRuntimeStandIn.h"
+#include "support/UserControlRuntimeStandIn.h"
 
 #include "../ce/FullTreeTestSupport.h"
 #include "ce/Clocalprefs.h"

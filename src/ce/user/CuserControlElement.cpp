@@ -5,6 +5,7 @@
 #include "ce/midi/Cmidiengine.h"
 #include "ce/user/CuserControls.h"
 #include "ce/user/UserControlTargets.h"
+#include "ncl/Croot.h"
 #include "ncl/Cstr.h"
 
 namespace ce
@@ -113,6 +114,23 @@ void CuserControlElement::onChange(uint16_t code)
         if (shared >= 0)
             params[2]->setIndex(shared, ncl::noForce, ncl::editorSource);
     }
+}
+
+ncl::CparInt* CuserControlElement::runtimeLight(int runtime)
+{
+    if (runtime < 0 || runtime >= runtimeCount)
+        return nullptr;
+    if (lights[runtime] == nullptr)
+    {
+        // Defined before it joins: the tree's threads may walk the element's children meanwhile.
+        auto light = std::make_unique<ncl::CparInt>(nullptr);
+        light->defineInt("~ledstate", "LEDCOLOR", 0, 0, 10);
+        const juce::ScopedLock tree(ncl::Croot::getCriticalSection());
+        addChild(light.get());
+        lights[runtime] = light.get();
+        owned.push_back(std::move(light));
+    }
+    return lights[runtime];
 }
 
 void CuserControlElement::onUpdate(uint16_t codes)

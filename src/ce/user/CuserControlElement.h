@@ -70,6 +70,15 @@ public:
     bool sendsNote() const;
     /** A type that sends its third parameter as a controller value or a note velocity. */
     bool sendsMidiValue() const;
+    /** The user-control runtimes (0..5) that may light an element. */
+    static constexpr int runtimeCount = 6;
+    /**
+        The light runtime 0..5 keeps for this element: "~ledstate" (LEDCOLOR, 0 to 10), a child of the element so
+        that its listeners hear it. Made at the runtime's first bind and kept as long as the element; as a "~" key it
+        is never sent, dumped, exported or reset. Null outside 0..5. Message thread.
+    */
+    ncl::CparInt* runtimeLight(int runtime);
+
     /** The value last sent or shared, -1 for none. */
     int getLastMidiValue() const { return lastMidiValue.load(); }
     void setLastMidiValue(int value) { lastMidiValue.store(value); }
@@ -92,5 +101,6 @@ private:
     const bool encoder;
     std::atomic<int> lastMidiValue{-1};
     std::atomic<AssignmentPar> meanings[3];
+    ncl::CparInt* lights[runtimeCount] = {};
 };
 } // namespace ce

@@ -17,7 +17,7 @@
 #include "popups/GonioScope.h"
 #include "setup/SetupRemote.h"
 #include "surface/DorvikBridgeStandIn.h"
-#include "surface/UserControlRuntimeStandIn.h"
+#include "surface/usercontrol/Ckpl_user.h"
 
 #include <cmath>
 
@@ -79,12 +79,12 @@ struct RemoteShow
         engine->fx->unit(2).assignedChannel().setInt(3, ncl::force);
         engine->waitIdle();
         for (int k = 0; k < 2; ++k)
-            runtimes.push_back(std::make_unique<sfc::UserControlRuntimeStandIn>(
-                *engine->localControlEngine->localPrefs->customControls[k], &user));
-        // The lights the runtime would give: amber, yellow, red and green keys.
+            runtimes.push_back(std::make_unique<sfc::Ckpl_user>(k));
+        // Lights the runtime gives: amber, yellow, red and green keys.
         for (int b = 0; b < 4; ++b)
             for (int e = 1; e < 3; ++e)
-                runtimes[0]->standIn(b, e)->getLedState()->setIndex(2 + (b + e) % 4);
+                if (auto* light = runtimes[0]->control(b, e)->getLedState())
+                    light->setIndex(2 + (b + e) % 4);
     }
 
     ~RemoteShow()
@@ -98,7 +98,7 @@ struct RemoteShow
     std::unique_ptr<CaudioEngine> engine;
     /** The program's providers: the function names of the assignments name their strips and groups. */
     std::unique_ptr<EngineSeams> seams;
-    std::vector<std::unique_ptr<sfc::UserControlRuntimeStandIn>> runtimes;
+    std::vector<std::unique_ptr<sfc::Ckpl_user>> runtimes;
     ShowPorts ports;
     sfc::DorvikBridgeStandIn bridge;
     ncl::ScopedSeam<sfc::MidiPorts> portsSeam{sfc::midiPortsSeam, &ports};

@@ -1,10 +1,9 @@
-// The user-control runtime the custom-control windows use until the real one comes.
-#include "surface/UserControlRuntimeStandIn.h"
+// A recording user-control runtime for the custom-control window tests.
+#include "support/UserControlRuntimeStandIn.h"
 
 #include "ce/user/CuserControls.h"
 #include "models/TapTempo.h"
 
-#include <cstring>
 
 namespace sfc
 {
@@ -12,10 +11,6 @@ namespace
 {
 constexpr int ledStateMax = 10;
 
-bool isTapKey(const char* key)
-{
-    return key != nullptr && (std::strcmp(key, "time") == 0 || std::strcmp(key, "spd") == 0);
-}
 } // namespace
 
 UserControlRuntimeStandIn::StandInControl::StandInControl(UserControlRuntimeStandIn& ownerIn, int sectionIn,
@@ -65,7 +60,7 @@ bool UserControlRuntimeStandIn::StandInControl::tapTempo(int intervalMs)
     const auto* found = assignment();
     auto* target = getTarget();
     if (found == nullptr || found->isEncoder() || found->getType() != ce::buttonFxParameter || target == nullptr ||
-        intervalMs <= 0 || !target->isVisible() || !isTapKey(target->getName()))
+        intervalMs <= 0 || !target->isVisible() || !ae::isTapKey(target->getName()))
         return false;
     // Taken whatever the target's unit; only milliseconds and hertz are written.
     ae::applyTapInterval(target, intervalMs);

@@ -1,5 +1,5 @@
-// The user-control runtime the custom-control windows use until the real one comes: it finds each control's target
-// and function, takes tapped tempos, and records every press and tap it is handed.
+// A recording user-control runtime for the custom-control window tests: it finds each control's target and
+// function, takes tapped tempos, and records every press and tap it is handed.
 #pragma once
 
 #include "ncl/Cpar.h"
