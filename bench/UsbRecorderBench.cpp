@@ -67,7 +67,7 @@ void BM_UsbPageMeterTickWithBothReelsTurning(benchmark::State& state)
     auto& tick = *engine.meterTrigger;
 
     size_t requests = 0;
-    std::set<juce::Rectangle<int>> areas;
+    zarn::test::AreaSet areas;
     for (auto _ : state)
     {
         recorded->areas.clear();
@@ -78,7 +78,7 @@ void BM_UsbPageMeterTickWithBothReelsTurning(benchmark::State& state)
             if (a.getWidth() > 20)
                 areas.insert(a);
     }
-    const std::set<juce::Rectangle<int>> expected{UsbRecorder::playerReelArea, UsbRecorder::recorderReelArea};
+    const zarn::test::AreaSet expected{UsbRecorder::playerReelArea, UsbRecorder::recorderReelArea};
     if (areas != expected)
         state.SkipWithError("the tick repainted more than the two reel areas");
     state.counters["repaints_per_tick"] = benchmark::Counter((double) requests / (double) state.iterations());

@@ -2,6 +2,7 @@
 // a unit on a channel and sets its model, the window shows the model's page, a double-click on a band fader reaches
 // the console as the band's middle step, and the console's meter datagrams move the psycho bass needles.
 #include "../gui_modules/MouseGestures.h"
+#include "app/FloatingWindow.h"
 #include "app/FloatingWindowSlots.h"
 #include "app/FxControl.h"
 #include "app/FxModelPages.h"

@@ -2,6 +2,7 @@
 // enables, counters, reels on the meter tick, meters, the information boxes, the file line, the recorder switches
 // at full speed, and scrubbing the time bar.
 #include "recorder/UsbRecorder.h"
+#include "shell/UsbRecorderRules.h"
 
 #include "UsbRecorderTestSupport.h"
 #include "ae/CaudioEngine.h"
@@ -180,7 +181,7 @@ TEST_F(UsbRecorderTest, ReelsStepOncePerMeterTickOnlyWhileTheirMachineRuns)
     {
         int playerState, recorderState;
         int playerReel, recorderReel;
-        std::set<juce::Rectangle<int>> repainted;
+        zarn::test::AreaSet repainted;
     };
     const Case cases[] = {
         {0, 0, 0, 2, {}},
@@ -199,9 +200,9 @@ TEST_F(UsbRecorderTest, ReelsStepOncePerMeterTickOnlyWhileTheirMachineRuns)
         deliver();
         EXPECT_EQ(page->getPlayerReel(), c.playerReel) << c.playerState;
         EXPECT_EQ(page->getRecorderReel(), c.recorderReel) << c.recorderState;
-        const std::set<juce::Rectangle<int>> areas(recorded->areas.begin(), recorded->areas.end());
+        const zarn::test::AreaSet areas(recorded->areas.begin(), recorded->areas.end());
         // Only the reels: the meters repaint themselves.
-        std::set<juce::Rectangle<int>> pageAreas;
+        zarn::test::AreaSet pageAreas;
         for (const auto& a : areas)
             if (a.getWidth() > 20)
                 pageAreas.insert(a);

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <juce_gui_basics/juce_gui_basics.h>
+#include <set>
+#include <tuple>
 #include <vector>
 
 namespace zarn::test
@@ -31,4 +33,15 @@ struct RepaintRecorder : juce::CachedComponentImage
     juce::Component& component;
     std::vector<juce::Rectangle<int>> areas;
 };
+
+/** Repainted areas as a set, for comparing what a change repaints regardless of order and repeats. */
+struct AreaOrder
+{
+    bool operator()(const juce::Rectangle<int>& a, const juce::Rectangle<int>& b) const
+    {
+        return std::make_tuple(a.getX(), a.getY(), a.getWidth(), a.getHeight())
+               < std::make_tuple(b.getX(), b.getY(), b.getWidth(), b.getHeight());
+    }
+};
+using AreaSet = std::set<juce::Rectangle<int>, AreaOrder>;
 } // namespace zarn::test

@@ -66,7 +66,6 @@ class FxTapeDelay final : public FxPlaceholderPage
 public:
     FxTapeDelay() : FxPlaceholderPage(20) {}
 };
-};
 class FxPlateReverb final : public FxPlaceholderPage
 {
 public:
@@ -81,7 +80,6 @@ class FxTremolo final : public FxPlaceholderPage
 {
 public:
     FxTremolo() : FxPlaceholderPage(35) {}
-};
 };
 class FxDoubleVocal final : public FxPlaceholderPage
 {
@@ -102,8 +100,6 @@ class FxHarrow final : public FxPlaceholderPage
 {
 public:
     FxHarrow() : FxPlaceholderPage(41) {}
-};
-};
 };
 class FxCombinator final : public FxPlaceholderPage
 {
