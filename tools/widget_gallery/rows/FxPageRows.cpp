@@ -108,10 +108,10 @@ void addReverbPages(gallery::Sheet& sheet)
         auto page = std::make_unique<FxStandardReverb>(model);
         // One layer each across the row of models, so every layer shows.
         page->getLayerSelector().setIndex((model - fxreverb::firstModel) % fxreverb::layerCount, ncl::force);
-        sheet.addRow(
-            juce::String("FxStandardReverb ") + names[model - fxreverb::firstModel],
-            gallery::cells(gallery::Cell(juce::String("layer ") + juce::String(page->getLayerSelector().getIndex() + 1),
-                                         bound(std::move(page), show, model))));
+        // The label is read before the page moves into its cell: argument order is unspecified.
+        const auto label = juce::String("layer ") + juce::String(page->getLayerSelector().getIndex() + 1);
+        sheet.addRow(juce::String("FxStandardReverb ") + names[model - fxreverb::firstModel],
+                     gallery::cells(gallery::Cell(label, bound(std::move(page), show, model))));
     }
 }
 

@@ -24,8 +24,8 @@ struct FxPageShow
 {
     static constexpr const char* setup[] = {
         "/fx.1.mdl=D-PITCH", "/fx.2.mdl=ENHANCE", "/fx.3.mdl=EXCITER", "/fx.4.mdl=GEQ",
-        "/fx.5.mdl=MOOD",    "/fx.6.mdl=PHASER",  "/fx.7.mdl=ROTARY",  "/fx.8.mdl=LIMITER",
-        "/fx.9.mdl=P-BASS",  "/fx.10.mdl=TINPOT", "/fx.4.63=6",        "/fx.4.1k=-4.5",
+        "/fx.5.mdl=MOOD",    "/fx.6.mdl=PHASER",  "/fx.7.mdl=ROTARY",  "/fx.8.mdl=TINPOT",
+        "/fx.9.mdl=P-BASS",  "/fx.10.mdl=LIMITER", "/fx.4.63=6",        "/fx.4.1k=-4.5",
         "/fx.6.att=40",      "/fx.6.hld=300",     "/fx.6.rel=150",     "/fx.7.sw=SLOW"};
 
     FxPageShow() : engine(gallery::startShowEngine(setup, "fx-pages"))
@@ -85,14 +85,14 @@ void addFxPages(gallery::Sheet& sheet)
     constexpr int dB = 256;
     addMeterPage<FxDualPitch>(sheet, show, "FxDualPitch", 0, {-6 * dB, -12 * dB, 0});
     addMeterPage<FxEnhancer>(sheet, show, "FxEnhancer", 1, {-6 * dB, -6 * dB, 0});
-    addMeterPage<FxPrecisionLimiter>(sheet, show, "FxPrecisionLimiter", 7, {0, 0, 60});
+    addMeterPage<FxPrecisionLimiter>(sheet, show, "FxPrecisionLimiter", 9, {0, 0, 60});
     addMeterPage<FxPsychoBass>(sheet, show, "FxPsychoBass", 8, {-23 * dB, -12 * dB, 0});
     addPage<FxExciter>(sheet, show, "FxExciter", 2);
     addPage<FxGEQ>(sheet, show, "FxGEQ", 3);
     addPage<FxMoodFilter>(sheet, show, "FxMoodFilter", 4);
     addPage<FxPhaser>(sheet, show, "FxPhaser", 5);
     addPage<FxRotarySpeaker>(sheet, show, "FxRotarySpeaker", 6);
-    addPage<FxTinpot>(sheet, show, "FxTinpot", 9);
+    addPage<FxTinpot>(sheet, show, "FxTinpot", 7);
 }
 } // namespace
 
