@@ -125,9 +125,10 @@ TEST_F(UserControlActionsTest, MuteSoloAndHeldSwitches)
     {
         override.setIndex(c.overrideOn ? 1 : 0);
         strip.mute->setIndex(c.mute, ncl::force, ncl::editorSource);
-        strip.muteOverride->setIndex(c.muteOverride, ncl::force, ncl::editorSource);
         engine->waitIdle();
-        // What the strip's hook made of them is replaced: the press reads "$mute" as it stands.
+        // What the strip's hook made of the mute is replaced (it also lets go of an override while no group mutes
+        // the strip): the press reads "$mute" and the override as they stand.
+        strip.muteOverride->setIndex(c.muteOverride, ncl::force, ncl::editorSource);
         strip.effectiveMute->setIndex(c.effective, ncl::force, ncl::editorSource);
         control(0, 1).trigger(1);
         EXPECT_EQ(strip.muteOverride->getIndex(), c.expectedOverride) << c.overrideOn << c.effective;
