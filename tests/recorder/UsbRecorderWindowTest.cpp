@@ -56,11 +56,6 @@ protected:
     std::unique_ptr<ae::AudioEngineMeterTargets> meters;
 };
 
-bool contains(const std::vector<uint8_t>& bytes, const std::vector<uint8_t>& part)
-{
-    return std::search(bytes.begin(), bytes.end(), part.begin(), part.end()) != bytes.end();
-}
-
 size_t countOf(const std::vector<uint8_t>& bytes, const std::vector<uint8_t>& part)
 {
     size_t n = 0;
