@@ -118,10 +118,11 @@ void PlayListEntry::paint(juce::Graphics& g)
     const auto outline = getLocalBounds().toFloat().reduced(frameLine / 2.0f);
     if (highlight != 0)
     {
-        g.setColour(juce::Colour(highlight));
-        g.fillRect(2, 2, 4, h - 4);
+        // The tint first, so that the mark keeps its own colour rather than a blend.
         g.setColour(juce::Colour(activeColour).withAlpha(markAlpha));
         g.fillRect(inner);
+        g.setColour(juce::Colour(highlight));
+        g.fillRect(2, 2, 4, h - 4);
         g.setColour(juce::Colour(activeColour));
         g.drawRoundedRectangle(outline, corner, frameLine);
     }
@@ -172,7 +173,12 @@ PlayList::PlayList(int width, int height, ae::Caudioplayer& playerIn) : player(p
     bindings.bindQuietly(cursorTag, &player.browseIndex, [this] { followCursor(); });
     bindings.bindQuietly(songsTag, &player.songs, [this] { requestSongs(); });
     bindings.bindQuietly(updatedTag, &player.updated, [this] { takeNewList(); });
-    refresh();
+    // A list stored before the page was built left "updated" on: take it now, or the next store would write the
+    // same on-state again and never be announced.
+    if (player.updated.isOn())
+        takeNewList();
+    else
+        refresh();
     setSize(width, height);
 }
 

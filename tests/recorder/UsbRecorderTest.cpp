@@ -2,11 +2,11 @@
 // enables, counters, reels on the meter tick, meters, the information boxes, the file line, the recorder switches
 // at full speed, and scrubbing the time bar.
 #include "recorder/UsbRecorder.h"
-#include "shell/UsbRecorderRules.h"
 
 #include "UsbRecorderTestSupport.h"
 #include "ae/CaudioEngine.h"
 #include "ae/Csysconfig.h"
+#include "shell/UsbRecorderRules.h"
 #include "support/RepaintRecorder.h"
 
 #include <set>
@@ -23,6 +23,8 @@ protected:
     {
         UsbPageTest::SetUp();
         page = std::make_unique<UsbRecorder>(UsbRecorder::Nodes::of(*engine));
+        // Shown, as in its window: a hidden component neither repaints nor takes hits.
+        page->setVisible(true);
         deliver();
     }
 
@@ -159,7 +161,8 @@ TEST_F(UsbRecorderTest, CountersShowTheTimesAndNeverANegativeRemainder)
     player().pos.setValue(3725.7f);
     recorder().time.setValue(3723.0f);
     deliver();
-    EXPECT_EQ(page->getPlayerCells().elapsed, (clip::TimeDigits{1, 0, 2, 0, 5}));
+    // "$pos" steps by whole seconds: 3725.7 is stored as 3726, still past the total.
+    EXPECT_EQ(page->getPlayerCells().elapsed, (clip::TimeDigits{1, 0, 2, 0, 6}));
     EXPECT_EQ(page->getPlayerCells().sign, clip::blankGlyph);
     EXPECT_EQ(page->getPlayerCells().remaining, (clip::TimeDigits{0, 0, 0, 0, 0}));
     EXPECT_EQ(page->getRecorderCells(), (clip::TimeDigits{1, 0, 2, 0, 3}));
@@ -168,7 +171,7 @@ TEST_F(UsbRecorderTest, CountersShowTheTimesAndNeverANegativeRemainder)
     player().total.setValue(3800.0f);
     deliver();
     EXPECT_EQ(page->getPlayerCells().sign, clip::minusGlyph);
-    EXPECT_EQ(page->getTimeBar().getElapsedLabel().getText(), "01:02:05");
+    EXPECT_EQ(page->getTimeBar().getElapsedLabel().getText(), "01:02:06");
     EXPECT_EQ(page->getTimeBar().getRemainingLabel().getText(), "-00:01:14");
 }
 

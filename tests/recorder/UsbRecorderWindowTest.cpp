@@ -56,11 +56,6 @@ protected:
     std::unique_ptr<ae::AudioEngineMeterTargets> meters;
 };
 
-bool contains(const std::vector<uint8_t>& bytes, const std::vector<uint8_t>& part)
-{
-    return std::search(bytes.begin(), bytes.end(), part.begin(), part.end()) != bytes.end();
-}
-
 size_t countOf(const std::vector<uint8_t>& bytes, const std::vector<uint8_t>& part)
 {
     size_t n = 0;
@@ -114,21 +109,30 @@ TEST_F(UsbRecorderWindow, F11ShowsTheConsolesSongsAndPlayReachesTheConsole)
     // PLAY on the fourth row: the song number, then the action, at the console.
     zarn::test::click(list.getRow(3), {20.0f, 20.0f});
     pumpMessages(20);
+    // Only what the press sends: the connection and the list's arrival wrote these values before. The song number
+    // travels as a number, the action as its enum text.
+    const size_t earlier = console.records().size();
     page->buttonClicked(&page->key(UsbRecorder::Layout::play));
     const uint32_t indexHash = player.actionidx.getPathHash();
     const uint32_t actionHash = player.action.getPathHash();
-    std::vector<std::pair<uint32_t, int>> seen;
+    std::vector<std::pair<uint32_t, std::string>> seen;
     ASSERT_TRUE(pumpMessagesUntil(
         [&]
         {
             seen.clear();
-            for (const auto& r : console.records())
-                if (r.hash == indexHash || r.hash == actionHash)
-                    seen.emplace_back(r.hash, r.integer != 0 ? r.integer : (int) r.real);
+            const auto all = console.records();
+            for (size_t i = earlier; i < all.size(); ++i)
+            {
+                const auto& r = all[i];
+                if (r.hash == indexHash)
+                    seen.emplace_back(r.hash, std::to_string(r.integer != 0 ? r.integer : (int) r.real));
+                else if (r.hash == actionHash)
+                    seen.emplace_back(r.hash, r.text);
+            }
             return seen.size() >= 2;
         },
         3000));
-    EXPECT_EQ(seen, (std::vector<std::pair<uint32_t, int>>{{indexHash, 4}, {actionHash, 2}}));
+    EXPECT_EQ(seen, (std::vector<std::pair<uint32_t, std::string>>{{indexHash, "4"}, {actionHash, "PLAY"}}));
 
     zarn::test::writePicture(page->createComponentSnapshot({0, 0, 1094, 602}, true, 1.0f), "usb-recorder.png");
     toggleUsbRecorderWindow(false);
