@@ -6,7 +6,6 @@
 #include "models/fx/Cfxunit.h"
 #include "models/graphs/ReverbLampMeter.h"
 #include "resources/ImageCatalogue.h"
-#include "strips/StripNodes.h"
 
 namespace
 {
@@ -71,12 +70,11 @@ FxLampReverbPage::FxLampReverbPage(const Look& lookIn, const dynpages::WidgetRow
     selection = std::make_unique<FxSelectionDisplay>(
         std::vector<FxSelectionDisplay::Display>{{valueDisplay.get(), nullptr, unitDisplay.get(), look.startParam}},
         rules, ruleCount);
-    meterBinding.bindQuietly(meterTickTag, strips::meterTick(), [this] { listenCallback(meterTickTag, nullptr); });
+    listenToMeterTick();
 }
 
 FxLampReverbPage::~FxLampReverbPage()
 {
-    meterBinding.unbindAll();
     selection.reset();
 }
 
@@ -86,16 +84,11 @@ void FxLampReverbPage::bind(ncl::Cpar* insertOn, ncl::Cpar** unitParams)
     selection->bind(unitParams);
 }
 
-void FxLampReverbPage::listenCallback(int tag, ncl::Cnode*)
+void FxLampReverbPage::onMeterTick(ae::Cfxunit& unit)
 {
-    if (tag != meterTickTag)
-        return;
-    auto* unit = meterUnit(slot);
-    if (unit == nullptr)
-        return;
     int left = 0;
     int right = 0;
-    unit->getOutputMeters(&left, &right);
+    unit.getOutputMeters(&left, &right);
     litLamps = graphs::reverblamps::litLamps(look.level(left, right));
     repaint(lampArea());
 }

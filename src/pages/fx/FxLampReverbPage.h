@@ -2,10 +2,8 @@
 // pressed last, and a column of eight output lamps.
 #pragma once
 
-#include "gui_modules/BindingSet.h"
 #include "gui_modules/Fx13Segment.h"
 #include "gui_modules/Fx7Segment.h"
-#include "ncl/Clistener.h"
 #include "pages/fx/FxSelectionDisplay.h"
 #include "pages/fx/FxTablePage.h"
 
@@ -17,11 +15,9 @@
     (its slot, or the editor's selected unit in an insert) on every meter tick, shown or hidden; the count stays as
     it was between ticks and across binds.
 */
-class FxLampReverbPage : public FxTablePage, public ncl::ClistenCallbackHandler
+class FxLampReverbPage : public FxTablePage
 {
 public:
-    /** The tag of the meter tick. */
-    static constexpr int meterTickTag = 9;
     /** The lamps' column: what a tick repaints. */
     static juce::Rectangle<int> lampArea() { return {154, 55, 32, 96}; }
 
@@ -41,8 +37,6 @@ public:
     ~FxLampReverbPage() override;
 
     void bind(ncl::Cpar* insertOn, ncl::Cpar** unitParams) override;
-    /** Tag 9: reads the unit's output levels, keeps the lit count and repaints the lamps; other tags do nothing. */
-    void listenCallback(int tag, ncl::Cnode* node) override;
 
     int getLitLamps() const { return litLamps; }
     gui_modules::Fx13Segment& getTitle() { return *title; }
@@ -61,6 +55,8 @@ protected:
                      size_t ruleCount);
 
 private:
+    /** Reads the unit's output levels, keeps the lit count and repaints the lamps. */
+    void onMeterTick(ae::Cfxunit& unit) override;
     void paintOver(juce::Graphics& g) override;
     void placeOthers() override;
     juce::Component* childAt(int child) const;
@@ -71,5 +67,4 @@ private:
     std::unique_ptr<gui_modules::Fx13Segment> unitDisplay;
     std::unique_ptr<gui_modules::Fx7Segment> valueDisplay;
     std::unique_ptr<FxSelectionDisplay> selection;
-    gui_modules::BindingSet meterBinding;
 };

@@ -161,12 +161,17 @@ TEST_F(FxReverbAmpPagesTest, FlangerKeysOpenTheirOwnPairOfFiltersOnly)
     setTo(2, 100.0f);
     setTo(3, 5000.0f);
     deliver();
+    // The filters are stepped: the feedback pair keeps the steps nearest to what was set.
+    const float feedbackLow = fx.param(2)->getValue();
+    const float feedbackHigh = fx.param(3)->getValue();
+    EXPECT_NEAR(feedbackLow, 100.0f, 2.0f);
+    EXPECT_NEAR(feedbackHigh, 5000.0f, 100.0f);
 
     press(flanger.getResetKey(FxFlanger::inputResetRow));
     EXPECT_FLOAT_EQ(fx.param(0)->getValue(), 20.0f);
     EXPECT_FLOAT_EQ(fx.param(1)->getValue(), 20000.0f);
-    EXPECT_FLOAT_EQ(fx.param(2)->getValue(), 100.0f);
-    EXPECT_FLOAT_EQ(fx.param(3)->getValue(), 5000.0f);
+    EXPECT_FLOAT_EQ(fx.param(2)->getValue(), feedbackLow);
+    EXPECT_FLOAT_EQ(fx.param(3)->getValue(), feedbackHigh);
 
     press(flanger.getResetKey(FxFlanger::feedbackResetRow));
     EXPECT_FLOAT_EQ(fx.param(2)->getValue(), 20.0f);
@@ -206,9 +211,11 @@ TEST_F(FxReverbAmpPagesTest, ReverseReverbDisplaysTheKnobPressedLast)
 {
     auto& reverse = showOn<FxReverseReverb>(1, reverseReverb);
     auto& fx = unit(1);
+    // DECAY and HI FREQ are stepped: 0.45 s takes the step at 0.4466 s, 4500 Hz the one at 4581.7 Hz and 12000 Hz
+    // the one at 11508.8 Hz, which show the two kilohertz formats below and from 10 kHz on.
     for (const auto& c : {ReadoutCase{FxReverseReverb::decayRow, 2, 0.45f, "0.45", "s"},
-                          ReadoutCase{FxReverseReverb::highFreqRow, 6, 4500.0f, "4.50", "KHZ"},
-                          ReadoutCase{FxReverseReverb::highFreqRow, 6, 12000.0f, "12.0", "KHZ"},
+                          ReadoutCase{FxReverseReverb::highFreqRow, 6, 4500.0f, "4.58", "KHZ"},
+                          ReadoutCase{FxReverseReverb::highFreqRow, 6, 12000.0f, "11.5", "KHZ"},
                           ReadoutCase{FxReverseReverb::preDelayRow, 0, 150.0f, "150", "ms"},
                           ReadoutCase{FxReverseReverb::highGainRow, 7, -12.0f, "-12", "dB"},
                           ReadoutCase{FxReverseReverb::riseRow, 1, 25.0f, " 25", ""}})
@@ -227,7 +234,7 @@ TEST_F(FxReverbAmpPagesTest, ReverseReverbDisplaysTheKnobPressedLast)
     fx.param(0)->setValue(80.0f, ncl::noForce, ncl::editorSource);
     deliver();
     EXPECT_EQ(std::string(reverse.getUnitDisplay().text.getText()), "KHZ");
-    EXPECT_EQ(zarn::test::shown(reverse.getValueDisplay()), "12.0");
+    EXPECT_EQ(zarn::test::shown(reverse.getValueDisplay()), "11.5");
 
     // A knob of another unit's parameter changes nothing.
     gui_modules::FxRotary elsewhere(104, 104, {}, 0, nullptr, 0, 0);
