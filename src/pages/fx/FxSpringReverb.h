@@ -1,11 +1,10 @@
 // The SPRING REVERB page: four knobs under the tank's window, highlighted in amber.
 #pragma once
 
-#include "ncl/Clistener.h"
 #include "pages/fx/FxTablePage.h"
 
 /** Four knobs on unit parameters 0 to 3; the page draws the tank's window over its background. */
-class FxSpringReverb final : public FxTablePage, public ncl::ClistenCallbackHandler
+class FxSpringReverb final : public FxTablePage
 {
 public:
     /** The colour of a highlighted knob's corner marks and label bar. */
@@ -13,7 +12,6 @@ public:
 
     FxSpringReverb();
 
-    void listenCallback(int, ncl::Cnode*) override {}
 
 private:
     void paintOver(juce::Graphics& g) override;

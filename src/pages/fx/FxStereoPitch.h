@@ -3,7 +3,6 @@
 
 #include "gui_modules/Fx13Segment.h"
 #include "gui_modules/Fx7Segment.h"
-#include "ncl/Clistener.h"
 #include "pages/fx/FxTablePage.h"
 
 #include <array>
@@ -14,7 +13,7 @@
     with a fixed unit text beside it, which the page writes at every bind after the display is bound (blank before
     the first bind).
 */
-class FxStereoPitch final : public FxTablePage, public ncl::ClistenCallbackHandler
+class FxStereoPitch final : public FxTablePage
 {
 public:
     static constexpr int readoutCount = 3;
@@ -22,7 +21,6 @@ public:
     FxStereoPitch();
 
     void bind(ncl::Cpar* insertOn, ncl::Cpar** unitParams) override;
-    void listenCallback(int, ncl::Cnode*) override {}
 
     gui_modules::Fx7Segment& getNumber(int i) { return *numbers[(size_t) i]; }
     gui_modules::Fx13Segment& getUnitText(int i) { return *unitTexts[(size_t) i]; }

@@ -2,11 +2,10 @@
 // five knobs.
 #pragma once
 
-#include "ncl/Clistener.h"
 #include "pages/fx/FxTablePage.h"
 
 /** Every widget from its row; the page listens to nothing of its own. */
-class FxTamberClean final : public FxTablePage, public ncl::ClistenCallbackHandler
+class FxTamberClean final : public FxTablePage
 {
 public:
     enum Row : int
@@ -21,7 +20,6 @@ public:
 
     FxTamberClean();
 
-    void listenCallback(int, ncl::Cnode*) override {}
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(FxTamberClean)

@@ -2,7 +2,6 @@
 // lamp each.
 #pragma once
 
-#include "ncl/Clistener.h"
 #include "pages/fx/FxTablePage.h"
 
 /**
@@ -10,7 +9,7 @@
     click areas that draw nothing. The insert lamp and the cabinet lamp share one strip with opposite invert
     settings, so equal states show opposite frames.
 */
-class FxZarnAmp final : public FxTablePage, public ncl::ClistenCallbackHandler
+class FxZarnAmp final : public FxTablePage
 {
 public:
     enum Row : int
@@ -23,7 +22,6 @@ public:
 
     FxZarnAmp();
 
-    void listenCallback(int, ncl::Cnode*) override {}
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(FxZarnAmp)

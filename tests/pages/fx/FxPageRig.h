@@ -17,6 +17,12 @@ class FxPageRig : public zarn::test::StripTest
 protected:
     FxPageRig() { insertOn.defineInt("on", nullptr, 0, 0, 1); }
 
+    void SetUp() override
+    {
+        StripTest::SetUp();
+        container = std::make_unique<FxModel>(1096, 380, FxModel::insertModeOff);
+    }
+
     void TearDown() override
     {
         container.reset();
@@ -74,6 +80,7 @@ protected:
     }
 
     ncl::CparBool insertOn{nullptr};
-    std::unique_ptr<FxModel> container = std::make_unique<FxModel>(1096, 380, FxModel::insertModeOff);
+    // Built once the rig's engine is installed, so pages that show levels hear its meter tick.
+    std::unique_ptr<FxModel> container;
 };
 } // namespace zarn::test

@@ -48,9 +48,19 @@ class FxPagesIVTest : public zarn::test::StripTest
 protected:
     FxPagesIVTest() { insertOn.defineInt("on", nullptr, 0, 0, 1); }
 
+    // The container and the connection come after the rig's engine and its seams: the pages hear the engine's
+    // meter tick, and the units keep meter values only while this connection stands.
+    void SetUp() override
+    {
+        StripTest::SetUp();
+        container = std::make_unique<FxModel>(1096, 380, FxModel::insertModeOff);
+        connected = std::make_unique<zarn::test::ConnectedScope>();
+    }
+
     void TearDown() override
     {
         container.reset();
+        connected.reset();
         StripTest::TearDown();
     }
 
@@ -94,9 +104,9 @@ protected:
         return painted.getPixelAt(x, y) != resources::getImage(page.getBackground()).getPixelAt(x, y);
     }
 
-    zarn::test::ConnectedScope connected;
+    std::unique_ptr<zarn::test::ConnectedScope> connected;
     ncl::CparBool insertOn{nullptr};
-    std::unique_ptr<FxModel> container = std::make_unique<FxModel>(1096, 380, FxModel::insertModeOff);
+    std::unique_ptr<FxModel> container;
 };
 
 TEST_F(FxPagesIVTest, EveryRowBindsItsUnitParameterAndItsImageIsKnown)

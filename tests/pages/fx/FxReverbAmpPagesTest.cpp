@@ -71,6 +71,19 @@ class FxReverbAmpPagesTest : public zarn::test::FxPageRig
 protected:
     ~FxReverbAmpPagesTest() override { gui_modules::ControlElement::selectElement(nullptr); }
 
+    // The units keep meter values only while connected: the connection stands over the rig's own seams.
+    void SetUp() override
+    {
+        FxPageRig::SetUp();
+        connected = std::make_unique<zarn::test::ConnectedScope>(true);
+    }
+
+    void TearDown() override
+    {
+        connected.reset();
+        FxPageRig::TearDown();
+    }
+
     FxTablePage& page(int model) { return showOn<FxTablePage>(1, model); }
 
     /** Presses a control as the user does and delivers what it sets off. */
@@ -88,7 +101,7 @@ protected:
         deliver();
     }
 
-    zarn::test::ConnectedScope connected{true};
+    std::unique_ptr<zarn::test::ConnectedScope> connected;
 };
 
 TEST_F(FxReverbAmpPagesTest, EveryWidgetIsBoundToTheParameterItsRowNames)
