@@ -299,6 +299,13 @@ void BM_ChannelTabBusPreset(benchmark::State& state)
         for (int d = 0; d < presettabs::dotCount; ++d)
             if (page.getDot(d).isVisible())
                 centres.push_back(page.getDot(d).getBounds().getCentre().toFloat());
+        if (centres.empty())
+        {
+            // The drag below starts on the first dot: without one the page did not take the selection.
+            state.SkipWithError("the bus preset's selection shows no dots");
+            folder.deleteRecursively();
+            return;
+        }
         const auto now = juce::Time::getCurrentTime();
         const auto at = [&](juce::Point<float> point)
         { return zarn::test::mouseEvent(page, point, zarn::test::leftButton(), centres.front(), now, now, 1); };

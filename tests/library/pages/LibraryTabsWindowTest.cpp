@@ -215,7 +215,8 @@ TEST_F(LibraryTabsConsole, ANewUserSavesABusPresetAndLoadsItIntoAnotherBusThenSa
     units.unit(0).model().setIndex(1);
     units.unit(1).model().setIndex(5);
     source.preInsert->ins->setIndex(1);
-    source.postInsert->mode->setIndex(ae::Cinsert::modeFx);
+    // A bus's post insert has no automixer mode: it always holds an effects unit.
+    ASSERT_EQ(source.postInsert->mode, nullptr);
     source.postInsert->ins->setIndex(2);
     source.fdr->setValue(-12.0f);
     CcontrolEngine::getLocal()->globals->confirmLoad->setIndex(0);
