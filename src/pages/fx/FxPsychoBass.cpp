@@ -53,7 +53,8 @@ void FxPsychoBass::onMeterTick(ae::Cfxunit& unit)
         peaks[i] = graphs::fxmeters::psychoBassPeak(peaks[i], graphs::fxmeters::psychoBassNeedle(raw[i]));
         positions[i] = static_cast<int>(peaks[i]);
     }
-    repaint(windowOf(needles[0]));
+    for (const auto& n : needles)
+        repaint(windowOf(n));
 }
 
 void FxPsychoBass::paintOver(juce::Graphics& g)
