@@ -39,8 +39,8 @@ struct AreaOrder
 {
     bool operator()(const juce::Rectangle<int>& a, const juce::Rectangle<int>& b) const
     {
-        return std::make_tuple(a.getX(), a.getY(), a.getWidth(), a.getHeight())
-               < std::make_tuple(b.getX(), b.getY(), b.getWidth(), b.getHeight());
+        return std::make_tuple(a.getX(), a.getY(), a.getWidth(), a.getHeight()) <
+               std::make_tuple(b.getX(), b.getY(), b.getWidth(), b.getHeight());
     }
 };
 using AreaSet = std::set<juce::Rectangle<int>, AreaOrder>;

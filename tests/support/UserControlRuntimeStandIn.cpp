@@ -4,7 +4,6 @@
 #include "ce/user/CuserControls.h"
 #include "models/TapTempo.h"
 
-
 namespace sfc
 {
 namespace

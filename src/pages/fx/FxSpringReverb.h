@@ -12,7 +12,6 @@ public:
 
     FxSpringReverb();
 
-
 private:
     void paintOver(juce::Graphics& g) override;
 

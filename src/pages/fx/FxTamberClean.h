@@ -20,7 +20,6 @@ public:
 
     FxTamberClean();
 
-
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(FxTamberClean)
 };

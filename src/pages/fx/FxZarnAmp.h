@@ -22,7 +22,6 @@ public:
 
     FxZarnAmp();
 
-
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(FxZarnAmp)
 };

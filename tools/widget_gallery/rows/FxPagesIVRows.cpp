@@ -23,10 +23,10 @@ namespace
 struct FxPageShow
 {
     static constexpr const char* setup[] = {
-        "/fx.1.mdl=D-PITCH", "/fx.2.mdl=ENHANCE", "/fx.3.mdl=EXCITER", "/fx.4.mdl=GEQ",
-        "/fx.5.mdl=MOOD",    "/fx.6.mdl=PHASER",  "/fx.7.mdl=ROTARY",  "/fx.8.mdl=TINPOT",
+        "/fx.1.mdl=D-PITCH", "/fx.2.mdl=ENHANCE",  "/fx.3.mdl=EXCITER", "/fx.4.mdl=GEQ",
+        "/fx.5.mdl=MOOD",    "/fx.6.mdl=PHASER",   "/fx.7.mdl=ROTARY",  "/fx.8.mdl=TINPOT",
         "/fx.9.mdl=P-BASS",  "/fx.10.mdl=LIMITER", "/fx.4.63=6",        "/fx.4.1k=-4.5",
-        "/fx.6.att=40",      "/fx.6.hld=300",     "/fx.6.rel=150",     "/fx.7.sw=SLOW"};
+        "/fx.6.att=40",      "/fx.6.hld=300",      "/fx.6.rel=150",     "/fx.7.sw=SLOW"};
 
     FxPageShow() : engine(gallery::startShowEngine(setup, "fx-pages"))
     {
