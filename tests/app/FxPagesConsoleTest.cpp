@@ -1,6 +1,7 @@
-// The graphic EQ and psycho bass pages in their effects windows against the console simulator: the console inserts
-// a unit on a channel and sets its model, the window shows the model's page, a double-click on a band fader reaches
-// the console as the band's middle step, and the console's meter datagrams move the psycho bass needles.
+// Effects pages in their effects windows against the console simulator: the console inserts a unit on a channel and
+// sets its model, the window shows the model's page, a double-click on a graphic EQ band fader reaches the console as
+// the band's middle step, and the console's meter datagrams move the psycho bass needles and the reverse reverb's
+// lamps.
 #include "../gui_modules/MouseGestures.h"
 #include "app/FloatingWindow.h"
 #include "app/FloatingWindowSlots.h"
@@ -11,6 +12,7 @@
 #include "models/fx/Cfxunit.h"
 #include "pages/fx/FxGEQ.h"
 #include "pages/fx/FxPsychoBass.h"
+#include "pages/fx/FxReverseReverb.h"
 #include "setup/SetupTestSupport.h"
 #include "support/ComponentShot.h"
 #include "support/EditorWindowRig.h"
@@ -25,6 +27,7 @@ using zarn::test::pumpMessagesUntil;
 
 constexpr int graphicEq = 37;
 constexpr int psychoBass = 30;
+constexpr int reverseReverb = 12;
 constexpr int fxMeterGroup = 6;
 /** An effects unit's meter entry: input left and right, output left and right, then the extra words. */
 constexpr int outputLeftWord = 2;
@@ -135,6 +138,28 @@ TEST_F(FxPagesConsole, TheGraphicEqWindowSendsTheBandsMiddleStepAndPsychoBassNee
     EXPECT_EQ(bass->getNeedle(0), 1177);
     EXPECT_EQ(bass->getNeedle(1), 1177);
     EXPECT_GT(zarn::test::shoot(*getFloatingWindow(1), "fx-window-psycho-bass.png"), 40u);
+
+    closeAllWindows();
+    pumpMessages(20);
+}
+
+TEST_F(FxPagesConsole, TheReverseReverbWindowLightsItsLampsFromTheConsolesOutputMeters)
+{
+    zarn::test::EditorWindowRig rig;
+    ASSERT_TRUE(connectAsUser());
+
+    ASSERT_TRUE(consoleInserts(0, reverseReverb, 1));
+    auto* reverse = openWindowPage<FxReverseReverb>(rig, 0, reverseReverb);
+    ASSERT_NE(reverse, nullptr);
+    ASSERT_TRUE(reverse->isShowing());
+
+    ASSERT_TRUE(sendOutputs(0, 0));
+    EXPECT_TRUE(pumpMessagesUntil([&] { return reverse->getLitLamps() == 8; }, 3000)) << "full scale lights all eight";
+    EXPECT_GT(zarn::test::shoot(*getFloatingWindow(0), "fx-window-reverse-reverb-lit.png"), 40u);
+
+    ASSERT_TRUE(sendOutputs(0, -30720));
+    EXPECT_TRUE(pumpMessagesUntil([&] { return reverse->getLitLamps() == 0; }, 3000)) << "silence lights none";
+    EXPECT_GT(zarn::test::shoot(*getFloatingWindow(0), "fx-window-reverse-reverb-dark.png"), 40u);
 
     closeAllWindows();
     pumpMessages(20);
