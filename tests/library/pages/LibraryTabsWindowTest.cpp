@@ -207,9 +207,7 @@ TEST_F(LibraryTabsConsole, ANewUserRecordsAFaderMovedOnTheConsoleAndSavesItAsASn
     linkDisconnect();
 }
 
-// Off until LOAD into a bus whose effects engine is in use asks its question here as it does in the page tests: the
-// question never opens in this window and the wait times out.
-TEST_F(LibraryTabsConsole, DISABLED_ANewUserSavesABusPresetAndLoadsItIntoAnotherBusThenSavesAndLoadsAnFxPreset)
+TEST_F(LibraryTabsConsole, ANewUserSavesABusPresetAndLoadsItIntoAnotherBusThenSavesAndLoadsAnFxPreset)
 {
     constexpr int bus1 = 48, bus3 = 50;
     auto& source = *audioEngine->strips[bus1];
@@ -264,6 +262,8 @@ TEST_F(LibraryTabsConsole, DISABLED_ANewUserSavesABusPresetAndLoadsItIntoAnother
     zarn::test::clickThroughWindow(*picker->getTopLevelComponent(), picker->getBox(bus3),
                                    juce::ModifierKeys::leftButtonModifier);
     ASSERT_TRUE(pumpMessagesUntil([&] { return ncl::indexOf(&chan.targetChannel) == bus3; }));
+    // The picker closes after its choice; until its window has gone it covers the keys below it.
+    ASSERT_TRUE(pumpMessagesUntil([] { return zarn::test::openedCallOut<ChannelSelect>() == nullptr; }));
 
     // Bus 1 holds FX 2 in its post insert: the load asks first.
     click(chan.getKey(LibChannel::loadKey));
