@@ -285,6 +285,8 @@ void BM_ChannelTabBusPreset(benchmark::State& state)
     saveChannelPreset(file, bus1);
     {
         Library window;
+        // The dots are placed when the window is laid out at its size.
+        window.setSize(1230, 440);
         auto& page = window.getChannelPage();
         FileListEntry entry;
         std::strcpy(entry.displayName, "drums");
@@ -293,6 +295,8 @@ void BM_ChannelTabBusPreset(benchmark::State& state)
         entry.selected = 1;
         const std::string path = file.getFullPathName().toStdString();
         auto* messages = juce::MessageManager::getInstance();
+        // The window's own start-up notices clear the page's selection: they go first.
+        messages->runDispatchLoopUntil(0);
         page.setSelection(&entry, nullptr, path.c_str());
         messages->runDispatchLoopUntil(0);
         std::vector<juce::Point<float>> centres;
