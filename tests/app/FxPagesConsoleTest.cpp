@@ -3,13 +3,18 @@
 // the band's middle step, and the console's meter datagrams move the psycho bass needles and the reverse reverb's
 // lamps.
 #include "../gui_modules/MouseGestures.h"
+#include "ae/Caeconfig.h"
+#include "ae/CaudioEngine.h"
+#include "ae/Crtacfg.h"
 #include "app/FloatingWindow.h"
 #include "app/FloatingWindowSlots.h"
 #include "app/FxControl.h"
 #include "app/FxModelPages.h"
+#include "ce/CcontrolEngine.h"
 #include "gui_modules/FxFader.h"
 #include "models/fx/Cfx.h"
 #include "models/fx/Cfxunit.h"
+#include "models/graphs/RtaLayout.h"
 #include "pages/fx/FxGEQ.h"
 #include "pages/fx/FxPsychoBass.h"
 #include "pages/fx/FxReverseReverb.h"
@@ -103,6 +108,13 @@ TEST_F(FxPagesConsole, TheGraphicEqWindowSendsTheBandsMiddleStepAndPsychoBassNee
     ASSERT_NE(geq, nullptr);
     ASSERT_TRUE(geq->isShowing());
     EXPECT_EQ(geq->getRtaGraph()->fxUnit, 0);
+    // The window's container asks its analyser again for the unit's input when its strip holds the unit.
+    auto& rta = *audioEngine->config->rta;
+    CcontrolEngine::getLocal()->selectedStrip->setIndex(0);
+    rta.source->setInt(0);
+    dynamic_cast<FxModelPages&>(dynamic_cast<FxControl*>(floatingContents[0])->getPage()).getContainer().refreshRta();
+    EXPECT_EQ(rta.source->getIndex(), 1) << "FX 1";
+    EXPECT_EQ(rta.tap->getIndex(), graphs::rtaTapFxIn);
     auto& band = geq->getFader(8);
     auto* par = band.getParameter();
     ASSERT_EQ(par, unit(0).param(9));

@@ -128,6 +128,8 @@ public:
     LibChannelPrePost& getPane() { return *pane; }
     int getPaneY() const { return paneY; }
     int getPaneTarget() const { return paneTarget; }
+    /** True while the pane's slide timer runs: it stops once the pane reaches its target. */
+    bool isPaneSliding() const { return isTimerRunning(); }
     int getPreview(int insert) const { return previews[(size_t) insert]; }
     int getPresetKind() const { return presetKind; }
     juce::Component* childAt(int child, int n = 0);

@@ -165,7 +165,7 @@ void LibSnip::paint(juce::Graphics& g)
     g.fillRoundedRectangle(countBox.toFloat(), 3.0f);
     g.setColour(focusCount > 0 ? juce::Colours::black : juce::Colour(recordedCount > 0 ? recordedColour : emptyColour));
     g.setFont(juce::Font("Arial", 12.0f, juce::Font::plain));
-    g.drawText(recordedCount == 1 ? "PARAMETER" : "PARAMETERS", countCaption, juce::Justification::centred, true);
+    g.drawText(countCaptionText(recordedCount), countCaption, juce::Justification::centred, true);
 }
 
 bool LibSnip::showMode() const

@@ -100,6 +100,8 @@ public:
 
     gui_modules::ActionButton& getKey(Child key) { return *keys[(size_t) key]; }
     gui_modules::TextLabel& getCountLabel() { return *count; }
+    /** The word painted under the count: one parameter, or any other number of them. */
+    static const char* countCaptionText(int recorded) { return recorded == 1 ? "PARAMETER" : "PARAMETERS"; }
     ce::Cscopes& getRecordFocusScope() { return recordFocus; }
     ce::Cscopes& getItemsScope() { return items; }
     const std::string& getActivePath() const { return activePath; }

@@ -65,6 +65,19 @@ protected:
         pumpMessages(10);
     }
 
+    /** Another owner takes the alert under the page's code and confirms: true when that owner alone heard it. */
+    bool anotherOwnerConfirms(int code)
+    {
+        struct Other : juce::Button::Listener
+        {
+            void buttonClicked(juce::Button*) override { ++heard; }
+            int heard = 0;
+        } other;
+        alert->setQuestion(&other, code);
+        answer(true);
+        return other.heard == 1;
+    }
+
     /** A press on the CHAN page at the first point, a drag through the others and the release at the last. */
     void drag(const std::vector<juce::Point<int>>& path)
     {
@@ -156,6 +169,12 @@ TEST_F(LibPresetTabsTest, AnotherStripsInsertAsksFirstAndOnlyItsOwnAnswerLoads)
     EXPECT_EQ(alert->line1Label->getText(), "FX ENGINE IN USE");
     EXPECT_EQ(alert->line2Label->getText(), "BUS 3  PRE FX  WILL BE REMOVED");
     EXPECT_TRUE(engine.calls.empty());
+    EXPECT_TRUE(anotherOwnerConfirms(LibChannel::engineQuestion));
+    EXPECT_TRUE(engine.calls.empty()) << "another owner's answer loads nothing";
+    chan().getKey(LibChannel::loadKey).triggerClick();
+    pumpMessages(5);
+    answer(true);
+    ASSERT_EQ(alert->line1Label->getText(), "FX ENGINE IN USE");
     answer(false);
     EXPECT_TRUE(engine.calls.empty()) << "CANCEL loads nothing";
 }
@@ -174,10 +193,12 @@ TEST_F(LibPresetTabsTest, ThePaneSlidesUpInSixStepsAndDownWhenThePreviewsGo)
                                  0.0f, 0.0f, 0.0f, 0.0f, &chan(), &chan(), now, bar, now, 1, false);
     chan().mouseDown(press);
     EXPECT_EQ(chan().getPaneY(), rules::paneClosedY - rules::paneStep);
+    EXPECT_TRUE(chan().isPaneSliding());
     for (int i = 0; i < 5; ++i)
         chan().timerCallback();
     EXPECT_EQ(chan().getPaneY(), rules::paneOpenY);
     EXPECT_TRUE(chan().getPane().isVisible());
+    EXPECT_FALSE(chan().isPaneSliding()) << "a resting pane does not wake the editor";
 
     chan().insertModels[0]->setIndex(0);
     pumpMessages(5);
@@ -185,6 +206,7 @@ TEST_F(LibPresetTabsTest, ThePaneSlidesUpInSixStepsAndDownWhenThePreviewsGo)
     for (int i = 0; i < 6; ++i)
         chan().timerCallback();
     EXPECT_FALSE(chan().getPane().isVisible());
+    EXPECT_FALSE(chan().isPaneSliding());
 }
 
 TEST_F(LibPresetTabsTest, ADragFromADotGivesEveryDotItCrossesTheOppositeOfTheFirst)
@@ -325,6 +347,10 @@ TEST_F(LibPresetTabsTest, FxLoadAsksAboutAnInsertedUnitAndLoadsAFreeOneAtOnce)
     EXPECT_EQ(alert->line1Label->getText(), "LOAD FX PRESET");
     EXPECT_EQ(alert->line2Label->getText(), "AUX 2  'KEYS'  INSERT POST WILL BE UPDATED");
     EXPECT_TRUE(engine.calls.empty());
+    EXPECT_TRUE(anotherOwnerConfirms(LibFx::loadQuestion));
+    EXPECT_TRUE(engine.calls.empty()) << "another owner's answer loads nothing";
+    fx().getKey(LibFx::loadKey).triggerClick();
+    pumpMessages(5);
     answer(true);
     EXPECT_EQ(engine.calls, std::vector<std::string>{"loadFx verb.fx unit 1"});
     audioEngine->strips[41]->name->setFromText("");
@@ -337,10 +363,15 @@ TEST_F(LibPresetTabsTest, AnUnknownModelOrAnotherSceneKindLeavesLoadOff)
     EXPECT_EQ(fx().getPreview(), -1);
     EXPECT_FALSE(fx().getKey(LibFx::loadKey).isEnabled());
 
+    // Another scene kind clears a preview that a good preset showed.
+    ASSERT_TRUE(saveFxPreset(juce::File(path("verb", ".fx")), 1));
+    selectFile(fx(), "verb", FileTypeCode::fxPreset, ".fx");
+    ASSERT_NE(fx().getPreview(), -1);
     ce::LibraryEntry scene{};
     scene.kind = fileTypeSnapshot;
     scene.selected = 1;
     fx().setSelection(nullptr, &scene, "");
+    EXPECT_EQ(fx().getPreview(), -1);
     EXPECT_FALSE(fx().getKey(LibFx::updateSceneKey).isVisible());
     EXPECT_FALSE(fx().getKey(LibFx::loadKey).isEnabled());
 

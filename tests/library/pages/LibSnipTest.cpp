@@ -12,6 +12,8 @@
 #include "support/CallOutRecorder.h"
 #include "support/PlacementChecks.h"
 
+#include <utility>
+
 namespace
 {
 using zarn::test::pumpMessages;
@@ -110,6 +112,8 @@ TEST_F(LibSnipTest, TheCountShowsTheRecordedSetInItsColours)
     page().refresh();
     EXPECT_EQ(page().getCountLabel().getText(), "1");
     EXPECT_EQ(countColour(), juce::Colour(LibSnip::recordedColour));
+    for (const auto& [recorded, word] : {std::pair{0, "PARAMETERS"}, {1, "PARAMETER"}, {2, "PARAMETERS"}})
+        EXPECT_STREQ(LibSnip::countCaptionText(recorded), word) << recorded;
     for (auto key : {K::saveKey, K::clearAllKey, K::removeItemsKey})
         EXPECT_TRUE(page().getKey(key).isEnabled()) << key;
 
@@ -117,6 +121,17 @@ TEST_F(LibSnipTest, TheCountShowsTheRecordedSetInItsColours)
     click(K::clearAllKey);
     EXPECT_EQ(alert->line1Label->getText(), "CLEAR SNIPPET DATA");
     answer(false);
+    EXPECT_EQ(recordedCount(), 1);
+    // Another owner's question under the same code takes the alert: its answer is not the page's.
+    click(K::clearAllKey);
+    struct Other : juce::Button::Listener
+    {
+        void buttonClicked(juce::Button*) override { ++heard; }
+        int heard = 0;
+    } other;
+    alert->setQuestion(&other, LibSnip::clearQuestion);
+    answer(true);
+    EXPECT_EQ(other.heard, 1);
     EXPECT_EQ(recordedCount(), 1);
     click(K::clearAllKey);
     answer(true);
