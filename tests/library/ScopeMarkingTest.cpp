@@ -3,6 +3,7 @@
 
 #include "LibraryRig.h"
 #include "ae/Cchannel.h"
+#include "ce/CfaderArea.h"
 #include "library/DocumentApply.h"
 #include "library/ScopeGate.h"
 #include "library/SnapshotLayout.h"
@@ -29,6 +30,15 @@ protected:
     }
 
     static bool recorded(const ncl::Cnode& node) { return (node.getFlags() & ncl::flagRecorded) != 0; }
+    /** A node is marked through its parameters: true when any of them below node is recorded. */
+    static bool anyRecorded(const ncl::Cnode& node)
+    {
+        if (!node.isNode())
+            return recorded(node);
+        bool any = false;
+        ncl::forEachChild(node, [&any](ncl::Cnode& child) { any = any || anyRecorded(child); });
+        return any;
+    }
     static bool focused(const ncl::Cnode& node) { return (node.getFlags() & ncl::flagRecordFocus) != 0; }
     static int recordedCount() { return audioEngine->getRecordCount(false); }
     static int focusCount() { return audioEngine->getRecordCount(true); }
@@ -170,6 +180,21 @@ TEST_F(ScopeMarkingTest, NumberedUserBlocksCarryTheSelectedBlock)
     EXPECT_TRUE(recorded(*sel));
     const int withBlock = recordedCount();
     EXPECT_GT(withBlock, 1) << "block 1 and the selection";
+}
+
+TEST_F(ScopeMarkingTest, AFaderLayerInMarksThatLayerAndItsAreasSelection)
+{
+    auto* area = CcontrolEngine::getMirror()->getArea(0);
+    ASSERT_NE(area, nullptr);
+    ASSERT_GT(area->getLayerCount(), 2);
+    library::markScope(&scope, RecordMark::add);
+    EXPECT_FALSE(recorded(*area->selected)) << "no layer in leaves the selection alone";
+
+    put(scope.areas[0], 2);
+    library::markScope(&scope, RecordMark::add);
+    EXPECT_TRUE(anyRecorded(*area->getLayer(2)));
+    EXPECT_FALSE(anyRecorded(*area->getLayer(1)));
+    EXPECT_TRUE(recorded(*area->selected));
 }
 
 TEST_F(ScopeMarkingTest, SetScopeAllFillsEveryExaminedTextButTheEditArea)
