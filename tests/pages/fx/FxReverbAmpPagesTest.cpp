@@ -390,6 +390,18 @@ TEST_F(FxReverbAmpPagesTest, RackAmpWithoutInsertKeepsItsInsertWidgetsDetached)
     EXPECT_EQ(widgets.parameterOf(FxZarnAmp::insertLampRow), nullptr);
     EXPECT_EQ(widgets.parameterOf(FxZarnAmp::insertSwitchRow), nullptr);
 
+    // The two switches are drawn by the background: their own buttons paint nothing over it.
+    for (int row : {FxZarnAmp::insertSwitchRow, FxZarnAmp::cabinetSwitchRow})
+    {
+        auto& key = *widgets.widgetAt(row);
+        const auto picture = key.createComponentSnapshot(key.getLocalBounds(), false);
+        bool blank = true;
+        for (int y = 0; y < picture.getHeight() && blank; ++y)
+            for (int x = 0; x < picture.getWidth() && blank; ++x)
+                blank = picture.getPixelAt(x, y).getAlpha() == 0;
+        EXPECT_TRUE(blank) << row;
+    }
+
     auto& cabinet = *unit(1).param(8);
     const bool before = cabinet.isOn();
     press(*widgets.widgetAt(FxZarnAmp::cabinetSwitchRow));
