@@ -8,6 +8,7 @@
 #include "app/PlaceholderPanel.h"
 #include "app/PopupLaunchers.h"
 #include "ce/CcontrolEngine.h"
+#include "ce/Clocalprefs.h"
 #include "library/pages/Library.h"
 #include "popups/SourceTagBox.h"
 #include "routing/InputEdit.h"
@@ -19,6 +20,7 @@
 #include "setup/Setup.h"
 #include "strips/ChannelStrip.h"
 #include "strips/StripNodes.h"
+#include "surface/pages/AssignEdit.h"
 #include "views/EffectView.h"
 #include "views/FxSlotSelect.h"
 #include "views/HomeView.h"
@@ -111,6 +113,16 @@ std::unique_ptr<juce::Component> makePageView(app::PageView view, juce::Componen
         return std::make_unique<MuteGroupsView>(
             strips::localTick(),
             MuteGroupPopups{&showMuteGroupNameIconColour, &showGroupChannelSelect, &showMuteGroupSourceSelect});
+    if (view == app::PageView::assignEdit)
+        if (auto* local = CcontrolEngine::getLocal();
+            local != nullptr && audioEngine != nullptr && audioEngine->controlEngine != nullptr)
+        {
+            auto& pages = pageParameters();
+            return std::make_unique<AssignEdit>(AssignEdit::Sources{
+                *audioEngine, *audioEngine->controlEngine, *local,
+                AssignSelection{*local->viewValueA, pages.blockSelect, pages.elementSelect,
+                                local->localPrefs != nullptr ? local->localPrefs->consoleModel : nullptr}});
+        }
     if (view == app::PageView::meters)
         if (auto* local = CcontrolEngine::getLocal())
             return std::make_unique<MeterView>(local->toolValue, local->popupIndex,

@@ -196,12 +196,14 @@ int controlSelectionForLayer(int position, int selection)
 {
     constexpr int encoderSelection = 0;
     constexpr int upperButtonSelection = 1;
-    if (position == userLayers::gpio || (!layerHasEncoders(position) && selection == encoderSelection))
+    constexpr int lowerButtonSelection = 2;
+    if (position == userLayers::gpio || (!layerHasEncoders(position) && selection == encoderSelection) ||
+        (!layerHasLowerButtons(position) && selection == lowerButtonSelection))
         return upperButtonSelection;
     return selection;
 }
 
-std::string elementDisplayName(const char* name, const char* functionName, bool assigned)
+std::string elementDisplayName(const char* name, const char* functionName, bool assigned, bool keepStarsIn)
 {
     std::string text = name != nullptr ? name : "";
     if (text.empty() && assigned && functionName != nullptr)
@@ -209,7 +211,7 @@ std::string elementDisplayName(const char* name, const char* functionName, bool 
             text += (char) std::toupper((unsigned char) *c);
     std::string kept;
     for (char c : text)
-        if (c != '|' && c != '*')
+        if (c != '|' && (c != '*' || keepStarsIn))
             kept += c;
     const auto first = kept.find_first_not_of(' ');
     if (first == std::string::npos)

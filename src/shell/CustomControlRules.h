@@ -66,15 +66,18 @@ constexpr bool layerHasLowerButtons(int position)
 
 /**
     The assignment page's control selection (0 encoder, 1 upper button, 2 lower button) after the window shows a
-    layer: layers without encoders move it off the encoder, and GPIO, which has only upper buttons, to the upper one.
+    layer: layers without encoders move it off the encoder, and layers with only upper buttons (GPIO, the user,
+    main/matrix and DCA banks) to the upper one.
 */
 int controlSelectionForLayer(int position, int selection);
 
 /**
     The name a block shows for an element: its "name" when not empty, else its "$fname" in upper case when it is
-    assigned; then without any '|' or '*', trimmed of blanks and cut to 15 characters.
+    assigned; then without any '|' or '*' (only '|' with keepStars, as the assignment page shows it), trimmed of
+    blanks and cut to 15 characters.
 */
-std::string elementDisplayName(const char* name, const char* functionName, bool assigned);
+constexpr bool keepStars = true;
+std::string elementDisplayName(const char* name, const char* functionName, bool assigned, bool keepStarsIn = false);
 
 /** A button's colour for its light: a fixed colour, or palette grey number grey (0 to 8) when grey is 0 or more. */
 struct LedColour
