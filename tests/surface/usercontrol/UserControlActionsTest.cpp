@@ -10,6 +10,7 @@
 #include "ce/midi/Cmidiengine.h"
 #include "models/fx/Cfx.h"
 #include "models/fx/Cfxunit.h"
+#include "ncl/Croot.h"
 #include "shell/FxTapTempo.h"
 
 #include <gtest/gtest.h>
@@ -126,13 +127,17 @@ TEST_F(UserControlActionsTest, MuteSoloAndHeldSwitches)
         override.setIndex(c.overrideOn ? 1 : 0);
         strip.mute->setIndex(c.mute, ncl::force, ncl::editorSource);
         engine->waitIdle();
-        // What the strip's hook made of the mute is replaced (it also lets go of an override while no group mutes
-        // the strip): the press reads "$mute" and the override as they stand.
-        strip.muteOverride->setIndex(c.muteOverride, ncl::force, ncl::editorSource);
-        strip.effectiveMute->setIndex(c.effective, ncl::force, ncl::editorSource);
-        control(0, 1).trigger(1);
-        EXPECT_EQ(strip.muteOverride->getIndex(), c.expectedOverride) << c.overrideOn << c.effective;
-        EXPECT_EQ(strip.mute->getIndex(), c.expectedMute) << c.overrideOn << c.effective;
+        {
+            // What the strip's hook made of the mute is replaced (it also lets go of an override while no group
+            // mutes the strip): the press reads "$mute" and the override as they stand. The override's own write
+            // queues that hook again, so the tree's update thread is held off until the press has been checked.
+            const juce::ScopedLock holdHooks(ncl::Croot::getCriticalSection());
+            strip.muteOverride->setIndex(c.muteOverride, ncl::force, ncl::editorSource);
+            strip.effectiveMute->setIndex(c.effective, ncl::force, ncl::editorSource);
+            control(0, 1).trigger(1);
+            EXPECT_EQ(strip.muteOverride->getIndex(), c.expectedOverride) << c.overrideOn << c.effective;
+            EXPECT_EQ(strip.mute->getIndex(), c.expectedMute) << c.overrideOn << c.effective;
+        }
         control(0, 1).trigger(0);
         deliver();
     }
