@@ -1,13 +1,20 @@
 // One Dorvik surface mirroring the mixer.
 #include "surface/dorvik/DorvikSurface.h"
 
+#include "ae/Caeconfig.h"
 #include "ae/CaudioEngine.h"
+#include "ae/Caudioplayer.h"
+#include "ae/Caudiorecorder.h"
+#include "ae/Cautomix.h"
+#include "ae/Ccards.h"
 #include "ae/Cchannel.h"
 #include "ae/Cchinput.h"
 #include "ae/Cchsend.h"
 #include "ae/Cgroup.h"
+#include "ae/Cinsert.h"
 #include "ae/Cio.h"
 #include "ae/Csource.h"
+#include "ae/Cstat.h"
 #include "ce/CcontrolEngine.h"
 #include "ce/Cfader.h"
 #include "ce/CfaderArea.h"
@@ -15,6 +22,8 @@
 #include "ce/Clocalprefs.h"
 #include "console/ConsoleLayout.h"
 #include "models/UserColours.h"
+#include "models/fx/Cfx.h"
+#include "models/fx/Cfxunit.h"
 #include "ncl/Cpar.h"
 #include "surface/dorvik/CMidiCom.h"
 
@@ -44,7 +53,24 @@ constexpr int channelLeftNote = 48;
 constexpr int channelRightNote = 49;
 constexpr int flipNote = 50;
 constexpr int firstFKeyNote = 54;
+constexpr int repeatNote = 88;
+constexpr int automixXNote = 89;
+constexpr int automixYNote = 90;
+constexpr int rewindNote = 91;
+constexpr int forwardNote = 92;
+constexpr int stopNote = 93;
+constexpr int playNote = 94;
+constexpr int recordNote = 95;
+constexpr int zoomNote = 100;
 constexpr int soloIndicatorNote = 115;
+
+// "usbstate" from which the USB drive is ready; the player's and the USB recorder's "$actstate".
+constexpr int usbReady = 2;
+constexpr int playerStop = 0;
+constexpr int playerPlay = 1;
+constexpr int playerPause = 2;
+constexpr int recorderRec = 1;
+constexpr int recorderPause = 2;
 
 // Pause between two strips of a full refresh, so a surface's USB-MIDI input keeps up.
 constexpr int stripPauseMs = 1;
@@ -200,6 +226,7 @@ void DorvikSurface::activate(int count, int model)
 
     refreshSendsOnFader();
     refreshDisplays();
+    refreshTransportLeds(recorderShown);
     refreshRepeatAutomixLeds();
     sendColours();
     engine.controlEngine->config->mainFader->notifyChange();
@@ -267,7 +294,7 @@ int DorvikSurface::publish(int strip, int channel)
 
 int DorvikSurface::channelOfStrip(int strip)
 {
-    currentSlotIndex = currentSlotType = -1;
+    currentSlotIndex = currentSlotType = currentSlotDestination = -1;
     const int position = slotOfStrip(strip, stepOf(midiNode.channel), switchedOn(prefs.midiDv2Active),
                                      stepOf(prefs.midiFaderOffset), index);
     ce::Cfader* slot = slotAt(position);
@@ -276,6 +303,7 @@ int DorvikSurface::channelOfStrip(int strip)
         return publish(strip, noChannel);
     currentSlotIndex = stepOf(slot->index);
     currentSlotType = stepOf(slot->type);
+    currentSlotDestination = stepOf(slot->destination);
     return publish(strip, channelOfSlot(currentSlotType, currentSlotIndex));
 }
 
@@ -295,22 +323,192 @@ void DorvikSurface::refreshStrip(int s)
 {
     Strip& strip = strips[(size_t) s];
     const int c = channelOfStrip(s);
-    if (c < 0 || c > lastChannel)
+    switch (currentSlotType)
     {
-        // MIDI, effects and send slots are not shown yet: they show nothing rather than a strip of another kind.
+        case slotMidi:
+            showMidiSlot(s);
+            break;
+        case slotFx:
+            showFxSlot(s);
+            break;
+        case slotSend:
+        case slotSends:
+            showSendSlot(s);
+            break;
+        default:
+            if (c < 0 || c > lastChannel)
+            {
+                clearStrip(s);
+                return;
+            }
+            if (c < dcaBase)
+                showStrip(s, c);
+            else
+                showDca(s, c - dcaBase);
+            if (mode != modeCustom)
+                strip.rec->setNode(nullptr);
+            strip.ring = strip.recState = -1;
+            bindStripByMode(s, c);
+            break;
+    }
+    finishStrip(s);
+}
+
+void DorvikSurface::setColour(int s, uint32_t argb)
+{
+    Strip& strip = strips[(size_t) s];
+    if (strip.argb == argb)
+        return;
+    strip.argb = argb;
+    sendColours();
+}
+
+void DorvikSurface::releaseStrip(int s)
+{
+    Strip& strip = strips[(size_t) s];
+    for (auto* listener :
+         {&strip.vpot, &strip.colourOn, &strip.colour, &strip.name, &strip.rec, &strip.mute, &strip.fader})
+        (*listener)->setNode(nullptr);
+    strip.invertedMute = false;
+}
+
+void DorvikSurface::showMidiSlot(int s)
+{
+    Strip& strip = strips[(size_t) s];
+    ce::Cfader* slot = static_cast<ce::Cfader*>(strip.slot->getNode());
+    releaseStrip(s);
+    setColour(s, white);
+    bindTo(*strip.fader, slot->value);
+    const int channel = stepOf(slot->destination) + 1;
+    const int controller = stepOf(slot->index);
+    char lower[40];
+    if (channel < 10)
+        std::snprintf(lower, sizeof lower, "CH%d %3d", channel, controller);
+    else if (controller < 100)
+        std::snprintf(lower, sizeof lower, "CH%d %2d", channel, controller);
+    else
+        std::snprintf(lower, sizeof lower, "C%d %3d", channel, controller);
+    sendLines(s, "MIDI CC", lower);
+}
+
+void DorvikSurface::showFxSlot(int s)
+{
+    Strip& strip = strips[(size_t) s];
+    const int u = currentSlotDestination;
+    const int p = currentSlotIndex;
+    releaseStrip(s);
+    if (!isValidFxSlot(u, p) || engine.fx == nullptr)
+    {
         clearStrip(s);
         return;
     }
-    if (c < dcaBase)
-        showStrip(s, c);
+    ae::Cfxunit& unit = engine.fx->unit(u);
+    const int k = stepOf(&unit.assignedChannel());
+    ae::Cchannel* host = k > 0 && k <= console::strips::count ? engine.strips[k - 1] : nullptr;
+    if (host == nullptr)
+        setColour(s, white);
     else
-        showDca(s, c - dcaBase);
+        bindTo(*strip.colour, host->activeCol);
+    if (p == 0 && host != nullptr)
+    {
+        ae::Cinsert* insert = switchedOn(&unit.assignedPosition()) ? host->postInsert : host->preInsert;
+        strip.invertedMute = true;
+        bindTo(*strip.mute, insert != nullptr ? insert->on : nullptr);
+    }
+    strip.name->setNode(&unit.model());
 
-    if (mode != modeCustom)
-        strip.rec->setNode(nullptr);
-    strip.ring = strip.recState = -1;
-    bindStripByMode(s, c);
-    finishStrip(s);
+    ncl::Cpar* shown = nullptr;
+    if (p > 0)
+    {
+        shown = unit.param(p - 1);
+        if (shown != nullptr && shown->getSteps() < 3)
+            bindTo(*strip.rec, shown);
+        else if (shown != nullptr)
+        {
+            bindTo(*strip.fader, shown);
+            const char* key = shown->getName() != nullptr ? shown->getName() : "";
+            if (std::strcmp(key, "time") == 0 || std::strcmp(key, "spd") == 0)
+                bindTo(*strip.rec, shown);
+        }
+    }
+    else
+    {
+        shown = &unit.fxMix();
+        if (unit.mixType() == 3 || unit.mixType() == 4)
+            bindTo(*strip.fader, shown);
+    }
+    const int model = stepOf(&unit.model());
+    sendLines(s, model > 0 ? unit.model().getItemText(model, true) : "-", shown != nullptr ? nameOf(shown) : "");
+}
+
+void DorvikSurface::showSendSlot(int s)
+{
+    Strip& strip = strips[(size_t) s];
+    const bool single = currentSlotType == slotSend;
+    const int d = currentSlotDestination;
+    const int source = currentSlotIndex == 0 ? stepOf(local.selectedStrip) + 1 : currentSlotIndex;
+    releaseStrip(s);
+    if (!console::destinations::buses.contains(d) && !console::destinations::mains.contains(d) &&
+        !console::destinations::matrices.contains(d))
+    {
+        clearStrip(s);
+        return;
+    }
+    if (!isValidSendSource(currentSlotIndex) || source < 1 || source > console::strips::count)
+    {
+        clearStrip(s);
+        return;
+    }
+    ae::Cchannel& from = *engine.strips[source - 1];
+    ae::Cchannel& target = *engine.strips[console::destinations::toStrip(d)];
+    ae::Cchannel& look = single ? target : from;
+    bindTo(*strip.colourOn, look.led);
+    bindTo(*strip.colour, look.activeCol);
+    strip.name->setNode(look.activeName);
+
+    const std::string label = sendLabel(nameOf(&from), d);
+    if (from.kind == ae::stripBus && &from == &target)
+    {
+        strip.faderPosition = 0;
+        sendFader(s, 0);
+        sendLines(s, "-------", copiedTextOf(look.activeName));
+        return;
+    }
+    ncl::Cpar *on = nullptr, *level = nullptr, *pan = nullptr;
+    bool grouped = false;
+    const bool reaches =
+        from.kind <= ae::stripBus || (from.kind == ae::stripMain && console::destinations::matrices.contains(d));
+    if (reaches && console::destinations::mains.contains(d) && from.kind != ae::stripMain)
+    {
+        if (auto* main = from.mainSend[console::destinations::mains.offsetOf(d)])
+            on = main->on, level = main->level;
+    }
+    else if (reaches)
+    {
+        const int slot = console::sends::slotOf(d);
+        if (auto* send = slot >= 0 ? from.send[slot] : nullptr)
+        {
+            on = send->on, level = send->level, pan = send->pan;
+            grouped = stepOf(send->mode) == 2;
+        }
+    }
+    if (on == nullptr)
+    {
+        clearStrip(s);
+        return;
+    }
+    strip.invertedMute = true;
+    if (grouped)
+    {
+        strip.muteState = 0;
+        sendLed(muteNote + s, ledOff);
+    }
+    else
+        bindTo(*strip.fader, level);
+    bindTo(*strip.mute, on);
+    if (mode == modePan)
+        strip.vpot->setNode(pan);
+    sendLines(s, label, copiedTextOf(look.activeName));
 }
 
 void DorvikSurface::showStrip(int s, int c)
@@ -687,21 +885,105 @@ void DorvikSurface::refreshChannel(int channel)
         refreshStrip(t);
 }
 
+void DorvikSurface::showRecorder(int recorder)
+{
+    recorderShown = std::clamp(recorder, 0, 2);
+    refreshDisplays();
+    refreshTransportLeds(recorderShown);
+}
+
 void DorvikSurface::refreshTimeDisplay(int recorder)
 {
     if (active && recorder == recorderShown)
         refreshDisplays();
 }
 
-void DorvikSurface::refreshTransportLeds(int) {}
-
-void DorvikSurface::refreshRecorderNumber(int recorder, bool)
+void DorvikSurface::refreshTransportLeds(int recorder)
 {
-    if (active && recorder == recorderShown)
-        sendDisplay(0, noRecorderNumber);
+    if (!active || recorder != recorderShown)
+        return;
+    if (recorder > 0)
+    {
+        if (engine.cards == nullptr)
+            return;
+        ae::Czarnlive_stat& stat = engine.cards->stat(recorder - 1);
+        const int state = stepOf(&stat.state);
+        const int marker = stepOf(&stat.markerpos);
+        sendLed(rewindNote, marker >= 2 ? lampOn : ledOff);
+        sendLed(forwardNote, marker < stepOf(&stat.markers) ? lampOn : ledOff);
+        sendLed(stopNote, state == ae::Czarnlive_stat::stateStop ? lampOn : ledOff);
+        sendLed(playNote, state == ae::Czarnlive_stat::statePlay    ? lampOn
+                          : state == ae::Czarnlive_stat::statePause ? lampBlinking
+                                                                    : ledOff);
+        sendLed(recordNote, state == ae::Czarnlive_stat::stateRec ? lampOn : ledOff);
+        return;
+    }
+    if (!isUsbReady())
+        return;
+    const int playing = stepOf(&engine.player->actstate);
+    const int recording = stepOf(&engine.recorder->actstate);
+    sendLed(rewindNote, ledOff);
+    sendLed(forwardNote, ledOff);
+    sendLed(stopNote, playing == playerStop ? lampOn : ledOff);
+    sendLed(playNote, playing == playerPlay ? lampOn : playing == playerPause ? lampBlinking : ledOff);
+    sendLed(recordNote, recording == recorderRec ? lampOn : recording == recorderPause ? lampBlinking : ledOff);
 }
 
-void DorvikSurface::refreshRepeatAutomixLeds() {}
+bool DorvikSurface::isUsbReady() const
+{
+    return engine.stat != nullptr && engine.player != nullptr && engine.recorder != nullptr &&
+           stepOf(engine.stat->usbstate) >= usbReady;
+}
+
+void DorvikSurface::refreshRecorderNumber(int recorder, bool browsing)
+{
+    if (!active || recorder != recorderShown)
+        return;
+    const bool connected = local.isConnected();
+    if (recorder > 0 && connected && engine.cards != nullptr)
+    {
+        ae::Czarnlive_stat& stat = engine.cards->stat(recorder - 1);
+        const int p = stepOf(&stat.sessionpos);
+        const int k = stepOf(&stat.sessions);
+        if (!browsing && p == 0)
+        {
+            sendDisplay(0, noRecorderNumber);
+            sendLed(zoomNote, ledOff);
+            return;
+        }
+        const int open = k - p + 1;
+        const int shown = browsing ? sessionCursor(recorder) + 1 : open;
+        sendDisplay(0, recorderNumberField(shown));
+        sendLed(zoomNote, browsing && shown != open ? 1 : 0);
+        return;
+    }
+    if (recorder == 0 && connected && isUsbReady())
+    {
+        const int current = stepOf(&engine.player->actidx);
+        const int shown = browsing ? stepOf(&engine.player->browseIndex) + 1 : current;
+        sendDisplay(0, recorderNumberField(shown));
+        sendLed(zoomNote, browsing && shown != current ? 1 : 0);
+        return;
+    }
+    sendDisplay(0, noRecorderNumber);
+}
+
+int DorvikSurface::sessionCursor(int recorder) const
+{
+    ncl::Cnode* user = local.findChild("user");
+    ncl::Cnode* cursor = user != nullptr ? user->findChild(recorder == 1 ? "sessionpos1" : "sessionpos2") : nullptr;
+    return stepOf(parOf(cursor));
+}
+
+void DorvikSurface::refreshRepeatAutomixLeds()
+{
+    if (!active)
+        return;
+    ae::Cautomix* automix = engine.config != nullptr ? engine.config->automix : nullptr;
+    sendLed(repeatNote, engine.player != nullptr && switchedOn(&engine.player->repeat) ? lampOn : ledOff);
+    sendLed(automixXNote, automix != nullptr && switchedOn(automix->x) ? lampOn : ledOff);
+    sendLed(automixYNote, automix != nullptr && switchedOn(automix->y) ? lampOn : ledOff);
+}
 
 // ---- all strips, modes, sends on fader ----
 
@@ -833,8 +1115,17 @@ void DorvikSurface::refreshDisplays()
     if (sendsOnFader)
         sendDisplay(0, "SOF");
     else
-        sendDisplay(0, noRecorderNumber);
-    sendDisplay(3, std::string(displayLength - 3, ' '));
+        refreshRecorderNumber(recorderShown, false);
+
+    std::string time(displayLength - 3, ' ');
+    if (local.isConnected())
+    {
+        if (recorderShown > 0 && engine.cards != nullptr)
+            time = sdTimeField((int64_t) engine.cards->stat(recorderShown - 1).etime.getValue());
+        else if (recorderShown == 0 && isUsbReady())
+            time = usbTimeField((int64_t) engine.player->pos.getValue());
+    }
+    sendDisplay(3, time);
 }
 
 void DorvikSurface::tick()

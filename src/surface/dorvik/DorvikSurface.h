@@ -70,6 +70,9 @@ public:
     /** Refreshes the strip showing channel. */
     void refreshChannel(int channel);
 
+    /** The recorder the display and the transport LEDs show: 0 the USB player and recorder, 1 and 2 the SD cards. */
+    void showRecorder(int recorder);
+    int getRecorderShown() const { return recorderShown; }
     void refreshTimeDisplay(int recorder);
     void refreshTransportLeds(int recorder);
     void refreshRecorderNumber(int recorder, bool browsing);
@@ -133,6 +136,13 @@ private:
 
     ce::Cfader* slotAt(int position) const;
     void clearStrip(int strip);
+    void releaseStrip(int strip);
+    void setColour(int strip, uint32_t argb);
+    void showMidiSlot(int strip);
+    void showFxSlot(int strip);
+    void showSendSlot(int strip);
+    bool isUsbReady() const;
+    int sessionCursor(int recorder) const;
     void showStrip(int strip, int channel);
     void showDca(int strip, int dca);
     void bindStripByMode(int strip, int channel);
@@ -167,6 +177,7 @@ private:
     bool moreToTheRight = false;
     int currentSlotIndex = -1;
     int currentSlotType = -1;
+    int currentSlotDestination = -1;
     int selectStrip = -1;
     int sofLedTarget = -1;
     int masterPosition = 0;

@@ -1,9 +1,11 @@
 // A Dorvik surface on a started tree, driven through a fake MIDI port: the exact bytes it sends for what the tree
 // shows, as the tree changes.
 #include "../../ce/FullTreeTestSupport.h"
+#include "ae/Ccards.h"
 #include "ae/Cchannel.h"
 #include "ae/Cchsend.h"
 #include "ae/Cgroup.h"
+#include "ae/Cstat.h"
 #include "ce/Cconfig.h"
 #include "ce/Cfader.h"
 #include "ce/CfaderArea.h"
@@ -80,6 +82,15 @@ protected:
             if (m.output == (surface == 0 ? mainUnit : extender).identifier && m.bytes[0] != 0xD0)
                 messages.push_back(m.bytes);
         return messages;
+    }
+    /** The characters last sent to the 12-character display, '?' where none was. */
+    static std::string display(const std::vector<Bytes>& messages)
+    {
+        std::string text(12, '?');
+        for (const Bytes& m : messages)
+            if (m.size() == 3 && m[0] == 0xB0 && m[1] >= 0x40 && m[1] <= 0x4B)
+                text[(size_t) (0x4B - m[1])] = (char) m[2];
+        return text;
     }
     static bool has(const std::vector<Bytes>& messages, const Bytes& m)
     {
@@ -285,4 +296,39 @@ TEST_F(DorvikSurfaceTest, PageLedsLightTheShownPageAndTheTickSendsOnlyMeters)
     EXPECT_EQ(meters[0], (Bytes{0xD0, 0x04}));
     EXPECT_EQ(meters[1], (Bytes{0xD0, 0x1E}));
     EXPECT_EQ(meters[2], (Bytes{0xD0, 0x20}));
+}
+
+TEST_F(DorvikSurfaceTest, TheDisplayShowsTheRecordersTimeAndNumberOnlyWhenItHasThem)
+{
+    local().setConnected(true);
+    activate();
+    engine->cards->stat(0).etime.setValue(3600000.0f + 2 * 60000.0f + 3450.0f, true);
+    engine->waitIdle();
+    surface().showRecorder(1);
+    auto messages = sent();
+    EXPECT_EQ(display(messages).substr(3), " 1020345 ");
+    // Session 0 (none open) shows dashes.
+    EXPECT_EQ(display(messages).substr(0, 3), "-- ");
+
+    // A USB player that is not ready: blank time, dashes, transport LEDs left as they were.
+    surface().showRecorder(0);
+    messages = sent();
+    EXPECT_EQ(display(messages), "--          ");
+    for (int note = 91; note <= 95; ++note)
+        EXPECT_EQ(lastLed(messages, note), -1) << note;
+    local().setConnected(false);
+}
+
+TEST_F(DorvikSurfaceTest, MidiAndSendSlotsShowTheirControllerAndTheirSend)
+{
+    slot(0).assign(4, 7, 0, true);
+    slot(1).assign(4, 120, 11, true);
+    slot(2).assign(5, 12, 17, true);
+    bridge->activate(0, 1, 1);
+    deliver();
+    auto messages = sent();
+    EXPECT_EQ(lastLine(messages, 0, false), "MIDI CC");
+    EXPECT_EQ(lastLine(messages, 0, true), "CH1   7");
+    EXPECT_EQ(lastLine(messages, 1, true), "C12 120");
+    EXPECT_EQ(lastLine(messages, 2, false), "12> M2 ");
 }
