@@ -177,6 +177,8 @@ TEST_F(DorvikSurfaceTest, MuteSoloAndSelectLedsFollowTheStripsTheyBelongTo)
     slot(1).assign(1, 3, -1, true);
     slot(2).assign(3, 2, -1, true);
     activate();
+    // The tree's hooks reach the bridge: the SOLO LED comes from the strip's solo hook.
+    ASSERT_EQ(dorvikSeam.get(), static_cast<Dorvik*>(bridge.get()));
 
     // Two strips showing channel 3: its SOLO and SELECT LEDs are the first one's.
     engine->strips[2]->solo->setIndex(1);
@@ -204,6 +206,11 @@ TEST_F(DorvikSurfaceTest, MuteSoloAndSelectLedsFollowTheStripsTheyBelongTo)
         deliver();
         EXPECT_EQ(lastLed(sent(), 16), c.velocity) << c.mute;
     }
+
+    // Gone, the bridge leaves both seams empty.
+    bridge.reset();
+    EXPECT_EQ(dorvikSeam.get(), nullptr);
+    EXPECT_EQ(sfc::dorvikBridgeSeam.get(), nullptr);
 }
 
 TEST_F(DorvikSurfaceTest, AFaderChangeMovesTheMotorFaderOnlyWhenItsPositionChanges)
