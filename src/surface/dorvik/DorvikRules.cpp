@@ -63,13 +63,13 @@ int channelOfSlot(int type, int index)
 {
     switch (type)
     {
-        case slotChannel:
+        case ce::faderChannel:
             return index >= 1 && index <= console::strips::inputs.count ? console::strips::inputs.first + index - 1
                                                                         : noChannel;
-        case slotBus:
+        case ce::faderBus:
             return index >= 1 && index <= console::destinations::count ? console::destinations::toStrip(index - 1)
                                                                        : noChannel;
-        case slotDca:
+        case ce::faderDca:
             return index >= 1 && index <= console::dcaCount ? dcaBase + index - 1 : noChannel;
         default:
             return noChannel;

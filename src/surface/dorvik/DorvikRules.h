@@ -2,6 +2,8 @@
 // 12-character display's fields, the master fader's target and the mode and page LEDs.
 #pragma once
 
+#include "ce/Cfader.h"
+
 #include <array>
 #include <cstdint>
 #include <iterator>
@@ -17,19 +19,8 @@ constexpr int noChannel = -1;
 constexpr int dcaBase = 76;
 constexpr int lastChannel = 91;
 
-/** The fader slots of one layer of the editor's own fader area, and the kinds a slot may hold ("type"). */
+/** The fader slots of one layer of the editor's own fader area; what each holds is a ce::FaderType. */
 constexpr int slotsPerLayer = 96;
-enum SlotType : int
-{
-    slotOff = 0,
-    slotChannel = 1,
-    slotBus = 2,
-    slotDca = 3,
-    slotMidi = 4,
-    slotSend = 5,
-    slotFx = 6,
-    slotSends = 7
-};
 
 /** The encoder modes ("encoder"). */
 enum Mode : int

@@ -35,6 +35,9 @@ namespace sfc
 {
 using namespace dorvik;
 
+ncl::Seam<DorvikModeLayout> dorvikCustomLayoutSeam{"Dorvik custom-control layout"};
+ncl::Seam<DorvikModeLayout> dorvikEqLayoutSeam{"Dorvik EQ layout"};
+
 namespace
 {
 constexpr int editorArea = 7;
@@ -325,14 +328,14 @@ void DorvikSurface::refreshStrip(int s)
     const int c = channelOfStrip(s);
     switch (currentSlotType)
     {
-        case slotMidi:
+        case ce::faderMidi:
             showMidiSlot(s);
             break;
-        case slotFx:
+        case ce::faderFx:
             showFxSlot(s);
             break;
-        case slotSend:
-        case slotSends:
+        case ce::faderSend:
+        case ce::faderSends:
             showSendSlot(s);
             break;
         default:
@@ -444,7 +447,7 @@ void DorvikSurface::showFxSlot(int s)
 void DorvikSurface::showSendSlot(int s)
 {
     Strip& strip = strips[(size_t) s];
-    const bool single = currentSlotType == slotSend;
+    const bool single = currentSlotType == ce::faderSend;
     const int d = currentSlotDestination;
     const int source = currentSlotIndex == 0 ? stepOf(local.selectedStrip) + 1 : currentSlotIndex;
     releaseStrip(s);
@@ -1025,7 +1028,7 @@ void DorvikSurface::refreshBankLeds()
     moreToTheRight = false;
     for (int position = bank + bankStepSize; position < slotsPerLayer && !moreToTheRight; ++position)
         if (ce::Cfader* slot = slotAt(position))
-            moreToTheRight = stepOf(slot->type) > slotOff;
+            moreToTheRight = stepOf(slot->type) > ce::faderOff;
     sendLed(bankLeftNote, bank > 0 ? ledOn : ledOff);
     sendLed(bankRightNote, moreToTheRight ? ledOn : ledOff);
 }
@@ -1051,8 +1054,17 @@ void DorvikSurface::refreshMode()
         strips[(size_t) s].vpot->setNode(nullptr);
         sendRing(s, ringDark);
     }
-    // The custom-control and EQ layouts come with the surfaces' input handling; until then their V-pots stay unbound.
-    if (mode <= modePan || sendsOnFader)
+    if (mode == modeCustom && !sendsOnFader)
+    {
+        if (auto* layout = dorvikCustomLayoutSeam.get())
+            layout->layOut(*this);
+    }
+    else if (mode == modeEq && !sendsOnFader)
+    {
+        if (auto* layout = dorvikEqLayoutSeam.get())
+            layout->layOut(*this);
+    }
+    else
         for (int s = 0; s < stripCount; ++s)
             bindStripByMode(s, channelOfStrip(s));
     refreshDisplays();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ncl/Clistener.h"
+#include "ncl/Seam.h"
 #include "surface/dorvik/DorvikMessages.h"
 #include "surface/dorvik/DorvikRules.h"
 
@@ -30,6 +31,20 @@ class Cpar;
 namespace sfc
 {
 class CMidiCom;
+class DorvikSurface;
+
+/** Lays out the strips of an encoder mode whose rules come with the surfaces' input handling (custom controls, EQ):
+    called on the message thread when the surface enters the mode, its V-pots released. */
+class DorvikModeLayout
+{
+public:
+    virtual ~DorvikModeLayout() = default;
+    virtual void layOut(DorvikSurface& surface) = 0;
+};
+
+/** The layouts of mode 3 (custom controls) and mode 4 (EQ); empty, the mode leaves the V-pots unbound. */
+extern ncl::Seam<DorvikModeLayout> dorvikCustomLayoutSeam;
+extern ncl::Seam<DorvikModeLayout> dorvikEqLayoutSeam;
 
 /**
     What one surface shows. It keeps its bank, encoder mode and sends-on-fader state in its per-surface node of the

@@ -90,9 +90,10 @@ TEST(DorvikRules, StripsMapToSlotsAndSlotsToChannelsOnlyWithinTheirKind)
         int type, index, channel;
     };
     const Case cases[] = {
-        {slotChannel, 1, 0}, {slotChannel, 48, 47},    {slotChannel, 49, noChannel}, {slotChannel, 0, noChannel},
-        {slotBus, 1, 48},    {slotBus, 28, 75},        {slotBus, 30, noChannel},     {slotDca, 1, 76},
-        {slotDca, 16, 91},   {slotDca, 17, noChannel}, {slotFx, 3, noChannel},       {slotOff, 1, noChannel},
+        {ce::faderChannel, 1, 0},         {ce::faderChannel, 48, 47},  {ce::faderChannel, 49, noChannel},
+        {ce::faderChannel, 0, noChannel}, {ce::faderBus, 1, 48},       {ce::faderBus, 28, 75},
+        {ce::faderBus, 30, noChannel},    {ce::faderDca, 1, 76},       {ce::faderDca, 16, 91},
+        {ce::faderDca, 17, noChannel},    {ce::faderFx, 3, noChannel}, {ce::faderOff, 1, noChannel},
     };
     for (const Case& c : cases)
         EXPECT_EQ(channelOfSlot(c.type, c.index), c.channel) << c.type << " " << c.index;

@@ -263,17 +263,35 @@ TEST_F(DorvikSurfaceTest, SendsOnFaderShowTheSendsAndTheirTargetOnBothSurfaces)
     EXPECT_TRUE(has(sent(0), {0xE8, (uint8_t) (p & 0x7F), (uint8_t) (p >> 7)}));
 }
 
-TEST_F(DorvikSurfaceTest, LinkedSurfacesShareGainTrimAndPanButNotTheOtherModes)
+TEST_F(DorvikSurfaceTest, LinkedSurfacesShareGainTrimAndPanAndTheOtherModesLayOutThroughTheirSeams)
 {
+    struct Layout : sfc::DorvikModeLayout
+    {
+        void layOut(sfc::DorvikSurface& surface) override { laidOut.push_back(surface.getMode()); }
+        std::vector<int> laidOut;
+    } eq, custom;
+    const ncl::ScopedSeam<sfc::DorvikModeLayout> eqInstalled{sfc::dorvikEqLayoutSeam, &eq};
+    const ncl::ScopedSeam<sfc::DorvikModeLayout> customInstalled{sfc::dorvikCustomLayoutSeam, &custom};
+
+    slot(0).assign(1, 1, -1, true);
     prefs().midiFaderLink->setIndex(1);
     activate(0);
     activate(1);
     midi(0).encoder->setIndex(sfc::dorvik::modeTrim);
     deliver();
     EXPECT_EQ(midi(1).encoder->getIndex(), sfc::dorvik::modeTrim);
+
     midi(0).encoder->setIndex(sfc::dorvik::modeEq);
     deliver();
     EXPECT_EQ(midi(1).encoder->getIndex(), sfc::dorvik::modeTrim);
+    EXPECT_EQ(eq.laidOut, std::vector<int>{sfc::dorvik::modeEq});
+    // The layout finds every V-pot released, its ring dark.
+    const auto messages = sent(0);
+    EXPECT_TRUE(has(messages, {0xB0, 0x30, 0x00}));
+    EXPECT_TRUE(has(messages, {0x90, 44, 127}));
+    midi(0).encoder->setIndex(sfc::dorvik::modeCustom);
+    deliver();
+    EXPECT_EQ(custom.laidOut, std::vector<int>{sfc::dorvik::modeCustom});
 }
 
 TEST_F(DorvikSurfaceTest, PageLedsLightTheShownPageAndTheTickSendsOnlyMeters)
