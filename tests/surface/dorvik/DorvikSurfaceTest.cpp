@@ -190,8 +190,8 @@ TEST_F(DorvikSurfaceTest, MuteSoloAndSelectLedsFollowTheStripsTheyBelongTo)
     EXPECT_EQ(lastLed(messages, 24), 127);
     EXPECT_EQ(lastLed(messages, 25), -1);
 
-    // A DCA's SOLO LED follows its "$solo".
-    bridge->setSoloLed(77, 1);
+    // A DCA's SOLO LED follows its "$solo", through the group's hook.
+    engine->dcas[1]->solo->setIndex(1);
     deliver();
     EXPECT_EQ(lastLed(sent(), 10), 127);
 
