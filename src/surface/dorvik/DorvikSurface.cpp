@@ -15,6 +15,7 @@
 #include "ae/Cio.h"
 #include "ae/Csource.h"
 #include "ae/Cstat.h"
+#include "ae/Ctalkback.h"
 #include "ce/CcontrolEngine.h"
 #include "ce/Cfader.h"
 #include "ce/CfaderArea.h"
@@ -56,6 +57,8 @@ constexpr int channelLeftNote = 48;
 constexpr int channelRightNote = 49;
 constexpr int flipNote = 50;
 constexpr int firstFKeyNote = 54;
+constexpr int talkbackANote = 81;
+constexpr int talkbackBNote = 83;
 constexpr int repeatNote = 88;
 constexpr int automixXNote = 89;
 constexpr int automixYNote = 90;
@@ -145,6 +148,8 @@ DorvikSurface::DorvikSurface(int surfaceIndex, CaudioEngine& engineIn, CMidiCom&
     pageListener = std::make_unique<ncl::Clistener>(this, nullptr, tagPage);
     tickListener = std::make_unique<ncl::Clistener>(this, nullptr, tagTick);
     masterFaderListener = std::make_unique<ncl::Clistener>(this, nullptr, tagMasterFader);
+    talkbackAListener = std::make_unique<ncl::Clistener>(this, nullptr, tagTalkbackA);
+    talkbackBListener = std::make_unique<ncl::Clistener>(this, nullptr, tagTalkbackB);
 }
 
 DorvikSurface::~DorvikSurface()
@@ -247,6 +252,11 @@ void DorvikSurface::bind()
     bindTo(*selectionListener, local.selectedStrip);
     bindTo(*pageListener, local.pageIndex);
     tickListener->setNode(engine.tickTrigger);
+    if (ae::Ctalkback* talkback = engine.config != nullptr ? engine.config->talkback : nullptr)
+    {
+        bindTo(*talkbackAListener, talkback->channels[0]->on);
+        bindTo(*talkbackBListener, talkback->channels[1]->on);
+    }
 
     for (int s = 0; s < stripCount; ++s)
     {
@@ -265,7 +275,8 @@ void DorvikSurface::bind()
 void DorvikSurface::unbind()
 {
     for (auto* listener : {&bankListener, &modeListener, &sofListener, &targetListener, &mainFaderListener,
-                           &offsetListener, &selectionListener, &pageListener, &tickListener, &masterFaderListener})
+                           &offsetListener, &selectionListener, &pageListener, &tickListener, &masterFaderListener,
+                           &talkbackAListener, &talkbackBListener})
         (*listener)->setNode(nullptr);
     for (Strip& strip : strips)
         for (auto* listener : {&strip.vpot, &strip.slot, &strip.colourOn, &strip.colour, &strip.name, &strip.rec,
@@ -829,6 +840,10 @@ void DorvikSurface::listenCallback(int tag, ncl::Cnode* node)
             break;
         case tagPage:
             refreshPageLeds();
+            break;
+        case tagTalkbackA:
+        case tagTalkbackB:
+            sendLed(tag == tagTalkbackA ? talkbackANote : talkbackBNote, switchedOn(parOf(node)) ? ledOn : ledOff);
             break;
         default:
             break;

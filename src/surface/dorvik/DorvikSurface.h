@@ -121,6 +121,8 @@ public:
         tagSendsOnFader = -3,
         tagTarget = -4,
         tagSelection = -5,
+        tagTalkbackA = -7,
+        tagTalkbackB = -8,
         tagPage = -9,
         tagMasterFader = 16,
         tagTick = 99
@@ -200,6 +202,7 @@ private:
     std::array<std::atomic<int>, dorvik::stripCount> published;
 
     std::unique_ptr<ncl::Clistener> bankListener, modeListener, sofListener, targetListener, mainFaderListener,
-        offsetListener, selectionListener, pageListener, tickListener, masterFaderListener;
+        offsetListener, selectionListener, pageListener, tickListener, masterFaderListener, talkbackAListener,
+        talkbackBListener;
 };
 } // namespace sfc

@@ -1,11 +1,13 @@
 // A Dorvik surface on a started tree, driven through a fake MIDI port: the exact bytes it sends for what the tree
 // shows, as the tree changes.
 #include "../../ce/FullTreeTestSupport.h"
+#include "ae/Caeconfig.h"
 #include "ae/Ccards.h"
 #include "ae/Cchannel.h"
 #include "ae/Cchsend.h"
 #include "ae/Cgroup.h"
 #include "ae/Cstat.h"
+#include "ae/Ctalkback.h"
 #include "ce/Cconfig.h"
 #include "ce/Cfader.h"
 #include "ce/CfaderArea.h"
@@ -294,7 +296,7 @@ TEST_F(DorvikSurfaceTest, LinkedSurfacesShareGainTrimAndPanAndTheOtherModesLayOu
     EXPECT_EQ(custom.laidOut, std::vector<int>{sfc::dorvik::modeCustom});
 }
 
-TEST_F(DorvikSurfaceTest, PageLedsLightTheShownPageAndTheTickSendsOnlyMeters)
+TEST_F(DorvikSurfaceTest, PageAndTalkbackLedsFollowTheEditorAndTheTickSendsOnlyMeters)
 {
     activate();
     for (auto [page, note] : {std::pair{24, 51}, std::pair{22, 72}, std::pair{19, 80}})
@@ -303,6 +305,12 @@ TEST_F(DorvikSurfaceTest, PageLedsLightTheShownPageAndTheTickSendsOnlyMeters)
         deliver();
         EXPECT_EQ(lastLed(sent(), note), 127) << page;
     }
+    // Talkback A and B light UNDO and ENTER.
+    engine->config->talkback->channels[1]->on->setIndex(1, ncl::force);
+    deliver();
+    EXPECT_EQ(lastLed(sent(), 83), 127);
+    engine->config->talkback->channels[1]->on->setIndex(0, ncl::force);
+    deliver();
 
     slot(0).assign(1, 1, -1, true);
     slot(1).assign(1, 2, -1, true);
