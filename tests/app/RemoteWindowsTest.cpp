@@ -169,12 +169,12 @@ TEST_F(RemoteWindowsTest, TheRemoteTabsPanelKeyOpensTheDorvikWindowAndFollowsIt)
 TEST_F(RemoteWindowsTest, TheMainComponentsDorvikBridgeServesTheRemoteTabThePanelAndTheTree)
 {
     const sfc::MidiDevice device = zarn::test::FakeMidiPorts::named("Dorvik One");
-    auto& prefs = EditorWindowRig::preferences();
-    auto& local = *CcontrolEngine::getLocal();
-    auto& node = *local.localState->midiNodes[0];
-    auto& slot = *CcontrolEngine::getMirror()->getArea(7)->getLayer(0)->getFader(0);
     {
         EditorWindowRig rig;
+        auto& prefs = EditorWindowRig::preferences();
+        auto& local = *CcontrolEngine::getLocal();
+        auto& node = *local.localState->midiNodes[0];
+        auto& slot = *CcontrolEngine::getMirror()->getArea(7)->getLayer(0)->getFader(0);
         auto* bridge = getControlSurfaces()->bridge();
         ASSERT_NE(bridge, nullptr);
         EXPECT_EQ(dorvikSeam.get(), static_cast<Dorvik*>(bridge));
