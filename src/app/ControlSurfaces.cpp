@@ -1,6 +1,7 @@
 // What the custom-control windows, the Dorvik panel and the remote setup page act through.
 #include "app/ControlSurfaces.h"
 
+#include "ae/CaudioEngine.h"
 #include "app/FloatingWindowSlots.h"
 #include "ce/CcontrolEngine.h"
 #include "setup/SetupRemote.h"
@@ -16,17 +17,18 @@ ControlSurfaces::ControlSurfaces()
         runtimes[(size_t) i] = std::make_unique<sfc::Ckpl_user>(i);
     setDorvikPanelToggle(&toggleDorvikWindow);
     sfc::midiPortsSeam.install(&ports);
-    sfc::dorvikBridgeSeam.install(&dorvikBridge);
+    if (audioEngine != nullptr)
+        dorvikBridge = std::make_unique<sfc::DorvikSurfaces>(*audioEngine);
     published = this;
 }
 
 ControlSurfaces::~ControlSurfaces()
 {
+    dorvikBridge.reset();
     if (published != this)
         return;
     published = nullptr;
     sfc::midiPortsSeam.install(nullptr);
-    sfc::dorvikBridgeSeam.install(nullptr);
     setDorvikPanelToggle(nullptr);
 }
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/JuceMidiPorts.h"
-#include "surface/DorvikBridgeStandIn.h"
+#include "surface/dorvik/DorvikSurfaces.h"
 #include "surface/usercontrol/Ckpl_user.h"
 
 #include <array>
@@ -11,10 +11,11 @@
 
 /**
     Made by the main component right after the engine starts and kept as long as it lives: it installs the MIDI
-    devices (sfc::midiPortsSeam) and the Dorvik bridge (sfc::dorvikBridgeSeam) for its lifetime (the last one made
-    is installed; each removes only its own when it goes, in whatever order they go), hands the remote
-    setup page the Dorvik window's toggle, and holds runtimes 0 to 3 of the custom-control windows. The bridge is a
-    stand-in that records what it is handed until the surfaces come. Message thread.
+    devices (sfc::midiPortsSeam) for its lifetime (the last one made is installed; each removes only its own when it
+    goes, in whatever order they go), makes the Dorvik bridge (which installs itself in sfc::dorvikBridgeSeam, the
+    pages' way to it, and in dorvikSeam, the tree's), hands the remote setup page the Dorvik window's toggle, and
+    holds runtimes 0 to 3 of the custom-control windows. The bridge goes first, while the engine still runs: its
+    thread stopped, its ports closed and its listeners removed. Message thread.
 */
 class ControlSurfaces
 {
@@ -29,12 +30,13 @@ public:
 
     /** Runtime 0..3 of the custom-control window of that index. */
     sfc::Ckpl_user& runtime(int index) { return *runtimes[(size_t) index]; }
-    sfc::DorvikBridgeStandIn& bridge() { return dorvikBridge; }
+    /** The Dorvik bridge; null without an engine. */
+    sfc::DorvikSurfaces* bridge() { return dorvikBridge.get(); }
 
 private:
     JuceMidiPorts ports;
-    sfc::DorvikBridgeStandIn dorvikBridge;
     std::array<std::unique_ptr<sfc::Ckpl_user>, runtimeCount> runtimes;
+    std::unique_ptr<sfc::DorvikSurfaces> dorvikBridge;
 };
 
 /** The program's control surfaces while the main component lives, else null. */

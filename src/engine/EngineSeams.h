@@ -22,7 +22,8 @@ class CaudioEngine;
     | ce::userControlTargetSeam | ce/user/UserControlTargets.h        | the surface layer, on the console's trees     |
     | sfc::showNavigationSeam   | surface/usercontrol/ShowNavigator.h | the library's show navigation                 |
 
-    The Dorvik seam (ae/Dorvik.h) belongs to the surface bridge; it is installed here too once that provider exists.
+    The Dorvik seam (ae/Dorvik.h) belongs to the surface bridge, which the main component makes after the start-up
+    (app/ControlSurfaces) and which installs itself there for its lifetime (surface/dorvik/DorvikSurfaces).
 
     The start-up holds the program's instance from right after the root is built until the tree threads have
     stopped. A test rig that builds a root of its own may hold one for it the same way.

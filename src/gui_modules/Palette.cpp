@@ -1,6 +1,7 @@
 // The editor's colour table: nine greys that follow the "gamma" preference and the fixed accent colours.
 #include "gui_modules/Palette.h"
 
+#include "models/UserColours.h"
 #include "ncl/Console.h"
 
 #include <cmath>
@@ -10,9 +11,14 @@ namespace gui_modules
 {
 uint32_t palette[paletteSize] = {};
 
+// The core's user colour table, which the surfaces read too; taken entry by entry so both stay one table.
+static_assert(channelColourCount == models::userColourCount, "one user colour table");
 const uint32_t channelColours[channelColourCount] = {
-    0xff3e63cc, 0xff0180ff, 0xff5a33ff, 0xff00ced1, 0xff01b23e, 0xff96cc00, 0xfff2dd00, 0xffc06a1f, 0xffe02040,
-    0xffff7a7a, 0xffff33f6, 0xffa533ff, 0xffffb81a, 0xff25c3ff, 0xffff5a30, 0xff33e6a5, 0xff707070, 0xffe0e0e0};
+    models::userColours[0],  models::userColours[1],  models::userColours[2],  models::userColours[3],
+    models::userColours[4],  models::userColours[5],  models::userColours[6],  models::userColours[7],
+    models::userColours[8],  models::userColours[9],  models::userColours[10], models::userColours[11],
+    models::userColours[12], models::userColours[13], models::userColours[14], models::userColours[15],
+    models::userColours[16], models::userColours[17]};
 
 namespace
 {

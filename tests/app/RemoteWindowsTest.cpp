@@ -9,6 +9,10 @@
 #include "app/FloatingWindow.h"
 #include "app/FxControl.h"
 #include "ce/CcontrolEngine.h"
+#include "ce/Cfader.h"
+#include "ce/CfaderArea.h"
+#include "ce/Clocal.h"
+#include "ce/Clocalprefs.h"
 #include "ce/user/CuserControls.h"
 #include "engine/EngineStart.h"
 #include "gui_modules/TabField.h"
@@ -18,6 +22,8 @@
 #include "setup/SetupRemote.h"
 #include "shell/PageTable.h"
 #include "support/EditorWindowRig.h"
+#include "support/FakeMidiPorts.h"
+#include "surface/dorvik/DorvikSurfaces.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -158,4 +164,74 @@ TEST_F(RemoteWindowsTest, TheRemoteTabsPanelKeyOpensTheDorvikWindowAndFollowsIt)
     remote->getPanelKey().triggerClick();
     EXPECT_TRUE(pumpMessagesUntil([] { return getFloatingWindow(dorvikPanelSlot) == nullptr; }));
     EXPECT_FALSE(remote->getPanelKey().getToggleState());
+}
+
+TEST_F(RemoteWindowsTest, TheMainComponentsDorvikBridgeServesTheRemoteTabThePanelAndTheTree)
+{
+    const sfc::MidiDevice device = zarn::test::FakeMidiPorts::named("Dorvik One");
+    {
+        EditorWindowRig rig;
+        auto& prefs = EditorWindowRig::preferences();
+        auto& local = *CcontrolEngine::getLocal();
+        auto& node = *local.localState->midiNodes[0];
+        auto& slot = *CcontrolEngine::getMirror()->getArea(7)->getLayer(0)->getFader(0);
+        auto* bridge = getControlSurfaces()->bridge();
+        ASSERT_NE(bridge, nullptr);
+        EXPECT_EQ(dorvikSeam.get(), static_cast<Dorvik*>(bridge));
+        EXPECT_EQ(sfc::dorvikBridgeSeam.get(), static_cast<sfc::DorvikBridge*>(bridge));
+
+        // Made after the rig, the fake stands in for the computer's devices.
+        zarn::test::FakeMidiPorts ports{{device}};
+        slot.assign(1, 3, -1, true);
+        local.localPrefs->surfaces[7]->layer->setIndex(0);
+        prefs.dorvik1->setFromText("Dorvik One");
+        ASSERT_TRUE(rig.press("F6"));
+        auto* setup = dynamic_cast<::Setup*>(&rig.main().getChannelSection().getPageView(app::PageView::setup));
+        ASSERT_NE(setup, nullptr);
+        setup->getTab(3).triggerClick();
+        auto* remote = dynamic_cast<SetupRemote*>(&setup->getPage(3));
+        ASSERT_NE(remote, nullptr);
+        remote->getRescanKey().triggerClick();
+        ASSERT_TRUE(pumpMessagesUntil([&] { return bridge->isDorvikPresent(0); }));
+        remote->getEnableKey().triggerClick();
+        ASSERT_TRUE(pumpMessagesUntil([&] { return bridge->surface(0).isActive(); }));
+        EXPECT_TRUE(pumpMessagesUntil([&] { return bridge->surface(0).shownChannel(0) == 2; }));
+        pumpMessages(100);
+        expectScreenshot(*remote, "remote-tab-matched.png");
+
+        // A solo on the shown channel comes through the tree's hook and lights the strip's SOLO LED.
+        ports.takeSent();
+        audioEngine->strips[2]->solo->setIndex(1);
+        std::vector<std::vector<uint8_t>> sent;
+        const auto seen = [&](const std::vector<uint8_t>& bytes)
+        {
+            for (auto& m : ports.takeSent())
+                sent.push_back(m.bytes);
+            return std::find(sent.begin(), sent.end(), bytes) != sent.end();
+        };
+        EXPECT_TRUE(pumpMessagesUntil([&] { return seen({0x90, 8, 127}); }));
+
+        // The panel's keys follow the surface's mode, and so does the surface's TRIM LED.
+        remote->getPanelKey().triggerClick();
+        ASSERT_TRUE(pumpMessagesUntil([] { return getFloatingWindow(dorvikPanelSlot) != nullptr; }));
+        auto* panel = dynamic_cast<DvControl*>(getFloatingWindow(dorvikPanelSlot)->getContentComponent());
+        ASSERT_NE(panel, nullptr);
+        node.encoder->setIndex(1);
+        EXPECT_TRUE(
+            pumpMessagesUntil([&] { return panel->getAssignKey(1).customColour == juce::Colour(DvControl::litKey); }));
+        EXPECT_TRUE(pumpMessagesUntil([&] { return seen({0x90, 41, 127}); }));
+        pumpMessages(100);
+        expectScreenshot(*panel, "dorvik-control-trim.png");
+
+        audioEngine->strips[2]->solo->setIndex(0);
+        prefs.midiEnabled->setIndex(0);
+        prefs.dorvik1->setFromText("");
+        slot.assign(0, 0, 0, true);
+        bridge->closeSurface(1);
+        bridge->closeSurface(0);
+        pumpMessages(50);
+    }
+    // The main component's shut-down took the bridge and emptied the seams.
+    EXPECT_EQ(dorvikSeam.get(), nullptr);
+    EXPECT_EQ(sfc::dorvikBridgeSeam.get(), nullptr);
 }

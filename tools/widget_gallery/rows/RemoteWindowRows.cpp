@@ -29,6 +29,12 @@ class ShowPorts : public sfc::MidiPorts
 public:
     std::vector<sfc::MidiDevice> inputDevices() const override { return devices(); }
     std::vector<sfc::MidiDevice> outputDevices() const override { return devices(); }
+    // The sheet shows the pages only: no device opens.
+    std::unique_ptr<sfc::MidiInputPort> openInput(const juce::String&, sfc::MidiInputHandler) override
+    {
+        return nullptr;
+    }
+    std::unique_ptr<sfc::MidiOutputPort> openOutput(const juce::String&) override { return nullptr; }
 
 private:
     static std::vector<sfc::MidiDevice> devices()

@@ -1,0 +1,208 @@
+// One Dorvik surface (the main unit or the extender) mirroring the mixer: its strips, LEDs, rings, texts, colours,
+// motor faders, meters and the 12-character display.
+#pragma once
+
+#include "ncl/Clistener.h"
+#include "ncl/Seam.h"
+#include "surface/dorvik/DorvikMessages.h"
+#include "surface/dorvik/DorvikRules.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class CaudioEngine;
+class CcontrolEngine;
+class Clocalprefs;
+class Cmidinode;
+
+namespace ce
+{
+class Cfader;
+}
+
+namespace ncl
+{
+class Cpar;
+}
+
+namespace sfc
+{
+class CMidiCom;
+class DorvikSurface;
+
+/** Lays out the strips of an encoder mode whose rules come with the surfaces' input handling (custom controls, EQ):
+    called on the message thread when the surface enters the mode, its V-pots released. */
+class DorvikModeLayout
+{
+public:
+    virtual ~DorvikModeLayout() = default;
+    virtual void layOut(DorvikSurface& surface) = 0;
+};
+
+/** The layouts of mode 3 (custom controls) and mode 4 (EQ); empty, the mode leaves the V-pots unbound. */
+extern ncl::Seam<DorvikModeLayout> dorvikCustomLayoutSeam;
+extern ncl::Seam<DorvikModeLayout> dorvikEqLayoutSeam;
+
+/**
+    What one surface shows. It keeps its bank, encoder mode and sends-on-fader state in its per-surface node of the
+    editor-local "_local" ("channel", "encoder", "sofmaster", "sends2fdr"), binds listeners to the parameters each
+    strip's fader, ring and buttons show, and sends a message whenever what it shows changes (LEDs, rings and faders
+    only when their value differs from the last one sent).
+
+    Who calls whom: the bridge makes both surfaces and hands them the transport; the setup page activates them; the
+    bridge forwards the tree's hooks to them on the message thread. Everything it shows, it reads from the tree.
+
+    Threads: built, called and destroyed on the message thread; its listeners and the 50 ms tick arrive there.
+    findStrip()'s answer is also published for other threads (shownChannel()). Sends take the MIDI send lock.
+*/
+class DorvikSurface : public ncl::ClistenCallbackHandler
+{
+public:
+    DorvikSurface(int surfaceIndex, CaudioEngine& engine, CMidiCom& transport);
+    ~DorvikSurface();
+
+    DorvikSurface(const DorvikSurface&) = delete;
+    DorvikSurface& operator=(const DorvikSurface&) = delete;
+
+    /** count matched surfaces (0 deactivates), model 2 for an extender. */
+    void activate(int count, int model);
+    bool isActive() const { return active.load(); }
+
+    /** The first strip showing channel (surface channel number), -1 none or inactive. */
+    int findStrip(int channel) const;
+    /** The channel strip 0..7 showed when the message thread last mapped it (any thread). */
+    int shownChannel(int strip) const { return published[(size_t) (strip & 7)].load(); }
+
+    /** Sends the SOLO LED of the strip showing channel; true when nothing was sent. */
+    bool setSoloLed(int channel, int solo);
+    /** The rude-solo LED. */
+    bool setSoloIndicator(int state);
+    /** Moves the SELECT LED to the strip showing channel; false when an LED changed. */
+    bool setSelectedChannel(int channel);
+    /** Refreshes the strip showing channel. */
+    void refreshChannel(int channel);
+
+    /** The recorder the display and the transport LEDs show: 0 the USB player and recorder, 1 and 2 the SD cards. */
+    void showRecorder(int recorder);
+    int getRecorderShown() const { return recorderShown; }
+    void refreshTimeDisplay(int recorder);
+    void refreshTransportLeds(int recorder);
+    void refreshRecorderNumber(int recorder, bool browsing);
+    void refreshRepeatAutomixLeds();
+
+    /** The channel strip s shows now (maps it again). */
+    int channelOfStrip(int strip);
+    void refreshStrip(int strip);
+    void refreshAll();
+    void refreshMode();
+    void refreshSendsOnFader();
+    void refreshMasterFader();
+    void refreshModeLeds();
+    void refreshPageLeds();
+    void refreshDisplays();
+    /** One 50 ms tick: the meters. */
+    void tick();
+
+    int getMode() const { return mode; }
+    bool isSendsOnFader() const { return sendsOnFader; }
+    uint8_t getDeviceByte() const { return device; }
+    Cmidinode& node() const { return midiNode; }
+
+    void listenCallback(int tag, ncl::Cnode* node) override;
+
+    /** Tags of the member listeners. */
+    enum Tag : int
+    {
+        tagBank = -1,
+        tagMode = -2,
+        tagSendsOnFader = -3,
+        tagTarget = -4,
+        tagSelection = -5,
+        tagTalkbackA = -7,
+        tagTalkbackB = -8,
+        tagPage = -9,
+        tagMasterFader = 16,
+        tagTick = 99
+    };
+
+private:
+    struct Strip
+    {
+        std::unique_ptr<ncl::Clistener> vpot, slot, colourOn, colour, name, rec, mute, fkey, fader;
+        int muteState = -1;
+        int recState = -1;
+        int soloState = -1;
+        int ring = -1;
+        int faderPosition = 0;
+        bool invertedMute = false;
+        uint32_t argb = 0;
+    };
+
+    void bind();
+    void unbind();
+    void sendLed(int note, int velocity);
+    void sendRing(int strip, int value);
+    void sendFader(int fader, int position);
+    void sendLine(int strip, bool lower, const std::string& text);
+    void sendLines(int strip, const std::string& upper, const std::string& lower);
+    void sendColours();
+    void sendDisplay(int position, const std::string& text);
+
+    ce::Cfader* slotAt(int position) const;
+    void clearStrip(int strip);
+    void releaseStrip(int strip);
+    void setColour(int strip, uint32_t argb);
+    void showMidiSlot(int strip);
+    void showFxSlot(int strip);
+    void showSendSlot(int strip);
+    bool isUsbReady() const;
+    int sessionCursor(int recorder) const;
+    void showStrip(int strip, int channel);
+    void showDca(int strip, int dca);
+    void bindStripByMode(int strip, int channel);
+    void finishStrip(int strip);
+    void refreshRing(int strip);
+    void refreshMuteLed(int strip);
+    void refreshRecLed(int strip);
+    void refreshColour(int strip);
+    void refreshFKeyLed(int strip);
+    void refreshFader(int fader, ncl::Clistener& listener);
+    void refreshBankLeds();
+    void refreshSofLeds();
+    int publish(int strip, int channel);
+    bool hasInputSignal(int channel) const;
+
+    const int index;
+    CaudioEngine& engine;
+    CcontrolEngine& local;
+    Clocalprefs& prefs;
+    Cmidinode& midiNode;
+    CMidiCom& transport;
+
+    std::atomic<bool> active{false};
+    uint8_t device;
+    int connectedCount = 0;
+    bool bound = false;
+    int mode = dorvik::modePan;
+    int savedMode = dorvik::modePan;
+    bool sendsOnFader = false;
+    int recorderShown = 0;
+    int bankStepSize = 8;
+    bool moreToTheRight = false;
+    int currentSlotIndex = -1;
+    int currentSlotType = -1;
+    int currentSlotDestination = -1;
+    int selectStrip = -1;
+    int sofLedTarget = -1;
+    int masterPosition = 0;
+    std::array<Strip, dorvik::stripCount> strips;
+    std::array<std::atomic<int>, dorvik::stripCount> published;
+
+    std::unique_ptr<ncl::Clistener> bankListener, modeListener, sofListener, targetListener, mainFaderListener,
+        offsetListener, selectionListener, pageListener, tickListener, masterFaderListener, talkbackAListener,
+        talkbackBListener;
+};
+} // namespace sfc
