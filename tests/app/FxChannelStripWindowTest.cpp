@@ -2,7 +2,6 @@
 // unit 1 to each channel-strip model and inserts it on a channel, Alt+1 opens its effects window with the model's
 // page, each tab shows its section, and the console's meter datagrams light the BRISA compressor ladder.
 #include "FxUnitWindowFixture.h"
-#include "gui_modules/MouseGestures.h"
 #include "pages/fx/FxBrisaChannel.h"
 #include "support/ComponentShot.h"
 
@@ -49,15 +48,7 @@ TEST_F(FxChannelStripWindow, EachModelsPageShowsItsThreeSectionsAndBrisasLadderF
         // Tabs 0, 1, 2 clicked in turn as a user would: each shows its section.
         for (int s = 0; s < fxstrip::sectionCount; ++s)
         {
-            auto& tab = page->getTab(s);
-            zarn::test::click(tab, zarn::test::localCentre(tab));
-            pumpMessages(10);
-            if (page->shownSection() != s)
-            {
-                // The tab of the section shown already falls back to section 0: once more.
-                zarn::test::click(tab, zarn::test::localCentre(tab));
-                pumpMessages(10);
-            }
+            chooseSection(*page, s);
             ASSERT_EQ(page->shownSection(), s);
             const std::string name = std::string("fx-") + c.name + "-channel-" + std::to_string(s) + ".png";
             EXPECT_GT(zarn::test::shoot(*control, name.c_str()), 3u) << name;

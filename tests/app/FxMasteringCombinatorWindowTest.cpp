@@ -3,7 +3,6 @@
 // mastering tab shows its section, the analyser follows the unit, and the console's meter datagrams move the tape VU
 // and the combinator's curves.
 #include "FxUnitWindowFixture.h"
-#include "gui_modules/MouseGestures.h"
 #include "pages/fx/FxCombinator.h"
 #include "pages/fx/FxMastering.h"
 #include "support/ComponentShot.h"
@@ -58,23 +57,13 @@ TEST_F(FxMasteringCombinatorWindow, MasteringTabsShowTheirSectionsAndTheConsoleM
     const char* names[] = {"tape", "equaliser", "enhancer", "limiter"};
     for (int s : {FxMastering::tape, FxMastering::equaliser, FxMastering::enhancer, FxMastering::limiter})
     {
-        auto& tab = page->getTab(s);
-        zarn::test::click(tab, zarn::test::localCentre(tab));
-        pumpMessages(10);
-        if (page->shownSection() != s)
-        {
-            // The tab of the section shown already falls back to the tape: once more.
-            zarn::test::click(tab, zarn::test::localCentre(tab));
-            pumpMessages(10);
-        }
+        chooseSection(*page, s);
         ASSERT_EQ(page->shownSection(), s);
         const std::string name = std::string("fx-mastering-") + names[s] + ".png";
         EXPECT_GT(zarn::test::shoot(*control, name.c_str()), 3u) << name;
     }
 
-    auto& tapeTab = page->getTab(FxMastering::tape);
-    zarn::test::click(tapeTab, zarn::test::localCentre(tapeTab));
-    pumpMessages(10);
+    chooseSection(*page, FxMastering::tape);
     ASSERT_EQ(page->shownSection(), FxMastering::tape);
     // DRIVE -3 dB: an input at 0 dB reads e = 0 on the VU.
     ASSERT_TRUE(consoleSets("t_drv", -3));

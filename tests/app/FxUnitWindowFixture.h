@@ -7,6 +7,7 @@
 #include "app/FxControl.h"
 #include "app/FxModelPages.h"
 #include "engine/EngineStart.h"
+#include "gui_modules/MouseGestures.h"
 #include "gui_modules/Palette.h"
 #include "models/fx/Cfx.h"
 #include "models/fx/Cfxunit.h"
@@ -78,6 +79,19 @@ protected:
         auto* window = getFloatingWindow(0);
         control = window != nullptr ? dynamic_cast<FxControl*>(window->getContentComponent()) : nullptr;
         return control != nullptr ? dynamic_cast<FxModelPages*>(&control->getPage()) : nullptr;
+    }
+
+    /** Clicks a page's tab of section s as a user does: once more when s was shown already (it falls back). */
+    template <typename Page> static void chooseSection(Page& page, int s)
+    {
+        auto& tab = page.getTab(s);
+        for (int attempt = 0; attempt < 2; ++attempt)
+        {
+            click(tab, localCentre(tab));
+            pumpMessages(10);
+            if (page.shownSection() == s)
+                return;
+        }
     }
 
     FxControl* control = nullptr;
