@@ -748,7 +748,7 @@ constexpr ImageManifestEntry manifest[] = {
     {"TapeMachine_LTape_11X185Y75H370_png", 4070, 150, 11, side, reel},
     {"TapeMachine_onoffRGB_png", 160, 60, 1, side, picture},
     {"TapeMachine_RTape_11X185Y75H370_png", 4070, 150, 11, side, reel},
-    {"TapeMachineLED1_2X15Y15H30_png", 60, 30, 2, side, lamp},
+    {"TapeMachineLED1_2X15Y15H30_png", 60, 30, 2, side, lampLitLast},
     {"TapeMachineRGB_png", 1096, 336, 1, side, background},
     {"TapeMachineSwitch1_2X23Y30H46_png", 92, 60, 2, side, key},
     {"tapepath_png", 142, 33, 1, side, picture},

@@ -111,11 +111,6 @@ class FxHarrow final : public FxPlaceholderPage
 public:
     FxHarrow() : FxPlaceholderPage(41) {}
 };
-class FxCombinator final : public FxPlaceholderPage
-{
-public:
-    FxCombinator() : FxPlaceholderPage(47) {}
-};
 class FxResobox final : public FxPlaceholderPage
 {
 public:
@@ -140,9 +135,4 @@ class FxTripleDeq final : public FxPlaceholderPage
 {
 public:
     FxTripleDeq() : FxPlaceholderPage(52) {}
-};
-class FxMastering final : public FxPlaceholderPage
-{
-public:
-    FxMastering() : FxPlaceholderPage(64) {}
 };
