@@ -351,6 +351,27 @@ TEST_F(FxDeqPagesTest, CallbacksThatReadTheUnitWaitForTheFirstBind)
     EXPECT_EQ(deq.getWidgets().parameterOf(FxTripleDeq::thresholdKnob), unit(1).param(18));
 }
 
+TEST_F(FxDeqPagesTest, InAnInsertThePagesReadTheSelectedEffectsUnit)
+{
+    // Never told a slot, as in an insert: the graphs, the unit listeners and the bars follow the selected unit.
+    FxTripleDeq deq;
+    FxSpeakerPro speaker;
+    setModel(3, tripleDeq);
+    setModel(4, speakerManager);
+    write(local().selectedFxUnit, 3);
+    deq.bind(nullptr, unit(3).genericParams());
+    EXPECT_EQ(deq.getGraph().fxUnit, &unit(3));
+    write(local().selectedFxUnit, 4);
+    speaker.getSection().setIndex(FxSpeakerPro::limiterSection, ncl::noForce, ncl::editorSource);
+    speaker.bind(nullptr, unit(4).genericParams());
+    EXPECT_EQ(speaker.getGraph().fxUnit, &unit(4));
+    sendMeters(4, 1024, 260, -6 * 256);
+    tick(speaker);
+    EXPECT_EQ(speaker.levelLeds(), 21);
+    EXPECT_EQ(speaker.reductionLeds(), 21);
+    EXPECT_EQ(speaker.outputLeds(), 21);
+}
+
 TEST_F(FxDeqPagesTest, PicturesOfBandTwoAndOfEachSectionWithItsBarsLit)
 {
     auto& deq = showOn<FxTripleDeq>(0, tripleDeq);
