@@ -126,13 +126,3 @@ class FxVelvetImg final : public FxPlaceholderPage
 public:
     FxVelvetImg() : FxPlaceholderPage(50) {}
 };
-class FxSpeakerPro final : public FxPlaceholderPage
-{
-public:
-    FxSpeakerPro() : FxPlaceholderPage(51) {}
-};
-class FxTripleDeq final : public FxPlaceholderPage
-{
-public:
-    FxTripleDeq() : FxPlaceholderPage(52) {}
-};
