@@ -4,12 +4,14 @@
 
 #include "app/FxModelPage.h"
 #include "pages/fx/FxModel.h"
+#include "views/ExtFxSourceSelect.h"
 
 /**
     What an insert view (insert mode) or an effects window holds in the program: the pages' container filling it.
-    Clicks go through to the pages.
+    Clicks go through to the pages. As the container's owner it lends the pages the output group page's selection
+    and, in an insert view, that view's external source picker.
 */
-class FxModelPages final : public FxModelPage
+class FxModelPages final : public FxModelPage, private FxModelOwner
 {
 public:
     FxModelPages(int width, int height, bool insertMode);
@@ -17,6 +19,7 @@ public:
     int showSlot(ncl::Cpar* insertOn, int unit) override;
     ncl::Cpar* getTapTempo() const override { return container.getTapTarget(); }
     void refreshRta() override;
+    void setExternalSourcePicker(ExtFxSourceSelect* picker) override { sourcePicker = picker; }
     void resized() override;
 
     FxModel& getContainer() { return container; }
@@ -26,7 +29,13 @@ public:
     static std::unique_ptr<FxModelPages> forEffectsWindow();
 
 private:
+    ncl::Cpar* selectedOutput() override;
+    bool targetExternalSource(ncl::Cpar* group, ncl::Cpar* input) override;
+    bool openExternalSource() override;
+
     FxModel container;
+    // The insert view owns the picker; it may go first when the view is taken down.
+    juce::Component::SafePointer<ExtFxSourceSelect> sourcePicker;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(FxModelPages)
 };

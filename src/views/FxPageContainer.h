@@ -3,6 +3,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+class ExtFxSourceSelect;
+
 namespace ncl
 {
 class Cpar;
@@ -19,4 +21,6 @@ public:
     virtual int showSlot(ncl::Cpar* insertOn, int unit) = 0;
     /** The shown page's tap-tempo parameter, or null when it has none. */
     virtual ncl::Cpar* getTapTempo() const { return nullptr; }
+    /** The insert view lends its external source picker to the pages it shows; null takes it back. */
+    virtual void setExternalSourcePicker(ExtFxSourceSelect*) {}
 };

@@ -187,6 +187,8 @@ InsertView::InsertView(int width, int height, bool preIn, Services servicesIn)
     }
     externalSource = std::make_unique<ExtFxSourceSelect>(width, height);
     addChildComponent(*externalSource);
+    if (page != nullptr)
+        page->setExternalSourcePicker(externalSource.get());
 
     bindings.bindQuietly(selectionTag, local.selectedStrip, [this] { rebind(); });
     bindings.bindQuietly(popupTag, local.popupIndex, [this] { popupChanged(); });

@@ -7,6 +7,23 @@
 #include <memory>
 
 /**
+    What the one who holds a container lends its pages from the program above them: the output group page's
+    selection and, in a channel editor's insert view, that view's external source picker. Message thread only.
+*/
+class FxModelOwner
+{
+public:
+    virtual ~FxModelOwner() = default;
+
+    /** "outidx": its step index is the output group page's output position - 1; null when there is none. */
+    virtual ncl::Cpar* selectedOutput() = 0;
+    /** Points the insert view's external source picker at a unit's return group and input; false without one. */
+    virtual bool targetExternalSource(ncl::Cpar* group, ncl::Cpar* input) = 0;
+    /** Opens that picker over the insert view; false without one. */
+    virtual bool openExternalSource() = 0;
+};
+
+/**
     Builds the page of every model 1 to 64 once, hidden, and keeps them for its own life, indexed by the model id the
     unit keeps (units 9 to 16 choose from the reduced list but store the same ids). showSlot shows the page of a
     unit's model bound to the unit and hides every other. In an insert (insertMode) the container draws the frame
@@ -37,6 +54,9 @@ public:
     FxModelBase* pageOf(int model) const;
     ncl::Cpar* getTapTarget() const { return tapTarget; }
     bool isInsertMode() const { return insertMode; }
+    /** The holder whose services the pages may use (null: none); it outlives the container. */
+    void setOwner(FxModelOwner* holder) { owner = holder; }
+    FxModelOwner* getOwner() const { return owner; }
 
     void resized() override;
     void paint(juce::Graphics& g) override;
@@ -45,6 +65,7 @@ private:
     const bool insertMode;
     std::array<std::unique_ptr<FxModelBase>, tableSize> pages;
     ncl::Cpar* tapTarget = nullptr;
+    FxModelOwner* owner = nullptr;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(FxModel)
 };

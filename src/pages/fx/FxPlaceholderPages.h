@@ -21,16 +21,6 @@ private:
 };
 
 // One class per page, so the container's table already names what each page will be.
-/** The external loop's page also draws the insert's frame in an insert, so it is told where it stands. */
-class FxExternal final : public FxPlaceholderPage
-{
-public:
-    explicit FxExternal(bool insertModeIn) : FxPlaceholderPage(1), insertMode(insertModeIn) {}
-    bool isInsertMode() const { return insertMode; }
-
-private:
-    const bool insertMode;
-};
 class FxVintageRoom final : public FxPlaceholderPage
 {
 public:
@@ -45,16 +35,6 @@ class FxVintagePlate final : public FxPlaceholderPage
 {
 public:
     FxVintagePlate() : FxPlaceholderPage(10) {}
-};
-class FxChorus final : public FxPlaceholderPage
-{
-public:
-    FxChorus() : FxPlaceholderPage(15) {}
-};
-class FxDimension final : public FxPlaceholderPage
-{
-public:
-    FxDimension() : FxPlaceholderPage(17) {}
 };
 class FxStereoDelay final : public FxPlaceholderPage
 {
@@ -81,20 +61,10 @@ class FxPlateReverb final : public FxPlaceholderPage
 public:
     FxPlateReverb() : FxPlaceholderPage(27) {}
 };
-class FxDeEsser final : public FxPlaceholderPage
-{
-public:
-    FxDeEsser() : FxPlaceholderPage(29) {}
-};
 class FxTremolo final : public FxPlaceholderPage
 {
 public:
     FxTremolo() : FxPlaceholderPage(35) {}
-};
-class FxDoubleVocal final : public FxPlaceholderPage
-{
-public:
-    FxDoubleVocal() : FxPlaceholderPage(38) {}
 };
 class FxPitchFix final : public FxPlaceholderPage
 {

@@ -13,6 +13,7 @@
 #include "models/fx/Cfxunit.h"
 #include "models/fx/FxModelInfo.h"
 #include "pages/fx/FxEqWrapper.h"
+#include "pages/fx/FxExternal.h"
 #include "pages/fx/FxPlaceholderPages.h"
 #include "pages/fx/FxStandardReverb.h"
 
