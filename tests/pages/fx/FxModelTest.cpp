@@ -33,7 +33,7 @@ TEST_F(FxModelTest, EveryModelHasItsPageAndTheUnitsModelShowsAlone)
         ASSERT_NE(container->pageOf(id), nullptr) << id;
     EXPECT_EQ(container->pageOf(0), nullptr);
     EXPECT_EQ(container->pageOf(65), nullptr);
-    EXPECT_EQ(shown<FxPlaceholderPage>(52).getModelName(), juce::String(fxModelOfId(52)->longName));
+    EXPECT_EQ(shown<FxPlaceholderPage>(49).getModelName(), juce::String(fxModelOfId(49)->longName));
     for (int id = hallReverb; id <= ambience; ++id)
         EXPECT_EQ(shown<FxStandardReverb>(id).getModel(), id);
 
