@@ -31,20 +31,10 @@ public:
 private:
     const bool insertMode;
 };
-class FxVintageRoom final : public FxPlaceholderPage
-{
-public:
-    FxVintageRoom() : FxPlaceholderPage(8) {}
-};
 class FxVintageReverb final : public FxPlaceholderPage
 {
 public:
     FxVintageReverb() : FxPlaceholderPage(9) {}
-};
-class FxVintagePlate final : public FxPlaceholderPage
-{
-public:
-    FxVintagePlate() : FxPlaceholderPage(10) {}
 };
 class FxChorus final : public FxPlaceholderPage
 {
@@ -55,21 +45,6 @@ class FxDimension final : public FxPlaceholderPage
 {
 public:
     FxDimension() : FxPlaceholderPage(17) {}
-};
-class FxStereoDelay final : public FxPlaceholderPage
-{
-public:
-    FxStereoDelay() : FxPlaceholderPage(18) {}
-};
-class FxManytapDelay final : public FxPlaceholderPage
-{
-public:
-    FxManytapDelay() : FxPlaceholderPage(19) {}
-};
-class FxTapeDelay final : public FxPlaceholderPage
-{
-public:
-    FxTapeDelay() : FxPlaceholderPage(20) {}
 };
 class FxRvx3Reverb final : public FxPlaceholderPage
 {
@@ -86,11 +61,6 @@ class FxDeEsser final : public FxPlaceholderPage
 public:
     FxDeEsser() : FxPlaceholderPage(29) {}
 };
-class FxTremolo final : public FxPlaceholderPage
-{
-public:
-    FxTremolo() : FxPlaceholderPage(35) {}
-};
 class FxDoubleVocal final : public FxPlaceholderPage
 {
 public:
@@ -100,16 +70,6 @@ class FxPitchFix final : public FxPlaceholderPage
 {
 public:
     FxPitchFix() : FxPlaceholderPage(39) {}
-};
-class FxTapeMachine final : public FxPlaceholderPage
-{
-public:
-    FxTapeMachine() : FxPlaceholderPage(40) {}
-};
-class FxHarrow final : public FxPlaceholderPage
-{
-public:
-    FxHarrow() : FxPlaceholderPage(41) {}
 };
 class FxCombinator final : public FxPlaceholderPage
 {
