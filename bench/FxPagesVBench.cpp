@@ -102,7 +102,7 @@ BENCHMARK(BM_TapeMachineIdleWakeups)->Arg(0)->Arg(1)->Iterations(1)->UseManualTi
 
 /** One meter tick on a level page of unit 0 at a level that moves its needles, then the painting of what it marked
     for repainting (the page's meter rectangles), into an image of the page's size. */
-template <typename Page> void BM_LevelPageMeterTick(benchmark::State& state, juce::Rectangle<int> marked)
+template <typename Page> void timeMeterTick(benchmark::State& state, juce::Rectangle<int> marked)
 {
     keepToolkitRunning();
     BenchTree tree{BenchTree::programRoot};
@@ -130,17 +130,30 @@ template <typename Page> void BM_LevelPageMeterTick(benchmark::State& state, juc
         page.paintEntireComponent(g, false);
     }
 }
-BENCHMARK_CAPTURE(BM_LevelPageMeterTick<FxStereoDelay>, stereo_delay, FxStereoDelay::pointerStrip())
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_LevelPageMeterTick<FxTapeDelay>, tape_delay,
-                  FxTapeDelay::needleWindow().getUnion(FxTapeDelay::tapeArea()))
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(
-    BM_LevelPageMeterTick<FxTapeMachine>, tape_machine,
-    FxTapeMachine::reelArea(0).getUnion(FxTapeMachine::reelArea(1)).getUnion(dynpages::windowOf(FxTapeMachine::needle)))
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_LevelPageMeterTick<FxVintagePlate>, vintage_plate, dynpages::windowOf(FxVintagePlate::needle))
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_LevelPageMeterTick<FxVintageRoom>, vintage_room, FxVintageRoom::barArea())
-    ->Unit(benchmark::kMicrosecond);
+void BM_StereoDelayMeterTick(benchmark::State& state)
+{
+    timeMeterTick<FxStereoDelay>(state, FxStereoDelay::pointerStrip());
+}
+void BM_TapeDelayMeterTick(benchmark::State& state)
+{
+    timeMeterTick<FxTapeDelay>(state, FxTapeDelay::needleWindow().getUnion(FxTapeDelay::tapeArea()));
+}
+void BM_TapeMachineMeterTick(benchmark::State& state)
+{
+    const auto reels = FxTapeMachine::reelArea(0).getUnion(FxTapeMachine::reelArea(1));
+    timeMeterTick<FxTapeMachine>(state, reels.getUnion(dynpages::windowOf(FxTapeMachine::needle)));
+}
+void BM_VintagePlateMeterTick(benchmark::State& state)
+{
+    timeMeterTick<FxVintagePlate>(state, dynpages::windowOf(FxVintagePlate::needle));
+}
+void BM_VintageRoomMeterTick(benchmark::State& state)
+{
+    timeMeterTick<FxVintageRoom>(state, FxVintageRoom::barArea());
+}
+BENCHMARK(BM_StereoDelayMeterTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TapeDelayMeterTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TapeMachineMeterTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_VintagePlateMeterTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_VintageRoomMeterTick)->Unit(benchmark::kMicrosecond);
 } // namespace
