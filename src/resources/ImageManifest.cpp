@@ -359,7 +359,7 @@ constexpr ImageManifestEntry manifest[] = {
     {"HallReverbKnob1_1X40Y28H80_png", 80, 56, 1, side, cap},
     {"HallReverbSwitch1_2X33Y22H66_png", 132, 44, 2, side, key},
     {"HARROW_Knob_65X23Y23H46_png", 2990, 46, 65, side, knob},
-    {"HARROW_LED1_2X20Y20H40_png", 80, 40, 2, side, lamp},
+    {"HARROW_LED1_2X20Y20H40_png", 80, 40, 2, side, lampLitLast},
     {"HARROW_PowerSwitch1_2X20Y25H40_png", 80, 50, 2, side, key, automatic, "POWER"},
     {"HARROW_Switch1_2X16Y25H32_png", 64, 50, 2, side, key},
     {"HARROWRGB_png", 1096, 336, 1, side, background},

@@ -21,35 +21,10 @@ private:
 };
 
 // One class per page, so the container's table already names what each page will be.
-class FxVintageRoom final : public FxPlaceholderPage
-{
-public:
-    FxVintageRoom() : FxPlaceholderPage(8) {}
-};
 class FxVintageReverb final : public FxPlaceholderPage
 {
 public:
     FxVintageReverb() : FxPlaceholderPage(9) {}
-};
-class FxVintagePlate final : public FxPlaceholderPage
-{
-public:
-    FxVintagePlate() : FxPlaceholderPage(10) {}
-};
-class FxStereoDelay final : public FxPlaceholderPage
-{
-public:
-    FxStereoDelay() : FxPlaceholderPage(18) {}
-};
-class FxManytapDelay final : public FxPlaceholderPage
-{
-public:
-    FxManytapDelay() : FxPlaceholderPage(19) {}
-};
-class FxTapeDelay final : public FxPlaceholderPage
-{
-public:
-    FxTapeDelay() : FxPlaceholderPage(20) {}
 };
 class FxRvx3Reverb final : public FxPlaceholderPage
 {
@@ -61,25 +36,10 @@ class FxPlateReverb final : public FxPlaceholderPage
 public:
     FxPlateReverb() : FxPlaceholderPage(27) {}
 };
-class FxTremolo final : public FxPlaceholderPage
-{
-public:
-    FxTremolo() : FxPlaceholderPage(35) {}
-};
 class FxPitchFix final : public FxPlaceholderPage
 {
 public:
     FxPitchFix() : FxPlaceholderPage(39) {}
-};
-class FxTapeMachine final : public FxPlaceholderPage
-{
-public:
-    FxTapeMachine() : FxPlaceholderPage(40) {}
-};
-class FxHarrow final : public FxPlaceholderPage
-{
-public:
-    FxHarrow() : FxPlaceholderPage(41) {}
 };
 class FxResobox final : public FxPlaceholderPage
 {
