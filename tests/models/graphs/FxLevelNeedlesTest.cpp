@@ -132,8 +132,9 @@ TEST(FxLevelNeedlesTest, TapsSpreadOverTheAxisWithTheirModeOffsetsAndSlopeBright
         int width;
         std::vector<int> offsets;
     };
-    // MOVE in float: 2i / n - 1 for n = 2 is -1, 0, 1 (integer division would give -1, -1, 1).
-    for (const auto& c : {ModeCase{3, moveMode, 50, {-27, 0, 27}}, ModeCase{4, moveMode, 100, {-54, -18, 18, 54}},
+    // MOVE in float: 2i / n - 1 for n = 2 is -1, 0, 1 (integer division would give -1, -1, 1). For n = 3 the float
+    // thirds fall either side of a third: -0.33333331 gives -17, 0.33333337 gives 18.
+    for (const auto& c : {ModeCase{3, moveMode, 50, {-27, 0, 27}}, ModeCase{4, moveMode, 100, {-54, -17, 18, 54}},
                           ModeCase{4, focusMode, 100, {-54, 54, -18, 18}},
                           ModeCase{4, spreadMode, 100, {18, -18, 54, -54}}, ModeCase{3, jumpMode, -100, {54, -54, 54}}})
     {
@@ -164,7 +165,7 @@ TEST(FxLevelNeedlesTest, FactorPreDelayAndTheDelayOfNoLength)
     const auto late = tapDiagram(settings(2, 1000, third, 334, moveMode, 0, 0.0f));
     EXPECT_EQ(late.x[0], (int) (667.0f / 1000.0f * 415.0f));
 
-    for (int mode : {moveMode, jumpMode, focusMode, spreadMode, 7})
+    for (int mode : {(int) moveMode, (int) jumpMode, (int) focusMode, (int) spreadMode, 7})
     {
         const auto one = tapDiagram(settings(1, 500, unity, 0, mode, -100, -24.0f));
         EXPECT_EQ(one.x[0], 415) << mode;
