@@ -26,6 +26,7 @@
 #include "pages/fx/FxPsychoBass.h"
 #include "pages/fx/FxReverseReverb.h"
 #include "pages/fx/FxRotarySpeaker.h"
+#include "pages/fx/FxRvx3Reverb.h"
 #include "pages/fx/FxShimmer.h"
 #include "pages/fx/FxSpringReverb.h"
 #include "pages/fx/FxStandardReverb.h"
@@ -34,6 +35,7 @@
 #include "pages/fx/FxTamberClean.h"
 #include "pages/fx/FxTinpot.h"
 #include "pages/fx/FxVintageChannel.h"
+#include "pages/fx/FxVintageReverb.h"
 #include "pages/fx/FxZarnAmp.h"
 #include "shell/FxTapTempo.h"
 

@@ -36,11 +36,6 @@ class FxVintageRoom final : public FxPlaceholderPage
 public:
     FxVintageRoom() : FxPlaceholderPage(8) {}
 };
-class FxVintageReverb final : public FxPlaceholderPage
-{
-public:
-    FxVintageReverb() : FxPlaceholderPage(9) {}
-};
 class FxVintagePlate final : public FxPlaceholderPage
 {
 public:
@@ -70,11 +65,6 @@ class FxTapeDelay final : public FxPlaceholderPage
 {
 public:
     FxTapeDelay() : FxPlaceholderPage(20) {}
-};
-class FxRvx3Reverb final : public FxPlaceholderPage
-{
-public:
-    FxRvx3Reverb() : FxPlaceholderPage(26) {}
 };
 class FxPlateReverb final : public FxPlaceholderPage
 {
