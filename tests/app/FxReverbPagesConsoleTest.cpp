@@ -20,6 +20,7 @@ using zarn::test::pumpMessagesUntil;
 using FxReverbPagesConsole = zarn::test::SimulatorFixture;
 
 constexpr int rvx3Model = 26;
+constexpr int decayParam = 13;
 // A model change re-types the unit's parameters and the console answers with their values: slow under sanitizers.
 constexpr int modelChangeWaitMs = 10000;
 
@@ -33,15 +34,32 @@ template <typename T> T* findChild(juce::Component& root)
     return nullptr;
 }
 
-/** The positions of the console's records of par, in arrival order. */
-std::vector<size_t> recordsOf(zarn::test::ConsoleSimulator& console, const ncl::Cpar& par, int integer)
+/** The positions of the console's records that set par to step index, in arrival order. A list travels as its
+    item's short name, a number as itself. */
+std::vector<size_t> recordsOf(zarn::test::ConsoleSimulator& console, const ncl::Cpar& par, int index)
 {
+    const char* item = par.getItemText(index, true);
     std::vector<size_t> at;
     const auto records = console.records();
     for (size_t k = 0; k < records.size(); ++k)
-        if (records[k].hash == par.getPathHash() && records[k].integer == integer)
+    {
+        const auto& r = records[k];
+        const bool text = !r.text.empty();
+        if (r.hash == par.getPathHash() && (text ? item != nullptr && r.text == item : r.integer == index))
             at.push_back(k);
+    }
     return at;
+}
+
+/** The values of par the console received after record k, in arrival order. */
+std::vector<float> valuesAfter(zarn::test::ConsoleSimulator& console, const ncl::Cpar& par, size_t k)
+{
+    std::vector<float> values;
+    const auto records = console.records();
+    for (size_t i = k + 1; i < records.size(); ++i)
+        if (records[i].hash == par.getPathHash())
+            values.push_back(records[i].token == 0xD5 ? records[i].real : (float) records[i].integer);
+    return values;
 }
 } // namespace
 
@@ -87,8 +105,11 @@ TEST_F(FxReverbPagesConsole, TheConsolesRvx3UnitShowsItsPageInBothViewsAndTheLis
 
     auto& preset = *unit.param(fxrvx3::presetParam);
     auto& load = *unit.param(fxrvx3::loadParam);
+    auto& decay = *unit.param(decayParam);
     ASSERT_STREQ(preset.getName(), "preset");
     ASSERT_STREQ(load.getName(), "load");
+    ASSERT_STREQ(decay.getName(), "dcy");
+    const float decayBefore = decay.getValue();
     auto& listButton = page->getFrame().getListButton();
     zarn::test::click(listButton, zarn::test::localCentre(listButton));
     auto* list = zarn::test::openedCallOut<PresetListBox>();
@@ -99,9 +120,24 @@ TEST_F(FxReverbPagesConsole, TheConsolesRvx3UnitShowsItsPageInBothViewsAndTheLis
     zarn::test::click(*list, at);
     EXPECT_TRUE(pumpMessagesUntil([] { return zarn::test::openCallOutBoxes() == 0; }));
 
+    // The unit's own update loads the preset: it takes LOAD = 1, sets LOAD back to 0 and writes the preset's values.
+    ASSERT_TRUE(pumpMessagesUntil([&] { return load.getIndex() == 0 && decay.getValue() != decayBefore; }, 3000));
+    const float decayLoaded = decay.getValue();
     ASSERT_TRUE(pumpMessagesUntil(
-        [&] { return !recordsOf(console, preset, chosen).empty() && !recordsOf(console, load, 1).empty(); }, 3000));
-    EXPECT_LT(recordsOf(console, preset, chosen).front(), recordsOf(console, load, 1).front());
+        [&]
+        {
+            const auto presets = recordsOf(console, preset, chosen);
+            return !presets.empty() && !valuesAfter(console, decay, presets.front()).empty() &&
+                   valuesAfter(console, decay, presets.front()).back() == decayLoaded &&
+                   !valuesAfter(console, load, presets.front()).empty() &&
+                   valuesAfter(console, load, presets.front()).back() == 0.0f;
+        },
+        3000));
+    // LOAD = 1 goes out unless the update has already set it back to 0 when the change leaves: the change queue
+    // sends each parameter's value at the time it goes, so the console hears 1 then 0, or 0 alone.
+    const auto loads = valuesAfter(console, load, recordsOf(console, preset, chosen).front());
+    EXPECT_TRUE(loads == std::vector<float>({1.0f, 0.0f}) || loads == std::vector<float>({0.0f}))
+        << testing::PrintToString(loads);
     EXPECT_TRUE(pumpMessagesUntil([&] { return page->getFrame().getPresetSelection().getIndex() == chosen; }));
     toggleEffectsWindow(rig.main(), 0, false);
 }

@@ -147,8 +147,9 @@ TEST_F(FxRvx3ReverbTest, WithViewOnAtTheFirstBindTheFrameJumpsFromItsStartToTheS
 
 TEST_F(FxRvx3ReverbTest, TabsFollowTheirIndexAndTheErPageShowsSizeAndPositionByPattern)
 {
-    set(view, 1);
     auto& page = showPage();
+    // After the model change: putting the unit on the model resets VIEW to its default, off.
+    set(view, 1);
     auto& screen = page.getFrame().getScreen();
     click(screen.getTab(2), localCentre(screen.getTab(2)));
     deliver();
@@ -200,17 +201,21 @@ TEST_F(FxRvx3ReverbTest, RotariesDrawTheirArcsAndStepTheirLists)
         int param;
         int index;
         rvx3rules::Arc arc;
+        const char* text; // null: not checked
     };
     const int last = par(decay).getSteps() - 1;
     ASSERT_EQ(par(hiSoft).getSteps(), 101);
-    for (const auto& c : {Case{&decayRotary, decay, 0, {30, 30}}, Case{&decayRotary, decay, last, {30, 329}},
-                          Case{&hiSoftRotary, hiSoft, 50, {178, 182}}, Case{&hiSoftRotary, hiSoft, 0, {30, 182}},
-                          Case{&hiSoftRotary, hiSoft, 100, {178, 329}}})
+    for (const auto& c :
+         {Case{&decayRotary, decay, 0, {30, 30}, nullptr}, Case{&decayRotary, decay, last, {30, 329}, nullptr},
+          Case{&hiSoftRotary, hiSoft, 50, {178, 182}, "0"}, Case{&hiSoftRotary, hiSoft, 0, {30, 182}, "-50"},
+          Case{&hiSoftRotary, hiSoft, 100, {178, 329}, "50"}})
     {
+        SCOPED_TRACE(testing::Message() << c.param << " at " << c.index);
         set(c.param, c.index);
-        EXPECT_EQ(c.rotary->getArc(), c.arc) << c.param << " at " << c.index;
+        EXPECT_EQ(c.rotary->getArc(), c.arc);
+        if (c.text != nullptr)
+            EXPECT_EQ(c.rotary->getValueText().getText().removeCharacters(" "), c.text);
     }
-    EXPECT_EQ(hiSoftRotary.getValueText().getText().removeCharacters(" "), "0");
 
     // The stepper: above 64 back, from 82 on forward, in between a drag; the first item stops the step back.
     set(view, 1);
@@ -245,8 +250,9 @@ TEST(FxRvx3Rotary, TheArcOpensAtTheBottomAndGrowsClockwise)
     ncl::CparInt value{nullptr};
     value.defineInt("v", "V", 0, 0, rvx3rules::arcPositions - 1);
     FxRvx3Rotary rotary(fxrvx3::rotaryWidth, fxrvx3::rotaryHeight);
-    // Points on the arc's circle: 0 degrees straight down, 30 near 7 o'clock, 90 at 9, 180 at the top, 270 at 3.
-    const juce::Point<int> down{52, 82}, sevenOClock{41, 79}, left{30, 60}, top{52, 38}, right{74, 60};
+    // Points on the arc's circle: 0 degrees straight down, 90 at 9, 180 at the top, 270 at 3. The arc starts at 30
+    // (about 7 o'clock, (41, 79)) with a square end, so the pixel there is barely touched: take one at 36 degrees.
+    const juce::Point<int> down{52, 82}, sevenOClock{39, 77}, left{30, 60}, top{52, 38}, right{74, 60};
 
     rotary.setParameter(&value, rvx3rules::arcFromStart);
     value.setIndex(rvx3rules::arcPositions - 1, ncl::force, ncl::editorSource);
