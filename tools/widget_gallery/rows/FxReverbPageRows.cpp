@@ -40,6 +40,8 @@ std::unique_ptr<FxRvx3Reverb> rvx3Page(FxReverbShow& show, int u, int tab)
     page->bind(nullptr, show.engine->fx->unit(u).genericParams());
     for (int step = 0; step < 8 && page->getViewOffset() != page->getViewTarget(); ++step)
         page->timerCallback();
+    // The tabs hear the chosen tab on the message thread, as in the program.
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(20);
     return page;
 }
 
