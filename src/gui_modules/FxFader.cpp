@@ -62,6 +62,12 @@ void FxFader::listenCallback(int, ncl::Cnode*)
     repaint();
 }
 
+void FxFader::setCapImage(juce::Image image)
+{
+    cap = std::move(image);
+    repaint();
+}
+
 void FxFader::setHighlighted(bool on)
 {
     if (label != nullptr && labelFollowsHighlight(labelMode))

@@ -40,6 +40,10 @@ public:
     /** The value label, or null in label mode 0. */
     TextLabel* getLabel() const { return label.get(); }
 
+    /** Replaces the cap the fader draws (a page that shares one fader between parameters marks them so); repaints. */
+    void setCapImage(juce::Image image);
+    const juce::Image& getCapImage() const { return cap; }
+
     const int orientation;
     const int margin;
     const int labelMode;

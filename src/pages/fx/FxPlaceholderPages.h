@@ -21,16 +21,6 @@ private:
 };
 
 // One class per page, so the container's table already names what each page will be.
-class FxVintageReverb final : public FxPlaceholderPage
-{
-public:
-    FxVintageReverb() : FxPlaceholderPage(9) {}
-};
-class FxRvx3Reverb final : public FxPlaceholderPage
-{
-public:
-    FxRvx3Reverb() : FxPlaceholderPage(26) {}
-};
 class FxPlateReverb final : public FxPlaceholderPage
 {
 public:

@@ -70,6 +70,15 @@ protected:
         return shown<Page>(id);
     }
 
+    /** Unit u put on model id and shown by the container without an insert switch; the page as Page. */
+    template <typename Page> Page& show(int u, int id)
+    {
+        setModel(u, id);
+        container->showSlot(nullptr, u);
+        deliver();
+        return shown<Page>(id);
+    }
+
     ncl::CparBool insertOn{nullptr};
     // Built once the rig's engine is installed, so pages that show levels hear its meter tick.
     std::unique_ptr<FxModel> container;
