@@ -103,13 +103,19 @@ TEST_F(LinkWithConsole, DiscoveryProbeAndReply)
 
 TEST_F(LinkWithConsole, ANewBroadcastAddressRestartsTheUdpConnection)
 {
+    // A restart binds a fresh ephemeral port, which the system may hand out again: one of three restarts must show.
     const int first = linkUdpConnection()->getBoundPort();
-    linkSetBroadcastAddress("255.255.255.255"); // the stored address starts empty
+    bool rebound = false;
+    for (const char* address : {"255.255.255.255", "127.255.255.255", "255.255.255.255"}) // the stored one starts empty
+    {
+        linkSetBroadcastAddress(address);
+        EXPECT_GT(linkUdpConnection()->getBoundPort(), 0) << address;
+        rebound = rebound || linkUdpConnection()->getBoundPort() != first;
+    }
+    EXPECT_TRUE(rebound);
     const int second = linkUdpConnection()->getBoundPort();
-    EXPECT_GT(second, 0);
-    EXPECT_NE(second, first);
     linkSetBroadcastAddress("255.255.255.255");
-    EXPECT_EQ(linkUdpConnection()->getBoundPort(), second);
+    EXPECT_EQ(linkUdpConnection()->getBoundPort(), second) << "the same address keeps the connection";
 }
 
 TEST_F(LinkWithConsole, HandshakeGoesOutInOrder)
