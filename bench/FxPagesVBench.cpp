@@ -24,6 +24,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -43,7 +44,29 @@ bool putOn(ae::Cfxunit& unit, int id)
     return false;
 }
 
-// Arg 0: the effects window shows the page; arg 1: the window was opened and closed again, the page kept hidden.
+/** Runs the message loop for measureMs and reports the wake-ups and the processor time of every thread under name. */
+void measureIdle(benchmark::State& state, const std::string& name)
+{
+    const auto before = zarn::test::threadCounters();
+    const auto begin = std::chrono::steady_clock::now();
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(measureMs);
+    const auto counted = zarn::test::countersSince(before, zarn::test::threadCounters());
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    int64_t wakeups = 0;
+    int64_t runNs = 0;
+    for (const auto& [thread, counters] : counted)
+    {
+        wakeups += counters.wakeups;
+        runNs += counters.runNs;
+        if (counters.wakeups > 0)
+            state.counters[name + " wake-ups/s " + thread] = (double) counters.wakeups / seconds;
+    }
+    state.counters[name + " wake-ups/s all"] = (double) wakeups / seconds;
+    state.counters[name + " % of one core"] = 100.0 * (double) runNs / 1e9 / seconds;
+}
+
+// The effects window showing the page, then the same window closed again with the page kept hidden. Both in one run:
+// the engine starts once per process.
 void BM_TapeMachineIdleWakeups(benchmark::State& state)
 {
     zarn::test::XDisplay display;
@@ -69,36 +92,25 @@ void BM_TapeMachineIdleWakeups(benchmark::State& state)
         insert.on->setIndex(1, ncl::noForce, ncl::editorSource);
         audioEngine->waitIdle();
         juce::Component owner;
-        toggleEffectsWindow(owner, u, true);
-        if (state.range(0) == 1)
-            toggleEffectsWindow(owner, u, true);
-        juce::MessageManager::getInstance()->runDispatchLoopUntil(settleMs);
         for (auto _ : state)
         {
-            const auto before = zarn::test::threadCounters();
+            toggleEffectsWindow(owner, u, true);
+            juce::MessageManager::getInstance()->runDispatchLoopUntil(settleMs);
             const auto begin = std::chrono::steady_clock::now();
-            juce::MessageManager::getInstance()->runDispatchLoopUntil(measureMs);
-            const auto counted = zarn::test::countersSince(before, zarn::test::threadCounters());
-            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-            state.SetIterationTime(seconds);
-            int64_t wakeups = 0;
-            int64_t runNs = 0;
-            for (const auto& [name, counters] : counted)
-            {
-                wakeups += counters.wakeups;
-                runNs += counters.runNs;
-                if (counters.wakeups > 0)
-                    state.counters["wake-ups/s " + name] = (double) counters.wakeups / seconds;
-            }
-            state.counters["wake-ups/s all"] = (double) wakeups / seconds;
-            state.counters["% of one core"] = 100.0 * (double) runNs / 1e9 / seconds;
+            measureIdle(state, "shown");
+            toggleEffectsWindow(owner, u, true);
+            juce::MessageManager::getInstance()->runDispatchLoopUntil(settleMs);
+            measureIdle(state, "hidden");
+            state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
         }
         closeAllWindows();
         juce::MessageManager::getInstance()->runDispatchLoopUntil(100);
+        // The window's content binds the unit: it goes before the engine's trees.
+        destroyWindowsOfMainComponent();
     }
     stopEngine();
 }
-BENCHMARK(BM_TapeMachineIdleWakeups)->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_TapeMachineIdleWakeups)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 /** One meter tick on a level page of unit 0 at a level that moves its needles, then the painting of what it marked
     for repainting (the page's meter rectangles), into an image of the page's size. */
