@@ -32,11 +32,20 @@ protected:
         auto* page = pages != nullptr ? dynamic_cast<Page*>(pages->getContainer().pageOf(model)) : nullptr;
         return page != nullptr && pumpMessagesUntil([&] { return page->isShowing(); }, waitMs) ? page : nullptr;
     }
+
+    /** Alt+1 again, as a user closes the window before choosing the next model. */
+    bool closeEffectsWindow(EditorWindowRig& rig)
+    {
+        control = nullptr;
+        return rig.press("alt + 1") && pumpMessagesUntil([] { return getFloatingWindow(0) == nullptr; }, waitMs);
+    }
 };
 } // namespace
 
 TEST_F(FxInsertPagesWindow, EachModelShowsItsPageInTheEffectsWindow)
 {
+    // The window before the connection, as a user starts the editor and then connects.
+    EditorWindowRig rig;
     ASSERT_TRUE(connectAsUser());
     struct Case
     {
@@ -47,17 +56,17 @@ TEST_F(FxInsertPagesWindow, EachModelShowsItsPageInTheEffectsWindow)
                           Case{subMonster, "fx-sub-monster-window.png"}, Case{plateReverb, "fx-plate-window.png"},
                           Case{resobox, "fx-resobox-window.png"}})
     {
-        EditorWindowRig rig;
         ASSERT_NE(openPage<FxModelBase>(rig, c.model), nullptr) << c.model;
         EXPECT_GT(zarn::test::shoot(*control, c.shot), 3u) << c.shot;
+        ASSERT_TRUE(closeEffectsWindow(rig));
     }
 }
 
 TEST_F(FxInsertPagesWindow, ConsoleMetersLightTheImagerAndRaiseTheSubBassBars)
 {
+    EditorWindowRig rig;
     ASSERT_TRUE(connectAsUser());
     {
-        EditorWindowRig rig;
         auto* page = openPage<FxVelvetImg>(rig, velvetImager);
         ASSERT_NE(page, nullptr) << "the running editor's effects window holds the real page";
         // A full-scale input pair; the datagram holds 0 in every other word, so no extra meter lights.
@@ -70,8 +79,8 @@ TEST_F(FxInsertPagesWindow, ConsoleMetersLightTheImagerAndRaiseTheSubBassBars)
                                   }));
         EXPECT_EQ(page->count(FxVelvetImg::inputLeft), 14);
         EXPECT_EQ(page->count(FxVelvetImg::extraLeft), 0);
+        ASSERT_TRUE(closeEffectsWindow(rig));
     }
-    EditorWindowRig rig;
     auto* page = openPage<FxSubMonster>(rig, subMonster);
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(sendUnitMeter(firstExtraMeterWord, 2048, [] { return unitOne().getExtraMeter(0) == 2048; }));

@@ -60,7 +60,8 @@ constexpr Key keyRows[keyCount] = {
 };
 
 constexpr FxPanelReverb::Panel delayReverbPanel{
-    "DelayReverbRGB_png", keyRows, 136, 80, {timeParam, delayToReverbParam}};
+    "DelayReverbRGB_png",           keyRows, 136, 80, gui_modules::Fx13Segment::trimmedAlignment,
+    {timeParam, delayToReverbParam}};
 } // namespace
 
 FxDelayReverb::FxDelayReverb() : FxPanelReverb(delayReverbPanel, rows, selectionRules) {}

@@ -31,7 +31,6 @@ constexpr const char* digitStrip = "Reverb_7SegmentsLarge_11X16Y28H32_png";
 constexpr const char* characterStrip = "Reverb_13Segments_42X7Y8H14_png";
 constexpr int firstDigitX = 4;
 constexpr int digitPitch = 40;
-constexpr int leftAligned = Fx13Segment::trimmedAlignment;
 } // namespace
 
 FxPanelReverb::FxPanelReverb(const Panel& panelIn, const dynpages::WidgetRow* rows, int rowCount,
@@ -49,11 +48,11 @@ FxPanelReverb::FxPanelReverb(const Panel& panelIn, const dynpages::WidgetRow* ro
         value->colour = cyan;
         auto& name = nameFields[(size_t) d];
         name = std::make_unique<Fx13Segment>(panel.nameWidth, fieldHeight, resources::getImage(characterStrip),
-                                             Fx13Segment::pageSource, leftAligned);
+                                             Fx13Segment::pageSource, panel.textAlignment);
         name->colour = gui_modules::paletteColour(gui_modules::paletteBlue);
         auto& unit = unitFields[(size_t) d];
         unit = std::make_unique<Fx13Segment>(panel.unitWidth, fieldHeight, resources::getImage(characterStrip),
-                                             Fx13Segment::unitSource, leftAligned);
+                                             Fx13Segment::unitSource, panel.textAlignment);
         unit->colour = cyan;
         addAndMakeVisible(*value);
         addAndMakeVisible(*name);

@@ -43,6 +43,8 @@ public:
         const fxpanelreverb::Key* keys;
         int nameWidth;
         int unitWidth;
+        /** The name and unit fields' alignment: the delay/reverb trims their spaces, the plate keeps them. */
+        int textAlignment;
         int startParams[fxpanelreverb::displayCount];
     };
 

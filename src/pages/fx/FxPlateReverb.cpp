@@ -42,7 +42,10 @@ constexpr Key keyRows[keyCount] = {
     {"PlateSwitch5X44Y28H88_png", P::modSpeedParam, 952, 100},
 };
 
-constexpr FxPanelReverb::Panel platePanel{"PlateReverbRGB_png", keyRows, 126, 70, {P::decayParam, P::dampingParam}};
+/** Any alignment but the trimmed one: the unit texts keep their leading space (" ms"). */
+constexpr int keptSpaces = 1;
+constexpr FxPanelReverb::Panel platePanel{
+    "PlateReverbRGB_png", keyRows, 126, 70, keptSpaces, {P::decayParam, P::dampingParam}};
 } // namespace
 
 FxPlateReverb::FxPlateReverb() : FxPanelReverb(platePanel, rows, selectionRules) {}

@@ -1,6 +1,7 @@
 // The stereo imager, pitch correction, sub-bass, plate reverb and resonance box pages on real units: LED columns,
 // correlation lamp, arcs, note marker and bars from the unit's meters through the meter tick, with only their own
 // rectangles repainted; the value texts; the plate's displays following the pressed control; the insert lamp.
+#include "../../gui_modules/SegmentReadout.h"
 #include "../../gui_modules/WidgetSnapshot.h"
 #include "FxPageRig.h"
 #include "gui_modules/FxButton.h"
@@ -172,8 +173,9 @@ TEST_F(FxInsertPagesTest, PitchArcsAndNoteMarkerFollowTheDetectedPitch)
 
     const auto painted = zarn::test::snapshot(page);
     const auto background = resources::getImage(page.getBackground());
-    // The marker over D; the correction arc at 30 degrees right of 12 o'clock on the radius-77 circle.
-    EXPECT_NE(painted.getPixelAt(178 + 48, 199 + 20), background.getPixelAt(178 + 48, 199 + 20));
+    // The marker over Db (the last case); the correction arc at 30 degrees right of 12 o'clock on the radius-77
+    // circle.
+    EXPECT_NE(painted.getPixelAt(86 + 48, 199 + 20), background.getPixelAt(86 + 48, 199 + 20));
     EXPECT_NE(painted.getPixelAt(548 + 20, 130 - 74), background.getPixelAt(548 + 20, 130 - 74));
 
     unit(2).setExtraMeter(2, 0);
@@ -214,6 +216,8 @@ TEST_F(FxInsertPagesTest, SubBassBarsRepaintEachBandOnEveryTick)
     const int heights[] = {182, 91, 14, 0, 0};
     for (int k = 0; k < FxSubMonster::bands; ++k)
         unit(3).setExtraMeter(k, meters[k]);
+    // The faders stand over the bars: compare with the page before any meter, not with its background.
+    const auto quiet = zarn::test::snapshot(page);
     auto& recorded = record(page);
     tick();
     zarn::test::AreaSet bars;
@@ -225,9 +229,8 @@ TEST_F(FxInsertPagesTest, SubBassBarsRepaintEachBandOnEveryTick)
     EXPECT_EQ(zarn::test::AreaSet(recorded.areas.begin(), recorded.areas.end()), bars);
     EXPECT_EQ(FxSubMonster::barArea(0), juce::Rectangle<int>(138, 78, 4, 182));
     const auto painted = zarn::test::snapshot(page);
-    const auto background = resources::getImage(page.getBackground());
-    EXPECT_NE(painted.getPixelAt(139, 100), background.getPixelAt(139, 100)) << "the full bar";
-    EXPECT_EQ(painted.getPixelAt(139 + 125 * 3, 250), background.getPixelAt(139 + 125 * 3, 250)) << "a silent bar";
+    EXPECT_NE(painted.getPixelAt(139, 100), quiet.getPixelAt(139, 100)) << "the full bar";
+    EXPECT_EQ(painted.getPixelAt(139 + 125 * 3, 250), quiet.getPixelAt(139 + 125 * 3, 250)) << "a silent bar";
 }
 
 TEST_F(FxInsertPagesTest, PlateDisplaysFollowThePressedControlOfTheirUnit)
@@ -247,8 +250,9 @@ TEST_F(FxInsertPagesTest, PlateDisplaysFollowThePressedControlOfTheirUnit)
     EXPECT_EQ(text(page.getNameField(leftDisplay)), "DECAY");
     EXPECT_EQ(text(page.getUnitField(leftDisplay)), "s");
     EXPECT_EQ(right.getParameter(), p.param(P::dampingParam));
-    EXPECT_EQ(right.number, 650);
-    EXPECT_EQ(right.pointPosition, 2) << "6.50";
+    // DAMPING's 51 log steps hold 6410 Hz nearest 6500; the format shows 6500 as "6.50".
+    EXPECT_EQ(zarn::test::shown(right), " 6.41");
+    EXPECT_EQ(zarn::test::shown(Fx7Segment::read(6500.0f, Fx7Segment::kilo, 4, 0), 4), " 6.50");
     EXPECT_EQ(text(page.getNameField(rightDisplay)), "DAMPING");
     EXPECT_EQ(text(page.getUnitField(rightDisplay)), "KHZ");
 
