@@ -29,11 +29,24 @@ juce::String parameterName(const ncl::Cpar& par)
     return {};
 }
 
-juce::String shownValue(const ncl::Cpar& par)
+namespace
+{
+juce::String formatted(const ncl::Cpar& par, bool unit, bool itemTexts, int maxChars)
 {
     Cstr<valueCapacity> text;
-    par.formatValue(text, withUnit, withItemTexts, unquoted);
-    return juce::String::fromUTF8(text.getText(), text.getLength());
+    par.formatValue(text, unit, itemTexts, unquoted);
+    return juce::String::fromUTF8(text.getText(), juce::jlimit(0, text.getLength(), maxChars));
+}
+} // namespace
+
+juce::String shownValue(const ncl::Cpar& par)
+{
+    return formatted(par, withUnit, withItemTexts, valueCapacity - 1);
+}
+
+juce::String plainValue(const ncl::Cpar& par, bool unit, int maxChars)
+{
+    return formatted(par, unit, !withItemTexts, maxChars);
 }
 juce::String copiedText(const ncl::Cpar* par)
 {

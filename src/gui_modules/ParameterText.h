@@ -18,4 +18,7 @@ juce::String copiedText(const ncl::Cpar* par);
 
 /** The value with its unit and item texts, at most 15 characters, as a control's value label shows it. */
 juce::String shownValue(const ncl::Cpar& par);
+
+/** The value without item texts, with or without its unit, cut to maxChars characters (at most 15). */
+juce::String plainValue(const ncl::Cpar& par, bool withUnit, int maxChars);
 } // namespace gui_modules

@@ -166,7 +166,7 @@ TEST_F(FxAmpDelayPagesTest, TheLampStripsOfTheAmplifiersLightFromTheirSecondFram
 TEST_F(FxAmpDelayPagesTest, DelayReverbDisplaysFollowThePressedControlOfTheirUnit)
 {
     using gui_modules::Fx7Segment;
-    using namespace fxdelayreverb;
+    using namespace fxpanelreverb;
     auto& p = unit(4);
     setModel(4, delayReverb);
     ASSERT_STREQ(p.param(8)->getName(), "damp");

@@ -14,8 +14,12 @@
 #include "models/fx/FxModelInfo.h"
 #include "pages/fx/FxEqWrapper.h"
 #include "pages/fx/FxExternal.h"
-#include "pages/fx/FxPlaceholderPages.h"
+#include "pages/fx/FxPitchFix.h"
+#include "pages/fx/FxPlateReverb.h"
+#include "pages/fx/FxResobox.h"
 #include "pages/fx/FxStandardReverb.h"
+#include "pages/fx/FxSubMonster.h"
+#include "pages/fx/FxVelvetImg.h"
 
 #include <string>
 
@@ -33,7 +37,12 @@ TEST_F(FxModelTest, EveryModelHasItsPageAndTheUnitsModelShowsAlone)
         ASSERT_NE(container->pageOf(id), nullptr) << id;
     EXPECT_EQ(container->pageOf(0), nullptr);
     EXPECT_EQ(container->pageOf(65), nullptr);
-    EXPECT_EQ(shown<FxPlaceholderPage>(49).getModelName(), juce::String(fxModelOfId(49)->longName));
+    // The last pages to come, filed under their own model numbers.
+    EXPECT_NE(dynamic_cast<FxPlateReverb*>(container->pageOf(27)), nullptr);
+    EXPECT_NE(dynamic_cast<FxPitchFix*>(container->pageOf(39)), nullptr);
+    EXPECT_NE(dynamic_cast<FxResobox*>(container->pageOf(48)), nullptr);
+    EXPECT_NE(dynamic_cast<FxSubMonster*>(container->pageOf(49)), nullptr);
+    EXPECT_NE(dynamic_cast<FxVelvetImg*>(container->pageOf(50)), nullptr);
     for (int id = hallReverb; id <= ambience; ++id)
         EXPECT_EQ(shown<FxStandardReverb>(id).getModel(), id);
 

@@ -1,10 +1,13 @@
 // The rig of the effects page tests: a started tree, one effects container, and units put on a model.
 #pragma once
 
+#include "../../gui_modules/MouseGestures.h"
 #include "../../strips/StripTestSupport.h"
+#include "gui_modules/ControlElement.h"
 #include "models/fx/Cfx.h"
 #include "models/fx/Cfxunit.h"
 #include "pages/fx/FxModel.h"
+#include "support/ConnectedScope.h"
 
 #include <memory>
 #include <vector>
@@ -82,5 +85,56 @@ protected:
     ncl::CparBool insertOn{nullptr};
     // Built once the rig's engine is installed, so pages that show levels hear its meter tick.
     std::unique_ptr<FxModel> container;
+};
+
+/** The rig for pages that show levels: the editor counts as connected (units keep meter values only then). */
+class FxMeterPageRig : public FxPageRig
+{
+protected:
+    // After the rig's engine and its seams.
+    void SetUp() override
+    {
+        FxPageRig::SetUp();
+        connected = std::make_unique<ConnectedScope>();
+    }
+
+    void TearDown() override
+    {
+        gui_modules::ControlElement::selectElement(nullptr);
+        container.reset();
+        connected.reset();
+        FxPageRig::TearDown();
+    }
+
+    /** Unit u put on model id and shown with on as its insert switch; the page as Page. */
+    template <typename Page> Page& show(int u, int id, ncl::Cpar* on)
+    {
+        setModel(u, id);
+        EXPECT_EQ(container->showSlot(on, u), FxModelBase::pageHeight);
+        deliver();
+        return shown<Page>(id);
+    }
+
+    /** The meter tick as the console link fires it, delivered. */
+    void tick()
+    {
+        engine->meterTrigger->notifyChange();
+        deliver();
+    }
+
+    void set(int u, int param, float value)
+    {
+        unit(u).param(param)->setValue(value, ncl::noForce, ncl::editorSource);
+        deliver();
+    }
+
+    /** Presses a control and delivers what follows: the write, the selection notice. */
+    void press(juce::Component& c)
+    {
+        click(c, localCentre(c));
+        deliver();
+    }
+
+    std::unique_ptr<ConnectedScope> connected;
 };
 } // namespace zarn::test

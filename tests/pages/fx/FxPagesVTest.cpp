@@ -39,56 +39,14 @@ constexpr int tapeMachine = 40;
 constexpr int harrow = 41;
 constexpr int dB = 256;
 
-class FxPagesVTest : public zarn::test::FxPageRig
+class FxPagesVTest : public zarn::test::FxMeterPageRig
 {
 protected:
-    // After the rig's engine and its seams: the units keep meter values only while this connection stands.
-    void SetUp() override
-    {
-        FxPageRig::SetUp();
-        connected = std::make_unique<zarn::test::ConnectedScope>();
-    }
-
-    void TearDown() override
-    {
-        gui_modules::ControlElement::selectElement(nullptr);
-        container.reset();
-        connected.reset();
-        FxPageRig::TearDown();
-    }
-
-    template <typename Page> Page& show(int u, int id, ncl::Cpar* on)
-    {
-        setModel(u, id);
-        EXPECT_EQ(container->showSlot(on, u), FxModelBase::pageHeight);
-        deliver();
-        return shown<Page>(id);
-    }
-
-    /** The meter tick as the console link fires it, delivered. */
-    void tick()
-    {
-        engine->meterTrigger->notifyChange();
-        deliver();
-    }
-
-    void set(int u, int param, float value)
-    {
-        unit(u).param(param)->setValue(value, ncl::noForce, ncl::editorSource);
-        deliver();
-    }
-
     static gui_modules::FxButton& button(const FxTablePage& page, int row)
     {
         auto* b = dynamic_cast<gui_modules::FxButton*>(page.getWidgets().buttonAt(row));
         EXPECT_NE(b, nullptr) << row;
         return *b;
-    }
-
-    void press(juce::Component& c)
-    {
-        click(c, localCentre(c));
-        deliver();
     }
 
     /** Whether the painted page differs from its bare background at a point. */
@@ -97,8 +55,6 @@ protected:
         const auto painted = zarn::test::snapshot(page);
         return painted.getPixelAt(x, y) != resources::getImage(page.getBackground()).getPixelAt(x, y);
     }
-
-    std::unique_ptr<zarn::test::ConnectedScope> connected;
 };
 } // namespace
 
