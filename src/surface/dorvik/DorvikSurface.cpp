@@ -27,6 +27,7 @@
 #include "models/fx/Cfxunit.h"
 #include "ncl/Cpar.h"
 #include "surface/dorvik/CMidiCom.h"
+#include "surface/usercontrol/Ckpl_user.h"
 
 #include <cstdio>
 #include <cstring>
@@ -128,6 +129,7 @@ DorvikSurface::DorvikSurface(int surfaceIndex, CaudioEngine& engineIn, CMidiCom&
       midiNode(*engineIn.localControlEngine->localState->midiNodes[surfaceIndex]), transport(transportIn),
       device(mainUnitDevice)
 {
+    setClock(nullptr);
     for (auto& channel : published)
         channel.store(noChannel);
     for (int s = 0; s < stripCount; ++s)
@@ -150,6 +152,9 @@ DorvikSurface::DorvikSurface(int surfaceIndex, CaudioEngine& engineIn, CMidiCom&
     masterFaderListener = std::make_unique<ncl::Clistener>(this, nullptr, tagMasterFader);
     talkbackAListener = std::make_unique<ncl::Clistener>(this, nullptr, tagTalkbackA);
     talkbackBListener = std::make_unique<ncl::Clistener>(this, nullptr, tagTalkbackB);
+    for (int k = 0; k < (int) sectionListeners.size(); ++k)
+        sectionListeners[(size_t) k] = std::make_unique<ncl::Clistener>(this, nullptr, tagFirstSection + k);
+    runtime = std::make_unique<Ckpl_user>(4 + surfaceIndex);
 }
 
 DorvikSurface::~DorvikSurface()
@@ -278,6 +283,8 @@ void DorvikSurface::unbind()
                            &offsetListener, &selectionListener, &pageListener, &tickListener, &masterFaderListener,
                            &talkbackAListener, &talkbackBListener})
         (*listener)->setNode(nullptr);
+    for (auto& listener : sectionListeners)
+        listener->setNode(nullptr);
     for (Strip& strip : strips)
         for (auto* listener : {&strip.vpot, &strip.slot, &strip.colourOn, &strip.colour, &strip.name, &strip.rec,
                                &strip.mute, &strip.fkey, &strip.fader})
@@ -366,6 +373,9 @@ void DorvikSurface::refreshStrip(int s)
             break;
     }
     finishStrip(s);
+    // In the custom-control mode the strip's texts, colours and V-pot belong to its block.
+    if (mode == modeCustom && !sendsOnFader)
+        customSectionRefresh(s & 3);
 }
 
 void DorvikSurface::setColour(int s, uint32_t argb)
@@ -797,7 +807,7 @@ void DorvikSurface::listenCallback(int tag, ncl::Cnode* node)
         else if (node == strip.mute->getNode())
             refreshMuteLed(tag);
         else if (node == strip.rec->getNode())
-            refreshRecLed(tag);
+            mode == modeCustom && !sendsOnFader ? customRecLed(tag) : refreshRecLed(tag);
         else if (node == strip.colourOn->getNode() || node == strip.colour->getNode())
             refreshColour(tag);
         else if (node == strip.fkey->getNode())
@@ -809,6 +819,12 @@ void DorvikSurface::listenCallback(int tag, ncl::Cnode* node)
     if (tag >= 8 && tag < 8 + stripCount)
     {
         refreshFader(tag - 8, *strips[(size_t) (tag - 8)].fader);
+        return;
+    }
+    if (tag >= tagFirstSection && tag < tagFirstSection + (int) sectionListeners.size())
+    {
+        if (mode == modeCustom && !sendsOnFader)
+            customSectionRefresh(tag - tagFirstSection);
         return;
     }
     switch (tag)
@@ -986,11 +1002,15 @@ void DorvikSurface::refreshRecorderNumber(int recorder, bool browsing)
     sendDisplay(0, noRecorderNumber);
 }
 
-int DorvikSurface::sessionCursor(int recorder) const
+ncl::Cpar* DorvikSurface::sessionCursorPar(int recorder) const
 {
     ncl::Cnode* user = local.findChild("user");
-    ncl::Cnode* cursor = user != nullptr ? user->findChild(recorder == 1 ? "sessionpos1" : "sessionpos2") : nullptr;
-    return stepOf(parOf(cursor));
+    return parOf(user != nullptr ? user->findChild(recorder == 1 ? "sessionpos1" : "sessionpos2") : nullptr);
+}
+
+int DorvikSurface::sessionCursor(int recorder) const
+{
+    return stepOf(sessionCursorPar(recorder));
 }
 
 void DorvikSurface::refreshRepeatAutomixLeds()
@@ -1067,8 +1087,13 @@ void DorvikSurface::refreshMode()
     for (int s = 0; s < stripCount; ++s)
     {
         strips[(size_t) s].vpot->setNode(nullptr);
+        strips[(size_t) s].valueUntil = 0;
+        strips[(size_t) s].blinkInterval = 0;
+        strips[(size_t) s].blinksLeft = 0;
         sendRing(s, ringDark);
     }
+    for (auto& listener : sectionListeners)
+        listener->setNode(nullptr);
     if (mode == modeCustom && !sendsOnFader)
     {
         if (auto* layout = dorvikCustomLayoutSeam.get())
@@ -1094,10 +1119,15 @@ void DorvikSurface::refreshSendsOnFader()
         return;
     refreshModeLeds();
     sendLed(flipNote, sendsOnFader ? ledOn : ledOff);
+    if (sendsOnFader)
+        for (auto& listener : sectionListeners)
+            listener->setNode(nullptr);
     refreshMasterFader();
     refreshAll();
     if (!sendsOnFader)
     {
+        if (mode == modeCustom || mode == modeEq)
+            refreshMode();
         for (int g = 0; g < stripCount; ++g)
             refreshFKeyLed(g);
         refreshPageLeds();
@@ -1157,6 +1187,9 @@ void DorvikSurface::refreshDisplays()
 
 void DorvikSurface::tick()
 {
+    if (mode == modeCustom && !sendsOnFader)
+        customFlashTick();
+    tickInput();
     for (int s = 0; s < stripCount; ++s)
     {
         const int c = published[(size_t) s].load();

@@ -4,12 +4,14 @@
 
 #include "ncl/Clistener.h"
 #include "ncl/Seam.h"
+#include "surface/dorvik/DorvikInput.h"
 #include "surface/dorvik/DorvikMessages.h"
 #include "surface/dorvik/DorvikRules.h"
 
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,6 +33,7 @@ class Cpar;
 namespace sfc
 {
 class CMidiCom;
+class Ckpl_user;
 class DorvikSurface;
 
 /** Lays out the strips of an encoder mode whose rules come with the surfaces' input handling (custom controls, EQ):
@@ -103,8 +106,36 @@ public:
     void refreshModeLeds();
     void refreshPageLeds();
     void refreshDisplays();
-    /** One 50 ms tick: the meters. */
+    /** One 50 ms tick: the holds that have run out, the value displays that have ended, the meters. */
     void tick();
+
+    // ---- input (message thread) ----
+
+    /** The clock (seconds) holds and value displays are measured on; the input's time stamps use the same one. */
+    using Clock = std::function<double()>;
+    void setClock(Clock clock);
+    double now() const { return clock(); }
+
+    /** One message of the surface's input, stamped with its arrival; only three-byte messages act. */
+    void handleMidiMessage(const uint8_t* data, int size, double timeStamp);
+    /** A key pressed now (the Dorvik panel, the setup page's bank keys) or at a time stamp. */
+    void buttonPressed(int note) { buttonPressed(note, now()); }
+    void buttonPressed(int note, double timeStamp);
+    void buttonReleased(int note, double timeStamp);
+    /** Fader 0..7, 8 the master, to a 14-bit position. */
+    void faderMoved(int fader, int value);
+    void vpotTurned(int strip, int delta);
+    void vpotHeld(int strip);
+    void jogTurned(int delta);
+    void talkbackPressed(int which, double timeStamp);
+    void nextRecorder();
+
+    /** The custom-control mode's strips: the four blocks of the surface's layer, its runtime's lights. */
+    void layOutCustomControls();
+    /** The EQ mode's strips: the selected channel's equaliser on the V-pots. */
+    void layOutEq();
+    /** The surface's custom-control runtime (index 4 + surface index). */
+    Ckpl_user& customControls() { return *runtime; }
 
     int getMode() const { return mode; }
     bool isSendsOnFader() const { return sendsOnFader; }
@@ -125,6 +156,7 @@ public:
         tagTalkbackB = -8,
         tagPage = -9,
         tagMasterFader = 16,
+        tagFirstSection = 17,
         tagTick = 99
     };
 
@@ -139,7 +171,43 @@ private:
         int faderPosition = 0;
         bool invertedMute = false;
         uint32_t argb = 0;
+        dorvik::Hold recHold, vpotHold;
+        // The value display's end on the clock; 0 while the strip shows its own texts.
+        double valueUntil = 0;
+        bool widthShown = false;
+        // Custom-control buttons: the LED's flashing (ms of the clock) and the tapped tempo.
+        int blinkInterval = 0;
+        double lastFlashMs = 0;
+        int onTicks = 0;
+        int blinksLeft = 0;
+        dorvik::TapAverage taps;
     };
+
+    void pressStrip(int note, int s, double timeStamp);
+    void pressAssignment(int note);
+    void pressTransport(int note);
+    void pressBrowse(int note);
+    void soloPressed(int channel);
+    void mutePressed(int s, int channel);
+    void expireRecHold(int s);
+    void showValue(int s, ncl::Cpar& par, bool withModeText, double seconds);
+    void endValue(int s);
+    void vpotReleased(int s, double timeStamp);
+    void tickInput();
+    ncl::Cpar* sessionCursorPar(int recorder) const;
+
+    // The custom-control and EQ modes' share of the keys and V-pots.
+    void customRecPressed(int s, double timeStamp);
+    void customRecReleased(int s);
+    void customVpotPressed(int s);
+    void customSectionRefresh(int section);
+    void customRecLed(int s);
+    void customFlashTick();
+    void eqVpotPressed(int s, double timeStamp);
+    void eqVpotReleased(int s, bool shortPress);
+    void eqVpotHeld(int s);
+    /** True when the EQ mode took the turn (its band selector). */
+    bool eqVpotTurned(int s, int delta);
 
     void bind();
     void unbind();
@@ -198,6 +266,10 @@ private:
     int selectStrip = -1;
     int sofLedTarget = -1;
     int masterPosition = 0;
+    std::array<dorvik::Hold, 2> talkbackHolds;
+    Clock clock;
+    std::unique_ptr<Ckpl_user> runtime;
+    std::array<std::unique_ptr<ncl::Clistener>, 4> sectionListeners;
     std::array<Strip, dorvik::stripCount> strips;
     std::array<std::atomic<int>, dorvik::stripCount> published;
 
