@@ -6,6 +6,7 @@
 #include "ce/Clocalprefs.h"
 #include "ce/user/CuserControlElement.h"
 #include "ce/user/CuserControls.h"
+#include "models/TapTempo.h"
 #include "ncl/Cpar.h"
 #include "ncl/Cstr.h"
 #include "surface/dorvik/DorvikSurface.h"
@@ -26,11 +27,6 @@ constexpr int upperButton = 1;
 constexpr int lowerButton = 2;
 constexpr const char* lowerStripMark = " ----- ";
 constexpr double ledValueSeconds = 1.2;
-constexpr int flashOnTicks = 3;
-// "tapflash": how often a tapped tempo flashes the key.
-constexpr int tapFlashOff = 0;
-constexpr int tapFlashEight = 1;
-constexpr int tapFlashOn = 2;
 // "ledstate" values that light a key.
 constexpr int firstLitState = 2;
 constexpr int lastLitState = 5;
@@ -196,13 +192,10 @@ void DorvikSurface::customRecPressed(int s, double timeStamp)
     const int countBefore = strip.taps.count();
     const std::optional<int> tempo = strip.taps.tap((int64_t) (timeStamp * 1000.0));
     if (strip.taps.count() == countBefore + 1)
-        strip.lastFlashMs = 0;
+        strip.flash.lastFlashMs = 0;
     if (tempo && element->tapTempo(*tempo))
     {
-        const int flash = engine.controlEngine->globals != nullptr && engine.controlEngine->globals->tapFlash != nullptr
-                              ? engine.controlEngine->globals->tapFlash->getIndex()
-                              : tapFlashOff;
-        strip.blinksLeft = flash == tapFlashOn ? -1 : flash == tapFlashEight ? 8 : 0;
+        strip.flash.flashesLeft = tapFlashes();
     }
 }
 
@@ -221,39 +214,5 @@ void DorvikSurface::customVpotPressed(int s)
     // Announcing the block again brings its texts back.
     if (sectionListeners[(size_t) s]->getNode() != nullptr)
         customSectionRefresh(s);
-}
-
-void DorvikSurface::customFlashTick()
-{
-    const double ms = now() * 1000.0;
-    for (int s = 0; s < stripCount; ++s)
-    {
-        Strip& strip = strips[(size_t) s];
-        if (strip.blinkInterval == 0)
-            continue;
-        if (strip.blinksLeft == 0)
-        {
-            if (strip.recState != 0)
-            {
-                strip.recState = 0;
-                sendLed(s, ledOff);
-            }
-            continue;
-        }
-        if (ms - strip.lastFlashMs >= strip.blinkInterval)
-        {
-            strip.lastFlashMs = ms;
-            strip.onTicks = flashOnTicks;
-            strip.recState = 1;
-            sendLed(s, ledOn);
-        }
-        else if (strip.onTicks > 0 && --strip.onTicks == 0)
-        {
-            strip.recState = 0;
-            sendLed(s, ledOff);
-            if (strip.blinksLeft > 0)
-                --strip.blinksLeft;
-        }
-    }
 }
 } // namespace sfc

@@ -13,9 +13,11 @@
 #include "ae/Cgroup.h"
 #include "ae/Cinsert.h"
 #include "ae/Cio.h"
+#include "ae/Csolocfg.h"
 #include "ae/Csource.h"
 #include "ae/Cstat.h"
 #include "ae/Ctalkback.h"
+#include "ce/Cconfig.h"
 #include "ce/CcontrolEngine.h"
 #include "ce/Cfader.h"
 #include "ce/CfaderArea.h"
@@ -69,6 +71,8 @@ constexpr int stopNote = 93;
 constexpr int playNote = 94;
 constexpr int recordNote = 95;
 constexpr int zoomNote = 100;
+constexpr int smpteNote = 113;
+constexpr int beatsNote = 114;
 constexpr int soloIndicatorNote = 115;
 
 // "usbstate" from which the USB drive is ready; the player's and the USB recorder's "$actstate".
@@ -152,6 +156,9 @@ DorvikSurface::DorvikSurface(int surfaceIndex, CaudioEngine& engineIn, CMidiCom&
     masterFaderListener = std::make_unique<ncl::Clistener>(this, nullptr, tagMasterFader);
     talkbackAListener = std::make_unique<ncl::Clistener>(this, nullptr, tagTalkbackA);
     talkbackBListener = std::make_unique<ncl::Clistener>(this, nullptr, tagTalkbackB);
+    tapFlashListener = std::make_unique<ncl::Clistener>(this, nullptr, tagTapFlash);
+    eqBandListener = std::make_unique<ncl::Clistener>(this, nullptr, tagEq);
+    customLayerListener = std::make_unique<ncl::Clistener>(this, nullptr, tagCustomLayer);
     for (int k = 0; k < (int) sectionListeners.size(); ++k)
         sectionListeners[(size_t) k] = std::make_unique<ncl::Clistener>(this, nullptr, tagFirstSection + k);
     runtime = std::make_unique<Ckpl_user>(4 + surfaceIndex);
@@ -238,8 +245,7 @@ void DorvikSurface::activate(int count, int model)
     selectStrip = -1;
 
     refreshSendsOnFader();
-    refreshDisplays();
-    refreshTransportLeds(recorderShown);
+    nextRecorder();
     refreshRepeatAutomixLeds();
     sendColours();
     engine.controlEngine->config->mainFader->notifyChange();
@@ -262,6 +268,11 @@ void DorvikSurface::bind()
         bindTo(*talkbackAListener, talkback->channels[0]->on);
         bindTo(*talkbackBListener, talkback->channels[1]->on);
     }
+    if (local.globals != nullptr)
+        bindTo(*tapFlashListener, local.globals->tapFlash);
+    bindTo(*eqBandListener, local.eqBand);
+    // Not refreshed: activation announces the recorder, not the layer.
+    customLayerListener->setNode(prefs.customControls[4 + index]);
 
     for (int s = 0; s < stripCount; ++s)
     {
@@ -279,9 +290,10 @@ void DorvikSurface::bind()
 
 void DorvikSurface::unbind()
 {
-    for (auto* listener : {&bankListener, &modeListener, &sofListener, &targetListener, &mainFaderListener,
-                           &offsetListener, &selectionListener, &pageListener, &tickListener, &masterFaderListener,
-                           &talkbackAListener, &talkbackBListener})
+    for (auto* listener :
+         {&bankListener, &modeListener, &sofListener, &targetListener, &mainFaderListener, &offsetListener,
+          &selectionListener, &pageListener, &tickListener, &masterFaderListener, &talkbackAListener,
+          &talkbackBListener, &tapFlashListener, &eqBandListener, &customLayerListener})
         (*listener)->setNode(nullptr);
     for (auto& listener : sectionListeners)
         listener->setNode(nullptr);
@@ -343,6 +355,7 @@ int DorvikSurface::findStrip(int channel) const
 void DorvikSurface::refreshStrip(int s)
 {
     Strip& strip = strips[(size_t) s];
+    strip.widthShown = false;
     const int c = channelOfStrip(s);
     switch (currentSlotType)
     {
@@ -412,7 +425,7 @@ void DorvikSurface::showMidiSlot(int s)
         std::snprintf(lower, sizeof lower, "CH%d %2d", channel, controller);
     else
         std::snprintf(lower, sizeof lower, "C%d %3d", channel, controller);
-    sendLines(s, "MIDI CC", lower);
+    sendStripTexts(s, "MIDI CC", lower);
 }
 
 void DorvikSurface::showFxSlot(int s)
@@ -462,7 +475,7 @@ void DorvikSurface::showFxSlot(int s)
             bindTo(*strip.fader, shown);
     }
     const int model = stepOf(&unit.model());
-    sendLines(s, model > 0 ? unit.model().getItemText(model, true) : "-", shown != nullptr ? nameOf(shown) : "");
+    sendStripTexts(s, model > 0 ? unit.model().getItemText(model, true) : "-", shown != nullptr ? nameOf(shown) : "");
 }
 
 void DorvikSurface::showSendSlot(int s)
@@ -495,7 +508,7 @@ void DorvikSurface::showSendSlot(int s)
     {
         strip.faderPosition = 0;
         sendFader(s, 0);
-        sendLines(s, "-------", copiedTextOf(look.activeName));
+        sendStripTexts(s, "-------", copiedTextOf(look.activeName));
         return;
     }
     ncl::Cpar *on = nullptr, *level = nullptr, *pan = nullptr;
@@ -532,7 +545,7 @@ void DorvikSurface::showSendSlot(int s)
     bindTo(*strip.mute, on);
     if (mode == modePan)
         strip.vpot->setNode(pan);
-    sendLines(s, label, copiedTextOf(look.activeName));
+    sendStripTexts(s, label, copiedTextOf(look.activeName));
 }
 
 void DorvikSurface::showStrip(int s, int c)
@@ -592,7 +605,7 @@ void DorvikSurface::showStrip(int s, int c)
     bindTo(*strip.colourOn, channel.led);
     bindTo(*strip.colour, channel.activeCol);
     strip.name->setNode(channel.activeName);
-    sendLines(s, upper, copiedTextOf(channel.activeName));
+    sendStripTexts(s, upper, copiedTextOf(channel.activeName));
 }
 
 void DorvikSurface::showDca(int s, int dca)
@@ -615,7 +628,7 @@ void DorvikSurface::showDca(int s, int dca)
     }
     char upper[16];
     std::snprintf(upper, sizeof upper, "DCA%d", dca + 1);
-    sendLines(s, upper, copiedTextOf(group.name));
+    sendStripTexts(s, upper, copiedTextOf(group.name));
 }
 
 void DorvikSurface::bindStripByMode(int s, int c)
@@ -633,14 +646,13 @@ void DorvikSurface::bindStripByMode(int s, int c)
         strip.vpot->setNode(mode == modePan ? channel.pan : nullptr);
         if (console::strips::inputs.contains(c) && channel.input != nullptr && engine.io != nullptr)
         {
-            ae::Csource* source = engine.io->source(channel.input->activeSourceNumber());
-            const bool headamp = source != nullptr && source->hasPreamp() && stepOf(source->headampType) > 0;
+            ae::Csource* headamp = headampSource(c);
             if (mode == modeGain)
-                strip.vpot->setNode(headamp ? source->gain : nullptr);
+                strip.vpot->setNode(headamp != nullptr ? headamp->gain : nullptr);
             else if (mode == modeTrim)
                 strip.vpot->setNode(channel.input->trim);
             if (mode == modeGain || mode == modeTrim)
-                strip.rec->setNode(headamp ? source->phantom : nullptr);
+                strip.rec->setNode(headamp != nullptr ? headamp->phantom : nullptr);
         }
         else
             strip.rec->setNode(nullptr);
@@ -659,6 +671,8 @@ void DorvikSurface::finishStrip(int s)
         strip.ring = -1;
         sendRing(s, ringUnbound);
     }
+    else
+        refreshRing(s);
     if (strip.rec->getNode() == nullptr)
     {
         strip.recState = 0;
@@ -675,6 +689,14 @@ void DorvikSurface::finishStrip(int s)
         refreshMuteLed(s);
     refreshFader(s, *strip.fader);
     refreshColour(s);
+}
+
+void DorvikSurface::blankStrip(int s)
+{
+    strips[(size_t) s].vpot->setNode(nullptr);
+    sendLines(s, {}, {});
+    strips[(size_t) s].ring = ringDark;
+    sendRing(s, ringDark);
 }
 
 void DorvikSurface::clearStrip(int s)
@@ -699,23 +721,6 @@ void DorvikSurface::clearStrip(int s)
     sendFader(s, 0);
 }
 
-bool DorvikSurface::hasInputSignal(int c) const
-{
-    ae::Cchinput* input = engine.strips[c]->input;
-    if (input == nullptr || engine.io == nullptr)
-        return false;
-    for (ncl::CparInt* id : {input->mainId, input->altId})
-    {
-        bool left = false, right = false;
-        ae::Csource* source = id != nullptr ? engine.io->source((int) id->getValue()) : nullptr;
-        if (source != nullptr)
-            source->getSignalPresentLR(&left, &right);
-        if (left || right)
-            return true;
-    }
-    return false;
-}
-
 // ---- reactions ----
 
 void DorvikSurface::refreshRing(int s)
@@ -724,6 +729,11 @@ void DorvikSurface::refreshRing(int s)
     ncl::Cpar* par = parOf(strip.vpot->getNode());
     if (par == nullptr)
         return;
+    // While a pan's V-pot edits the strip's width, the ring shows the width.
+    const int c = published[(size_t) s].load();
+    if (mode == modePan && !sendsOnFader && strip.widthShown && c >= 0 && c < dcaBase &&
+        engine.strips[c]->wid != nullptr)
+        par = engine.strips[c]->wid;
     // A pan (of the strip, or of the send it shows) lights the centre by its sign.
     const bool isPan =
         (mode == modePan || sendsOnFader) && par->getName() != nullptr && std::strcmp(par->getName(), "pan") == 0;
@@ -857,6 +867,18 @@ void DorvikSurface::listenCallback(int tag, ncl::Cnode* node)
         case tagPage:
             refreshPageLeds();
             break;
+        case tagTapFlash:
+            refreshTapFlash();
+            break;
+        case tagEq:
+            if (mode == modeEq && !sendsOnFader)
+                if (auto* layout = dorvikEqLayoutSeam.get())
+                    layout->layOut(*this);
+            break;
+        case tagCustomLayer:
+            announceModeName();
+            refreshMode();
+            break;
         case tagTalkbackA:
         case tagTalkbackB:
             sendLed(tag == tagTalkbackA ? talkbackANote : talkbackBNote, switchedOn(parOf(node)) ? ledOn : ledOff);
@@ -887,6 +909,10 @@ bool DorvikSurface::setSoloIndicator(int state)
 
 bool DorvikSurface::setSelectedChannel(int channel)
 {
+    // The EQ mode shows the selected channel's equaliser.
+    if (active && mode == modeEq && !sendsOnFader)
+        if (auto* layout = dorvikEqLayoutSeam.get())
+            layout->layOut(*this);
     const int selected = stepOf(local.selectedStrip);
     sendLed(channelLeftNote, selected > 0 ? ledOn : ledOff);
     sendLed(channelRightNote, selected < console::strips::count - 1 ? ledOn : ledOff);
@@ -922,6 +948,9 @@ void DorvikSurface::refreshChannel(int channel)
 void DorvikSurface::showRecorder(int recorder)
 {
     recorderShown = std::clamp(recorder, 0, 2);
+    // SMPTE and BEATS: an SD card shown, the USB recorder shown.
+    sendLed(smpteNote, recorderShown > 0 ? ledOn : ledOff);
+    sendLed(beatsNote, recorderShown == 0 ? ledOn : ledOff);
     refreshDisplays();
     refreshTransportLeds(recorderShown);
 }
@@ -974,6 +1003,13 @@ void DorvikSurface::refreshRecorderNumber(int recorder, bool browsing)
     if (!active || recorder != recorderShown)
         return;
     const bool connected = local.isConnected();
+    // A hook's refresh leaves "SOF" and an announced name in place; browsing always shows its number.
+    const bool fieldFree = browsing || (!sendsOnFader && !modeNameShown && !recorderNameShown);
+    const auto showNumber = [&](const std::string& text)
+    {
+        if (fieldFree)
+            sendDisplay(0, text);
+    };
     if (recorder > 0 && connected && engine.cards != nullptr)
     {
         ae::Czarnlive_stat& stat = engine.cards->stat(recorder - 1);
@@ -981,13 +1017,13 @@ void DorvikSurface::refreshRecorderNumber(int recorder, bool browsing)
         const int k = stepOf(&stat.sessions);
         if (!browsing && p == 0)
         {
-            sendDisplay(0, noRecorderNumber);
+            showNumber(noRecorderNumber);
             sendLed(zoomNote, ledOff);
             return;
         }
         const int open = k - p + 1;
         const int shown = browsing ? sessionCursor(recorder) + 1 : open;
-        sendDisplay(0, recorderNumberField(shown));
+        showNumber(recorderNumberField(shown));
         sendLed(zoomNote, browsing && shown != open ? 1 : 0);
         return;
     }
@@ -995,11 +1031,11 @@ void DorvikSurface::refreshRecorderNumber(int recorder, bool browsing)
     {
         const int current = stepOf(&engine.player->actidx);
         const int shown = browsing ? stepOf(&engine.player->browseIndex) + 1 : current;
-        sendDisplay(0, recorderNumberField(shown));
+        showNumber(recorderNumberField(shown));
         sendLed(zoomNote, browsing && shown != current ? 1 : 0);
         return;
     }
-    sendDisplay(0, noRecorderNumber);
+    showNumber(noRecorderNumber);
 }
 
 ncl::Cpar* DorvikSurface::sessionCursorPar(int recorder) const
@@ -1031,6 +1067,7 @@ void DorvikSurface::refreshAll()
     refreshSofLeds();
     for (int s = 0; s < stripCount; ++s)
     {
+        strips[(size_t) s].blinkInterval = 0;
         refreshStrip(s);
         std::this_thread::sleep_for(std::chrono::milliseconds(stripPauseMs));
     }
@@ -1046,6 +1083,7 @@ void DorvikSurface::refreshSofLeds()
         sofLedTarget = target;
         for (int k = 0; k < (int) std::size(sofTargetNotes); ++k)
             sendLed(sofTargetNotes[k], k == target ? ledOn : ledOff);
+        soloSendsTarget(target);
     }
     else if (!sendsOnFader && sofLedTarget >= 0)
     {
@@ -1053,6 +1091,26 @@ void DorvikSurface::refreshSofLeds()
             sendLed(note, ledOff);
         sofLedTarget = -1;
     }
+}
+
+void DorvikSurface::soloSendsTarget(int target)
+{
+    ae::Csolocfg* solo = engine.config != nullptr ? engine.config->solo : nullptr;
+    if (solo == nullptr || !ncl::isOn(local.config->busSofSolo) || target < 0 || target >= console::destinations::count)
+        return;
+    solo->clearAllSolos();
+    engine.strips[console::destinations::toStrip(target)]->solo->setIndex(1);
+}
+
+void DorvikSurface::endSendsSolo()
+{
+    ae::Csolocfg* solo = engine.config != nullptr ? engine.config->solo : nullptr;
+    if (solo == nullptr || !ncl::isOn(local.config->busSofSolo))
+        return;
+    solo->clearAllSolos();
+    // The status flags still show the solo just cleared until the console answers; the indicator follows them then.
+    if (engine.stat != nullptr)
+        sendLed(soloIndicatorNote, ncl::isOn(engine.stat->solo) ? 1 : stepOf(engine.stat->sip));
 }
 
 void DorvikSurface::refreshBankLeds()
@@ -1079,19 +1137,35 @@ void DorvikSurface::refreshMode()
 {
     if (!active)
         return;
+    const int oldMode = mode;
     const int newMode = stepOf(midiNode.encoder);
     if (newMode <= modePan)
         savedMode = newMode;
     mode = newMode;
     refreshModeLeds();
+    // A value shown goes; outside the custom-control mode the strip's own texts come back at once.
     for (int s = 0; s < stripCount; ++s)
+        if (strips[(size_t) s].valueUntil > 0)
+        {
+            strips[(size_t) s].valueUntil = 0;
+            if (mode != modeCustom)
+                refreshStrip(s);
+        }
+    if (oldMode > modePan && mode != modeCustom)
     {
-        strips[(size_t) s].vpot->setNode(nullptr);
-        strips[(size_t) s].valueUntil = 0;
-        strips[(size_t) s].blinkInterval = 0;
-        strips[(size_t) s].blinksLeft = 0;
-        sendRing(s, ringDark);
+        // Leaving a layout of its own (custom controls, EQ): every strip shows its channel again.
+        for (int s = 0; s < stripCount; ++s)
+            blankStrip(s);
+        refreshAll();
     }
+    else
+        for (int s = 0; s < stripCount; ++s)
+        {
+            strips[(size_t) s].vpot->setNode(nullptr);
+            strips[(size_t) s].blinkInterval = 0;
+            strips[(size_t) s].ring = ringDark;
+            sendRing(s, ringDark);
+        }
     for (auto& listener : sectionListeners)
         listener->setNode(nullptr);
     if (mode == modeCustom && !sendsOnFader)
@@ -1131,6 +1205,7 @@ void DorvikSurface::refreshSendsOnFader()
         for (int g = 0; g < stripCount; ++g)
             refreshFKeyLed(g);
         refreshPageLeds();
+        endSendsSolo();
     }
     if (switchedOn(prefs.midiDv2Active) && index == 0)
         engine.localControlEngine->localState->midiNodes[1]->sendsToFader->setIndex(sendsOnFader ? 1 : 0);
@@ -1165,47 +1240,5 @@ void DorvikSurface::refreshPageLeds()
     const int page = stepOf(local.pageIndex);
     for (const PageLed& led : pageLeds)
         sendLed(led.note, led.page == page ? ledOn : ledOff);
-}
-
-void DorvikSurface::refreshDisplays()
-{
-    if (sendsOnFader)
-        sendDisplay(0, "SOF");
-    else
-        refreshRecorderNumber(recorderShown, false);
-
-    std::string time(displayLength - 3, ' ');
-    if (local.isConnected())
-    {
-        if (recorderShown > 0 && engine.cards != nullptr)
-            time = sdTimeField((int64_t) engine.cards->stat(recorderShown - 1).etime.getValue());
-        else if (recorderShown == 0 && isUsbReady())
-            time = usbTimeField((int64_t) engine.player->pos.getValue());
-    }
-    sendDisplay(3, time);
-}
-
-void DorvikSurface::tick()
-{
-    if (mode == modeCustom && !sendsOnFader)
-        customFlashTick();
-    tickInput();
-    for (int s = 0; s < stripCount; ++s)
-    {
-        const int c = published[(size_t) s].load();
-        int left = -32768, right = -32768;
-        if (c >= 0 && c < dcaBase)
-        {
-            engine.strips[c]->getMeters(&left, &right, 0);
-            // A channel whose input has signal shows full scale, so the level is seen even before meters come.
-            if (console::strips::channels.contains(c) && hasInputSignal(c))
-                left = 0;
-        }
-        else if (c >= dcaBase && c <= lastChannel)
-            engine.dcas[c - dcaBase]->getMeters(&left, &right, 0);
-        const int level = c < 0 ? 0 : meterLevel(std::max(left, right));
-        const MeterMessage m = meterMessage(s, level);
-        transport.sendSysex(index, m.data(), (int) m.size());
-    }
 }
 } // namespace sfc

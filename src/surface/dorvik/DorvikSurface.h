@@ -2,6 +2,7 @@
 // motor faders, meters and the 12-character display.
 #pragma once
 
+#include "models/TapTempo.h"
 #include "ncl/Clistener.h"
 #include "ncl/Seam.h"
 #include "surface/dorvik/DorvikInput.h"
@@ -19,6 +20,11 @@ class CaudioEngine;
 class CcontrolEngine;
 class Clocalprefs;
 class Cmidinode;
+
+namespace ae
+{
+class Csource;
+}
 
 namespace ce
 {
@@ -106,8 +112,13 @@ public:
     void refreshModeLeds();
     void refreshPageLeds();
     void refreshDisplays();
-    /** One 50 ms tick: the holds that have run out, the value displays that have ended, the meters. */
+    /** One 50 ms tick: the custom-control keys' flashing, the holds that have run out, the value displays and the
+        name announcement that have ended, the meters. */
     void tick();
+    /** The assignment field announces the mode's (or the recorder's) name for 1.2 s, then shows the number again. */
+    void announceModeName();
+    void announceRecorderName();
+    bool isModeNameShown() const { return modeNameShown; }
 
     // ---- input (message thread) ----
 
@@ -152,9 +163,13 @@ public:
         tagSendsOnFader = -3,
         tagTarget = -4,
         tagSelection = -5,
+        tagTapFlash = -6,
         tagTalkbackA = -7,
         tagTalkbackB = -8,
         tagPage = -9,
+        /** The selected EQ band, and the EQ nodes the EQ mode shows. */
+        tagEq = -10,
+        tagCustomLayer = -11,
         tagMasterFader = 16,
         tagFirstSection = 17,
         tagTick = 99
@@ -177,9 +192,7 @@ private:
         bool widthShown = false;
         // Custom-control buttons: the LED's flashing (ms of the clock) and the tapped tempo.
         int blinkInterval = 0;
-        double lastFlashMs = 0;
-        int onTicks = 0;
-        int blinksLeft = 0;
+        ae::KeyFlash flash;
         dorvik::TapAverage taps;
     };
 
@@ -221,6 +234,8 @@ private:
 
     ce::Cfader* slotAt(int position) const;
     void clearStrip(int strip);
+    /** Both lines blank and the V-pot released, ahead of a full refresh. */
+    void blankStrip(int strip);
     void releaseStrip(int strip);
     void setColour(int strip, uint32_t argb);
     void showMidiSlot(int strip);
@@ -238,6 +253,18 @@ private:
     void refreshColour(int strip);
     void refreshFKeyLed(int strip);
     void refreshFader(int fader, ncl::Clistener& listener);
+    /** A strip's texts; while its value display lasts only the upper line, so the value stays below. */
+    void sendStripTexts(int strip, const std::string& upper, const std::string& lower);
+    void endAnnouncements();
+    void refreshTapFlash();
+    /** The flashes a tapped custom-control key gives for "tapflash". */
+    int tapFlashes() const;
+    void sendMeters();
+    /** The source that strip channel's input takes, when that source has a headamp; else null. */
+    ae::Csource* headampSource(int channel) const;
+    /** BUSSOF->SOLO: the sends-on-fader target soloed alone, and the solos cleared when sends on fader ends. */
+    void soloSendsTarget(int target);
+    void endSendsSolo();
     void refreshBankLeds();
     void refreshSofLeds();
     int publish(int strip, int channel);
@@ -266,6 +293,10 @@ private:
     int selectStrip = -1;
     int sofLedTarget = -1;
     int masterPosition = 0;
+    // The assignment field's announcements and when they end on the clock (0: none running).
+    bool modeNameShown = false;
+    bool recorderNameShown = false;
+    double announcedUntil = 0;
     std::array<dorvik::Hold, 2> talkbackHolds;
     Clock clock;
     std::unique_ptr<Ckpl_user> runtime;
@@ -275,6 +306,6 @@ private:
 
     std::unique_ptr<ncl::Clistener> bankListener, modeListener, sofListener, targetListener, mainFaderListener,
         offsetListener, selectionListener, pageListener, tickListener, masterFaderListener, talkbackAListener,
-        talkbackBListener;
+        talkbackBListener, tapFlashListener, eqBandListener, customLayerListener;
 };
 } // namespace sfc

@@ -355,8 +355,8 @@ void DorvikSurface::pressAssignment(int note)
         if (mode == modeCustom)
         {
             ncl::CparInt* layer = prefs.customControls[4 + index];
+            // The layer's listener lays the new layer out and announces it.
             layer->setInt(nextCustomLayer((int) layer->getValue(), note));
-            midiNode.encoder->notifyChange();
             return;
         }
         newMode = modeCustom;
@@ -365,6 +365,7 @@ void DorvikSurface::pressAssignment(int note)
         newMode = savedMode;
     if (mode <= modePan)
         savedMode = mode;
+    announceModeName();
     midiNode.encoder->setIndex(newMode);
 }
 
@@ -456,13 +457,9 @@ void DorvikSurface::expireRecHold(int s)
 {
     if (mode == modeCustom && !sendsOnFader)
         return;
-    const int c = channelOfStrip(s);
-    if (c < 0 || c > lastHeadampChannel || engine.io == nullptr)
-        return;
-    ae::Cchinput* input = engine.strips[c]->input;
-    ae::Csource* source = input != nullptr ? engine.io->source(input->activeSourceNumber()) : nullptr;
-    if (source != nullptr && source->hasPreamp() && source->phantom != nullptr)
-        source->phantom->selectNext();
+    // The strip may show another channel by now: only the channel it shows at the end of the hold counts.
+    if (ae::Csource* source = headampSource(channelOfStrip(s)))
+        cycle(source->phantom);
 }
 
 // ---- faders, V-pots, jog ----
@@ -511,7 +508,10 @@ void DorvikSurface::vpotHeld(int s)
         Strip& strip = strips[(size_t) s];
         const int c = channelOfStrip(s);
         if (strip.widthShown && c >= 0 && c < dcaBase && engine.strips[c]->wid != nullptr)
+        {
             engine.strips[c]->wid->setValue(fullWidth);
+            refreshRing(s);
+        }
         else if (ncl::Cpar* par = parOf(strip.vpot->getNode()))
         {
             par->setValue(0.0f);
@@ -562,11 +562,8 @@ void DorvikSurface::nextRecorder()
     bool present[2] = {false, false};
     for (int card = 0; card < 2 && engine.cards != nullptr; ++card)
         present[card] = engine.cards->stat(card).sdstate.getIndex() != ae::Czarnlive_stat::sdNone;
-    recorderShown = dorvik::nextRecorder(recorderShown, connected, present[0], present[1]);
-    sendLed(113, recorderShown > 0 ? ledOn : ledOff);
-    sendLed(114, recorderShown == 0 ? ledOn : ledOff);
-    refreshDisplays();
-    refreshTransportLeds(recorderShown);
+    announceRecorderName();
+    showRecorder(dorvik::nextRecorder(recorderShown, connected, present[0], present[1]));
 }
 
 void DorvikSurface::pressTransport(int note)
@@ -682,6 +679,7 @@ void DorvikSurface::showValue(int s, ncl::Cpar& par, bool withModeText, double s
     sendLine(s, true, valueText(par));
     if (seconds > 0)
         strips[(size_t) s].valueUntil = now() + seconds;
+    refreshRing(s);
 }
 
 void DorvikSurface::endValue(int s)
@@ -691,6 +689,12 @@ void DorvikSurface::endValue(int s)
         customSectionRefresh(s & 3);
     else
         refreshStrip(s);
+    // The pan's ring again, after the width or the value it showed.
+    if (mode == modePan && !sendsOnFader)
+    {
+        strips[(size_t) s].ring = -1;
+        refreshRing(s);
+    }
 }
 
 void DorvikSurface::tickInput()

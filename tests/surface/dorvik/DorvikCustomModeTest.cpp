@@ -29,7 +29,7 @@ protected:
                 element(block, e).mode->setIndex(0);
                 element(block, e).name->setFromText("", -1, ncl::force, ncl::editorSource);
             }
-        mirror().globals->tapFlash->setIndex(0);
+        local().globals->tapFlash->setIndex(0);
         DorvikSurfaceRig::TearDown();
     }
 
@@ -127,7 +127,7 @@ TEST_F(DorvikCustomModeTest, ATappedTempoSetsTheTimeAndFlashesTheKeyEightTimes)
     ncl::Cpar& time = *engine->fx->unit(0).param(0);
     ASSERT_STREQ(time.getName(), "time");
     zarn::test::assignElement(element(0, 1), "FXPAR", {0, 0});
-    mirror().globals->tapFlash->setIndex(1);
+    local().globals->tapFlash->setIndex(1);
     engine->waitIdle();
     enterCustomControls();
 

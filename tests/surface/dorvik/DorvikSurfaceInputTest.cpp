@@ -240,8 +240,8 @@ TEST_F(DorvikSurfaceInputTest, TheJogWheelStepsAStoppedSdSessionAndStartsTheLoca
     card.sessionpos.setInt(1, ncl::force);
     card.sessionlen.setValue(60000.0f, ncl::force);
     card.etime.setValue(5000.0f, ncl::force);
+    // Activation chooses the recorder as SMPTE/BEATS does: the SD card, present while connected.
     activate();
-    click(53);
     ASSERT_EQ(surface().getRecorderShown(), 1);
 
     const int at = card.etime.getIndex();

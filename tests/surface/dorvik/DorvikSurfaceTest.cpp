@@ -223,6 +223,9 @@ TEST_F(DorvikSurfaceTest, TheDisplayShowsTheRecordersTimeAndNumberOnlyWhenItHasT
 {
     local().setConnected(true);
     activate();
+    // Past the recorder's name that activation announces.
+    clockNow += 1.25;
+    surface().tick();
     engine->cards->stat(0).etime.setValue(3600000.0f + 2 * 60000.0f + 3450.0f, true);
     engine->waitIdle();
     surface().showRecorder(1);
