@@ -164,6 +164,19 @@ TEST_F(DorvikCustomModeTest, ATappedTempoSetsTheTimeAndFlashesTheKeyEightTimes)
         ASSERT_NE(off, offTicks.end()) << on;
         EXPECT_EQ(*off - on, 3) << on;
     }
+    // "tapflash" switched to ON flashes the key again, without end.
+    local().globals->tapFlash->setIndex(2);
+    deliver();
+    sent();
+    int more = 0;
+    for (int t = 1; t <= 80; ++t)
+    {
+        clockNow += 0.05;
+        surface().tick();
+        for (const Bytes& m : sent())
+            more += m == Bytes{0x90, 0x00, 0x7F} ? 1 : 0;
+    }
+    EXPECT_GE(more, 7);
     // A tap 600 ms later, more than 10 % off, starts counting again: nothing is written.
     clockNow += 0.6;
     click(0);

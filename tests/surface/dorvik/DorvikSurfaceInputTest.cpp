@@ -105,14 +105,8 @@ TEST_F(DorvikSurfaceInputTest, BankKeysStopAtTheLastAssignedSlotAndGlobalViewTog
 
 TEST_F(DorvikSurfaceInputTest, ARecPressTogglesPhantomPowerOnlyAfterItsHold)
 {
-    // The first channel whose source has a preamplifier.
-    int c = 0;
-    ae::Csource* source = nullptr;
-    for (; c < 48 && (source == nullptr || !source->hasPreamp()); ++c)
-        source = channel(c).input != nullptr ? engine->io->source(channel(c).input->activeSourceNumber()) : nullptr;
-    if (source == nullptr || !source->hasPreamp())
-        GTEST_SKIP() << "no channel of the default tree has a preamplifier source";
-    showChannel(0, c - 1);
+    ae::Csource* source = &usePreampSource(0);
+    showChannel(0, 0);
     activate();
     const int phantom = source->phantom->getIndex();
 

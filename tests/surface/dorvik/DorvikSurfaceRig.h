@@ -5,10 +5,14 @@
 #include "ae/Caeconfig.h"
 #include "ae/Ccards.h"
 #include "ae/Cchannel.h"
+#include "ae/Cchinput.h"
 #include "ae/Cchsend.h"
 #include "ae/Cgroup.h"
+#include "ae/Cio.h"
+#include "ae/Csource.h"
 #include "ae/Cstat.h"
 #include "ae/Ctalkback.h"
+#include "ae/IoGroups.h"
 #include "ce/Cconfig.h"
 #include "ce/Cfader.h"
 #include "ce/CfaderArea.h"
@@ -131,6 +135,20 @@ protected:
     {
         press(note, clockNow, s);
         release(note, clockNow, s);
+    }
+
+    /** Points channel c's input at the first source with a preamplifier (the default tree's channels have none). */
+    ae::Csource& usePreampSource(int c)
+    {
+        for (int w = 0; w < ae::globalSourceCount; ++w)
+            if (ae::Csource* source = engine->io->source(w); source != nullptr && source->hasPreamp())
+            {
+                engine->strips[c]->input->mainId->setInt(w, ncl::force);
+                engine->waitIdle();
+                return *source;
+            }
+        ADD_FAILURE() << "no source with a preamplifier";
+        return *engine->io->source(0);
     }
 
     double clockNow = 1000.0;

@@ -1,11 +1,7 @@
 // A Dorvik surface over time: the 12-character display's announcements, the value displays and V-pot holds that the
 // 50 ms tick ends, the SMPTE/BEATS LEDs, BUSSOF->SOLO, and the EQ mode's refresh on its band and selection.
 #include "DorvikSurfaceRig.h"
-#include "ae/Cchinput.h"
-#include "ae/Cio.h"
 #include "ae/Csolocfg.h"
-#include "ae/Csource.h"
-#include "ae/IoGroups.h"
 #include "surface/dorvik/DorvikRules.h"
 
 namespace
@@ -219,15 +215,7 @@ TEST_F(DorvikTickTest, AShortVpotPushShowsTheWidthOnTheRingAndAHeldOneCentresThe
 
 TEST_F(DorvikTickTest, AHeldRecKeyTogglesPhantomPowerOnlyWhileItsStripStillShowsThatChannel)
 {
-    // Channel 1 takes its signal from the first source with a preamplifier.
-    ae::Csource* source = nullptr;
-    int w = 0;
-    for (; w < ae::globalSourceCount && (source == nullptr || !source->hasPreamp()); ++w)
-        source = engine->io->source(w);
-    ASSERT_TRUE(source != nullptr && source->hasPreamp());
-    engine->strips[0]->input->mainId->setInt(w - 1, ncl::force);
-    engine->waitIdle();
-    ASSERT_EQ(engine->strips[0]->input->activeSourceNumber(), w - 1);
+    ae::Csource* source = &usePreampSource(0);
     showChannel(0, 0);
     activate();
     const int phantom = source->phantom->getIndex();
