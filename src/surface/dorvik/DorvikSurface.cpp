@@ -1067,7 +1067,6 @@ void DorvikSurface::refreshAll()
     refreshSofLeds();
     for (int s = 0; s < stripCount; ++s)
     {
-        strips[(size_t) s].blinkInterval = 0;
         refreshStrip(s);
         std::this_thread::sleep_for(std::chrono::milliseconds(stripPauseMs));
     }

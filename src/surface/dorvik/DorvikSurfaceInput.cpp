@@ -674,8 +674,9 @@ void DorvikSurface::pressBrowse(int note)
 
 void DorvikSurface::showValue(int s, ncl::Cpar& par, bool withModeText, double seconds)
 {
+    const bool width = mode == modePan && !sendsOnFader && strips[(size_t) s].widthShown;
     if (withModeText)
-        sendLine(s, false, modeText(sendsOnFader ? modePan : mode));
+        sendLine(s, false, width ? "WIDTH" : modeText(sendsOnFader ? modePan : mode));
     sendLine(s, true, valueText(par));
     if (seconds > 0)
         strips[(size_t) s].valueUntil = now() + seconds;

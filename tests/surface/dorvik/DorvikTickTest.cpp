@@ -189,7 +189,9 @@ TEST_F(DorvikTickTest, AShortVpotPushShowsTheWidthOnTheRingAndAHeldOneCentresThe
     // Short: the V-pot edits the width, and the ring shows it.
     press(32, clockNow);
     release(32, clockNow + 0.2);
-    EXPECT_EQ(lastRing(sent(), 0), sfc::dorvik::ringPosition(wid.getIndex(), wid.getSteps()));
+    auto messages = sent();
+    EXPECT_EQ(lastRing(messages, 0), sfc::dorvik::ringPosition(wid.getIndex(), wid.getSteps()));
+    EXPECT_EQ(lastLine(messages, 0, false), "WIDTH  ");
     const int panBefore = pan.getIndex();
     const int widBefore = wid.getIndex();
     input({0xB0, 0x10, 0x41});
