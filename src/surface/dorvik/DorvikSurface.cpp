@@ -159,6 +159,8 @@ DorvikSurface::DorvikSurface(int surfaceIndex, CaudioEngine& engineIn, CMidiCom&
     tapFlashListener = std::make_unique<ncl::Clistener>(this, nullptr, tagTapFlash);
     eqBandListener = std::make_unique<ncl::Clistener>(this, nullptr, tagEq);
     customLayerListener = std::make_unique<ncl::Clistener>(this, nullptr, tagCustomLayer);
+    soloListener = std::make_unique<ncl::Clistener>(this, nullptr, tagSoloStatus);
+    sipListener = std::make_unique<ncl::Clistener>(this, nullptr, tagSoloStatus);
     for (int k = 0; k < (int) sectionListeners.size(); ++k)
         sectionListeners[(size_t) k] = std::make_unique<ncl::Clistener>(this, nullptr, tagFirstSection + k);
     runtime = std::make_unique<Ckpl_user>(4 + surfaceIndex);
@@ -273,6 +275,11 @@ void DorvikSurface::bind()
     bindTo(*eqBandListener, local.eqBand);
     // Not refreshed: activation announces the recorder, not the layer.
     customLayerListener->setNode(prefs.customControls[4 + index]);
+    if (engine.stat != nullptr)
+    {
+        bindTo(*soloListener, engine.stat->solo);
+        bindTo(*sipListener, engine.stat->sip);
+    }
 
     for (int s = 0; s < stripCount; ++s)
     {
@@ -293,7 +300,7 @@ void DorvikSurface::unbind()
     for (auto* listener :
          {&bankListener, &modeListener, &sofListener, &targetListener, &mainFaderListener, &offsetListener,
           &selectionListener, &pageListener, &tickListener, &masterFaderListener, &talkbackAListener,
-          &talkbackBListener, &tapFlashListener, &eqBandListener, &customLayerListener})
+          &talkbackBListener, &tapFlashListener, &eqBandListener, &customLayerListener, &soloListener, &sipListener})
         (*listener)->setNode(nullptr);
     for (auto& listener : sectionListeners)
         listener->setNode(nullptr);
@@ -878,6 +885,10 @@ void DorvikSurface::listenCallback(int tag, ncl::Cnode* node)
         case tagCustomLayer:
             announceModeName();
             refreshMode();
+            break;
+        case tagSoloStatus:
+            setSoloIndicator(
+                engine.stat != nullptr && (ncl::isOn(engine.stat->solo) || ncl::isOn(engine.stat->sip)) ? 1 : 0);
             break;
         case tagTalkbackA:
         case tagTalkbackB:

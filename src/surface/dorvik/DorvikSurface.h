@@ -170,6 +170,8 @@ public:
         /** The selected EQ band, and the EQ nodes the EQ mode shows. */
         tagEq = -10,
         tagCustomLayer = -11,
+        /** The status "solo" and "sip" flags, shown on the rude-solo LED. */
+        tagSoloStatus = -12,
         tagMasterFader = 16,
         tagFirstSection = 17,
         tagTick = 99
@@ -306,6 +308,6 @@ private:
 
     std::unique_ptr<ncl::Clistener> bankListener, modeListener, sofListener, targetListener, mainFaderListener,
         offsetListener, selectionListener, pageListener, tickListener, masterFaderListener, talkbackAListener,
-        talkbackBListener, tapFlashListener, eqBandListener, customLayerListener;
+        talkbackBListener, tapFlashListener, eqBandListener, customLayerListener, soloListener, sipListener;
 };
 } // namespace sfc

@@ -269,6 +269,19 @@ TEST_F(DorvikTickTest, BusSofSoloSolosTheTargetAloneAndClearsTheSolosWhenSendsOn
     local().config->busSofSolo->setIndex(0);
 }
 
+TEST_F(DorvikTickTest, TheRudeSoloLedFollowsTheConsolesSoloStatus)
+{
+    showChannel(0, 3);
+    activate();
+    engine->strips[3]->solo->setIndex(1);
+    deliver();
+    ASSERT_TRUE(ncl::isOn(engine->stat->solo));
+    EXPECT_EQ(lastLed(sent(), 115), 1);
+    engine->strips[3]->solo->setIndex(0);
+    deliver();
+    EXPECT_EQ(lastLed(sent(), 115), 0);
+}
+
 TEST_F(DorvikTickTest, TheEqModeLaysOutAgainForANewBandOrSelectionButNotUnderSendsOnFader)
 {
     struct Layout : sfc::DorvikModeLayout
