@@ -114,6 +114,10 @@ public:
     ncl::CparStr errormessage{this};
     ncl::CparInt errorcode{this};
 
+    /** Ticks of the recorder's time bar until it moves the card to "etime": a surface's jog wheel sets it, the time
+        bar counts it down. Outside the tree's parameters; any thread. */
+    std::atomic<int> jogLocateCountdown{0};
+
 private:
     int slot;
 };

@@ -460,7 +460,6 @@ void MainComponent::showSolo()
     clearSoloButton->offColour = off;
     clearSoloButton->setTextColours(juce::Colour(soloYellow), off);
     clearSoloButton->repaint();
-    // The Dorvik surfaces' solo indicators follow here when the MIDI bridge comes.
 }
 
 void MainComponent::showLayerName(int layer)

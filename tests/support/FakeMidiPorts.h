@@ -49,13 +49,14 @@ public:
         return std::make_unique<Output>(*this, identifier);
     }
 
-    /** Hands the bytes to every open input of that identifier, as its device would on its own thread. */
-    void inject(const juce::String& identifier, std::vector<uint8_t> bytes)
+    /** Hands the bytes to every open input of that identifier, as its device would on its own thread, with the time
+        stamp the device gave them (0: none). */
+    void inject(const juce::String& identifier, std::vector<uint8_t> bytes, double timeStamp = 0.0)
     {
         std::lock_guard<std::mutex> hold(lock);
         for (Input* input : inputs)
             if (input->identifier == identifier)
-                input->handler(identifier, bytes.data(), (int) bytes.size(), 0.0);
+                input->handler(identifier, bytes.data(), (int) bytes.size(), timeStamp);
     }
 
     /** Every message sent so far, and clears the record. */

@@ -180,6 +180,17 @@ const char* recorderName(int recorder)
     return recorder >= 0 && recorder < (int) std::size(recorderNames) ? recorderNames[recorder] : modeNames[5];
 }
 
+const char* assignmentName(const AssignmentField& field)
+{
+    if (field.sendsOnFader)
+        return "SOF";
+    if (field.modeNameShown)
+        return field.mode == modeCustom ? customLayerName(field.layerStepIndex) : modeName(field.mode);
+    if (field.recorderNameShown)
+        return recorderName(field.recorder);
+    return nullptr;
+}
+
 int masterFaderChannel(int selection)
 {
     if (selection < 0 || selection > ce::lastMainFaderEntry)

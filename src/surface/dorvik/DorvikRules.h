@@ -88,6 +88,22 @@ const char* customLayerName(int layerStepIndex);
 /** The three-character assignment field for recorder 0 (USB), 1 and 2 (SD cards). */
 const char* recorderName(int recorder);
 
+/** What the 12-character display's assignment field is showing. */
+struct AssignmentField
+{
+    bool sendsOnFader = false;
+    /** The mode's name is announced (after a mode or layer change), and the recorder's (after a recorder choice). */
+    bool modeNameShown = false;
+    bool recorderNameShown = false;
+    int mode = modePan;
+    /** Step index of the surface's custom-control layer preference. */
+    int layerStepIndex = 0;
+    int recorder = 0;
+};
+/** The three characters the field shows: "SOF" with sends on fader, else the announced mode (in mode 3 its layer),
+    else the announced recorder; null while it shows the recorder's number. */
+const char* assignmentName(const AssignmentField& field);
+
 /**
     The channel the master fader follows for a MAIN FADER selection: main 1 (0, 1), mains 2..4, matrices (5..12),
     DCAs (13..28) or strips 0..63 (29..92); noChannel above 92, where the fader keeps its binding.

@@ -13,9 +13,11 @@
 #include "ae/Cgroup.h"
 #include "ae/Cinsert.h"
 #include "ae/Cio.h"
+#include "ae/Csolocfg.h"
 #include "ae/Csource.h"
 #include "ae/Cstat.h"
 #include "ae/Ctalkback.h"
+#include "ce/Cconfig.h"
 #include "ce/CcontrolEngine.h"
 #include "ce/Cfader.h"
 #include "ce/CfaderArea.h"
@@ -27,6 +29,7 @@
 #include "models/fx/Cfxunit.h"
 #include "ncl/Cpar.h"
 #include "surface/dorvik/CMidiCom.h"
+#include "surface/usercontrol/Ckpl_user.h"
 
 #include <cstdio>
 #include <cstring>
@@ -68,6 +71,8 @@ constexpr int stopNote = 93;
 constexpr int playNote = 94;
 constexpr int recordNote = 95;
 constexpr int zoomNote = 100;
+constexpr int smpteNote = 113;
+constexpr int beatsNote = 114;
 constexpr int soloIndicatorNote = 115;
 
 // "usbstate" from which the USB drive is ready; the player's and the USB recorder's "$actstate".
@@ -128,6 +133,7 @@ DorvikSurface::DorvikSurface(int surfaceIndex, CaudioEngine& engineIn, CMidiCom&
       midiNode(*engineIn.localControlEngine->localState->midiNodes[surfaceIndex]), transport(transportIn),
       device(mainUnitDevice)
 {
+    setClock(nullptr);
     for (auto& channel : published)
         channel.store(noChannel);
     for (int s = 0; s < stripCount; ++s)
@@ -150,6 +156,14 @@ DorvikSurface::DorvikSurface(int surfaceIndex, CaudioEngine& engineIn, CMidiCom&
     masterFaderListener = std::make_unique<ncl::Clistener>(this, nullptr, tagMasterFader);
     talkbackAListener = std::make_unique<ncl::Clistener>(this, nullptr, tagTalkbackA);
     talkbackBListener = std::make_unique<ncl::Clistener>(this, nullptr, tagTalkbackB);
+    tapFlashListener = std::make_unique<ncl::Clistener>(this, nullptr, tagTapFlash);
+    eqBandListener = std::make_unique<ncl::Clistener>(this, nullptr, tagEq);
+    customLayerListener = std::make_unique<ncl::Clistener>(this, nullptr, tagCustomLayer);
+    soloListener = std::make_unique<ncl::Clistener>(this, nullptr, tagSoloStatus);
+    sipListener = std::make_unique<ncl::Clistener>(this, nullptr, tagSoloStatus);
+    for (int k = 0; k < (int) sectionListeners.size(); ++k)
+        sectionListeners[(size_t) k] = std::make_unique<ncl::Clistener>(this, nullptr, tagFirstSection + k);
+    runtime = std::make_unique<Ckpl_user>(4 + surfaceIndex);
 }
 
 DorvikSurface::~DorvikSurface()
@@ -233,8 +247,7 @@ void DorvikSurface::activate(int count, int model)
     selectStrip = -1;
 
     refreshSendsOnFader();
-    refreshDisplays();
-    refreshTransportLeds(recorderShown);
+    nextRecorder();
     refreshRepeatAutomixLeds();
     sendColours();
     engine.controlEngine->config->mainFader->notifyChange();
@@ -257,6 +270,16 @@ void DorvikSurface::bind()
         bindTo(*talkbackAListener, talkback->channels[0]->on);
         bindTo(*talkbackBListener, talkback->channels[1]->on);
     }
+    if (local.globals != nullptr)
+        bindTo(*tapFlashListener, local.globals->tapFlash);
+    bindTo(*eqBandListener, local.eqBand);
+    // Not refreshed: activation announces the recorder, not the layer.
+    customLayerListener->setNode(prefs.customControls[4 + index]);
+    if (engine.stat != nullptr)
+    {
+        bindTo(*soloListener, engine.stat->solo);
+        bindTo(*sipListener, engine.stat->sip);
+    }
 
     for (int s = 0; s < stripCount; ++s)
     {
@@ -274,10 +297,13 @@ void DorvikSurface::bind()
 
 void DorvikSurface::unbind()
 {
-    for (auto* listener : {&bankListener, &modeListener, &sofListener, &targetListener, &mainFaderListener,
-                           &offsetListener, &selectionListener, &pageListener, &tickListener, &masterFaderListener,
-                           &talkbackAListener, &talkbackBListener})
+    for (auto* listener :
+         {&bankListener, &modeListener, &sofListener, &targetListener, &mainFaderListener, &offsetListener,
+          &selectionListener, &pageListener, &tickListener, &masterFaderListener, &talkbackAListener,
+          &talkbackBListener, &tapFlashListener, &eqBandListener, &customLayerListener, &soloListener, &sipListener})
         (*listener)->setNode(nullptr);
+    for (auto& listener : sectionListeners)
+        listener->setNode(nullptr);
     for (Strip& strip : strips)
         for (auto* listener : {&strip.vpot, &strip.slot, &strip.colourOn, &strip.colour, &strip.name, &strip.rec,
                                &strip.mute, &strip.fkey, &strip.fader})
@@ -336,6 +362,7 @@ int DorvikSurface::findStrip(int channel) const
 void DorvikSurface::refreshStrip(int s)
 {
     Strip& strip = strips[(size_t) s];
+    strip.widthShown = false;
     const int c = channelOfStrip(s);
     switch (currentSlotType)
     {
@@ -366,6 +393,9 @@ void DorvikSurface::refreshStrip(int s)
             break;
     }
     finishStrip(s);
+    // In the custom-control mode the strip's texts, colours and V-pot belong to its block.
+    if (mode == modeCustom && !sendsOnFader)
+        customSectionRefresh(s & 3);
 }
 
 void DorvikSurface::setColour(int s, uint32_t argb)
@@ -402,7 +432,7 @@ void DorvikSurface::showMidiSlot(int s)
         std::snprintf(lower, sizeof lower, "CH%d %2d", channel, controller);
     else
         std::snprintf(lower, sizeof lower, "C%d %3d", channel, controller);
-    sendLines(s, "MIDI CC", lower);
+    sendStripTexts(s, "MIDI CC", lower);
 }
 
 void DorvikSurface::showFxSlot(int s)
@@ -452,7 +482,7 @@ void DorvikSurface::showFxSlot(int s)
             bindTo(*strip.fader, shown);
     }
     const int model = stepOf(&unit.model());
-    sendLines(s, model > 0 ? unit.model().getItemText(model, true) : "-", shown != nullptr ? nameOf(shown) : "");
+    sendStripTexts(s, model > 0 ? unit.model().getItemText(model, true) : "-", shown != nullptr ? nameOf(shown) : "");
 }
 
 void DorvikSurface::showSendSlot(int s)
@@ -485,7 +515,7 @@ void DorvikSurface::showSendSlot(int s)
     {
         strip.faderPosition = 0;
         sendFader(s, 0);
-        sendLines(s, "-------", copiedTextOf(look.activeName));
+        sendStripTexts(s, "-------", copiedTextOf(look.activeName));
         return;
     }
     ncl::Cpar *on = nullptr, *level = nullptr, *pan = nullptr;
@@ -522,7 +552,7 @@ void DorvikSurface::showSendSlot(int s)
     bindTo(*strip.mute, on);
     if (mode == modePan)
         strip.vpot->setNode(pan);
-    sendLines(s, label, copiedTextOf(look.activeName));
+    sendStripTexts(s, label, copiedTextOf(look.activeName));
 }
 
 void DorvikSurface::showStrip(int s, int c)
@@ -582,7 +612,7 @@ void DorvikSurface::showStrip(int s, int c)
     bindTo(*strip.colourOn, channel.led);
     bindTo(*strip.colour, channel.activeCol);
     strip.name->setNode(channel.activeName);
-    sendLines(s, upper, copiedTextOf(channel.activeName));
+    sendStripTexts(s, upper, copiedTextOf(channel.activeName));
 }
 
 void DorvikSurface::showDca(int s, int dca)
@@ -605,7 +635,7 @@ void DorvikSurface::showDca(int s, int dca)
     }
     char upper[16];
     std::snprintf(upper, sizeof upper, "DCA%d", dca + 1);
-    sendLines(s, upper, copiedTextOf(group.name));
+    sendStripTexts(s, upper, copiedTextOf(group.name));
 }
 
 void DorvikSurface::bindStripByMode(int s, int c)
@@ -623,14 +653,13 @@ void DorvikSurface::bindStripByMode(int s, int c)
         strip.vpot->setNode(mode == modePan ? channel.pan : nullptr);
         if (console::strips::inputs.contains(c) && channel.input != nullptr && engine.io != nullptr)
         {
-            ae::Csource* source = engine.io->source(channel.input->activeSourceNumber());
-            const bool headamp = source != nullptr && source->hasPreamp() && stepOf(source->headampType) > 0;
+            ae::Csource* headamp = headampSource(c);
             if (mode == modeGain)
-                strip.vpot->setNode(headamp ? source->gain : nullptr);
+                strip.vpot->setNode(headamp != nullptr ? headamp->gain : nullptr);
             else if (mode == modeTrim)
                 strip.vpot->setNode(channel.input->trim);
             if (mode == modeGain || mode == modeTrim)
-                strip.rec->setNode(headamp ? source->phantom : nullptr);
+                strip.rec->setNode(headamp != nullptr ? headamp->phantom : nullptr);
         }
         else
             strip.rec->setNode(nullptr);
@@ -649,6 +678,8 @@ void DorvikSurface::finishStrip(int s)
         strip.ring = -1;
         sendRing(s, ringUnbound);
     }
+    else
+        refreshRing(s);
     if (strip.rec->getNode() == nullptr)
     {
         strip.recState = 0;
@@ -665,6 +696,14 @@ void DorvikSurface::finishStrip(int s)
         refreshMuteLed(s);
     refreshFader(s, *strip.fader);
     refreshColour(s);
+}
+
+void DorvikSurface::blankStrip(int s)
+{
+    strips[(size_t) s].vpot->setNode(nullptr);
+    sendLines(s, {}, {});
+    strips[(size_t) s].ring = ringDark;
+    sendRing(s, ringDark);
 }
 
 void DorvikSurface::clearStrip(int s)
@@ -689,23 +728,6 @@ void DorvikSurface::clearStrip(int s)
     sendFader(s, 0);
 }
 
-bool DorvikSurface::hasInputSignal(int c) const
-{
-    ae::Cchinput* input = engine.strips[c]->input;
-    if (input == nullptr || engine.io == nullptr)
-        return false;
-    for (ncl::CparInt* id : {input->mainId, input->altId})
-    {
-        bool left = false, right = false;
-        ae::Csource* source = id != nullptr ? engine.io->source((int) id->getValue()) : nullptr;
-        if (source != nullptr)
-            source->getSignalPresentLR(&left, &right);
-        if (left || right)
-            return true;
-    }
-    return false;
-}
-
 // ---- reactions ----
 
 void DorvikSurface::refreshRing(int s)
@@ -714,6 +736,11 @@ void DorvikSurface::refreshRing(int s)
     ncl::Cpar* par = parOf(strip.vpot->getNode());
     if (par == nullptr)
         return;
+    // While a pan's V-pot edits the strip's width, the ring shows the width.
+    const int c = published[(size_t) s].load();
+    if (mode == modePan && !sendsOnFader && strip.widthShown && c >= 0 && c < dcaBase &&
+        engine.strips[c]->wid != nullptr)
+        par = engine.strips[c]->wid;
     // A pan (of the strip, or of the send it shows) lights the centre by its sign.
     const bool isPan =
         (mode == modePan || sendsOnFader) && par->getName() != nullptr && std::strcmp(par->getName(), "pan") == 0;
@@ -797,7 +824,7 @@ void DorvikSurface::listenCallback(int tag, ncl::Cnode* node)
         else if (node == strip.mute->getNode())
             refreshMuteLed(tag);
         else if (node == strip.rec->getNode())
-            refreshRecLed(tag);
+            mode == modeCustom && !sendsOnFader ? customRecLed(tag) : refreshRecLed(tag);
         else if (node == strip.colourOn->getNode() || node == strip.colour->getNode())
             refreshColour(tag);
         else if (node == strip.fkey->getNode())
@@ -809,6 +836,12 @@ void DorvikSurface::listenCallback(int tag, ncl::Cnode* node)
     if (tag >= 8 && tag < 8 + stripCount)
     {
         refreshFader(tag - 8, *strips[(size_t) (tag - 8)].fader);
+        return;
+    }
+    if (tag >= tagFirstSection && tag < tagFirstSection + (int) sectionListeners.size())
+    {
+        if (mode == modeCustom && !sendsOnFader)
+            customSectionRefresh(tag - tagFirstSection);
         return;
     }
     switch (tag)
@@ -841,6 +874,22 @@ void DorvikSurface::listenCallback(int tag, ncl::Cnode* node)
         case tagPage:
             refreshPageLeds();
             break;
+        case tagTapFlash:
+            refreshTapFlash();
+            break;
+        case tagEq:
+            if (mode == modeEq && !sendsOnFader)
+                if (auto* layout = dorvikEqLayoutSeam.get())
+                    layout->layOut(*this);
+            break;
+        case tagCustomLayer:
+            announceModeName();
+            refreshMode();
+            break;
+        case tagSoloStatus:
+            setSoloIndicator(
+                engine.stat != nullptr && (ncl::isOn(engine.stat->solo) || ncl::isOn(engine.stat->sip)) ? 1 : 0);
+            break;
         case tagTalkbackA:
         case tagTalkbackB:
             sendLed(tag == tagTalkbackA ? talkbackANote : talkbackBNote, switchedOn(parOf(node)) ? ledOn : ledOff);
@@ -871,6 +920,10 @@ bool DorvikSurface::setSoloIndicator(int state)
 
 bool DorvikSurface::setSelectedChannel(int channel)
 {
+    // The EQ mode shows the selected channel's equaliser.
+    if (active && mode == modeEq && !sendsOnFader)
+        if (auto* layout = dorvikEqLayoutSeam.get())
+            layout->layOut(*this);
     const int selected = stepOf(local.selectedStrip);
     sendLed(channelLeftNote, selected > 0 ? ledOn : ledOff);
     sendLed(channelRightNote, selected < console::strips::count - 1 ? ledOn : ledOff);
@@ -906,6 +959,9 @@ void DorvikSurface::refreshChannel(int channel)
 void DorvikSurface::showRecorder(int recorder)
 {
     recorderShown = std::clamp(recorder, 0, 2);
+    // SMPTE and BEATS: an SD card shown, the USB recorder shown.
+    sendLed(smpteNote, recorderShown > 0 ? ledOn : ledOff);
+    sendLed(beatsNote, recorderShown == 0 ? ledOn : ledOff);
     refreshDisplays();
     refreshTransportLeds(recorderShown);
 }
@@ -958,6 +1014,13 @@ void DorvikSurface::refreshRecorderNumber(int recorder, bool browsing)
     if (!active || recorder != recorderShown)
         return;
     const bool connected = local.isConnected();
+    // A hook's refresh leaves "SOF" and an announced name in place; browsing always shows its number.
+    const bool fieldFree = browsing || (!sendsOnFader && !modeNameShown && !recorderNameShown);
+    const auto showNumber = [&](const std::string& text)
+    {
+        if (fieldFree)
+            sendDisplay(0, text);
+    };
     if (recorder > 0 && connected && engine.cards != nullptr)
     {
         ae::Czarnlive_stat& stat = engine.cards->stat(recorder - 1);
@@ -965,13 +1028,13 @@ void DorvikSurface::refreshRecorderNumber(int recorder, bool browsing)
         const int k = stepOf(&stat.sessions);
         if (!browsing && p == 0)
         {
-            sendDisplay(0, noRecorderNumber);
+            showNumber(noRecorderNumber);
             sendLed(zoomNote, ledOff);
             return;
         }
         const int open = k - p + 1;
         const int shown = browsing ? sessionCursor(recorder) + 1 : open;
-        sendDisplay(0, recorderNumberField(shown));
+        showNumber(recorderNumberField(shown));
         sendLed(zoomNote, browsing && shown != open ? 1 : 0);
         return;
     }
@@ -979,18 +1042,22 @@ void DorvikSurface::refreshRecorderNumber(int recorder, bool browsing)
     {
         const int current = stepOf(&engine.player->actidx);
         const int shown = browsing ? stepOf(&engine.player->browseIndex) + 1 : current;
-        sendDisplay(0, recorderNumberField(shown));
+        showNumber(recorderNumberField(shown));
         sendLed(zoomNote, browsing && shown != current ? 1 : 0);
         return;
     }
-    sendDisplay(0, noRecorderNumber);
+    showNumber(noRecorderNumber);
+}
+
+ncl::Cpar* DorvikSurface::sessionCursorPar(int recorder) const
+{
+    ncl::Cnode* user = local.findChild("user");
+    return parOf(user != nullptr ? user->findChild(recorder == 1 ? "sessionpos1" : "sessionpos2") : nullptr);
 }
 
 int DorvikSurface::sessionCursor(int recorder) const
 {
-    ncl::Cnode* user = local.findChild("user");
-    ncl::Cnode* cursor = user != nullptr ? user->findChild(recorder == 1 ? "sessionpos1" : "sessionpos2") : nullptr;
-    return stepOf(parOf(cursor));
+    return stepOf(sessionCursorPar(recorder));
 }
 
 void DorvikSurface::refreshRepeatAutomixLeds()
@@ -1026,6 +1093,7 @@ void DorvikSurface::refreshSofLeds()
         sofLedTarget = target;
         for (int k = 0; k < (int) std::size(sofTargetNotes); ++k)
             sendLed(sofTargetNotes[k], k == target ? ledOn : ledOff);
+        soloSendsTarget(target);
     }
     else if (!sendsOnFader && sofLedTarget >= 0)
     {
@@ -1033,6 +1101,26 @@ void DorvikSurface::refreshSofLeds()
             sendLed(note, ledOff);
         sofLedTarget = -1;
     }
+}
+
+void DorvikSurface::soloSendsTarget(int target)
+{
+    ae::Csolocfg* solo = engine.config != nullptr ? engine.config->solo : nullptr;
+    if (solo == nullptr || !ncl::isOn(local.config->busSofSolo) || target < 0 || target >= console::destinations::count)
+        return;
+    solo->clearAllSolos();
+    engine.strips[console::destinations::toStrip(target)]->solo->setIndex(1);
+}
+
+void DorvikSurface::endSendsSolo()
+{
+    ae::Csolocfg* solo = engine.config != nullptr ? engine.config->solo : nullptr;
+    if (solo == nullptr || !ncl::isOn(local.config->busSofSolo))
+        return;
+    solo->clearAllSolos();
+    // The status flags still show the solo just cleared until the console answers; the indicator follows them then.
+    if (engine.stat != nullptr)
+        sendLed(soloIndicatorNote, ncl::isOn(engine.stat->solo) ? 1 : stepOf(engine.stat->sip));
 }
 
 void DorvikSurface::refreshBankLeds()
@@ -1059,16 +1147,37 @@ void DorvikSurface::refreshMode()
 {
     if (!active)
         return;
+    const int oldMode = mode;
     const int newMode = stepOf(midiNode.encoder);
     if (newMode <= modePan)
         savedMode = newMode;
     mode = newMode;
     refreshModeLeds();
+    // A value shown goes; outside the custom-control mode the strip's own texts come back at once.
     for (int s = 0; s < stripCount; ++s)
+        if (strips[(size_t) s].valueUntil > 0)
+        {
+            strips[(size_t) s].valueUntil = 0;
+            if (mode != modeCustom)
+                refreshStrip(s);
+        }
+    if (oldMode > modePan && mode != modeCustom)
     {
-        strips[(size_t) s].vpot->setNode(nullptr);
-        sendRing(s, ringDark);
+        // Leaving a layout of its own (custom controls, EQ): every strip shows its channel again.
+        for (int s = 0; s < stripCount; ++s)
+            blankStrip(s);
+        refreshAll();
     }
+    else
+        for (int s = 0; s < stripCount; ++s)
+        {
+            strips[(size_t) s].vpot->setNode(nullptr);
+            strips[(size_t) s].blinkInterval = 0;
+            strips[(size_t) s].ring = ringDark;
+            sendRing(s, ringDark);
+        }
+    for (auto& listener : sectionListeners)
+        listener->setNode(nullptr);
     if (mode == modeCustom && !sendsOnFader)
     {
         if (auto* layout = dorvikCustomLayoutSeam.get())
@@ -1094,13 +1203,19 @@ void DorvikSurface::refreshSendsOnFader()
         return;
     refreshModeLeds();
     sendLed(flipNote, sendsOnFader ? ledOn : ledOff);
+    if (sendsOnFader)
+        for (auto& listener : sectionListeners)
+            listener->setNode(nullptr);
     refreshMasterFader();
     refreshAll();
     if (!sendsOnFader)
     {
+        if (mode == modeCustom || mode == modeEq)
+            refreshMode();
         for (int g = 0; g < stripCount; ++g)
             refreshFKeyLed(g);
         refreshPageLeds();
+        endSendsSolo();
     }
     if (switchedOn(prefs.midiDv2Active) && index == 0)
         engine.localControlEngine->localState->midiNodes[1]->sendsToFader->setIndex(sendsOnFader ? 1 : 0);
@@ -1135,44 +1250,5 @@ void DorvikSurface::refreshPageLeds()
     const int page = stepOf(local.pageIndex);
     for (const PageLed& led : pageLeds)
         sendLed(led.note, led.page == page ? ledOn : ledOff);
-}
-
-void DorvikSurface::refreshDisplays()
-{
-    if (sendsOnFader)
-        sendDisplay(0, "SOF");
-    else
-        refreshRecorderNumber(recorderShown, false);
-
-    std::string time(displayLength - 3, ' ');
-    if (local.isConnected())
-    {
-        if (recorderShown > 0 && engine.cards != nullptr)
-            time = sdTimeField((int64_t) engine.cards->stat(recorderShown - 1).etime.getValue());
-        else if (recorderShown == 0 && isUsbReady())
-            time = usbTimeField((int64_t) engine.player->pos.getValue());
-    }
-    sendDisplay(3, time);
-}
-
-void DorvikSurface::tick()
-{
-    for (int s = 0; s < stripCount; ++s)
-    {
-        const int c = published[(size_t) s].load();
-        int left = -32768, right = -32768;
-        if (c >= 0 && c < dcaBase)
-        {
-            engine.strips[c]->getMeters(&left, &right, 0);
-            // A channel whose input has signal shows full scale, so the level is seen even before meters come.
-            if (console::strips::channels.contains(c) && hasInputSignal(c))
-                left = 0;
-        }
-        else if (c >= dcaBase && c <= lastChannel)
-            engine.dcas[c - dcaBase]->getMeters(&left, &right, 0);
-        const int level = c < 0 ? 0 : meterLevel(std::max(left, right));
-        const MeterMessage m = meterMessage(s, level);
-        transport.sendSysex(index, m.data(), (int) m.size());
-    }
 }
 } // namespace sfc

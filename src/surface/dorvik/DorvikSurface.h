@@ -2,14 +2,17 @@
 // motor faders, meters and the 12-character display.
 #pragma once
 
+#include "models/TapTempo.h"
 #include "ncl/Clistener.h"
 #include "ncl/Seam.h"
+#include "surface/dorvik/DorvikInput.h"
 #include "surface/dorvik/DorvikMessages.h"
 #include "surface/dorvik/DorvikRules.h"
 
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,6 +20,11 @@ class CaudioEngine;
 class CcontrolEngine;
 class Clocalprefs;
 class Cmidinode;
+
+namespace ae
+{
+class Csource;
+}
 
 namespace ce
 {
@@ -31,6 +39,7 @@ class Cpar;
 namespace sfc
 {
 class CMidiCom;
+class Ckpl_user;
 class DorvikSurface;
 
 /** Lays out the strips of an encoder mode whose rules come with the surfaces' input handling (custom controls, EQ):
@@ -103,8 +112,41 @@ public:
     void refreshModeLeds();
     void refreshPageLeds();
     void refreshDisplays();
-    /** One 50 ms tick: the meters. */
+    /** One 50 ms tick: the custom-control keys' flashing, the holds that have run out, the value displays and the
+        name announcement that have ended, the meters. */
     void tick();
+    /** The assignment field announces the mode's (or the recorder's) name for 1.2 s, then shows the number again. */
+    void announceModeName();
+    void announceRecorderName();
+    bool isModeNameShown() const { return modeNameShown; }
+
+    // ---- input (message thread) ----
+
+    /** The clock (seconds) holds and value displays are measured on; the input's time stamps use the same one. */
+    using Clock = std::function<double()>;
+    void setClock(Clock clock);
+    double now() const { return clock(); }
+
+    /** One message of the surface's input, stamped with its arrival; only three-byte messages act. */
+    void handleMidiMessage(const uint8_t* data, int size, double timeStamp);
+    /** A key pressed now (the Dorvik panel, the setup page's bank keys) or at a time stamp. */
+    void buttonPressed(int note) { buttonPressed(note, now()); }
+    void buttonPressed(int note, double timeStamp);
+    void buttonReleased(int note, double timeStamp);
+    /** Fader 0..7, 8 the master, to a 14-bit position. */
+    void faderMoved(int fader, int value);
+    void vpotTurned(int strip, int delta);
+    void vpotHeld(int strip);
+    void jogTurned(int delta);
+    void talkbackPressed(int which, double timeStamp);
+    void nextRecorder();
+
+    /** The custom-control mode's strips: the four blocks of the surface's layer, its runtime's lights. */
+    void layOutCustomControls();
+    /** The EQ mode's strips: the selected channel's equaliser on the V-pots. */
+    void layOutEq();
+    /** The surface's custom-control runtime (index 4 + surface index). */
+    Ckpl_user& customControls() { return *runtime; }
 
     int getMode() const { return mode; }
     bool isSendsOnFader() const { return sendsOnFader; }
@@ -121,10 +163,17 @@ public:
         tagSendsOnFader = -3,
         tagTarget = -4,
         tagSelection = -5,
+        tagTapFlash = -6,
         tagTalkbackA = -7,
         tagTalkbackB = -8,
         tagPage = -9,
+        /** The selected EQ band, and the EQ nodes the EQ mode shows. */
+        tagEq = -10,
+        tagCustomLayer = -11,
+        /** The status "solo" and "sip" flags, shown on the rude-solo LED. */
+        tagSoloStatus = -12,
         tagMasterFader = 16,
+        tagFirstSection = 17,
         tagTick = 99
     };
 
@@ -139,7 +188,41 @@ private:
         int faderPosition = 0;
         bool invertedMute = false;
         uint32_t argb = 0;
+        dorvik::Hold recHold, vpotHold;
+        // The value display's end on the clock; 0 while the strip shows its own texts.
+        double valueUntil = 0;
+        bool widthShown = false;
+        // Custom-control buttons: the LED's flashing (ms of the clock) and the tapped tempo.
+        int blinkInterval = 0;
+        ae::KeyFlash flash;
+        dorvik::TapAverage taps;
     };
+
+    void pressStrip(int note, int s, double timeStamp);
+    void pressAssignment(int note);
+    void pressTransport(int note);
+    void pressBrowse(int note);
+    void soloPressed(int channel);
+    void mutePressed(int s, int channel);
+    void expireRecHold(int s);
+    void showValue(int s, ncl::Cpar& par, bool withModeText, double seconds);
+    void endValue(int s);
+    void vpotReleased(int s, double timeStamp);
+    void tickInput();
+    ncl::Cpar* sessionCursorPar(int recorder) const;
+
+    // The custom-control and EQ modes' share of the keys and V-pots.
+    void customRecPressed(int s, double timeStamp);
+    void customRecReleased(int s);
+    void customVpotPressed(int s);
+    void customSectionRefresh(int section);
+    void customRecLed(int s);
+    void customFlashTick();
+    void eqVpotPressed(int s, double timeStamp);
+    void eqVpotReleased(int s, bool shortPress);
+    void eqVpotHeld(int s);
+    /** True when the EQ mode took the turn (its band selector). */
+    bool eqVpotTurned(int s, int delta);
 
     void bind();
     void unbind();
@@ -153,6 +236,8 @@ private:
 
     ce::Cfader* slotAt(int position) const;
     void clearStrip(int strip);
+    /** Both lines blank and the V-pot released, ahead of a full refresh. */
+    void blankStrip(int strip);
     void releaseStrip(int strip);
     void setColour(int strip, uint32_t argb);
     void showMidiSlot(int strip);
@@ -170,6 +255,18 @@ private:
     void refreshColour(int strip);
     void refreshFKeyLed(int strip);
     void refreshFader(int fader, ncl::Clistener& listener);
+    /** A strip's texts; while its value display lasts only the upper line, so the value stays below. */
+    void sendStripTexts(int strip, const std::string& upper, const std::string& lower);
+    void endAnnouncements();
+    void refreshTapFlash();
+    /** The flashes a tapped custom-control key gives for "tapflash". */
+    int tapFlashes() const;
+    void sendMeters();
+    /** The source that strip channel's input takes, when that source has a headamp; else null. */
+    ae::Csource* headampSource(int channel) const;
+    /** BUSSOF->SOLO: the sends-on-fader target soloed alone, and the solos cleared when sends on fader ends. */
+    void soloSendsTarget(int target);
+    void endSendsSolo();
     void refreshBankLeds();
     void refreshSofLeds();
     int publish(int strip, int channel);
@@ -198,11 +295,19 @@ private:
     int selectStrip = -1;
     int sofLedTarget = -1;
     int masterPosition = 0;
+    // The assignment field's announcements and when they end on the clock (0: none running).
+    bool modeNameShown = false;
+    bool recorderNameShown = false;
+    double announcedUntil = 0;
+    std::array<dorvik::Hold, 2> talkbackHolds;
+    Clock clock;
+    std::unique_ptr<Ckpl_user> runtime;
+    std::array<std::unique_ptr<ncl::Clistener>, 4> sectionListeners;
     std::array<Strip, dorvik::stripCount> strips;
     std::array<std::atomic<int>, dorvik::stripCount> published;
 
     std::unique_ptr<ncl::Clistener> bankListener, modeListener, sofListener, targetListener, mainFaderListener,
         offsetListener, selectionListener, pageListener, tickListener, masterFaderListener, talkbackAListener,
-        talkbackBListener;
+        talkbackBListener, tapFlashListener, eqBandListener, customLayerListener, soloListener, sipListener;
 };
 } // namespace sfc

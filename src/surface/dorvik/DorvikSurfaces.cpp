@@ -7,13 +7,30 @@
 
 namespace sfc
 {
+namespace
+{
+/** The custom-control and EQ layouts of the surfaces' own modes. */
+struct CustomControlsLayout final : DorvikModeLayout
+{
+    void layOut(DorvikSurface& surface) override { surface.layOutCustomControls(); }
+};
+struct EqLayout final : DorvikModeLayout
+{
+    void layOut(DorvikSurface& surface) override { surface.layOutEq(); }
+};
+} // namespace
+
 DorvikSurfaces::DorvikSurfaces(CaudioEngine& engineIn)
-    : engine(engineIn),
-      // The surfaces' keys, faders and V-pots act with the input handling; until then their input goes nowhere.
-      com([](int, const uint8_t*, int, double) {}), self(std::make_shared<DorvikSurfaces*>(this))
+    : engine(engineIn), self(std::make_shared<DorvikSurfaces*>(this)),
+      com([this](int surface, const uint8_t* data, int size, double timeStamp)
+          { queueInput(surface, data, size, timeStamp); })
 {
     for (int k = 0; k < CMidiCom::surfaceCount; ++k)
         surfaces[(size_t) k] = std::make_unique<DorvikSurface>(k, engine, com);
+    customLayout = std::make_unique<CustomControlsLayout>();
+    eqLayout = std::make_unique<EqLayout>();
+    customSeam = std::make_unique<ncl::ScopedSeam<DorvikModeLayout>>(dorvikCustomLayoutSeam, customLayout.get());
+    eqSeam = std::make_unique<ncl::ScopedSeam<DorvikModeLayout>>(dorvikEqLayoutSeam, eqLayout.get());
     hooks = std::make_unique<ncl::ScopedSeam<::Dorvik>>(dorvikSeam, this);
     pages = std::make_unique<ncl::ScopedSeam<DorvikBridge>>(dorvikBridgeSeam, this);
 }
@@ -22,6 +39,8 @@ DorvikSurfaces::~DorvikSurfaces()
 {
     pages.reset();
     hooks.reset();
+    eqSeam.reset();
+    customSeam.reset();
     engine.waitIdle();
     *self = nullptr;
     for (auto& surface : surfaces)
@@ -69,7 +88,22 @@ void DorvikSurfaces::activate(int surface, int connectedDevices, int model)
         surfaces[(size_t) surface]->activate(connectedDevices, model);
 }
 
-void DorvikSurfaces::buttonPressed(int, int) {}
+void DorvikSurfaces::buttonPressed(int surface, int note)
+{
+    if (surface >= 0 && surface < CMidiCom::surfaceCount)
+        surfaces[(size_t) surface]->buttonPressed(note);
+}
+
+void DorvikSurfaces::queueInput(int surface, const uint8_t* data, int size, double timeStamp)
+{
+    // The input thread only checks and stamps: the surface writes the tree, re-points its listeners and runs the
+    // custom controls' actions (which may recall a scene) on the message thread, in the order the messages came.
+    if (size != 3 || data == nullptr || surface < 0 || surface >= CMidiCom::surfaceCount)
+        return;
+    const std::array<uint8_t, 3> bytes{data[0], data[1], data[2]};
+    onMessageThread([surface, bytes, timeStamp](DorvikSurfaces& bridge)
+                    { bridge.surfaces[(size_t) surface]->handleMidiMessage(bytes.data(), 3, timeStamp); });
+}
 
 int DorvikSurfaces::findStrip(int entry)
 {

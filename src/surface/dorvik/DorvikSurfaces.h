@@ -55,11 +55,16 @@ private:
     /** Runs f on the message thread while the bridge lives. */
     template <typename F> void onMessageThread(F f);
 
+    /** Takes a message of a surface's input on the input thread and hands it to the message thread. */
+    void queueInput(int surface, const uint8_t* data, int size, double timeStamp);
+
     CaudioEngine& engine;
+    // Made before the transport and gone after it: the input thread posts with it until the inputs close.
+    std::shared_ptr<DorvikSurfaces*> self;
     CMidiCom com;
     std::array<std::unique_ptr<DorvikSurface>, CMidiCom::surfaceCount> surfaces;
-    // Shared with every refresh posted to the message thread: null once the bridge is going.
-    std::shared_ptr<DorvikSurfaces*> self;
+    std::unique_ptr<DorvikModeLayout> customLayout, eqLayout;
+    std::unique_ptr<ncl::ScopedSeam<DorvikModeLayout>> customSeam, eqSeam;
     std::unique_ptr<ncl::ScopedSeam<::Dorvik>> hooks;
     std::unique_ptr<ncl::ScopedSeam<DorvikBridge>> pages;
 };
