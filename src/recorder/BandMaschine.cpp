@@ -22,7 +22,8 @@ constexpr int iconY = 10;
 constexpr int reelsX = 76;
 constexpr int reelsY = 20;
 constexpr int boxWidth = 180;
-constexpr int boxHeight = 120;
+// 4 pixels below the 120 of the meters' rows, so that the lower captions (at y 110) show whole.
+constexpr int boxHeight = 124;
 constexpr int boxY = 16;
 constexpr int singleBoxX = 90;
 constexpr int linkedBoxX[2] = {184, 384};
