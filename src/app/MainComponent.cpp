@@ -20,6 +20,7 @@
 #include "app/MousePad.h"
 #include "app/PlaceholderPanel.h"
 #include "app/PopupLaunchers.h"
+#include "app/SdRecorderStandIn.h"
 #include "app/ZarnSurface.h"
 #include "ce/CcontrolEngine.h"
 #include "console/ConsoleLayout.h"
@@ -169,7 +170,10 @@ MainComponent::MainComponent(juce::DocumentWindow& owner, juce::ApplicationComma
         place(firstSurfaceSlot + i, std::make_unique<ZarnSurface>(i));
     for (int i = 0; i < customControlBlockCount; ++i)
         place(firstCustomControlSlot + i, std::make_unique<CustomControl>(i, controlSurfaces->runtime(i)));
-    place(sdRecorderSlot, makeContent("SD RECORDER", 1280, 620));
+    if (audioEngine != nullptr)
+        place(sdRecorderSlot, std::make_unique<SdRecorderStandIn>(SdRecorderNodes::of(*audioEngine)));
+    else
+        place(sdRecorderSlot, makeContent("SD RECORDER", SdRecorderStandIn::width, SdRecorderStandIn::height));
     if (audioEngine != nullptr)
         place(usbRecorderSlot, std::make_unique<UsbRecorder>(UsbRecorder::Nodes::of(*audioEngine)));
 

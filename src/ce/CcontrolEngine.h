@@ -87,14 +87,15 @@ public:
     // View state outside the tree: never saved, sent or dumped.
     /** -5..25, starts at 1: the custom-control layer of the assignment pages and the top bar. */
     ncl::CparInt* viewValueA = nullptr;
-    /** 0..99 (popupLevel): the pop-up index, which in-page overlay is open (0 none); the top bar and the channel
-        views. */
+    /** 0..99 (popupLevel; the SD recorder's popupSelect): the pop-up index, which in-page overlay is open (0 none,
+        11 the SD card settings); the top bar, the channel views and the SD recorder. */
     ncl::CparInt* popupIndex = nullptr;
     ncl::CparInt* viewValueC = nullptr;
     ncl::CparInt* viewValueD = nullptr;
     /** 0..2: the top bar and the channel section. */
     ncl::CparInt* viewValueE = nullptr;
-    /** 0..11: the recorder status, the recorder and SD-card pages' message index. */
+    /** 0..11 (recorderStatus): the recorder and SD-card pages' message index, written by the transport strip (3, 4,
+        5), the SD card settings (8) and the recorder windows. */
     ncl::CparInt* recorderMessageIndex = nullptr;
     /** "layernode": current place of the fader-layer assignment page. */
     ncl::Cnode* layerNode = nullptr;

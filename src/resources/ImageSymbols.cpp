@@ -401,9 +401,19 @@ void drawMarkers(juce::Graphics& g, juce::Rectangle<float> cell, Symbol symbol)
     switch (symbol)
     {
         case Symbol::marker:
-            g.fillRect(u.r(0.2f, 0.08f, 0.1f, 0.84f));
-            g.fillPath(polygon(u, {{0.3f, 0.08f}, {0.82f, 0.26f}, {0.3f, 0.46f}}));
+        {
+            // The marker bar's tag: a point on top and a body that carries the marker's number in black.
+            const float shoulder = cell.getY() + cell.getHeight() * 0.3f;
+            juce::Path tag;
+            tag.startNewSubPath(cell.getCentreX(), cell.getY());
+            tag.lineTo(cell.getRight(), shoulder);
+            tag.lineTo(cell.getRight(), cell.getBottom());
+            tag.lineTo(cell.getX(), cell.getBottom());
+            tag.lineTo(cell.getX(), shoulder);
+            tag.closeSubPath();
+            g.fillPath(tag);
             break;
+        }
         case Symbol::markerAdd:
         case Symbol::markerNext:
         case Symbol::markerPrevious:
