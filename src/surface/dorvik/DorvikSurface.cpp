@@ -360,6 +360,7 @@ void DorvikSurface::refreshStrip(int s)
             if (c < 0 || c > lastChannel)
             {
                 clearStrip(s);
+                keepModeStrip(s);
                 return;
             }
             if (c < dcaBase)
@@ -373,9 +374,17 @@ void DorvikSurface::refreshStrip(int s)
             break;
     }
     finishStrip(s);
-    // In the custom-control mode the strip's texts, colours and V-pot belong to its block.
+    keepModeStrip(s);
+}
+
+void DorvikSurface::keepModeStrip(int s)
+{
+    // In the custom-control mode the strip's texts, colours and V-pot belong to its block, in the EQ mode to the
+    // selected channel's equaliser.
     if (mode == modeCustom && !sendsOnFader)
         customSectionRefresh(s & 3);
+    else if (mode == modeEq && !sendsOnFader)
+        eqStripRefresh(s);
 }
 
 void DorvikSurface::setColour(int s, uint32_t argb)
@@ -1082,6 +1091,8 @@ void DorvikSurface::refreshMode()
     const int newMode = stepOf(midiNode.encoder);
     if (newMode <= modePan)
         savedMode = newMode;
+    // The strips of the custom-control and EQ layouts show their channels again before the next layout.
+    const bool leavingLayout = mode >= modeCustom && newMode != modeCustom;
     mode = newMode;
     refreshModeLeds();
     for (int s = 0; s < stripCount; ++s)
@@ -1094,6 +1105,9 @@ void DorvikSurface::refreshMode()
     }
     for (auto& listener : sectionListeners)
         listener->setNode(nullptr);
+    eqRelease();
+    if (leavingLayout)
+        refreshAll();
     if (mode == modeCustom && !sendsOnFader)
     {
         if (auto* layout = dorvikCustomLayoutSeam.get())
