@@ -1092,7 +1092,7 @@ void DorvikSurface::refreshMode()
     if (newMode <= modePan)
         savedMode = newMode;
     // The strips of the custom-control and EQ layouts show their channels again before the next layout.
-    const bool leavingLayout = mode >= modeCustom && newMode != modeCustom;
+    const bool leavingLayout = mode >= modeCustom && newMode != modeCustom && newMode != mode;
     mode = newMode;
     refreshModeLeds();
     for (int s = 0; s < stripCount; ++s)

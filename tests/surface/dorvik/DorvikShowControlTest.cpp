@@ -1,16 +1,15 @@
 // A Dorvik surface's REC key as a custom control on the started program: a SHOW CONTROL GO recalls the scene at the
 // cursor of the show open in the editor, from a message of the surface's input.
 #include "../../library/LibraryRig.h"
+#include "../usercontrol/ShowInEditor.h"
 #include "ce/Clibrary.h"
 #include "ce/Clocal.h"
 #include "ce/Clocalprefs.h"
 #include "ce/user/CuserControls.h"
-#include "library/ShowFile.h"
 #include "support/FakeMidiPorts.h"
 #include "surface/dorvik/DorvikSurfaces.h"
 #include "surface/usercontrol/ShowNavigator.h"
 
-#include <cstring>
 #include <gtest/gtest.h>
 
 namespace
@@ -23,12 +22,7 @@ class DorvikShowControlTest : public zarn::test::LibraryRig
 protected:
     void TearDown() override
     {
-        auto& library = *CcontrolEngine::getLocal()->library;
-        library.setCount(0);
-        library.rebuildList();
-        library.activeShow->setFromText("", -1, ncl::force, ncl::editorSource);
-        library.activeIndex->setInt(0, ncl::force, ncl::editorSource);
-        ce::getLibraryWindowMode().setIndex(0);
+        zarn::test::closeShow();
         CcontrolEngine::getMirror()->userControls->getElement(layerOne, 0, 1)->mode->setIndex(0);
         CcontrolEngine::getLocal()->localState->midiNodes[0]->encoder->setIndex(2);
         audioEngine->waitIdle();
@@ -42,18 +36,7 @@ TEST_F(DorvikShowControlTest, GoOnARecKeyInTheCustomControlModeRecallsTheSceneAt
 {
     ASSERT_TRUE(sfc::showNavigationSeam.isInstalled());
     auto& library = *CcontrolEngine::getLocal()->library;
-    for (int i = 0; i < 3; ++i)
-    {
-        auto& entry = library.getEntry(i);
-        std::memset(&entry, 0, sizeof entry);
-        std::snprintf(entry.path, sizeof entry.path, "s%d", i);
-    }
-    library.setCount(3);
-    library.rebuildList();
-    library.listPosition->setIndex(1);
-    library.activeShow->setFromText(libraryPathText(folder.getChildFile("live.show")).c_str(), -1, ncl::force,
-                                    ncl::editorSource);
-    ce::getLibraryWindowMode().setIndex(1);
+    zarn::test::openShowInEditMode(folder);
     auto& go = *CcontrolEngine::getMirror()->userControls->getElement(layerOne, 0, 1);
     go.mode->setFromText("SHOWCTL");
     go.params[0]->setIndex(0);
