@@ -1,6 +1,8 @@
-// Benchmarks of the Dorvik bridge: one 50 ms tick of two active surfaces showing sixteen channels, and a bank change
-// from the new bank offset to the last message it sends (with the pause between strips a surface needs).
+// Benchmarks of the Dorvik bridge: one 50 ms tick of two active surfaces showing sixteen channels, a bank change from
+// the new bank offset to the last message it sends (with the pause between strips a surface needs), and the surface's
+// input from its callback to the tree write and to the last message of the refresh it brings.
 #include "BenchTree.h"
+#include "ae/Cchannel.h"
 #include "ce/CcontrolEngine.h"
 #include "ce/Cfader.h"
 #include "ce/CfaderArea.h"
@@ -23,6 +25,8 @@ struct SurfacesRig
 {
     SurfacesRig()
     {
+        // Each surface's custom-control runtime binds to the library window's mode, kept until the toolkit ends.
+        keepToolkitRunning();
         auto& local = *engine->localControlEngine;
         auto* layer = engine->controlEngine->getArea(7)->getLayer(0);
         for (int position = 0; position < 32; ++position)
@@ -90,4 +94,45 @@ void BM_DorvikBankChangeToTheLastMessage(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DorvikBankChangeToTheLastMessage)->Unit(benchmark::kMillisecond);
+
+/** A fader message as the surface's input callback hands it over, to the write of the strip's "fdr" on the message
+    thread. */
+void BM_DorvikFaderMessageToTheTreeWrite(benchmark::State& state)
+{
+    SurfacesRig rig;
+    ncl::Cpar& fader = *rig.engine->strips[0]->fdr;
+    int position = 0;
+    for (auto _ : state)
+    {
+        position = position == 4096 ? 12288 : 4096;
+        const int expected = position * fader.getSteps() / 16384;
+        rig.ports.inject(mainUnit.identifier, {0xE0, (uint8_t) (position & 0x7F), (uint8_t) ((position >> 7) & 0x7F)});
+        zarn::test::pumpMessagesUntil([&] { return fader.getIndex() == expected; });
+    }
+}
+BENCHMARK(BM_DorvikFaderMessageToTheTreeWrite)->Unit(benchmark::kMicrosecond);
+
+/** A bank key pressed on the surface, from its input callback to the bank LEDs, the last messages of the refresh. */
+void BM_DorvikBankKeyToTheLastRefreshMessage(benchmark::State& state)
+{
+    SurfacesRig rig;
+    bool right = false;
+    for (auto _ : state)
+    {
+        right = !right;
+        const uint8_t note = right ? 47 : 46;
+        rig.ports.inject(mainUnit.identifier, {0x90, note, 0x7F});
+        rig.ports.inject(mainUnit.identifier, {0x90, note, 0x00});
+        zarn::test::pumpMessagesUntil(
+            [&]
+            {
+                for (const auto& m : rig.ports.takeSent())
+                    if (m.output == mainUnit.identifier && m.bytes.size() == 3 && m.bytes[0] == 0x90 &&
+                        m.bytes[1] == 47)
+                        return true;
+                return false;
+            });
+    }
+}
+BENCHMARK(BM_DorvikBankKeyToTheLastRefreshMessage)->Unit(benchmark::kMillisecond);
 } // namespace

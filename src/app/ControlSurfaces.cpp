@@ -11,7 +11,7 @@ namespace
 ControlSurfaces* published = nullptr;
 }
 
-ControlSurfaces::ControlSurfaces()
+ControlSurfaces::ControlSurfaces(juce::ApplicationCommandManager& commandsIn) : commands(commandsIn)
 {
     for (int i = 0; i < runtimeCount; ++i)
         runtimes[(size_t) i] = std::make_unique<sfc::Ckpl_user>(i);

@@ -153,7 +153,7 @@ MainComponent::MainComponent(juce::DocumentWindow& owner, juce::ApplicationComma
     options.setPaletteGamma = &gui_modules::setPaletteGamma;
     startEngine(options);
     installStripPopups();
-    controlSurfaces = std::make_unique<ControlSurfaces>();
+    controlSurfaces = std::make_unique<ControlSurfaces>(commands);
     previewOutputs = std::make_unique<DevicePreviewOutputs>();
     dynModelPages = std::make_unique<DynModelPagesMaker>();
     eqModelPages = std::make_unique<EqModelPagesMaker>();

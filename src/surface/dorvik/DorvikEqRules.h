@@ -1,6 +1,8 @@
-// The EQ mode's layouts as data: the bands of each EQ type, the strips' colours and the model-specific V-pots.
+// The EQ mode's layouts as data: the strips' colours, the model-specific V-pots and the band selector's steps (the
+// bands of each EQ type are the equaliser's own, graphs::eqBandLayout).
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -9,25 +11,6 @@ namespace sfc::dorvik
 {
 /** No generic parameter on that V-pot. */
 constexpr int noParameter = -1;
-
-/** The bands of an EQ type: the generic parameter numbers of each band's gain, Q and frequency. */
-struct BandLayout
-{
-    int bands;
-    std::array<int, 8> gain;
-    std::array<int, 8> q;
-    std::array<int, 8> frequency;
-};
-
-/** By EQ type: 0 channel, 1 bus, 2 pre-EQ, 3, 4 monitor. */
-constexpr BandLayout bandLayouts[] = {
-    {6, {0, 4, 7, 10, 13, 16}, {2, 6, 9, 12, 15, 18}, {1, 5, 8, 11, 14, 17}},
-    {8, {0, 4, 7, 10, 13, 16, 19, 22}, {2, 6, 9, 12, 15, 18, 21, 24}, {1, 5, 8, 11, 14, 17, 20, 23}},
-    {3, {0, 3, 6}, {2, 5, 8}, {1, 4, 7}},
-    {6, {0, 4, 7, 10, 13, 16}, {2, 6, 9, 12, 15, 18}, {1, 5, 8, 11, 14, 17}},
-    {8, {0, 2, 5, 8, 11, 14, 17, 20}, {noParameter, 4, 7, 10, 13, 16, 19, noParameter}, {1, 3, 6, 9, 12, 15, 18, 21}},
-};
-constexpr int eqTypeCount = 5;
 
 /** The standard layout's strip colours (#RRGGBB), and strip 5's while a band gain is parked at 0 dB. */
 constexpr std::array<uint32_t, 8> standardColours = {0xE7E600, 0x4A90E2, 0x4A90E2, 0x4A90E2,
@@ -77,6 +60,29 @@ inline std::string bandName(int band, int bands)
     if (band >= bands - 1)
         return "H";
     return std::to_string(band);
+}
+
+/** The layout kind of an equaliser model: each model with its own table is laid out by its id (1..7), the standard
+    model (0) by its bands. */
+constexpr int layoutKindOfModel(int modelId)
+{
+    return modelId >= firstModelKind && modelId <= pagedModelKind ? modelId : 0;
+}
+
+/**
+    The band selector's step for a turn of delta from band, where code is the filter type of the band's gain and
+    sections(type) a crossover type's section count: a steep cut on the lowest or the highest band of eight takes
+    the places of the bands next to it, so the selector jumps over them; otherwise one band in the turn's direction.
+*/
+template <typename SectionCount> int bandSelectorStep(int band, int delta, unsigned code, SectionCount sections)
+{
+    constexpr unsigned firstCrossoverCode = 3;
+    constexpr int highestBand = 7;
+    if (delta > 0 && band == 0 && code >= firstCrossoverCode)
+        return std::max(1, sections(code - 2) - 1);
+    if (delta < 0 && band == highestBand && code >= firstCrossoverCode)
+        return -std::max(1, sections(code - 2));
+    return delta > 0 ? 1 : delta < 0 ? -1 : 0;
 }
 
 /** Three-letter names of the band filter types (bits 8 to 11 of a band parameter's flags). */

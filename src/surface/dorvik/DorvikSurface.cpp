@@ -380,6 +380,7 @@ void DorvikSurface::refreshStrip(int s)
             if (c < 0 || c > lastChannel)
             {
                 clearStrip(s);
+                keepModeStrip(s);
                 return;
             }
             if (c < dcaBase)
@@ -393,9 +394,17 @@ void DorvikSurface::refreshStrip(int s)
             break;
     }
     finishStrip(s);
-    // In the custom-control mode the strip's texts, colours and V-pot belong to its block.
+    keepModeStrip(s);
+}
+
+void DorvikSurface::keepModeStrip(int s)
+{
+    // In the custom-control mode the strip's texts, colours and V-pot belong to its block, in the EQ mode to the
+    // selected channel's equaliser.
     if (mode == modeCustom && !sendsOnFader)
         customSectionRefresh(s & 3);
+    else if (mode == modeEq && !sendsOnFader)
+        eqStripRefresh(s);
 }
 
 void DorvikSurface::setColour(int s, uint32_t argb)
@@ -1178,6 +1187,7 @@ void DorvikSurface::refreshMode()
         }
     for (auto& listener : sectionListeners)
         listener->setNode(nullptr);
+    eqRelease();
     if (mode == modeCustom && !sendsOnFader)
     {
         if (auto* layout = dorvikCustomLayoutSeam.get())

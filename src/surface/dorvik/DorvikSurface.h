@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class CaudioEngine;
@@ -223,6 +224,18 @@ private:
     void eqVpotHeld(int s);
     /** True when the EQ mode took the turn (its band selector). */
     bool eqVpotTurned(int s, int delta);
+    /** Puts the EQ layout back on strip s after the strip showed its channel again. */
+    void eqStripRefresh(int s);
+    /** The EQ mode's own listeners point at nothing and no layout is in force. */
+    void eqRelease();
+    void eqChanged(int tag);
+    void eqApplyStrip(int s);
+    void eqTexts(int s);
+    uint32_t eqColour(int s) const;
+    /** Keeps strip s in the custom-control or the EQ layout after it showed its channel. */
+    void keepModeStrip(int s);
+    /** A value as the strips show it: no unit, numbers rather than item texts. */
+    static std::string shownValue(const ncl::Cpar& par);
 
     void bind();
     void unbind();
@@ -303,6 +316,32 @@ private:
     Clock clock;
     std::unique_ptr<Ckpl_user> runtime;
     std::array<std::unique_ptr<ncl::Clistener>, 4> sectionListeners;
+
+    /** Hears the EQ mode's listeners (the surface's own handler keeps to the strips' and the modes' tags). */
+    struct EqWatch final : ncl::ClistenCallbackHandler
+    {
+        explicit EqWatch(DorvikSurface& owner) : surface(owner) {}
+        void listenCallback(int tag, ncl::Cnode*) override { surface.eqChanged(tag); }
+        DorvikSurface& surface;
+    };
+    /** What the EQ layout puts on one strip: the V-pot's parameter, the parameter its push switches, the colour. */
+    struct EqStrip
+    {
+        ncl::Cpar* vpot = nullptr;
+        ncl::Cpar* push = nullptr;
+        uint32_t colour = 0;
+        /** White while the push switch is off. */
+        bool pushLights = false;
+    };
+    EqWatch eqWatch{*this};
+    // Made on the first EQ layout; they go before eqWatch.
+    std::array<std::unique_ptr<ncl::Clistener>, 6> eqLayoutListeners;
+    std::array<std::unique_ptr<ncl::Clistener>, dorvik::stripCount> eqValueListeners, eqPushListeners;
+    std::array<EqStrip, dorvik::stripCount> eqStrips;
+    /** The layout kind in force (0 the standard bands, 1..7 a model's table), -1 none. */
+    int eqLayoutKind = -1;
+    int eqPageOffset = 0;
+    std::optional<float> eqSavedGain;
     std::array<Strip, dorvik::stripCount> strips;
     std::array<std::atomic<int>, dorvik::stripCount> published;
 

@@ -21,6 +21,7 @@
 #include "console/ConsoleLayout.h"
 #include "ncl/Cpar.h"
 #include "ncl/Cstr.h"
+#include "surface/dorvik/DorvikCommands.h"
 #include "surface/dorvik/DorvikSurface.h"
 
 #include <cmath>
@@ -30,6 +31,8 @@
 namespace sfc
 {
 using namespace dorvik;
+
+ncl::Seam<DorvikCommands> dorvikCommandSeam{"Dorvik surface commands"};
 
 namespace
 {
@@ -105,19 +108,18 @@ void cycle(ncl::Cpar* par)
         par->selectNext();
 }
 
-// A value as the strips show it: no unit, numbers rather than item texts.
-std::string valueText(const ncl::Cpar& par)
-{
-    Cstr<64> text;
-    par.formatValue(text, false, false, false);
-    return text.getText();
-}
-
 double defaultClock()
 {
     return juce::Time::getMillisecondCounterHiRes() * 0.001;
 }
 } // namespace
+
+std::string DorvikSurface::shownValue(const ncl::Cpar& par)
+{
+    Cstr<64> text;
+    par.formatValue(text, false, false, false);
+    return text.getText();
+}
 
 void DorvikSurface::setClock(Clock newClock)
 {
@@ -209,6 +211,10 @@ void DorvikSurface::buttonPressed(int note, double timeStamp)
             return;
         case 82:
             cycle(prefs.mainCompact);
+            return;
+        case 87:
+            if (auto* commands = dorvikCommandSeam.get(); commands != nullptr && local.isConnected())
+                commands->invokeCommandLater(recorderShown == 0 ? toggleUsbRecorderCommand : toggleSdRecorderCommand);
             return;
         case 88:
             if (engine.player != nullptr)
@@ -476,7 +482,7 @@ void DorvikSurface::faderMoved(int fader, int value)
     if (ncl::isOn(prefs.midiFaderValue) && fader < masterFader && mode <= modePan &&
         strips[(size_t) fader].valueUntil == 0)
     {
-        sendLine(fader, true, valueText(*par));
+        sendLine(fader, true, shownValue(*par));
         strips[(size_t) fader].valueUntil = now() + faderValueSeconds;
     }
 }
@@ -677,7 +683,7 @@ void DorvikSurface::showValue(int s, ncl::Cpar& par, bool withModeText, double s
     const bool width = mode == modePan && !sendsOnFader && strips[(size_t) s].widthShown;
     if (withModeText)
         sendLine(s, false, width ? "WIDTH" : modeText(sendsOnFader ? modePan : mode));
-    sendLine(s, true, valueText(par));
+    sendLine(s, true, shownValue(par));
     if (seconds > 0)
         strips[(size_t) s].valueUntil = now() + seconds;
     refreshRing(s);

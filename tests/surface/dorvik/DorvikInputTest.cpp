@@ -153,11 +153,7 @@ TEST(DorvikInput, RecordersFollowUsbThenThePresentCardsAndLayersWrap)
 
 TEST(DorvikEqRules, BandsAndModelLayoutsFollowTheirTables)
 {
-    // A channel EQ has six bands, its last named H; a monitor EQ has no Q on its outer bands.
-    EXPECT_EQ(bandLayouts[0].bands, 6);
-    EXPECT_EQ(bandLayouts[1].gain[7], 22);
-    EXPECT_EQ(bandLayouts[4].q[0], noParameter);
-    EXPECT_EQ(bandLayouts[4].q[7], noParameter);
+    // The bands are named L, then by number, and H for the last of the type.
     EXPECT_EQ(bandName(0, 6), "L");
     EXPECT_EQ(bandName(3, 6), "3");
     EXPECT_EQ(bandName(5, 6), "H");
@@ -176,4 +172,30 @@ TEST(DorvikEqRules, BandsAndModelLayoutsFollowTheirTables)
     EXPECT_EQ(modelVpot(4, 3, 0).parameter, 1);
     EXPECT_EQ(modelVpot(0, 3, 0).parameter, noParameter);
     EXPECT_STREQ(filterTypeNames[2], "CUT");
+}
+
+TEST(DorvikEqRules, TheBandSelectorJumpsOverTheBandsASteepOuterCutTakes)
+{
+    // Sections of the crossover types as the equaliser counts them: BW6 1, LR12 2, BW48 4.
+    const auto sections = [](unsigned type) { return type == 1 ? 1 : type == 4 ? 2 : type == 9 ? 4 : 0; };
+    struct Case
+    {
+        int band, delta;
+        unsigned code;
+        int step;
+    };
+    const Case cases[] = {
+        {0, 1, 11, 3},   // BW48 on the lowest band takes bands 1 and 2
+        {0, 1, 6, 1},    // LR12 takes none
+        {0, 1, 3, 1},    // BW6 (one section) still moves on
+        {0, 1, 1, 1},    // a shelf is a band like the others
+        {7, -1, 11, -4}, // BW48 on the highest band of eight takes bands 4 to 6
+        {7, -1, 3, -1},  {7, 1, 11, 1}, {3, -2, 11, -1}, {2, 0, 0, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(bandSelectorStep(c.band, c.delta, c.code, sections), c.step)
+            << c.band << " " << c.delta << " " << c.code;
+    EXPECT_EQ(layoutKindOfModel(0), 0);
+    EXPECT_EQ(layoutKindOfModel(7), 7);
+    EXPECT_EQ(layoutKindOfModel(8), 0);
 }

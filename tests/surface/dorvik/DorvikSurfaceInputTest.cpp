@@ -4,6 +4,7 @@
 #include "ae/Cio.h"
 #include "ae/CparTag.h"
 #include "ae/Csource.h"
+#include "surface/dorvik/DorvikCommands.h"
 
 #include <thread>
 
@@ -117,7 +118,7 @@ TEST_F(DorvikSurfaceInputTest, ARecPressTogglesPhantomPowerOnlyAfterItsHold)
     release(0, 2011.3);
     EXPECT_EQ(source->phantom->getIndex(), 1 - phantom);
 
-    // The tick ends a hold that is still pressed.
+    // The tick ends a hold that is still pressed; its release does no more.
     press(0, 2020.0);
     clockNow = 2021.25;
     surface().tick();
@@ -125,6 +126,13 @@ TEST_F(DorvikSurfaceInputTest, ARecPressTogglesPhantomPowerOnlyAfterItsHold)
     EXPECT_EQ(source->phantom->getIndex(), phantom);
     release(0, 2022.0);
     EXPECT_EQ(source->phantom->getIndex(), phantom);
+
+    // In the EQ mode REC does nothing.
+    click(44);
+    press(0, 2030.0);
+    release(0, 2032.0);
+    EXPECT_EQ(source->phantom->getIndex(), phantom);
+    clockNow = 1000.0;
 }
 
 TEST_F(DorvikSurfaceInputTest, AnAutoTalkbackStaysOnAfterAShortPressAndGoesOffAfterALongOne)
@@ -276,5 +284,28 @@ TEST_F(DorvikSurfaceInputTest, InputFromTheDevicesThreadActsOnlyOnTheMessageThre
     deliver();
     EXPECT_EQ(fdr.getIndex(), 12288 * fdr.getSteps() / 16384);
     EXPECT_EQ(channel(6).solo->getIndex(), 0);
+}
+
+TEST_F(DorvikSurfaceInputTest, TheRecorderKeyTogglesTheShownRecordersWindowWhileConnected)
+{
+    struct Commands final : sfc::DorvikCommands
+    {
+        void invokeCommandLater(int id) override { invoked.push_back(id); }
+        std::vector<int> invoked;
+    } commands;
+    const ncl::ScopedSeam<sfc::DorvikCommands> installed{sfc::dorvikCommandSeam, &commands};
+    activate();
+    click(87);
+    EXPECT_TRUE(commands.invoked.empty());
+
+    local().setConnected(true);
+    engine->cards->stat(0).sdstate.setIndex(ae::Czarnlive_stat::sdReady, ncl::force);
+    click(87);
+    click(53);
+    ASSERT_EQ(surface().getRecorderShown(), 1);
+    click(87);
+    EXPECT_EQ(commands.invoked, (std::vector<int>{sfc::toggleUsbRecorderCommand, sfc::toggleSdRecorderCommand}));
+    engine->cards->stat(0).sdstate.setIndex(ae::Czarnlive_stat::sdNone, ncl::force);
+    local().setConnected(false);
 }
 } // namespace
