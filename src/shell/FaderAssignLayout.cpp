@@ -25,6 +25,11 @@ int rowAtTrackX(int trackX, int faders, int strips)
     return std::max(0, std::min(row, faders / fadersPerRow - strips / fadersPerRow));
 }
 
+int shownLayerOf(int remembered, int layersInTree)
+{
+    return std::max(0, std::min(remembered, layersInTree - 1));
+}
+
 bool areaMissingOnModel(int area, int model)
 {
     if (model < 0 || model >= (int) (sizeof missingAreas / sizeof missingAreas[0]) || area < 0 || area >= 32)

@@ -56,6 +56,16 @@ constexpr int bankWindowX(int ofs, bool secondHalfShown)
     return 12 + 22 * (ofs - (secondHalfShown ? rowsPerHalf * fadersPerRow : 0));
 }
 
+/** The first row that shows the console's bank offset ofs (the first fader its surface section shows). */
+constexpr int firstRowOfOffset(int ofs)
+{
+    return ofs > 0 ? ofs / fadersPerRow : 0;
+}
+
+/** The layer (0-based) the page shows for an area's remembered layer: the area's last layer in the tree when the
+    remembered one lies beyond it, since edits of a layer outside the tree never reach the console. */
+int shownLayerOf(int remembered, int layersInTree);
+
 /** Whether a console model (0 FULL, 1 RACK, 2 COMPACT) lacks area 0..6 (greyed in the SECTION list, still
     pickable); the editor's own area is never greyed. */
 bool areaMissingOnModel(int area, int model);

@@ -50,3 +50,14 @@ TEST(FaderAssignLayoutTest, EachModelGreysTheAreasItLacks)
     }
     EXPECT_FALSE(areaMissingOnModel(3, 7));
 }
+
+TEST(FaderAssignLayoutTest, ARememberedLayerBeyondTheTreeShowsTheAreasLastLayer)
+{
+    // Area L has 7 layers in the tree; the preferences remember 1 to 21 for every area.
+    const std::pair<int, int> cases[] = {{0, 0}, {6, 6}, {7, 6}, {20, 6}, {-1, 0}};
+    for (const auto& [remembered, shown] : cases)
+        EXPECT_EQ(shownLayerOf(remembered, 7), shown) << remembered;
+    EXPECT_EQ(firstRowOfOffset(0), 0);
+    EXPECT_EQ(firstRowOfOffset(7), 1);
+    EXPECT_EQ(firstRowOfOffset(84), 21);
+}
