@@ -33,6 +33,16 @@ int floorDiv(int a, int b)
 std::recursive_mutex editLock;
 } // namespace
 
+const char* const sendDestChoiceNames[sendDestChoiceCount] = {
+    "BUS 1",  "BUS 2",  "BUS 3",  "BUS 4",  "BUS 5",  "BUS 6",  "BUS 7",  "BUS 8", "BUS 9", "BUS 10",
+    "BUS 11", "BUS 12", "BUS 13", "BUS 14", "BUS 15", "BUS 16", "MTX 1",  "MTX 2", "MTX 3", "MTX 4",
+    "MTX 5",  "MTX 6",  "MTX 7",  "MTX 8",  "MAIN 1", "MAIN 2", "MAIN 3", "MAIN 4"};
+const char* const fxUnitChoiceNames[fxUnitChoiceCount] = {"1", "2",  "3",  "4",  "5",  "6",  "7",  "8",
+                                                          "9", "10", "11", "12", "13", "14", "15", "16"};
+const char* const midiChannelNames[midiChannelCount] = {"CH 1",  "CH 2",  "CH 3",  "CH 4",  "CH 5",  "CH 6",
+                                                        "CH 7",  "CH 8",  "CH 9",  "CH 10", "CH 11", "CH 12",
+                                                        "CH 13", "CH 14", "CH 15", "CH 16"};
+
 int sendDestOfChoice(int g)
 {
     if (g < 0 || g >= console::destinations::count)

@@ -54,6 +54,15 @@ struct Assignment
     which lists the buses, then the matrices, then the mains; -1 outside 0..27. */
 int sendDestOfChoice(int g);
 
+/** The page's own choices: the destinations ("BUS 1".."BUS 16", "MTX 1".."MTX 8", "MAIN 1".."MAIN 4"), the
+    effects units ("1".."16") and the MIDI channels ("CH 1".."CH 16"). */
+constexpr int sendDestChoiceCount = 28;
+constexpr int fxUnitChoiceCount = 16;
+constexpr int midiChannelCount = 16;
+extern const char* const sendDestChoiceNames[sendDestChoiceCount];
+extern const char* const fxUnitChoiceNames[fxUnitChoiceCount];
+extern const char* const midiChannelNames[midiChannelCount];
+
 /** The "dst" written with a new source of type: the MIDI channel, the effects unit or the send destination. */
 int destinationFor(int type, int midiChannel, int fxUnit, int sendDestChoice);
 

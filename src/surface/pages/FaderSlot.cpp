@@ -24,7 +24,7 @@ FaderSlot::FaderSlot(int width, int height, int indexIn, FaderSlotOwner* owner)
       sendField(width, fieldHeight, 0), fxField(width, fieldHeight), midiField(width, fieldHeight), index(indexIn),
       page(owner)
 {
-    channelField.alwaysLit = true;
+    channelField.alwaysColoured = true;
     numberLabel.setTopLeftPosition(0, 4);
     emptyLabel.setTopLeftPosition(0, height - emptyHeight);
     addAndMakeVisible(numberLabel);

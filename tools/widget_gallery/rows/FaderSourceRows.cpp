@@ -1,6 +1,7 @@
 // Gallery rows of the fader source fields and the fader-layer page's slots, drawn from a real tree: DCA with and
 // without icon, MIDI, a send available and "n/a", an effects parameter inserted pre, post and not at all, the
-// effects control field with its fader and its short and tall switch, and one slot of each fader type.
+// effects control field with its fader and its short and tall switch, one slot of each fader type, the mini-map
+// tiles and the scroll thumb.
 #include "../Gallery.h"
 #include "../ShowEngine.h"
 #include "ae/Cgroup.h"
@@ -13,6 +14,8 @@
 #include "strips/S2BusField.h"
 #include "strips/StripNodes.h"
 #include "surface/pages/FaderSlot.h"
+#include "surface/pages/FrameSlots.h"
+#include "surface/pages/SmallSlot.h"
 
 namespace
 {
@@ -98,6 +101,11 @@ void addFaderSourceRows(gallery::Sheet& sheet)
         slots.emplace_back(captions[g], std::move(slot));
     }
     sheet.addRow("FaderSlot", std::move(slots));
+    auto thumb = std::make_unique<FrameSlots>(nullptr);
+    thumb->setSize(94, 26);
+    sheet.addRow("SmallSlot, FrameSlots", gallery::cells(gallery::Cell("mini slot 1", std::make_unique<SmallSlot>(0)),
+                                                         gallery::Cell("mini slot 96", std::make_unique<SmallSlot>(95)),
+                                                         gallery::Cell("thumb, 4 strips", std::move(thumb))));
 }
 } // namespace
 
