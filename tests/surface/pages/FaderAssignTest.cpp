@@ -328,4 +328,11 @@ TEST_F(FaderAssignTest, DraggedSlotsAndDroppedSourcesEditTheShownLayer)
     page->dropSource(true, le::typeDca, 1);
     deliver();
     EXPECT_EQ(assignmentOf(*layer.getFader(0)), before);
+
+    // Gone with notices of its faders, its layer and its selection queued: none reaches it.
+    layer.getFader(3)->assign(le::typeDca, 2, 0, ncl::force);
+    layer.offset->setIndex(8);
+    sourcePage.setIndex(2);
+    page.reset();
+    deliver();
 }
