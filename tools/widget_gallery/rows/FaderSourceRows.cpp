@@ -87,7 +87,9 @@ void addFaderSourceRows(gallery::Sheet& sheet)
     auto& twoSteps = sheet.makeParameter();
     twoSteps.defineInt("", nullptr, 0, 0, 1);
     auto& threeSteps = sheet.makeParameter();
-    threeSteps.defineInt("", nullptr, 0, 0, 2);
+    // Named steps, as an effects model's three-way switch has.
+    static const char* const threeNames[] = {"LOW", "MID", "HIGH"};
+    threeSteps.defineEnum("", nullptr, 0, 3, threeNames, false);
     sheet.addRow("FxInfoField", gallery::cells(gallery::Cell("FX MIX fader, insert switch",
                                                              fxControl(&strips::fxUnitAt(0)->fxMix(), 0, true)),
                                                gallery::Cell("short switch", fxControl(&twoSteps, 1, false)),
