@@ -45,7 +45,7 @@ constexpr int bandX[] = {42, 392, 742};
 constexpr int bandY = 350;
 constexpr int bandWidth = 344;
 constexpr int bandHeight = 60;
-constexpr int trackX = 5;
+constexpr int trackLeft = 5;
 constexpr int trackY = 414;
 constexpr int trackHeight = 26;
 constexpr int bankY = 417;
@@ -545,7 +545,8 @@ void FaderAssign::paint(juce::Graphics& g)
         g.fillRoundedRectangle((float) (lp::columnX(target.replace) - 4), 352.0f, 88.0f, 56.0f, 3.0f);
 
     g.setColour(grey2);
-    g.fillRoundedRectangle((float) trackX, (float) trackY, (float) (getWidth() - trackX), (float) trackHeight, 2.0f);
+    g.fillRoundedRectangle((float) trackLeft, (float) trackY, (float) (getWidth() - trackLeft), (float) trackHeight,
+                           2.0f);
     if (const auto* layer = shownLayer())
     {
         const int strips = stripsShown();
