@@ -5,6 +5,7 @@
 #include "console/ConsoleLayout.h"
 #include "library/FileTypes.h"
 #include "ncl/KeptUntilShutdown.h"
+#include "shell/FaderLayerEdit.h"
 #include "shell/RoutingPatch.h"
 
 PageParameters::PageParameters() : libraryTab(::libraryTab())
@@ -20,6 +21,10 @@ PageParameters::PageParameters() : libraryTab(::libraryTab())
     blockSelect.defineInt("", nullptr, 0, 0, 3);
     elementSelect.defineInt("", nullptr, 0, 0, 2);
     monitorSelect.defineInt("", nullptr, 0, 0, 1);
+    faderSourcePage.defineInt("", nullptr, 0, 1, 8);
+    faderSendDest.defineEnum("", nullptr, 0, app::layeredit::sendDestChoiceCount, app::layeredit::sendDestChoiceNames,
+                             false);
+    faderFxUnit.defineEnum("", nullptr, 0, app::layeredit::fxUnitChoiceCount, app::layeredit::fxUnitChoiceNames, false);
 }
 
 PageParameters& pageParameters()

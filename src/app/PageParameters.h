@@ -34,6 +34,11 @@ struct PageParameters
     ncl::CparInt elementSelect{nullptr};
     /** 0..1: the monitoring page's monitor selector (0 phones, 1 speakers), which the monitor EQ view follows. */
     ncl::CparInt monitorSelect{nullptr};
+    /** The fader-layer page's selectors: the source page (1..8; step index 0 channels .. 6 bus-to-bus sends, 7 none),
+        the send destination ("BUS 1" .. "MAIN 4") and the effects unit ("1" .. "16") the sources are taken with. */
+    ncl::CparInt faderSourcePage{nullptr};
+    ncl::CparEnum faderSendDest{nullptr};
+    ncl::CparEnum faderFxUnit{nullptr};
     /** 0..6: the library page's tab (the library's own tab parameter). */
     ncl::CparInt& libraryTab;
 

@@ -9,6 +9,7 @@
 #include "app/PopupLaunchers.h"
 #include "ce/CcontrolEngine.h"
 #include "ce/Clocalprefs.h"
+#include "library/pages/FaderLayerDocumentDialogs.h"
 #include "library/pages/Library.h"
 #include "popups/SourceTagBox.h"
 #include "routing/InputEdit.h"
@@ -21,6 +22,7 @@
 #include "strips/ChannelStrip.h"
 #include "strips/StripNodes.h"
 #include "surface/pages/AssignEdit.h"
+#include "surface/pages/FaderAssign.h"
 #include "views/EffectView.h"
 #include "views/FxSlotSelect.h"
 #include "views/HomeView.h"
@@ -123,6 +125,16 @@ std::unique_ptr<juce::Component> makePageView(app::PageView view, juce::Componen
                 AssignSelection{*local->viewValueA, pages.blockSelect, pages.elementSelect,
                                 local->localPrefs != nullptr ? local->localPrefs->consoleModel : nullptr}});
         }
+    if (view == app::PageView::faderAssign)
+        if (auto* local = CcontrolEngine::getLocal();
+            local != nullptr && audioEngine != nullptr && audioEngine->controlEngine != nullptr)
+        {
+            auto& pages = pageParameters();
+            return std::make_unique<FaderAssign>(FaderAssign::Sources{
+                *audioEngine->controlEngine, *local,
+                FaderAssign::Selectors{pages.faderSourcePage, pages.faderSendDest, pages.faderFxUnit},
+                FaderLayerFiles{&loadFaderLayer, &saveFaderLayer}});
+        }
     if (view == app::PageView::meters)
         if (auto* local = CcontrolEngine::getLocal())
             return std::make_unique<MeterView>(local->toolValue, local->popupIndex,
@@ -144,4 +156,8 @@ std::array<int, app::lastChannelView + 1> channelViewPositions(juce::Component& 
     return positions;
 }
 
-void refreshFaderAssignSlots(juce::Component&) {}
+void refreshFaderAssignSlots(juce::Component& faderAssignView)
+{
+    if (auto* page = dynamic_cast<FaderAssign*>(&faderAssignView))
+        page->updateSlots(false);
+}

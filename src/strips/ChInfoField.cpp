@@ -147,7 +147,7 @@ void ChInfoField::paint(juce::Graphics& g)
     g.fillAll(paletteColour(gui_modules::grey2));
     if (strip == nullptr)
         return;
-    const bool lit = alwaysLit || ncl::isOn(ledBinding.getParameter());
+    const bool lit = alwaysColoured || ncl::isOn(ledBinding.getParameter());
     if (lit)
         paintBar(g, colour, w);
     const auto* sourceId = sourceIdBinding.getParameter();

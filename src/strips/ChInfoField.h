@@ -69,8 +69,8 @@ public:
     bool hasAlt = false;
     bool altOn = false;
     const bool showAltState;
-    /** Draw the name bar lit whatever "led" says (the fader-layer pages do). */
-    bool alwaysLit = false;
+    /** Draw the colour header and the name in black whatever "led" says (the fader-layer pages do). */
+    bool alwaysColoured = false;
 
 private:
     enum Tag

@@ -67,7 +67,8 @@ void S2BusField::setChannel(int source)
 void S2BusField::setBus(int dest, bool busSource)
 {
     const int s = sourceStrip;
-    available = strips::sendAvailable(s, dest);
+    // A destination past the table (a console value) has nothing to show.
+    available = strips::sendAvailable(s, dest) && dest < console::destinations::count;
     showsDest = available && busSource;
     shownStrip = showsDest ? console::destinations::toStrip(dest) : s;
 
