@@ -39,7 +39,6 @@ constexpr juce::uint32 smallConsole = 0xff5f5f5f;
 constexpr int layerRadioGroup = 1;
 constexpr int stripsPerGroup = 4;
 constexpr int narrowStep = 4;
-constexpr int layerNameLength = 10;
 
 constexpr bool tableMatchesTheRules()
 {
@@ -341,23 +340,9 @@ void ZarnSurface::scroll(int step, bool right)
 
 void ZarnSurface::openNameEditor()
 {
-    auto* layer = mirrorLayer();
-    if (layer == nullptr)
-        return;
-    auto editor = std::make_unique<NameEditor>(true, layerNameLength, true);
-    NameEditor::Request request;
-    request.target = layer->name;
-    request.title = "LAYER EDIT";
-    request.actionText = "DONE";
-    request.actionIcon = resources::getImage("doneButtonX16Y16_png");
-    request.closeText = "DONE";
-    request.owner = this;
-    request.mode = NameEditor::layerEdit;
-    request.area = getKindInfo().area;
-    request.layer = shownLayer();
-    editor->setup(request);
-    editor->setLayerFiles({&loadFaderLayer, &saveFaderLayer});
-    juce::CallOutBox::launchAsynchronously(std::move(editor), editKey->getScreenBounds(), nullptr);
+    if (auto* layer = mirrorLayer())
+        NameEditor::launchLayerName(*editKey, layer->name, this, getKindInfo().area, shownLayer(),
+                                    {&loadFaderLayer, &saveFaderLayer});
 }
 
 void ZarnSurface::buttonClicked(juce::Button* button)

@@ -219,6 +219,28 @@ void NameEditor::launchPlain(juce::Component& at, const Request& request, int ma
     gui_modules::launchCallOut(std::move(editor), at);
 }
 
+void NameEditor::launchLayerName(juce::Component& at, ncl::Cpar* name, juce::Component* owner, int area, int layer,
+                                 FaderLayerFiles files)
+{
+    constexpr bool withInitAndClear = true;
+    constexpr int layerNameLength = 10;
+    constexpr bool withLoadSave = true;
+    auto editor = std::make_unique<NameEditor>(withInitAndClear, layerNameLength, withLoadSave);
+    Request request;
+    request.target = name;
+    request.title = "LAYER EDIT";
+    request.actionText = "DONE";
+    request.actionIcon = resources::getImage("doneButtonX16Y16_png");
+    request.closeText = "DONE";
+    request.owner = owner;
+    request.mode = layerEdit;
+    request.area = area;
+    request.layer = layer;
+    editor->setup(request);
+    editor->setLayerFiles(files);
+    gui_modules::launchCallOut(std::move(editor), at);
+}
+
 void NameEditor::setup(const Request& request)
 {
     mode = request.mode >= 0 && request.mode < modeCount ? request.mode : controlName;

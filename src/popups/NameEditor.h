@@ -173,6 +173,12 @@ public:
         launched in a call-out box pointing at the button at, which owns it (the library's name questions).
     */
     static void launchPlain(juce::Component& at, const Request& request, int maxLength);
+    /**
+        The LAYER EDIT editor of a fader layer's name (layer of fader area area), with INIT/CLEAR and LOAD/SAVE
+        through files, its notices to owner, launched in a call-out box pointing at the button at.
+    */
+    static void launchLayerName(juce::Component& at, ncl::Cpar* name, juce::Component* owner, int area, int layer,
+                                FaderLayerFiles files);
     void setLayerFiles(FaderLayerFiles files) { layerFiles = files; }
     void setSourceSelection(SourceSelection selection) { sourceSelection = selection; }
 

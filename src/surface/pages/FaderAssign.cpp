@@ -31,7 +31,6 @@ enum Tag : int
 
 constexpr int initQuestion = 1;
 constexpr int selectorPages = 7;
-constexpr int layerNameLength = 10;
 constexpr juce::uint32 keyOn = 0xffcbcbcb;
 constexpr juce::uint32 keyOff = 0xff8e8e8e;
 constexpr juce::uint32 greyedArea = 0xff5f5f5f;
@@ -487,22 +486,9 @@ void FaderAssign::openNameEditor()
 {
     auto* layer = shownLayer();
     auto* area = shownArea();
-    if (layer == nullptr || area == nullptr)
-        return;
-    auto editor = std::make_unique<NameEditor>(true, layerNameLength, true);
-    NameEditor::Request request;
-    request.target = layer->name;
-    request.title = "LAYER EDIT";
-    request.actionText = "DONE";
-    request.actionIcon = resources::getImage("doneButtonX16Y16_png");
-    request.closeText = "DONE";
-    request.owner = this;
-    request.mode = NameEditor::layerEdit;
-    request.area = area->getArea();
-    request.layer = layer->getLayer();
-    editor->setup(request);
-    editor->setLayerFiles(sources.layerFiles);
-    gui_modules::launchCallOut(std::move(editor), *editKey);
+    if (layer != nullptr && area != nullptr)
+        NameEditor::launchLayerName(*editKey, layer->name, this, area->getArea(), layer->getLayer(),
+                                    sources.layerFiles);
 }
 
 void FaderAssign::buttonClicked(juce::Button* button)
