@@ -277,7 +277,7 @@ void DorvikSurface::pressStrip(int note, int s, double timeStamp)
         case 3: // SELECT
             if (c < 0 || c >= dcaBase)
                 break;
-            if (ncl::isOn(engine.controlEngine->config->selectSolos) && engine.stat != nullptr &&
+            if (ncl::isOn(local.config->selectSolos) && engine.stat != nullptr &&
                 (ncl::isOn(engine.stat->solo) || ncl::isOn(engine.stat->sip)))
                 engine.strips[c]->solo->setIndex(1);
             local.selectedStrip->setIndex(c);
@@ -300,7 +300,7 @@ void DorvikSurface::soloPressed(int c)
     if (c < 0 || c > lastChannel)
         return;
     ae::Csolocfg* soloConfig = engine.config != nullptr ? engine.config->solo : nullptr;
-    const bool exclusive = ncl::isOn(engine.controlEngine->config->exclusiveSolo) && soloConfig != nullptr;
+    const bool exclusive = ncl::isOn(local.config->exclusiveSolo) && soloConfig != nullptr;
     if (c >= dcaBase)
     {
         ncl::Cpar* solo = engine.dcas[c - dcaBase]->solo;
@@ -323,7 +323,7 @@ void DorvikSurface::soloPressed(int c)
         return;
     }
     channel.solo->setIndex(1);
-    if (ncl::isOn(engine.controlEngine->config->soloSelects))
+    if (ncl::isOn(local.config->soloSelects))
         local.selectedStrip->setIndex(c);
 }
 

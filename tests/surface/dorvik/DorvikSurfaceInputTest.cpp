@@ -52,6 +52,44 @@ TEST_F(DorvikSurfaceInputTest, SoloTakesAPressAndAReleaseAndNeverSolosTheTalkbac
     EXPECT_EQ(talk->solo->getIndex(), 0);
 }
 
+TEST_F(DorvikSurfaceInputTest, SoloAndSelectFollowTheEditorsOwnSoloOptionsNotTheConsoles)
+{
+    auto& options = *local().config;
+    auto& consoles = *mirror().config;
+    showChannel(0, 2);
+    showChannel(1, 6);
+    activate();
+
+    // The console's EXCL SOLO is not the editor's: the other solo stays.
+    consoles.exclusiveSolo->setIndex(1);
+    channel(6).solo->setIndex(1);
+    deliver();
+    click(8);
+    EXPECT_EQ(channel(2).solo->getIndex(), 1);
+    EXPECT_EQ(channel(6).solo->getIndex(), 1);
+    click(8);
+    consoles.exclusiveSolo->setIndex(0);
+
+    options.exclusiveSolo->setIndex(1);
+    options.soloSelects->setIndex(1);
+    deliver();
+    click(8);
+    EXPECT_EQ(channel(2).solo->getIndex(), 1);
+    EXPECT_EQ(channel(6).solo->getIndex(), 0) << "EXCL SOLO clears the other solos first";
+    EXPECT_EQ(local().selectedStrip->getIndex(), 2) << "SOLO->SEL";
+
+    // SEL->SOLO solos the selected channel while the console reports a solo.
+    options.selectSolos->setIndex(1);
+    engine->stat->solo->setIndex(1);
+    deliver();
+    click(25);
+    EXPECT_EQ(channel(6).solo->getIndex(), 1);
+    EXPECT_EQ(local().selectedStrip->getIndex(), 6);
+    engine->stat->solo->setIndex(0);
+    for (auto* option : {options.exclusiveSolo, options.soloSelects, options.selectSolos})
+        option->setIndex(0);
+}
+
 TEST_F(DorvikSurfaceInputTest, MuteOnAChannelHeldByItsMuteGroupSetsTheOverrideWhenThatIsEnabled)
 {
     showChannel(0, 3);
