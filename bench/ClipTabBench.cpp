@@ -3,14 +3,13 @@
 // xvfb-run). The machine's own audio device is left alone: a thread of the benchmark's stands in for the audio
 // thread and pulls the preview at its real pace (512 frames at 48 kHz).
 #include "BenchTree.h"
+#include "WindowBench.h"
 #include "ce/CcontrolEngine.h"
 #include "ce/Clocal.h"
 #include "engine/EngineStart.h"
 #include "library/FileTypes.h"
 #include "library/pages/Library.h"
 #include "support/AppWindows.h"
-#include "support/ConsoleLines.h"
-#include "support/ScopedHome.h"
 #include "support/ThreadWakeups.h"
 #include "support/WavFiles.h"
 
@@ -74,23 +73,16 @@ private:
 // Arg 0: the file stands; arg 1: it plays; arg 2: the same window on the SNAP tab, for comparison.
 void BM_ClipTabWakeups(benchmark::State& state)
 {
-    zarn::test::XDisplay display;
-    if (!display.isOpen())
-    {
-        state.SkipWithError("no display");
+    const WindowBench bench(state, "zarn-clip-bench");
+    if (!bench.ready())
         return;
-    }
-    keepToolkitRunning();
-    zarn::test::internWindowManagerAtoms();
-    const zarn::test::ScopedHome home("zarn-clip-bench");
-    const zarn::test::ConsoleLines quiet(zarn::test::ConsoleLines::discard);
     PacedOutputs outputs;
     const ncl::ScopedSeam<PreviewOutputs> installed(previewOutputSeam, &outputs);
     EngineStartOptions options;
     options.snapshotPeriodMs = 1000000;
     startEngine(options);
     {
-        const auto file = zarn::test::writeSineWav(home.folder.getChildFile("take.wav"), 44100.0, 2, 24, 60.0);
+        const auto file = zarn::test::writeSineWav(bench.homeFolder().getChildFile("take.wav"), 44100.0, 2, 24, 60.0);
         Library window;
         window.setBounds(0, 0, 1230, 440);
         window.addToDesktop(0);

@@ -3,6 +3,7 @@
 // page of the delay, tape and vintage reverb pages, the tick and the repaint of the rectangles it marks. The window
 // needs a display: run under xvfb-run.
 #include "BenchTree.h"
+#include "WindowBench.h"
 #include "ae/Cchannel.h"
 #include "ae/Cinsert.h"
 #include "app/FloatingWindowSlots.h"
@@ -17,8 +18,6 @@
 #include "pages/fx/FxVintageRoom.h"
 #include "support/AppWindows.h"
 #include "support/ConnectedScope.h"
-#include "support/ConsoleLines.h"
-#include "support/ScopedHome.h"
 #include "support/ThreadWakeups.h"
 
 #include <benchmark/benchmark.h>
@@ -69,16 +68,9 @@ void measureIdle(benchmark::State& state, const std::string& name)
 // the engine starts once per process.
 void BM_TapeMachineIdleWakeups(benchmark::State& state)
 {
-    zarn::test::XDisplay display;
-    if (!display.isOpen())
-    {
-        state.SkipWithError("no display");
+    const WindowBench bench(state, "zarn-tape-bench");
+    if (!bench.ready())
         return;
-    }
-    keepToolkitRunning();
-    zarn::test::internWindowManagerAtoms();
-    const zarn::test::ScopedHome home("zarn-tape-bench");
-    const zarn::test::ConsoleLines quiet(zarn::test::ConsoleLines::discard);
     EngineStartOptions options;
     options.snapshotPeriodMs = 1000000;
     options.setPaletteGamma = &gui_modules::setPaletteGamma;

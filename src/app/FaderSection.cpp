@@ -206,9 +206,19 @@ void FaderSection::paint(juce::Graphics& g)
     const int framed = count > 0 ? selectedPosition() : -1;
     if (framed >= 0)
     {
-        g.setColour(juce::Colour(amber));
-        g.drawRoundedRectangle(juce::Rectangle<float>(4.0f + app::stripPitch * framed, 5.0f, 68.0f, 930.0f), 2.0f,
-                               2.0f);
+        const juce::Rectangle<float> frame(4.0f + app::stripPitch * framed, 5.0f, 68.0f, 930.0f);
+        // The meters inside the frame repaint many times a second; stroking the whole tall outline for each of them
+        // costs more than the meters themselves, and none of it would show.
+        auto edge = frame.expanded(1.0f).getSmallestIntegerContainer();
+        const int t = 3;
+        if (g.clipRegionIntersects(edge.withHeight(t)) ||
+            g.clipRegionIntersects(edge.withTrimmedTop(edge.getHeight() - t)) ||
+            g.clipRegionIntersects(edge.withWidth(t)) ||
+            g.clipRegionIntersects(edge.withTrimmedLeft(edge.getWidth() - t)))
+        {
+            g.setColour(juce::Colour(amber));
+            g.drawRoundedRectangle(frame, 2.0f, 2.0f);
+        }
     }
 }
 

@@ -120,6 +120,16 @@ TEST_F(FaderSectionTest, TheSelectedStripIsFramedWhereverItStands)
     EXPECT_LT(frame.getBlue(), 120);
     EXPECT_NE(image.getPixelAt(4, 300), frame) << "the first column is not framed";
 
+    // A repaint that reaches only a sliver of the frame's edge draws that sliver.
+    juce::Image sliver(juce::Image::RGB, section->getWidth(), section->getHeight(), true);
+    {
+        juce::Graphics g(sliver);
+        g.reduceClipRegion(4 + 69 * 2 - 1, 280, 2, 40);
+        section->paintEntireComponent(g, true);
+    }
+    EXPECT_GT(sliver.getPixelAt(4 + 69 * 2, 300).getRed(), 200);
+    EXPECT_LT(sliver.getPixelAt(4 + 69 * 2, 300).getBlue(), 120);
+
     selection().setIndex(30);
     deliver();
     EXPECT_EQ(section->selectedPosition(), -1);
