@@ -617,15 +617,22 @@ void MasterSection::paint(juce::Graphics& g)
     g.setColour(paletteColour(gui_modules::grey3));
     g.fillRect(6, 48, w - 80, 32);
     g.fillRect(6, 372, w - 80, 32);
+    // The meters repaint parts of the section many times a second: a rounded shape costs its whole outline even
+    // where a repaint does not reach it, so each is filled only where one does.
+    auto fillRounded = [&g](juce::Rectangle<float> area, float corner)
+    {
+        if (g.clipRegionIntersects(area.getSmallestIntegerContainer()))
+            g.fillRoundedRectangle(area, corner);
+    };
     g.setColour(paletteColour(gui_modules::grey2));
-    g.fillRoundedRectangle(8.0f, 84.0f, 68.0f, 136.0f, 3.0f);
+    fillRounded({8.0f, 84.0f, 68.0f, 136.0f}, 3.0f);
 
     for (int top : {matrixButtons[0]->getY(), busButtons[0]->getY()})
     {
         g.setColour(paletteColour(gui_modules::grey1));
         g.fillRect(6, top - 12, w - 80, 8);
         g.setColour(paletteColour(gui_modules::grey4));
-        g.fillRoundedRectangle(14.0f, (float) top - 9.0f, (float) w - 96.0f, 2.0f, 2.0f);
+        fillRounded({14.0f, (float) top - 9.0f, (float) w - 96.0f, 2.0f}, 2.0f);
     }
 
     g.setColour(paletteColour(gui_modules::grey6));
