@@ -427,11 +427,17 @@ private:
                 album.missing("popups", popup.caption, "no pop-up opened");
                 continue;
             }
-            auto shot = main().createComponentSnapshot(main().getLocalBounds(), true, 1.0f);
+            // The box is a window of its own and may stand out over the main window's edges: the picture holds both.
+            const auto boxArea = box->getScreenBounds() - main().getScreenPosition();
+            const auto canvas = main().getLocalBounds().getUnion(boxArea);
+            juce::Image shot(juce::Image::RGB, canvas.getWidth(), canvas.getHeight(), true);
             {
                 juce::Graphics g(shot);
-                const auto at = box->getScreenPosition() - main().getScreenPosition();
-                g.drawImageAt(box->createComponentSnapshot(box->getLocalBounds(), true, 1.0f), at.x, at.y);
+                g.fillAll(juce::Colours::black);
+                g.drawImageAt(main().createComponentSnapshot(main().getLocalBounds(), true, 1.0f), -canvas.getX(),
+                              -canvas.getY());
+                g.drawImageAt(box->createComponentSnapshot(box->getLocalBounds(), true, 1.0f),
+                              boxArea.getX() - canvas.getX(), boxArea.getY() - canvas.getY());
             }
             album.add("popups", "Strip pop-ups", popup.caption, shot);
             zarn::test::closeCallOutBoxes();
