@@ -421,6 +421,7 @@ private:
             rig.settleWindowEvents();
             popup.open();
             settle();
+            zarn::test::pumpMessagesUntil([] { return openBox() != nullptr; });
             auto* box = openBox();
             if (box == nullptr)
             {
