@@ -15,20 +15,13 @@
 #include "setup/Setup.h"
 #include "support/AppWindows.h"
 #include "support/EditorWindowRig.h"
-#include "support/ThreadWakeups.h"
+#include "support/ProgramLoop.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-
-namespace juce
-{
-// The toolkit's own step of its message loop (it has no public declaration): one event handled, or a sleep until
-// the next one.
-bool dispatchNextMessageOnSystemQueue(bool returnIfNoPendingMessages);
-} // namespace juce
 
 namespace
 {
@@ -57,40 +50,6 @@ public:
 private:
     FILE* pipe;
 };
-
-/**
-    Runs the message loop for ms as the program's own loop runs it: asleep until an event comes. The toolkit's timed
-    loop wakes every millisecond to look at the clock, which would be counted as the editor's work.
-*/
-void runAsTheProgramDoes(int ms)
-{
-    struct End : juce::Timer
-    {
-        bool reached = false;
-        void timerCallback() override
-        {
-            reached = true;
-            stopTimer();
-        }
-    } end;
-    end.startTimer(ms);
-    while (!end.reached)
-        juce::dispatchNextMessageOnSystemQueue(false);
-}
-
-/** The share of one core this process used while its message loop ran for measureMs. */
-double coreShareWhileRunning()
-{
-    const auto before = zarn::test::threadCounters();
-    const auto begin = std::chrono::steady_clock::now();
-    runAsTheProgramDoes(measureMs);
-    const auto counted = zarn::test::countersSince(before, zarn::test::threadCounters());
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    int64_t runNs = 0;
-    for (const auto& [thread, counters] : counted)
-        runNs += counters.runNs;
-    return 100.0 * (double) runNs / 1e9 / seconds;
-}
 
 // The main window connected to the simulator ("Mixer -> PC" without asking), meters flowing at the console's rate;
 // each page shown for a while before it is measured.
@@ -137,7 +96,7 @@ void BM_ConnectedEditorWithMeters(benchmark::State& state)
             {
                 rig.press(key);
                 juce::MessageManager::getInstance()->runDispatchLoopUntil(settleMs);
-                state.counters[std::string(name) + " % of one core"] = coreShareWhileRunning();
+                state.counters[std::string(name) + " % of one core"] = zarn::test::coreShareWhileRunning(measureMs);
             }
             state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
         }

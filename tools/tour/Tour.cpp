@@ -97,6 +97,9 @@ void Album::take(const juce::String& area, const juce::String& row, const juce::
 void Album::add(const juce::String& area, const juce::String& row, const juce::String& caption, juce::Image image)
 {
     const auto name = area + " / " + row + " / " + caption;
+    ++taken;
+    if (!keeping)
+        return;
     const auto empty = emptiness(image);
     if (empty.isNotEmpty())
         failures.push_back(name + ": " + empty);

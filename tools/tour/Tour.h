@@ -39,6 +39,8 @@ public:
               juce::Component& component);
     /** Adds a picture made elsewhere (a window with its pop-up drawn over it). */
     void add(const juce::String& area, const juce::String& row, const juce::String& caption, juce::Image image);
+    /** Keeps no pictures and judges none (for measuring the editor the tour leaves behind, not the album). */
+    void keepNoPictures() { keeping = false; }
     /** A view the tour could not reach: a failure, named with its reason. */
     void missing(const juce::String& area, const juce::String& caption, const juce::String& reason);
 
@@ -46,7 +48,8 @@ public:
     int write(const juce::File& folder);
 
     const std::vector<juce::String>& getFailures() const { return failures; }
-    size_t size() const { return views.size(); }
+    /** The views taken, kept or not. */
+    size_t size() const { return taken; }
 
 private:
     /** How many cells of the row fit on one sheet page; a longer row goes on over the next pages. */
@@ -56,5 +59,7 @@ private:
     std::vector<juce::String> areas;
     std::multimap<juce::uint64, size_t> byFingerprint;
     std::vector<juce::String> failures;
+    bool keeping = true;
+    size_t taken = 0;
 };
 } // namespace tour

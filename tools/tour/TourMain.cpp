@@ -29,6 +29,7 @@
 #include "strips/StripActions.h"
 #include "support/AppWindows.h"
 #include "support/EditorWindowRig.h"
+#include "support/ProgramLoop.h"
 #include "views/ChannelViews.h"
 #include "views/DynView.h"
 #include "views/HomeView.h"
@@ -478,13 +479,42 @@ juce::File makeTemporaryHome()
     setenv("HOME", pattern.c_str(), 1);
     return juce::File(pattern);
 }
+
+/**
+    The figures of the editor the tour leaves behind: its resident memory fresh and after every view was opened once,
+    and its idle processor share once the windows and pop-ups are closed again and HOME shows.
+*/
+void reportFigures(EditorWindowRig& rig, Tour& tour)
+{
+    // A window keeps its display-rate timer for three seconds after its last paint; idle starts after that.
+    constexpr int settleMs = 5000;
+    constexpr int measureMs = 10000;
+    zarn::test::runAsTheProgramDoes(settleMs);
+    const auto fresh = zarn::test::residentKilobytes();
+    const double freshIdle = zarn::test::coreShareWhileRunning(measureMs);
+    const auto begin = juce::Time::getMillisecondCounterHiRes();
+    tour.run();
+    const double tourSeconds = (juce::Time::getMillisecondCounterHiRes() - begin) / 1000.0;
+    zarn::test::closeCallOutBoxes();
+    closeAllWindows();
+    rig.press("F1");
+    zarn::test::runAsTheProgramDoes(settleMs);
+    const auto after = zarn::test::residentKilobytes();
+    const double afterIdle = zarn::test::coreShareWhileRunning(measureMs);
+    std::printf("zarn_tour figures: %d views in %.1f s\n", (int) tour.album.size(), tourSeconds);
+    std::printf("zarn_tour figures: resident memory fresh %.1f MB, after the tour %.1f MB (%.2f times)\n",
+                (double) fresh / 1024.0, (double) after / 1024.0, fresh > 0 ? (double) after / (double) fresh : 0.0);
+    std::printf("zarn_tour figures: idle, %% of one core: fresh %.2f, after the tour %.2f\n", freshIdle, afterIdle);
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // --figures: no pictures, the editor's memory and idle processor share before and after the tour instead.
+    const bool figures = argc == 2 && juce::String(argv[1]) == "--figures";
     if (argc != 2)
     {
-        std::fprintf(stderr, "usage: zarn_tour <output folder>\n");
+        std::fprintf(stderr, "usage: zarn_tour <output folder> | --figures\n");
         return 2;
     }
     const auto folder = juce::File::getCurrentWorkingDirectory().getChildFile(juce::String(argv[1]));
@@ -502,7 +532,7 @@ int main(int argc, char** argv)
     int failures = 0;
     {
         const juce::ScopedJuceInitialiser_GUI gui;
-        if (!folder.createDirectory())
+        if (!figures && !folder.createDirectory())
         {
             std::fprintf(stderr, "zarn_tour: cannot create %s\n", folder.getFullPathName().toRawUTF8());
             return 1;
@@ -513,8 +543,14 @@ int main(int argc, char** argv)
         {
             EditorWindowRig rig;
             Tour tour(rig);
-            tour.run();
-            failures = tour.album.write(folder);
+            if (figures)
+            {
+                tour.album.keepNoPictures();
+                reportFigures(rig, tour);
+            }
+            else
+                tour.run();
+            failures = figures ? 0 : tour.album.write(folder);
             for (const auto& failure : tour.album.getFailures())
                 std::fprintf(stderr, "zarn_tour: %s\n", failure.toRawUTF8());
             std::printf("zarn_tour: %d views, %d failures\n", (int) tour.album.size(), failures);

@@ -1,0 +1,72 @@
+// The message loop run as the program runs it, and the processor share this process takes meanwhile: what a
+// benchmark or the tour measures of a running editor.
+#pragma once
+
+#include "support/ThreadWakeups.h"
+
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <juce_events/juce_events.h>
+#include <string>
+
+namespace juce
+{
+// The toolkit's own step of its message loop (it has no public declaration): one event handled, or a sleep until
+// the next one.
+bool dispatchNextMessageOnSystemQueue(bool returnIfNoPendingMessages);
+} // namespace juce
+
+namespace zarn::test
+{
+/**
+    Runs the message loop for ms as the program's own loop runs it: asleep until an event comes. The toolkit's timed
+    loop wakes every millisecond to look at the clock, which would be counted as the editor's work.
+*/
+inline void runAsTheProgramDoes(int ms)
+{
+    struct End : juce::Timer
+    {
+        bool reached = false;
+        void timerCallback() override
+        {
+            reached = true;
+            stopTimer();
+        }
+    } end;
+    end.startTimer(ms);
+    while (!end.reached)
+        juce::dispatchNextMessageOnSystemQueue(false);
+}
+
+/** The share of one core (in per cent) this process used while its message loop ran for ms as the program's does. */
+inline double coreShareWhileRunning(int ms)
+{
+    const auto before = threadCounters();
+    const auto begin = std::chrono::steady_clock::now();
+    runAsTheProgramDoes(ms);
+    const auto counted = countersSince(before, threadCounters());
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    int64_t runNs = 0;
+    for (const auto& [thread, counters] : counted)
+        runNs += counters.runNs;
+    return 100.0 * (double) runNs / 1e9 / seconds;
+}
+
+/** This process's resident memory in kB (0 where the system does not say). */
+inline int64_t residentKilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string key; status >> key;)
+    {
+        if (key == "VmRSS:")
+        {
+            int64_t kb = 0;
+            status >> kb;
+            return kb;
+        }
+        std::getline(status, key);
+    }
+    return 0;
+}
+} // namespace zarn::test
