@@ -210,6 +210,7 @@ TEST_F(SdRecorderWindowParts, SessionClicksOpenOnlyWhileStoppedAndAboveTheLastEn
     list.pressAt(thirdRow);
     EXPECT_TRUE(containsPrefix(log.take(), "opensession=7"));
     storeSessions(0, 2);
+    log.take();
     list.pressAt(thirdRow);
     EXPECT_EQ(log.take(), Strings{});
 }
@@ -385,6 +386,7 @@ TEST_F(SdRecorderWindowParts, PanelDeletesMarkersAtOnceAndSessionsAfterConfirmin
 
     // Without a selection nothing is sent and the status clears.
     report({{&s.sessionpos, 0}});
+    log.take();
     panel.buttonClicked(&panel.getSessionDeleteButton());
     panel.buttonClicked(alert.button1.get());
     EXPECT_EQ(log.take(), Strings{});
