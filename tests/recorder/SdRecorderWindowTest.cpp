@@ -10,6 +10,7 @@
 #include "recorder/RecorderControl.h"
 #include "recorder/TimeBar.h"
 #include "setup/SetupTestSupport.h"
+#include "shell/SdRecorderWindowRules.h"
 #include "support/EditorWindowRig.h"
 #include "support/WrittenPicture.h"
 
@@ -66,6 +67,7 @@ TEST_F(SdRecorderWindow, F12ShowsBothCardsAndACardTitleOpensTheSessionsPanel)
 {
     EditorWindowRig rig;
     ASSERT_TRUE(connectAsUser());
+    console.startMeterStream(50, [](int, int, int) { return 0; });
     auto& cards = *audioEngine->cards;
     ASSERT_TRUE(console.sendNodeChange(cards.type.getPathHash(), 1.0f));
     for (int card = 0; card < 2; ++card)
@@ -121,10 +123,75 @@ TEST_F(SdRecorderWindow, F12ShowsBothCardsAndACardTitleOpensTheSessionsPanel)
     toggleSdRecorderWindow(false);
 }
 
+TEST_F(SdRecorderWindow, AMissingCardTheLinkedPairAMessageAndACardErrorShowAsTheConsoleReportsThem)
+{
+    EditorWindowRig rig;
+    ASSERT_TRUE(connectAsUser());
+    console.startMeterStream(50, [](int, int, int) { return 0; });
+    auto& cards = *audioEngine->cards;
+    ASSERT_TRUE(console.sendNodeChange(cards.type.getPathHash(), 1.0f));
+    for (int card = 0; card < 2; ++card)
+    {
+        auto& stat = cards.stat(card);
+        ASSERT_TRUE(console.sendNodeChange(stat.sdstate.getPathHash(), 1.0f));
+        ASSERT_TRUE(console.sendNodeChange(stat.sessionlen.getPathHash(), 600000.0f));
+        ASSERT_TRUE(console.sendRaw(zarn::test::dataBlockToken(stat.sessionlist.getPathHash(), 4, sessionBytes(4))));
+        ASSERT_TRUE(console.sendNodeChange(stat.sessions.getPathHash(), 4.0f));
+        ASSERT_TRUE(console.sendNodeChange(stat.sessionpos.getPathHash(), 3.0f));
+        ASSERT_TRUE(console.sendNodeChange(stat.etime.getPathHash(), 95000.0f));
+    }
+    ASSERT_TRUE(pumpMessagesUntil([&] { return cards.stat(1).sessionpos.getIndex() == 3; }, 3000));
+    ASSERT_TRUE(rig.press("F12"));
+    pumpMessages(50);
+    auto* window = getFloatingWindow(sdRecorderSlot);
+    ASSERT_NE(window, nullptr);
+    auto* content = dynamic_cast<RecorderControl*>(window->getContentComponent());
+    ASSERT_NE(content, nullptr);
+    auto settle = [&](const std::function<bool()>& done)
+    { return pumpMessagesUntil(done, 3000) && (pumpMessages(50), true); };
+
+    ASSERT_TRUE(console.sendNodeChange(cards.stat(1).sdstate.getPathHash(), 0.0f));
+    ASSERT_TRUE(settle([&] { return content->getOverlay(1).isVisible(); }));
+    EXPECT_FALSE(content->getOverlay(0).isVisible());
+    EXPECT_FALSE(content->getLinkButton().isVisible());
+    expectPicture(*content, "sd-recorder-slot2-missing.png");
+    ASSERT_TRUE(console.sendNodeChange(cards.stat(1).sdstate.getPathHash(), 1.0f));
+    ASSERT_TRUE(settle([&] { return content->getLinkButton().isVisible(); }));
+
+    ASSERT_TRUE(console.sendNodeChange(cards.sdlink.getPathHash(), 1.0f));
+    ASSERT_TRUE(settle([&] { return content->getLinkedField().isShowing(); }));
+    expectPicture(*content, "sd-recorder-linked.png");
+    ASSERT_TRUE(console.sendNodeChange(cards.sdlink.getPathHash(), 0.0f));
+    ASSERT_TRUE(settle([&] { return !content->getLinkedField().isVisible(); }));
+
+    audioEngine->localControlEngine->recorderMessageIndex->setIndex(sdrec::statusDeleting);
+    ASSERT_TRUE(settle([&] { return content->getInfo().isShowing(); }));
+    EXPECT_EQ(content->getInfo().getMessageLabel().getText(), "DELETING SESSION");
+    expectPicture(*content, "sd-recorder-status.png");
+
+    zarn::test::ConsoleSimulator::Record message;
+    message.hash = cards.stat(0).errormessage.getPathHash();
+    message.token = 0x80;
+    message.text = "CARD NOT FORMATTED";
+    ASSERT_TRUE(
+        console.sendRaw(zarn::test::ConsoleSimulator::frame(1, zarn::test::ConsoleSimulator::changeRecord(message))));
+    ASSERT_TRUE(console.sendNodeChange(cards.stat(0).errorcode.getPathHash(), 3.0f));
+    ASSERT_TRUE(settle([&] { return content->getAlert().isShowing(); }));
+    EXPECT_FALSE(content->getInfo().isVisible());
+    expectPicture(*content, "sd-recorder-error.png");
+    content->buttonClicked(content->getAlert().button1.get());
+    pumpMessages(50);
+    EXPECT_FALSE(content->getAlert().isVisible());
+    EXPECT_EQ(cards.stat(0).errorcode.getIndex(), 0);
+    toggleSdRecorderWindow(false);
+}
+
 TEST_F(SdRecorderWindow, ListsOnScreenAreAskedForAboutOnceASecondAndHiddenOnesNever)
 {
     EditorWindowRig rig;
     ASSERT_TRUE(connectAsUser());
+    // A console sends meters all along; four silent seconds count as a lost link, which closes the window.
+    console.startMeterStream(50, [](int, int, int) { return 0; });
     auto& stat = audioEngine->cards->stat(0);
     ASSERT_TRUE(console.sendNodeChange(stat.sdstate.getPathHash(), 1.0f));
     ASSERT_TRUE(console.sendNodeChange(stat.sessions.getPathHash(), 3.0f));
