@@ -7,6 +7,7 @@
 #include "ae/RecorderTestSupport.h"
 #include "app/FloatingWindow.h"
 #include "app/FloatingWindowSlots.h"
+#include "gui_modules/Palette.h"
 #include "recorder/RecorderControl.h"
 #include "recorder/TimeBar.h"
 #include "setup/SetupTestSupport.h"
@@ -17,13 +18,23 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
+#include <string>
 
 namespace
 {
 using zarn::test::EditorWindowRig;
 using zarn::test::pumpMessages;
 using zarn::test::pumpMessagesUntil;
-using SdRecorderWindow = zarn::test::SimulatorFixture;
+class SdRecorderWindow : public zarn::test::SimulatorFixture
+{
+protected:
+    void SetUp() override
+    {
+        // The program's start-up lays the palette before it builds a widget; these tests start the engine without it.
+        gui_modules::setPaletteGamma(1.0f);
+        SimulatorFixture::SetUp();
+    }
+};
 
 /** The values of par the console received from record k on, in arrival order. */
 std::vector<float> valuesFrom(zarn::test::ConsoleSimulator& console, const ncl::Cpar& par, size_t k)
@@ -36,18 +47,57 @@ std::vector<float> valuesFrom(zarn::test::ConsoleSimulator& console, const ncl::
     return values;
 }
 
-/** n session entries as the console's data block holds them: length, text, one more byte each. */
-std::vector<uint8_t> sessionBytes(int n)
+/** Entries as the console's data block holds them: length, text, one more byte each. */
+std::vector<uint8_t> listBytes(const std::vector<std::string>& entries)
 {
     std::vector<uint8_t> bytes;
-    for (int i = 0; i < n; ++i)
+    for (const auto& entry : entries)
     {
-        const std::string entry = "2026-03-1" + std::to_string(i + 1) + " 18:05:59 +11";
         bytes.push_back((uint8_t) entry.size());
         bytes.insert(bytes.end(), entry.begin(), entry.end());
         bytes.push_back(0);
     }
     return bytes;
+}
+
+/** n session entries of 16 tracks at 48 kHz, one a day. */
+std::vector<uint8_t> sessionBytes(int n)
+{
+    std::vector<std::string> entries;
+    for (int i = 0; i < n; ++i)
+        entries.push_back("2026-03-1" + std::to_string(i + 1) + " 18:05:59 +11");
+    return listBytes(entries);
+}
+
+/** Both slots as the console reports ready cards holding n sessions of 16 tracks at 48 kHz, session open. */
+void reportReadyCards(zarn::test::ConsoleSimulator& console, ae::Ccards& cards, int n, int open, float elapsed)
+{
+    ASSERT_TRUE(console.sendNodeChange(cards.type.getPathHash(), 1.0f));
+    for (int card = 0; card < 2; ++card)
+    {
+        auto& stat = cards.stat(card);
+        ASSERT_TRUE(console.sendNodeChange(stat.sdstate.getPathHash(), 1.0f));
+        ASSERT_TRUE(console.sendNodeChange(stat.sdsize.getPathHash(), 32.0f));
+        ASSERT_TRUE(console.sendNodeChange(stat.sdfree.getPathHash(), 3723000.0f));
+        ASSERT_TRUE(console.sendNodeChange(stat.rate.getPathHash(), 1.0f));
+        ASSERT_TRUE(console.sendNodeChange(stat.tracks.getPathHash(), 1.0f));
+        ASSERT_TRUE(console.sendNodeChange(stat.sessionlen.getPathHash(), 600000.0f));
+        ASSERT_TRUE(
+            console.sendRaw(zarn::test::dataBlockToken(stat.sessionlist.getPathHash(), (uint16_t) n, sessionBytes(n))));
+        ASSERT_TRUE(console.sendNodeChange(stat.sessions.getPathHash(), (float) n));
+        ASSERT_TRUE(console.sendNodeChange(stat.sessionpos.getPathHash(), (float) open));
+        ASSERT_TRUE(console.sendNodeChange(stat.etime.getPathHash(), elapsed));
+        ASSERT_TRUE(console.sendRaw(
+            zarn::test::dataBlockToken(stat.markerlist.getPathHash(), 2, listBytes({"00:00:30.00", "00:01:10.00"}))));
+        ASSERT_TRUE(console.sendNodeChange(stat.markers.getPathHash(), 2.0f));
+    }
+    ASSERT_TRUE(pumpMessagesUntil(
+        [&]
+        {
+            return cards.stat(1).etime.getValue() == elapsed && cards.stat(1).sessionpos.getIndex() == open &&
+                   (int) cards.stat(1).sessionlist.getCount() == n;
+        },
+        3000));
 }
 
 /** A snapshot of the content that is neither blank nor one colour, written for the closing note. */
@@ -69,20 +119,9 @@ TEST_F(SdRecorderWindow, F12ShowsBothCardsAndACardTitleOpensTheSessionsPanel)
     ASSERT_TRUE(connectAsUser());
     console.startMeterStream(50, [](int, int, int) { return 0; });
     auto& cards = *audioEngine->cards;
-    ASSERT_TRUE(console.sendNodeChange(cards.type.getPathHash(), 1.0f));
-    for (int card = 0; card < 2; ++card)
-    {
-        auto& stat = cards.stat(card);
-        ASSERT_TRUE(console.sendNodeChange(stat.sdstate.getPathHash(), 1.0f));
-        ASSERT_TRUE(console.sendNodeChange(stat.sessionlen.getPathHash(), 600000.0f));
-        ASSERT_TRUE(console.sendRaw(zarn::test::dataBlockToken(stat.sessionlist.getPathHash(), 3, sessionBytes(3))));
-        ASSERT_TRUE(console.sendNodeChange(stat.sessions.getPathHash(), 3.0f));
-        ASSERT_TRUE(console.sendNodeChange(stat.sessionpos.getPathHash(), 2.0f));
-        ASSERT_TRUE(console.sendNodeChange(stat.etime.getPathHash(), 150000.0f));
-    }
-    ASSERT_TRUE(pumpMessagesUntil(
-        [&] { return cards.stat(1).etime.getValue() == 150000.0f && cards.stat(1).sessionlist.getCount() == 3; },
-        3000));
+    reportReadyCards(console, cards, 3, 2, 150000.0f);
+    if (HasFatalFailure())
+        return;
 
     ASSERT_TRUE(rig.press("F12"));
     pumpMessages(50);
@@ -129,18 +168,9 @@ TEST_F(SdRecorderWindow, AMissingCardTheLinkedPairAMessageAndACardErrorShowAsThe
     ASSERT_TRUE(connectAsUser());
     console.startMeterStream(50, [](int, int, int) { return 0; });
     auto& cards = *audioEngine->cards;
-    ASSERT_TRUE(console.sendNodeChange(cards.type.getPathHash(), 1.0f));
-    for (int card = 0; card < 2; ++card)
-    {
-        auto& stat = cards.stat(card);
-        ASSERT_TRUE(console.sendNodeChange(stat.sdstate.getPathHash(), 1.0f));
-        ASSERT_TRUE(console.sendNodeChange(stat.sessionlen.getPathHash(), 600000.0f));
-        ASSERT_TRUE(console.sendRaw(zarn::test::dataBlockToken(stat.sessionlist.getPathHash(), 4, sessionBytes(4))));
-        ASSERT_TRUE(console.sendNodeChange(stat.sessions.getPathHash(), 4.0f));
-        ASSERT_TRUE(console.sendNodeChange(stat.sessionpos.getPathHash(), 3.0f));
-        ASSERT_TRUE(console.sendNodeChange(stat.etime.getPathHash(), 95000.0f));
-    }
-    ASSERT_TRUE(pumpMessagesUntil([&] { return cards.stat(1).sessionpos.getIndex() == 3; }, 3000));
+    reportReadyCards(console, cards, 4, 3, 95000.0f);
+    if (HasFatalFailure())
+        return;
     ASSERT_TRUE(rig.press("F12"));
     pumpMessages(50);
     auto* window = getFloatingWindow(sdRecorderSlot);
