@@ -3,7 +3,6 @@
 
 #include "ae/Ccards.h"
 #include "ae/SdRecorder.h"
-#include "gui_modules/Palette.h"
 #include "recorder/SdListEntries.h"
 #include "recorder/TimeBar.h"
 #include "shell/SdRecorderWindowRules.h"
@@ -17,26 +16,12 @@ enum Tag : int
     sessionTag = 2,
     scrollTag = 3
 };
-
-constexpr int rowHeight = 64;
-constexpr int rowX = 8;
-constexpr int scrollBarWidth = 32;
 } // namespace
 
 SdMarkerList::SdMarkerList(int width, int height, int cardIn, int rowCount, const SdRecorderNodes& nodesIn)
-    : nodes(nodesIn), card(cardIn & 1)
+    : SdListView(width, height, cardIn, rowCount, nodesIn,
+                 [&](int r) { return std::make_unique<MarkerField>(rowWidth(width), rowHeight, cardIn & 1, r); })
 {
-    scroll.defineInt("", nullptr, 0, 0, sdrec::listScrollSpan - rowCount);
-    for (int r = 0; r < rowCount; ++r)
-    {
-        rows.push_back(std::make_unique<MarkerField>(width - 56, rowHeight, card, r));
-        rows.back()->setTopLeftPosition(rowX, sdrec::firstRowY + sdrec::rowPitch * r);
-        addAndMakeVisible(*rows.back());
-    }
-    scrollBar = std::make_unique<ZarnScrollBar>(scrollBarWidth, height, &scroll, sdrec::listScrollSpan, 1, rowCount);
-    scrollBar->setTopLeftPosition(width - 40, 0);
-    addAndMakeVisible(*scrollBar);
-    setSize(width, height);
     bindings.bindQuietly(scrollTag, &scroll, [this] { scrolled(); });
     bindCard();
 }
@@ -55,20 +40,11 @@ void SdMarkerList::bindCard()
     listChanged();
 }
 
-void SdMarkerList::setCard(int cardIn)
-{
-    card = cardIn & 1;
-    bindCard();
-}
-
 void SdMarkerList::listChanged()
 {
-    count = (int) nodes.cards.stat(card).markerlist.getCount();
-    const int rowCount = getRowCount();
-    scrollBar->setItemCount(count);
-    scrollBar->setContent(count, count - first - rowCount);
-    if (scroll.getIndex() > count - rowCount)
-        scroll.setIndex(sdrec::clampedScroll(scroll.getIndex(), count, rowCount), ncl::noForce, ncl::editorSource);
+    countEntries((int) nodes.cards.stat(card).markerlist.getCount());
+    if (scroll.getIndex() > count - getRowCount())
+        writeScroll(sdrec::clampedScroll(scroll.getIndex(), count, getRowCount()));
     refreshRows();
 }
 
@@ -82,7 +58,7 @@ void SdMarkerList::sessionOpened()
 void SdMarkerList::scrolled()
 {
     first = scroll.getIndex();
-    scrollBar->setContent(count, count - first - getRowCount());
+    showContentFrom(first);
     refreshRows();
 }
 
@@ -90,17 +66,8 @@ void SdMarkerList::refreshRows()
 {
     const auto& stat = nodes.cards.stat(card);
     selected = stat.markerpos.getIndex();
-    for (int r = 0; r < getRowCount(); ++r)
-    {
-        auto& field = *rows[(size_t) r];
-        const int index = first + r;
-        field.setSelected(index + 1 == selected);
-        const bool shown = sdrec::entryExists(index, count);
-        if (shown)
-            field.setEntry((unsigned) index, sdListEntry(stat.markerlist, index));
-        field.setVisible(shown);
-    }
-    repaint();
+    showRows([&](MarkerField& field, int index)
+             { field.setEntry((unsigned) index, sdListEntry(stat.markerlist, index)); });
 }
 
 void SdMarkerList::pressAt(int y)
@@ -115,14 +82,4 @@ void SdMarkerList::pressAt(int y)
     stat.etime.setValue((float) ae::sdMarkerTimeMs(card, entry), ncl::force, ncl::editorSource);
     if (applyRangePoint(nodes.cards, card))
         nodes.cards.ctl(card).gotomarker.setIndex(entry + 1, ncl::noForce, ncl::editorSource);
-}
-
-void SdMarkerList::mouseDown(const juce::MouseEvent& event)
-{
-    pressAt(event.y);
-}
-
-void SdMarkerList::paint(juce::Graphics& g)
-{
-    g.fillAll(gui_modules::paletteColour(gui_modules::grey2));
 }
