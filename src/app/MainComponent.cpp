@@ -20,13 +20,13 @@
 #include "app/MousePad.h"
 #include "app/PlaceholderPanel.h"
 #include "app/PopupLaunchers.h"
-#include "app/SdRecorderStandIn.h"
 #include "app/ZarnSurface.h"
 #include "ce/CcontrolEngine.h"
 #include "console/ConsoleLayout.h"
 #include "engine/EngineStart.h"
 #include "gui_modules/Palette.h"
 #include "gui_modules/PaletteGammaFollower.h"
+#include "recorder/RecorderControl.h"
 #include "recorder/UsbRecorder.h"
 #include "resources/ImageCatalogue.h"
 
@@ -171,9 +171,10 @@ MainComponent::MainComponent(juce::DocumentWindow& owner, juce::ApplicationComma
     for (int i = 0; i < customControlBlockCount; ++i)
         place(firstCustomControlSlot + i, std::make_unique<CustomControl>(i, controlSurfaces->runtime(i)));
     if (audioEngine != nullptr)
-        place(sdRecorderSlot, std::make_unique<SdRecorderStandIn>(SdRecorderNodes::of(*audioEngine)));
+        place(sdRecorderSlot, std::make_unique<RecorderControl>(RecorderControl::width, RecorderControl::height,
+                                                                SdRecorderNodes::of(*audioEngine)));
     else
-        place(sdRecorderSlot, makeContent("SD RECORDER", SdRecorderStandIn::width, SdRecorderStandIn::height));
+        place(sdRecorderSlot, makeContent("SD RECORDER", RecorderControl::width, RecorderControl::height));
     if (audioEngine != nullptr)
         place(usbRecorderSlot, std::make_unique<UsbRecorder>(UsbRecorder::Nodes::of(*audioEngine)));
 

@@ -14,5 +14,11 @@ SdRecorderNodes SdRecorderNodes::of(CaudioEngine& engine)
             local.tickTrigger,
             engine.globals != nullptr ? engine.globals->clkrate : nullptr,
             local.localPrefs != nullptr ? local.localPrefs->midiEnabled : nullptr,
-            ae::MeterReadings(&engine)};
+            ae::MeterReadings(&engine),
+            &local};
+}
+
+bool SdRecorderNodes::connected() const
+{
+    return localEngine != nullptr && localEngine->isConnected();
 }

@@ -6,6 +6,7 @@
 #include "ncl/Cpar.h"
 
 class CaudioEngine;
+class CcontrolEngine;
 
 namespace ae
 {
@@ -31,6 +32,11 @@ struct SdRecorderNodes
     /** The local preference that enables the Dorvik MIDI bridge. */
     ncl::Cpar* midiEnabled = nullptr;
     ae::MeterReadings meters;
+    /** The editor-local engine whose connected flag tells whether a request can reach the console; null = never. */
+    const CcontrolEngine* localEngine = nullptr;
+
+    /** While no console is connected, requests to describe a list have nowhere to go. */
+    bool connected() const;
 
     /** The nodes of the program's trees; the engine must have its card node and editor-local engine. */
     static SdRecorderNodes of(CaudioEngine& engine);

@@ -1,6 +1,7 @@
 // The SD recorder's parts on a started engine: transport presses and what they write, the tape machine's time,
 // reels and meters, the time bar's look, totals, range points, play-mode changes and jog locates, the marker bar's
 // tags, and the SD card settings pop-up with its format confirmation.
+#include "SdRecorderTestSupport.h"
 #include "UsbRecorderTestSupport.h"
 #include "ae/Ccards.h"
 #include "ae/Cglobals.h"
@@ -18,55 +19,7 @@ namespace
 using zarn::test::WriteLog;
 using Strings = std::vector<std::string>;
 
-class SdRecorderPartsTest : public zarn::test::StripTest
-{
-protected:
-    void SetUp() override
-    {
-        StripTest::SetUp();
-        nodes = std::make_unique<SdRecorderNodes>(SdRecorderNodes::of(*engine));
-        status().setIndex(0);
-        popup().setIndex(0);
-        rangeStepFlag = false;
-        // The ticks come from the tests alone.
-        tickWasRunning = local().isTimerRunning();
-        local().stopTimer();
-        deliver();
-    }
-
-    void TearDown() override
-    {
-        for (int card = 0; card < 2; ++card)
-            stat(card).jogLocateCountdown = 0;
-        nodes.reset();
-        if (tickWasRunning)
-            local().startTimer(CcontrolEngine::tickMs);
-        StripTest::TearDown();
-    }
-
-    ae::Ccards& cards() { return *engine->cards; }
-    ae::Czarnlive_stat& stat(int card) { return cards().stat(card); }
-    ae::Czarnlive_ctl& ctl(int card) { return cards().ctl(card); }
-    ncl::Cpar& status() { return *local().recorderMessageIndex; }
-    ncl::Cpar& popup() { return *local().popupIndex; }
-
-    /** Values as the console reports them, delivered to the parts. */
-    void report(std::initializer_list<std::pair<ncl::Cpar*, float>> values)
-    {
-        for (const auto& [par, value] : values)
-            par->setValue(value, ncl::force, 1);
-        deliver();
-    }
-
-    void tick()
-    {
-        local().tickTrigger->setIndex(1);
-        deliver();
-    }
-
-    std::unique_ptr<SdRecorderNodes> nodes;
-    bool tickWasRunning = false;
-};
+using SdRecorderPartsTest = zarn::test::SdRecorderTest;
 
 TEST_F(SdRecorderPartsTest, TransportPressesWriteByTheZoneAndState)
 {
