@@ -3,6 +3,7 @@
 #pragma once
 
 #include "gui_modules/MultiSwitch.h"
+#include "ncl/Cpar.h"
 #include "strips/S2BusField.h"
 #include "surface/pages/SelectorElement.h"
 
