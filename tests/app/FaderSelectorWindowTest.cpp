@@ -23,15 +23,17 @@ using FaderSelectorWindowTest = zarn::test::SimulatorFixture;
 
 constexpr int user1 = 9;
 
-/** Whether the console received par at step index index after its first `from` records (a list travels as its
-    short item name). */
+/** Whether the console received par at step index index after its first `from` records: a list travels as its
+    short item name, a number as its value (the step index counted from the parameter's minimum; "dst" counts from 1).
+*/
 bool received(zarn::test::ConsoleSimulator& console, const ncl::Cpar& par, int index, size_t from)
 {
     const char* item = par.getItemText(index, true);
+    const int value = index + (int) par.getMinimum();
     const auto records = console.records();
     for (size_t k = from; k < records.size(); ++k)
         if (const auto& r = records[k];
-            r.hash == par.getPathHash() && (!r.text.empty() ? item != nullptr && r.text == item : r.integer == index))
+            r.hash == par.getPathHash() && (!r.text.empty() ? item != nullptr && r.text == item : r.integer == value))
             return true;
     return false;
 }

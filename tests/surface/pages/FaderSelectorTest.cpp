@@ -10,6 +10,7 @@
 #include "surface/pages/FxParSelect.h"
 #include "surface/pages/MidiSelect.h"
 #include "surface/pages/SendSelect.h"
+#include "views/FxSlotFrame.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -120,11 +121,12 @@ TEST_F(FaderSelectorTest, AClickOrAShortDragMarksAndALongOneOutsideTheBandDoesNo
     for (int g = 0; g < 12; ++g)
         EXPECT_EQ(fader(g), Assignment{}) << g;
 
-    // A drag into the band drops and never marks.
-    const bool before = ch5.isMarked();
+    // A drag of an unmarked element into the band drops it alone and never marks it.
+    if (ch5.isMarked())
+        drag(ch5, 0, 0);
     dropOnColumn(ch5, 3);
-    EXPECT_EQ(fader(3).type, le::typeChannel);
-    EXPECT_EQ(ch5.isMarked(), before);
+    EXPECT_EQ(fader(3), (Assignment{le::typeChannel, 5, 0}));
+    EXPECT_FALSE(ch5.isMarked());
     EXPECT_EQ(ch5.getPosition(), home);
 }
 
@@ -248,8 +250,9 @@ TEST_F(FaderSelectorTest, BusSendsShowWhatEachDestinationTakesAlsoAfterAHiddenCh
         EXPECT_EQ(e.field.isAvailable(), !main) << number;
         if (main)
         {
-            EXPECT_EQ(e.field.colour, juce::Colour(0xff2b2b2bu)) << number;
-            EXPECT_TRUE(e.field.leftLabel.getText().isEmpty()) << number;
+            EXPECT_EQ(pixel(e.field, 1, 8), juce::Colour(0xff2b2b2bu)) << number;
+            for (auto* label : {&e.field.topLabel, &e.field.leftLabel, &e.field.rightLabel})
+                EXPECT_FALSE(label->isVisible()) << number;
         }
     }
 
@@ -257,7 +260,8 @@ TEST_F(FaderSelectorTest, BusSendsShowWhatEachDestinationTakesAlsoAfterAHiddenCh
     selector(Page::channelPage);
     sendDest.setIndex(17); // MTX 2
     deliver();
-    EXPECT_EQ(send(Page::busToBusPage, 49).getSendDest(), 2);
+    auto& hidden = static_cast<SendElement&>(*page->getSelector(Page::busToBusPage)->elementOf(49));
+    EXPECT_EQ(hidden.getSendDest(), 2);
     sends(Page::busToBusPage);
     for (int number = 49; number <= 68; ++number)
         EXPECT_TRUE(send(Page::busToBusPage, number).field.isAvailable()) << number;
