@@ -6,6 +6,8 @@
 #include "app/PageParameters.h"
 #include "ce/CcontrolEngine.h"
 #include "ce/Clocalprefs.h"
+#include "engine/EngineStart.h"
+#include "gui_modules/Palette.h"
 #include "setup/SetupTestSupport.h"
 #include "shell/FaderAssignLayout.h"
 #include "support/ComponentShot.h"
@@ -19,7 +21,18 @@ namespace
 {
 using zarn::test::pumpMessagesUntil;
 namespace lp = app::layerpage;
-using FaderSelectorWindowTest = zarn::test::SimulatorFixture;
+/** The engine starts as the program starts it, with the palette set before the window builds its pages. */
+class FaderSelectorWindowTest : public zarn::test::SimulatorFixture
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        EngineStartOptions options;
+        options.setPaletteGamma = &gui_modules::setPaletteGamma;
+        startEngine(options);
+        SimulatorFixture::SetUpTestSuite();
+    }
+};
 
 constexpr int user1 = 9;
 
