@@ -10,9 +10,31 @@
 #include "surface/pages/FaderAssign.h"
 #include "surface/pages/SendSelect.h"
 
+#include <cmath>
+
 namespace
 {
 namespace le = app::layeredit;
+
+/** The page drawn a little smaller, so that all of it (the effects unit's frame and the send switch at its right)
+    fits beside the sheet's name column. */
+class ShrunkPage : public juce::Component
+{
+public:
+    static constexpr float scale = 0.92f;
+
+    explicit ShrunkPage(std::unique_ptr<FaderAssign> pageIn) : page(std::move(pageIn))
+    {
+        addAndMakeVisible(*page);
+        page->setTransform(juce::AffineTransform::scale(scale));
+        setSize((int) std::ceil((float) page->getWidth() * scale), (int) std::ceil((float) page->getHeight() * scale));
+    }
+
+    FaderAssign& getPage() { return *page; }
+
+private:
+    std::unique_ptr<FaderAssign> page;
+};
 
 struct SelectorShow
 {
@@ -31,7 +53,7 @@ struct SelectorShow
     }
 
     /** The page of the editor's own area with the selector of page p open and sources marked. */
-    std::unique_ptr<FaderAssign> pageWith(int p, std::initializer_list<int> marked)
+    std::unique_ptr<ShrunkPage> pageWith(int p, std::initializer_list<int> marked)
     {
         auto page = std::make_unique<FaderAssign>(
             FaderAssign::Sources{*engine->controlEngine, *engine->localControlEngine,
@@ -40,7 +62,7 @@ struct SelectorShow
         page->showSelector(p);
         for (int n : marked)
             page->selectedSources[(size_t) n] = 1;
-        return page;
+        return std::make_unique<ShrunkPage>(std::move(page));
     }
 
     std::unique_ptr<CaudioEngine> engine;
@@ -71,7 +93,9 @@ void addFaderSelectorRows(gallery::Sheet& sheet)
         for (int segment : {SendSelect::sourceSegment, SendSelect::busSegment})
         {
             auto page = show.pageWith(p, {p == FaderAssign::busSendsPage ? 5 : 51});
-            static_cast<SendSelect*>(page->getSelector(p))->customization.setIndex(segment);
+            static_cast<SendSelect*>(page->getPage().getSelector(p))->customization.setIndex(segment);
+            // The switch hears its parameter on the message thread, as in the program.
+            juce::MessageManager::getInstance()->runDispatchLoopUntil(20);
             cells.emplace_back(segment == SendSelect::busSegment ? "to BUS 3, switch on BUS"
                                                                  : "to BUS 3, switch on SOURCE",
                                std::move(page));
