@@ -1,6 +1,7 @@
 // The fader-layer page's selectors in the running editor against the console simulator: on the page F9 shows, each
-// source tab opens its selector, and channel 5 dragged through the window onto the first column reaches the console
-// as that fader's "type", "i" and "dst".
+// source tab opens its selector, clicks mark its sources (pictures of each, the send selectors with their switch on
+// either side), and channel 5 dragged through the window onto the first column reaches the console as that fader's
+// "type", "i" and "dst".
 #include "ae/CaudioEngine.h"
 #include "app/ChannelSection.h"
 #include "app/PageParameters.h"
@@ -8,12 +9,15 @@
 #include "ce/Clocalprefs.h"
 #include "engine/EngineStart.h"
 #include "gui_modules/Palette.h"
+#include "models/fx/Cfx.h"
+#include "models/fx/Cfxunit.h"
 #include "setup/SetupTestSupport.h"
 #include "shell/FaderAssignLayout.h"
 #include "support/ComponentShot.h"
 #include "support/EditorWindowRig.h"
 #include "support/WindowShots.h"
 #include "surface/pages/FaderAssign.h"
+#include "surface/pages/SendSelect.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +74,8 @@ TEST_F(FaderSelectorWindowTest, EachTabOpensItsSelectorAndADraggedChannelReaches
     ASSERT_TRUE(rig.press("F9"));
     ASSERT_TRUE(pumpMessagesUntil([&] { return page->isShowing() && page->slot(11).isShowing(); }, 10000));
 
+    // Unit 1 with a model, so that its selector lists parameters.
+    audioEngine->fx->unit(0).model().setIndex(1, ncl::force, ncl::editorSource);
     auto& sourcePage = pageParameters().faderSourcePage;
     const char* names[] = {"channels", "buses", "dca", "midi", "bus-sends", "fx", "bus-to-bus"};
     for (int p = FaderAssign::selectorPages - 1; p >= 0; --p)
@@ -78,8 +84,32 @@ TEST_F(FaderSelectorWindowTest, EachTabOpensItsSelectorAndADraggedChannelReaches
         ASSERT_TRUE(pumpMessagesUntil(
             [&] { return page->getSelector(p) != nullptr && page->getSelector(p)->isShowing(); }, 5000))
             << p;
-        const auto name = juce::String("fader-selector-") + names[p] + ".png";
-        EXPECT_GT(zarn::test::shoot(*page, name.toRawUTF8()), 3u) << p;
+        // Two of its sources marked by clicks, as a user marks them.
+        auto& selector = *page->getSelector(p);
+        int marked = 0;
+        for (int i = 0; i < selector.elementCount() && marked < 2; ++i)
+            if (auto& e = selector.element(i); e.isShowing() && e.getNumber() != 5)
+            {
+                zarn::test::clickThroughWindow(*rig.window, e, juce::ModifierKeys::leftButtonModifier);
+                pumpMessagesUntil([] { return false; }, 20);
+                EXPECT_TRUE(e.isMarked()) << p << " " << e.getNumber();
+                ++marked;
+            }
+        EXPECT_EQ(marked, 2) << p;
+        auto* sends = dynamic_cast<SendSelect*>(&selector);
+        for (int segment : {SendSelect::sourceSegment, SendSelect::busSegment})
+        {
+            juce::String name = juce::String("fader-selector-") + names[p];
+            if (sends != nullptr)
+            {
+                sends->customization.setIndex(segment);
+                pumpMessagesUntil([] { return false; }, 50);
+                name << (segment == SendSelect::busSegment ? "-bus" : "-source");
+            }
+            else if (segment == SendSelect::busSegment)
+                break;
+            EXPECT_GT(zarn::test::shoot(*page, (name + ".png").toRawUTF8()), 3u) << p;
+        }
     }
 
     // Channel 5 dragged by the mouse through the window onto column 0, the send destination MTX 2 (21).
