@@ -1,5 +1,6 @@
 // Benchmarks of the "LAYER EDIT" page: binding its 96 slots to a full layer, one drag step's repaint of the whole page,
-// and 48 sources inserted one after another at the front of a full layer until the tree's change queue has drained.
+// 48 sources inserted one after another at the front of a full layer until the tree's change queue has drained, and
+// each selector pop-up opened the first time (building its elements) and again.
 #include "BenchTree.h"
 #include "ae/CaudioEngine.h"
 #include "ce/CcontrolEngine.h"
@@ -43,6 +44,18 @@ struct FaderAssignRig
     {
         for (int k = 0; k < 3; ++k)
             juce::MessageManager::getInstance()->runDispatchLoopUntil(2);
+    }
+
+    /** A fresh page on the rig's layer; binding it opens the selector of the current source page. */
+    void newPage()
+    {
+        auto& engine = *tree.engine;
+        page.reset();
+        page = std::make_unique<FaderAssign>(FaderAssign::Sources{*engine.controlEngine, *engine.localControlEngine,
+                                                                  FaderAssign::Selectors{sourcePage, sendDest, fxUnit},
+                                                                  FaderLayerFiles{}});
+        page->updateSlots(false);
+        settle();
     }
 
     BenchTree tree{BenchTree::programRoot};
@@ -103,4 +116,38 @@ void BM_FaderAssignInsert48AtFront(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FaderAssignInsert48AtFront)->Unit(benchmark::kMillisecond);
+
+/** A selector page (the argument) opened the first time: its pop-up and every element built, bound and shown. */
+void BM_FaderSelectorFirstOpening(benchmark::State& state)
+{
+    keepToolkitRunning();
+    FaderAssignRig rig;
+    rig.sourcePage.setIndex(7);
+    const int p = (int) state.range(0);
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        rig.newPage();
+        state.ResumeTiming();
+        rig.page->showSelector(p);
+    }
+}
+BENCHMARK(BM_FaderSelectorFirstOpening)->DenseRange(0, FaderAssign::selectorPages - 1)->Unit(benchmark::kMicrosecond);
+
+/** The same selector opened again after another page hid it: shown and refreshed, nothing built. */
+void BM_FaderSelectorReopening(benchmark::State& state)
+{
+    keepToolkitRunning();
+    FaderAssignRig rig;
+    const int p = (int) state.range(0);
+    rig.page->showSelector(p);
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        rig.page->showSelector(FaderAssign::selectorPages);
+        state.ResumeTiming();
+        rig.page->showSelector(p);
+    }
+}
+BENCHMARK(BM_FaderSelectorReopening)->DenseRange(0, FaderAssign::selectorPages - 1)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -10,6 +10,10 @@
 #include "resources/ImageCatalogue.h"
 #include "shell/FaderAssignLayout.h"
 #include "strips/StripNodes.h"
+#include "surface/pages/ChnSelect.h"
+#include "surface/pages/FxParSelect.h"
+#include "surface/pages/MidiSelect.h"
+#include "surface/pages/SendSelect.h"
 
 #include <cstdio>
 
@@ -26,11 +30,13 @@ enum Tag : int
     layerTag = 1,
     sourcePageTag = 2,
     offsetTag = 3,
-    rememberedTag = 4
+    rememberedTag = 4,
+    choiceTag = 11,
+    /** One per effects unit, from here. */
+    fxModelTag = 12
 };
 
 constexpr int initQuestion = 1;
-constexpr int selectorPages = 7;
 constexpr juce::uint32 keyOn = 0xffcbcbcb;
 constexpr juce::uint32 keyOff = 0xff8e8e8e;
 constexpr juce::uint32 greyedArea = 0xff5f5f5f;
@@ -49,11 +55,7 @@ constexpr int trackY = 414;
 constexpr int trackHeight = 26;
 constexpr int bankY = 417;
 constexpr int bankHeight = 20;
-/** The selector pages the keys stand for. */
-constexpr int busSendsPage = 4;
-constexpr int fxPage = 5;
-constexpr int busToBusPage = 6;
-constexpr int midiPage = 3;
+using Page = FaderAssign::SelectorPage;
 
 std::unique_ptr<gui_modules::MultiButton> makeListKey(const char* title)
 {
@@ -111,16 +113,16 @@ FaderAssign::FaderAssign(const Sources& sourcesIn) : sources(sourcesIn), questio
     }
     busSendsKey = makeListKey("BUS SENDS");
     busSendsKey->setParameter(&sel.sendDest);
-    busSendsKey->setSelectParameter(&sel.sourcePage, busSendsPage);
+    busSendsKey->setSelectParameter(&sel.sourcePage, Page::busSendsPage);
     busToBusKey = makeListKey("BUS -> BUS");
     busToBusKey->setParameter(&sel.sendDest);
-    busToBusKey->setSelectParameter(&sel.sourcePage, busToBusPage);
+    busToBusKey->setSelectParameter(&sel.sourcePage, Page::busToBusPage);
     fxKey = makeListKey("FX");
     fxKey->setParameter(&sel.fxUnit);
-    fxKey->setSelectParameter(&sel.sourcePage, fxPage);
+    fxKey->setSelectParameter(&sel.sourcePage, Page::fxPage);
     midiKey = makeListKey("MIDI CC");
     midiKey->setParameter(&midiChannelPar);
-    midiKey->setSelectParameter(&sel.sourcePage, midiPage);
+    midiKey->setSelectParameter(&sel.sourcePage, Page::midiPage);
     pageToggle = std::make_unique<gui_modules::TxtButton>(32, 40, nullptr, "49.. 96", "1.. 56",
                                                           gui_modules::TxtButton::filledKey);
     pageToggle->setClickingTogglesState(true);
@@ -166,6 +168,10 @@ FaderAssign::FaderAssign(const Sources& sourcesIn) : sources(sourcesIn), questio
     if (auto* prefs = sources.local.localPrefs; prefs != nullptr && prefs->surfaces[ce::editArea] != nullptr)
         bindings.bindQuietly(rememberedTag, prefs->surfaces[ce::editArea]->layer,
                              [this] { rememberedEditLayerChanged(); });
+    bindings.bindQuietly(choiceTag, {&sel.fxUnit, &sel.sendDest}, [this] { choiceChanged(); });
+    for (int u = 0; u < app::selectors::fxUnitCount; ++u)
+        if (auto* unit = strips::fxUnitAt(u))
+            bindings.bindQuietly(fxModelTag + u, &unit->model(), [this, u] { fxModelChanged(u); });
 }
 
 FaderAssign::~FaderAssign()
@@ -360,10 +366,95 @@ void FaderAssign::selectionReset()
     showSelector(sources.selectors.sourcePage.getIndex());
 }
 
+SelectorPopup* FaderAssign::getSelector(int page) const
+{
+    return page >= 0 && page < selectorPages ? selectors[(size_t) page].get() : nullptr;
+}
+
 void FaderAssign::showSelector(int page)
 {
+    if (auto* shown = getSelector(shownPage))
+        shown->setVisible(false);
     shownPage = page >= 0 && page < selectorPages ? page : -1;
     repaint();
+    if (shownPage < 0)
+        return;
+    auto& selector = selectors[(size_t) shownPage];
+    if (selector == nullptr)
+    {
+        selector = makeSelector(shownPage);
+        addChildComponent(*selector);
+        selector->setTopLeftPosition(0, 0);
+    }
+    refreshSelector(shownPage);
+    selector->setVisible(true);
+}
+
+std::unique_ptr<SelectorPopup> FaderAssign::makeSelector(int page)
+{
+    const int w = SelectorPopup::pageWidth;
+    const int h = getHeight();
+    switch (page)
+    {
+        case Page::channelPage:
+            return std::make_unique<ChnSelect>(w, h, *this);
+        case Page::busPage:
+            return std::make_unique<BusSelect>(w, h, *this);
+        case Page::dcaPage:
+            return std::make_unique<DcaSelect>(w, h, *this);
+        case Page::midiPage:
+            return std::make_unique<MidiSelect>(w, h, *this);
+        case Page::busSendsPage:
+            return std::make_unique<S2BusSelect>(w, h, *this);
+        case Page::fxPage:
+            return std::make_unique<FxParSelect>(w, h, *this);
+        case Page::busToBusPage:
+            return std::make_unique<B2BusSelect>(w, h, *this);
+        default:
+            return nullptr;
+    }
+}
+
+void FaderAssign::refreshSelector(int page)
+{
+    auto* selector = getSelector(page);
+    switch (page)
+    {
+        case Page::channelPage:
+            static_cast<ChnSelect*>(selector)->updateAvailability();
+            break;
+        case Page::busPage:
+            static_cast<BusSelect*>(selector)->updateAvailability();
+            break;
+        case Page::dcaPage:
+            static_cast<DcaSelect*>(selector)->updateAvailability();
+            break;
+        case Page::busSendsPage:
+        case Page::busToBusPage:
+            if (const int dest = le::sendDestOfChoice(sources.selectors.sendDest.getIndex()); dest >= 0)
+                static_cast<SendSelect*>(selector)->setBus(dest);
+            break;
+        case Page::fxPage:
+            static_cast<FxParSelect*>(selector)->setFxSlot(sources.selectors.fxUnit.getIndex());
+            break;
+        default:
+            break;
+    }
+}
+
+void FaderAssign::choiceChanged()
+{
+    const int page = sources.selectors.sourcePage.getIndex();
+    if ((page == Page::fxPage || page == Page::busSendsPage || page == Page::busToBusPage) &&
+        getSelector(page) != nullptr)
+        refreshSelector(page);
+}
+
+void FaderAssign::fxModelChanged(int unit)
+{
+    if (unit == sources.selectors.fxUnit.getIndex() && sources.selectors.sourcePage.getIndex() == Page::fxPage &&
+        getSelector(Page::fxPage) != nullptr)
+        refreshSelector(Page::fxPage);
 }
 
 le::MirrorLayerFaders FaderAssign::shownFaders() const

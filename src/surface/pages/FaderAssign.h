@@ -15,6 +15,7 @@
 #include "shell/FaderLayerEdit.h"
 #include "surface/pages/FaderSlot.h"
 #include "surface/pages/FrameSlots.h"
+#include "surface/pages/SelectorElement.h"
 #include "surface/pages/SmallSlot.h"
 
 #include <array>
@@ -28,13 +29,27 @@ class CcontrolEngine;
     area and layer it shows is the editor-local "_local" "areaid" and "layerid", and the bank it opens at is the
     shown layer's "ofs", copied into the editor-local "layernode" "ofs". The slots bind to the shown layer's faders
     and the edits go through app::layeredit::LayerEditor, one fader at a time under layerEditLock(). The three
-    selector parameters are made once for the program and handed in; the selector pop-ups are not built yet, so
-    showSelector only records the page. "Init All" asks on the shared alert and resets only on the answer to its own
-    question. Message thread only.
+    selector parameters are made once for the program and handed in; each selector pop-up is built the first time
+    its page is chosen and then only shown and hidden, and all of them share the page's marks, cleared whenever the
+    page is chosen again. "Init All" asks on the shared alert and resets only on the answer to its own question.
+    Message thread only.
 */
-class FaderAssign : public juce::Component, public FaderSlotOwner, private juce::Button::Listener
+class FaderAssign : public juce::Component, public FaderSlotOwner, public SelectorHost, private juce::Button::Listener
 {
 public:
+    /** The selector pages, the step indices of the source page parameter; 7 has no pop-up. */
+    enum SelectorPage : int
+    {
+        channelPage = 0,
+        busPage = 1,
+        dcaPage = 2,
+        midiPage = 3,
+        busSendsPage = 4,
+        fxPage = 5,
+        busToBusPage = 6,
+        selectorPages = 7
+    };
+
     static constexpr int width = 1240;
     static constexpr int height = 440;
     static constexpr int slotCount = 96;
@@ -88,16 +103,18 @@ public:
     void layoutSlots();
     /** Scrolls to the row nearest trackX on the scroll track; below -999 only refreshes the thumb and mini-map. */
     void scrollTo(int trackX);
-    /** Records the selector page shown; the pop-ups themselves come with the selectors. */
+    /** Hides the shown pop-up and shows that of page (0..6; others show none), building it on first use, then
+        refreshes it from the page's choices. */
     void showSelector(int page);
 
     // Drag and drop (page coordinates of the dragged item's top-left corner).
     void trackDrag(int x, int y) override;
     void moveSlot(int x, int y, const app::layeredit::Assignment& carried, int sourceFader) override;
     /** One source of a selector released. */
-    void dropSource(bool inBand, int type, int number);
+    void dropSource(bool inBand, int type, int number) override;
     /** Every marked source of the open selector released, in increasing order; the marks are cleared. */
-    void dropSelection(bool inBand, int type);
+    void dropSelection(bool inBand, int type) override;
+    std::array<uint8_t, sourceCount>& marks() override { return selectedSources; }
 
     void paint(juce::Graphics& g) override;
 
@@ -121,6 +138,8 @@ public:
     /** Child n of a placement row's id; null for none. */
     juce::Component* childAt(int child, int n);
     ncl::Cpar& getMidiChannel() { return midiChannelPar; }
+    /** The pop-up of a selector page; null until first shown. */
+    SelectorPopup* getSelector(int page) const;
 
     /** The lists the SECTION, LAYER, BUS SENDS / BUS -> BUS, FX and MIDI CC keys open. */
     std::unique_ptr<gui_modules::ZarnListBox> makeSectionList();
@@ -137,6 +156,11 @@ private:
     void rememberedEditLayerChanged();
     /** Clears the marks and shows the current selector again. */
     void selectionReset();
+    std::unique_ptr<SelectorPopup> makeSelector(int page);
+    void refreshSelector(int page);
+    /** The effects unit or the send destination chosen: the shown selector follows. */
+    void choiceChanged();
+    void fxModelChanged(int unit);
     /** The edits go to the shown layer; strip counts follow for the editor's own area. */
     app::layeredit::MirrorLayerFaders shownFaders() const;
     /** After an edit: the editor's own area resets the selection marks; the target goes. */
@@ -170,6 +194,7 @@ private:
     std::unique_ptr<gui_modules::MultiButton> fxKey;
     std::unique_ptr<gui_modules::MultiButton> midiKey;
     std::unique_ptr<gui_modules::TxtButton> pageToggle;
+    std::array<std::unique_ptr<SelectorPopup>, selectorPages> selectors;
     AlertQuestion question;
     // Last, so that it goes first.
     gui_modules::BindingSet bindings;

@@ -1,8 +1,6 @@
 // The "LAYER EDIT" page on a started tree: columns and scrolling per area, the remembered layer per area, the bank
 // window and the marks following the console's offset, the lists its keys open, Init All on its own question only,
 // and edits made by dragging a slot or dropping sources.
-#include "surface/pages/FaderAssign.h"
-
 #include "ce/Clocalprefs.h"
 #include "models/fx/Cfxunit.h"
 #include "popups/AlertWin.h"
@@ -10,6 +8,7 @@
 #include "strips/StripNodes.h"
 #include "strips/StripTestSupport.h"
 #include "support/CallOutRecorder.h"
+#include "surface/pages/FaderAssignRig.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -24,73 +23,8 @@ namespace lp = app::layerpage;
 constexpr int areaL = 0;
 constexpr int areaR = 2;
 
-class FaderAssignTest : public zarn::test::StripTest
+class FaderAssignTest : public zarn::test::FaderAssignRig
 {
-protected:
-    void SetUp() override
-    {
-        StripTest::SetUp();
-        sourcePage.defineInt("", nullptr, 0, 1, 8);
-        sendDest.defineEnum("", nullptr, 0, le::sendDestChoiceCount, le::sendDestChoiceNames, false);
-        fxUnit.defineEnum("", nullptr, 0, le::fxUnitChoiceCount, le::fxUnitChoiceNames, false);
-        alertWin = &alert;
-        area().setIndex(ce::editArea);
-        layerId().setIndex(0);
-        page = std::make_unique<FaderAssign>(FaderAssign::Sources{
-            mirror(), local(), FaderAssign::Selectors{sourcePage, sendDest, fxUnit}, FaderLayerFiles{}});
-        page->updateSlots(false);
-        deliver();
-    }
-
-    void TearDown() override
-    {
-        page.reset();
-        alertWin = nullptr;
-        deliver();
-        StripTest::TearDown();
-    }
-
-    CcontrolEngine& mirror() { return *engine->controlEngine; }
-    ncl::Cpar& area() { return *local().localState->areaId; }
-    ncl::Cpar& layerId() { return *local().localState->layerId; }
-    ncl::Cpar& remembered(int a) { return *local().localPrefs->surfaces[a]->layer; }
-    ce::CfaderLayer& editLayer(int l) { return *mirror().getArea(ce::editArea)->getLayer(l); }
-    static Assignment assignmentOf(const ce::Cfader& f)
-    {
-        return {f.type->getIndex(), f.index->getIndex(), f.destination->getIndex()};
-    }
-    void show(int a, int l)
-    {
-        remembered(a).setIndex(l);
-        area().setIndex(a);
-        deliver();
-    }
-    int visibleSlots()
-    {
-        int n = 0;
-        for (int i = 0; i < FaderAssign::slotCount; ++i)
-            n += page->slot(i).isVisible() ? 1 : 0;
-        return n;
-    }
-    static void click(juce::Button& key)
-    {
-        key.triggerClick();
-        deliver();
-    }
-    void releaseThumbAt(int x)
-    {
-        auto& thumb = page->getThumb();
-        zarn::test::Gesture drag(thumb, {2.0f, 10.0f});
-        drag.dragBy((float) (x - thumb.getX()), 7.0f);
-        drag.release();
-        deliver();
-    }
-
-    AlertWin alert{AlertWin::confirm};
-    ncl::CparInt sourcePage{nullptr};
-    ncl::CparEnum sendDest{nullptr};
-    ncl::CparEnum fxUnit{nullptr};
-    std::unique_ptr<FaderAssign> page;
 };
 } // namespace
 
