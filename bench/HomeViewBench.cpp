@@ -1,5 +1,5 @@
-// Benchmarks of the channel editor page with all fourteen views built (stand-ins where a view has not come): a
-// selection change and a page change, each timed from the write to the last view's selection callback.
+// Benchmarks of the channel editor page with all fourteen views built as plain panels, so that the page's own cost
+// shows: a selection change and a page change, each timed from the write to the last view's selection callback.
 #include "BenchTree.h"
 #include "ce/CcontrolEngine.h"
 #include "gui_modules/Palette.h"
@@ -12,12 +12,13 @@ namespace
 {
 using Clock = std::chrono::steady_clock;
 
-/** A channel view stand-in that notes when its selection callback last ran. */
-class TimedView : public ChannelViewPlaceholder
+/** A plain channel view that notes when its selection callback last ran. */
+class TimedView : public juce::Component
 {
 public:
-    TimedView(int page, ncl::Cpar& selection) : ChannelViewPlaceholder(page, selection)
+    explicit TimedView(ncl::Cpar& selection)
     {
+        setSize(channelViewWidth, channelViewHeight);
         bindings.bindQuietly(0, &selection, [this] { last = Clock::now(); });
     }
 
@@ -36,9 +37,9 @@ void BM_HomeViewChange(benchmark::State& state)
     std::vector<TimedView*> views;
     juce::Component main;
     HomeView home(main,
-                  [&](int page, juce::Component&) -> std::unique_ptr<juce::Component>
+                  [&](int, juce::Component&) -> std::unique_ptr<juce::Component>
                   {
-                      auto view = std::make_unique<TimedView>(page, *local.selectedStrip);
+                      auto view = std::make_unique<TimedView>(*local.selectedStrip);
                       views.push_back(view.get());
                       return view;
                   });

@@ -1,5 +1,4 @@
-// The operations of the fader section and the library that the keyboard commands reach. Until the editor's show
-// navigation comes, its commands do nothing.
+// The operations of the fader section and the library that the keyboard commands reach.
 #include "app/CommandTargets.h"
 
 #include "app/FaderSection.h"

@@ -1,5 +1,5 @@
 // The operations of the fader section and the library that the keyboard commands reach: the one place that names
-// them, so each replaces its stand-in here when its section comes.
+// them.
 #pragma once
 
 #include <juce_core/juce_core.h>

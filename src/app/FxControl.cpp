@@ -293,7 +293,7 @@ void FxControl::paint(juce::Graphics& g)
         if (const int frame = previewFrame(); frame >= 0)
             g.drawImageAt(resources::getFrame(previewImage, frame), pageX, pageY);
         g.setColour(juce::Colours::black.withAlpha(0.5f));
-        g.fillRect(pageX, pageY, FxModelPage::width, PlaceholderFxModelPage::pageHeight);
+        g.fillRect(pageX, pageY, FxModelPage::width, app::effectsPageHeight);
         return;
     }
     g.setColour(juce::Colour(iconPanel));

@@ -53,7 +53,7 @@ public:
         static const gui_modules::Placement placements[childCount];
     };
 
-    /** unit 0..15; page: the model page container it shows (the effects pages' stand-in in the program). */
+    /** unit 0..15; page: the model page container it shows (the program's effects pages). */
     FxControl(int unit, juce::DocumentWindow* window, std::unique_ptr<FxModelPage> page);
     ~FxControl() override;
 

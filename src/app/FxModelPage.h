@@ -1,5 +1,4 @@
-// The page of an effects unit's model as the effects window holds it, and the stand-in that holds its place until the
-// effects pages come.
+// The page of an effects unit's model as the effects window holds it.
 #pragma once
 
 #include "views/FxPageContainer.h"
@@ -16,20 +15,4 @@ public:
     static constexpr int height = 380;
 
     virtual void refreshRta() = 0;
-};
-
-/** Until the effects pages come: a dark panel naming the unit's model, 336 pixels high. */
-class PlaceholderFxModelPage final : public FxModelPage
-{
-public:
-    static constexpr int pageHeight = 336;
-
-    PlaceholderFxModelPage();
-
-    int showSlot(ncl::Cpar* insertOn, int unit) override;
-    void refreshRta() override {}
-    void paint(juce::Graphics& g) override;
-
-private:
-    juce::String model;
 };

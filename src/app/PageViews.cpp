@@ -5,7 +5,6 @@
 #include "app/FloatingWindowSlots.h"
 #include "app/FxModelPages.h"
 #include "app/PageParameters.h"
-#include "app/PlaceholderPanel.h"
 #include "app/PopupLaunchers.h"
 #include "ce/CcontrolEngine.h"
 #include "ce/Clocalprefs.h"
@@ -33,42 +32,6 @@ juce::Component* fxSlotChooser = nullptr;
 
 namespace
 {
-const char* titleOf(app::PageView view)
-{
-    switch (view)
-    {
-        case app::PageView::home:
-            return "HOME";
-        case app::PageView::effects:
-            return "EFFECTS";
-        case app::PageView::meters:
-            return "METERS";
-        case app::PageView::inputEdit:
-            return "CHANNEL INPUT";
-        case app::PageView::sourceEdit:
-            return "SOURCES";
-        case app::PageView::outputEdit:
-            return "OUTPUTS";
-        case app::PageView::setup:
-            return "SETUP";
-        case app::PageView::library:
-            return "LIBRARY";
-        case app::PageView::assignEdit:
-            return "CUSTOM CONTROLS";
-        case app::PageView::monitor:
-            return "MONITOR";
-        case app::PageView::monitorEq:
-            return "MONITOR EQ";
-        case app::PageView::muteGroups:
-            return "MUTE GROUPS";
-        case app::PageView::faderAssign:
-            return "FADER LAYERS";
-        case app::PageView::none:
-            break;
-    }
-    return "";
-}
-
 /** The channel views with what the main window offers the insert views: the slot chooser, its effects windows and
     the model pages' container. */
 HomeView::ViewFactory channelViewsOf(juce::Component& owner)
@@ -85,61 +48,58 @@ HomeView::ViewFactory channelViewsOf(juce::Component& owner)
 std::unique_ptr<juce::Component> makePageView(app::PageView view, juce::Component& owner,
                                               juce::ApplicationCommandManager& commands)
 {
-    if (view == app::PageView::setup)
-        return std::make_unique<Setup>(&owner, commands);
-    if (view == app::PageView::home)
-        return std::make_unique<HomeView>(owner, channelViewsOf(owner));
-    if (view == app::PageView::library)
+    // The section is built only once the engine runs: every page binds to its trees.
+    jassert(audioEngine != nullptr && audioEngine->controlEngine != nullptr && CcontrolEngine::getLocal() != nullptr);
+    auto& local = *CcontrolEngine::getLocal();
+    auto& pages = pageParameters();
+    switch (view)
     {
-        auto library = std::make_unique<Library>();
-        library->setSlotChooser([] { return dynamic_cast<FxSlotSelect*>(fxSlotChooser); });
-        return library;
-    }
-    if (view == app::PageView::effects)
-        return std::make_unique<EffectView>([&owner](int unit, bool open) { toggleEffectsWindow(owner, unit, open); });
-    if (view == app::PageView::inputEdit)
-        return std::make_unique<InputEdit>(pageParameters().inputIndex, pageParameters().copyMode,
-                                           RoutingPageNodes::ofProgram());
-    if (view == app::PageView::outputEdit)
-        return std::make_unique<OutputEdit>(pageParameters().outputIndex, pageParameters().outputGroup,
-                                            RoutingPageNodes::ofProgram());
-    if (view == app::PageView::monitorEq)
-        return std::make_unique<MonEqView>(pageParameters().monitorSelect);
-    if (view == app::PageView::sourceEdit)
-        return std::make_unique<SourceEdit>(SourceEditNodes::of(
-            audioEngine, &pageParameters().sourceGroup, &pageParameters().sourceInput, &pageParameters().outputIndex));
-    if (view == app::PageView::monitor)
-        return std::make_unique<Monitor>(pageParameters().monitorSelect,
-                                         Monitor::Handed{&showDirectInputSelect, &tagColour});
-    if (view == app::PageView::muteGroups)
-        return std::make_unique<MuteGroupsView>(
-            strips::localTick(),
-            MuteGroupPopups{&showMuteGroupNameIconColour, &showGroupChannelSelect, &showMuteGroupSourceSelect});
-    if (view == app::PageView::assignEdit)
-        if (auto* local = CcontrolEngine::getLocal();
-            local != nullptr && audioEngine != nullptr && audioEngine->controlEngine != nullptr)
+        case app::PageView::setup:
+            return std::make_unique<Setup>(&owner, commands);
+        case app::PageView::home:
+            return std::make_unique<HomeView>(owner, channelViewsOf(owner));
+        case app::PageView::library:
         {
-            auto& pages = pageParameters();
-            return std::make_unique<AssignEdit>(AssignEdit::Sources{
-                *audioEngine, *audioEngine->controlEngine, *local,
-                AssignSelection{*local->viewValueA, pages.blockSelect, pages.elementSelect,
-                                local->localPrefs != nullptr ? local->localPrefs->consoleModel : nullptr}});
+            auto library = std::make_unique<Library>();
+            library->setSlotChooser([] { return dynamic_cast<FxSlotSelect*>(fxSlotChooser); });
+            return library;
         }
-    if (view == app::PageView::faderAssign)
-        if (auto* local = CcontrolEngine::getLocal();
-            local != nullptr && audioEngine != nullptr && audioEngine->controlEngine != nullptr)
-        {
-            auto& pages = pageParameters();
+        case app::PageView::effects:
+            return std::make_unique<EffectView>([&owner](int unit, bool open)
+                                                { toggleEffectsWindow(owner, unit, open); });
+        case app::PageView::inputEdit:
+            return std::make_unique<InputEdit>(pages.inputIndex, pages.copyMode, RoutingPageNodes::ofProgram());
+        case app::PageView::outputEdit:
+            return std::make_unique<OutputEdit>(pages.outputIndex, pages.outputGroup, RoutingPageNodes::ofProgram());
+        case app::PageView::monitorEq:
+            return std::make_unique<MonEqView>(pages.monitorSelect);
+        case app::PageView::sourceEdit:
+            return std::make_unique<SourceEdit>(
+                SourceEditNodes::of(audioEngine, &pages.sourceGroup, &pages.sourceInput, &pages.outputIndex));
+        case app::PageView::monitor:
+            return std::make_unique<Monitor>(pages.monitorSelect, Monitor::Handed{&showDirectInputSelect, &tagColour});
+        case app::PageView::muteGroups:
+            return std::make_unique<MuteGroupsView>(
+                strips::localTick(),
+                MuteGroupPopups{&showMuteGroupNameIconColour, &showGroupChannelSelect, &showMuteGroupSourceSelect});
+        case app::PageView::assignEdit:
+            return std::make_unique<AssignEdit>(AssignEdit::Sources{
+                *audioEngine, *audioEngine->controlEngine, local,
+                AssignSelection{*local.viewValueA, pages.blockSelect, pages.elementSelect,
+                                local.localPrefs != nullptr ? local.localPrefs->consoleModel : nullptr}});
+        case app::PageView::faderAssign:
             return std::make_unique<FaderAssign>(FaderAssign::Sources{
-                *audioEngine->controlEngine, *local,
+                *audioEngine->controlEngine, local,
                 FaderAssign::Selectors{pages.faderSourcePage, pages.faderSendDest, pages.faderFxUnit},
                 FaderLayerFiles{&loadFaderLayer, &saveFaderLayer}});
-        }
-    if (view == app::PageView::meters)
-        if (auto* local = CcontrolEngine::getLocal())
-            return std::make_unique<MeterView>(local->toolValue, local->popupIndex,
-                                               ae::MeterReadings(strips::engine()));
-    return std::make_unique<PlaceholderPanel>(titleOf(view));
+        case app::PageView::meters:
+            return std::make_unique<MeterView>(local.toolValue, local.popupIndex, ae::MeterReadings(strips::engine()));
+        case app::PageView::none:
+            break;
+    }
+    // MIXVIEW and the pages without a view show none: the section never asks for one.
+    jassertfalse;
+    return std::make_unique<juce::Component>();
 }
 
 std::unique_ptr<juce::Component> makeFxSlotChooser()

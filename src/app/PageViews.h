@@ -8,14 +8,15 @@
 #include <memory>
 
 /*
-    The pages of the channel section are built here, once, by the section's constructor, in the section's order;
-    each later page replaces its placeholder in makePageView and, where the section needs more of it, in the two
-    helpers below. Nothing else in the section names a page class.
+    The pages of the channel section are built here, once, by the section's constructor, in the section's order,
+    with the helpers below for what the section needs more of a page. Nothing else in the section names a page
+    class.
 */
 
 /**
-    The view of a page, sized later by the section; never null. owner: the main component; commands: the
-    application's command manager, whose key mappings the setup page edits.
+    The view of a page, sized later by the section; never null. Called only while the engine runs, for a view other
+    than none. owner: the main component; commands: the application's command manager, whose key mappings the setup
+    page edits.
 */
 std::unique_ptr<juce::Component> makePageView(app::PageView view, juce::Component& owner,
                                               juce::ApplicationCommandManager& commands);

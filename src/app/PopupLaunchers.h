@@ -1,5 +1,5 @@
 // The pop-ups that the top bar and the main component open in call-out boxes: the one place that names their
-// classes, so each pop-up replaces its stand-in here when it comes.
+// classes.
 #pragma once
 
 #include <juce_gui_basics/juce_gui_basics.h>

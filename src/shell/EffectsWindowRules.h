@@ -16,6 +16,8 @@ constexpr int effectsContentWidth = 1184;
 constexpr int effectsShortHeight = 348;
 constexpr int effectsTallHeight = 392;
 constexpr int tallPageHeight = 341;
+/** The height of an effects page of the usual size, which the preview of an unplaced unit is shaded over. */
+constexpr int effectsPageHeight = 336;
 
 /** The content's height for a page of pageHeight pixels, or for no page (pageShown false). */
 constexpr int effectsContentHeight(bool pageShown, int pageHeight)

@@ -1,10 +1,9 @@
-// The fourteen channel views of the home view, and the stand-in of each until its own change comes.
+// The fourteen channel views of the home view.
 #include "views/ChannelViews.h"
 
 #include "ae/Cchannel.h"
 #include "ce/Cconfig.h"
 #include "ce/CcontrolEngine.h"
-#include "gui_modules/PlaceholderPaint.h"
 #include "strips/StripNodes.h"
 #include "strips/StripRules.h"
 #include "views/CrossOver.h"
@@ -81,48 +80,7 @@ std::unique_ptr<juce::Component> makeChannelViewWith(int page, juce::Component&,
         return std::make_unique<FilterView>(channelViewWidth, channelViewHeight);
     if (page == preInsertPage || page == postInsertPage)
         return std::make_unique<InsertView>(channelViewWidth, channelViewHeight, page == preInsertPage, services);
-    if (page == sendsPage)
-        return std::make_unique<SendView>(channelViewWidth, channelViewHeight, *selection, *strips::sendPageParameter(),
-                                          *strips::pageParameter());
-    return std::make_unique<ChannelViewPlaceholder>(page, *selection);
-}
-
-ChannelViewPlaceholder::ChannelViewPlaceholder(int pageIn, ncl::Cpar& selection) : page(pageIn)
-{
-    setName(channelViewTitle(page));
-    setOpaque(true);
-    setSize(channelViewWidth, channelViewHeight);
-    bindings.bind(0, &selection, [this] { followSelection(); });
-}
-
-bool ChannelViewPlaceholder::hasBlock() const
-{
-    const auto* strip = strips::stripAt(ncl::indexOf(bindings.parameterOf(0), -1));
-    if (strip == nullptr)
-        return false;
-    switch (page)
-    {
-        case gatePage:
-            return strip->gate != nullptr;
-        case preInsertPage:
-            return strip->preInsert != nullptr;
-        case postInsertPage:
-            return strip->postInsert != nullptr;
-        case sendsPage:
-            return strip->kind != (unsigned) strips::Kind::matrix;
-        default:
-            return true;
-    }
-}
-
-void ChannelViewPlaceholder::followSelection()
-{
-    ++selectionCalls;
-    if (!hasBlock())
-        setVisible(false);
-}
-
-void ChannelViewPlaceholder::paint(juce::Graphics& g)
-{
-    gui_modules::paintPlaceholder(g, getLocalBounds(), getName());
+    jassert(page == sendsPage);
+    return std::make_unique<SendView>(channelViewWidth, channelViewHeight, *selection, *strips::sendPageParameter(),
+                                      *strips::pageParameter());
 }

@@ -1,8 +1,5 @@
-// Where the home view gets its fourteen channel views: the one place that names their classes, so each view
-// replaces its stand-in here when it comes.
+// Where the home view gets its fourteen channel views: the one place that names their classes.
 #pragma once
-
-#include "gui_modules/BindingSet.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <memory>
@@ -32,32 +29,6 @@ std::unique_ptr<juce::Component> makeChannelView(int page, juce::Component& main
 /** As above, the insert views (pages 5 and 6) handed what the main window offers them. */
 std::unique_ptr<juce::Component> makeChannelViewWith(int page, juce::Component& mainComponent,
                                                      const InsertViewServices& services);
-
-/**
-    The stand-in of a channel view whose own change has not come: a panel naming its page that follows "selidx"
-    as the view will, hiding itself where the view would (the strip lacks the view's block).
-*/
-class ChannelViewPlaceholder : public juce::Component, public ChannelViewBlock
-{
-public:
-    ChannelViewPlaceholder(int page, ncl::Cpar& selection);
-
-    bool hasBlock() const override;
-    int getPage() const { return page; }
-    /** How often its selection callback ran. */
-    int getSelectionCalls() const { return selectionCalls; }
-
-    void paint(juce::Graphics& g) override;
-
-private:
-    void followSelection();
-
-    const int page;
-    int selectionCalls = 0;
-    gui_modules::BindingSet bindings;
-
-    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(ChannelViewPlaceholder)
-};
 
 /** The title of page 0..13's view ("SETUP", "INPUT", "GATE", ...). */
 const char* channelViewTitle(int page);

@@ -1,5 +1,5 @@
-// The dynamics model pages as the dynamics view holds them: the container's interface, the maker the program
-// installs at start-up, and the stand-in the views use where nothing is installed.
+// The dynamics model pages as the dynamics view holds them: the container's interface and the maker the program
+// installs at start-up.
 #pragma once
 
 #include "ncl/Seam.h"
@@ -37,29 +37,5 @@ public:
 /** The pages live above the views, so the views reach them only through this seam. */
 extern ncl::Seam<DynModelPageMaker> dynModelPageSeam;
 
-/** A container from the installed maker, or the stand-in while none is installed. */
+/** A container from the installed maker; without one (a view built apart from the program), an empty container. */
 std::unique_ptr<DynModelPage> makeDynModelPage(int width, int height);
-
-/**
-    The stand-in for views built without the program's pages (the views' own tests): a plain panel naming the
-    node's model. The built-in models (0, 1, 13, 14) and the unused 32 have no page and name nothing.
-*/
-class PlaceholderDynModelPage final : public DynModelPage
-{
-public:
-    PlaceholderDynModelPage(int width, int height);
-
-    void setModel(ae::Cdynamics* node) override;
-
-    ae::Cdynamics* getNode() const { return node; }
-    /** The long name of the model shown, empty for a model without a page. */
-    const juce::String& getModelName() const { return modelName; }
-
-    void paint(juce::Graphics& g) override;
-
-private:
-    ae::Cdynamics* node = nullptr;
-    juce::String modelName;
-
-    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(PlaceholderDynModelPage)
-};

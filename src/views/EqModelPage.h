@@ -1,5 +1,5 @@
-// The equaliser model pages as the EQ view holds them: the container's interface, the maker the program installs
-// at start-up, and the stand-in the views use where nothing is installed.
+// The equaliser model pages as the EQ view holds them: the container's interface and the maker the program installs
+// at start-up.
 #pragma once
 
 #include "ncl/Seam.h"
@@ -32,25 +32,5 @@ public:
 /** The pages live above the views, so the views reach them only through this seam. */
 extern ncl::Seam<EqModelPageMaker> eqModelPageSeam;
 
-/** A container from the installed maker, or the stand-in while none is installed. */
+/** A container from the installed maker; without one (a view built apart from the program), an empty container. */
 std::unique_ptr<EqModelPage> makeEqModelPage(int width, int height);
-
-/** The stand-in for views built without the program's pages (the views' own tests): a plain panel naming the
-    selected strip's model, nothing for the standard one. */
-class PlaceholderEqModelPage final : public EqModelPage
-{
-public:
-    PlaceholderEqModelPage(int width, int height);
-
-    void update() override;
-
-    /** The long name of the model shown, empty for the standard one. */
-    const juce::String& getModelName() const { return modelName; }
-
-    void paint(juce::Graphics& g) override;
-
-private:
-    juce::String modelName;
-
-    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(PlaceholderEqModelPage)
-};

@@ -6,13 +6,13 @@
 #include "ce/Clocal.h"
 #include "gui_modules/MouseGestures.h"
 #include "strips/StripTestSupport.h"
-#include "surface/DorvikBridgeStandIn.h"
+#include "support/RecordingDorvikBridge.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-using Call = sfc::DorvikBridgeStandIn::Call;
+using Call = sfc::RecordingDorvikBridge::Call;
 
 class DvControlTest : public zarn::test::StripTest
 {
@@ -54,7 +54,7 @@ protected:
         panel->mouseDown(zarn::test::mouseEvent(*panel, at, zarn::test::leftButton(), at, time, time, 1));
     }
 
-    sfc::DorvikBridgeStandIn bridge;
+    sfc::RecordingDorvikBridge bridge;
     const ncl::ScopedSeam<sfc::DorvikBridge> installed{sfc::dorvikBridgeSeam, &bridge};
     std::unique_ptr<DvControl> panel;
 };

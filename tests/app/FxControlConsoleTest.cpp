@@ -3,6 +3,7 @@
 #include "ae/Cchannel.h"
 #include "ae/Cinsert.h"
 #include "app/FxControl.h"
+#include "app/FxModelPages.h"
 #include "models/fx/Cfx.h"
 #include "models/fx/Cfxunit.h"
 #include "setup/SetupTestSupport.h"
@@ -22,7 +23,7 @@ TEST_F(FxControlConsoleTest, TheConsolePutsAUnitOnAStripAndTheWindowShowsItsPage
     ASSERT_TRUE(console.type("fx.3.mdl 2"));
     ASSERT_TRUE(console.type("ch.5.postins.mode 0"));
     ASSERT_TRUE(console.type("ch.5.postins.$stat 1"));
-    FxControl control(2, nullptr, std::make_unique<PlaceholderFxModelPage>());
+    FxControl control(2, nullptr, FxModelPages::forEffectsWindow());
     EXPECT_EQ(control.getNameLabel().getText(), "NONE");
 
     ASSERT_TRUE(console.type("fx.3.$a_pos 1"));

@@ -12,13 +12,13 @@
 #include "popups/AlertWin.h"
 #include "strips/StripTestSupport.h"
 #include "support/FakeMidiPorts.h"
-#include "surface/DorvikBridgeStandIn.h"
+#include "support/RecordingDorvikBridge.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-using Call = sfc::DorvikBridgeStandIn::Call;
+using Call = sfc::RecordingDorvikBridge::Call;
 using zarn::test::FakeMidiPorts;
 const char* const master = "Dorvik One MIDI 1";
 const char* const extender = "Dorvik-Ext MIDI 1";
@@ -73,7 +73,7 @@ protected:
     }
 
     FakeMidiPorts ports{{FakeMidiPorts::named(master), FakeMidiPorts::named(extender), FakeMidiPorts::named("Keys")}};
-    sfc::DorvikBridgeStandIn bridge;
+    sfc::RecordingDorvikBridge bridge;
     const ncl::ScopedSeam<sfc::DorvikBridge> installed{sfc::dorvikBridgeSeam, &bridge};
     AlertWin alert{AlertWin::alert};
     std::unique_ptr<SetupRemote> page;

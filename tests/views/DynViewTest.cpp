@@ -120,7 +120,7 @@ TEST_F(DynViewTest, OtherModelsShowTheirPageAndTheirKeyKeys)
         SCOPED_TRACE(c.model);
         chooseModel(node, c.model);
         EXPECT_TRUE(v->modelPage->isVisible());
-        EXPECT_EQ(dynamic_cast<PlaceholderDynModelPage&>(*v->modelPage).getNode(), &node);
+        EXPECT_EQ(dynamic_cast<zarn::test::RecordingDynModelPage&>(*v->modelPage).getNode(), &node);
         EXPECT_EQ(visibleEncoders(*v), 0);
         EXPECT_FALSE(v->transferGraph->isVisible());
         EXPECT_FALSE(v->detectorSwitch->isVisible());

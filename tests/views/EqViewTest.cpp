@@ -178,7 +178,7 @@ TEST_F(EqViewTest, TheRtaLayoutPlacesTheGraphsAndAModelOfItsOwnReplacesThem)
     auto& eq = eqOf(0);
     write(eq.modelParam(), 2);
     EXPECT_TRUE(v->modelPage->isVisible());
-    EXPECT_FALSE(dynamic_cast<PlaceholderEqModelPage&>(*v->modelPage).getModelName().isEmpty());
+    EXPECT_FALSE(dynamic_cast<zarn::test::RecordingEqModelPage&>(*v->modelPage).getModelName().isEmpty());
     EXPECT_EQ(v->rtaGraph->getBounds(), juce::Rectangle<int>(68, 54, 960, 44));
     for (juce::Component* c : components({v->eqGraph.get(), v->filterGraph.get(), v->gainEncoder.get(),
                                           v->frequencyEncoder.get(), v->bandButtons[0].get(), v->lowBand.get()}))

@@ -1,5 +1,5 @@
 // The fixture of the equaliser views' tests: a started engine installed as the program's, the page area's alert,
-// the pop-ups recorded, and presses on a view's band keys that the test holds and releases itself.
+// the pop-ups and model pages recorded, and presses on a view's band keys that the test holds and releases itself.
 #pragma once
 
 #include "ae/Caeconfig.h"
@@ -13,6 +13,7 @@
 #include "strips/StripTestSupport.h"
 #include "support/CallOutRecorder.h"
 #include "views/ChannelViews.h"
+#include "views/RecordingModelPages.h"
 
 #include <memory>
 #include <optional>
@@ -25,6 +26,7 @@ protected:
     void SetUp() override
     {
         StripTest::SetUp();
+        modelPages.emplace();
         alert = std::make_unique<AlertWin>(AlertWin::confirm);
         alertWin = alert.get();
         local().toolValue->setIndex(0);
@@ -40,6 +42,7 @@ protected:
         held.reset();
         alertWin = nullptr;
         alert.reset();
+        modelPages.reset();
         StripTest::TearDown();
     }
 
@@ -88,5 +91,6 @@ private:
         Gesture gesture;
     };
     std::optional<HeldPress> held;
+    std::optional<RecordingModelPages> modelPages;
 };
 } // namespace zarn::test

@@ -10,6 +10,7 @@
 #include "shell/ProcessRows.h"
 #include "strips/ChannelStrip.h"
 #include "strips/StripTestSupport.h"
+#include "views/FakeChannelView.h"
 #include "views/SetupProcess.h"
 #include "views/SetupSendTap.h"
 #include "views/ViewParameters.h"
@@ -22,11 +23,11 @@ namespace
 using zarn::test::pumpMessages;
 
 /** A view as a later change brings it, counting its selection callbacks; page 11 writes "pageidx" 3 from its own. */
-class CountingView : public ChannelViewPlaceholder
+class CountingView : public zarn::test::FakeChannelView
 {
 public:
     CountingView(int page, ncl::Cpar& selection, ncl::Cpar& pageIndex, bool jumps)
-        : ChannelViewPlaceholder(page, selection), pageIndex(pageIndex), jumps(jumps)
+        : FakeChannelView(page, selection), pageIndex(pageIndex), jumps(jumps)
     {
         bindings.bind(0, &selection, [this] { followSelection(); });
     }
@@ -149,7 +150,7 @@ TEST_F(HomeViewTest, APageChangeClosesTheToolAndRunsEveryViewsSelectionOnceMore)
     for (auto& [p, view] : counting)
         EXPECT_EQ(view->calls, before[p] + 1) << "page " << p << ", hidden or not";
 
-    // Selecting an aux on the gate page keeps the page; the stand-in hides itself, the next channel shows it.
+    // Selecting an aux on the gate page keeps the page; the view hides itself, the next channel shows it.
     setPage(2);
     select(40);
     EXPECT_EQ(page().getIndex(), 2);

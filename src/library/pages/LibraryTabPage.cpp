@@ -1,17 +1,10 @@
-// The tab pages' shared stand-in, a titled panel that keeps what it is told, and the scope editor their keys open.
+// What the library window's tab pages share: the selection they were last told and the scope editor their keys open.
 #include "library/pages/LibraryTabPage.h"
 
 #include "ce/CcontrolEngine.h"
 #include "gui_modules/CallOutLauncher.h"
 #include "library/pages/SnapshotScopeEdit.h"
 #include "resources/ImageCatalogue.h"
-
-namespace
-{
-constexpr juce::uint32 pageColour = 0xff2b2b2b;
-constexpr juce::uint32 titleColour = 0xff5f5f5f;
-constexpr float titlePoints = 24.0f;
-} // namespace
 
 LibraryTabPage::LibraryTabPage(const char* titleIn, int width, int height) : title(titleIn)
 {
@@ -20,15 +13,7 @@ LibraryTabPage::LibraryTabPage(const char* titleIn, int width, int height) : tit
 
 void LibraryTabPage::setSelection(FileListEntry* file, ce::LibraryEntry* entry, const char* path)
 {
-    selections.push_back({file, entry, path != nullptr ? path : ""});
-}
-
-void LibraryTabPage::paint(juce::Graphics& g)
-{
-    g.fillAll(juce::Colour(pageColour));
-    g.setColour(juce::Colour(titleColour));
-    g.setFont(juce::Font("Arial", titlePoints, juce::Font::bold));
-    g.drawText(title, getLocalBounds(), juce::Justification::centred);
+    selection = {file, entry, path != nullptr ? path : ""};
 }
 
 void LibraryTabPage::openScopeEditor(juce::Component& at, ce::Cscopes* scope, int bindMode, const ScopeKey& key)

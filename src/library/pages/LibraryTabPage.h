@@ -1,5 +1,5 @@
-// What the library window's six tab pages share: their place, their title and a record of the selections the window
-// hands them until each is built, and the scope editor their keys open.
+// What the library window's six tab pages share: their place, their title, the selection the window told them last,
+// and the scope editor their keys open.
 #pragma once
 
 #include "ce/Clibrary.h"
@@ -7,7 +7,6 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <string>
-#include <vector>
 
 namespace ce
 {
@@ -16,8 +15,8 @@ class Cscopes;
 
 /**
     A tab page of the library window: the window tells it the browser's file or the show's entry selected now, with
-    the item's full path (both pointers may be null, the path empty). Until the page is built it keeps every
-    selection it is told and shows its title. Message thread only.
+    the item's full path (both pointers may be null, the path empty); each page keeps the last one. Message thread
+    only.
 */
 class LibraryTabPage : public juce::Component
 {
@@ -33,10 +32,9 @@ public:
 
     virtual void setSelection(FileListEntry* file, ce::LibraryEntry* entry, const char* path);
 
-    const std::vector<Selection>& getSelections() const { return selections; }
+    /** The selection told last. */
+    const Selection& getSelection() const { return selection; }
     const juce::String& getTitle() const { return title; }
-
-    void paint(juce::Graphics& g) override;
 
     /** What a key that opens the scope editor shows: an action key posting its event to a page, or only CLOSE. */
     struct ScopeKey
@@ -53,7 +51,7 @@ public:
 
 private:
     const juce::String title;
-    std::vector<Selection> selections;
+    Selection selection;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(LibraryTabPage)
 };

@@ -127,7 +127,7 @@ TEST_F(LibraryWindowTest, ASelectionSwitchesTheTabUnlessTheShowTabWaitsForASecon
     EXPECT_EQ(libraryTab().getIndex(), libraryTabShow);
     EXPECT_TRUE(window->getKey(Library::addKey).isVisible());
     EXPECT_TRUE(window->getShowPage().isAddEnabled());
-    const auto& told = window->getPage(libraryTabSnap).getSelections().back();
+    const auto& told = window->getPage(libraryTabSnap).getSelection();
     EXPECT_EQ(told.path, folder.getChildFile("Opening.snap").getFullPathName().toStdString());
     ASSERT_NE(told.file, nullptr);
     selectFile("Opening.snap");
@@ -222,7 +222,7 @@ TEST_F(LibraryWindowTest, APathTooLongForAnEntryIsNoSelection)
     pumpMessages(10);
     zarn::test::ConsoleLines lines;
     selectFile(file.getFileName().toRawUTF8());
-    const auto& told = window->getPage(libraryTabSnap).getSelections().back();
+    const auto& told = window->getPage(libraryTabSnap).getSelection();
     EXPECT_EQ(told.file, nullptr);
     EXPECT_EQ(told.path, "");
     EXPECT_FALSE(window->getKey(Library::addKey).isVisible());

@@ -16,7 +16,7 @@
 #include "models/fx/Cfxunit.h"
 #include "popups/GonioScope.h"
 #include "setup/SetupRemote.h"
-#include "surface/DorvikBridgeStandIn.h"
+#include "support/RecordingDorvikBridge.h"
 #include "surface/usercontrol/Ckpl_user.h"
 
 #include <cmath>
@@ -106,7 +106,7 @@ struct RemoteShow
     std::unique_ptr<EngineSeams> seams;
     std::vector<std::unique_ptr<sfc::Ckpl_user>> runtimes;
     ShowPorts ports;
-    sfc::DorvikBridgeStandIn bridge;
+    sfc::RecordingDorvikBridge bridge;
     ncl::ScopedSeam<sfc::MidiPorts> portsSeam{sfc::midiPortsSeam, &ports};
     ncl::ScopedSeam<sfc::DorvikBridge> bridgeSeam{sfc::dorvikBridgeSeam, &bridge};
 };

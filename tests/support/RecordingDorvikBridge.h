@@ -1,4 +1,4 @@
-// The Dorvik bridge the pages drive until the surfaces come: it keeps which devices are open and records every call.
+// A Dorvik bridge for tests and the gallery: it keeps which devices are open and records every call.
 #pragma once
 
 #include "surface/DorvikBridge.h"
@@ -12,7 +12,7 @@ namespace sfc
     Opens nothing for real: it remembers each surface's input and output device, answers present for a surface whose
     output is a device whose name holds "Dorvik", and records every call in order. Message thread only.
 */
-class DorvikBridgeStandIn : public DorvikBridge
+class RecordingDorvikBridge : public DorvikBridge
 {
 public:
     /** One call the bridge was handed. */
