@@ -1,4 +1,4 @@
-// The values a console derives from the values it holds, as rules over a state read by path, for a console stand-in
+// The values a console derives from the values it holds, as rules over a state read by path, for a simulated console
 // that keeps no tree of its own.
 #pragma once
 

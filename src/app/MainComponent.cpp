@@ -18,7 +18,6 @@
 #include "app/FloatingWindowSlots.h"
 #include "app/MasterSection.h"
 #include "app/MousePad.h"
-#include "app/PlaceholderPanel.h"
 #include "app/PopupLaunchers.h"
 #include "app/ZarnSurface.h"
 #include "ce/CcontrolEngine.h"
@@ -96,12 +95,6 @@ std::unique_ptr<gui_modules::IconButton> makeLayerToolKey(const char* image, con
     return key;
 }
 
-std::unique_ptr<PlaceholderPanel> makeContent(const juce::String& title, int w, int h)
-{
-    auto panel = std::make_unique<PlaceholderPanel>(title);
-    panel->setSize(w, h);
-    return panel;
-}
 } // namespace
 
 MainViewport::MainViewport(MainComponent& ownerIn) : owner(ownerIn) {}
@@ -173,8 +166,6 @@ MainComponent::MainComponent(juce::DocumentWindow& owner, juce::ApplicationComma
     if (audioEngine != nullptr)
         place(sdRecorderSlot, std::make_unique<RecorderControl>(RecorderControl::width, RecorderControl::height,
                                                                 SdRecorderNodes::of(*audioEngine)));
-    else
-        place(sdRecorderSlot, makeContent("SD RECORDER", RecorderControl::width, RecorderControl::height));
     if (audioEngine != nullptr)
         place(usbRecorderSlot, std::make_unique<UsbRecorder>(UsbRecorder::Nodes::of(*audioEngine)));
 

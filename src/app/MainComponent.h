@@ -3,7 +3,6 @@
 #pragma once
 
 #include "app/MainCommands.h"
-#include "app/PlaceholderPanel.h"
 #include "gui_modules/BindingSet.h"
 #include "gui_modules/IconButton.h"
 #include "gui_modules/MyViewport.h"

@@ -1,4 +1,4 @@
-// The editor's one text face, "Arial", with a metric-compatible stand-in where the system lacks it.
+// The editor's one text face, "Arial", with a metric-compatible substitute where the system lacks it.
 #include "gui_modules/Fonts.h"
 
 namespace gui_modules

@@ -1,4 +1,4 @@
-// The editor's one text face, "Arial", with a metric-compatible stand-in where the system lacks it.
+// The editor's one text face, "Arial", with a metric-compatible substitute where the system lacks it.
 #pragma once
 
 #include <juce_graphics/juce_graphics.h>

@@ -25,8 +25,8 @@ struct Alert
 
 /**
     What the library needs of the window: the one in-window alert and the busy screen. The GUI installs its own in
-    libraryFeedbackSeam; until it does, a stand-in prints shown alerts on the console stream and keeps the busy
-    screen as a count only.
+    libraryFeedbackSeam; until it does, the console fallback prints shown alerts on the console stream and keeps the
+   busy screen as a count only.
 
     Calls come on the thread that runs the load or save: the message thread, or the MIDI input thread when a
     surface recalls a show scene. An implementation that draws hands the call over to the message thread.
@@ -42,10 +42,10 @@ public:
     virtual void setBusyVisible(bool visible) = 0;
 };
 
-/** The window's feedback; empty, the console stand-in answers. */
+/** The window's feedback; empty, the console fallback answers. */
 extern ncl::Seam<LibraryFeedback> libraryFeedbackSeam;
 
-/** The installed feedback, or the console stand-in. */
+/** The installed feedback, or the console fallback. */
 LibraryFeedback& getLibraryFeedback();
 
 /** An ERROR alert that closes itself, with up to three lines. */
