@@ -2,6 +2,7 @@
 #include "popups/SourceBox.h"
 
 #include "ae/Csource.h"
+#include "gui_modules/OnScreen.h"
 #include "gui_modules/Palette.h"
 #include "resources/ImageCatalogue.h"
 #include "strips/ChannelIcon.h"
@@ -95,7 +96,7 @@ void SourceBox::listenCallback(int tag, ncl::Cnode*)
 
 void SourceBox::followSignal()
 {
-    if (!isShowing())
+    if (!gui_modules::isOnScreen(*this))
         return;
     bool present = false;
     if (source != nullptr)

@@ -500,6 +500,9 @@ void reportFigures(EditorWindowRig& rig, Tour& tour)
     rig.press("F1");
     zarn::test::runAsTheProgramDoes(settleMs);
     const auto after = zarn::test::residentKilobytes();
+    // Said at once, so that a profiler can be attached for the measurement.
+    std::printf("zarn_tour figures: measuring the idle editor after the tour for %d s\n", measureMs / 1000);
+    std::fflush(stdout);
     const double afterIdle = zarn::test::coreShareWhileRunning(measureMs);
     std::printf("zarn_tour figures: %d views in %.1f s\n", (int) tour.album.size(), tourSeconds);
     std::printf("zarn_tour figures: resident memory fresh %.1f MB, after the tour %.1f MB (%.2f times)\n",

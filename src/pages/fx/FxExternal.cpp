@@ -3,6 +3,7 @@
 
 #include "ae/CaudioEngine.h"
 #include "ce/CcontrolEngine.h"
+#include "gui_modules/OnScreen.h"
 #include "gui_modules/Palette.h"
 #include "gui_modules/Placement.h"
 #include "ncl/Cpar.h"
@@ -218,8 +219,12 @@ FxModelOwner* FxExternal::containerOwner() const
 
 void FxExternal::listenCallback(int tag, ncl::Cnode*)
 {
+    // Hidden, the page walks no outputs: the first tick after it shows again catches up.
     if (tag == tickTag)
-        refreshSends();
+    {
+        if (gui_modules::isOnScreen(*this))
+            refreshSends();
+    }
     else if (tag == modeTag)
         recolourModes();
     else if (tag == returnTag)

@@ -55,6 +55,12 @@ protected:
         container->setOwner(&windowOwner);
         inInsert = std::make_unique<FxModel>(1096, 380, FxModel::insertModeOn);
         inInsert->setOwner(&insertOwner);
+        // On screen, as in the editor: the page follows the tick only there.
+        for (auto* shown : {container.get(), inInsert.get()})
+        {
+            shown->setVisible(true);
+            shown->addToDesktop(0);
+        }
     }
 
     void TearDown() override
@@ -129,6 +135,21 @@ TEST_F(FxExternalTest, SendTilesShowTheFirstOutputOfEachSend)
         EXPECT_EQ(page.getReturnMeter(side).sourceIndex, 3);
         EXPECT_EQ(page.getReturnMeter(side).side, side);
     }
+}
+
+TEST_F(FxExternalTest, AHiddenPageWalksNoOutputsAndCatchesUpAtTheFirstTickOnScreen)
+{
+    auto& page = showOn<FxExternal>(3, external);
+    tick();
+    container->setVisible(false);
+    feed(11, sendGroup, 6);
+    tick();
+    EXPECT_EQ(text(page.getSendName(0)), "N/A");
+
+    container->setVisible(true);
+    tick();
+    EXPECT_EQ(text(page.getSendName(0)), "AUX");
+    EXPECT_EQ(text(page.getSendNumber(0)), "3");
 }
 
 TEST_F(FxExternalTest, InAnInsertThePageFollowsTheSelectedUnitAtTheNextTick)
