@@ -1,4 +1,4 @@
-// The console stream, the log flags, the console command shell and the application-data file cache.
+// The console stream, the log flags and the console command shell.
 #include "ncl/Console.h"
 
 #include "ncl/Cstrref.h"
@@ -6,8 +6,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <juce_core/juce_core.h>
-#include <memory>
 
 Ctextstream* consoleStream = nullptr;
 
@@ -183,75 +181,4 @@ bool dispatchConsoleCommand(const char* line, Ctextstream* out)
     if (out != nullptr)
         out->writeText("unknown command\n");
     return false;
-}
-
-namespace
-{
-constexpr int cacheEntries = 64;
-constexpr int maxNameLength = 255;
-
-struct CachedFile
-{
-    char name[maxNameLength + 1] = {};
-    int size = 0;
-    // Whole words keep the size word and the data aligned.
-    std::unique_ptr<uint32_t[]> block;
-};
-
-CachedFile fileCache[cacheEntries];
-int nextCacheEntry = 0;
-
-const uint8_t* resultOf(const CachedFile& entry, int* outSize, bool withSizeWord)
-{
-    if (outSize != nullptr)
-        *outSize = entry.size;
-    const auto* block = reinterpret_cast<const uint8_t*>(entry.block.get());
-    return withSizeWord ? block : block + 4;
-}
-
-const uint8_t* missing(int* outSize)
-{
-    if (outSize != nullptr)
-        *outSize = 0;
-    return nullptr;
-}
-} // namespace
-
-const uint8_t* loadAppDataFile(const char* name, int* outSize, bool withSizeWord)
-{
-    // Names that could not be kept whole in an entry are refused rather than cached under a cut name.
-    if (name == nullptr || strnlen(name, maxNameLength + 1) > maxNameLength)
-        return missing(outSize);
-    for (const auto& entry : fileCache)
-    {
-        if (entry.block != nullptr && std::strcmp(entry.name, name) == 0)
-            return resultOf(entry, outSize, withSizeWord);
-    }
-
-    const auto folder = juce::File::getSpecialLocation(juce::File::userApplicationDataDirectory).getFullPathName();
-    const auto path = folder + "/ZarnEdit/" + juce::String::fromUTF8(name);
-    std::FILE* file = std::fopen(path.toRawUTF8(), "rb");
-    if (file == nullptr)
-        return missing(outSize);
-    long size = -1;
-    if (std::fseek(file, 0, SEEK_END) == 0)
-        size = std::ftell(file);
-    if (size < 0 || size > 0x7FFFFFF0L || std::fseek(file, 0, SEEK_SET) != 0)
-    {
-        std::fclose(file);
-        return missing(outSize);
-    }
-    const size_t words = 1 + (static_cast<size_t>(size) + 3) / 4;
-    std::unique_ptr<uint32_t[]> block(new uint32_t[words]());
-    // A file that shrank while being read keeps only what was there.
-    const size_t got = std::fread(block.get() + 1, 1, static_cast<size_t>(size), file);
-    std::fclose(file);
-    block[0] = static_cast<uint32_t>(got);
-
-    CachedFile& entry = fileCache[nextCacheEntry];
-    nextCacheEntry = (nextCacheEntry + 1) % cacheEntries;
-    entry.block = std::move(block);
-    entry.size = static_cast<int>(got);
-    std::strcpy(entry.name, name);
-    return resultOf(entry, outSize, withSizeWord);
 }

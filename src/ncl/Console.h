@@ -1,4 +1,4 @@
-// The console stream for diagnostics, the log flags, the console command shell and the application-data file cache.
+// The console stream for diagnostics, the log flags and the console command shell.
 #pragma once
 
 #include "ncl/Ctextstream.h"
@@ -9,7 +9,7 @@
     Diagnostics of every subsystem are lines printed with consoleStream->printf(...); a line that belongs to an
     optional trace first tests its flag with isLogOn(). The console stream has no lock: lines written from several
     threads at once may interleave. Start-up calls createConsoleStream(), clearLogFlags() and createPlatformCmds()
-    before anything else; the handler list and the file cache are touched only at start-up and have no locks either.
+    before anything else; the handler list is touched only at start-up and has no lock either.
 */
 
 /** The console stream, null until createConsoleStream(); never freed. Tests may point it at a string. */
@@ -120,23 +120,3 @@ void createPlatformCmds();
     anything else writes "unknown command" to out and gives false.
 */
 bool dispatchConsoleCommand(const char* line, Ctextstream* out);
-
-/**
-    Returns the whole content of the file name in the application-data folder, read once and then kept in a cache of
-    64 entries that are reused in turn. The block starts with a 4-byte word holding the size, followed by the data;
-    withSizeWord chooses whether the result points at the block or at the data. A missing file, or a name of 256
-    characters or more, gives null and size 0.
-*/
-const uint8_t* loadAppDataFile(const char* name, int* outSize, bool withSizeWord);
-inline const uint8_t* getAppDataFile(const char* name)
-{
-    return loadAppDataFile(name, nullptr, false);
-}
-inline const uint8_t* getAppDataFileSized(const char* name, int* outSize)
-{
-    return loadAppDataFile(name, outSize, false);
-}
-inline const uint8_t* getAppDataFileBlock(const char* name)
-{
-    return loadAppDataFile(name, nullptr, true);
-}

@@ -1,4 +1,4 @@
-// Tests of the console stream, the log flags, the command shell and the application-data file cache.
+// Tests of the console stream, the log flags and the command shell.
 #include "ncl/Console.h"
 
 #include "ncl/Cstr.h"
@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <gtest/gtest.h>
-#include <juce_core/juce_core.h>
 #include <string>
 
 namespace
@@ -36,17 +35,6 @@ public:
         return true;
     }
 };
-
-juce::File appDataFolder()
-{
-    return juce::File::getSpecialLocation(juce::File::userApplicationDataDirectory).getChildFile("ZarnEdit");
-}
-
-void writeAppDataFile(const juce::String& name, const juce::String& content)
-{
-    ASSERT_TRUE(appDataFolder().createDirectory());
-    ASSERT_TRUE(appDataFolder().getChildFile(name).replaceWithText(content));
-}
 } // namespace
 
 TEST(ConsoleTest, LineFeedGoesOutAsCarriageReturnAndLineFeed)
@@ -179,54 +167,4 @@ TEST(ConsoleTest, LoadLogFlagsFromOptions)
     EXPECT_TRUE(isLogOn(logMidi));
     EXPECT_EQ(console.text(), "");
     clearLogFlags();
-}
-
-TEST(ConsoleTest, AppDataFileIsReadOnceUntilItsEntryIsReused)
-{
-    // The cache lives as long as the process: names of their own keep a repeated run from finding them cached.
-    static int run = 0;
-    const juce::String prefix = "run" + juce::String(++run) + "-";
-    const juce::String cached = prefix + "cached.txt";
-    writeAppDataFile(cached, "first");
-    int size = -1;
-    const uint8_t* data = getAppDataFileSized(cached.toRawUTF8(), &size);
-    ASSERT_NE(data, nullptr);
-    EXPECT_EQ(size, 5);
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(data), 5), "first");
-
-    const uint8_t* block = getAppDataFileBlock(cached.toRawUTF8());
-    EXPECT_EQ(block + 4, data);
-    EXPECT_EQ(block[0] | block[1] << 8 | block[2] << 16 | block[3] << 24, 5);
-
-    writeAppDataFile(cached, "second!");
-    EXPECT_EQ(getAppDataFile(cached.toRawUTF8()), data);
-
-    for (int i = 0; i < 64; ++i)
-    {
-        writeAppDataFile(prefix + "other" + juce::String(i), "x");
-        ASSERT_NE(getAppDataFile((prefix + "other" + juce::String(i)).toRawUTF8()), nullptr);
-    }
-    data = getAppDataFileSized(cached.toRawUTF8(), &size);
-    ASSERT_NE(data, nullptr);
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(data), static_cast<size_t>(size)), "second!");
-}
-
-TEST(ConsoleTest, AppDataFileMissingOrWithOverlongName)
-{
-    int size = -1;
-    EXPECT_EQ(getAppDataFileSized("no-such-file", &size), nullptr);
-    EXPECT_EQ(size, 0);
-
-    const std::string longName(256, 'n');
-    writeAppDataFile(longName.substr(0, 200), "short enough");
-    size = -1;
-    EXPECT_EQ(getAppDataFileSized(longName.c_str(), &size), nullptr);
-    EXPECT_EQ(size, 0);
-    EXPECT_NE(getAppDataFile(longName.substr(0, 200).c_str()), nullptr);
-    EXPECT_EQ(getAppDataFile(nullptr), nullptr);
-
-    writeAppDataFile("empty", "");
-    size = -1;
-    EXPECT_NE(getAppDataFileSized("empty", &size), nullptr);
-    EXPECT_EQ(size, 0);
 }
