@@ -5,8 +5,10 @@
 #include "ncl/Console.h"
 #include "ncl/Cstr.h"
 
-#include <cstdio>
+#include <cstdint>
+#include <cstring>
 #include <juce_core/juce_core.h>
+#include <limits>
 
 namespace
 {
@@ -25,6 +27,13 @@ juce::File fileAt(const Cstrref& path)
     // Before start-up sets the base folder the paths are relative; JUCE wants them anchored.
     return juce::File::isAbsolutePath(text) ? juce::File(text)
                                             : juce::File::getCurrentWorkingDirectory().getChildFile(text);
+}
+
+juce::File slotFile(int slot)
+{
+    Cstr<300> path;
+    makeStateSlotPath(path, slot);
+    return fileAt(path);
 }
 
 void printConsole(const char* fmt, int a, int b = 0, int c = 0)
@@ -98,37 +107,22 @@ int readPersistentConfigFile(void* buffer, int capacity)
 
 bool writeStateSlotFile(const void* data, int slot, int offset, unsigned size)
 {
-    Cstr<300> path;
-    makeStateSlotPath(path, slot);
-    Cstr<304> temporary;
-    temporary.assign(path.getText());
-    temporary.append(".tmp");
-
-    std::FILE* file = std::fopen(temporary.getText(), "wb");
-    if (file == nullptr)
+    if (offset < 0 || (uint64_t) offset + size > (uint64_t) std::numeric_limits<int>::max())
         return false;
-    bool written = std::fseek(file, offset, SEEK_SET) == 0;
-    written = written && std::fwrite(data, 1, size, file) == size;
-    written = written && std::fflush(file) == 0;
-    written = std::fclose(file) == 0 && written;
-    written = written && std::rename(temporary.getText(), path.getText()) == 0;
-    if (!written)
-        std::remove(temporary.getText());
-    return written;
+    if (offset == 0)
+        return writeFileBytes(slotFile(slot), static_cast<const char*>(data), (int) size);
+    // What lies before offset reads as zeros, as it would behind a seek past the end of a truncated file.
+    juce::MemoryBlock whole((size_t) offset + size, true);
+    whole.copyFrom(data, offset, size);
+    return writeFileBytes(slotFile(slot), static_cast<const char*>(whole.getData()), (int) whole.getSize());
 }
 
 bool readStateSlotFile(void* data, unsigned slot, int offset, unsigned size)
 {
-    Cstr<300> path;
-    makeStateSlotPath(path, (int) slot);
-    std::FILE* file = std::fopen(path.getText(), "rb");
-    if (file == nullptr)
-        return false;
-    std::fseek(file, offset, SEEK_SET);
-    const bool read = std::ftell(file) == offset && std::fread(data, 1, size, file) == size;
-    std::fclose(file);
-    if (!read && isLogOn(logFileio))
+    const auto read =
+        offset < 0 ? FileRead::tooShort : readFileRange(slotFile((int) slot), (uint64_t) offset, data, size);
+    if (read == FileRead::tooShort && isLogOn(logFileio))
         printConsole("FIO: state data read (#%d, %d bytes @%d) error, not enough data\n", (int) slot, (int) size,
                      offset);
-    return read;
+    return read == FileRead::ok;
 }

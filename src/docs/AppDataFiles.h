@@ -42,10 +42,17 @@ void writePersistentConfigFile(const char* data, int size);
     regular file or larger than capacity (buffer untouched then). */
 int readPersistentConfigFile(void* buffer, int capacity);
 
-/** Writes size bytes of data at offset into slot file slot, replacing the whole file; true only when every byte
-    was written and the file moved into place. The folder must exist. */
+/**
+    Replaces the whole slot file slot by offset zero bytes followed by size bytes of data, through writeFileBytes():
+    the previous file stays whole until the new one is on disk, and a link or a pipe lying in wait is never written
+    through. True only when every byte was written and the file moved into place. The folder must exist; a folder in
+    the slot's place is never replaced.
+*/
 bool writeStateSlotFile(const void* data, int slot, int offset, unsigned size);
 
-/** Reads size bytes at offset from slot file slot into data; false when the file cannot be opened or holds too
-    few bytes. */
+/**
+    Reads size bytes at offset from slot file slot into data, through readFileRange(); false when it is not a regular
+    file (a pipe, a folder, a device or a link to one is never opened for reading, nor waited on), cannot be opened or
+    holds too few bytes, which last prints its line under the "fileio" flag.
+*/
 bool readStateSlotFile(void* data, unsigned slot, int offset, unsigned size);

@@ -1,4 +1,4 @@
-// Whole files as bytes: atomic replacement through a temporary file in the same folder, and bounded reads.
+// Files as bytes: atomic replacement through a temporary file in the same folder, and bounded reads.
 #include "docs/FileBytes.h"
 
 #include <algorithm>
@@ -83,6 +83,32 @@ void syncFolder(const juce::File& folder)
     ::fsync(fd);
     ::close(fd);
 }
+
+/**
+    Opens file for reading when it is a regular file, links followed; fd is left -1 unless the result is ok, and
+    status then describes the opened file. Opening a pipe or a device can wait or act, so the name's kind is looked at
+    before the open and the descriptor's kind after it (the name may have been given to something else meanwhile);
+    the open never waits for a pipe's writer.
+*/
+FileRead openRegularFile(const juce::File& file, int& fd, struct stat& status)
+{
+    fd = -1;
+    const std::string path = pathOf(file);
+    if (::stat(path.c_str(), &status) != 0)
+        return FileRead::unreadable;
+    if (!S_ISREG(status.st_mode))
+        return FileRead::notAFile;
+    const int opened = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (opened < 0)
+        return FileRead::unreadable;
+    if (::fstat(opened, &status) != 0 || !S_ISREG(status.st_mode))
+    {
+        ::close(opened);
+        return FileRead::notAFile;
+    }
+    fd = opened;
+    return FileRead::ok;
+}
 } // namespace
 
 juce::String getTemporaryFilePattern(const juce::File& file)
@@ -126,24 +152,14 @@ bool writeFileBytes(const juce::File& file, const char* data, int size)
 FileRead readFileBytes(const juce::File& file, size_t limit, juce::MemoryBlock& bytes)
 {
     bytes.reset();
-    const std::string path = pathOf(file);
+    int fd = -1;
     struct stat status;
-    if (::stat(path.c_str(), &status) != 0)
-        return FileRead::unreadable;
-    // Opening a pipe or a device can wait or act: such a file is judged by its kind alone.
-    if (!S_ISREG(status.st_mode))
-        return FileRead::notAFile;
+    if (const auto opened = openRegularFile(file, fd, status); opened != FileRead::ok)
+        return opened;
     if ((uint64_t) status.st_size > (uint64_t) limit)
-        return FileRead::tooLarge;
-
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return FileRead::unreadable;
-    // The name may have been given to something else since it was looked at.
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
     {
         ::close(fd);
-        return FileRead::notAFile;
+        return FileRead::tooLarge;
     }
 
     // One byte more than the limit is asked for, to see a file that grew meanwhile.
@@ -177,5 +193,28 @@ FileRead readFileBytes(const juce::File& file, size_t limit, juce::MemoryBlock& 
         content.setSize(used);
         bytes.swapWith(content);
     }
+    return result;
+}
+
+FileRead readFileRange(const juce::File& file, uint64_t offset, void* data, size_t size)
+{
+    int fd = -1;
+    struct stat status;
+    if (const auto opened = openRegularFile(file, fd, status); opened != FileRead::ok)
+        return opened;
+    auto result = FileRead::ok;
+    if ((uint64_t) status.st_size < offset || (uint64_t) status.st_size - offset < size)
+        result = FileRead::tooShort;
+    for (size_t done = 0; result == FileRead::ok && done < size;)
+    {
+        const ssize_t n = ::pread(fd, static_cast<char*>(data) + done, size - done, (off_t) (offset + done));
+        if (n > 0)
+            done += (size_t) n;
+        else if (n == 0)
+            result = FileRead::tooShort; // it shrank while it was read
+        else if (errno != EINTR)
+            result = FileRead::unreadable;
+    }
+    ::close(fd);
     return result;
 }

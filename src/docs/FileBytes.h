@@ -1,7 +1,8 @@
-// Whole files as bytes: a write that never loses the previous content, and a read that never takes more than asked.
+// Files as bytes: a write that never loses the previous content, and reads that never take more than asked.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <juce_core/juce_core.h>
 
 /**
@@ -23,7 +24,7 @@ bool writeFileBytes(const juce::File& file, const char* data, int size);
 */
 juce::String getTemporaryFilePattern(const juce::File& file);
 
-/** How a bounded read of a whole file ended. */
+/** How a bounded read of a file ended. */
 enum class FileRead
 {
     /** The bytes are read. */
@@ -33,7 +34,9 @@ enum class FileRead
     /** Something other than a regular file (a folder, a pipe, a device), links followed: never opened for reading. */
     notAFile,
     /** A regular file holding more than the limit: refused before its content is read. */
-    tooLarge
+    tooLarge,
+    /** A regular file holding fewer bytes than a range read asks for: refused before its content is read. */
+    tooShort
 };
 
 /**
@@ -42,3 +45,11 @@ enum class FileRead
     while it is read. bytes is emptied unless the result is ok.
 */
 FileRead readFileBytes(const juce::File& file, size_t limit, juce::MemoryBlock& bytes);
+
+/**
+    Reads size bytes from offset of file into data, on the same terms as readFileBytes(): a regular file only (links
+    followed), never waiting on a pipe or acting on a device, and holding at least offset + size bytes, which is known
+    before anything is read; a file that shrinks while it is read is tooShort too. data may hold part of the bytes
+    unless the result is ok.
+*/
+FileRead readFileRange(const juce::File& file, uint64_t offset, void* data, size_t size);

@@ -60,28 +60,33 @@ TEST(AppDataFiles, FailedPersistentWriteIsReported)
     EXPECT_EQ(appData.file("ZarnEdit").getNumberOfChildFiles(juce::File::findFiles), 0);
 }
 
-TEST(AppDataFiles, SlotWriteReplacesTheWholeFile)
+TEST(AppDataFiles, SlotWriteReplacesTheWholeFileAndLeavesNothingBeside)
 {
     ScopedAppDataFolder appData;
     appData.slotFile(3).replaceWithText(juce::String::repeatedString("z", 100000));
     std::vector<uint8_t> data(32768, 0x5a);
     EXPECT_TRUE(writeStateSlotFile(data.data(), 3, 0, 32768));
     EXPECT_EQ(appData.slotFile(3).getSize(), 32768);
-    EXPECT_FALSE(appData.file("ZarnEdit/.state_data_file_2.bin.3.tmp").exists());
+    EXPECT_EQ(appData.file("ZarnEdit")
+                  .getNumberOfChildFiles(juce::File::findFilesAndDirectories | juce::File::ignoreHiddenFiles, "*"),
+              0);
+    EXPECT_EQ(appData.file("ZarnEdit").getNumberOfChildFiles(juce::File::findFilesAndDirectories, "*"), 1);
+
+    // Bytes before the offset read as zeros.
+    const uint8_t tail[2] = {7, 8};
+    ASSERT_TRUE(writeStateSlotFile(tail, 3, 4, sizeof tail));
+    uint8_t back[6] = {1, 1, 1, 1, 1, 1};
+    ASSERT_TRUE(readStateSlotFile(back, 3, 0, sizeof back));
+    EXPECT_EQ(std::vector<uint8_t>(back, back + 6), (std::vector<uint8_t>{0, 0, 0, 0, 7, 8}));
 }
 
-TEST(AppDataFiles, SlotWriteFailsWithoutItsFolderOrWhenBlocked)
+TEST(AppDataFiles, SlotWriteFailsWithoutItsFolderOrOverAFolder)
 {
     ScopedAppDataFolder appData;
     uint8_t data[16] = {1, 2, 3};
-    ASSERT_TRUE(writeStateSlotFile(data, 1, 0, sizeof data));
-    // The temporary file cannot be made: the previous slot file stays as it was.
-    appData.file("ZarnEdit/.state_data_file_2.bin.1.tmp").createDirectory();
-    uint8_t other[16] = {9};
-    EXPECT_FALSE(writeStateSlotFile(other, 1, 0, sizeof other));
-    uint8_t back[16] = {};
-    ASSERT_TRUE(readStateSlotFile(back, 1, 0, sizeof back));
-    EXPECT_EQ(back[0], 1);
+    appData.slotFile(1).getChildFile("keep").create();
+    EXPECT_FALSE(writeStateSlotFile(data, 1, 0, sizeof data));
+    EXPECT_TRUE(appData.slotFile(1).getChildFile("keep").existsAsFile());
 
     appData.file("ZarnEdit").deleteRecursively();
     EXPECT_FALSE(writeStateSlotFile(data, 0, 0, sizeof data));

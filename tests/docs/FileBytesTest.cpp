@@ -1,8 +1,9 @@
 // Whole-file bytes: a write replaces the file in one rename and leaves nothing a browser lists, a directory is never
-// replaced, leftovers of a killed save go at the next save; a read takes only regular files within its limit.
+// replaced, leftovers of a killed save go at the next save; reads take only regular files within their bounds.
 #include "docs/FileBytes.h"
 
 #include <gtest/gtest.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -93,7 +94,7 @@ TEST_F(FileBytesTest, ADirectoryInTheFilesPlaceIsNeverReplaced)
     EXPECT_FALSE(write(folder.getChildFile("missing/x.fx"), "x"));
 }
 
-TEST_F(FileBytesTest, ReadsTakeOnlyRegularFilesWithinTheLimit)
+TEST_F(FileBytesTest, ReadsTakeOnlyRegularFilesWithinTheirBounds)
 {
     const auto regular = folder.getChildFile("a.fx");
     ASSERT_TRUE(regular.replaceWithText("12345"));
@@ -104,25 +105,38 @@ TEST_F(FileBytesTest, ReadsTakeOnlyRegularFilesWithinTheLimit)
     const auto link = folder.getChildFile("link.fx");
     ASSERT_TRUE(regular.createSymbolicLink(link, true));
 
+    // A whole read within limit, and a range read of size bytes from offset.
     struct Case
     {
         juce::File file;
         size_t limit;
-        FileRead result;
+        FileRead whole;
+        uint64_t offset;
+        size_t size;
+        FileRead range;
     };
     const Case cases[] = {
-        {regular, 5, FileRead::ok},
-        {link, 5, FileRead::ok},
-        {regular, 4, FileRead::tooLarge},
-        {pipe, 1000, FileRead::notAFile},
-        {zeros, 1000, FileRead::notAFile},
-        {folder, 1000, FileRead::notAFile},
-        {folder.getChildFile("none.fx"), 1000, FileRead::unreadable},
+        {regular, 5, FileRead::ok, 1, 4, FileRead::ok},
+        {link, 5, FileRead::ok, 1, 4, FileRead::ok},
+        {regular, 4, FileRead::tooLarge, 1, 5, FileRead::tooShort},
+        {regular, 5, FileRead::ok, 6, 0, FileRead::tooShort},
+        {pipe, 1000, FileRead::notAFile, 0, 1, FileRead::notAFile},
+        {zeros, 1000, FileRead::notAFile, 0, 1, FileRead::notAFile},
+        {folder, 1000, FileRead::notAFile, 0, 1, FileRead::notAFile},
+        {folder.getChildFile("none.fx"), 1000, FileRead::unreadable, 0, 1, FileRead::unreadable},
     };
     for (const auto& c : cases)
     {
+        SCOPED_TRACE(c.file.getFileName().toStdString() + " " + std::to_string(c.limit) + " " +
+                     std::to_string(c.offset) + "+" + std::to_string(c.size));
         juce::MemoryBlock bytes("left", 4);
-        EXPECT_EQ(readFileBytes(c.file, c.limit, bytes), c.result) << c.file.getFileName() << " " << c.limit;
-        EXPECT_EQ(bytes.toString(), c.result == FileRead::ok ? "12345" : "") << c.file.getFileName();
+        EXPECT_EQ(readFileBytes(c.file, c.limit, bytes), c.whole);
+        EXPECT_EQ(bytes.toString(), c.whole == FileRead::ok ? "12345" : "");
+        char range[8] = {};
+        EXPECT_EQ(readFileRange(c.file, c.offset, range, c.size), c.range);
+        if (c.range == FileRead::ok)
+        {
+            EXPECT_EQ(std::string(range), "2345");
+        }
     }
 }

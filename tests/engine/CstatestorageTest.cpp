@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 #include <vector>
 #include <zlib.h>
@@ -274,23 +275,24 @@ TEST_F(StorageFixture, UnreadableAndEmptySlotsAreSkipped)
     EXPECT_TRUE(console.contains("SNAP: loading snapshot 00000001"));
 }
 
-TEST_F(StorageFixture, FailedWriteIsReportedAndLeavesThePreviousSlotFile)
+TEST_F(StorageFixture, FailedWriteIsReportedAndTheSameSlotIsTriedAgain)
 {
     for (int i = 0; i < 4; ++i)
     {
         state.gain.setInt(i + 1);
         ASSERT_TRUE(storage.write());
     }
-    const auto before = readAll(appData.slotFile(0));
-    appData.file("ZarnEdit/.state_data_file_2.bin.0.tmp").createDirectory();
+    // A folder in the oldest slot's place is never replaced.
+    appData.slotFile(0).deleteFile();
+    appData.slotFile(0).getChildFile("keep").create();
     state.gain.setInt(50);
     ConsoleLines console;
     EXPECT_FALSE(storage.write());
     EXPECT_TRUE(console.contains("SNAP: failed writing snapshot #0"));
-    EXPECT_EQ(readAll(appData.slotFile(0)), before);
+    EXPECT_TRUE(appData.slotFile(0).getChildFile("keep").existsAsFile());
     EXPECT_EQ(storage.getSlot(0).number, 1u);
 
-    appData.file("ZarnEdit/.state_data_file_2.bin.0.tmp").deleteRecursively();
+    appData.slotFile(0).deleteRecursively();
     ASSERT_TRUE(storage.write());
     EXPECT_EQ(storage.getSlot(0).number, 5u);
 }
