@@ -1,7 +1,8 @@
 // Kills saves at random moments: a child process saves one kind of file over and over, alternating between two
 // contents, and is killed with SIGKILL after a random delay; then the file must hold one of the two contents whole,
 // and nothing a file browser lists may be left beside it. Runs every kind of library document, the persistent
-// configuration and the key mappings, each in its own folder, in parallel.
+// configuration, the key mappings and the state storage's four rotating slot files (each of which must then hold a
+// whole snapshot), each in its own folder, in parallel.
 //
 //   zarn_save_kill_loop [--kills N] [--kind NAME]...     the loop (under a display: the key mappings need one)
 //   zarn_save_kill_loop --child NAME FOLDER              one saving child (started by the loop)
@@ -12,6 +13,7 @@
 #include "docs/AppDataFiles.h"
 #include "docs/FileBytes.h"
 #include "engine/EngineStart.h"
+#include "engine/StateSnapshot.h"
 #include "library/ChannelPreset.h"
 #include "library/ConsoleSnapshot.h"
 #include "library/FaderLayerDocument.h"
@@ -54,6 +56,10 @@ struct Kind
     /** Puts the state that the save of content 0 or 1 writes. */
     void (*prepare)(int content);
     bool (*save)(const juce::File& target);
+    /** The files the saves replace, below the kind's folder, when they are more than the target alone. */
+    std::vector<const char*> rotated = {};
+    /** Whether a file holds a whole save; null: one of the two contents that the child saved first as references. */
+    bool (*isWhole)(const juce::File& file) = nullptr;
 };
 
 ncl::Cpar& parameter(ncl::Cnode* root, const char* path)
@@ -121,6 +127,27 @@ void prepareShow(int content)
     library.rebuildList();
 }
 
+/** A state that no slot holds yet, so that every state save writes: a new name, whatever the previous child left. */
+void prepareState(int)
+{
+    const auto name = juce::String::toHexString(juce::Random::getSystemRandom().nextInt()).paddedLeft('0', 8);
+    parameter(audioEngine, "ch.1.name").setFromText(name.toRawUTF8(), -1, ncl::noForce, ncl::editorSource);
+    audioEngine->waitIdle();
+}
+
+/** A slot file holds one valid snapshot, padded to whole blocks. */
+bool holdsWholeSnapshot(const juce::File& slot)
+{
+    juce::MemoryBlock bytes;
+    if (readFileBytes(slot, ce::snapshot::bufferSize, bytes) != FileRead::ok ||
+        bytes.getSize() < (size_t) ce::snapshot::headerSize || bytes.getSize() % ce::snapshot::fileBlockSize != 0)
+        return false;
+    const auto* data = static_cast<const uint8_t*>(bytes.getData());
+    const size_t size = ce::snapshot::readWord(data + ce::snapshot::sizeOffset);
+    return size <= bytes.getSize() && bytes.getSize() - size < (size_t) ce::snapshot::fileBlockSize &&
+           ce::validateStateSnapshot(data);
+}
+
 // clang-format off
 const Kind kinds[] = {
     {"snapshot", "docs/live.snap", true, prepareStrip,
@@ -159,8 +186,30 @@ const Kind kinds[] = {
          mappings.addKeyPress(OneCommand::id, juce::KeyPress::createFromDescription(c == 0 ? "ctrl + A" : "shift + B"));
      },
      [](const juce::File&) { saveKeyMappings(commands()); return true; }},
+    {"state-slots", ".config/ZarnEdit/.state_data_file_2.bin.0", true, prepareState,
+     [](const juce::File&) { return CcontrolEngine::getLocal()->stateStorage->write(); },
+     {".config/ZarnEdit/.state_data_file_2.bin.0", ".config/ZarnEdit/.state_data_file_2.bin.1",
+      ".config/ZarnEdit/.state_data_file_2.bin.2", ".config/ZarnEdit/.state_data_file_2.bin.3"},
+     holdsWholeSnapshot},
 };
 // clang-format on
+
+/** The files that the saves of kind replace, below folder. */
+juce::Array<juce::File> savedFiles(const Kind& kind, const juce::File& folder)
+{
+    juce::Array<juce::File> files;
+    for (const auto* name : kind.rotated)
+        files.add(folder.getChildFile(name));
+    if (files.isEmpty())
+        files.add(folder.getChildFile(kind.target));
+    return files;
+}
+
+/** What the engine's start-up itself keeps beside the state slots. */
+bool isStartUpFile(const juce::File& file)
+{
+    return file.getFileName() == "persistent_data_file.txt";
+}
 
 const Kind* findKind(const std::string& name)
 {
@@ -185,6 +234,12 @@ juce::File referenceFile(const juce::File& folder, int content)
     return folder.getChildFile("reference").getChildFile(juce::String(content));
 }
 
+bool holdsAReference(const juce::File& file, const juce::File& folder)
+{
+    const auto text = normalised(file);
+    return text == normalised(referenceFile(folder, 0)) || text == normalised(referenceFile(folder, 1));
+}
+
 /** The child's report to the loop: its own descriptor, since the engine prints on the standard streams. */
 constexpr int reportFd = 3;
 
@@ -206,7 +261,7 @@ int runChild(const Kind& kind, const juce::File& folder)
     for (int content : {0, 1})
     {
         kind.prepare(content);
-        if (!kind.save(target) || !target.copyFileTo(referenceFile(folder, content)))
+        if (!kind.save(target) || (kind.isWhole == nullptr && !target.copyFileTo(referenceFile(folder, content))))
             return 2;
     }
 
@@ -234,8 +289,8 @@ struct Figures
 {
     int kills = 0;
     int midSave = 0; // a temporary file lay beside the target after the kill: the kill came between create and rename
-    int missing = 0; // no file under the target's name
-    int damaged = 0; // a file that is neither content whole
+    int missing = 0; // no file under the target's name (under one of the rotated names)
+    int damaged = 0; // a file that is neither content whole (a slot without a whole snapshot)
     int listed = 0;  // kills after which something a browser would list lay beside the target
     int maxLeftovers = 0;
     int failedStarts = 0;
@@ -315,20 +370,31 @@ Figures runKind(const std::string& self, const Kind& kind, const juce::File& fol
         ::close(fd);
         ++figures.kills;
 
-        const auto leftovers =
-            target.getParentDirectory().findChildFiles(juce::File::findFiles, false, getTemporaryFilePattern(target));
-        figures.midSave += leftovers.isEmpty() ? 0 : 1;
-        figures.maxLeftovers = std::max(figures.maxLeftovers, leftovers.size());
-        if (!target.existsAsFile())
-            ++figures.missing;
-        else if (const auto text = normalised(target);
-                 text != normalised(referenceFile(folder, 0)) && text != normalised(referenceFile(folder, 1)))
-            ++figures.damaged;
+        const auto saved = savedFiles(kind, folder);
+        bool missing = false, damaged = false;
+        int leftovers = 0;
+        for (const auto& file : saved)
+        {
+            leftovers += file.getParentDirectory()
+                             .findChildFiles(juce::File::findFiles, false, getTemporaryFilePattern(file))
+                             .size();
+            if (!file.existsAsFile())
+                missing = true;
+            else if (kind.isWhole != nullptr ? !kind.isWhole(file) : !holdsAReference(file, folder))
+                damaged = true;
+        }
+        figures.midSave += leftovers > 0 ? 1 : 0;
+        figures.maxLeftovers = std::max(figures.maxLeftovers, leftovers);
+        figures.missing += missing ? 1 : 0;
+        figures.damaged += damaged ? 1 : 0;
         const auto beside = target.getParentDirectory().findChildFiles(juce::File::findFilesAndDirectories, false, "*",
                                                                        juce::File::FollowSymlinks::no);
         figures.listed += std::any_of(beside.begin(), beside.end(),
-                                      [&target](const juce::File& entry)
-                                      { return entry != target && !entry.getFileName().startsWith("."); })
+                                      [&](const juce::File& entry)
+                                      {
+                                          return !saved.contains(entry) && !entry.getFileName().startsWith(".") &&
+                                                 !(kind.needsEngine && isStartUpFile(entry));
+                                      })
                               ? 1
                               : 0;
     }
