@@ -1,4 +1,5 @@
-// State storage: slot choice, the snapshot layout checked with zlib, restore and fallback, the write gate and limits.
+// State storage: slot choice, the snapshot layout checked with zlib, restore and fallback, the write gate and limits,
+// the slot-file corpus.
 #include "engine/Cstatestorage.h"
 
 #include "engine/StateStorageSupport.h"
@@ -330,4 +331,28 @@ TEST(StateStorageThread, WritesOnlyAfterLoadAndNotWithNoAutoSave)
     state.noAutoSave.setInt(1);
     state.gain.setInt(77);
     EXPECT_TRUE(storage.write());
+}
+
+TEST(StateSlotCorpus, EveryInputIsReadWithoutFault)
+{
+    // The committed slot-file corpus (hand-made snapshots, cut and mixed slots, fuzzer finds), read as the fuzzer
+    // reads it.
+    const juce::File folder(juce::String(ZARN_TEST_DATA_DIR) + "/state_slots");
+    const auto files = folder.findChildFiles(juce::File::findFiles, false, "*");
+    ASSERT_GE(files.size(), 5);
+    // The hand-made inputs restore a snapshot or not, as start-up would.
+    const std::map<juce::String, bool> restores = {
+        {"single", true}, {"two", true}, {"fallback", true}, {"four", true}, {"cut", false}};
+    zarn::test::SlotBytesRig rig;
+    for (const auto& file : files)
+    {
+        SCOPED_TRACE(file.getFileName().toStdString());
+        juce::MemoryBlock bytes;
+        ASSERT_TRUE(file.loadFileAsData(bytes));
+        const bool restored = rig.run(static_cast<const uint8_t*>(bytes.getData()), bytes.getSize());
+        if (const auto known = restores.find(file.getFileName()); known != restores.end())
+        {
+            EXPECT_EQ(restored, known->second);
+        }
+    }
 }
