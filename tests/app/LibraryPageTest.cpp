@@ -3,6 +3,8 @@
 // editor's show as the window's keys do; a tab's SAVE that the disk cannot take says so in the window. Pictures of both
 // views go to the test's home folder, or to the folder ZARN_SCREENSHOTS names.
 #include "../gui_modules/MouseGestures.h"
+#include "ae/CaudioEngine.h"
+#include "ae/Cchannel.h"
 #include "app/ChannelSection.h"
 #include "ce/CcontrolEngine.h"
 #include "engine/EngineStart.h"
@@ -200,10 +202,12 @@ TEST_F(LibraryPage, ATabsSaveThatTheDiskCannotTakeIsShownInTheWindow)
         {libraryTabChan, window->getChannelPage().getKey(LibChannel::saveKey), "S1.chn", "CHANNEL PRESET SAVE ERROR",
          nullptr},
     };
+    // A snippet holds what is recorded: one name, so that SNIP can save.
+    audioEngine->strips[0]->name->setRecorded(true);
     for (const auto& tab : tabs)
     {
         SCOPED_TRACE(tab.file);
-        click(window->getTab(tab.tab));
+        libraryTab().setIndex(tab.tab);
         click(tab.saveKey);
         auto* editor = zarn::test::openedCallOut<NameEditor>();
         ASSERT_NE(editor, nullptr);
@@ -220,4 +224,5 @@ TEST_F(LibraryPage, ATabsSaveThatTheDiskCannotTakeIsShownInTheWindow)
         alertWin->setVisible(false);
         zarn::test::closeCallOutBoxes();
     }
+    audioEngine->clearRecord(false);
 }
