@@ -42,7 +42,8 @@ struct ChannelPresetScope
     phantom power of a channel or aux, and the 48 feeding sends of a bus or matrix under "bus_feed") and the
     export of each insert's unit as "preins_data" and "postins_data". The write replaces the file whole or not at
     all: a document too large for the preset limits is refused ("LIB: document too large to save\n"), a failed write
-    prints "FIO error \n". The file browsers are told either way. False for a strip above 75 and when not written.
+    prints "FIO error \n", and either shows "CHANNEL PRESET SAVE ERROR" with its reason. The file browsers are told
+    either way. False for a strip above 75 and when not written.
 */
 bool saveChannelPreset(const juce::File& file, unsigned strip);
 

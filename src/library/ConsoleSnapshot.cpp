@@ -5,7 +5,7 @@
 #include "ce/CcontrolEngine.h"
 #include "library/DocumentFrame.h"
 #include "library/DocumentUpgrade.h"
-#include "library/LibraryFolder.h"
+#include "library/LibraryFeedback.h"
 #include "library/SnapshotLoad.h"
 #include "ncl/Console.h"
 
@@ -27,9 +27,6 @@ void markActive(const juce::File& file)
 
 bool saveConsoleSnapshot(const juce::File& file)
 {
-    if (file.existsAsFile())
-        library::setLibraryFolder(file.getParentDirectory());
-
     const auto& limits = getDocumentLimits(DocumentKind::chooserSnapshot);
     ncl::JsonDocument document(limits.pool);
     auto root = document.root();
@@ -52,8 +49,12 @@ bool loadConsoleSnapshot(const juce::File& file)
 {
     ncl::JsonDocument document(getDocumentLimits(DocumentKind::chooserSnapshot).pool);
     const auto read = readDocument(file, DocumentKind::chooserSnapshot, document);
-    if (read == DocumentRead::invalid && consoleStream != nullptr)
-        consoleStream->printf("LIB: Error parsing the file\n");
+    if (read == DocumentRead::invalid)
+    {
+        if (consoleStream != nullptr)
+            consoleStream->printf("LIB: Error parsing the file\n");
+        library::showError("SNAPSHOT LOAD ERROR", "INVALID FILE");
+    }
     if (read != DocumentRead::ok)
         return false;
     markActive(file);

@@ -11,6 +11,7 @@
 #include "ncl/Console.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -25,13 +26,13 @@ constexpr size_t smallText = 0x10000;
 
 // clang-format off
 const DocumentLimits documentKinds[] = {
-    {"snapshot.11",   bigPool,   mediumText}, // snapshot
-    {"snapshot.11",   bigPool,   bigText},    // snapshot saved from the master section
-    {"fxpreset.11",   smallPool, smallText},  // effects preset
-    {"chpreset.11",   smallPool, smallText},  // channel preset
-    {"snippet.11",    bigPool,   mediumText}, // snippet
-    {"showfile.1",    bigPool,   mediumText}, // show file: room for the whole list of 1000 scenes
-    {"faderlayer.1",  bigPool,   mediumText}, // fader layer
+    {"snapshot.11",  bigPool,   mediumText, "SNAPSHOT SAVE ERROR",       nullptr},               // snapshot
+    {"snapshot.11",  bigPool,   bigText,    "SNAPSHOT SAVE ERROR",       nullptr},               // master section
+    {"fxpreset.11",  smallPool, smallText,  "FX PRESET SAVE ERROR",      nullptr},               // effects preset
+    {"chpreset.11",  smallPool, smallText,  "CHANNEL PRESET SAVE ERROR", nullptr},               // channel preset
+    {"snippet.11",   bigPool,   mediumText, "FILE WRITE ERROR",          "DURING SNIPPET SAVE"}, // snippet
+    {"showfile.1",   bigPool,   mediumText, "SHOW SAVE ERROR",           nullptr},               // show: 1000 scenes
+    {"faderlayer.1", bigPool,   mediumText, "FADER LAYER SAVE ERROR",    nullptr},               // fader layer
 };
 // clang-format on
 static_assert(std::size(documentKinds) == (size_t) DocumentKind::faderLayer + 1, "one row per kind, in order");
@@ -173,17 +174,43 @@ DocumentRead readDocument(const juce::File& file, DocumentKind kind, ncl::JsonDo
     return DocumentRead::ok;
 }
 
+const char* describeWriteFailure(const juce::File& file, int64_t size, int error)
+{
+    if (file.isDirectory())
+        return "A FOLDER HAS THIS NAME";
+    const auto folder = file.getParentDirectory();
+    if (!folder.isDirectory() || !folder.hasWriteAccess() || error == EACCES || error == EPERM || error == EROFS)
+        return "FOLDER NOT WRITABLE";
+    if (error == ENOSPC || error == EDQUOT || error == EFBIG || folder.getBytesFreeOnVolume() < size)
+        return "DISK FULL";
+    return "FILE NOT WRITTEN";
+}
+
 bool writeDocument(const ncl::JsonDocument& document, DocumentKind kind, const juce::File& file)
 {
+    const auto& limits = getDocumentLimits(kind);
     const std::string text = document.overflowed() ? std::string() : document.toPrettyText();
-    const bool fits = !document.overflowed() && text.size() < getDocumentLimits(kind).textBuffer;
+    const bool fits = !document.overflowed() && text.size() < limits.textBuffer;
     if (!fits && consoleStream != nullptr)
         consoleStream->printf("LIB: document too large to save\n");
+    errno = 0;
     const bool written =
         fits && file.getParentDirectory().createDirectory() && writeFileBytes(file, text.data(), (int) text.size());
-    if (!written && consoleStream != nullptr)
+    const int error = errno;
+    if (written)
+    {
+        library::setLibraryFolder(file.getParentDirectory());
+        return true;
+    }
+    if (consoleStream != nullptr)
         consoleStream->printf("FIO error \n");
-    return written;
+    // Nothing else tells the user: a save that did not happen must not look like one that did.
+    const char* reason = fits ? describeWriteFailure(file, (int64_t) text.size(), error) : "DOCUMENT TOO LARGE";
+    if (limits.saveErrorMessage != nullptr)
+        library::showError(limits.saveErrorTitle, limits.saveErrorMessage, reason);
+    else
+        library::showError(limits.saveErrorTitle, reason);
+    return false;
 }
 
 void notifyLibraryFilesChanged()

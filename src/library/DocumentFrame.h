@@ -5,6 +5,7 @@
 #include "ncl/Json.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <juce_core/juce_core.h>
 
 /** The kinds of library document; each has its type text, memory pool and text buffer. */
@@ -27,6 +28,10 @@ struct DocumentLimits
     size_t pool;
     /** Characters of the text buffer; the text may hold one fewer. */
     size_t textBuffer;
+    /** The title of the alert that tells of a failed save of the kind. */
+    const char* saveErrorTitle;
+    /** Its message line, or null when the reason takes that line (else the reason is the third line). */
+    const char* saveErrorMessage;
 };
 
 /** The type text and limits of kind. */
@@ -114,10 +119,19 @@ enum class DocumentRead
 DocumentRead readDocument(const juce::File& file, DocumentKind kind, ncl::JsonDocument& document);
 
 /**
+    Why size bytes could not be written into file, in the few upper-case words of an alert, from what stands there
+    now and the error the write met (errno, 0 when none is known): "A FOLDER HAS THIS NAME", "FOLDER NOT WRITABLE"
+    (also when it cannot be made), "DISK FULL" (no room, or less left than size), else "FILE NOT WRITTEN".
+*/
+const char* describeWriteFailure(const juce::File& file, int64_t size, int error);
+
+/**
     Writes a document in the pretty text form into file, creating missing folders, through a temporary file that
-    replaces the old one only when complete. A document that outgrew the kind's pool or whose text does not fit the
-    kind's text buffer is refused whole: "LIB: document too large to save\n" and nothing is written. Every failure
-    prints "FIO error \n" on the console stream and gives false.
+    replaces the old one only when complete, and makes the file's folder the library folder. A document that
+    outgrew the kind's pool or whose text does not fit the kind's text buffer is refused whole: "LIB: document too
+    large to save\n" and nothing is written. Every failure prints "FIO error \n" on the console stream, shows the
+    kind's save error with its reason ("DOCUMENT TOO LARGE", or describeWriteFailure) on the library's alert, and
+    gives false.
 */
 bool writeDocument(const ncl::JsonDocument& document, DocumentKind kind, const juce::File& file);
 

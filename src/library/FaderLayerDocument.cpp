@@ -4,6 +4,7 @@
 #include "ce/CcontrolEngine.h"
 #include "library/DocumentApply.h"
 #include "library/DocumentFrame.h"
+#include "library/LibraryFeedback.h"
 #include "library/LibraryFolder.h"
 #include "ncl/Console.h"
 
@@ -63,6 +64,7 @@ FaderLayerLoad loadFaderLayerFile(int area, int layer, const juce::File& chosen)
         case DocumentRead::invalid:
             if (consoleStream != nullptr)
                 consoleStream->printf("Layer: Error parsing the file\n");
+            showError("FADER LAYER LOAD ERROR", "INVALID FILE");
             return FaderLayerLoad::invalid;
     }
     const auto assignment = document.root().getMember("layer");
@@ -84,9 +86,6 @@ FaderLayerLoad loadFaderLayerFile(int area, int layer, const juce::File& chosen)
 bool saveFaderLayerFile(int area, int layer, const juce::File& chosen)
 {
     const auto file = faderLayerFile(chosen);
-    if (file.existsAsFile())
-        setLibraryFolder(file.getParentDirectory());
-
     const auto& limits = getDocumentLimits(DocumentKind::faderLayer);
     ncl::JsonDocument document(limits.pool);
     auto root = document.root();

@@ -14,7 +14,7 @@ enum class FaderLayerLoad
     /** It could not be read; nothing is said. */
     unreadable,
     /** It is no regular file, is too large, or does not parse as a document: "Layer: Error parsing the file\n" on
-        the console stream. */
+        the console stream and "FADER LAYER LOAD ERROR" / "INVALID FILE" on the alert. */
     invalid,
     /** It has no object "layer": accepted, and nothing changed. */
     noLayer
@@ -41,6 +41,7 @@ FaderLayerLoad loadFaderLayerFile(int area, int layer, const juce::File& chosen)
 /**
     Saves layer of the console mirror's area (area 7 for any area outside 0..7) into the ".layer" file of chosen:
     the short header, then "layer" with the layer's "ofs", "name" and its faders. The file is replaced whole or not
-    at all; false, with "FIO error \n" on the console stream, when nothing was written.
+    at all, and the file's folder becomes the library folder; false, with "FIO error \n" on the console stream and
+    "FADER LAYER SAVE ERROR" with its reason on the alert, when nothing was written.
 */
 bool saveFaderLayerFile(int area, int layer, const juce::File& chosen);

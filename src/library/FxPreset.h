@@ -22,7 +22,8 @@ class Cpar;
 /**
     Writes effects unit 0..15 into file under the busy screen: the long header, "source_fx_engine" (the unit + 1),
     "info_text" (the long name of its model) and "fx_data" (the unit's export). The write replaces the file whole or
-    not at all; a failed one prints "FIO error \n". The library's file browsers are told either way. False for a
+    not at all; a failed one prints "FIO error \n" and shows "FX PRESET SAVE ERROR" with its reason. The library's
+    file browsers are told either way. False for a
     unit above 15 (nothing written) and when the write failed.
 */
 bool saveFxPreset(const juce::File& file, unsigned unit);

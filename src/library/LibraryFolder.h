@@ -6,9 +6,10 @@
 namespace library
 {
 /**
-    The folder that loaders move to when they read a file and that the library's dialogs open in. It is the
-    library's own state: the process's working directory never changes. It starts at the working directory the
-    program was started in. Safe to call from any thread.
+    The folder that the library's dialogs open in: the folder used last. It is the library's own state, apart from
+    the process's working directory. The library window sets it to the library folder ("libhomedir") when it is
+    made at start (until then it is the working directory the program was started in); every successful save of a
+    document and every read of one moves it to the file's folder. Safe to call from any thread.
 */
 juce::File getLibraryFolder();
 

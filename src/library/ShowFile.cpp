@@ -6,14 +6,10 @@
 #include "library/FileTypes.h"
 #include "library/JsonPath.h"
 #include "library/LibraryFeedback.h"
-#include "library/LibraryFolder.h"
 #include "ncl/Console.h"
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
-#include <vector>
 
 using namespace library;
 
@@ -48,92 +44,19 @@ ce::Clibrary* localLibrary()
     return local != nullptr ? local->library : nullptr;
 }
 
-namespace fs = std::filesystem;
-
-/**
-    Where path really leads: its longest part that exists with every link resolved, followed by the rest as written.
-    Empty when a link on the way leads nowhere or cannot be followed, or when the rest climbs with "..".
-*/
-fs::path realLocation(const fs::path& path)
-{
-    std::vector<fs::path> parts;
-    for (const auto& part : path)
-        if (!part.empty() && part != ".")
-            parts.push_back(part);
-
-    std::error_code error;
-    size_t existing = parts.size();
-    fs::path base;
-    for (; existing > 0; --existing)
-    {
-        base.clear();
-        for (size_t i = 0; i < existing; ++i)
-            base /= parts[i];
-        if (fs::symlink_status(base, error).type() != fs::file_type::not_found && !error)
-            break;
-    }
-    fs::path real = fs::canonical(existing > 0 ? base : fs::current_path(error), error);
-    if (error)
-        return {};
-    for (size_t i = existing; i < parts.size(); ++i)
-    {
-        if (parts[i] == "..")
-            return {};
-        real /= parts[i];
-    }
-    return real;
-}
-
-/** True when inner is outer or lies below it, both taken as the component lists realLocation gives. */
-bool liesWithin(const fs::path& inner, const fs::path& outer)
-{
-    return std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end()).first == outer.end();
-}
-
-/** True for a file text with a ".." component; either separator counts. */
-bool climbs(const char* file)
-{
-    for (const char* part = file; *part != 0;)
-    {
-        const size_t length = std::strcspn(part, "/\\");
-        if (length == 2 && part[0] == '.' && part[1] == '.')
-            return true;
-        part += length;
-        if (*part != 0)
-            ++part;
-    }
-    return false;
-}
-
-/** The one alert for the scenes a load dropped or a save left out, by the worse of the reasons met. */
-void reportRefusedScenes(const char* title, const char* detail, int outside, bool show)
-{
-    showError(title, outside > 0 ? "FILE OUTSIDE SHOW FOLDER" : "PATH TOO LONG", detail, show);
-}
-
 /** "1 SCENE <what>" or "n SCENES <what>". */
 juce::String sceneCount(int n, const char* what)
 {
     return juce::String(n) + (n == 1 ? " SCENE " : " SCENES ") + what;
 }
 
-/**
-    The "file" a save writes for a scene, as a load would read it back: its path relative to the show folder. The
-    refusal is set when a load would refuse the scene.
-*/
-ShowPath savedScenePath(const ce::LibraryEntry& entry, const std::string& folder)
+/** The "file" a save writes for a scene: its path relative to the show folder when it begins with it, else whole. */
+std::string savedSceneFile(const ce::LibraryEntry& entry, const std::string& folder)
 {
     const std::string path = fieldText(entry.path);
-    std::string relative;
     if (!folder.empty() && path.compare(0, folder.size(), folder) == 0)
-        relative = path.substr(folder.size());
-    else if (!isAbsoluteLibraryPath(path.c_str()))
-        relative = path;
-    else
-        return {{}, ShowPath::Refusal::outsideFolder};
-    auto resolved = resolveShowPath(folder, relative.c_str());
-    resolved.path = relative;
-    return resolved;
+        return path.substr(folder.size());
+    return path;
 }
 
 void writeScene(ncl::JsonVariant scene, const ce::LibraryEntry& entry, const std::string& file)
@@ -168,7 +91,6 @@ enum class SceneRead
 {
     kept,
     dropped,
-    outsideFolder,
     pathTooLong
 };
 
@@ -190,12 +112,10 @@ SceneRead readScene(ncl::JsonVariant scene, ce::LibraryEntry& entry, const std::
 
     if (const char* file = scene.getMember("file").asString())
     {
-        const auto resolved = resolveShowPath(folder, file);
-        if (resolved.refusal == ShowPath::Refusal::tooLong)
+        const std::string path = resolveShowPath(folder, file);
+        if (path.empty() && *file != 0)
             return SceneRead::pathTooLong;
-        if (!resolved.accepted())
-            return SceneRead::outsideFolder;
-        std::memcpy(entry.path, resolved.path.c_str(), resolved.path.size() + 1);
+        std::memcpy(entry.path, path.c_str(), path.size() + 1);
     }
 
     entry.kind = type;
@@ -236,19 +156,13 @@ bool isAbsoluteLibraryPath(const char* path)
     return separator(path[0]) || (path[1] == ':' && separator(path[2]));
 }
 
-ShowPath resolveShowPath(const std::string& folder, const char* file)
+std::string resolveShowPath(const std::string& folder, const char* file)
 {
-    if (file == nullptr || isAbsoluteLibraryPath(file) || climbs(file))
-        return {{}, ShowPath::Refusal::outsideFolder};
-    std::string path = folder + file;
-    if (path.size() > (size_t) maxShowPathLength)
-        return {{}, ShowPath::Refusal::tooLong};
-    // The text stays within the folder; a link inside it may still lead out.
-    const auto realFolder = realLocation(folder);
-    const auto realFile = realLocation(path);
-    if (realFolder.empty() || realFile.empty() || !liesWithin(realFile, realFolder))
-        return {{}, ShowPath::Refusal::outsideFolder};
-    return {std::move(path), ShowPath::Refusal::none};
+    if (file == nullptr)
+        return {};
+    std::string path = isAbsoluteLibraryPath(file) ? std::string(file) : folder + file;
+    // A longer path could only be kept cut, naming another file.
+    return path.size() <= (size_t) maxShowPathLength ? path : std::string();
 }
 
 bool saveShowFile(const juce::File& file)
@@ -259,6 +173,8 @@ bool saveShowFile(const juce::File& file)
     {
         if (consoleStream != nullptr)
             consoleStream->printf("FIO error \n");
+        if (library != nullptr)
+            showError("SHOW SAVE ERROR", "PATH TOO LONG");
         return false;
     }
     const std::string folder = showFolderOf(path);
@@ -267,30 +183,15 @@ bool saveShowFile(const juce::File& file)
     ncl::JsonDocument document(getDocumentLimits(DocumentKind::showFile).pool);
     auto scenes = startDocument(document, DocumentKind::showFile).getOrAddMember("scenes");
     scenes.setEmptyObject();
-    scenes.getOrAddMember("count").setInt(0);
-    int saved = 0;
-    int outside = 0;
-    int tooLong = 0;
+    scenes.getOrAddMember("count").setInt(library->getCount());
     for (int i = 0; i < library->getCount(); ++i)
     {
         const auto& entry = library->getEntry(i);
-        const auto scenePath = savedScenePath(entry, folder);
-        if (!scenePath.accepted())
-        {
-            ++(scenePath.refusal == ShowPath::Refusal::tooLong ? tooLong : outside);
-            continue;
-        }
-        auto scene = scenes.getOrAddMember(std::to_string(++saved).c_str());
+        auto scene = scenes.getOrAddMember(std::to_string(i + 1).c_str());
         scene.setEmptyObject();
-        writeScene(scene, entry, scenePath.path);
+        writeScene(scene, entry, savedSceneFile(entry, folder));
     }
-    document.root().getMember("scenes").getMember("count").setInt(saved);
-
-    setLibraryFolder(file.getParentDirectory());
-    const bool written = saveLibraryDocument(document, DocumentKind::showFile, file);
-    if (outside + tooLong > 0)
-        reportRefusedScenes(sceneCount(outside + tooLong, "NOT SAVED").toRawUTF8(), nullptr, outside, true);
-    return written;
+    return saveLibraryDocument(document, DocumentKind::showFile, file);
 }
 
 bool loadShowFile(const juce::File& file, Quiet quiet)
@@ -321,7 +222,6 @@ bool loadShowFile(const juce::File& file, Quiet quiet)
     // Scenes are numbered members of "scenes"; no number above its member count can be one of them.
     const int64_t count = std::min<int64_t>(scenes.getMember("count").asInt64(), (int64_t) scenes.size());
     int kept = 0;
-    int outside = 0;
     int tooLong = 0;
     for (int64_t i = 1; i <= count && kept < ce::Clibrary::capacity; ++i)
     {
@@ -329,9 +229,6 @@ bool loadShowFile(const juce::File& file, Quiet quiet)
         {
             case SceneRead::kept:
                 ++kept;
-                break;
-            case SceneRead::outsideFolder:
-                ++outside;
                 break;
             case SceneRead::pathTooLong:
                 ++tooLong;
@@ -343,7 +240,7 @@ bool loadShowFile(const juce::File& file, Quiet quiet)
     library->setCount(kept);
     library->rebuildList();
 
-    if (outside + tooLong > 0)
-        reportRefusedScenes("SHOW LOAD ERROR", sceneCount(outside + tooLong, "DROPPED").toRawUTF8(), outside, show);
+    if (tooLong > 0)
+        showError("SHOW LOAD ERROR", "PATH TOO LONG", sceneCount(tooLong, "DROPPED").toRawUTF8(), show);
     return true;
 }

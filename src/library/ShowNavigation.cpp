@@ -265,11 +265,7 @@ std::string sceneFilePath(const ce::LibraryEntry& scene, const ce::Clibrary& lib
 {
     const std::string path(scene.path, strnlen(scene.path, sizeof scene.path));
     const auto* show = library.activeShow->getString();
-    const std::string folder = showFolderOf(show != nullptr ? show->getText() : "");
-    const bool inFolder = !folder.empty() && path.compare(0, folder.size(), folder) == 0;
-    if (isAbsoluteLibraryPath(path.c_str()) && !inFolder)
-        return path;
-    return resolveShowPath(folder, inFolder ? path.c_str() + folder.size() : path.c_str()).path;
+    return resolveShowPath(showFolderOf(show != nullptr ? show->getText() : ""), path.c_str());
 }
 
 void navigateConsoleShow(int action)

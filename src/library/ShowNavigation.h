@@ -67,11 +67,8 @@ void recallLocalScene(int index, ChainRecall chain, Quiet quiet);
 /** Puts the cursor on the first scene of the open show whose tag gives program, and recalls from it; else nothing. */
 void recallSceneByProgramTag(int program, Quiet quiet);
 
-/**
-    The scene's file: resolved in the open show's folder when relative or when its text lies in that folder (which
-    links inside the folder must not lead out of since the show was loaded); another absolute path, which the user
-    chose, as it is. Empty when refused.
-*/
+/** The scene's file: its absolute path as it is, a relative one joined to the open show's folder; empty when that
+    would be longer than a path may be (resolveShowPath). */
 std::string sceneFilePath(const ce::LibraryEntry& scene, const ce::Clibrary& library);
 
 /** A scene tag read as show control: "#value" or "#bank.value". */

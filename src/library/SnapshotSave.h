@@ -31,7 +31,8 @@ enum class SnapshotSaveKind : int
     stays as it was. Reading moves the library folder to the file's folder.
 
     Every write replaces the file whole or not at all; a document too large for its limits is refused. False when
-    nothing was written; "FIO error \n" on the console stream for a failed write, and the library's file browsers
-    are told of the change either way. A kind outside the three writes nothing and gives true.
+    nothing was written; "FIO error \n" on the console stream for a failed write and "SNAPSHOT SAVE ERROR" with its
+    reason on the alert, and the library's file browsers are told of the change either way. A kind outside the three
+   writes nothing and gives true.
 */
 bool saveSnapshotFile(const juce::File& file, ce::Cscopes* scope, SnapshotSaveKind kind);

@@ -46,11 +46,10 @@ bool saveSnippet(const juce::File& file)
             root.removeMember(section.key);
     dropRtaSettings(root.getMember("ae_data"));
 
+    // Its failure is on the alert already; the browsers hear of a snippet only once it is there.
     const bool written = writeDocument(document, DocumentKind::snippet, file);
     if (written)
         notifyLibraryFilesChanged();
-    else
-        showError("FILE WRITE ERROR", "DURING SNIPPET SAVE");
     return written;
 }
 

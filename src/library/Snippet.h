@@ -7,8 +7,8 @@
     Writes the recorded parameters into file under the busy screen: the long header, "num_pars" (how many
     parameters of the audio-engine tree, console mirror included, are recorded), then "ae_data", "ce_data",
     "ae_globals" and "ce_globals", each holding only recorded parameters and left out when it holds none; RTA
-    settings never go in. A failed write shows "FILE WRITE ERROR" / "DURING SNIPPET SAVE" and leaves the old file as
-    it was; only a successful one tells the file browsers. True when written.
+    settings never go in. A failed write shows "FILE WRITE ERROR" / "DURING SNIPPET SAVE" with its reason and leaves
+    the old file as it was; only a successful one tells the file browsers. True when written.
 */
 bool saveSnippet(const juce::File& file);
 

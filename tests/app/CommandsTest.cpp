@@ -19,6 +19,7 @@
 #include "library/LibraryFolder.h"
 #include "models/dynamics/Cdynamics.h"
 #include "models/eq/Cequalizer.h"
+#include "popups/AlertWin.h"
 #include "setup/KeymapEditor.h"
 #include "setup/Setup.h"
 #include "support/ChangeCounter.h"
@@ -388,7 +389,9 @@ TEST_F(CommandsTest, TheSnapshotChoosersOfTheKeysAndTheMasterSectionGoThroughThe
     const auto other = temp.getNonexistentChildFile("elsewhere", "");
     ASSERT_TRUE(folder.createDirectory());
     ASSERT_TRUE(other.createDirectory());
+    // The dialogs start in the library folder, wherever the editor was started from.
     const auto startFolder = library::getLibraryFolder();
+    EXPECT_EQ(startFolder, juce::File(juce::String::fromUTF8(ncl::textOf(EditorWindowRig::preferences().libraryHome))));
     library::setLibraryFolder(folder);
     auto& name = *audioEngine->strips[6]->name;
     const juce::String before = name.getText(false);
@@ -427,8 +430,9 @@ TEST_F(CommandsTest, TheSnapshotChoosersOfTheKeysAndTheMasterSectionGoThroughThe
     EXPECT_EQ(std::string(localActive.getText(false)), "Evening");
     EXPECT_EQ(std::string(mirrorActive.getText(false)), "");
 
-    // Saving over a file of another folder moves the library folder there, after the overwrite question; a new file
-    // leaves it where it was.
+    // Saving over a file of another folder moves the library folder there, after the overwrite question; so does a
+    // first save into a new file, and the next dialog, Ctrl+L too, opens in that file's folder.
+    EXPECT_EQ(library::getLibraryFolder(), folder);
     library::setLibraryFolder(other);
     master.getSaveButton().triggerClick();
     answer(folder.getChildFile("Evening.snap"));
@@ -437,11 +441,19 @@ TEST_F(CommandsTest, TheSnapshotChoosersOfTheKeysAndTheMasterSectionGoThroughThe
     dialogs.answer(popups::overwriteButton);
     EXPECT_EQ(library::getLibraryFolder(), folder);
     ASSERT_TRUE(rig.press("ctrl + S"));
+    EXPECT_EQ(dialogs.choices().back().start, folder.getChildFile("Snapshot.snap"));
     answer(other.getChildFile("New.snap"));
     EXPECT_TRUE(other.getChildFile("New.snap").existsAsFile());
-    EXPECT_EQ(library::getLibraryFolder(), folder);
+    EXPECT_EQ(library::getLibraryFolder(), other);
+    ASSERT_TRUE(rig.press("ctrl + L"));
+    ASSERT_TRUE(zarn::test::pumpMessagesUntil([&] { return dialogs.openChoiceCount() > 0; }));
+    EXPECT_EQ(dialogs.choices().back().title, "Please select Snapshot file...");
+    EXPECT_EQ(dialogs.choices().back().start, other);
+    dialogs.answerChoice(juce::File());
+    zarn::test::pumpMessages(10);
 
-    // A failed write says so on the console, leaves the active name and still tells the browsers.
+    // A failed write says so in the window and on the console, leaves the active name and the folder, and still
+    // tells the browsers.
     {
         zarn::test::ChangeCounter changes(*local().localState->trigger);
         zarn::test::ConsoleLines console;
@@ -449,7 +461,13 @@ TEST_F(CommandsTest, TheSnapshotChoosersOfTheKeysAndTheMasterSectionGoThroughThe
         answer(folder.getChildFile("Evening.snap").getChildFile("inside.snap"));
         EXPECT_EQ(console.text(), "FIO error \n");
         EXPECT_EQ(std::string(localActive.getText(false)), "New");
+        EXPECT_EQ(library::getLibraryFolder(), other);
         EXPECT_TRUE(zarn::test::pumpMessagesUntil([&] { return changes.count > 0; }));
+        ASSERT_NE(alertWin, nullptr);
+        EXPECT_TRUE(alertWin->isVisible());
+        EXPECT_EQ(alertWin->line1Label->getText(), "SNAPSHOT SAVE ERROR");
+        EXPECT_EQ(alertWin->line2Label->getText(), "FOLDER NOT WRITABLE");
+        alertWin->setVisible(false);
     }
 
     // The master section's LOAD takes "x.txt" as "x.snap" and applies parameters only: "$syscfg" stays out of reach.
@@ -457,6 +475,7 @@ TEST_F(CommandsTest, TheSnapshotChoosersOfTheKeysAndTheMasterSectionGoThroughThe
         .replaceWithText(R"({"type":"snapshot.11","ae_data":{"ch":{"7":{"name":"HACKED"}}},)"
                          R"("$syscfg":{"consolename":"TAKEN"},"ce_data":{"$syscfg":{"consolename":"TAKEN"}}})");
     mirrorActive.setFromText("ON CONSOLE", -1, ncl::force);
+    library::setLibraryFolder(folder);
     master.getLoadButton().triggerClick();
     ASSERT_TRUE(zarn::test::pumpMessagesUntil([&] { return dialogs.openChoiceCount() > 0; }));
     EXPECT_EQ(dialogs.choices().back().title, "Please select Snapshot file...");

@@ -1,16 +1,27 @@
 // The library page in the running editor, as a user reaches it: its page button shows the library window over the
 // working folder in EDIT mode; a show of a dozen scenes opens in SHOW mode; the keyboard's show commands act on the
-// editor's show as the window's keys do. Pictures of both views go to the test's home folder, or to the folder
-// ZARN_SCREENSHOTS names.
+// editor's show as the window's keys do; a tab's SAVE that the disk cannot take says so in the window. Pictures of both
+// views go to the test's home folder, or to the folder ZARN_SCREENSHOTS names.
+#include "../gui_modules/MouseGestures.h"
+#include "ae/CaudioEngine.h"
+#include "ae/Cchannel.h"
 #include "app/ChannelSection.h"
 #include "ce/CcontrolEngine.h"
 #include "engine/EngineStart.h"
 #include "library/ShowFile.h"
+#include "library/pages/LibChannel.h"
+#include "library/pages/LibFx.h"
+#include "library/pages/LibSnap.h"
+#include "library/pages/LibSnip.h"
 #include "library/pages/Library.h"
+#include "popups/AlertWin.h"
+#include "popups/NameEditor.h"
 #include "shell/ShowList.h"
 #include "support/ConsoleLines.h"
 #include "support/EditorWindowRig.h"
+#include "support/FullDisk.h"
 #include "support/ScopedHome.h"
+#include "support/WindowShots.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -154,4 +165,64 @@ TEST_F(LibraryPage, ThePageButtonShowsTheWindowWhoseShowViewAndKeysWork)
     library.activeShow->setFromText("", -1, ncl::force);
     pumpMessages(20);
     folder.deleteRecursively();
+}
+
+TEST_F(LibraryPage, ATabsSaveThatTheDiskCannotTakeIsShownInTheWindow)
+{
+    zarn::test::ScopedHome home("zarn-library-full");
+    zarn::test::ConsoleLines quiet(zarn::test::ConsoleLines::discard);
+    EditorWindowRig rig;
+    ASSERT_TRUE(rig.press("F8"));
+    auto* window = dynamic_cast<Library*>(&rig.main().getChannelSection().getPageView(app::PageView::library));
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(pumpMessagesUntil([&] { return window->isShowing(); }));
+    const auto folder = home.folder.getChildFile("full");
+    ASSERT_TRUE(folder.createDirectory());
+    window->getBrowser().setFolder(folder.getFullPathName().toRawUTF8());
+    const auto click = [&rig](juce::Component& target)
+    {
+        ASSERT_TRUE(pumpMessagesUntil([&] { return target.isShowing() && target.isEnabled(); }));
+        zarn::test::clickThroughWindow(*rig.window, target, juce::ModifierKeys::leftButtonModifier);
+        pumpMessages(10);
+    };
+
+    struct Tab
+    {
+        int tab;
+        juce::Component& saveKey;
+        const char* file;
+        const char* title;
+        const char* message;
+    };
+    const Tab tabs[] = {
+        {libraryTabSnap, window->getSnapPage().getKey(LibSnap::saveKey), "S1.snap", "SNAPSHOT SAVE ERROR", nullptr},
+        {libraryTabSnip, window->getSnipPage().getKey(LibSnip::saveKey), "S1.snip", "FILE WRITE ERROR",
+         "DURING SNIPPET SAVE"},
+        {libraryTabFx, window->getFxPage().getKey(LibFx::saveKey), "S1.fx", "FX PRESET SAVE ERROR", nullptr},
+        {libraryTabChan, window->getChannelPage().getKey(LibChannel::saveKey), "S1.chn", "CHANNEL PRESET SAVE ERROR",
+         nullptr},
+    };
+    // A snippet holds what is recorded: one name, so that SNIP can save.
+    audioEngine->strips[0]->name->setRecorded(true);
+    for (const auto& tab : tabs)
+    {
+        SCOPED_TRACE(tab.file);
+        libraryTab().setIndex(tab.tab);
+        click(tab.saveKey);
+        auto* editor = zarn::test::openedCallOut<NameEditor>();
+        ASSERT_NE(editor, nullptr);
+        editor->textField.insertTextAtCaret("S1");
+        {
+            zarn::test::FullDisk full;
+            editor->textField.keyPressed(juce::KeyPress(juce::KeyPress::returnKey));
+            ASSERT_TRUE(pumpMessagesUntil([] { return alertWin != nullptr && alertWin->isVisible(); }));
+        }
+        EXPECT_EQ(alertWin->line1Label->getText(), tab.title);
+        EXPECT_EQ(alertWin->line2Label->getText(), tab.message != nullptr ? tab.message : "DISK FULL");
+        EXPECT_EQ(alertWin->line3Label->getText(), tab.message != nullptr ? "DISK FULL" : "");
+        EXPECT_FALSE(folder.getChildFile(tab.file).exists());
+        alertWin->setVisible(false);
+        zarn::test::closeCallOutBoxes();
+    }
+    audioEngine->clearRecord(false);
 }

@@ -22,7 +22,7 @@ TEST_F(ConsoleSnapshotTest, AConsoleSnapshotRestoresTheTreesButNotTheGlobals)
     const auto file = folder.getChildFile("saved/Evening.snap");
     library::setLibraryFolder(folder);
     ASSERT_TRUE(saveConsoleSnapshot(file));
-    EXPECT_EQ(library::getLibraryFolder(), folder) << "a new file leaves the library folder";
+    EXPECT_EQ(library::getLibraryFolder(), file.getParentDirectory()) << "a new file's folder is the one used next";
     EXPECT_EQ(active(CcontrolEngine::getLocal()), "Evening");
     EXPECT_EQ(active(CcontrolEngine::getMirror()), "");
 
@@ -57,6 +57,11 @@ TEST_F(ConsoleSnapshotTest, AnOldFileAppliesWithItsResetsAndABrokenOneNotAtAll)
     zarn::test::ConsoleLines console;
     EXPECT_FALSE(loadConsoleSnapshot(write("Broken.snap", R"({"ae_data":)")));
     EXPECT_EQ(console.text(), "LIB: Error parsing the file\n");
+    ASSERT_EQ(feedback.alerts.size(), 1u) << "a damaged file is shown in the window";
+    EXPECT_EQ(feedback.alerts[0].title, "SNAPSHOT LOAD ERROR");
+    EXPECT_EQ(feedback.alerts[0].message, "INVALID FILE");
+    EXPECT_TRUE(feedback.alerts[0].shown);
     EXPECT_EQ(active(CcontrolEngine::getLocal()), "Old");
     EXPECT_FALSE(loadConsoleSnapshot(folder.getChildFile("Missing.snap")));
+    EXPECT_EQ(feedback.alerts.size(), 1u);
 }

@@ -128,9 +128,13 @@ TEST_F(DocumentFrameTest, AWriteReplacesTheWholeFileOrNothing)
     for (const auto* document : {&overflowed, &tooLong})
     {
         zarn::test::ConsoleLines console;
+        feedback.alerts.clear();
         EXPECT_FALSE(writeDocument(*document, DocumentKind::fxPreset, file));
         EXPECT_EQ(console.text(), "LIB: document too large to save\nFIO error \n");
         EXPECT_EQ(file.loadFileAsString(), "{\r\n  \"type\": \"fxpreset.11\"\r\n}");
+        ASSERT_EQ(feedback.alerts.size(), 1u);
+        EXPECT_EQ(feedback.alerts[0].title, "FX PRESET SAVE ERROR");
+        EXPECT_EQ(feedback.alerts[0].message, "DOCUMENT TOO LARGE");
     }
 
     // A plain file where the folder should be: nothing can be written below it.

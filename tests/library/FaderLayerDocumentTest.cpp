@@ -104,6 +104,9 @@ TEST_F(FaderLayerDocumentTest, FilesThatDoNotFitChangeNothing)
     EXPECT_EQ(loadFaderLayerFile(ce::editArea, 1, folder.getChildFile("none.txt")), FaderLayerLoad::missingFile);
     EXPECT_EQ(loadFaderLayerFile(ce::editArea, 1, write("bad.layer", "{\"layer\": ")), FaderLayerLoad::invalid);
     EXPECT_TRUE(console.contains("Layer: Error parsing the file\n"));
+    ASSERT_EQ(feedback.alerts.size(), 1u) << "a damaged file is shown in the window";
+    EXPECT_EQ(feedback.alerts[0].title, "FADER LAYER LOAD ERROR");
+    EXPECT_EQ(feedback.alerts[0].message, "INVALID FILE");
     EXPECT_EQ(loadFaderLayerFile(ce::editArea, 1, write("plain.layer", "{\"layer\": 5}")), FaderLayerLoad::noLayer);
     EXPECT_EQ(loadFaderLayerFile(ce::editArea, 1, write("empty.layer", "{}")), FaderLayerLoad::noLayer);
     EXPECT_EQ(dump(edit), before);

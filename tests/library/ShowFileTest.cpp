@@ -1,4 +1,4 @@
-// Show files: the scene members and their order, relative files, what loading keeps, drops and refuses.
+// Show files: the scene members and their order, relative and full files, what loading keeps, drops and refuses.
 #include "library/ShowFile.h"
 
 #include "LibraryRig.h"
@@ -113,7 +113,7 @@ TEST_F(ShowFileTest, SavesScenesInOrderWithFilesRelativeToTheShow)
     EXPECT_TRUE(fourth.getMember("skip").asBool());
 }
 
-TEST_F(ShowFileTest, LoadsFromAnotherFolderAndRefusesFilesOutsideIt)
+TEST_F(ShowFileTest, LoadsFromAnotherFolderWithItsOwnScenesBesideItAndOthersWhereTheyAre)
 {
     addScene("Opening", 0, path(folder.getChildFile("shows/snaps/a.snap")));
     auto& fx = addScene("Verb", 2, "/other/b.fx");
@@ -124,14 +124,12 @@ TEST_F(ShowFileTest, LoadsFromAnotherFolderAndRefusesFilesOutsideIt)
     std::strcpy(channel.scopeSend, "++");
     const auto saved = folder.getChildFile("shows/live.show");
     ASSERT_TRUE(saveShowFile(saved));
-    // The effects scene names a file outside the show's folder, which a load would refuse: it is left out.
-    ASSERT_EQ(feedback.alerts.size(), 1u);
-    EXPECT_EQ(feedback.alerts[0].title, "1 SCENE NOT SAVED");
-    EXPECT_EQ(feedback.alerts[0].message, "FILE OUTSIDE SHOW FOLDER");
-    EXPECT_TRUE(feedback.alerts[0].shown);
-    feedback.alerts.clear();
+    // The effects scene's file lies in another folder: the show keeps its full path.
+    ncl::JsonDocument document(0x300000);
+    read(saved, document);
+    EXPECT_STREQ(library::jsonAt(document.root(), "scenes.2.file").asString(), "/other/b.fx");
 
-    // A show moved elsewhere finds its scenes beside it, never at the old place.
+    // A show moved elsewhere finds its own scenes beside it, never at the old place.
     const auto moved = folder.getChildFile("moved/live.show");
     ASSERT_TRUE(moved.getParentDirectory().createDirectory());
     ASSERT_TRUE(saved.copyFileTo(moved));
@@ -140,9 +138,11 @@ TEST_F(ShowFileTest, LoadsFromAnotherFolderAndRefusesFilesOutsideIt)
     library().activeId->setInt(7);
     ASSERT_TRUE(loadShowFile(moved, Quiet::no));
 
-    ASSERT_EQ(library().getCount(), 2);
+    ASSERT_EQ(library().getCount(), 3);
     EXPECT_STREQ(library().getEntry(0).path, path(folder.getChildFile("moved/snaps/a.snap")).c_str());
-    const auto& kick = library().getEntry(1);
+    EXPECT_STREQ(library().getEntry(1).path, "/other/b.fx");
+    EXPECT_EQ(library().getEntry(1).target, 3);
+    const auto& kick = library().getEntry(2);
     EXPECT_EQ(kick.kind, 4);
     EXPECT_EQ(kick.target, 5);
     EXPECT_EQ(kick.postInsertModel, 4);
@@ -152,7 +152,7 @@ TEST_F(ShowFileTest, LoadsFromAnotherFolderAndRefusesFilesOutsideIt)
     EXPECT_EQ(library().listPosition->getIndex(), 0);
     EXPECT_EQ(library().activeIndex->getIndex(), 0);
     EXPECT_EQ(library().activeId->getIndex(), 0);
-    EXPECT_STREQ(library().scenes->getItemText(1, true), "Kick");
+    EXPECT_STREQ(library().scenes->getItemText(2, true), "Kick");
     EXPECT_TRUE(feedback.alerts.empty()) << "what the save wrote, the load takes back whole";
 }
 
@@ -174,123 +174,56 @@ TEST_F(ShowFileTest, LoadKeepsKnownScenesAndCutsTheirTexts)
                                       "\"x\"], \"scope_main\": \"+++++++++\"}"},
                                      9));
     ASSERT_TRUE(loadShowFile(file, Quiet::yes));
-    ASSERT_EQ(library().getCount(), 3);
+    ASSERT_EQ(library().getCount(), 6);
+    const std::string showFolder = library().getShowFolder();
     const auto& first = library().getEntry(0);
     EXPECT_EQ(std::string(first.name), longName.substr(0, 63));
     EXPECT_STREQ(first.info, "123456789012345");
     EXPECT_EQ(first.flagS, 1);
     EXPECT_EQ(first.flagL, 0);
-    const auto& fx = library().getEntry(1);
+    EXPECT_EQ(first.path, showFolder + "a.snap");
+    // Files beside the show's folder and absolute ones are kept as the show names them.
+    EXPECT_EQ(library().getEntry(1).path, showFolder + "../up.snap");
+    EXPECT_EQ(library().getEntry(2).path, showFolder + "a/../../up.snap");
+    EXPECT_STREQ(library().getEntry(3).path, "C:/x.snap");
+    const auto& fx = library().getEntry(4);
     EXPECT_STREQ(fx.name, "fx");
     EXPECT_EQ(fx.target, 7);
     EXPECT_EQ(fx.flagL, 1);
-    EXPECT_STREQ(fx.path, (std::string(library().getShowFolder()) + "sub/..x.fx").c_str());
-    const auto& channel = library().getEntry(2);
+    EXPECT_EQ(fx.path, showFolder + "sub/..x.fx");
+    const auto& channel = library().getEntry(5);
     EXPECT_EQ(channel.target, 5);
     EXPECT_EQ(channel.preInsertTarget, 0);
     EXPECT_STREQ(channel.scopeMain, "+++++");
     EXPECT_STREQ(channel.path, "");
 
-    // Four files climbed out, were absolute or too long; a quiet load only prepares the alert.
+    // A path too long to keep whole is dropped; a quiet load only prepares the alert.
     ASSERT_EQ(feedback.alerts.size(), 1u);
-    EXPECT_EQ(feedback.alerts[0].detail, "4 SCENES DROPPED");
+    EXPECT_EQ(feedback.alerts[0].title, "SHOW LOAD ERROR");
+    EXPECT_EQ(feedback.alerts[0].message, "PATH TOO LONG");
+    EXPECT_EQ(feedback.alerts[0].detail, "1 SCENE DROPPED");
     EXPECT_FALSE(feedback.alerts[0].shown);
 }
 
-TEST_F(ShowFileTest, AFileOutsideTheFolderByItsRealPathIsRefused)
+TEST_F(ShowFileTest, AScenesFileIsItsAbsolutePathOrJoinedToTheShowFolderUnlessTooLong)
 {
-    const auto shows = folder.getChildFile("shows");
-    const auto outside = folder.getChildFile("outside");
-    ASSERT_TRUE(outside.getChildFile("victim.snap").create());
-    ASSERT_TRUE(shows.getChildFile("sub/a.snap").create());
-    ASSERT_TRUE(outside.createSymbolicLink(shows.getChildFile("lnk"), true));
-    ASSERT_TRUE(outside.getChildFile("victim.snap").createSymbolicLink(shows.getChildFile("file.snap"), true));
-    ASSERT_TRUE(folder.getChildFile("nowhere").createSymbolicLink(shows.getChildFile("dangling"), true));
-    ASSERT_TRUE(shows.getChildFile("sub").createSymbolicLink(shows.getChildFile("inner"), true));
-    const std::string showFolder = path(shows) + "/";
-
+    const std::string showFolder = "/shows/";
     struct Case
     {
         std::string file;
-        ShowPath::Refusal refusal;
+        std::string path;
     };
     const Case cases[] = {
-        {"sub/a.snap", ShowPath::Refusal::none},
-        {"sub/not/yet.snap", ShowPath::Refusal::none},
-        {"inner/a.snap", ShowPath::Refusal::none},
-        {"lnk/victim.snap", ShowPath::Refusal::outsideFolder},
-        {"lnk/new/x.snap", ShowPath::Refusal::outsideFolder},
-        {"file.snap", ShowPath::Refusal::outsideFolder},
-        {"dangling", ShowPath::Refusal::outsideFolder},
-        {"dangling/x.snap", ShowPath::Refusal::outsideFolder},
-        {"../outside/victim.snap", ShowPath::Refusal::outsideFolder},
-        {path(outside.getChildFile("victim.snap")), ShowPath::Refusal::outsideFolder},
-        {std::string(300, 'f'), ShowPath::Refusal::tooLong},
+        {"sub/a.snap", "/shows/sub/a.snap"},
+        {"../elsewhere/b.snap", "/shows/../elsewhere/b.snap"},
+        {"/elsewhere/c.snap", "/elsewhere/c.snap"},
+        {"D:/other/d.fx", "D:/other/d.fx"},
+        {std::string(255 - showFolder.size(), 'f'), showFolder + std::string(255 - showFolder.size(), 'f')},
+        {std::string(256 - showFolder.size(), 'f'), ""},
+        {"/" + std::string(255, 'f'), ""},
     };
     for (const auto& c : cases)
-    {
-        const auto resolved = resolveShowPath(showFolder, c.file.c_str());
-        EXPECT_EQ(resolved.refusal, c.refusal) << c.file;
-        EXPECT_EQ(resolved.path, resolved.accepted() ? showFolder + c.file : "") << c.file;
-    }
-
-    // A load drops them and names the reason; a path too long alone is said to be so.
-    struct Load
-    {
-        std::vector<std::string> files;
-        const char* message;
-        const char* detail;
-    };
-    const Load loads[] = {
-        {{"sub/a.snap", "lnk/victim.snap", "file.snap", std::string(300, 'f')},
-         "FILE OUTSIDE SHOW FOLDER",
-         "3 SCENES DROPPED"},
-        {{"sub/a.snap", std::string(300, 'f')}, "PATH TOO LONG", "1 SCENE DROPPED"},
-    };
-    for (const auto& load : loads)
-    {
-        std::vector<std::string> scenes;
-        for (const auto& file : load.files)
-            scenes.push_back("{\"type\": \"SNAP\", \"file\": \"" + file + "\"}");
-        feedback.alerts.clear();
-        ASSERT_TRUE(loadShowFile(write("shows/live.show", showText(scenes, scenes.size())), Quiet::no));
-        EXPECT_EQ(library().getCount(), 1);
-        ASSERT_EQ(feedback.alerts.size(), 1u);
-        EXPECT_EQ(feedback.alerts[0].title, "SHOW LOAD ERROR");
-        EXPECT_EQ(feedback.alerts[0].message, load.message);
-        EXPECT_EQ(feedback.alerts[0].detail, load.detail);
-    }
-}
-
-TEST_F(ShowFileTest, ASaveLeavesOutWhatALoadWouldRefuseAndSaysSo)
-{
-    const auto shows = folder.getChildFile("shows");
-    ASSERT_TRUE(shows.createDirectory());
-    ASSERT_TRUE(folder.getChildFile("outside").createDirectory());
-    ASSERT_TRUE(folder.getChildFile("outside").createSymbolicLink(shows.getChildFile("lnk"), true));
-    addScene("Inside", 0, path(shows.getChildFile("a.snap")));
-    addScene("Through a link", 0, path(shows.getChildFile("lnk/b.snap")));
-    addScene("Elsewhere", 2, "/other/b.fx");
-    addScene("Relative", 1, "audio/c.wav");
-
-    const auto file = shows.getChildFile("live.show");
-    ASSERT_TRUE(saveShowFile(file));
-    ASSERT_EQ(feedback.alerts.size(), 1u);
-    EXPECT_EQ(feedback.alerts[0].title, "2 SCENES NOT SAVED");
-    EXPECT_EQ(feedback.alerts[0].message, "FILE OUTSIDE SHOW FOLDER");
-
-    ncl::JsonDocument document(0x300000);
-    read(file, document);
-    const auto scenes = document.root().getMember("scenes");
-    EXPECT_EQ(keysOf(scenes), (std::vector<std::string>{"count", "1", "2"}));
-    EXPECT_EQ(scenes.getMember("count").asInt64(), 2);
-    EXPECT_STREQ(library::jsonAt(scenes, "1.file").asString(), "a.snap");
-    EXPECT_STREQ(library::jsonAt(scenes, "2.file").asString(), "audio/c.wav");
-
-    feedback.alerts.clear();
-    ASSERT_TRUE(loadShowFile(file, Quiet::no));
-    EXPECT_EQ(library().getCount(), 2);
-    EXPECT_TRUE(feedback.alerts.empty());
+        EXPECT_EQ(resolveShowPath(showFolder, c.file.c_str()), c.path) << c.file;
 }
 
 TEST_F(ShowFileTest, LoadStopsAtAThousandScenes)

@@ -348,30 +348,58 @@ TEST_F(ShowNavigationTest, PresetScenesLoadIntoTheirTargetsWithinTheirScope)
     EXPECT_EQ(bus.flagE, 1);
 }
 
-TEST_F(ShowNavigationTest, SceneFilesNeverLeaveTheShowFolder)
+TEST_F(ShowNavigationTest, AShowKeepsScenesFromAnyFolderThroughSaveLoadAndRecall)
 {
-    // A snapshot beside the show's folder, named by a scene that climbs out of it.
+    // Three snapshots: one in another folder named by its full path, one beside the show's folder named by "../",
+    // and one inside it.
+    const auto shows = folder.getChildFile("shows");
+    const auto elsewhere = folder.getChildFile("elsewhere/a.snap");
+    const auto names = std::vector<std::string>{"ALPHA", "BRAVO", "CHARLIE"};
     auto& name = ae("ch.1.name");
-    name.setFromText("LEAD");
-    audioEngine->waitIdle();
-    const auto outside = folder.getParentDirectory().getChildFile("s0.outside");
-    ASSERT_TRUE(saveSnapshotFile(outside, nullptr, SnapshotSaveKind::NewFile));
-    name.setFromText("OTHER");
-    audioEngine->waitIdle();
-
-    // Or whose full path lies in the folder by its text, through a link made there after the show was loaded.
-    ASSERT_TRUE(folder.getParentDirectory().createSymbolicLink(folder.getChildFile("up"), true));
-    const std::string climbing = "../" + outside.getFileName().toStdString();
-    const std::string linked = libraryPathText(folder.getChildFile("up").getChildFile(outside.getFileName()));
-    for (const auto& path : {climbing, linked})
+    const juce::File files[] = {elsewhere, folder.getChildFile("b.snap"), shows.getChildFile("snaps/c.snap")};
+    for (size_t i = 0; i < names.size(); ++i)
     {
-        fill(local(), plain(1), 0);
-        std::snprintf(local().getEntry(0).path, sizeof local().getEntry(0).path, "%s", path.c_str());
-        recallLocalScene(0, ChainRecall::no, Quiet::yes);
+        name.setFromText(names[i].c_str());
         audioEngine->waitIdle();
-        EXPECT_EQ(textOf(name), "OTHER") << path;
-        EXPECT_EQ(local().getEntry(0).flagE, 1) << path;
+        ASSERT_TRUE(saveSnapshotFile(files[i], nullptr, SnapshotSaveKind::NewFile));
     }
-    outside.deleteFile();
+    const std::string scenes = R"({"type": "showfile.1", "scenes": {"count": 3,)"
+                               R"( "1": {"type": "SNAP", "file": ")" +
+                               libraryPathText(elsewhere) +
+                               R"("}, "2": {"type": "SNAP", "file": "../b.snap"},)"
+                               R"( "3": {"type": "SNAP", "file": "snaps/c.snap"}}})";
+    const auto show = write("shows/live.show", scenes);
+
+    const auto recallEach = [&](const juce::File& from)
+    {
+        ASSERT_TRUE(loadShowFile(from, Quiet::no));
+        ASSERT_EQ(local().getCount(), 3) << from.getFullPathName();
+        for (int i = 0; i < 3; ++i)
+        {
+            name.setFromText("OTHER");
+            audioEngine->waitIdle();
+            recallLocalScene(i, ChainRecall::no, Quiet::no);
+            audioEngine->waitIdle();
+            EXPECT_EQ(textOf(name), names[(size_t) i]) << from.getFullPathName() << " scene " << i;
+            EXPECT_EQ(local().getEntry(i).flagE, 0);
+        }
+    };
+    recallEach(show);
+
+    // Saved again beside its scenes, it names them as it did; saved into another folder, by their full paths.
+    ASSERT_TRUE(saveShowFile(show));
+    ncl::JsonDocument document(0x300000);
+    read(show, document);
+    const auto written = document.root().getMember("scenes");
+    EXPECT_EQ(written.getMember("count").asInt64(), 3);
+    EXPECT_EQ(std::string(written.getMember("1").getMember("file").asString()), libraryPathText(elsewhere));
+    EXPECT_STREQ(written.getMember("2").getMember("file").asString(), "../b.snap");
+    EXPECT_STREQ(written.getMember("3").getMember("file").asString(), "snaps/c.snap");
+    recallEach(show);
+
+    const auto moved = folder.getChildFile("moved/live.show");
+    ASSERT_TRUE(saveShowFile(moved));
+    recallEach(moved);
+    EXPECT_TRUE(feedback.alerts.empty());
 }
 } // namespace

@@ -3,6 +3,7 @@
 #include "library/pages/Library.h"
 
 #include "ce/CcontrolEngine.h"
+#include "library/LibraryFolder.h"
 #include "library/ShowFile.h"
 #include "library/ShowNavigation.h"
 #include "link/Link.h"
@@ -192,6 +193,9 @@ Library::Library() : local(CcontrolEngine::getLocal()), mirror(CcontrolEngine::g
         const auto folder = juce::File::getCurrentWorkingDirectory().getChildFile(juce::String::fromUTF8(home));
         if (!folder.isDirectory())
             folder.createDirectory();
+        // The file dialogs start here, not wherever the editor was started from, until a file is used elsewhere.
+        if (folder.isDirectory())
+            library::setLibraryFolder(folder);
     }
     browser->setFolder(home);
     libraryMode().setIndex(libraryModeEdit, ncl::noForce, ncl::editorSource);

@@ -27,8 +27,8 @@ class Cpar;
     goes to the page); the page hands the editor's action to named() and the first button of its overwrite question
     to overwriteConfirmed(). The flow composes the path (the show's folder in SHOW mode, else the browser's; a
     refused name says "FILE I/O ERROR" / "WRONG FILE NAME" and writes nothing), asks on the page's own AlertQuestion
-    before it overwrites, lets the page write, and only after a write that succeeded adds the file to the open show
-    in SHOW mode. Message thread only.
+    before it overwrites, lets the page write (a write that fails says so, with its reason, on the alert), and only
+    after a write that succeeded adds the file to the open show in SHOW mode. Message thread only.
 */
 class LibrarySave
 {
@@ -40,7 +40,7 @@ public:
         virtual ~Tab() = default;
         /** The FileTypeCode a typed name is saved as now: its extension and the kind of its scene. */
         virtual uint32_t savedKind() const = 0;
-        /** Writes the file at path; false when nothing was written. */
+        /** Writes the file at path; false when nothing was written, which the document's writer has shown. */
         virtual bool writeSaved(const std::string& path) = 0;
         /** What a new scene of the saved file takes from the page besides the file. */
         virtual showlist::AddSources sceneSources() { return {}; }
