@@ -55,4 +55,9 @@ public:
 
     /** Closes every open question and message; each question answers as closed without a choice. */
     virtual void closeAll() = 0;
+    /**
+        Closes the synchronisation questions still open (askSyncDirection, confirmEditorToConsole), each answering
+        as closed without a choice; the other questions and messages stay.
+    */
+    virtual void closeSyncQuestions() = 0;
 };

@@ -142,6 +142,11 @@ bool ConnectionSequence::isOnline() const
     return local->isConnected();
 }
 
+bool ConnectionSequence::isStillConnected(int asked) const
+{
+    return isOnline() && asked == connection;
+}
+
 NetworkStatus ConnectionSequence::status() const
 {
     return static_cast<NetworkStatus>(network->status->getIndex());
@@ -170,13 +175,14 @@ void ConnectionSequence::consoleAnswered(const ConsoleInfo& console, int row, bo
     if (status() == NetworkStatus::noConsole)
         setStatus(NetworkStatus::consolesListed);
 
-    // A question on screen holds every automatic connection back: its answer decides what happens next. A console
+    // A question on screen holds an automatic connection back, its answer decides what happens next; but not the
+    // reconnection a lost link or a refusal left waiting for, which closes every dialog still open. A console
     // answers for the first time after a lost link (the list was emptied); after a refused connection it is still
     // listed, and AUTO CONNECT tries again on each of its answers.
     const bool awaited = ncl::isOn(local->localState->tryReconnect);
     const bool mayConnect = (firstAnswer || awaited) && !isOnline() &&
                             console::toInt(status()) <= console::toInt(NetworkStatus::consolesListed) &&
-                            !ncl::isOn(network->connect) && openQuestions == 0;
+                            !ncl::isOn(network->connect) && (awaited || openQuestions == 0);
     const auto lastIp = juce::String::fromUTF8(ncl::textOf(prefs->ipAddress));
     const auto lastName = juce::String::fromUTF8(ncl::textOf(prefs->mixerName));
     // Empty remembered texts (nothing remembered, or an offer declined) match no console.
@@ -186,7 +192,7 @@ void ConnectionSequence::consoleAnswered(const ConsoleInfo& console, int row, bo
         return;
     if (awaited || ncl::isOn(prefs->autoConnect))
     {
-        // Closes a lost-connection notice still on screen before the connection asks its own question.
+        // Closes a lost-connection notice, or any question, still on screen before the connection asks its own.
         prompts.closeAll();
         connectRow(row);
     }
@@ -248,6 +254,7 @@ void ConnectionSequence::connectSelected()
 
 void ConnectionSequence::connect()
 {
+    ++connection;
     local->setConnected(true);
     clearReadOnlyMarks();
     prefs->consoleModel->setIndex(modelOfListedText(selected.model), ncl::noForce, ncl::editorSource);
@@ -285,10 +292,11 @@ void ConnectionSequence::connect()
 void ConnectionSequence::askSynchronisation()
 {
     prompts.askSyncDirection(counted<SyncChoice>(
-        [this](SyncChoice choice)
+        [this, asked = connection](SyncChoice choice)
         {
-            // The link may have gone while the question was open; then there is nothing left to synchronise.
-            if (!isOnline())
+            // The link may have gone while the question was open, and another may stand by now: then there is
+            // nothing left to synchronise.
+            if (!isStillConnected(asked))
                 return;
             if (choice == SyncChoice::consoleToEditor)
             {
@@ -304,9 +312,9 @@ void ConnectionSequence::askSynchronisation()
                 return;
             }
             prompts.confirmEditorToConsole(counted<bool>(
-                [this](bool confirmed)
+                [this, asked](bool confirmed)
                 {
-                    if (!isOnline())
+                    if (!isStillConnected(asked))
                         return;
                     if (confirmed)
                     {
@@ -407,6 +415,7 @@ void ConnectionSequence::clearReadOnlyMarks()
 
 void ConnectionSequence::disconnect()
 {
+    ++connection;
     local->setConnected(false);
     setStatus(view.listedConsoles() > 0 ? NetworkStatus::consolesListed : NetworkStatus::noConsole);
     writeSwitch(network->connect, false);
@@ -472,6 +481,10 @@ void ConnectionSequence::handleStatus()
 
 void ConnectionSequence::handleLostLink()
 {
+    // The synchronisation asked about a connection that is gone: its question closes, and its answer, however
+    // late, finds the connection it was about ended.
+    ++connection;
+    prompts.closeSyncQuestions();
     const bool warn = ncl::isOn(prefs->showDisconnect);
     if (ncl::isOn(prefs->autoConnect))
     {

@@ -37,8 +37,10 @@ juce::StringArray probeRound(const juce::String& typedAddress);
     the user selected (setSelectedConsole) and the user's CONNECT, SYNCHRONIZE and disconnects. The sequence talks to
     the console link's free functions, blocks the message thread for its three 50 ms pauses, and asks its questions
     through ConnectionPrompts; it goes on in their answers. While a question is open no discovery reply starts a
-    connection. It hears "status" of "_local" "setup" "network" (the link watchdog writes consolesListed while online:
-    the link is lost), the expansion card type and the console-model texts, and tells its View what changed.
+    connection, but for the reconnection awaited after a lost link, which closes every dialog still open; a lost
+    link closes the synchronisation questions of the connection it ended. It hears "status" of "_local" "setup"
+    "network" (the link watchdog writes consolesListed while online: the link is lost), the expansion card type and
+    the console-model texts, and tells its View what changed.
 
     The connection state lives in "_local" "setup" "network" and in the editor-local control engine's online flag,
     so that other pages can follow it.
@@ -77,8 +79,9 @@ public:
         A discovery reply, merged by the page into row. The first reply makes the status consolesListed. A console
         answering for the first time (firstAnswer) while nothing is connected or asked, and that is the one the editor
         was last connected to (same address or name), is connected at once when reconnecting or AUTO CONNECT is on;
-        otherwise it is offered once, and declining forgets it. While a reconnection is awaited, a later answer of
-        that console connects too (after a refused connection it stays listed).
+        otherwise it is offered once, and declining forgets it. While a reconnection is awaited, an open question does
+       not hold it back (every open dialog closes first), and a later answer of that console connects too (after a
+        refused connection it stays listed).
     */
     void consoleAnswered(const ConsoleInfo& console, int row, bool firstAnswer);
 
@@ -128,6 +131,8 @@ private:
     void applyModel();
     void handleStatus();
     void handleLostLink();
+    /** True while the connection numbered asked stands. */
+    bool isStillConnected(int asked) const;
     /** Counts a question while it is open; the answer runs after the count went down. */
     template <typename Answer> std::function<void(Answer)> counted(std::function<void(Answer)> answer);
 
@@ -137,6 +142,9 @@ private:
     Csetnetwork* network;
     Clocalprefs* prefs;
     ConsoleInfo selected;
+    /** Numbers the connections, counted up as each is made and as it ends (closed or lost): a synchronisation
+        answer acts only on the connection it was asked about. */
+    int connection = 0;
     int openQuestions = 0;
     bool offerOpen = false;
     /** The attempt under way is one a lost link or a refusal left waiting for (tryreconnect was on). */

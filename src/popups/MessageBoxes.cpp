@@ -82,6 +82,21 @@ public:
 
     void dismissAll() override { juce::ModalComponentManager::getInstance()->cancelAllModalComponents(); }
 
+    void dismiss(const juce::String& title) override
+    {
+        auto& modal = *juce::ModalComponentManager::getInstance();
+        // Gathered first: a box leaving its modal state changes the manager's list.
+        std::vector<juce::Component::SafePointer<juce::AlertWindow>> closing;
+        for (int i = 0; i < modal.getNumModalComponents(); ++i)
+            if (auto* box = dynamic_cast<juce::AlertWindow*>(modal.getModalComponent(i)))
+                if (box->getName() == title)
+                    closing.emplace_back(box);
+        // As a dismissed box: the toolkit's result 0, the last button.
+        for (auto& box : closing)
+            if (box != nullptr)
+                box->exitModalState(0);
+    }
+
 private:
     void release(juce::FileChooser* chooser)
     {
@@ -142,6 +157,11 @@ void chooseFile(const FileChoice& choice, FileChoiceAnswer answer)
 void dismissAllMessageBoxes()
 {
     presenter().dismissAll();
+}
+
+void dismissMessageBoxes(const juce::String& title)
+{
+    presenter().dismiss(title);
 }
 
 void setMessageBoxPresenter(MessageBoxPresenter* presenterIn)

@@ -81,6 +81,8 @@ public:
     virtual void choose(const FileChoice& choice, FileChoiceAnswer answer) = 0;
     /** Closes every open box (and every other modal component), each answering with its last button. */
     virtual void dismissAll() = 0;
+    /** Closes the open boxes of this title alone, each answering with its last button. */
+    virtual void dismiss(const juce::String& title) = 0;
 };
 
 /** Shows a box through the installed presenter; answer may be empty. Message thread only. */
@@ -98,6 +100,9 @@ void showWarningBox(const juce::String& title, const juce::String& message);
 
 /** Closes every open box through the installed presenter. */
 void dismissAllMessageBoxes();
+
+/** Closes the open boxes of this title through the installed presenter; other boxes stay. */
+void dismissMessageBoxes(const juce::String& title);
 
 /** Installs the presenter; null restores the toolkit's alert windows. The caller keeps ownership. */
 void setMessageBoxPresenter(MessageBoxPresenter* presenter);

@@ -7,6 +7,10 @@ namespace
 {
 using popups::MessageBoxIcon;
 
+// The two synchronisation questions, named where they are asked and where they are closed.
+constexpr const char* syncDirectionTitle = "Synchronize (recommended)";
+constexpr const char* syncFromEditorTitle = "Synchronize from PC";
+
 /** The first button is the yes; any other, or closing the box, is the no. */
 void askYesNo(const popups::MessageBox& box, ConnectionPrompts::YesNo answer)
 {
@@ -26,7 +30,7 @@ void ConnectionDialogs::offerConnection(const ConsoleInfo& console, YesNo answer
 void ConnectionDialogs::askSyncDirection(std::function<void(SyncChoice)> answer)
 {
     popups::showMessageBox({MessageBoxIcon::question,
-                            "Synchronize (recommended)",
+                            syncDirectionTitle,
                             "Do you want to transfer current settings?",
                             {"Mixer -> PC", "PC -> Mixer", "Cancel"}},
                            [answer = std::move(answer)](int button) {
@@ -39,7 +43,7 @@ void ConnectionDialogs::askSyncDirection(std::function<void(SyncChoice)> answer)
 void ConnectionDialogs::confirmEditorToConsole(YesNo answer)
 {
     askYesNo({MessageBoxIcon::question,
-              "Synchronize from PC",
+              syncFromEditorTitle,
               "Mixer parameters will be set to current Edit settings!",
               {"Continue", "Cancel"}},
              std::move(answer));
@@ -83,4 +87,10 @@ void ConnectionDialogs::tellConnectionRefused(const juce::String& ip)
 void ConnectionDialogs::closeAll()
 {
     popups::dismissAllMessageBoxes();
+}
+
+void ConnectionDialogs::closeSyncQuestions()
+{
+    for (const char* title : {syncDirectionTitle, syncFromEditorTitle})
+        popups::dismissMessageBoxes(title);
 }

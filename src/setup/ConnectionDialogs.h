@@ -16,4 +16,5 @@ public:
     void tellFirmwareRefused() override;
     void tellConnectionRefused(const juce::String& ip) override;
     void closeAll() override;
+    void closeSyncQuestions() override;
 };

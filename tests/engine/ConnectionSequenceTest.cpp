@@ -42,7 +42,8 @@ public:
         reconnecting,
         firmwareRefused,
         connectionRefused,
-        closedAll
+        closedAll,
+        closedSync
     };
 
     struct Shown
@@ -105,9 +106,41 @@ public:
     void closeAll() override
     {
         log.push_back({Kind::closedAll, {}});
-        // As a box closed without a choice: no, or no synchronisation.
         while (!open.empty())
-            answer(open.front().first == Kind::syncDirection ? (int) SyncChoice::none : 0);
+        {
+            auto pending = std::move(open.front());
+            open.pop_front();
+            answerClosed(pending);
+        }
+    }
+    /** Logged when it closes a question: a user sees nothing else of it. */
+    void closeSyncQuestions() override
+    {
+        const auto before = closed.size();
+        for (auto it = open.begin(); it != open.end();)
+            if (it->first == Kind::syncDirection || it->first == Kind::confirmPush)
+            {
+                closed.push_back(std::move(*it));
+                it = open.erase(it);
+            }
+            else
+                ++it;
+        if (closed.size() > before)
+            log.push_back({Kind::closedSync, {}});
+        if (!answersClosedLate)
+            deliverClosedAnswers();
+    }
+
+    /** Closed questions answer only when deliverClosedAnswers() is called, as a toolkit's later message would. */
+    bool answersClosedLate = false;
+    void deliverClosedAnswers()
+    {
+        while (!closed.empty())
+        {
+            auto pending = std::move(closed.front());
+            closed.pop_front();
+            answerClosed(pending);
+        }
     }
 
 private:
@@ -125,8 +158,17 @@ private:
         open.push_back({kind, std::move(reply)});
     }
 
+    using Pending = std::pair<Kind, std::function<void(int)>>;
+
+    /** As a box closed without a choice: no, or no synchronisation. */
+    static void answerClosed(Pending& pending)
+    {
+        pending.second(pending.first == Kind::syncDirection ? (int) SyncChoice::none : 0);
+    }
+
     std::vector<Shown> log;
-    std::deque<std::pair<Kind, std::function<void(int)>>> open;
+    std::deque<Pending> open;
+    std::deque<Pending> closed;
     std::vector<std::pair<Kind, int>> queued;
 };
 
@@ -642,6 +684,53 @@ TEST_F(ConnectionSequenceTest, AfterALostLinkTheSameConsoleIsConnectedAgainWhenI
         EXPECT_FALSE(prompts->showed(Kind::offer));
         EXPECT_EQ(prompts->kinds().back(), Kind::closedAll);
         EXPECT_EQ(local->localState->tryReconnect->getIndex(), 0);
+    }
+}
+
+TEST_F(ConnectionSequenceTest, ALostLinkClosesTheOpenSynchronisationQuestionWhoseAnswerNeverActsOnTheNextConnection)
+{
+    const auto stateRequests = [this]
+    {
+        const auto e = console->events();
+        return std::count(e.begin(), e.end(), "state");
+    };
+    for (const bool late : {false, true})
+    {
+        SCOPED_TRACE(late ? "closed question answered after the reconnection" : "closed question answered at once");
+        startOver();
+        prompts->answersClosedLate = late;
+        prefs->autoConnect->setIndex(1, ncl::noForce, ncl::editorSource);
+        prefs->showDisconnect->setIndex(1, ncl::noForce, ncl::editorSource);
+        select(foh);
+        sequence->connectSelected();
+        ASSERT_TRUE(pumpMessagesUntil([&] { return console->hasClient(); }));
+        ASSERT_EQ(prompts->openCount(), 1u);
+
+        linkMeterHandler()->timerCallback(); // four seconds without meters, the question still open
+        ASSERT_TRUE(pumpMessagesUntil([&] { return !local->isConnected() && view->consoles.empty(); }));
+        EXPECT_EQ(prompts->kinds(), (std::vector<Kind>{Kind::syncDirection, Kind::closedSync, Kind::reconnecting}));
+        EXPECT_EQ(prompts->openCount(), 0u);
+
+        // The console answers again (at the address typed from now on): the reconnection waits for no answer, and
+        // asks its own question.
+        view->typedAddress = "127.0.0.1";
+        view->probeRound();
+        ASSERT_TRUE(pumpMessagesUntil([&] { return console->acceptedCount() == 2 && prompts->openCount() == 1; }));
+        EXPECT_TRUE(local->isConnected());
+        EXPECT_EQ(prompts->kinds().back(), Kind::syncDirection);
+        // The closed question's answer, however late, belonged to the connection that was lost.
+        prompts->deliverClosedAnswers();
+        pumpMessages(20);
+        EXPECT_EQ(view->opened, 0);
+        EXPECT_EQ(network->sync->getIndex(), 0);
+        EXPECT_EQ(stateRequests(), 0);
+
+        ASSERT_TRUE(prompts->answer((int) SyncChoice::consoleToEditor));
+        ASSERT_TRUE(pumpMessagesUntil([&] { return view->opened == 1 && stateRequests() == 1; }));
+        EXPECT_EQ(network->sync->getIndex(), 1);
+        EXPECT_FALSE(sequence->isQuestionOpen());
+        const auto k = prompts->kinds();
+        EXPECT_EQ(std::count(k.begin(), k.end(), Kind::reconnecting), 1);
     }
 }
 

@@ -8,8 +8,10 @@
 #include "link/Link.h"
 #include "support/TestEnvironment.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 namespace zarn::test
 {
@@ -84,5 +86,43 @@ protected:
     CcontrolEngine* local = nullptr;
     Csetnetwork* network = nullptr;
     Clocalprefs* prefs = nullptr;
+};
+
+/** The console simulator program on a port of the loopback (TCP and UDP), its input a pipe the test types into. */
+class SimulatorProgram
+{
+public:
+    explicit SimulatorProgram(int portIn) : port(portIn)
+    {
+        const auto command =
+            std::string(ZARN_CONSOLE_SIMULATOR) + " --port " + std::to_string(port) + " > /dev/null 2>&1";
+        input = popen(command.c_str(), "w");
+    }
+
+    /** Quits the program and waits for it to end. */
+    ~SimulatorProgram()
+    {
+        if (input == nullptr)
+            return;
+        type("quit");
+        pclose(input);
+    }
+
+    SimulatorProgram(const SimulatorProgram&) = delete;
+    SimulatorProgram& operator=(const SimulatorProgram&) = delete;
+
+    bool isRunning() const { return input != nullptr; }
+
+    /** A line typed on the console: "ch.1.mute 1", "meters off", "meters on". */
+    void type(const char* line)
+    {
+        std::fprintf(input, "%s\n", line);
+        std::fflush(input);
+    }
+
+    const int port;
+
+private:
+    FILE* input = nullptr;
 };
 } // namespace zarn::test

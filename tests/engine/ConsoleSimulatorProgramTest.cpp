@@ -5,8 +5,7 @@
 #include "ae/CparTag.h"
 #include "link/ZarnServer.h"
 
-#include <cstdio>
-#include <string>
+#include <optional>
 
 namespace
 {
@@ -27,12 +26,9 @@ protected:
     void SetUp() override
     {
         ConnectionFixture::SetUp();
-        port = closedPort();
-        const auto command =
-            std::string(ZARN_CONSOLE_SIMULATOR) + " --port " + std::to_string(port) + " > /dev/null 2>&1";
-        input = popen(command.c_str(), "w");
-        ASSERT_NE(input, nullptr);
-        linkTo(port, port);
+        program.emplace(closedPort());
+        ASSERT_TRUE(program->isRunning());
+        linkTo(program->port, program->port);
         linkSetDeviceListener(&replies);
     }
 
@@ -40,18 +36,10 @@ protected:
     {
         linkSetDeviceListener(nullptr);
         ConnectionFixture::TearDown();
-        if (input != nullptr)
-        {
-            type("quit");
-            pclose(input);
-        }
+        program.reset();
     }
 
-    void type(const char* line)
-    {
-        std::fprintf(input, "%s\n", line);
-        std::fflush(input);
-    }
+    void type(const char* line) { program->type(line); }
 
     /** Probes until the console answers (its state model takes a moment to start), then connects to it. */
     bool connect()
@@ -73,8 +61,7 @@ protected:
         return true;
     }
 
-    int port = 0;
-    FILE* input = nullptr;
+    std::optional<zarn::test::SimulatorProgram> program;
     Replies replies;
 };
 } // namespace

@@ -10,9 +10,9 @@ namespace zarn::test
 {
 /**
     Installed for its lifetime in place of the toolkit's alert windows. A box is answered at once (from the message
-    loop, as the toolkit would) when an answer is queued for its title, else it stays open until answer() or
-    dismissAll(). shown() lists every box in the order it appeared. File and folder choosers work the same way with
-    queueChoice / answerChoice and choices(); juce::File() stands for the user's cancel.
+    loop, as the toolkit would) when an answer is queued for its title, else it stays open until answer(), dismiss()
+    or dismissAll(). shown() lists every box in the order it appeared. File and folder choosers work the same way
+    with queueChoice / answerChoice and choices(); juce::File() stands for the user's cancel.
 */
 class ScriptedMessageBoxes final : public popups::MessageBoxPresenter
 {
@@ -87,6 +87,22 @@ public:
         openChoices.clear();
         for (auto& answer : choosers)
             answer(juce::File());
+    }
+
+    void dismiss(const juce::String& title) override
+    {
+        std::deque<Open> closing;
+        for (auto it = open.begin(); it != open.end();)
+            if (it->box.title == title)
+            {
+                closing.push_back(std::move(*it));
+                it = open.erase(it);
+            }
+            else
+                ++it;
+        for (auto& o : closing)
+            if (o.answer)
+                o.answer(o.box.buttons.size() - 1);
     }
 
     /** Answers the oldest open box with the button of this caption; false when no box is open. */

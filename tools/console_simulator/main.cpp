@@ -60,6 +60,7 @@ void printHelp()
                 "  ch.1.fdr -10       (channel 1's fader to -10 dB)\n"
                 "  ch.2.tags #M1      (channel 2 into mute group 1)\n"
                 "  mgrp.1.mute 1      (switch mute group 1 on)\n"
+                "\"meters off\" stops the meters (the editor then loses the link), \"meters on\" sends them again;\n"
                 "or \"quit\". Paths are the numeric paths of the editor's tree.\n");
 }
 
@@ -158,6 +159,9 @@ void run(zarn::test::ConsoleSimulator& console, ConsoleModel& model)
     size_t reported = 0;
     size_t records = 0;
     int connections = 0;
+    // Meters flow while they are on and the connected editor subscribed; off, the link stands without them.
+    bool metersOn = true;
+    bool subscribed = false;
     while (!stopRequested)
     {
         juce::MessageManager::getInstance()->runDispatchLoopUntil(100);
@@ -166,6 +170,15 @@ void run(zarn::test::ConsoleSimulator& console, ConsoleModel& model)
         {
             if (line == "quit")
                 stopRequested = 1;
+            else if (line == "meters off" || line == "meters on")
+            {
+                metersOn = line == "meters on";
+                if (!metersOn)
+                    console.stopMeterStream();
+                else if (subscribed)
+                    console.startMeterStream(meterIntervalMs, &movingLevel);
+                std::printf("meters %s\n", metersOn ? "on" : "off");
+            }
             else if (!line.empty())
                 typeLine(model, line);
         }
@@ -179,7 +192,11 @@ void run(zarn::test::ConsoleSimulator& console, ConsoleModel& model)
         {
             std::printf("editor: %s\n", events[reported].c_str());
             if (events[reported] == "sub")
-                console.startMeterStream(meterIntervalMs, &movingLevel);
+            {
+                subscribed = true;
+                if (metersOn)
+                    console.startMeterStream(meterIntervalMs, &movingLevel);
+            }
         }
         const size_t now = console.records().size();
         if (now != records)
@@ -188,7 +205,10 @@ void run(zarn::test::ConsoleSimulator& console, ConsoleModel& model)
             records = now;
         }
         if (!console.hasClient())
+        {
+            subscribed = false;
             console.stopMeterStream();
+        }
         std::fflush(stdout);
     }
     console.stopMeterStream();
