@@ -167,12 +167,14 @@ TEST_F(DynModelPagesConsole, TheConsolesLimiterAmpShowsItsPageWhoseNeedleFollows
     EXPECT_FALSE(view->transferGraph->isVisible());
 
     ASSERT_TRUE(sendGainReduction(0));
+    pumpMessagesUntil([&] { return page->getNeedlePosition() == 1002; }, 3000);
     ASSERT_EQ(page->getNeedlePosition(), 1002);
     const auto atRight = pictureOf(*page);
     EXPECT_GT(zarn::test::shoot(rig.main(), "dynamics-76-limiter-amp.png"), 3u);
     EXPECT_GT(zarn::test::shoot(*page, "limiter-amp-0dB.png"), 3u);
 
     ASSERT_TRUE(sendGainReduction(-256));
+    pumpMessagesUntil([&] { return page->getNeedlePosition() == 0; }, 3000);
     ASSERT_EQ(page->getNeedlePosition(), 0);
     const auto atLeft = pictureOf(*page);
     EXPECT_GT(zarn::test::shoot(*page, "limiter-amp-20dB.png"), 3u);
@@ -265,6 +267,7 @@ TEST_F(DynModelPagesConsole, TheOveta88GateColumnFollowsTheConsolesMeters)
 
     // x = 10 dB of reduction lights the lowest four lamps of nine.
     ASSERT_TRUE(sendGainReduction(128, gateGainReductionWord));
+    pumpMessagesUntil([&] { return page->getCount() == 4; }, 3000);
     EXPECT_EQ(page->getCount(), 4);
     EXPECT_GT(zarn::test::shoot(rig.main(), "gate-oveta88.png"), 3u);
     EXPECT_GT(zarn::test::shoot(*page, "oveta88-gate-10dB.png"), 3u);
@@ -287,20 +290,23 @@ TEST_F(DynModelPagesConsole, Mosk3NeedleAndRiderLaddersFollowTheConsolesMeters)
 
     // g = 0 and g = 1 (a word of 256): the needle's tip from (868, 98) to (746, 130).
     ASSERT_TRUE(sendGainReduction(0));
+    pumpMessagesUntil([&] { return mosk->getNeedlePosition() == 670; }, 3000);
     EXPECT_EQ(mosk->getNeedlePosition(), 670);
     EXPECT_GT(zarn::test::shoot(*mosk, "mosk3-0dB.png"), 3u);
     ASSERT_TRUE(sendGainReduction(256));
+    pumpMessagesUntil([&] { return mosk->getNeedlePosition() == 0; }, 3000);
     EXPECT_EQ(mosk->getNeedlePosition(), 0);
     EXPECT_GT(zarn::test::shoot(rig.main(), "dynamics-mosk3.png"), 3u);
     EXPECT_GT(zarn::test::shoot(*mosk, "mosk3-20dB.png"), 3u);
 
     ASSERT_TRUE(consoleSelects("dyn", dyn, rider));
-    pumpMessages(20);
     auto* riderPage = dynamic_cast<DynRider*>(pages->getContainer().pageOf(rider));
+    pumpMessagesUntil([&] { return riderPage != nullptr && riderPage->isShowing(); }, 3000);
     ASSERT_NE(riderPage, nullptr);
     ASSERT_TRUE(riderPage->isShowing());
     // -20 dB of key level lights the IN ladder to frame 21 of 30.
     ASSERT_TRUE(sendKeyLevel(-10240));
+    pumpMessagesUntil([&] { return riderPage->getInIndex() == 21; }, 3000);
     EXPECT_EQ(riderPage->getInIndex(), 21);
     EXPECT_GT(zarn::test::shoot(rig.main(), "dynamics-rider.png"), 3u);
     EXPECT_GT(zarn::test::shoot(*riderPage, "rider-in-20dB.png"), 3u);

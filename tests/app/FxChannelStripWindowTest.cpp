@@ -62,8 +62,10 @@ TEST_F(FxChannelStripWindow, EachModelsPageShowsItsThreeSectionsAndBrisasLadderF
     brisaPage->getSection().setIndex(2, ncl::noForce, ncl::editorSource);
     pumpMessages(10);
     ASSERT_TRUE(sendCompressorMeter(230));
+    pumpMessagesUntil([&] { return brisaPage->compLeds() == 4; }, 3000);
     EXPECT_EQ(brisaPage->compLeds(), 4);
     EXPECT_GT(zarn::test::shoot(*control, "fx-brisa-channel-dyn-4-leds.png"), 3u);
     ASSERT_TRUE(sendCompressorMeter(2048));
+    pumpMessagesUntil([&] { return brisaPage->compLeds() == 0; }, 3000);
     EXPECT_EQ(brisaPage->compLeds(), 0);
 }

@@ -142,11 +142,11 @@ TEST_F(FxPagesConsole, TheGraphicEqWindowSendsTheBandsMiddleStepAndPsychoBassNee
     auto* bass = openWindowPage<FxPsychoBass>(rig, 1, psychoBass);
     ASSERT_NE(bass, nullptr);
     ASSERT_TRUE(sendOutputs(1, -5888));
-    pumpMessages(10);
+    pumpMessagesUntil([&] { return bass->getNeedle(0) == 668 && bass->getNeedle(1) == 668; }, 3000);
     EXPECT_EQ(bass->getNeedle(0), 668);
     EXPECT_EQ(bass->getNeedle(1), 668);
     ASSERT_TRUE(sendOutputs(1, 0));
-    pumpMessages(10);
+    pumpMessagesUntil([&] { return bass->getNeedle(0) == 1177 && bass->getNeedle(1) == 1177; }, 3000);
     EXPECT_EQ(bass->getNeedle(0), 1177);
     EXPECT_EQ(bass->getNeedle(1), 1177);
     EXPECT_GT(zarn::test::shoot(*getFloatingWindow(1), "fx-window-psycho-bass.png"), 40u);

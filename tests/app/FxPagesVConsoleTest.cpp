@@ -129,17 +129,24 @@ TEST_F(FxPagesVConsole, WithoutAConsoleTheTapeMachinesReelsTurnWhileItsInsertIsO
 
     const auto before = painted(*page);
     EXPECT_GT(zarn::test::shoot(*getFloatingWindow(1), "fx-window-tape-machine-1.png"), 40u);
-    juce::MessageManager::getInstance()->runDispatchLoopUntil(200);
-    const auto after = painted(*page);
-    EXPECT_GT(zarn::test::shoot(*getFloatingWindow(1), "fx-window-tape-machine-2.png"), 40u);
     int changed = 0;
-    for (int side = 0; side < 2; ++side)
-    {
-        const auto area = FxTapeMachine::reelArea(side);
-        for (int y = area.getY(); y < area.getBottom(); y += 2)
-            for (int x = area.getX(); x < area.getRight(); x += 2)
-                changed += before.getPixelAt(x, y) != after.getPixelAt(x, y) ? 1 : 0;
-    }
+    // The reels turn on the page's timer.
+    pumpMessagesUntil(
+        [&]
+        {
+            const auto after = painted(*page);
+            changed = 0;
+            for (int side = 0; side < 2; ++side)
+            {
+                const auto area = FxTapeMachine::reelArea(side);
+                for (int y = area.getY(); y < area.getBottom(); y += 2)
+                    for (int x = area.getX(); x < area.getRight(); x += 2)
+                        changed += before.getPixelAt(x, y) != after.getPixelAt(x, y) ? 1 : 0;
+            }
+            return changed > 100;
+        },
+        3000);
+    EXPECT_GT(zarn::test::shoot(*getFloatingWindow(1), "fx-window-tape-machine-2.png"), 40u);
     EXPECT_GT(changed, 100) << "the reels turned between the two pictures";
 
     closeAllWindows();

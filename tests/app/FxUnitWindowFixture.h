@@ -57,7 +57,7 @@ protected:
     /**
         Datagrams whose unit 1 word (input pair, output pair, extra meters) is value, until stored() holds: the
         effects window's meters ask for the unit's meter group, and the console sends it from the subscription that
-        follows.
+        follows. The page shows the value on the meter tick that follows the store: a caller waits for what it shows.
     */
     template <typename Stored> bool sendUnitMeter(int word, int16_t value, Stored stored)
     {
@@ -66,8 +66,6 @@ protected:
         bool done = false;
         for (int attempt = 0; attempt < 50 && !done; ++attempt)
             done = console.sendMeters(fill) && pumpMessagesUntil(stored, 200);
-        // The meter trigger follows the store on the message thread.
-        pumpMessages(10);
         return done;
     }
 

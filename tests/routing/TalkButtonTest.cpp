@@ -28,6 +28,21 @@ protected:
             key.mouseDrag(zarn::test::mouseAtScreen(key, to, at));
         key.mouseUp(zarn::test::mouseAtScreen(key, to, at));
     }
+
+    /**
+        Runs the message loop until a press made just before is held past the latch time. The key's latch timer
+        ends on the timer thread's schedule, which a loaded machine keeps late; a timer started after it and due
+        later is called after it, so once that one has fired the key's has too.
+    */
+    static void holdPastTheLatchTime()
+    {
+        struct Later final : juce::Timer
+        {
+            void timerCallback() override { stopTimer(); }
+        } later;
+        later.startTimer(TalkButton::autoLatchMs + 150);
+        zarn::test::pumpMessagesUntil([&] { return !later.isTimerRunning(); }, TalkButton::autoLatchMs + 5000);
+    }
 };
 } // namespace
 
@@ -67,7 +82,7 @@ TEST_F(TalkButtonTest, AnAutoPressHeldPastTheLatchTimeIsMomentary)
     const auto at = key.getScreenBounds().getCentre();
     key.mouseDown(zarn::test::mouseAtScreen(key, at, at));
     EXPECT_TRUE(channel().on->isOn());
-    zarn::test::pumpMessages(TalkButton::autoLatchMs + 150);
+    holdPastTheLatchTime();
     key.mouseUp(zarn::test::mouseAtScreen(key, at, at));
     EXPECT_FALSE(channel().on->isOn());
 }
@@ -90,7 +105,7 @@ TEST_F(TalkButtonTest, AModeChangeWhileHeldAppliesToTheRelease)
         EXPECT_TRUE(channel().on->isOn());
         channel().mode->setIndex(c.releaseMode);
         // Past the latch time, so an AUTO release is momentary.
-        zarn::test::pumpMessages(TalkButton::autoLatchMs + 150);
+        holdPastTheLatchTime();
         key.mouseUp(zarn::test::mouseAtScreen(key, at, at));
         EXPECT_EQ(channel().on->isOn(), c.afterRelease) << c.pressMode << " then " << c.releaseMode;
     }

@@ -73,6 +73,9 @@ protected:
         SetupFixture::SetUp();
         ASSERT_TRUE(console.isBound());
         console.setDiscoveryReply("127.0.0.1,FOH,kpl-full,x,3.2.1-7-release");
+        // A test that takes its time on a loaded machine keeps its link, as with a console; one that wants the
+        // silence of a lost console stops the meters.
+        console.keepMetersFlowing();
         linkTo(console.tcpPort(), console.udpPort());
     }
 

@@ -27,6 +27,9 @@ bool isRealToken(uint8_t token)
 /** A fader position (0 to 1) rather than a value: logged, but not a value the console holds. */
 constexpr uint8_t positionToken = 0xD6;
 
+/** A meter datagram without values under an id no subscription reaches: the editor applies nothing from it. */
+const std::vector<uint8_t> unsubscribedDatagram{0xFF, 0xFF, 0xFF, 0xFF};
+
 bool isTextToken(uint8_t token)
 {
     return (token >= 0x80 && token <= 0xBF) || token == 0xD0 || token == 0xD1;
@@ -349,6 +352,13 @@ void ConsoleSimulator::stopMeterStream()
 {
     std::lock_guard<std::mutex> lock(mutex);
     streamInterval = 0;
+    keepFlowingQuiet = 0;
+}
+
+void ConsoleSimulator::keepMetersFlowing(int quietMs)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    keepFlowingQuiet = quietMs;
 }
 
 void ConsoleSimulator::closeClient()
@@ -403,16 +413,21 @@ void ConsoleSimulator::loop()
             receiveStream(client);
 
         MeterFill fill;
+        bool quiet = false;
         {
             std::lock_guard<std::mutex> lock(mutex);
-            if (streamInterval > 0 && std::chrono::steady_clock::now() >= nextMeters)
+            const auto now = std::chrono::steady_clock::now();
+            if (streamInterval > 0 && now >= nextMeters)
             {
                 fill = streamFill;
-                nextMeters = std::chrono::steady_clock::now() + std::chrono::milliseconds(streamInterval);
+                nextMeters = now + std::chrono::milliseconds(streamInterval);
             }
+            quiet = keepFlowingQuiet > 0 && now - lastDatagramTime >= std::chrono::milliseconds(keepFlowingQuiet);
         }
         if (fill)
             sendMeters(fill);
+        else if (quiet)
+            sendDatagram(unsubscribedDatagram);
     }
 }
 

@@ -146,7 +146,15 @@ public:
 
     /** Sends a meter datagram every intervalMs from the simulator's thread until stopMeterStream. */
     void startMeterStream(int intervalMs, MeterFill fill);
+    /** Ends the stream and the datagrams of keepMetersFlowing. */
     void stopMeterStream();
+
+    /**
+        As a console sends meters all along (four silent seconds count as a lost link): from now on, whenever no meter
+        datagram has gone out for quietMs, sends one under an id the editor never subscribed with, which sets no meter
+        and only feeds the editor's watchdog (and ticks its meters), until stopMeterStream.
+    */
+    void keepMetersFlowing(int quietMs = 2000);
 
     /** Closes the accepted connection, as a console that goes away. */
     void closeClient();
@@ -209,6 +217,7 @@ private:
     Clock::time_point lastDatagramTime;
     MeterFill streamFill;
     int streamInterval = 0;
+    int keepFlowingQuiet = 0;
     std::unordered_map<uint32_t, Record> held;
     std::unordered_map<uint32_t, float> derived;
     bool changed = false;

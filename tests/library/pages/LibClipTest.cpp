@@ -208,7 +208,7 @@ TEST_F(LibClipTest, PlayPauseAndStopMoveTheTransportThroughTheEditorsState)
     EXPECT_TRUE(transport().isPlaying());
     EXPECT_TRUE(outputs.deviceHeld);
     EXPECT_FALSE(page->getPlay().isEnabled());
-    outputs.pull(40);
+    outputs.pull(1000, [this] { return transport().getCurrentPosition() > 0.3; });
     press(page->getPause());
     EXPECT_FALSE(outputs.deviceHeld);
     const double paused = transport().getCurrentPosition();
@@ -218,7 +218,7 @@ TEST_F(LibClipTest, PlayPauseAndStopMoveTheTransportThroughTheEditorsState)
 
     press(page->getPlay());
     EXPECT_DOUBLE_EQ(transport().getCurrentPosition(), paused);
-    outputs.pull(10);
+    outputs.pull(1000, [this, paused] { return transport().getCurrentPosition() > paused; });
     EXPECT_GT(transport().getCurrentPosition(), paused);
     press(page->getStop());
     EXPECT_EQ(transport().getCurrentPosition(), 0.0);

@@ -3,6 +3,7 @@
 #include "ae/CaudioEngine.h"
 #include "ce/CcontrolEngine.h"
 #include "ce/CfaderArea.h"
+#include "link/Link.h"
 #include "setup/SetupTestSupport.h"
 #include "shell/FaderLayerEdit.h"
 #include "support/NodeNames.h"
@@ -35,9 +36,13 @@ TEST_F(FaderLayerEditConsoleTest, DroppingAChannelSendsThatFadersTypeIndexAndDes
                 list.push_back(record);
         return list;
     };
-    // The start state's own records have all arrived before the drop.
+    // The start state's own records have all arrived before the drop: they leave at the end of the tree's batches,
+    // and a description request sent behind them reaches the console after them.
     ASSERT_TRUE(pumpMessagesUntil([&] { return recordsOfFader().size() >= 2; }));
-    pumpMessagesUntil([] { return false; }, 500);
+    audioEngine->waitIdle();
+    const size_t requests = console.requestHashes().size();
+    linkDescribeNode(&layer);
+    ASSERT_TRUE(pumpMessagesUntil([&] { return console.requestHashes().size() > requests; }, 3000));
     const size_t before = recordsOfFader().size();
 
     le::MirrorLayerFaders faders(&layer, local->localState);
