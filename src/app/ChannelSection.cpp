@@ -321,7 +321,7 @@ void ChannelSection::clickPageButton(int index)
 
 void ChannelSection::stepHomePage(int step)
 {
-    const int page = app::steppedHomePage(currentPage(), channelViewPositions(getPageView(PageView::home)), step);
+    const int page = app::steppedHomePage(currentPage(), channelViewSlots(getPageView(PageView::home)), step);
     if (page >= 0)
         localEngine().pageIndex->setInt(page, ncl::noForce, ncl::editorSource);
 }

@@ -17,6 +17,8 @@ constexpr const char* sd2Recorder = "SD2 RECORDER CONTROL";
 constexpr const char* general = "GENERAL";
 
 // Shift+O is the default of both "Toggle INS2 on/off " and the USB "Select STOP": the first registered wins.
+// "+" is a key of its own on the keypad but Shift and "=" on a main keyboard, where it arrives as Shift++: the
+// master width takes both, and as the first registered it also wins Shift++ from the USB "Select REC".
 constexpr CommandDefinition commands[commandCount] = {
     {0x2000, "Show HOME page", mainWindow, "F1"},
     {0x2001, "Show MIXVIEW page", mainWindow, "F2"},
@@ -41,7 +43,7 @@ constexpr CommandDefinition commands[commandCount] = {
     {0x2020, "Toggle VIRTUAL SURFACE window", extraWindows, "shift + F11"},
     {0x2021, "Toggle USB RECORDER window", extraWindows, "F11"},
     {0x2022, "Toggle SD RECORDER window", extraWindows, "F12"},
-    {0x2025, "Toggle MASTER SECTION Width", masterSection, "+"},
+    {0x2025, "Toggle MASTER SECTION Width", masterSection, "+", "shift + +"},
     {0x2030, "Open the SAVE dialog", masterSection, "ctrl + S"},
     {0x2031, "Open the LOAD dialog", masterSection, "ctrl + L"},
     {0x2047, "Select next channel-strip", faderLayer, "cursor right"},

@@ -65,7 +65,7 @@ enum CommandId : int
 /** The SD2 command of an SD1 command is this far above it. */
 constexpr int sd2Offset = 8;
 
-/** One command: identifier, short name (trailing blanks are part of it), category and default key. */
+/** One command: identifier, short name (trailing blanks are part of it), category and default keys. */
 struct CommandDefinition
 {
     int id;
@@ -73,6 +73,8 @@ struct CommandDefinition
     const char* category;
     /** The framework's text description of the key press ("shift + F5"). */
     const char* key;
+    /** A second default key, or null: the same character where a keyboard needs Shift to type it. */
+    const char* shiftedKey = nullptr;
 };
 
 constexpr int commandCount = 89;

@@ -40,7 +40,8 @@ constexpr juce::uint32 noneColour = 0xff8e8e8e;
 constexpr juce::uint32 preColour = 0xffff4343;
 constexpr juce::uint32 postColour = 0xff00bf3f;
 constexpr const char* positionLabels[] = {"PRE", "POST"};
-constexpr const char* previewImage = "fxpreviewV48RGB_png";
+/** The models' previews as large as the page they stand in for, one frame per model number. */
+constexpr const char* previewImage = "fxpreviewV336RGB_png";
 constexpr int previewCount = 65;
 /** The name, icon and number area of the column, where a click selects the strip. */
 constexpr int selectAreaRight = 69;

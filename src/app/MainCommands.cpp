@@ -175,6 +175,8 @@ void getMainCommandInfo(juce::CommandID id, juce::ApplicationCommandInfo& result
         return;
     result.setInfo(command->name, {}, command->category, 0);
     result.defaultKeypresses.add(juce::KeyPress::createFromDescription(command->key));
+    if (command->shiftedKey != nullptr)
+        result.defaultKeypresses.add(juce::KeyPress::createFromDescription(command->shiftedKey));
 }
 
 bool performMainCommand(MainCommandHost& main, juce::CommandID commandId)

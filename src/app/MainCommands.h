@@ -35,7 +35,7 @@ protected:
 /** Appends the 89 command identifiers in the order of registration. */
 void getAllMainCommands(juce::Array<juce::CommandID>& commands);
 
-/** Name, empty description, category, no flags and the one default key; an unknown identifier is left alone. */
+/** Name, empty description, category, no flags and the default keys; an unknown identifier is left alone. */
 void getMainCommandInfo(juce::CommandID id, juce::ApplicationCommandInfo& result);
 
 /**

@@ -107,13 +107,22 @@ std::unique_ptr<juce::Component> makeFxSlotChooser()
     return std::make_unique<FxSlotSelect>();
 }
 
-std::array<int, app::lastChannelView + 1> channelViewPositions(juce::Component& homeView)
+app::ChannelViewSlots channelViewSlots(juce::Component& homeView)
 {
-    std::array<int, app::lastChannelView + 1> positions{};
+    app::ChannelViewSlots slots{};
     const auto* home = dynamic_cast<HomeView*>(&homeView);
     for (int v = 0; v <= app::lastChannelView; ++v)
-        positions[(size_t) v] = home != nullptr ? home->getEditorStrip().getSlotOfView(v) : v;
-    return positions;
+    {
+        if (home == nullptr)
+        {
+            slots[(size_t) v] = {v, true};
+            continue;
+        }
+        const auto& strip = home->getEditorStrip();
+        const auto* field = strip.fieldOfView(v);
+        slots[(size_t) v] = {strip.getSlotOfView(v), field != nullptr && field->isVisible()};
+    }
+    return slots;
 }
 
 void refreshFaderAssignSlots(juce::Component& faderAssignView)

@@ -29,9 +29,10 @@ extern juce::Component* fxSlotChooser;
 
 /**
     The place in the home view's editor strip of the field that opens channel view 0 to 9, in the order the strip
-    shows them now (the selected channel's processing order, and the bus-side rows).
+    shows them now (the selected channel's processing order, and the bus-side rows), and whether the strip shows
+    that field for the selected strip: a view whose field it hides (or has none of) is one the strip lacks.
 */
-std::array<int, app::lastChannelView + 1> channelViewPositions(juce::Component& homeView);
+app::ChannelViewSlots channelViewSlots(juce::Component& homeView);
 
 /** Re-binds the fader-layer assignment page's slots without applying a selection, as page 27 opens. */
 void refreshFaderAssignSlots(juce::Component& faderAssignView);

@@ -20,14 +20,21 @@ namespace resources
 */
 juce::Image getImage(const char* name);
 
-/** Frame k of a multi-frame image, as a view that shares its pixels; k is clamped to the frames that exist. */
+/**
+    Frame k of a multi-frame image, as a view that shares its pixels; k is clamped to the frames that exist. A frame
+    of a row of separate frames is an image of its own, drawn on first use and kept like a whole image (getImage()
+    of such a row gives its frame 0).
+*/
 juce::Image getFrame(const char* name, int frame);
 
-/** Where frame k of a row lies in its image; k is clamped to the frames that exist. */
+/** Where frame k of a row lies in its image (all of it for separate frames); k is clamped to the frames that exist. */
 juce::Rectangle<int> frameBounds(const ImageManifestEntry& row, int frame);
 
-/** The image of a manifest row, drawn now and not kept (the catalogue keeps what getImage() draws). */
-juce::Image drawManifestImage(const ImageManifestEntry& row);
+/**
+    The image of a manifest row, drawn now and not kept (the catalogue keeps what getImage() draws); of a row of
+    separate frames, its frame k (clamped).
+*/
+juce::Image drawManifestImage(const ImageManifestEntry& row, int frame = 0);
 
 /** Forgets the images drawn so far (the program's last step, before the toolkit goes); later requests draw anew. */
 void releaseImages();

@@ -15,6 +15,7 @@ namespace
 {
 constexpr auto side = FrameLayout::sideBySide;
 constexpr auto stacked = FrameLayout::stacked;
+constexpr auto separate = FrameLayout::separate;
 
 constexpr auto mask = ImageKind::mask;
 constexpr auto picture = ImageKind::picture;
@@ -320,6 +321,7 @@ constexpr ImageManifestEntry manifest[] = {
     {"fxOverviewRightRGB_png", 53, 704, 1, side, background, automatic, " "},
     {"fxOverviewTopRGB_png", 1264, 65, 1, side, background, automatic, " "},
     {"fxpremiumX16Y16_png", 32, 32, 1, side, mask},
+    {"fxpreviewV336RGB_png", 1096, 336, 65, separate, ImageKind::fxModelPreviews},
     {"fxpreviewV48RGB_png", 158, 3120, 65, stacked, ImageKind::fxModelPreviews},
     {"fxselChannelTabX24Y24_png", 48, 48, 1, side, mask},
     {"fxselPremiumTabX24Y24_png", 48, 48, 1, side, mask},

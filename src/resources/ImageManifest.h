@@ -11,7 +11,10 @@ enum class FrameLayout
     /** Frame k at x = k * frame width (film strips, glyph strips, icon strips). */
     sideBySide,
     /** Frame k at y = k * frame height. */
-    stacked
+    stacked,
+    /** Frame k is a picture of its own, width x height, drawn when it is first asked for: large pictures of which
+        a page shows one at a time (the effects windows' model previews) are never all drawn. */
+    separate
 };
 
 /** What an image shows, which decides how the catalogue draws it. */
@@ -53,8 +56,9 @@ enum class ImageKind
 
 /**
     One row of the manifest. width and height are those of the whole image; its frames divide it exactly along the
-    layout. accent is an ARGB colour for lamps, knobs, keys and pictures (0: the kind's own). text is the glyph of
-    each frame for digits and characters, or a caption drawn on a key, picture or mask (empty: none).
+    layout (separate frames: width and height are those of each frame). accent is an ARGB colour for lamps, knobs, keys
+   and pictures (0: the kind's own). text is the glyph of each frame for digits and characters, or a caption drawn on a
+   key, picture or mask (empty: none).
 */
 struct ImageManifestEntry
 {

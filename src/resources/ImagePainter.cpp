@@ -409,7 +409,9 @@ void drawModelPreview(juce::Graphics& g, juce::Rectangle<float> cell, const char
     g.fillRoundedRectangle(cell, 4.0f);
     g.setColour(panelEdge);
     g.drawRoundedRectangle(cell.reduced(0.5f), 4.0f, 1.0f);
-    drawFittedCaption(g, longName != nullptr ? longName : "", cell.reduced(8.0f, 6.0f), captionColour, 18.0f);
+    // A page-sized preview reads from afar; a tile's keeps its caption small.
+    const float captionHeight = juce::jmax(18.0f, cell.getHeight() * 0.12f);
+    drawFittedCaption(g, longName != nullptr ? longName : "", cell.reduced(8.0f, 6.0f), captionColour, captionHeight);
 }
 
 // EQ model slot i: the channel list's rows 0..6, then the model only the bus side offers (its row 6).
@@ -490,13 +492,18 @@ void drawFrame(juce::Graphics& g, const ImageManifestEntry& row, juce::Rectangle
 }
 } // namespace
 
-juce::Image drawManifestImage(const ImageManifestEntry& row)
+juce::Image drawManifestImage(const ImageManifestEntry& row, int frame)
 {
     if (row.width <= 0 || row.height <= 0 || row.frames <= 0)
         return makePlaceholderImage();
 
     juce::Image image(juce::Image::ARGB, row.width, row.height, true);
     juce::Graphics g(image);
+    if (row.layout == FrameLayout::separate)
+    {
+        drawFrame(g, row, image.getBounds().toFloat(), juce::jlimit(0, row.frames - 1, frame));
+        return image;
+    }
     for (int k = 0; k < row.frames; ++k)
     {
         const auto cell = frameBounds(row, k);

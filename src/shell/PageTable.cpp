@@ -92,18 +92,30 @@ PageClick pageButtonClick(int current, int remembered, int target, bool nowOn)
     return {nowOn ? target : remembered, remembered};
 }
 
-int steppedHomePage(int page, const std::array<int, lastChannelView + 1>& positions, int step)
+int steppedHomePage(int page, const ChannelViewSlots& slots, int step)
 {
     if (page < firstPage || page > lastChannelView)
         return -1;
-    const int position = positions[(std::size_t) page];
+    const int position = slots[(std::size_t) page].position;
     if (position > lastChannelView)
         return -1;
-    int target = position + step;
-    for (int attempt = 0; attempt < 2; ++attempt, target += step)
-        for (int view = 0; view <= lastChannelView; ++view)
-            if (positions[(std::size_t) view] == target)
+    int emptyInARow = 0;
+    for (int target = position + step; target >= firstPage && target <= lastChannelView; target += step)
+    {
+        bool held = false;
+        for (int view = firstPage; view <= lastChannelView; ++view)
+        {
+            const auto& slot = slots[(std::size_t) view];
+            if (slot.position != target)
+                continue;
+            if (slot.shown)
                 return view;
+            held = true;
+        }
+        emptyInARow = held ? 0 : emptyInARow + 1;
+        if (emptyInARow == 2)
+            return -1;
+    }
     return -1;
 }
 

@@ -126,12 +126,22 @@ struct PageClick
 };
 PageClick pageButtonClick(int current, int remembered, int target, bool nowOn);
 
+/** Where the editor strip has the field that opens one channel view, and whether it shows it for the selected
+    strip (a bus has no gate, a matrix no sends, an aux no post insert). */
+struct ChannelViewSlot
+{
+    int position;
+    bool shown;
+};
+using ChannelViewSlots = std::array<ChannelViewSlot, lastChannelView + 1>;
+
 /**
-    The channel view a step of -1 or +1 moves to from page. positions[v] is the place in the editor strip of the
-    field that opens channel view v. A position that no view has is skipped once; two in a row, a page above 9 or
-    a position above 9 give -1 (no move).
+    The channel view a step of -1 or +1 moves to from page, by the places of the fields that open views 0..9.
+    The step passes over the places of views the strip does not show, as many as lie in the way; a place that no
+    view has is passed over once, two such in a row stop it. A page above 9, a position of page above 9 or no view
+    left in the step's direction give -1 (no move).
 */
-int steppedHomePage(int page, const std::array<int, lastChannelView + 1>& positions, int step);
+int steppedHomePage(int page, const ChannelViewSlots& slots, int step);
 
 /** The console models of the "zarnModel" preference. */
 enum ConsoleModelIndex : int

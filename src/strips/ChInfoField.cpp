@@ -83,7 +83,9 @@ void NamePlate::paintName(juce::Graphics& g, const juce::String& name, int width
 {
     g.setColour(lit ? juce::Colours::black : juce::Colour(unlitName));
     g.setFont(gui_modules::arialFont(nameFont));
-    strips::drawSqueezedText(g, name, {0, 0, width, barHeight}, juce::Justification::centred);
+    // As the top bar does: a name too long for the bar is narrowed a little, then cut with an ellipsis on its one
+    // line; squeezing it further makes the letters of a 64-pixel plate run into each other.
+    g.drawFittedText(name, {0, 0, width, barHeight}, juce::Justification::centred, 1);
 }
 
 ChInfoField::ChInfoField(int width, int height, bool showAltStateIn) : showAltState(showAltStateIn)

@@ -31,7 +31,8 @@ protected:
     /** Handles a press: a popup click runs the timer's action at once (true); otherwise the hold starts. */
     bool pressStartsHold(const juce::MouseEvent& e);
 
-    /** "Arial" 14 centred in the name bar; black while lit, else light grey. */
+    /** "Arial" 14 centred in the name bar on one line, cut with an ellipsis when too long; black while lit, else
+        light grey. */
     static void paintName(juce::Graphics& g, const juce::String& name, int width, bool lit);
     static void paintBar(juce::Graphics& g, juce::Colour colour, int width);
 

@@ -175,8 +175,8 @@ void styleKey(gui_modules::IconButton& key, int iconSize)
 
 InputView::InputView(int width, int height, ncl::Cpar& selectionIn, ncl::Cpar& popupIndexIn, ncl::Cpar& pageIndexIn)
     : channelInputCaption(caption(340, 36, 18.0f, "CHANNEL INPUT")),
-      mainTile(mainPopup, SourceBox::withNoneSymbol, RoutingTileNodes::ofProgram()),
-      altTile(altPopup, SourceBox::withNoneSymbol, RoutingTileNodes::ofProgram()),
+      mainTile(mainPopup, SourceBox::withAddSymbol, RoutingTileNodes::ofProgram()),
+      altTile(altPopup, SourceBox::withAddSymbol, RoutingTileNodes::ofProgram()),
       sourceSwitch(156, 36, gui_modules::MultiSwitch::rowOf2, nullptr, sourceLabels, false),
       inputSelectCaption(caption(167, 36, 18.0f, "INPUT SELECT")),
       autoSwitch(112, 72, gui_modules::MultiSwitch::stackOf2, nullptr, autoLabels, false),
@@ -410,8 +410,10 @@ void InputView::followToolType()
         return;
     filterTool.caption.setText(ncl::textOf(strip->filter->mdl, true), juce::dontSendNotification);
     filterTool.onColour = juce::Colour(toolLooks[type].colour);
+    // The tool's own icon is drawn larger than the favourite it replaces and the cut keys beside it.
+    filterTool.iconWidth = largeIcon;
+    filterTool.iconHeight = largeIcon;
     filterTool.setIcon(resources::getImage(toolLooks[type].icon));
-    filterTool.repaint();
 }
 
 void InputView::followMainSource()

@@ -22,10 +22,12 @@
 #include "popups/AlertWin.h"
 #include "setup/KeymapEditor.h"
 #include "setup/Setup.h"
+#include "strips/ChannelStrip.h"
 #include "support/ChangeCounter.h"
 #include "support/ConsoleLines.h"
 #include "support/EditorWindowRig.h"
 #include "support/ScriptedMessageBoxes.h"
+#include "views/HomeView.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -91,8 +93,14 @@ TEST_F(CommandsTest, TheTableRegistersInItsOrderWithoutTheGapAndEachKeyParsesAsW
         EXPECT_EQ(command.id, expected[(size_t) i]) << i;
         EXPECT_EQ(findCommand(command.id), &command);
         // A misspelt key name would silently become some letter key.
-        const auto key = juce::KeyPress::createFromDescription(command.key);
-        EXPECT_EQ(key.getTextDescription(), juce::String(command.key)) << command.name;
+        juce::Array<juce::KeyPress> keys;
+        for (const char* description : {command.key, command.shiftedKey})
+        {
+            if (description == nullptr)
+                continue;
+            keys.add(juce::KeyPress::createFromDescription(description));
+            EXPECT_EQ(keys.getLast().getTextDescription(), juce::String(description)) << command.name;
+        }
         const auto* registered = commands.getCommandForIndex(i);
         ASSERT_NE(registered, nullptr);
         EXPECT_EQ(registered->commandID, command.id);
@@ -100,7 +108,7 @@ TEST_F(CommandsTest, TheTableRegistersInItsOrderWithoutTheGapAndEachKeyParsesAsW
         EXPECT_EQ(registered->description, "");
         EXPECT_EQ(registered->categoryName, juce::String(command.category));
         EXPECT_EQ(registered->flags, 0);
-        EXPECT_EQ(registered->defaultKeypresses, juce::Array<juce::KeyPress>{key});
+        EXPECT_EQ(registered->defaultKeypresses, keys);
     }
     // The application's quit command comes last.
     const auto* quit = commands.getCommandForIndex(commandCount);
@@ -110,6 +118,7 @@ TEST_F(CommandsTest, TheTableRegistersInItsOrderWithoutTheGapAndEachKeyParsesAsW
     EXPECT_EQ(quit->defaultKeypresses[0].getTextDescription(), "ctrl + Q");
     EXPECT_STREQ(findCommand(0x2010)->name, "Toggle CUSTOM CONTROLS 1 window");
     EXPECT_STREQ(findCommand(0x202D)->name, "Toggle INS2 on/off ");
+    EXPECT_STREQ(findCommand(toggleMasterWidth)->shiftedKey, "shift + +");
 }
 
 TEST_F(CommandsTest, IdentifiersWithoutACommandAreRefusedAndLeftAlone)
@@ -183,6 +192,45 @@ TEST_F(CommandsTest, PageKeysSetTheirPagesAndTheViewKeysStayWithinTheChannelView
     EXPECT_GT(page(), 3);
     rig.press("page up");
     EXPECT_EQ(page(), 3);
+}
+
+TEST_F(CommandsTest, PageDownThroughABusShowsOnlyTheViewsItHas)
+{
+    auto& home = dynamic_cast<HomeView&>(rig.main().getChannelSection().getPageView(PageView::home));
+    selectStrip(48);
+    local().pageIndex->setInt(0);
+    ASSERT_TRUE(zarn::test::pumpMessagesUntil(
+        [&] { return home.getEditorStrip().getChannel() == 48 && home.getCurrentPage() == 0; }));
+    // Typed through the window: the bus has no gate (view 2), and its pre insert (5) comes before its EQ (4).
+    for (int expected : {1, 3, 5, 4, 6, 7, 8})
+    {
+        ASSERT_TRUE(rig.typeKey("Next", [&] { return page() == expected && home.getCurrentPage() == expected; }))
+            << "to " << expected << " from " << page();
+        auto* view = home.getView(expected);
+        ASSERT_NE(view, nullptr) << expected;
+        EXPECT_TRUE(view->isVisible()) << "a blank view at " << expected;
+    }
+    for (int expected : {7, 6, 4, 5, 3, 1})
+    {
+        ASSERT_TRUE(rig.typeKey("Prior", [&] { return page() == expected && home.getCurrentPage() == expected; }))
+            << "to " << expected << " from " << page();
+        EXPECT_TRUE(home.getView(expected)->isVisible()) << "a blank view at " << expected;
+    }
+    selectStrip(0);
+    local().pageIndex->setInt(0);
+}
+
+TEST_F(CommandsTest, PlusTypedOnTheMainKeyboardOrTheKeypadNarrowsAndWidensTheMasterSection)
+{
+    auto& compact = *EditorWindowRig::preferences().mainCompact;
+    auto& master = rig.main().getMasterSection();
+    compact.setIndex(0);
+    ASSERT_TRUE(zarn::test::pumpMessagesUntil([&] { return master.getWidth() == MainComponent::fullMasterWidth; }));
+    // A main keyboard types "+" as Shift and "=", the keypad as a key of its own.
+    EXPECT_TRUE(
+        rig.typeKey("plus", [&] { return compact.isOn() && master.getWidth() == MainComponent::compactMasterWidth; }));
+    EXPECT_TRUE(
+        rig.typeKey("KP_Add", [&] { return !compact.isOn() && master.getWidth() == MainComponent::fullMasterWidth; }));
 }
 
 TEST_F(CommandsTest, LayerAndSizeKeysStopAtTheirEnds)
@@ -283,7 +331,11 @@ TEST_F(CommandsTest, MasterTalkbackAndRecorderKeysWriteTheirSwitchesAndActions)
     EXPECT_STREQ(player.action.getText(false), "PREV");
     rig.press("shift + N");
     EXPECT_STREQ(player.action.getText(false), "NEXT");
-    rig.press("shift + +");
+    // Shift++ is "+" as a main keyboard types it: the master width, registered first, takes it from REC.
+    EXPECT_EQ(
+        rig.commands().getKeyMappings()->findCommandForKeyPress(juce::KeyPress::createFromDescription("shift + +")),
+        toggleMasterWidth);
+    EXPECT_TRUE(perform(usbRecord));
     EXPECT_STREQ(recorder.action.getText(false), "REC");
     EXPECT_TRUE(perform(usbStop));
     EXPECT_STREQ(player.action.getText(false), "STOP");

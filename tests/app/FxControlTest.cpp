@@ -10,6 +10,7 @@
 #include "models/fx/Cfxunit.h"
 #include "resources/ImageCatalogue.h"
 #include "strips/StripTestSupport.h"
+#include "support/ComponentShot.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -97,13 +98,24 @@ TEST_F(FxControlTest, AUnitOnNoStripShowsNoneAndItsPreviewDimmedAndTakesNoClick)
     EXPECT_EQ(control.getHeight(), 348);
     EXPECT_EQ(control.previewFrame(), unit(2).modelId());
 
-    // The preview shows through at half its brightness.
-    const auto preview = resources::getFrame("fxpreviewV48RGB_png", unit(2).modelId());
+    // The preview fills the page's place and shows through at half its brightness: its panel, and the model's
+    // name in the middle.
+    const auto preview = resources::getFrame("fxpreviewV336RGB_png", unit(2).modelId());
+    ASSERT_EQ(preview.getBounds(), juce::Rectangle<int>(0, 0, 1096, 336));
     const auto shot = zarn::test::snapshot(control);
-    const auto painted = shot.getPixelAt(80 + 3, 4 + 24);
-    const auto original = preview.getPixelAt(3, 24);
-    EXPECT_NEAR(painted.getRed(), original.getRed() / 2, 2);
-    EXPECT_NEAR(painted.getGreen(), original.getGreen() / 2, 2);
+    int brightest = 0;
+    for (const auto at : {juce::Point<int>(3, 24), juce::Point<int>(1090, 330), juce::Point<int>(548, 168)})
+    {
+        const auto painted = shot.getPixelAt(80 + at.x, 4 + at.y);
+        const auto original = preview.getPixelAt(at.x, at.y);
+        EXPECT_NEAR(painted.getRed(), original.getRed() / 2, 2) << at.toString();
+        EXPECT_NEAR(painted.getBlue(), original.getBlue() / 2, 2) << at.toString();
+        EXPECT_GT(original.getBlue(), 0) << at.toString();
+    }
+    for (int x = 0; x < 1096; ++x)
+        brightest = juce::jmax(brightest, (int) shot.getPixelAt(80 + x, 4 + 168).getGreen());
+    EXPECT_GT(brightest, 80) << "no name across the middle";
+    zarn::test::shoot(control, "effects-window-not-inserted.png");
 
     selection().setIndex(7);
     clickAt(control, 30, 60);

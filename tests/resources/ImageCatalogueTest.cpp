@@ -44,8 +44,9 @@ TEST(ImageCatalogueTest, EveryManifestImageDrawsAtItsSizeWithExactFrames)
         EXPECT_TRUE(names.insert(row.name).second) << "listed twice";
         EXPECT_NE(std::string(row.name).find("_png"), std::string::npos);
         ASSERT_GT(row.frames, 0);
+        const bool separate = row.layout == FrameLayout::separate;
         const int along = row.layout == FrameLayout::sideBySide ? row.width : row.height;
-        EXPECT_EQ(along % row.frames, 0) << "frames do not divide the image";
+        EXPECT_TRUE(separate || along % row.frames == 0) << "frames do not divide the image";
         if (row.kind == ImageKind::digits || row.kind == ImageKind::characters)
         {
             EXPECT_EQ((int) std::strlen(row.text), row.frames) << "one glyph per frame";
@@ -56,7 +57,12 @@ TEST(ImageCatalogueTest, EveryManifestImageDrawsAtItsSizeWithExactFrames)
         ASSERT_EQ(image.getWidth(), row.width);
         ASSERT_EQ(image.getHeight(), row.height);
         for (int k = 0; k < row.frames; ++k)
-            EXPECT_EQ(hasPixels(image, resources::frameBounds(row, k)), !blankByDesign(row, k)) << "frame " << k;
+        {
+            // Separate frames are drawn one by one, each at the row's size.
+            const auto frame = separate ? resources::drawManifestImage(row, k) : image;
+            EXPECT_EQ(frame.getBounds(), image.getBounds());
+            EXPECT_EQ(hasPixels(frame, resources::frameBounds(row, k)), !blankByDesign(row, k)) << "frame " << k;
+        }
     }
 }
 
@@ -77,6 +83,15 @@ TEST(ImageCatalogueTest, ImagesAreDrawnOnceAndFramesAreViewsOfThem)
 
     const auto preview = resources::getFrame("fxpreviewV48RGB_png", 64);
     EXPECT_EQ(preview.getBounds(), juce::Rectangle<int>(0, 0, 158, 48));
+
+    // A picture of separate frames keeps each frame as an image of its own, frame 0 under the plain name.
+    const auto last = resources::getFrame("fxpreviewV336RGB_png", 64);
+    EXPECT_EQ(last.getBounds(), juce::Rectangle<int>(0, 0, 1096, 336));
+    EXPECT_EQ(resources::getFrame("fxpreviewV336RGB_png", 64).getPixelData(), last.getPixelData());
+    EXPECT_EQ(resources::getFrame("fxpreviewV336RGB_png", 99).getPixelData(), last.getPixelData());
+    EXPECT_EQ(resources::getFrame("fxpreviewV336RGB_png", 0).getPixelData(),
+              resources::getImage("fxpreviewV336RGB_png").getPixelData());
+    EXPECT_NE(resources::getFrame("fxpreviewV336RGB_png", 1).getPixelData(), last.getPixelData());
 }
 
 TEST(ImageCatalogueTest, AnUnknownNameDrawsThePlaceholderAndIsReportedOnce)
@@ -103,15 +118,19 @@ TEST(ImageCatalogueTest, EachEffectsPreviewIsAPanelOfItsOwnModel)
         const auto* row = fxModelOfId(model);
         ASSERT_NE(row, nullptr) << model;
         names.insert(row->longName);
-        const auto frame = resources::getFrame("fxpreviewV48RGB_png", model);
-        std::string pixels;
-        for (int y = 0; y < frame.getHeight(); ++y)
-            for (int x = 0; x < frame.getWidth(); ++x)
-                pixels += frame.getPixelAt(x, y).getBrightness() > 0.3f ? '#' : '.';
-        pictures.insert(pixels);
+        for (const char* picture : {"fxpreviewV48RGB_png", "fxpreviewV336RGB_png"})
+        {
+            const auto frame = resources::getFrame(picture, model);
+            std::string pixels = picture;
+            const int step = frame.getHeight() > 48 ? 2 : 1;
+            for (int y = 0; y < frame.getHeight(); y += step)
+                for (int x = 0; x < frame.getWidth(); x += step)
+                    pixels += frame.getPixelAt(x, y).getBrightness() > 0.3f ? '#' : '.';
+            pictures.insert(pixels);
+        }
     }
     EXPECT_EQ(names.size(), (size_t) fxModelNumberCount);
-    EXPECT_EQ(pictures.size(), (size_t) fxModelNumberCount);
+    EXPECT_EQ(pictures.size(), 2 * (size_t) fxModelNumberCount);
     EXPECT_EQ(fxModelOfId(fxModelNumberCount), nullptr);
     EXPECT_EQ(fxModelOfId(-1), nullptr);
 }

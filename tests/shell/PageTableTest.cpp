@@ -2,7 +2,10 @@
 // stepping between channel views, and the SURFACE keys of each console model.
 #include "shell/PageTable.h"
 
+#include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace app;
 
@@ -37,27 +40,70 @@ TEST(PageTable, APageKeyRemembersWhereItCameFromAndReturnsThere)
     EXPECT_EQ(pageButtonTarget(assignButton, 2), faderAssignPage);
 }
 
+namespace
+{
+/** The slots of views 0..9 at these positions, every view shown but those listed. */
+ChannelViewSlots slotsOf(const std::array<int, 10>& positions, const std::vector<int>& hidden = {})
+{
+    ChannelViewSlots slots{};
+    for (int v = 0; v < 10; ++v)
+        slots[(size_t) v] = {positions[(size_t) v], std::find(hidden.begin(), hidden.end(), v) == hidden.end()};
+    return slots;
+}
+
+constexpr std::array<int, 10> identity{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+} // namespace
+
 TEST(PageTable, StepHomePageSkipsOneMissingPositionButNotTwo)
 {
-    const std::array<int, 10> identity{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-    EXPECT_EQ(steppedHomePage(3, identity, 1), 4);
-    EXPECT_EQ(steppedHomePage(3, identity, -1), 2);
-    EXPECT_EQ(steppedHomePage(9, identity, 1), -1);
-    EXPECT_EQ(steppedHomePage(10, identity, 1), -1);
+    const auto all = slotsOf(identity, {9});
+    EXPECT_EQ(steppedHomePage(3, all, 1), 4);
+    EXPECT_EQ(steppedHomePage(3, all, -1), 2);
+    EXPECT_EQ(steppedHomePage(0, all, -1), -1);
+    EXPECT_EQ(steppedHomePage(8, all, 1), -1);
+    EXPECT_EQ(steppedHomePage(9, slotsOf(identity), 1), -1);
+    EXPECT_EQ(steppedHomePage(10, all, 1), -1);
 
     // The strip swapped views 4 and 5: the step follows the strip's order.
-    const std::array<int, 10> swapped{0, 1, 2, 3, 5, 4, 6, 7, 8, 9};
+    const auto swapped = slotsOf({0, 1, 2, 3, 5, 4, 6, 7, 8, 9});
     EXPECT_EQ(steppedHomePage(3, swapped, 1), 5);
     EXPECT_EQ(steppedHomePage(5, swapped, 1), 4);
 
     // No view sits at position 5: one is skipped; with 5 and 6 missing nothing moves.
-    const std::array<int, 10> oneMissing{0, 1, 2, 3, 4, 12, 6, 7, 8, 9};
+    const auto oneMissing = slotsOf({0, 1, 2, 3, 4, 12, 6, 7, 8, 9});
     EXPECT_EQ(steppedHomePage(4, oneMissing, 1), 6);
     EXPECT_EQ(steppedHomePage(6, oneMissing, -1), 4);
-    const std::array<int, 10> twoMissing{0, 1, 2, 3, 4, 12, 13, 7, 8, 9};
-    EXPECT_EQ(steppedHomePage(4, twoMissing, 1), -1);
+    EXPECT_EQ(steppedHomePage(4, slotsOf({0, 1, 2, 3, 4, 12, 13, 7, 8, 9}), 1), -1);
     // A current view whose position is beyond the strip does not step.
     EXPECT_EQ(steppedHomePage(5, oneMissing, 1), -1);
+}
+
+TEST(PageTable, StepHomePagePassesOverTheViewsTheStripLacks)
+{
+    struct Case
+    {
+        const char* strip;
+        std::array<int, 10> positions;
+        std::vector<int> hidden;
+        int page, step, expected;
+    };
+    // Buses, mains and matrices put the pre insert (5) before the EQ (4); view 9 has no field anywhere.
+    constexpr std::array<int, 10> busSide{0, 1, 2, 3, 5, 4, 6, 7, 8, 9};
+    const Case cases[] = {
+        {"bus, past the gate", busSide, {2, 9}, 1, 1, 3},
+        {"bus, back past the gate", busSide, {2, 9}, 3, -1, 1},
+        {"bus, through the swapped pair", busSide, {2, 9}, 3, 1, 5},
+        {"bus, from the gate it lacks", busSide, {2, 9}, 2, 1, 3},
+        {"bus, back from the gate it lacks", busSide, {2, 9}, 2, -1, 1},
+        {"aux, past the post insert", identity, {2, 6, 9}, 5, 1, 7},
+        {"aux, back past the post insert", identity, {2, 6, 9}, 7, -1, 5},
+        {"matrix, nothing after the main sends", busSide, {2, 8, 9}, 7, 1, -1},
+        {"two lacking views in a row", identity, {2, 3, 9}, 1, 1, 4},
+        {"lacking views up to the end", identity, {2, 3, 4, 5, 6, 7, 8, 9}, 1, 1, -1},
+        {"a gap beside a lacking view", {0, 1, 12, 3, 4, 5, 6, 7, 8, 9}, {3, 9}, 1, 1, 4},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(steppedHomePage(c.page, slotsOf(c.positions, c.hidden), c.step), c.expected) << c.strip;
 }
 
 TEST(PageTable, EachModelShowsItsOwnSurfaceKeys)

@@ -442,4 +442,52 @@ TEST_F(StripFieldsTest, TouchAndHoldSurvivesSmallMovesAndRightClicksOpenThePopUp
     EXPECT_EQ(openedPopups().back(), "dca 3");
     EXPECT_EQ(page().getIndex(), DcaInfoField::dcaPage) << "the release opens the DCA page";
 }
+TEST_F(StripFieldsTest, ALongNameIsCutWithAnEllipsisOnItsLineAndAShortOneKeptWhole)
+{
+    ChInfoField plate(64, 48, false);
+    plate.setChannel(0);
+    // The dark letters on and just below the lit bar (above the number), as the rows each column has ink in.
+    auto inkOf = [&](const char* name)
+    {
+        apply((std::string("/ch.1.led=1,/ch.1.col=9,/ch.1.name='") + name + "'").c_str());
+        const auto shot = zarn::test::snapshot(plate);
+        std::vector<juce::Range<int>> rows((size_t) shot.getWidth());
+        for (int x = 0; x < shot.getWidth(); ++x)
+            for (int y = 0; y < 22; ++y)
+                if (const auto c = shot.getPixelAt(x, y); c.getAlpha() > 200 && c.getBrightness() < 0.1f)
+                    rows[(size_t) x] =
+                        rows[(size_t) x].isEmpty() ? juce::Range<int>(y, y + 1) : rows[(size_t) x].getUnionWith(y);
+        return rows;
+    };
+    auto inkedColumns = [](const std::vector<juce::Range<int>>& rows)
+    {
+        std::vector<int> columns;
+        for (size_t x = 0; x < rows.size(); ++x)
+            if (!rows[x].isEmpty())
+                columns.push_back((int) x);
+        return columns;
+    };
+
+    for (const char* name : {"BACKING VOCALS L", "OVERHEAD LEFT SIDE"})
+    {
+        const auto rows = inkOf(name);
+        const auto columns = inkedColumns(rows);
+        ASSERT_FALSE(columns.empty()) << name;
+        EXPECT_GT(columns.front(), 0) << name << ": clipped at the left";
+        EXPECT_LT(columns.back(), plate.getWidth() - 1) << name << ": clipped at the right";
+        int top = 48, bottom = 0;
+        for (const auto& r : rows)
+            if (!r.isEmpty())
+                top = juce::jmin(top, r.getStart()), bottom = juce::jmax(bottom, r.getEnd());
+        EXPECT_LE(bottom, 16) << name << ": not on the bar's one line";
+        // The last few columns are the ellipsis: dots on the baseline, where a letter would reach up.
+        for (int x = columns.back() - 6; x <= columns.back(); ++x)
+            if (const auto& r = rows[(size_t) x]; !r.isEmpty())
+                EXPECT_GE(r.getStart(), bottom - 3) << name << ": no ellipsis at column " << x;
+    }
+    // A name that fits keeps every letter, centred.
+    const auto kick = inkedColumns(inkOf("KICK"));
+    ASSERT_FALSE(kick.empty());
+    EXPECT_NEAR(kick.front() + kick.back(), plate.getWidth(), 4);
+}
 } // namespace

@@ -1,9 +1,11 @@
 // Finding and closing the editor's top-level window on the X display, for tests and benchmarks of the program.
 #include "support/AppWindows.h"
 
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 #include <chrono>
 #include <climits>
 #include <cstdlib>
@@ -121,6 +123,39 @@ void XDisplay::sendPointerMotion(unsigned long window, int left, int top) const
     event.xmotion.same_screen = True;
     XSendEvent(x(display), window, False, PointerMotionMask, &event);
     XFlush(x(display));
+}
+
+bool XDisplay::typeKey(unsigned long window, const char* keysym) const
+{
+    const KeySym symbol = XStringToKeysym(keysym);
+    const KeyCode code = symbol != NoSymbol ? XKeysymToKeycode(x(display), symbol) : 0;
+    const KeyCode shiftCode = XKeysymToKeycode(x(display), XK_Shift_L);
+    if (code == 0 || shiftCode == 0)
+        return false;
+    // The key's first level needs no Shift; a symbol found only further up is typed with it.
+    const bool shifted = XkbKeycodeToKeysym(x(display), code, 0, 0) != symbol;
+
+    auto send = [&](int type, KeyCode key, unsigned state)
+    {
+        XEvent event{};
+        event.xkey.type = type;
+        event.xkey.window = window;
+        event.xkey.root = DefaultRootWindow(x(display));
+        event.xkey.time = CurrentTime;
+        event.xkey.state = state;
+        event.xkey.keycode = key;
+        event.xkey.same_screen = True;
+        XSendEvent(x(display), window, False, type == KeyPress ? KeyPressMask : KeyReleaseMask, &event);
+    };
+    const unsigned state = shifted ? ShiftMask : 0;
+    if (shifted)
+        send(KeyPress, shiftCode, 0);
+    send(KeyPress, code, state);
+    send(KeyRelease, code, state);
+    if (shifted)
+        send(KeyRelease, shiftCode, ShiftMask);
+    XFlush(x(display));
+    return true;
 }
 
 int XDisplay::processOf(unsigned long window) const

@@ -47,6 +47,14 @@ public:
     /** Sends the window's owner a pointer motion to (left, top) in the window; the real pointer stays where it is. */
     void sendPointerMotion(unsigned long window, int left, int top) const;
 
+    /**
+        Sends the window's owner the key events of typing the key symbol named keysym ("plus", "KP_Add", "Next"),
+        as the keyboard types it: the key that carries the symbol, with the left Shift key pressed around it when
+        the symbol is that key's shifted one. The real keyboard and the focus stay as they are. False when the
+        display's keyboard has no key for the symbol.
+    */
+    bool typeKey(unsigned long window, const char* keysym) const;
+
     /** When set, a window counts as the program's only when its process runs with this HOME: test programs running
         side by side each start the editor with a home of their own. */
     std::string requiredHome;

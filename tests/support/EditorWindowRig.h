@@ -12,6 +12,7 @@
 #include "support/ScopedPreferences.h"
 #include "support/TestEnvironment.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -71,6 +72,31 @@ public:
     }
 
     /**
+        Types a key into the main window through the display, as a keyboard does (XDisplay::typeKey: "plus" comes
+        with Shift, "KP_Add" without), with the keyboard focus on the main component, until done() holds; false
+        when it never does. Another program's window on the shared display may take the focus between the two, and
+        a key that finds no focus runs no command: it is typed again.
+    */
+    bool typeKey(const char* keysym, const std::function<bool()>& done)
+    {
+        XDisplay display;
+        if (!display.isOpen())
+            return false;
+        const auto id = (unsigned long) window->getWindowHandle();
+        for (int k = 0; k < typeTries; ++k)
+        {
+            main().grabKeyboardFocus();
+            if (!pumpMessagesUntil([this] { return main().hasKeyboardFocus(true); }, settleWaitMs))
+                continue;
+            if (!display.typeKey(id, keysym))
+                return false;
+            if (pumpMessagesUntil(done, typeWaitMs))
+                return true;
+        }
+        return false;
+    }
+
+    /**
         Has the toolkit handle every event the display has sent the program so far; a test calls it after opening a
         window and before it opens a pop-up. A real click reaches a window through the display, behind those events;
         a test's click goes straight to a component, ahead of them, and the display library may keep them queued
@@ -110,6 +136,8 @@ public:
 private:
     static constexpr int settleTries = 40;
     static constexpr int settleWaitMs = 50;
+    static constexpr int typeTries = 5;
+    static constexpr int typeWaitMs = 1000;
 
     static void resetWindowPreferences()
     {

@@ -10,6 +10,7 @@
 #include "ae/Csource.h"
 #include "gui_modules/MouseGestures.h"
 #include "popups/PopupTestSupport.h"
+#include "support/ComponentShot.h"
 #include "support/PlacementChecks.h"
 #include "support/RecordingDriver.h"
 #include "views/DelayBlock.h"
@@ -66,6 +67,10 @@ constexpr int local3 = 3;
 constexpr int auxIn1 = 25;
 constexpr int aesA1 = 33;
 constexpr int bus2Left = 451;
+
+/** The pop-up index each source tile writes: the main source, the alternative. */
+constexpr int mainPopup = 1;
+constexpr int altPopup = 2;
 } // namespace
 
 TEST_F(InputViewTest, PlacedFromItsTableAndTheOverlayFromOneOfItsTwo)
@@ -199,6 +204,36 @@ TEST_F(InputViewTest, HeadampFollowsTheMainSourceOnly)
     select(bus1);
     EXPECT_FALSE(view->aesLabel.isVisible()) << "never for a bus";
     EXPECT_FALSE(view->gain.isVisible());
+}
+
+TEST_F(InputViewTest, EmptySourceTilesOfferTheAddSymbolAndTheToolIconIsDrawnLarge)
+{
+    auto view = build();
+    apply("/ch.1.in.conn.grp=OFF,/ch.1.in.conn.altgrp=OFF");
+    SourceBox expected(mainPopup, SourceBox::withAddSymbol, RoutingTileNodes::ofProgram());
+    expected.setSource(0, nullptr);
+    const auto addSymbol = zarn::test::snapshot(expected);
+    for (auto* tile : {&view->mainTile, &view->altTile})
+    {
+        ASSERT_EQ(tile->getSource(), nullptr);
+        const auto shot = zarn::test::snapshot(*tile);
+        int differing = 0;
+        for (int y = 0; y < shot.getHeight(); ++y)
+            for (int x = 0; x < shot.getWidth(); ++x)
+                differing += shot.getPixelAt(x, y) != addSymbol.getPixelAt(x, y) ? 1 : 0;
+        EXPECT_EQ(differing, 0) << "the empty tile " << tile->getClickValue() << " is not the add symbol";
+    }
+    EXPECT_EQ(view->mainTile.getClickValue(), mainPopup);
+    EXPECT_EQ(view->altTile.getClickValue(), altPopup);
+    zarn::test::shoot(*view, "input-empty-sources.png");
+
+    // Each filter tool's icon is drawn 36 x 36, the cut keys' 32 x 32.
+    for (const char* tool : {"TILT", "MAX", "AP1", "AP2"})
+    {
+        apply((juce::String("/ch.1.flt.mdl=") + tool).toRawUTF8());
+        EXPECT_EQ(view->filterTool.pictureArea(), juce::Rectangle<float>(14.0f, 1.0f, 36.0f, 36.0f)) << tool;
+    }
+    EXPECT_EQ(view->lowCut.pictureArea().getWidth(), 32.0f);
 }
 
 TEST_F(InputViewTest, MetersLaidOutByInputMode)

@@ -63,6 +63,7 @@ public:
     void paint(juce::Graphics& g) override
     {
         // Drawn now and dropped: the whole manifest at once would hold hundreds of megabytes.
+        const bool separate = row.layout == resources::FrameLayout::separate;
         const auto image = resources::drawManifestImage(row);
         const auto frames = shownFrames();
         const auto area = juce::Rectangle<int>(0, 0, getWidth(), pictureHeight).reduced(2);
@@ -76,7 +77,8 @@ public:
             const auto target =
                 juce::Rectangle<float>((float) source.getWidth() * scale, (float) source.getHeight() * scale)
                     .withCentre(slot.toFloat().getCentre());
-            g.drawImage(image.getClippedImage(source), target, juce::RectanglePlacement::stretchToFit);
+            const auto frame = separate ? resources::drawManifestImage(row, frames[i]) : image.getClippedImage(source);
+            g.drawImage(frame, target, juce::RectanglePlacement::stretchToFit);
         }
 
         g.setColour(juce::Colour(0xffc8ced6));
@@ -86,7 +88,8 @@ public:
                          juce::Justification::centredLeft, 1, 0.6f);
         g.setColour(juce::Colour(0xff7c8590));
         g.drawText(juce::String(row.width) + " x " + juce::String(row.height) +
-                       (row.frames > 1 ? ", " + juce::String(row.frames) + " frames" : juce::String()),
+                       (row.frames > 1 ? ", " + juce::String(row.frames) + (separate ? " pictures" : " frames")
+                                       : juce::String()),
                    0, pictureHeight + 14, getWidth(), 12, juce::Justification::centredLeft);
     }
 
