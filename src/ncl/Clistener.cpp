@@ -32,6 +32,16 @@ void BoundListeners::remove(Clistener* listener)
     }
 }
 
+void BoundListeners::forgetNode()
+{
+    for (auto* listener : listeners)
+    {
+        listener->node = nullptr;
+        listener->registered = false;
+    }
+    listeners.clear();
+}
+
 void BoundListeners::changeListenerCallback(juce::ChangeBroadcaster* source)
 {
     Cursor cursor{0, listeners.size()};

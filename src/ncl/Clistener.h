@@ -32,6 +32,8 @@ public:
     void add(Clistener* listener);
     void remove(Clistener* listener);
     int size() const noexcept { return (int) listeners.size(); }
+    /** The node is being destroyed: every binding forgets it and is left bound to nothing. */
+    void forgetNode();
 
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
 
@@ -51,7 +53,8 @@ private:
 
 /** One binding of a node's change notices to a handler under an integer tag. Every add and remove of the listener
     happens under the message-manager lock, so bindings may be changed from any thread; callbacks always arrive on
-    the message thread, merged when several notices come before the first is delivered. */
+    the message thread, merged when several notices come before the first is delivered. A binding may outlive its
+    node: the node's destruction leaves it bound to nothing. */
 class Clistener : public juce::ChangeListener
 {
 public:

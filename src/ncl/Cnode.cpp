@@ -68,8 +68,13 @@ Cnode::Cnode(Cnode* parentNode, int index, const char* labelIn, uint32_t flagsIn
 
 Cnode::~Cnode()
 {
-    if (boundListeners != nullptr)
-        removeChangeListener(boundListeners.get());
+    if (boundListeners == nullptr)
+        return;
+    const juce::MessageManagerLock lock;
+    removeChangeListener(boundListeners.get());
+    // A binding may outlive its node (a page kept until the toolkit shuts down, after the trees are gone): it
+    // forgets the node here, so that nothing it does later reaches into a destroyed one.
+    boundListeners->forgetNode();
 }
 
 void Cnode::bindListener(Clistener* listener)

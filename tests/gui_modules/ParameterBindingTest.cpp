@@ -2,6 +2,7 @@
 #include "gui_modules/ParameterBinding.h"
 
 #include "ListenerCount.h"
+#include "gui_modules/OnOffSwitch.h"
 #include "ncl/Cpar.h"
 #include "support/TestEnvironment.h"
 
@@ -154,4 +155,32 @@ TEST(ParameterBindingTest, GesturesWriteAsTheEditorWithoutForce)
     onMode.selectNext();
     EXPECT_TRUE(onMode.setFromText("pre"));
     EXPECT_EQ(mode.getIndex(), 2);
+}
+
+TEST(ParameterBindingTest, AWidgetThatOutlivesItsTreeIsLeftUnboundAndNeverReachesIntoIt)
+{
+    RecordingWidget widget;
+    ParameterBinding binding(widget);
+    auto pars = std::make_unique<TwoParameters>();
+    binding.bind(&pars->first);
+    auto key = std::make_unique<gui_modules::OnOffSwitch>(44, 36, &pars->second, 0, juce::Colour(0xfff0cb5c));
+    pars->second.setIndex(1);
+    zarn::test::pumpMessages(5);
+    ASSERT_TRUE(key->getToggleState());
+
+    // The tree goes first, as at shut-down when a page is kept until the toolkit ends.
+    pars.reset();
+    EXPECT_FALSE(binding.isBound());
+    EXPECT_EQ(binding.getParameter(), nullptr);
+    // Gestures on a forgotten node write nothing; the widget keeps its last look and goes without touching the tree.
+    binding.setIndex(1);
+    EXPECT_FALSE(binding.setFromText("1"));
+    EXPECT_TRUE(key->getToggleState());
+    key.reset();
+
+    // The binding still works for a node bound afterwards.
+    TwoParameters other;
+    binding.bind(&other.second);
+    EXPECT_EQ(countListeners(other.second), 1);
+    EXPECT_EQ(widget.calls.back().node, &other.second);
 }

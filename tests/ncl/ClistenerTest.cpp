@@ -197,3 +197,34 @@ TEST(ClistenerTest, ListenersOfANodeAreCalledInTheOrderTheyWereBoundWhateverThey
     settle();
     EXPECT_EQ(order, (std::vector<int>{0, 2, 1}));
 }
+
+TEST(ClistenerTest, ANodeDestroyedBeforeItsListenersLeavesThemBoundToNothing)
+{
+    RecordingHandler handler;
+    auto top = std::make_unique<Cnode>(nullptr, "top", nullptr, 0);
+    auto ch = std::make_unique<Channel>(top.get(), 1);
+    Clistener onGain(&handler, &ch->gain, 1);
+    Clistener onChannel(&handler, &ch->node, 2);
+    Clistener onTop(&handler, top.get(), 3);
+    settle();
+    handler.calls.clear();
+
+    ch.reset();
+    EXPECT_EQ(onGain.getNode(), nullptr);
+    EXPECT_EQ(onChannel.getNode(), nullptr);
+    // A listener of a node that lives on keeps it.
+    EXPECT_EQ(onTop.getNode(), top.get());
+    EXPECT_EQ(top->getBoundListenerCount(), 1);
+
+    // Moving a forgotten binding to a live node binds it as any other, and detach or rebinding never reach back.
+    onGain.detach();
+    onGain.setNode(top.get());
+    EXPECT_EQ(top->getBoundListenerCount(), 2);
+    top.reset();
+    EXPECT_EQ(onGain.getNode(), nullptr);
+    EXPECT_EQ(onTop.getNode(), nullptr);
+    onTop.attach();
+    EXPECT_EQ(onTop.getNode(), nullptr);
+    settle();
+    EXPECT_TRUE(handler.calls.empty());
+}

@@ -1200,7 +1200,15 @@ void DorvikSurface::refreshMode()
     }
     else
         for (int s = 0; s < stripCount; ++s)
-            bindStripByMode(s, channelOfStrip(s));
+        {
+            // A strip without a channel (an empty slot, a MIDI, effects or send slot) has no pan, gain or trim to
+            // bind: it shows its slot as a refresh does.
+            const int c = channelOfStrip(s);
+            if (c < 0)
+                refreshStrip(s);
+            else
+                bindStripByMode(s, c);
+        }
     refreshDisplays();
     if (switchedOn(prefs.midiFaderLink) && index == 0 && mode <= modePan)
         engine.localControlEngine->localState->midiNodes[1]->encoder->setIndex(mode);

@@ -184,6 +184,35 @@ TEST_F(DorvikSurfaceTest, LinkedSurfacesShareGainTrimAndPanAndTheOtherModesLayOu
     EXPECT_EQ(custom.laidOut, std::vector<int>{sfc::dorvik::modeCustom});
 }
 
+TEST_F(DorvikSurfaceTest, AStripOfAnEmptySlotIsClearedInEveryModeItIsSwitchedTo)
+{
+    using namespace sfc::dorvik;
+    // Strip 0 shows channel 1 and strip 1 an empty slot, which names no channel to bind a pan, gain or trim to.
+    slot(0).assign(1, 1, -1, true);
+    activate();
+    for (const int mode : {modeGain, modeTrim, modePan, modeCustom, modeEq, modeGain, modePan})
+    {
+        SCOPED_TRACE(mode);
+        midi(0).encoder->setIndex(mode);
+        deliver();
+        const auto messages = sent();
+        if (mode > modePan)
+            continue;
+        // Cleared as a refresh clears it: its ring goes out unbound and its lines blank.
+        int ring = -1;
+        for (const Bytes& m : messages)
+            if (m.size() == 3 && m[0] == 0xB0 && m[1] == 0x31)
+                ring = m[2];
+        EXPECT_EQ(ring, ringUnbound);
+        EXPECT_EQ(lastLine(messages, 1, false), "       ");
+        EXPECT_EQ(surface().shownChannel(1), -1);
+        // Its V-pot turns nothing.
+        surface().vpotTurned(1, 3);
+        deliver();
+        EXPECT_TRUE(sent().empty());
+    }
+}
+
 TEST_F(DorvikSurfaceTest, PageAndTalkbackLedsFollowTheEditorAndTheTickSendsOnlyMeters)
 {
     activate();
