@@ -7,6 +7,7 @@
 #include "ncl/Croot.h"
 
 #include <cstring>
+#include <optional>
 
 namespace ncl
 {
@@ -70,7 +71,11 @@ Cnode::~Cnode()
 {
     if (boundListeners == nullptr)
         return;
-    const juce::MessageManagerLock lock;
+    // A tree that outlives the message manager (a static one, at exit) has no message thread left to hold off, and
+    // a lock asked of a manager that is gone would wait for ever.
+    std::optional<juce::MessageManagerLock> lock;
+    if (juce::MessageManager::getInstanceWithoutCreating() != nullptr)
+        lock.emplace();
     removeChangeListener(boundListeners.get());
     // A binding may outlive its node (a page kept until the toolkit shuts down, after the trees are gone): it
     // forgets the node here, so that nothing it does later reaches into a destroyed one.
