@@ -34,9 +34,10 @@ TEST_F(KeyMappingsFileTest, WithoutAFileEveryCommandHasItsDefaultKey)
     for (int i = 0; i < app::commandCount; ++i)
     {
         const auto& command = app::commandAt(i);
-        EXPECT_EQ(mappings(rig).getKeyPressesAssignedToCommand(command.id),
-                  juce::Array<juce::KeyPress>{key(command.key)})
-            << command.name;
+        juce::Array<juce::KeyPress> defaults{key(command.key)};
+        if (command.shiftedKey != nullptr)
+            defaults.add(key(command.shiftedKey));
+        EXPECT_EQ(mappings(rig).getKeyPressesAssignedToCommand(command.id), defaults) << command.name;
     }
 }
 
