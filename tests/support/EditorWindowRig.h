@@ -75,25 +75,37 @@ public:
         Types a key into the main window through the display, as a keyboard does (XDisplay::typeKey: "plus" comes
         with Shift, "KP_Add" without), with the keyboard focus on the main component, until done() holds; false
         when it never does. Another program's window on the shared display may take the focus between the two, and
-        a key that finds no focus runs no command: it is typed again.
+        a key that finds no focus runs no command: it is typed again. A key that reached the main component is never
+        typed twice, however long its work takes on a loaded machine.
     */
     bool typeKey(const char* keysym, const std::function<bool()>& done)
     {
         XDisplay display;
         if (!display.isOpen())
             return false;
+        struct Heard final : juce::KeyListener
+        {
+            bool keyPressed(const juce::KeyPress&, juce::Component*) override
+            {
+                ++presses;
+                return false;
+            }
+            int presses = 0;
+        } heard;
+        main().addKeyListener(&heard);
         const auto id = (unsigned long) window->getWindowHandle();
-        for (int k = 0; k < typeTries; ++k)
+        bool typed = false;
+        for (int k = 0; k < typeTries && !typed; ++k)
         {
             main().grabKeyboardFocus();
             if (!pumpMessagesUntil([this] { return main().hasKeyboardFocus(true); }, settleWaitMs))
                 continue;
             if (!display.typeKey(id, keysym))
-                return false;
-            if (pumpMessagesUntil(done, typeWaitMs))
-                return true;
+                break;
+            typed = pumpMessagesUntil([&] { return heard.presses > 0 || done(); }, typeWaitMs);
         }
-        return false;
+        main().removeKeyListener(&heard);
+        return typed && pumpMessagesUntil(done, doneWaitMs);
     }
 
     /**
@@ -138,6 +150,7 @@ private:
     static constexpr int settleWaitMs = 50;
     static constexpr int typeTries = 5;
     static constexpr int typeWaitMs = 1000;
+    static constexpr int doneWaitMs = 10000;
 
     static void resetWindowPreferences()
     {
