@@ -10,6 +10,7 @@
 #include "engine/EngineStart.h"
 #include "library/FileTypes.h"
 #include "library/pages/Library.h"
+#include "ncl/Clistener.h"
 #include "strips/StripNodes.h"
 #include "support/ComponentShot.h"
 #include "support/ConsoleLines.h"
@@ -247,12 +248,20 @@ TEST_F(LibClipTest, TheReelsTurnOneStepPerTickOnlyWhilePlaying)
     EXPECT_EQ(page->getReel(), before);
     press(page->getPlay());
     const int playing = page->getReel();
+    // The engine's own tick timer may land among the test's ticks on a loaded machine: the reels step once for each
+    // tick the page is told of, as a listener beside it hears them.
+    struct Heard final : ncl::ClistenCallbackHandler
+    {
+        void listenCallback(int, ncl::Cnode*) override { ++ticks; }
+        int ticks = 0;
+    } heard;
+    const ncl::Clistener listener(&heard, tick, 0);
     for (int k = 0; k < 3; ++k)
     {
         tick->notifyChange();
-        pumpMessages(10);
+        ASSERT_TRUE(pumpMessagesUntil([&] { return heard.ticks > k; }));
     }
-    EXPECT_EQ(page->getReel(), (playing + 3) % clip::reelPhases);
+    EXPECT_EQ(page->getReel(), (playing + heard.ticks) % clip::reelPhases);
 }
 
 TEST_F(LibClipTest, TheWaveformMovesThePositionAndStartsOnReleaseUnlessItFollowsPlayback)
