@@ -154,7 +154,7 @@ bool XDisplay::typeKey(unsigned long window, const char* keysym) const
     send(KeyRelease, code, state);
     if (shifted)
         send(KeyRelease, shiftCode, ShiftMask);
-    XFlush(x(display));
+    XSync(x(display), False); // sent before anything that follows it from another connection
     return true;
 }
 

@@ -75,8 +75,9 @@ public:
         Types a key into the main window through the display, as a keyboard does (XDisplay::typeKey: "plus" comes
         with Shift, "KP_Add" without), with the keyboard focus on the main component, until done() holds; false
         when it never does. Another program's window on the shared display may take the focus between the two, and
-        a key that finds no focus runs no command: it is typed again. A key that reached the main component is never
-        typed twice, however long its work takes on a loaded machine.
+        a key that finds no focus runs no command: it is typed again. A key not yet heard may only be late, held in
+        the display library's queue or behind a slow page on a loaded machine, so it is typed again only once every
+        event sent before it has been handled without it: a key is never typed twice into the main component.
     */
     bool typeKey(const char* keysym, const std::function<bool()>& done)
     {
@@ -102,7 +103,13 @@ public:
                 continue;
             if (!display.typeKey(id, keysym))
                 break;
-            typed = pumpMessagesUntil([&] { return heard.presses > 0 || done(); }, typeWaitMs);
+            auto heardOrDone = [&] { return heard.presses > 0 || done(); };
+            if (pumpMessagesUntil(heardOrDone, typeWaitMs))
+                typed = true;
+            else if (settleWindowEvents(typeSettleTries))
+                typed = heardOrDone();
+            else
+                break; // whether the key arrived is unknown: typing it again might step twice
         }
         main().removeKeyListener(&heard);
         return typed && pumpMessagesUntil(done, doneWaitMs);
@@ -114,13 +121,14 @@ public:
         a test's click goes straight to a component, ahead of them, and the display library may keep them queued
         until more arrive. A window's own early events handled while a pop-up is open look like a drag of its title
         bar, and the toolkit closes the pop-up. A pointer motion sent from another connection to a small window made
-        for it comes behind them all, and that window hears it once they have been handled.
+        for it comes behind them all, and that window hears it once they have been handled; false when it never
+        does within the tries.
     */
-    void settleWindowEvents()
+    bool settleWindowEvents(int tries = settleTries)
     {
         XDisplay display;
         if (!display.isOpen())
-            return;
+            return false;
         struct Probe final : juce::Component
         {
             void mouseMove(const juce::MouseEvent& e) override { heard = e.getPosition() == marker; }
@@ -132,11 +140,12 @@ public:
         probe.setVisible(true);
         const auto id = (unsigned long) probe.getWindowHandle();
         // Sent again while unheard: the display library may take it into its queue unseen, as it did the others.
-        for (int k = 0; k < settleTries && !probe.heard; ++k)
+        for (int k = 0; k < tries && !probe.heard; ++k)
         {
             display.sendPointerMotion(id, probe.marker.x, probe.marker.y);
             pumpMessagesUntil([&] { return probe.heard; }, settleWaitMs);
         }
+        return probe.heard;
     }
 
     // Declared first: the windows need them while they live. The application adds its quit command to the
@@ -150,6 +159,7 @@ private:
     static constexpr int settleWaitMs = 50;
     static constexpr int typeTries = 5;
     static constexpr int typeWaitMs = 1000;
+    static constexpr int typeSettleTries = 200;
     static constexpr int doneWaitMs = 10000;
 
     static void resetWindowPreferences()
