@@ -88,8 +88,8 @@ protected:
         deliver();
     }
 
-    /** Delivers the change notices waiting for the message thread. The tree's threads go first: a hook they run
-        posts notices of its own, which a loaded machine may not have queued within the pump's time. */
+    /** Delivers the change notices waiting for the message thread, however slow the machine. The tree's threads go
+        first, and a second round follows: a hook they run posts notices of its own. */
     static void deliver()
     {
         for (int round = 0; round < 2; ++round)
@@ -97,6 +97,7 @@ protected:
             if (audioEngine != nullptr)
                 audioEngine->waitIdle();
             pumpMessages(round == 0 ? 15 : 5);
+            pumpPostedMessages();
         }
     }
 

@@ -2,6 +2,7 @@
 #include "support/TestEnvironment.h"
 
 #include <juce_events/juce_events.h>
+#include <memory>
 
 namespace zarn::test
 {
@@ -20,5 +21,14 @@ bool pumpMessagesUntil(const std::function<bool()>& done, int timeoutMs)
 void pumpMessages(int forMs)
 {
     juce::MessageManager::getInstance()->runDispatchLoopUntil(forMs);
+}
+
+bool pumpPostedMessages(int timeoutMs)
+{
+    // The queue is first in, first out: the marker runs once everything ahead of it has. Shared, because a marker
+    // left behind by a timeout still runs later.
+    auto reached = std::make_shared<bool>(false);
+    juce::MessageManager::callAsync([reached] { *reached = true; });
+    return pumpMessagesUntil([&] { return *reached; }, timeoutMs);
 }
 } // namespace zarn::test

@@ -21,6 +21,7 @@ inline void runOnProgram(const char* commands)
     ASSERT_EQ(audioEngine->execText(commands), 0) << commands;
     audioEngine->waitIdle();
     pumpMessages(30);
+    pumpPostedMessages();
 }
 
 /** Clicks the editor strip's row of field, as the user does to open its page. */

@@ -67,6 +67,7 @@ protected:
         {
             engine->waitIdle();
             zarn::test::pumpMessages(round == 0 ? 20 : 5);
+            zarn::test::pumpPostedMessages();
         }
     }
 

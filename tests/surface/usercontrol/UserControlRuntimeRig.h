@@ -50,13 +50,15 @@ protected:
         FullTreeTest::TearDown();
     }
 
-    /** Lets the tree's threads finish and delivers the notices, twice: a hook may post notices of its own. */
+    /** Lets the tree's threads finish and delivers the notices, however slow the machine, twice: a hook may post
+        notices of its own. */
     void deliver()
     {
         for (int round = 0; round < 2; ++round)
         {
             engine->waitIdle();
             pumpMessages(round == 0 ? 10 : 3);
+            pumpPostedMessages();
         }
     }
 
