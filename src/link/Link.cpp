@@ -96,7 +96,7 @@ void linkDisconnect()
     }
     g.server->getLink().disconnect(4000, true);
     if (g.meters != nullptr)
-        g.meters->timerCallback();
+        g.meters->watchdogExpired();
 }
 
 bool linkIsConnected()

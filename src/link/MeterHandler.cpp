@@ -72,6 +72,7 @@ MeterHandler::MeterHandler(ZarnServer* serverIn, MeterTargets* targetsIn) : serv
 MeterHandler::~MeterHandler()
 {
     stopTimer();
+    cancelPendingUpdate();
 }
 
 void MeterHandler::setNetworkStatus(ncl::Cpar* sync, ncl::Cpar* status)
@@ -345,6 +346,19 @@ void MeterHandler::unsetMeters()
 void MeterHandler::timerCallback()
 {
     stopTimer();
+    triggerAsyncUpdate();
+}
+
+void MeterHandler::handleAsyncUpdate()
+{
+    if (!isTimerRunning())
+        watchdogExpired();
+}
+
+void MeterHandler::watchdogExpired()
+{
+    stopTimer();
+    cancelPendingUpdate();
     if (!ncl::isEditorConnected())
         return;
     // The link is lost: the last levels received are no longer the signal's.

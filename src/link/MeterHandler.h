@@ -21,7 +21,7 @@ class ZarnServer;
     Its timer doubles as the watchdog: 4000 ms without a datagram while online sets the network status to lost.
     Everything runs on the message thread; the handler has no lock.
 */
-class MeterHandler : private juce::Timer
+class MeterHandler : private juce::Timer, private juce::AsyncUpdater
 {
 public:
     static constexpr int groupCount = 11;
@@ -71,10 +71,18 @@ public:
     void startMeters();
 
     /**
-        The watchdog: stops the timer and, while the editor is online, lays every meter to rest (unsetMeters), then
-        sets "sync" to 0 and "status" to 1.
+        The watchdog's time is up: stops the timer and judges once every message queued until now has been handled.
+        A message thread that was busy for longer than the watchdog hears its timers before the messages queued
+        while it was busy, and datagrams that came in time may still wait among them: any of them restarts the
+        timer, and the link stands.
     */
     void timerCallback() override;
+
+    /**
+        No datagram for the watchdog's time: while the editor is online, lays every meter to rest (unsetMeters),
+        then sets "sync" to 0 and "status" to 1.
+    */
+    void watchdogExpired();
 
     /** Hands every meter of every group its unset value (levels unsetLevel, the others 0) and fires the meter
         tick, so that no meter keeps showing a level that no longer arrives. The RTA keeps its bands. */
@@ -95,6 +103,7 @@ public:
     static uint8_t selectorByte(int group);
 
 private:
+    void handleAsyncUpdate() override;
     void resetWanted();
     void applyStore();
     void applyStrip(int strip, const int16_t* v);

@@ -706,7 +706,7 @@ TEST_F(ConnectionSequenceTest, ALostLinkClosesTheOpenSynchronisationQuestionWhos
         ASSERT_TRUE(pumpMessagesUntil([&] { return console->hasClient(); }));
         ASSERT_EQ(prompts->openCount(), 1u);
 
-        linkMeterHandler()->timerCallback(); // four seconds without meters, the question still open
+        linkMeterHandler()->watchdogExpired(); // four seconds without meters, the question still open
         ASSERT_TRUE(pumpMessagesUntil([&] { return !local->isConnected() && view->consoles.empty(); }));
         EXPECT_EQ(prompts->kinds(), (std::vector<Kind>{Kind::syncDirection, Kind::closedSync, Kind::reconnecting}));
         EXPECT_EQ(prompts->openCount(), 0u);
@@ -766,7 +766,7 @@ TEST_F(ConnectionSequenceTest, AConsoleReachedByItsTypedAddressIsFoundAgainAfter
     connectToConsole();
 
     stopConsole();
-    linkMeterHandler()->timerCallback(); // four seconds without meters
+    linkMeterHandler()->watchdogExpired(); // four seconds without meters
     ASSERT_TRUE(pumpMessagesUntil([&] { return !local->isConnected() && view->consoles.empty(); }));
     EXPECT_EQ(prompts->kinds(), std::vector<Kind>{Kind::reconnecting});
 
@@ -850,7 +850,7 @@ TEST_F(ConnectionSequenceTest, AfterALostLinkTheMetersShowNothingUntilMetersArri
     ASSERT_TRUE(pumpMessagesUntil([&] { return meterReads(level); }));
     console->stopMeterStream();
 
-    linkMeterHandler()->timerCallback(); // four seconds without meters
+    linkMeterHandler()->watchdogExpired(); // four seconds without meters
     EXPECT_TRUE(meterReads(ae::Cchannel::meterNoValue));
     ASSERT_TRUE(pumpMessagesUntil([&] { return prompts->showed(Kind::reconnect); }));
     EXPECT_TRUE(local->isConnected());

@@ -3,6 +3,7 @@
 
 #include "console/NetworkStatus.h"
 #include "support/LinkTestSupport.h"
+#include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -227,16 +228,45 @@ TEST(MeterHandler, TheWatchdogMarksTheConnectionLostOnlyWhileOnline)
     RecordingMeters meters;
     MeterHandler h(nullptr, &meters);
     h.setNetworkStatus(&sync, &status);
-    h.timerCallback();
+    h.watchdogExpired();
     EXPECT_EQ(status.getIndex(), console::toInt(console::NetworkStatus::noConsole));
     EXPECT_EQ(sync.getIndex(), 1);
     EXPECT_EQ(meters.ticks, 0);
 
     online.set(true);
-    h.timerCallback();
+    h.watchdogExpired();
     EXPECT_EQ(status.getIndex(), console::toInt(console::NetworkStatus::consolesListed));
     EXPECT_EQ(sync.getIndex(), 0);
     EXPECT_FALSE(h.isWatchdogRunning());
+}
+
+TEST(MeterHandler, TheWatchdogsTurnWaitsForTheDatagramsQueuedBeforeIt)
+{
+    zarn::test::ConnectedScope online{true};
+    ncl::Cpar sync(nullptr), status(nullptr);
+    sync.defineInt("sync", nullptr, 0, 0, 1);
+    status.defineInt("status", nullptr, 0, 0, 3);
+    const int connected = console::toInt(console::NetworkStatus::connected);
+    sync.setInt(1, ncl::noForce, ncl::editorSource);
+    status.setInt(connected, ncl::noForce, ncl::editorSource);
+    RecordingMeters meters;
+    MeterHandler h(nullptr, &meters);
+    h.setNetworkStatus(&sync, &status);
+
+    // A message thread busy for longer than the watchdog: a datagram that came in time still waits in the queue
+    // when the timer is heard.
+    juce::MessageManager::callAsync([&] { parse(h, datagram(0, {})); });
+    h.timerCallback();
+    ASSERT_TRUE(zarn::test::pumpPostedMessages());
+    EXPECT_EQ(status.getIndex(), connected);
+    EXPECT_EQ(sync.getIndex(), 1);
+    EXPECT_TRUE(h.isWatchdogRunning());
+
+    // Nothing waiting: the link is lost.
+    h.timerCallback();
+    ASSERT_TRUE(zarn::test::pumpPostedMessages());
+    EXPECT_EQ(status.getIndex(), console::toInt(console::NetworkStatus::consolesListed));
+    EXPECT_EQ(sync.getIndex(), 0);
 }
 
 TEST(MeterHandler, ALostLinkLaysEveryMeterToRestUntilDatagramsArriveAgain)
@@ -252,7 +282,7 @@ TEST(MeterHandler, ALostLinkLaysEveryMeterToRestUntilDatagramsArriveAgain)
     ASSERT_EQ(meters.strips[1][0], 77);
     const int ticks = meters.ticks;
 
-    h.timerCallback();
+    h.watchdogExpired();
     constexpr int unset = nrp::MeterTargets::unsetLevel;
     // Every strip, not only the subscribed ones: a meter that comes back on screen shows nothing either.
     for (int strip : {0, 1, 41, 75})
