@@ -72,8 +72,8 @@ TEST_F(TagEditorWindowTest, AClickOnAStripsDcaAreaOpensTheTagEditorThatPutsItInt
     const auto start = juce::Time::getMillisecondCounter();
     editor->dcaTile(4)->triggerClick();
     EXPECT_TRUE(pumpMessagesUntil([&] { return fader->dcaButtons[4]->getToggleState(); }));
-    // Within 600 ms as a user sees it; a thread-sanitizer build runs several times slower, so it is given more.
-#if defined(__SANITIZE_THREAD__)
+    // Within 600 ms as a user sees it; a sanitizer build runs several times slower, so it is given more.
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
     constexpr juce::uint32 within = 3000;
 #else
     constexpr juce::uint32 within = 600;
