@@ -204,6 +204,12 @@ TEST_F(AppProcess, IdleEditorsOwnThreadsSleepWhileItsWindowIsOpen)
                 [&](const zarn::test::FoundWindow& window)
                 {
                     ASSERT_NE(window.process, 0);
+                    // A first run saves its new state once, a snapshot period or two after the start: that is work,
+                    // and a slow build would do it among the measured seconds. Nothing changes after it.
+                    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+                    while (newestSlot(appData("")).number < 1 && std::chrono::steady_clock::now() < deadline)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                    ASSERT_GE(newestSlot(appData("")).number, 1u) << "the first state snapshot";
                     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
                     const auto before = zarn::test::threadCounters(window.process);
                     std::this_thread::sleep_for(std::chrono::seconds(3));
