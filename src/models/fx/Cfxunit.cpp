@@ -74,7 +74,7 @@ private:
 
 Cfxunit::Cfxunit(ncl::Cnode* rack, int unitIndex, bool full, FxDspBlock* dspBlock)
     : ncl::Cnode(rack, unitIndex + 1, nullptr, 0), unit(unitIndex), fullTable(full), block(dspBlock),
-      table(fxModelTable(full)), deferredAttach(std::make_unique<DeferredAttach>(*this))
+      table(fxModelTable(full)), definedRow(&table.rows[0]), deferredAttach(std::make_unique<DeferredAttach>(*this))
 {
     mdl = std::make_unique<ncl::CparEnum>(this);
     mdl->defineEnum("mdl", "MODEL", codeModel | codeMix, table.count, table.names, true);
@@ -141,12 +141,16 @@ void Cfxunit::onChange(uint16_t code)
 void Cfxunit::retype()
 {
     const FxModelInfo& row = currentRow();
-    int next = 0;
-    if (row.defineParams != nullptr)
-        row.defineParams(params, &next);
+    {
+        const juce::ScopedLock definitions(definitionLock);
+        int next = 0;
+        if (row.defineParams != nullptr)
+            row.defineParams(params, &next);
+        for (int i = next; i < paramCount; ++i)
+            params[i]->defineInt("n/a", nullptr, ncl::flagHidden, 0, 0);
+        definedRow = &row;
+    }
     currentModelId.store(row.modelId);
-    for (int i = next; i < paramCount; ++i)
-        params[i]->defineInt("n/a", nullptr, ncl::flagHidden, 0, 0);
 
     // Only the external loop keeps a return source; every other model releases it.
     if (row.modelId != 1)
@@ -174,14 +178,23 @@ void Cfxunit::onUpdate(uint16_t codes)
     const FxModelInfo& row = currentRow();
     if ((codes & codeMix) != 0 && modelChangeCountdown.load() == 0 && block != nullptr)
         block->writeMix(row.mixType, true, mix->getValue(), emode->getIndex());
-    if ((codes & codesForDspUpdate) != 0 && row.dspUpdate != nullptr)
-        row.dspUpdate(*this, params, codes, programWords, coefficientWords, pairShadow());
+    if ((codes & codesForDspUpdate) != 0)
+        runModelUpdate(codes);
     if ((codes & codeMix) != 0)
         midi::sendFxFeedback(unit, feedbackMix);
     if ((codes & codeModel) != 0)
         midi::sendFxFeedback(unit, feedbackModel);
     if ((codes & codesForParamFeedback) != 0)
         midi::sendFxFeedback(unit, feedbackParameters);
+}
+
+void Cfxunit::runModelUpdate(uint32_t codes)
+{
+    // Another model's update on these definitions would read their values by the wrong laws, its tables past
+    // their ends among them.
+    const juce::ScopedLock definitions(definitionLock);
+    if (definedRow->dspUpdate != nullptr)
+        definedRow->dspUpdate(*this, params, codes, programWords, coefficientWords, pairShadow());
 }
 
 void Cfxunit::clearShadows()

@@ -39,6 +39,10 @@ extern ncl::Seam<FxSourceLinks> fxSourceLinkSeam;
     onUpdate runs on the tree's update thread under the batch lock and runs the model's DSP update, which may write
     "$esrc" and "$emode" back. The meters are written and read on the message thread.
 
+    The re-typing and the model's DSP update take the unit's definition lock, so an update never reads definitions
+    that change under it, and it runs the model the parameters are defined for: MODEL holds the new row before the
+    re-typing starts.
+
     Lock order: the source-link lock (the audio-engine root's) is the outer lock; whoever holds it may write
     parameters and may wait for the tree's batch lock. So the unit never takes the source-link lock while it runs
     inside a batch: a change of "$esrc" made by its own update hook is attached later on the message thread. A
@@ -122,6 +126,7 @@ private:
     class DeferredAttach;
 
     void retype();
+    void runModelUpdate(uint32_t codes);
     void requestAttach();
     void attachSourceLink();
     void clearShadows();
@@ -139,6 +144,9 @@ private:
     std::unique_ptr<ncl::Cpar> aPos;
     std::unique_ptr<ncl::Cpar> paramStore[paramCount];
     ncl::Cpar* params[paramCount] = {};
+    // The row whose definitions the generic parameters hold; guarded by definitionLock.
+    juce::CriticalSection definitionLock;
+    const FxModelInfo* definedRow;
 
     std::atomic<int> currentModelId{0};
     std::atomic<uint16_t> consoleCodes{0};

@@ -4,9 +4,11 @@
 #include "ncl/Cstr.h"
 #include "support/ConnectedScope.h"
 #include "support/SeamRecorders.h"
+#include "support/TestEnvironment.h"
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <mutex>
 #include <set>
@@ -21,6 +23,7 @@ using zarn::test::FxTestRig;
 constexpr int rowExt = 1;
 constexpr int rowHall = 2;
 constexpr int rowGraphicEq = 28;
+constexpr int rowVintageChannel = 62;
 
 uint32_t mixAddress(const FxDspBlock& b)
 {
@@ -204,6 +207,70 @@ TEST(CfxTest, LeavingTheExternalLoopReleasesItsSource)
     rig.choose(unit, rowHall);
     EXPECT_EQ(unit.extSource().getIndex(), 0);
     EXPECT_EQ(unit.linkedSource(), 0);
+}
+
+/** A driver whose next DSP write, once armed, waits until the test lets it go: a unit's update stops half-way. */
+class GatedDriver : public zarn::test::RecordingDriver
+{
+public:
+    std::atomic<bool> armed{false};
+    std::atomic<bool> entered{false};
+    std::atomic<bool> released{false};
+
+    void writeDsp(uint32_t address, uint32_t count, uint32_t width, const uint32_t* words, bool flag) override
+    {
+        if (armed.exchange(false))
+        {
+            entered = true;
+            while (!released)
+                std::this_thread::yield();
+        }
+        RecordingDriver::writeDsp(address, count, width, words, flag);
+    }
+};
+
+/** The rack with unit 1 on a gated driver. */
+struct GatedRack
+{
+    zarn::test::ScopedSampleRate rate{48000.0f};
+    GatedDriver driver;
+    FxDspBlock block{0, &driver};
+    ncl::Croot root{"t"};
+    std::unique_ptr<ae::Cfx> fx;
+
+    GatedRack()
+    {
+        FxDspBlock* blocks[ae::Cfx::unitCount] = {&block};
+        fx = std::make_unique<ae::Cfx>(&root, blocks, nullptr, nullptr);
+    }
+};
+
+TEST(CfxTest, AModelChangeWaitsForTheRunningUpdateOfTheModelBefore)
+{
+    zarn::test::StartedTree<GatedRack> rig;
+    auto& unit = rig.fx->unit(0);
+    unit.model().setIndex(rowHall);
+    // HALL's fifth parameter at a step the fifth of VINTAGE CHANNEL, a list of five ratios, does not have.
+    ncl::Cpar& fifth = *unit.param(4);
+    ASSERT_GT(fifth.getSteps(), 5);
+    fifth.setPosition(1.0f);
+    rig.root.waitIdle();
+    const std::string hallName = fifth.getName();
+
+    rig.driver.armed = true;
+    rig.root.enqueueUpdate(&unit, 0x1f1);
+    ASSERT_TRUE(zarn::test::pumpMessagesUntil([&] { return rig.driver.entered.load(); }, 10000));
+    std::thread writer([&] { unit.model().setIndex(rowVintageChannel); });
+    ASSERT_TRUE(zarn::test::pumpMessagesUntil([&] { return unit.model().getIndex() == rowVintageChannel; }, 10000));
+    // Nothing ends the wait but the release: give a re-typing that does not wait the time to show itself.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(fifth.getName(), hallName) << "the parameters changed under HALL's running update";
+
+    rig.driver.released = true;
+    writer.join();
+    rig.root.waitIdle();
+    EXPECT_STREQ(fifth.getName(), "d_ratio");
+    EXPECT_EQ(fifth.getSteps(), 5);
 }
 
 TEST(CfxTest, ModelChangeMutesStopsAndArmsTheCountdown)
