@@ -9,9 +9,13 @@
 namespace zarn::test
 {
 /**
-    Routes the console stream into a growing text, safe to read while other threads print, and restores the stream
-    it found when it goes. With discard the lines go nowhere: for a start-up or a benchmark whose lines would only
-    swamp the report.
+    Routes the console stream into a growing text, safe to read while other threads print; when it goes, the lines
+    go where they went before it. With discard the lines go nowhere: for a start-up or a benchmark whose lines would
+    only swamp the report.
+
+    The console stream itself is pointed once at a relay that is never destroyed, and captures come and go behind
+    it: the engine's threads may still print after a test's capture has gone, and must reach neither the capture
+    nor a pointer that changes under them.
 */
 class ConsoleLines final : public Ctextstream
 {
@@ -42,6 +46,5 @@ private:
     const Mode mode;
     mutable std::mutex mutex;
     std::string captured;
-    Ctextstream* previous;
 };
 } // namespace zarn::test
