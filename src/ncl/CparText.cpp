@@ -153,6 +153,9 @@ int Cpar::copyString(char* out, int capacity) const
 
 void Cpar::rehashString()
 {
+    // Another writer may be between its write and its hash: the hash read under the lock is of one whole text, and
+    // the last one taken is of the text that stands.
+    const std::lock_guard<std::mutex> hold(stringLock());
     stringHash = hashText(stringRef->getText(), stringRef->getLength(), true, stringHashSeed);
 }
 

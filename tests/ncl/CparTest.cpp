@@ -526,6 +526,26 @@ TEST(CparTest, AStringIsReadWholeWhileItIsRewritten)
     EXPECT_EQ(mixed, 0);
 }
 
+TEST(CparTest, TwoWritersOfOneTextLeaveTheHashOfTheTextThatStands)
+{
+    // A hook on the update thread copies a source's name while the message thread writes the same text.
+    CparStr text(nullptr);
+    text.defineString("s", nullptr, 0, 16);
+    auto writer = [&text](const char* value)
+    {
+        for (int i = 0; i < 20000; ++i)
+            text.setFromText(i % 2 == 0 ? value : "");
+        text.setFromText(value);
+    };
+    std::thread first(writer, "AAAAAAAAAAAAAAAA");
+    std::thread second(writer, "BB");
+    first.join();
+    second.join();
+    char copied[17];
+    const int length = text.copyString(copied, sizeof copied);
+    EXPECT_EQ(text.getStringHash(), hashText(copied, length, true, stringHashSeed));
+}
+
 TEST(CparTest, StringHashIsTheFoldedTextHash)
 {
     EXPECT_EQ(hashText("abc", 3, true, pathHashSeed), 0x103e097cu);
