@@ -99,7 +99,7 @@ void Cchannel::updateActiveLook()
         if (auto* source = engine->io->source(input->activeSourceNumber()))
         {
             activeCol->setIndex(source->colour->getIndex(), ncl::force, ncl::editorSource);
-            activeName->setFromText(source->name->getString()->getText(), -1, ncl::force, ncl::editorSource);
+            activeName->copyValues(*source->name, ncl::force);
             activeIcon->setIndex(source->icon->getIndex(), ncl::force, ncl::editorSource);
             return;
         }

@@ -57,17 +57,6 @@ constexpr int tellixGroup = 6;
 constexpr int firstRepatchPosition = 24;
 constexpr int meterGroupInputs = 7;
 
-const char* textOf(const ncl::Cpar& p)
-{
-    const auto* s = p.getString();
-    return s != nullptr ? s->getText() : "";
-}
-
-void copyText(ncl::Cpar& to, const ncl::Cpar& from)
-{
-    to.setFromText(textOf(from), -1, ncl::noForce, ncl::editorSource);
-}
-
 void copyValue(ncl::Cpar* to, const ncl::Cpar* from)
 {
     if (to != nullptr && from != nullptr)
@@ -342,8 +331,8 @@ void Csource::keepPartnerInStep()
         copyValue(other->gain, gain);
         copyValue(other->phantom, phantom);
         copyValue(other->mute, mute);
-        copyText(*other->name, *name);
-        copyText(*other->tags, *tags);
+        other->name->copyValues(*name, ncl::noForce);
+        other->tags->copyValues(*tags, ncl::noForce);
     }
     other->mode->setIndex(mode->getIndex(), ncl::noForce, ncl::editorSource);
 }
@@ -436,9 +425,9 @@ void Csource::copyChangedIntoPartner(uint16_t codes)
     if ((codes & codeMute) != 0)
         copyValue(other->mute, mute);
     if ((codes & codeName) != 0)
-        copyText(*other->name, *name);
+        other->name->copyValues(*name, ncl::noForce);
     if ((codes & codeTags) != 0)
-        copyText(*other->tags, *tags);
+        other->tags->copyValues(*tags, ncl::noForce);
 }
 
 void Csource::updateMuteGroups()

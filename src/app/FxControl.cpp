@@ -10,6 +10,7 @@
 #include "app/PopupLaunchers.h"
 #include "ce/CcontrolEngine.h"
 #include "gui_modules/Palette.h"
+#include "gui_modules/ParameterText.h"
 #include "models/fx/Cfx.h"
 #include "models/fx/Cfxunit.h"
 #include "resources/ImageCatalogue.h"
@@ -190,8 +191,9 @@ void FxControl::bindStrip(ae::Cchannel* shown)
                              stripColour = gui_modules::channelColour(ncl::indexOf(strip->activeCol));
                              repaint();
                          });
-    bindings.bindQuietly(nameBinding, shown->activeName,
-                         [this] { nameLabel.setText(ncl::textOf(strip->activeName), juce::dontSendNotification); });
+    bindings.bindQuietly(
+        nameBinding, shown->activeName,
+        [this] { nameLabel.setText(gui_modules::copiedText(strip->activeName), juce::dontSendNotification); });
     bindings.bindQuietly(iconBinding, shown->activeIcon,
                          [this]
                          {
@@ -225,7 +227,7 @@ void FxControl::refresh()
         bindStrip(audioEngine->strips[shown]);
         const bool post = fx->assignedPosition().getIndex() > 0;
         insert = post ? strip->postInsert : strip->preInsert;
-        nameLabel.setText(ncl::textOf(strip->activeName), juce::dontSendNotification);
+        nameLabel.setText(gui_modules::copiedText(strip->activeName), juce::dontSendNotification);
         nameLabel.setColour(juce::Label::textColourId, juce::Colours::black);
         numberLabel.setText(app::insertStripLabel(shown), juce::dontSendNotification);
         insertSwitch->setParameter(insert != nullptr ? insert->on : nullptr);

@@ -5,6 +5,7 @@
 #include "app/FloatingWindowSlots.h"
 #include "ce/CcontrolEngine.h"
 #include "gui_modules/Palette.h"
+#include "gui_modules/ParameterText.h"
 #include "library/pages/FaderLayerDocumentDialogs.h"
 #include "popups/NameEditor.h"
 #include "resources/ImageCatalogue.h"
@@ -286,8 +287,7 @@ void ZarnSurface::relabel()
     for (int i = 0; i < getKindInfo().layers; ++i)
     {
         auto* layer = area != nullptr ? area->getLayer(i) : nullptr;
-        layerKeys[(size_t) i]->setText(juce::String::fromUTF8(ncl::textOf(layer != nullptr ? layer->name : nullptr)),
-                                       4);
+        layerKeys[(size_t) i]->setText(gui_modules::copiedText(layer != nullptr ? layer->name : nullptr), 4);
     }
 }
 

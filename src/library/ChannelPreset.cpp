@@ -288,7 +288,9 @@ bool saveChannelPreset(const juce::File& file, unsigned stripIndex)
     ncl::JsonDocument document(getDocumentLimits(DocumentKind::channelPreset).pool);
     auto root = startDocument(document, DocumentKind::channelPreset);
     root.getOrAddMember("source_channel").setInt(stripIndex + 1);
-    root.getOrAddMember("info_text").setString(strip.activeName->getText(false));
+    char name[64] = {};
+    strip.activeName->copyString(name, (int) sizeof name);
+    root.getOrAddMember("info_text").setString(name);
     const ChannelPresetScope scope{defaultContentScope, defaultMainScope, defaultSendScope, defaultFeedScope};
     const int targets[2] = {insertUnit(strip, preInsertSlot), insertUnit(strip, postInsertSlot)};
     setTexts(root, scope, hasFeeds(strip));

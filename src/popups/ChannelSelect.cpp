@@ -12,6 +12,7 @@
 #include "ce/MainFader.h"
 #include "gui_modules/Fonts.h"
 #include "gui_modules/Palette.h"
+#include "gui_modules/ParameterText.h"
 #include "popups/AlertWin.h"
 #include "resources/ImageCatalogue.h"
 #include "strips/ChannelIcon.h"
@@ -179,8 +180,7 @@ void ChannelSelBox::showColour()
 
 void ChannelSelBox::showName()
 {
-    nameLabel.setText(juce::String::fromUTF8(ncl::textOf(bindings.parameterOf(nameBinding))),
-                      juce::dontSendNotification);
+    nameLabel.setText(gui_modules::copiedText(bindings.parameterOf(nameBinding)), juce::dontSendNotification);
 }
 
 void ChannelSelBox::showIcon()
@@ -291,7 +291,7 @@ DcaSelBox::DcaSelBox(int dcaIn, ChannelSelectHost* hostIn, bool directWriteIn)
         bindings.bind(dcaNameBinding, group->name,
                       [this]
                       {
-                          nameLabel.setText(juce::String::fromUTF8(ncl::textOf(bindings.parameterOf(dcaNameBinding))),
+                          nameLabel.setText(gui_modules::copiedText(bindings.parameterOf(dcaNameBinding)),
                                             juce::dontSendNotification);
                           repaint();
                       });

@@ -10,6 +10,7 @@
 #include "gui_modules/CallOutLauncher.h"
 #include "gui_modules/Fonts.h"
 #include "gui_modules/Palette.h"
+#include "gui_modules/ParameterText.h"
 #include "resources/ImageCatalogue.h"
 #include "views/CallbackEvent.h"
 
@@ -296,7 +297,7 @@ void NameEditor::paint(juce::Graphics& g)
 
 void NameEditor::listenCallback(int, ncl::Cnode*)
 {
-    textField.setText(juce::String::fromUTF8(ncl::textOf(binding.getParameter())), juce::sendNotification);
+    textField.setText(gui_modules::copiedText(binding.getParameter()), juce::sendNotification);
     if (textField.isShowing() || textField.isOnDesktop())
         textField.grabKeyboardFocus();
 }

@@ -5,6 +5,7 @@
 #include "ae/Csource.h"
 #include "ae/IoGroups.h"
 #include "gui_modules/Palette.h"
+#include "gui_modules/ParameterText.h"
 #include "resources/ImageCatalogue.h"
 #include "strips/ChannelIcon.h"
 #include "strips/StripNodes.h"
@@ -109,7 +110,7 @@ void OutputBoxSmall::showRouted()
         connectorLabel.setText(connector.text, juce::dontSendNotification);
         connectorLabel.setColour(juce::Label::textColourId, juce::Colour(connector.colour));
         connectorLabel.setVisible(true);
-        nameLabel.setText(ncl::textOf(source->name), juce::dontSendNotification);
+        nameLabel.setText(gui_modules::copiedText(source->name), juce::dontSendNotification);
         nameLabel.setVisible(true);
         numberLabel.setBounds(routedNumber);
         numberLabel.setJustificationType(juce::Justification::centredRight);

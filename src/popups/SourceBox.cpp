@@ -4,6 +4,7 @@
 #include "ae/Csource.h"
 #include "gui_modules/OnScreen.h"
 #include "gui_modules/Palette.h"
+#include "gui_modules/ParameterText.h"
 #include "resources/ImageCatalogue.h"
 #include "strips/ChannelIcon.h"
 #include "strips/StripNodes.h"
@@ -111,7 +112,7 @@ void SourceBox::followSignal()
 void SourceBox::showSource()
 {
     const auto facts = sourceFactsOf(source);
-    nameLabel.setText(ncl::textOf(source->name), juce::dontSendNotification);
+    nameLabel.setText(gui_modules::copiedText(source->name), juce::dontSendNotification);
     if (facts.fixedPair)
         groupKeyLabel.setText(tiles::groupKey(facts.group), juce::dontSendNotification);
     else

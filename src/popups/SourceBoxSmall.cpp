@@ -100,7 +100,7 @@ void SourceBoxSmall::listenCallback(int tag, ncl::Cnode*)
 void SourceBoxSmall::showSource()
 {
     const auto facts = sourceFactsOf(source);
-    nameText = juce::String::fromUTF8(ncl::textOf(source->name));
+    nameText = gui_modules::copiedText(source->name);
     if (facts.fixedPair)
     {
         numberLabel.setText(tiles::fixedPairNumber(facts, true), juce::dontSendNotification);

@@ -4,6 +4,7 @@
 #include "ae/Cgroup.h"
 #include "ae/CparTag.h"
 #include "gui_modules/Palette.h"
+#include "gui_modules/ParameterText.h"
 #include "resources/ImageCatalogue.h"
 #include "strips/StripNodes.h"
 
@@ -80,8 +81,8 @@ void SourceTagBox::refresh()
         if (look.muteGroup >= 0)
         {
             const auto* group = strips::muteGroupAt(look.muteGroup);
-            const char* name = group != nullptr ? ncl::textOf(group->name) : "";
-            slotText = *name != 0 ? juce::String::fromUTF8(name) : "MGRP " + juce::String(look.muteGroup + 1);
+            const auto name = gui_modules::copiedText(group != nullptr ? group->name : nullptr);
+            slotText = name.isNotEmpty() ? name : "MGRP " + juce::String(look.muteGroup + 1);
         }
     }
     repaint();

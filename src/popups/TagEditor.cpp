@@ -5,6 +5,7 @@
 #include "ae/Cgroup.h"
 #include "ae/CparTag.h"
 #include "gui_modules/Palette.h"
+#include "gui_modules/ParameterText.h"
 #include "popups/SourceTagBox.h"
 #include "resources/ImageCatalogue.h"
 #include "strips/ChannelIcon.h"
@@ -180,7 +181,7 @@ TagEditorSysTag::~TagEditorSysTag() = default;
 
 void TagEditorSysTag::refresh()
 {
-    nameLabel.setText(group != nullptr ? juce::String::fromUTF8(ncl::textOf(group->name)) : juce::String(),
+    nameLabel.setText(group != nullptr ? gui_modules::copiedText(group->name) : juce::String(),
                       juce::dontSendNotification);
     colour = group != nullptr && group->col != nullptr ? strips::colourOf(group->col) : juce::Colour(muteGroupRed);
     repaint();
@@ -368,14 +369,14 @@ void TagEditor::refresh()
         if (look.dca >= 0)
         {
             const auto* dca = strips::dcaAt(look.dca);
-            const char* name = dca != nullptr ? ncl::textOf(dca->name) : "";
-            shown = *name != 0 ? juce::String::fromUTF8(name) : "DCA " + juce::String(look.dca + 1);
+            const auto name = gui_modules::copiedText(dca != nullptr ? dca->name : nullptr);
+            shown = name.isNotEmpty() ? name : "DCA " + juce::String(look.dca + 1);
         }
         else if (look.muteGroup >= 0)
         {
             const auto* group = strips::muteGroupAt(look.muteGroup);
-            const char* name = group != nullptr ? ncl::textOf(group->name) : "";
-            shown = *name != 0 ? juce::String::fromUTF8(name) : "MGRP " + juce::String(look.muteGroup + 1);
+            const auto name = gui_modules::copiedText(group != nullptr ? group->name : nullptr);
+            shown = name.isNotEmpty() ? name : "MGRP " + juce::String(look.muteGroup + 1);
         }
         item.show(shown, juce::Colour(look.colour));
         item.setVisible(true);

@@ -3,6 +3,7 @@
 
 #include "ae/Cchannel.h"
 #include "gui_modules/Palette.h"
+#include "gui_modules/ParameterText.h"
 #include "strips/ChannelIcon.h"
 #include "strips/StripNodes.h"
 
@@ -50,7 +51,7 @@ void ToolBoxDestField::refresh()
 {
     colour = gui_modules::channelColour(ncl::indexOf(bindings.parameterOf(colourTag)));
     icon = ncl::indexOf(bindings.parameterOf(iconTag));
-    nameLabel.setText(juce::String::fromUTF8(ncl::textOf(bindings.parameterOf(nameTag))), juce::dontSendNotification);
+    nameLabel.setText(gui_modules::copiedText(bindings.parameterOf(nameTag)), juce::dontSendNotification);
     repaint();
 }
 

@@ -13,6 +13,7 @@
 #include "gui_modules/Fonts.h"
 #include "gui_modules/GesturePreferences.h"
 #include "gui_modules/Palette.h"
+#include "gui_modules/ParameterText.h"
 #include "strips/ChannelIcon.h"
 #include "strips/StripActions.h"
 #include "strips/StripNodes.h"
@@ -164,7 +165,7 @@ void ChInfoField::paint(juce::Graphics& g)
     else if (hasAlt)
         g.drawRoundedRectangle(5.0f, (float) (h - 25), 26.0f, 18.0f, corner, 2.0f);
 
-    paintName(g, juce::String(ncl::textOf(nameBinding.getParameter())), w, lit);
+    paintName(g, gui_modules::copiedText(nameBinding.getParameter()), w, lit);
     g.setColour(paletteColour(hasAlt && !altOn ? gui_modules::grey0 : gui_modules::grey5));
     g.setFont(gui_modules::arialFont(numberFont));
     strips::drawSqueezedText(g, strips::labelOf(strip), {0, h - iconSize, 36, iconSize}, juce::Justification::centred);
@@ -236,7 +237,7 @@ void DcaInfoField::paint(juce::Graphics& g)
         paintBar(g, colour, w);
     if (icon != 0)
         strips::drawChannelIcon(g, w - iconSize, h - iconSize, icon, paletteColour(gui_modules::grey5));
-    paintName(g, juce::String(ncl::textOf(nameBinding.getParameter())), w, lit);
+    paintName(g, gui_modules::copiedText(nameBinding.getParameter()), w, lit);
     g.setColour(paletteColour(gui_modules::grey5));
     g.setFont(gui_modules::arialFont(numberFont));
     strips::drawSqueezedText(g, "D" + juce::String(dcaIndex + 1), {0, h - iconSize, iconSize, iconSize},

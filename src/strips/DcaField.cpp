@@ -3,6 +3,7 @@
 
 #include "ae/Cgroup.h"
 #include "gui_modules/Palette.h"
+#include "gui_modules/ParameterText.h"
 #include "strips/ChannelIcon.h"
 #include "strips/StripNodes.h"
 
@@ -41,7 +42,7 @@ void DcaField::setGroup(ae::Cgroup* group)
         colour = strips::colourOf(group->col);
         icon = ncl::indexOf(group->icon);
         numberLabel.setText("D" + juce::String(group->groupNumber + 1), juce::dontSendNotification);
-        nameLabel.setText(juce::String(ncl::textOf(group->name)), juce::dontSendNotification);
+        nameLabel.setText(gui_modules::copiedText(group->name), juce::dontSendNotification);
     }
     repaint();
 }
@@ -55,7 +56,7 @@ void DcaField::listenCallback(int tag, ncl::Cnode*)
     }
     else if (tag == nameTag)
     {
-        nameLabel.setText(juce::String(ncl::textOf(nameBinding.getParameter())), juce::dontSendNotification);
+        nameLabel.setText(gui_modules::copiedText(nameBinding.getParameter()), juce::dontSendNotification);
     }
     else if (tag == iconTag)
     {

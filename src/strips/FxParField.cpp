@@ -4,6 +4,7 @@
 #include "ae/Cchannel.h"
 #include "ae/Cinsert.h"
 #include "gui_modules/Palette.h"
+#include "gui_modules/ParameterText.h"
 #include "models/fx/Cfxunit.h"
 #include "strips/StripLayout.h"
 #include "strips/StripNodes.h"
@@ -125,7 +126,7 @@ void FxParField::listenCallback(int tag, ncl::Cnode*)
         repaint();
         return;
     }
-    const auto name = juce::String(ncl::textOf(strip->activeName));
+    const auto name = gui_modules::copiedText(strip->activeName);
     channelLabel.setText(name.isNotEmpty() ? name : strips::labelOf(strip), juce::dontSendNotification);
 }
 

@@ -4,6 +4,7 @@
 #include "ae/Cchannel.h"
 #include "ae/Cchinput.h"
 #include "gui_modules/Palette.h"
+#include "gui_modules/ParameterText.h"
 #include "resources/ImageCatalogue.h"
 #include "strips/StripNodes.h"
 #include "strips/StripRules.h"
@@ -81,12 +82,12 @@ void S2BusField::setBus(int dest, bool busSource)
     if (shown != nullptr)
     {
         colour = strips::colourOf(shown->activeCol);
-        topLabel.setText(juce::String(ncl::textOf(shown->activeName)), juce::dontSendNotification);
+        topLabel.setText(gui_modules::copiedText(shown->activeName), juce::dontSendNotification);
     }
     else
     {
         colour = juce::Colour(noCustomisation);
-        topLabel.setText(destination != nullptr ? juce::String(ncl::textOf(destination->activeName))
+        topLabel.setText(destination != nullptr ? gui_modules::copiedText(destination->activeName)
                                                 : juce::String("SELECTED"),
                          juce::dontSendNotification);
     }
@@ -109,7 +110,7 @@ void S2BusField::listenCallback(int tag, ncl::Cnode*)
     if (tag == colourTag)
         colour = strips::colourOf(shown->activeCol);
     else if (tag == nameTag)
-        topLabel.setText(juce::String(ncl::textOf(shown->activeName)), juce::dontSendNotification);
+        topLabel.setText(gui_modules::copiedText(shown->activeName), juce::dontSendNotification);
     repaint();
 }
 

@@ -7,6 +7,7 @@
 #include "ae/IoGroups.h"
 #include "gui_modules/Fonts.h"
 #include "gui_modules/Palette.h"
+#include "gui_modules/ParameterText.h"
 #include "resources/ImageCatalogue.h"
 #include "strips/ChannelIcon.h"
 #include "strips/StripLayout.h"
@@ -88,7 +89,7 @@ void SourceField::showSource()
     const bool shown = source != nullptr;
     if (shown)
     {
-        sourceName = juce::String(ncl::textOf(source->name));
+        sourceName = gui_modules::copiedText(source->name);
         if (source->mode == nullptr)
         {
             groupLabel.setText(juce::String(source->position / 2 + 1), juce::dontSendNotification);

@@ -10,6 +10,7 @@
 #include "gui_modules/Meter.h"
 #include "gui_modules/MultiSwitch.h"
 #include "gui_modules/Palette.h"
+#include "gui_modules/ParameterText.h"
 #include "gui_modules/TextStatusBox.h"
 #include "models/fx/Cfx.h"
 #include "models/fx/Cfxunit.h"
@@ -197,9 +198,10 @@ void FxSlotFrame::followAssignment()
                                  nameColour = gui_modules::channelColour(ncl::indexOf(shown->activeCol));
                                  repaint();
                              });
-        bindings.bindQuietly(nameTag, shown->activeName,
-                             [this, shown]
-                             { nameLabel.setText(ncl::textOf(shown->activeName), juce::dontSendNotification); });
+        bindings.bindQuietly(
+            nameTag, shown->activeName,
+            [this, shown]
+            { nameLabel.setText(gui_modules::copiedText(shown->activeName), juce::dontSendNotification); });
         bindings.bindQuietly(iconTag, shown->activeIcon,
                              [this, shown]
                              {
@@ -209,7 +211,7 @@ void FxSlotFrame::followAssignment()
         nameColour = gui_modules::channelColour(ncl::indexOf(shown->activeCol));
         iconNumber = ncl::indexOf(shown->activeIcon);
         nameLabel.setColour(juce::Label::textColourId, juce::Colours::black);
-        nameLabel.setText(ncl::textOf(shown->activeName), juce::dontSendNotification);
+        nameLabel.setText(gui_modules::copiedText(shown->activeName), juce::dontSendNotification);
         stripLabel.setText(app::insertStripLabel(strip), juce::dontSendNotification);
         if (insertState != nullptr)
         {

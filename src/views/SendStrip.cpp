@@ -5,6 +5,7 @@
 #include "ae/Cchsend.h"
 #include "gui_modules/CallOutLauncher.h"
 #include "gui_modules/Fonts.h"
+#include "gui_modules/ParameterText.h"
 #include "resources/ImageCatalogue.h"
 #include "strips/StripNodes.h"
 #include "strips/StripRules.h"
@@ -206,7 +207,7 @@ void SendStrip::headerColourChanged()
 void SendStrip::destinationNameChanged()
 {
     if (hasSend())
-        nameCaption.setText(ncl::textOf(bindings.parameterOf(nameTag)), juce::dontSendNotification);
+        nameCaption.setText(gui_modules::copiedText(bindings.parameterOf(nameTag)), juce::dontSendNotification);
 }
 
 void SendStrip::onChanged()

@@ -2,6 +2,9 @@
 #include "ae/Cchannel.h"
 
 #include "AeTestSupport.h"
+#include "ae/Cchinput.h"
+#include "ae/Cio.h"
+#include "ae/Csource.h"
 #include "ae/StripChildren.h"
 #include "ce/CcontrolEngine.h"
 #include "models/dynamics/Ccompxover.h"
@@ -11,8 +14,10 @@
 #include "ncl/Cstr.h"
 #include "support/ConnectedScope.h"
 
+#include <atomic>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -208,5 +213,36 @@ TEST_F(CchannelTest, ActiveLookFollowsTheOwnLook)
     EXPECT_EQ(ch->activeCol->getValue(), 5.0f);
     EXPECT_STREQ(ch->activeName->getText(false), "Kick");
     EXPECT_EQ(ch->activeIcon->getValue(), 12.0f);
+}
+
+TEST_F(CchannelTest, ALinkedLookTakesTheSourcesNameWholeWhileTheSourceIsRenamed)
+{
+    run("/ch.3.in.conn.grp=LCL,/ch.3.in.conn.in=3,/ch.3.clink=1");
+    auto* ch = engine->channels[2];
+    auto* source = engine->io->source(ch->input->activeSourceNumber());
+    ASSERT_NE(source, nullptr);
+
+    // Same-length names: a text read while the other is half written shows as neither.
+    const std::string names[2] = {std::string(16, 'A'), std::string(16, 'B')};
+    source->name->setFromText(names[1].c_str());
+    std::atomic<bool> done{false};
+    std::thread renamer(
+        [&]
+        {
+            for (int i = 0; !done; ++i)
+                source->name->setFromText(names[i & 1].c_str());
+        });
+    std::set<std::string> shown;
+    for (int i = 0; i < 5000; ++i)
+    {
+        ch->updateActiveLook();
+        char text[64] = {};
+        ch->activeName->copyString(text, (int) sizeof text);
+        shown.insert(text);
+    }
+    done = true;
+    renamer.join();
+    for (const auto& text : shown)
+        EXPECT_TRUE(text == names[0] || text == names[1]) << '"' << text << '"';
 }
 } // namespace
