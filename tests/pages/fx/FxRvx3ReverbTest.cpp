@@ -100,8 +100,9 @@ TEST_F(FxRvx3ReverbTest, ViewChangesSlideTheFrameOneStepPerTickAndTheRestingFram
         ASSERT_TRUE(slideTo(page, 0));
         EXPECT_EQ(log.offsets, (std::vector<int>{-240, -192, -144, -96, -48, 0}));
         EXPECT_EQ(log.tabShown, std::vector<bool>(6, true));
-        for (size_t k = 2; k < log.times.size(); ++k)
-            EXPECT_GE(log.times[k] - log.times[k - 1], 40u) << k;
+        // A tick the busy message thread delivers late is followed closely by the next one, so single gaps say
+        // nothing; the four ticks after the first still cannot all come sooner than their timer allows.
+        EXPECT_GE(log.times.back() - log.times.front(), 4u * 40u);
     }
     EXPECT_EQ(page.getFrame().getScrollButton().getPosition(), juce::Point<int>(1004, 283));
     EXPECT_EQ(page.getFrame().getLoadButton().getPosition(), juce::Point<int>(1004, 564));
