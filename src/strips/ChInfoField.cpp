@@ -108,6 +108,7 @@ void ChInfoField::bindStrip()
     altSourceBinding.bindQuietly(input != nullptr ? input->altsrc : nullptr);
     ledBinding.bindQuietly(strip != nullptr ? strip->led : nullptr);
     colour = strips::colourOf(colourBinding.getParameter());
+    name = gui_modules::copiedText(nameBinding.getParameter());
     icon = ncl::indexOf(iconBinding.getParameter());
 }
 
@@ -125,6 +126,9 @@ void ChInfoField::listenCallback(int tag, ncl::Cnode*)
     {
         case colourTag:
             colour = strips::colourOf(colourBinding.getParameter());
+            break;
+        case nameTag:
+            name = gui_modules::copiedText(nameBinding.getParameter());
             break;
         case iconTag:
             icon = ncl::indexOf(iconBinding.getParameter());
@@ -165,7 +169,7 @@ void ChInfoField::paint(juce::Graphics& g)
     else if (hasAlt)
         g.drawRoundedRectangle(5.0f, (float) (h - 25), 26.0f, 18.0f, corner, 2.0f);
 
-    paintName(g, gui_modules::copiedText(nameBinding.getParameter()), w, lit);
+    paintName(g, name, w, lit);
     g.setColour(paletteColour(hasAlt && !altOn ? gui_modules::grey0 : gui_modules::grey5));
     g.setFont(gui_modules::arialFont(numberFont));
     strips::drawSqueezedText(g, strips::labelOf(strip), {0, h - iconSize, 36, iconSize}, juce::Justification::centred);
@@ -211,6 +215,7 @@ void DcaInfoField::setDca(int index)
     iconBinding.bindQuietly(dca != nullptr ? dca->icon : nullptr);
     ledBinding.bindQuietly(dca != nullptr ? dca->led : nullptr);
     colour = strips::colourOf(colourBinding.getParameter());
+    name = gui_modules::copiedText(nameBinding.getParameter());
     icon = ncl::indexOf(iconBinding.getParameter());
     repaint();
 }
@@ -219,6 +224,8 @@ void DcaInfoField::listenCallback(int tag, ncl::Cnode*)
 {
     if (tag == colourTag)
         colour = strips::colourOf(colourBinding.getParameter());
+    else if (tag == nameTag)
+        name = gui_modules::copiedText(nameBinding.getParameter());
     else if (tag == iconTag)
         icon = ncl::indexOf(iconBinding.getParameter());
     repaint();
@@ -237,7 +244,7 @@ void DcaInfoField::paint(juce::Graphics& g)
         paintBar(g, colour, w);
     if (icon != 0)
         strips::drawChannelIcon(g, w - iconSize, h - iconSize, icon, paletteColour(gui_modules::grey5));
-    paintName(g, gui_modules::copiedText(nameBinding.getParameter()), w, lit);
+    paintName(g, name, w, lit);
     g.setColour(paletteColour(gui_modules::grey5));
     g.setFont(gui_modules::arialFont(numberFont));
     strips::drawSqueezedText(g, "D" + juce::String(dcaIndex + 1), {0, h - iconSize, iconSize, iconSize},

@@ -66,6 +66,7 @@ public:
     ae::Cchannel* getStrip() const { return strip; }
 
     juce::Colour colour;
+    juce::String name;
     int icon = 0;
     bool hasAlt = false;
     bool altOn = false;
@@ -119,6 +120,7 @@ public:
     int getDcaIndex() const { return dcaIndex; }
 
     juce::Colour colour;
+    juce::String name;
     int icon = 0;
 
 private:
