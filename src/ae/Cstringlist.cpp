@@ -8,68 +8,127 @@
 
 namespace ae
 {
+Cstringlist::Items::Items(unsigned capacityIn, unsigned maximumLengthIn)
+    : capacity(capacityIn), maximumLength(maximumLengthIn),
+      storage((size_t) (maximumLengthIn + 1) * std::max(capacityIn, 1u), 0)
+{
+}
+
+const char* Cstringlist::Items::text(unsigned i) const
+{
+    return i < capacity ? storage.data() + (size_t) (maximumLength + 1) * i : "";
+}
+
+void Cstringlist::Items::write(unsigned i, const char* text, size_t length)
+{
+    char* item = storage.data() + (size_t) (maximumLength + 1) * i;
+    const size_t n = std::min(length, (size_t) maximumLength);
+    std::memcpy(item, text, n);
+    item[n] = 0;
+}
+
 Cstringlist::Cstringlist(ncl::Cnode* parent, const char* key, uint32_t flags, unsigned capacityIn,
                          unsigned maximumLengthIn)
     : ncl::Cpar(parent), capacity(capacityIn), maximumLength(maximumLengthIn),
       table(std::make_unique<const char*[]>(std::max(capacityIn, 1u))),
-      storage(std::make_unique<char[]>((size_t) (maximumLengthIn + 1) * std::max(capacityIn, 1u)))
+      newest(std::make_shared<Items>(capacityIn, maximumLengthIn))
 {
     for (unsigned i = 0; i < capacity; ++i)
-        table[i] = item(i);
+        table[i] = newest->text(i);
     defineEnum(key, nullptr, flags, 0, table.get(), false);
 }
 
-const char* Cstringlist::getItem(unsigned index) const
+std::shared_ptr<const Cstringlist::Items> Cstringlist::items() const
 {
-    return index < capacity ? table[index] : "";
+    const std::lock_guard<std::mutex> hold(listLock);
+    return newest;
+}
+
+unsigned Cstringlist::getCount() const
+{
+    return items()->count;
+}
+
+std::string Cstringlist::getItem(unsigned index) const
+{
+    return items()->text(index);
+}
+
+template <typename Edit> bool Cstringlist::change(Edit&& edit, bool redefine)
+{
+    {
+        const std::lock_guard<std::mutex> hold(listLock);
+        auto next = std::make_shared<Items>(*newest);
+        if (!edit(*next))
+            return false;
+        for (unsigned i = 0; i < capacity; ++i)
+            table[i] = next->text(i);
+        previous = std::move(newest);
+        newest = std::move(next);
+        // Under the list's lock, so the definitions of two changes never land in the other order.
+        if (redefine)
+            defineEnum(getName(), nullptr, getFlags(), (int) newest->count, table.get(), false);
+    }
+    if (redefine)
+        notifyChange();
+    return true;
 }
 
 void Cstringlist::setItem(unsigned index, const char* text)
 {
     if (index >= capacity || text == nullptr)
         return;
-    const size_t n = std::min(std::strlen(text), (size_t) maximumLength);
-    std::memcpy(item(index), text, n);
-    item(index)[n] = 0;
-}
-
-void Cstringlist::redefine(unsigned n)
-{
-    defineEnum(getName(), nullptr, getFlags(), (int) std::min(capacity, n), table.get(), false);
-    notifyChange();
+    change(
+        [&](Items& list)
+        {
+            list.write(index, text, std::strlen(text));
+            return true;
+        },
+        false);
 }
 
 void Cstringlist::setCount(unsigned n)
 {
-    redefine(n);
+    change(
+        [&](Items& list)
+        {
+            list.count = std::min(capacity, n);
+            return true;
+        },
+        true);
 }
 
 void Cstringlist::removeItem(unsigned index)
 {
-    const unsigned count = getCount();
-    if (index >= count)
-        return;
-    for (unsigned i = index; i + 1 < count; ++i)
-        std::memcpy(item(i), item(i + 1), (size_t) maximumLength + 1);
-    redefine(count - 1);
+    change(
+        [&](Items& list)
+        {
+            if (index >= list.count)
+                return false;
+            for (unsigned i = index; i + 1 < list.count; ++i)
+                list.write(i, list.text(i + 1), std::strlen(list.text(i + 1)));
+            --list.count;
+            return true;
+        },
+        true);
 }
 
 void Cstringlist::insertItem(unsigned index, const char* text)
 {
-    const unsigned count = getCount();
-    if (count >= capacity)
-        return;
-    if (index < count)
-    {
-        for (unsigned i = count; i > index; --i)
-            std::memcpy(item(i), item(i - 1), (size_t) maximumLength + 1);
-        setItem(index, text);
-    }
-    else
-    {
-        setItem(count, text);
-    }
-    redefine(count + 1);
+    change(
+        [&](Items& list)
+        {
+            if (list.count >= capacity)
+                return false;
+            const unsigned at = std::min(index, list.count);
+            for (unsigned i = list.count; i > at; --i)
+                list.write(i, list.text(i - 1), std::strlen(list.text(i - 1)));
+            if (text != nullptr)
+                list.write(at, text, std::strlen(text));
+            ++list.count;
+            return true;
+        },
+        true);
 }
 
 void Cstringlist::requestItems()
@@ -79,22 +138,25 @@ void Cstringlist::requestItems()
 
 void Cstringlist::setItemsFromBinary(unsigned count, const uint8_t* data, size_t size)
 {
-    const unsigned wanted = std::min(count, capacity);
-    unsigned taken = 0;
-    size_t offset = 0;
-    while (taken < wanted && data != nullptr && offset < size)
-    {
-        const size_t length = data[offset];
-        // An entry is taken only when its text and closing byte lie inside the block.
-        if (offset + length + 2 > size)
-            break;
-        const size_t n = std::min(length, (size_t) maximumLength);
-        std::memcpy(item(taken), data + offset + 1, n);
-        item(taken)[n] = 0;
-        ++taken;
-        offset += length + 2;
-    }
-    redefine(taken);
+    change(
+        [&](Items& list)
+        {
+            const unsigned wanted = std::min(count, capacity);
+            unsigned taken = 0;
+            size_t offset = 0;
+            while (taken < wanted && data != nullptr && offset < size)
+            {
+                const size_t length = data[offset];
+                // An entry is taken only when its text and closing byte lie inside the block.
+                if (offset + length + 2 > size)
+                    break;
+                list.write(taken++, reinterpret_cast<const char*>(data + offset + 1), length);
+                offset += length + 2;
+            }
+            list.count = taken;
+            return true;
+        },
+        true);
 }
 
 void Cstringlist::receiveDataBlock(const ncl::DataBlock& block)

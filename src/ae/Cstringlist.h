@@ -7,27 +7,55 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
 
 namespace ae
 {
 /**
-    A list of names whose steps are the items received from the console. The item table and storage are allocated
-    once by the constructor; the parameter's number of steps is the current item count.
+    A list of names whose steps are the items received from the console. The parameter's number of steps is the
+    current item count.
 
-    Threads: setItemsFromBinary runs on the thread that decodes the console's data, the other operations on the
-    message thread; no lock is taken, and the GUI reads the items after the notification.
+    Threads: setItemsFromBinary runs on the thread that decodes the console's data (the link's reader, holding the
+    tree's lock), the other changes on the message thread. Every change builds a new list aside and publishes it
+    whole under a short lock of its own, with the definition that counts its items; no other lock is taken under it
+    but the tree spin lock of the definition. A reader on any thread takes the newest list whole with items() and
+    reads only that, so it never sees a list being written; getItem copies one item out of it.
 */
 class Cstringlist : public ncl::Cpar, public ncl::DataBlockReceiver
 {
 public:
+    /** One whole list: items 0 .. count - 1 are current; every item of the capacity keeps the text it last had. */
+    class Items
+    {
+    public:
+        Items(unsigned capacity, unsigned maximumLength);
+
+        unsigned count = 0;
+        /** Item i's text, or the empty text beyond the capacity. */
+        const char* text(unsigned i) const;
+
+    private:
+        friend class Cstringlist;
+        /** Copies text (cut to the maximum length) into item i. */
+        void write(unsigned i, const char* text, size_t length);
+
+        unsigned capacity;
+        unsigned maximumLength;
+        std::vector<char> storage;
+    };
+
     Cstringlist(ncl::Cnode* parent, const char* key, uint32_t flags, unsigned capacity, unsigned maximumLength);
 
     unsigned getCapacity() const { return capacity; }
     unsigned getMaximumLength() const { return maximumLength; }
+    /** The newest list, whole; it is never written again, so the holder reads it without a lock. */
+    std::shared_ptr<const Items> items() const;
     /** The current number of items. */
-    unsigned getCount() const { return (unsigned) getSteps(); }
-    /** Item i, or the empty text beyond the capacity. */
-    const char* getItem(unsigned index) const;
+    unsigned getCount() const;
+    /** A copy of item i of the newest list, or the empty text beyond the capacity. */
+    std::string getItem(unsigned index) const;
 
     /** Copies text (cut to the maximum length) into item index; no redefinition, no notification. */
     void setItem(unsigned index, const char* text);
@@ -48,12 +76,18 @@ public:
     void receiveDataBlock(const ncl::DataBlock& block) override;
 
 private:
-    void redefine(unsigned n);
-    char* item(unsigned index) const { return storage.get() + (size_t) (maximumLength + 1) * index; }
+    /** Runs edit on a copy of the newest list and publishes the copy; false (nothing published) when edit refuses.
+        With redefine, the list is redefined with the new count and its listeners are notified. */
+    template <typename Edit> bool change(Edit&& edit, bool redefine);
 
     unsigned capacity;
     unsigned maximumLength;
+    // The list's names, one per item of the capacity, pointing into the newest list.
     std::unique_ptr<const char*[]> table;
-    std::unique_ptr<char[]> storage;
+    // Guards the two list pointers and the names; a change holds it from its copy to its definition.
+    mutable std::mutex listLock;
+    std::shared_ptr<const Items> newest;
+    // The list before the newest stays alive, so a name handed out a moment ago can still be read.
+    std::shared_ptr<const Items> previous;
 };
 } // namespace ae

@@ -36,7 +36,7 @@ unsigned markerTime(const Czarnlive_stat& stat, int entry)
 {
     if (entry < 0 || entry > 99)
         return 0;
-    return parseMarkerTime(stat.markerlist.getItem((unsigned) entry));
+    return parseMarkerTime(stat.markerlist.getItem((unsigned) entry).c_str());
 }
 
 bool recording(const Czarnlive_stat& stat)

@@ -47,8 +47,10 @@ app::LibraryView libraryViewOf(const CcontrolEngine& engine)
     view.activeShow = ncl::textOf(library->activeShow);
     view.activeIndex = (int) library->activeIndex->getValue();
     view.nextIndex = library->listPosition->getIndex();
-    view.sceneCount = library->getCount();
-    view.sceneName = [library](int i) { return std::string(library->getEntry(i).name); };
+    // Count and names from one whole listing, which the view keeps while it lives.
+    auto listing = library->listing();
+    view.sceneCount = listing->count;
+    view.sceneName = [listing](int i) { return std::string(listing->entries[i].name); };
     return view;
 }
 

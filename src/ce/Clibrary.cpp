@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 namespace ce
 {
@@ -43,10 +44,20 @@ void readTypeText(LibraryEntry& entry, int t)
         entry.flagL = last == 'L' ? 1 : 0;
     }
 }
+
+/** A text of a record of from, moved to the same place in to (a copy of from); any other text as it is. */
+const char* samePlaceIn(const Clibrary::Listing& to, const Clibrary::Listing& from, const char* text)
+{
+    const auto* begin = reinterpret_cast<const char*>(&from);
+    const auto* end = begin + sizeof from;
+    if (std::less<const char*>()(text, begin) || !std::less<const char*>()(text, end))
+        return text;
+    return reinterpret_cast<const char*>(&to) + (text - begin);
+}
 } // namespace
 
 Clibrary::Clibrary(ncl::Cnode* parent)
-    : ncl::Cnode(parent, "lib", nullptr, 0), entries(std::make_unique<LibraryEntry[]>(capacity)),
+    : ncl::Cnode(parent, "lib", nullptr, 0), newest(std::make_shared<Listing>()),
       nameTable(std::make_unique<const char*[]>(tableSize))
 {
     std::fill(nameTable.get(), nameTable.get() + tableSize, emptyText);
@@ -84,9 +95,40 @@ void Clibrary::receiveDataBlock(const ncl::DataBlock& block)
     setListFromBinary(block.count, block.items, block.end);
 }
 
+std::shared_ptr<const Clibrary::Listing> Clibrary::listing() const
+{
+    return newestListing();
+}
+
+std::shared_ptr<Clibrary::Listing> Clibrary::newestListing() const
+{
+    const std::lock_guard<std::mutex> hold(listLock);
+    return newest;
+}
+
+int Clibrary::getCount() const
+{
+    const std::lock_guard<std::mutex> hold(listLock);
+    return newest->count;
+}
+
+LibraryEntry& Clibrary::getEntry(int i)
+{
+    const std::lock_guard<std::mutex> hold(listLock);
+    return newest->entries[(size_t) i];
+}
+
 void Clibrary::setCount(int newCount)
 {
-    count = std::clamp(newCount, 0, capacity);
+    const std::lock_guard<std::mutex> hold(listLock);
+    newest->count = std::clamp(newCount, 0, capacity);
+}
+
+void Clibrary::select(int index)
+{
+    const std::lock_guard<std::mutex> hold(listLock);
+    for (int i = 0; i < newest->count; ++i)
+        newest->entries[(size_t) i].selected = i == index ? 1 : 0;
 }
 
 void Clibrary::setShowFolder(const char* folder)
@@ -96,6 +138,13 @@ void Clibrary::setShowFolder(const char* folder)
 
 void Clibrary::setListFromBinary(unsigned announced, const uint8_t* data, const uint8_t* end)
 {
+    // The new listing starts as a copy of the newest: a record keeps its kind and flags where the listing is silent.
+    auto next = std::make_shared<Listing>();
+    {
+        const std::lock_guard<std::mutex> hold(listLock);
+        *next = *newest;
+    }
+
     // Each entry has the layout of a list item: name length, name, type length, type text.
     const ncl::DataBlock listing{0, announced, data, end};
     const int wanted = (int) std::min<unsigned>(announced, capacity);
@@ -104,7 +153,7 @@ void Clibrary::setListFromBinary(unsigned announced, const uint8_t* data, const 
     ncl::DataBlock::Item item{};
     while (read < wanted && listing.readItem(at, item))
     {
-        auto& entry = entries[(size_t) read];
+        auto& entry = next->entries[(size_t) read];
         const int n = std::min(item.shortLength, LibraryEntry::nameSize - 1);
         std::memcpy(entry.name, item.shortName, (size_t) n);
         entry.name[n] = 0;
@@ -121,19 +170,33 @@ void Clibrary::setListFromBinary(unsigned announced, const uint8_t* data, const 
         }
         ++read;
     }
-    count = read;
-    for (int j = 0; j < count; ++j)
-        nameTable[(size_t) j] = entries[(size_t) j].name;
+    next->count = read;
+
+    {
+        const std::lock_guard<std::mutex> hold(listLock);
+        // Marks set while the listing was decoded are kept.
+        for (int i = 0; i < capacity; ++i)
+            next->entries[(size_t) i].selected = newest->entries[(size_t) i].selected;
+        for (int j = 0; j < tableSize; ++j)
+            nameTable[(size_t) j] = samePlaceIn(*next, *newest, nameTable[(size_t) j]);
+        for (int j = 0; j < read; ++j)
+            nameTable[(size_t) j] = next->entries[(size_t) j].name;
+        previous = std::move(newest);
+        newest = next;
+    }
 
     updated->setIndex(1, ncl::noForce, ncl::editorSource);
-    rerangeSelections();
+    rerangeSelections(read);
 }
 
 void Clibrary::rebuildList()
 {
+    const auto held = newestListing();
+    auto& list = *held;
+    const int count = list.count;
     for (int j = 0; j < count; ++j)
     {
-        auto& entry = entries[(size_t) j];
+        auto& entry = list.entries[(size_t) j];
         nameTable[(size_t) j] = entry.name;
         std::strcpy(entry.typeText, libraryFileTypeText((unsigned) entry.kind, true));
         if (entry.flagS == 1)
@@ -150,10 +213,10 @@ void Clibrary::rebuildList()
     scenes->notifyChange();
     if (auto* root = getRoot())
         root->enqueueChange(scenes, ncl::editorSource);
-    rerangeSelections();
+    rerangeSelections(count);
 }
 
-void Clibrary::rerangeSelections()
+void Clibrary::rerangeSelections(int count)
 {
     const int active = activeIndex->getIndex();
     activeIndex->defineInt(activeIndex->getName(), nullptr, activeIndex->getFlags(), 0, count);

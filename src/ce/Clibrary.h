@@ -6,6 +6,7 @@
 #include "ncl/NodeBuilder.h"
 
 #include <memory>
+#include <mutex>
 
 namespace ce
 {
@@ -52,11 +53,26 @@ struct LibraryEntry
 /**
     The node "lib". The console mirror's entries come from the listing the console sends as a data block for
     "$scenes"; the editor-local one's are filled by the library pages, which then call rebuildList.
+
+    Threads: the console mirror's listing is decoded on the thread that decodes the console's data (the link's
+    reader, holding the tree's lock) into a new listing built aside, which is then published whole by swapping one
+    pointer under a short lock of its own; no other lock is taken under it. A reader on any other thread (the scene
+    box, the show lists, show navigation) takes the newest listing whole with listing() and reads only that, so it
+    never sees a listing being written. The mirror's selection marks are the message thread's: select() writes
+    them under the same lock, and a new listing carries them over. The editor-local library is filled in place
+    through getEntry, setCount and rebuildList by the message thread, which alone writes it.
 */
 class Clibrary : public ncl::Cnode, private ncl::DataBlockReceiver
 {
 public:
     static constexpr int capacity = 1000;
+
+    /** One whole listing: entries 0 .. count - 1 are current; the records beyond keep what they last held. */
+    struct Listing
+    {
+        int count = 0;
+        LibraryEntry entries[capacity];
+    };
 
     explicit Clibrary(ncl::Cnode* parent);
     ~Clibrary() override;
@@ -75,10 +91,17 @@ public:
     /** Routes the console's listings for "$scenes" here (the console mirror does this). */
     void receiveListings();
 
-    int getCount() const { return count; }
-    LibraryEntry& getEntry(int i) { return entries[(size_t) i]; }
+    /** The newest listing, whole; a reader that is not the library's filling thread reads only what it holds. */
+    std::shared_ptr<const Listing> listing() const;
+    /** The newest listing's count. */
+    int getCount() const;
+    /** Record i of the newest listing, for the thread that fills the library (the library pages, for the
+        editor-local one). */
+    LibraryEntry& getEntry(int i);
     /** Library pages change the count before they rebuild; it is limited to 0..1000. */
     void setCount(int newCount);
+    /** Marks entry index selected and every other one of the newest listing not. */
+    void select(int index);
     /** The open show's folder with its trailing '/', set when a show is saved or loaded; at most 255 characters. */
     const char* getShowFolder() const { return showFolder; }
     void setShowFolder(const char* folder);
@@ -101,11 +124,16 @@ public:
 
 private:
     void receiveDataBlock(const ncl::DataBlock& block) override;
-    void rerangeSelections();
+    std::shared_ptr<Listing> newestListing() const;
+    void rerangeSelections(int count);
 
     ncl::OwnedNodes owned;
-    int count = 0;
-    std::unique_ptr<LibraryEntry[]> entries;
+    // Guards the listing pointers and the selection marks, and the name table while a listing is published; held
+    // only to take, copy, swap or mark, and no other lock is taken under it.
+    mutable std::mutex listLock;
+    std::shared_ptr<Listing> newest;
+    // The listing before the newest stays alive, so a name the scene list handed out a moment ago can still be read.
+    std::shared_ptr<Listing> previous;
     std::unique_ptr<const char*[]> nameTable;
     bool receiving = false;
     char showFolder[LibraryEntry::pathSize] = {};

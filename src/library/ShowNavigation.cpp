@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -29,15 +30,15 @@ constexpr int maxShowControl = 16384;
 /** Serialises the recall of one scene of the open show between the message thread and the MIDI input thread. */
 std::recursive_mutex showRecallLock;
 
-/** The scenes of one library node as the moves see them. */
+/** The scenes of one library node as the moves see them: one whole listing, whatever the console sends meanwhile. */
 class SceneList
 {
 public:
-    explicit SceneList(ce::Clibrary& libraryIn) : library(libraryIn) {}
+    explicit SceneList(ce::Clibrary& libraryIn) : library(libraryIn), listing(libraryIn.listing()) {}
 
-    int count() const { return library.getCount(); }
-    bool skipped(int i) const { return library.getEntry(i).flagS != 0; }
-    bool linked(int i) const { return library.getEntry(i).flagL != 0; }
+    int count() const { return listing->count; }
+    bool skipped(int i) const { return listing->entries[i].flagS != 0; }
+    bool linked(int i) const { return listing->entries[i].flagL != 0; }
     int cursor() const { return library.listPosition->getIndex(); }
     void setCursor(int i, bool force = false) { library.listPosition->setIndex(i, force, ncl::editorSource); }
 
@@ -105,6 +106,7 @@ public:
     }
 
     ce::Clibrary& library;
+    const std::shared_ptr<const ce::Clibrary::Listing> listing;
 };
 
 ae::Caudioplayer* player()

@@ -136,9 +136,9 @@ void PlayerField::showName()
 {
     const auto& stat = nodes.cards.stat(card);
     const int index = stat.sessionpos.getIndex() - 1;
-    const auto text =
-        index < 0 ? std::string()
-                  : sdrec::playerSessionName(sdListEntry(stat.snamelist, index), sdListEntry(stat.sessionlist, index));
+    const auto text = index < 0 ? std::string()
+                                : sdrec::playerSessionName(sdListEntry(stat.snamelist, index).c_str(),
+                                                           sdListEntry(stat.sessionlist, index).c_str());
     name.setText(juce::String(text), juce::dontSendNotification);
 }
 

@@ -3,8 +3,11 @@
 
 #include "ae/Cstringlist.h"
 
-/** Entry index of the list, or "" at or beyond its count (and below 0). */
-inline const char* sdListEntry(const ae::Cstringlist& list, int index)
+#include <string>
+
+/** A copy of entry index of the list's newest whole list, or "" at or beyond its count (and below 0). */
+inline std::string sdListEntry(const ae::Cstringlist& list, int index)
 {
-    return index >= 0 && (unsigned) index < list.getCount() ? list.getItem((unsigned) index) : "";
+    const auto items = list.items();
+    return index >= 0 && (unsigned) index < items->count ? items->text((unsigned) index) : "";
 }

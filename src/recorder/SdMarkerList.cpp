@@ -67,7 +67,7 @@ void SdMarkerList::refreshRows()
     const auto& stat = nodes.cards.stat(card);
     selected = stat.markerpos.getIndex();
     showRows([&](MarkerField& field, int index)
-             { field.setEntry((unsigned) index, sdListEntry(stat.markerlist, index)); });
+             { field.setEntry((unsigned) index, sdListEntry(stat.markerlist, index).c_str()); });
 }
 
 void SdMarkerList::pressAt(int y)

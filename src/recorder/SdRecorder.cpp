@@ -328,8 +328,8 @@ void SdRecorder::confirmDelete()
 void SdRecorder::openRename()
 {
     const auto& stat = nodes.cards.stat(card);
-    const char* name = sdListEntry(stat.snamelist, stat.sessionpos.getIndex() - 1);
-    sessionName.setFromText(name, -1, ncl::noForce, ncl::editorSource);
+    const std::string name = sdListEntry(stat.snamelist, stat.sessionpos.getIndex() - 1);
+    sessionName.setFromText(name.c_str(), -1, ncl::noForce, ncl::editorSource);
     NameEditor::Request request;
     request.target = &sessionName;
     request.title = "SESSION NAME";

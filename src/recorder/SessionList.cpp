@@ -90,8 +90,8 @@ void SessionList::refreshRows()
     showRows(
         [&](SessionField& field, int index)
         {
-            field.setEntry(card, (unsigned) index, sessions, sdListEntry(stat.sessionlist, index),
-                           sdListEntry(stat.snamelist, index));
+            field.setEntry(card, (unsigned) index, sessions, sdListEntry(stat.sessionlist, index).c_str(),
+                           sdListEntry(stat.snamelist, index).c_str());
         });
 }
 

@@ -178,19 +178,19 @@ std::string indexText(int index, int count)
     return std::to_string(index / entriesPerBank + 1) + "." + std::to_string(index % entriesPerBank + 1);
 }
 
-bool isLinkedFromPrevious(ce::Clibrary& library, int index)
+bool isLinkedFromPrevious(const ce::Clibrary::Listing& listing, int index)
 {
-    return index >= 1 && index <= library.getCount() && library.getEntry(index - 1).flagL != 0;
+    return index >= 1 && index <= listing.count && listing.entries[index - 1].flagL != 0;
 }
 
-bool isSkipped(ce::Clibrary& library, int index)
+bool isSkipped(const ce::Clibrary::Listing& listing, int index)
 {
-    if (!validIndex(library, index))
+    if (index < 0 || index >= listing.count)
         return false;
     for (int j = index;; --j)
     {
-        const bool skipped = library.getEntry(j).flagS != 0;
-        if (skipped || j == 0 || library.getEntry(j - 1).flagL == 0)
+        const bool skipped = listing.entries[j].flagS != 0;
+        if (skipped || j == 0 || listing.entries[j - 1].flagL == 0)
             return skipped;
     }
 }
@@ -227,22 +227,28 @@ TargetBox targetBoxOf(int type, int target)
 
 RowContent rowContentOf(ce::Clibrary& library, int index, int rowWidth, bool mirror)
 {
+    return rowContentOf(*library.listing(), library.getShowFolder(), index, rowWidth, mirror);
+}
+
+RowContent rowContentOf(const ce::Clibrary::Listing& listing, const char* showFolder, int index, int rowWidth,
+                        bool mirror)
+{
     RowContent row;
-    if (index < 0 || index >= library.getCount() || index >= ce::Clibrary::capacity)
+    if (index < 0 || index >= listing.count || index >= ce::Clibrary::capacity)
         return row;
-    auto& entry = library.getEntry(index);
+    const auto& entry = listing.entries[index];
     row.hasEntry = true;
     row.type = entry.kind;
     row.selected = entry.selected != 0;
     row.link = entry.flagL != 0;
-    row.linkedFromPrevious = isLinkedFromPrevious(library, index);
-    row.skipped = isSkipped(library, index);
+    row.linkedFromPrevious = isLinkedFromPrevious(listing, index);
+    row.skipped = isSkipped(listing, index);
     row.failed = entry.flagE != 0;
     row.hasMidiText = entry.midiText[0] != 0;
     row.name = fieldText(entry.name, sizeof entry.name);
     row.nameColour = row.failed ? failedColour : textColour;
 
-    row.index = indexText(index, library.getCount());
+    row.index = indexText(index, listing.count);
     row.indexColour = row.linkedFromPrevious || row.link ? black : dimTextColour;
 
     row.tag = fieldText(entry.tag, sizeof entry.tag);
@@ -250,7 +256,7 @@ RowContent rowContentOf(ce::Clibrary& library, int index, int rowWidth, bool mir
     row.tagColour = isTagReference(entry.tag, sizeof entry.tag) ? activeColour : dimTextColour;
     row.tagBounds = {row.linkedFromPrevious ? tagLeftLinked : tagLeft, tagTop, 64, tagHeight};
 
-    layOutNameAndPath(row, entry, library.getShowFolder(), rowWidth, mirror);
+    layOutNameAndPath(row, entry, showFolder, rowWidth, mirror);
 
     row.typeLabel = libraryFileTypeText((unsigned) entry.kind, true);
     row.typeColour = libraryFileTypeColour(entry.kind);
@@ -261,10 +267,11 @@ RowContent rowContentOf(ce::Clibrary& library, int index, int rowWidth, bool mir
 
 int selectionState(ce::Clibrary& library)
 {
+    const auto listing = library.listing();
     int selected = 0;
     int last = 0;
-    for (int i = 0; i < library.getCount(); ++i)
-        if (library.getEntry(i).selected != 0)
+    for (int i = 0; i < listing->count; ++i)
+        if (listing->entries[i].selected != 0)
         {
             ++selected;
             last = i + 1;
@@ -280,8 +287,7 @@ int selectedIndex(ce::Clibrary& library)
 
 void selectOnly(ce::Clibrary& library, int index)
 {
-    for (int i = 0; i < library.getCount(); ++i)
-        library.getEntry(i).selected = i == index ? 1 : 0;
+    library.select(index);
 }
 
 int cursorOf(ce::Clibrary& library)
@@ -296,7 +302,8 @@ void setCursor(ce::Clibrary& library, int index)
 
 std::string entryPath(ce::Clibrary& library, int index)
 {
-    return validIndex(library, index) ? sceneFilePath(library.getEntry(index), library) : std::string();
+    const auto listing = library.listing();
+    return index >= 0 && index < listing->count ? sceneFilePath(listing->entries[index], library) : std::string();
 }
 
 bool toggleSkip(ce::Clibrary& library, int index)

@@ -11,7 +11,8 @@
 
 /*
     Who calls whom: the library window and its two show lists (message thread) call these functions on the library
-    node of the editor-local control engine or of the console mirror. The row functions only read; the editing
+    node of the editor-local control engine or of the console mirror. The row functions only read, each from one
+    whole listing, so a listing the console sends meanwhile never shows in a row half written; the editing
     functions change the entries, rebuild the scene list and move the scene cursor, and leave the redraw, the
     unsaved-changes mark and the mode to the window. The keyboard's show commands and the window's navigation keys
     both go through ShowNavigator.
@@ -34,10 +35,10 @@ constexpr uint32_t black = 0xff000000;
 std::string indexText(int index, int count);
 
 /** The entry before index has its link set. */
-bool isLinkedFromPrevious(ce::Clibrary& library, int index);
+bool isLinkedFromPrevious(const ce::Clibrary::Listing& listing, int index);
 
 /** The entry, or an earlier one of the linked chain that leads to it, is skipped. */
-bool isSkipped(ce::Clibrary& library, int index);
+bool isSkipped(const ce::Clibrary::Listing& listing, int index);
 
 /** "#number" (1..16384) or "#bank.number" (both 1..128): the reading of a recall, which stops before it overflows. */
 bool isTagReference(const char* tag, size_t size);
@@ -100,6 +101,10 @@ struct RowContent
     TargetBox target;
 };
 
+/** A row of one whole listing, whose paths are resolved in showFolder. */
+RowContent rowContentOf(const ce::Clibrary::Listing& listing, const char* showFolder, int index, int rowWidth,
+                        bool mirror);
+/** A row of the library's newest listing. */
 RowContent rowContentOf(ce::Clibrary& library, int index, int rowWidth, bool mirror);
 
 /** 0 when no entry is selected, the count when several are, minus the 1-based position when exactly one is. */

@@ -4,8 +4,10 @@
 #include "ncl/Croot.h"
 #include "ncl/DataBlock.h"
 
+#include <atomic>
 #include <gtest/gtest.h>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -101,4 +103,44 @@ TEST(CstringlistTest, DataBlocksReachARegisteredList)
     EXPECT_EQ(itemsOf(list), (std::vector<std::string>{"a", "bb"}));
 }
 
+TEST(CstringlistTest, ItemsStoredOnAnotherThreadAreReadWholeWhileThePageEditsTheList)
+{
+    // Under the thread sanitizer this shows any read of a list while another thread writes it.
+    Cstringlist list(nullptr, "files", 0, 101, 24);
+    const auto listOf = [](unsigned count, char letter)
+    { return block(std::vector<std::string>(count, std::string(24, letter))); };
+    const auto longer = listOf(101, 'a');
+    const auto shorter = listOf(9, 'b');
+
+    std::atomic<bool> stop{false};
+    std::thread connection(
+        [&]
+        {
+            for (int k = 0; !stop.load(); ++k)
+            {
+                if ((k % 2) == 0)
+                    list.setItemsFromBinary(9, shorter.data(), shorter.size());
+                else
+                    list.setItemsFromBinary(101, longer.data(), longer.size());
+            }
+        });
+    for (int round = 0; round < 2000; ++round)
+    {
+        // The recorder page empties the list when its card goes.
+        if (round % 100 == 0)
+            list.setCount(0);
+        const auto items = list.items();
+        ASSERT_TRUE(items->count == 0 || items->count == 9 || items->count == 101) << items->count;
+        const char letter = items->count == 9 ? 'b' : 'a';
+        for (unsigned i = 0; i < items->count; ++i)
+            ASSERT_EQ(std::string(items->text(i)), std::string(24, letter)) << i;
+    }
+    stop.store(true);
+    connection.join();
+
+    // The definition counts the newest list's items.
+    list.setItemsFromBinary(9, shorter.data(), shorter.size());
+    EXPECT_EQ(list.getSteps(), 9);
+    EXPECT_EQ(itemsOf(list), std::vector<std::string>(9, std::string(24, 'b')));
+}
 } // namespace

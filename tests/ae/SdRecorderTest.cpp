@@ -192,7 +192,7 @@ TEST(Ccards, StatusListsTakeTheirDataBlocksUpToTheEnd)
     EXPECT_EQ(root.execBinary(token.data(), (int) token.size(), 1, nullptr, false), 0u);
 
     EXPECT_EQ(list.getCount(), 2u);
-    EXPECT_STREQ(list.getItem(1), "00:00:09.50");
+    EXPECT_EQ(list.getItem(1), "00:00:09.50");
     EXPECT_EQ(root.cards.stat(0).markerlist.getCount(), 0u);
     EXPECT_EQ(ae::sdMarkerTimeMs(1, 1), 9500u);
     EXPECT_EQ(ae::sdMarkerTimeMs(1, 100), 0u);

@@ -5,7 +5,9 @@
 #include "ncl/DataBlock.h"
 #include "support/ListingBytes.h"
 
+#include <atomic>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace
 {
@@ -120,6 +122,75 @@ TEST(Clibrary, ConsoleFieldsAreClampedToTheRecord)
     EXPECT_EQ(lib.getEntry(0).kind, 8);
     receive(lib, 3, Bytes{250});
     EXPECT_EQ(lib.getCount(), 0);
+}
+
+TEST(Clibrary, AListingStoredOnAnotherThreadIsReadWholeWithItsSelection)
+{
+    // Under the thread sanitizer this shows any read of a listing while another thread writes it.
+    ce::Clibrary lib(nullptr);
+    const auto listOf = [](int count, char letter)
+    {
+        return listingBytes(std::vector<std::pair<std::string, std::string>>(
+            (size_t) count, {std::string(ce::LibraryEntry::nameSize - 1, letter), "FX,S"}));
+    };
+    const Bytes longer = listOf(30, 'a');
+    const Bytes shorter = listOf(7, 'b');
+    receive(lib, 30, longer);
+    lib.select(3);
+
+    std::atomic<bool> stop{false};
+    std::thread connection(
+        [&]
+        {
+            for (int k = 0; !stop.load(); ++k)
+            {
+                if ((k % 2) == 0)
+                    receive(lib, 7, shorter);
+                else
+                    receive(lib, 30, longer);
+            }
+        });
+    for (int round = 0; round < 2000; ++round)
+    {
+        if (round % 100 == 0)
+            lib.select(3 + (round / 100) % 3);
+        const auto listing = lib.listing();
+        ASSERT_TRUE(listing->count == 7 || listing->count == 30) << listing->count;
+        const char letter = listing->count == 7 ? 'b' : 'a';
+        int selected = 0;
+        for (int i = 0; i < listing->count; ++i)
+        {
+            ASSERT_EQ(std::string(listing->entries[i].name), std::string(ce::LibraryEntry::nameSize - 1, letter));
+            ASSERT_EQ(listing->entries[i].flagS, 1);
+            selected += listing->entries[i].selected;
+        }
+        EXPECT_EQ(selected, 1);
+    }
+    stop.store(true);
+    connection.join();
+
+    // The last selection holds in every listing that comes after it.
+    receive(lib, 7, shorter);
+    EXPECT_EQ(lib.listing()->entries[3 + (1999 / 100) % 3].selected, 1);
+}
+
+TEST(Clibrary, ThePublishedListKeepsReadingLiveRecordsWhileListingsArrive)
+{
+    // Built for the address sanitizer: the names "$scenes" was given stay readable after the listings that held them.
+    ce::Clibrary lib(nullptr);
+    receive(lib, 4, listingBytes({{"a", "SNAP"}, {"b", "WAV"}, {"c", "FX,S"}, {"d", "CHN"}}));
+    lib.rebuildList();
+    for (int k = 0; k < 3; ++k)
+        receive(lib, 2, listingBytes({{"x", "SNIP"}, {"y", "MTX"}}));
+    ASSERT_EQ(lib.scenes->getSteps(), 4);
+    const char* const names[] = {"x", "y", "c", "d"};
+    // As before the listings: the records' texts where the list points, now rewritten by the listing where it spoke.
+    const char* const types[] = {"SNIP", "MTX", "FX,S", "CHN"};
+    for (int i = 0; i < 4; ++i)
+    {
+        EXPECT_STREQ(lib.scenes->getItemText(i, true), names[i]) << i;
+        EXPECT_STREQ(lib.scenes->getItemText(i, false), types[i]) << i;
+    }
 }
 
 TEST(Clibrary, MirrorReceivesListingsAsDataBlocks)

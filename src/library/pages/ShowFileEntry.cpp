@@ -124,9 +124,11 @@ void ShowFileEntry::resized()
     gui_modules::place(Layout::placements, getWidth(), getHeight(), [this](int c, int n) { return childAt(c, n); });
 }
 
-void ShowFileEntry::setEntry(ce::Clibrary* list, int index, juce::uint32 highlightIn)
+void ShowFileEntry::setEntry(const ce::Clibrary::Listing* listing, const char* showFolder, int index,
+                             juce::uint32 highlightIn)
 {
-    content = list != nullptr ? showlist::rowContentOf(*list, index, getWidth(), mirror) : showlist::RowContent{};
+    content = listing != nullptr ? showlist::rowContentOf(*listing, showFolder, index, getWidth(), mirror)
+                                 : showlist::RowContent{};
     entryIndex = index;
     if (!content.hasEntry)
     {

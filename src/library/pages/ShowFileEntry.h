@@ -44,8 +44,9 @@ public:
 
     ShowFileEntry(int width, bool mirror);
 
-    /** Shows entry index of list with the highlight colour (0 none); beyond the list the row is empty. */
-    void setEntry(ce::Clibrary* list, int index, juce::uint32 highlight);
+    /** Shows entry index of listing (its paths resolved in showFolder) with the highlight colour (0 none); beyond
+        the listing, or without one, the row is empty. */
+    void setEntry(const ce::Clibrary::Listing* listing, const char* showFolder, int index, juce::uint32 highlight);
 
     const showlist::RowContent& getContent() const { return content; }
     int getEntryIndex() const { return entryIndex; }

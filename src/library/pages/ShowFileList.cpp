@@ -109,10 +109,13 @@ void ShowFile::updateRows()
 {
     const int first = position.getIndex();
     const int active = list != nullptr ? list->activeIndex->getIndex() - 1 : -1;
+    // Every row from one listing: a listing arriving meanwhile shows in all of them at the next refresh.
+    const auto listing = list != nullptr ? list->listing() : nullptr;
+    const char* folder = list != nullptr ? list->getShowFolder() : nullptr;
     for (int r = 0; r < (int) rows.size(); ++r)
     {
         const int index = first + r;
-        rows[(size_t) r]->setEntry(list, index, index == active ? showlist::activeColour : 0);
+        rows[(size_t) r]->setEntry(listing.get(), folder, index, index == active ? showlist::activeColour : 0);
     }
 }
 

@@ -54,7 +54,7 @@ constexpr int rowWidth = 548 - 46;
 gallery::Cell rowCell(SceneList& list, const char* caption, int index, juce::uint32 highlight = 0)
 {
     auto row = std::make_unique<ShowFileEntry>(rowWidth, false);
-    row->setEntry(&list.library, index, highlight);
+    row->setEntry(list.library.listing().get(), list.library.getShowFolder(), index, highlight);
     return gallery::Cell(caption, std::move(row));
 }
 
