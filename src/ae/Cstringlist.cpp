@@ -54,13 +54,13 @@ std::string Cstringlist::getItem(unsigned index) const
     return items()->text(index);
 }
 
-template <typename Edit> bool Cstringlist::change(Edit&& edit, bool redefine)
+template <typename Edit> void Cstringlist::change(Edit&& edit, bool redefine)
 {
     {
         const std::lock_guard<std::mutex> hold(listLock);
         auto next = std::make_shared<Items>(*newest);
         if (!edit(*next))
-            return false;
+            return;
         for (unsigned i = 0; i < capacity; ++i)
             table[i] = next->text(i);
         previous = std::move(newest);
@@ -71,7 +71,6 @@ template <typename Edit> bool Cstringlist::change(Edit&& edit, bool redefine)
     }
     if (redefine)
         notifyChange();
-    return true;
 }
 
 void Cstringlist::setItem(unsigned index, const char* text)

@@ -76,9 +76,9 @@ public:
     void receiveDataBlock(const ncl::DataBlock& block) override;
 
 private:
-    /** Runs edit on a copy of the newest list and publishes the copy; false (nothing published) when edit refuses.
-        With redefine, the list is redefined with the new count and its listeners are notified. */
-    template <typename Edit> bool change(Edit&& edit, bool redefine);
+    /** Runs edit on a copy of the newest list and publishes the copy, unless edit refuses (returns false). With
+        redefine, the list is redefined with the new count and its listeners are notified. */
+    template <typename Edit> void change(Edit&& edit, bool redefine);
 
     unsigned capacity;
     unsigned maximumLength;

@@ -139,10 +139,10 @@ void Clibrary::setShowFolder(const char* folder)
 void Clibrary::setListFromBinary(unsigned announced, const uint8_t* data, const uint8_t* end)
 {
     // The new listing starts as a copy of the newest: a record keeps its kind and flags where the listing is silent.
-    auto next = std::make_shared<Listing>();
+    std::shared_ptr<Listing> next;
     {
         const std::lock_guard<std::mutex> hold(listLock);
-        *next = *newest;
+        next = std::make_shared<Listing>(*newest);
     }
 
     // Each entry has the layout of a list item: name length, name, type length, type text.
