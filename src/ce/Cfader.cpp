@@ -68,6 +68,6 @@ void Cfader::onUpdate(uint16_t codes)
         return;
     lastSentValue = current;
     if (auto* port = midiFaderPortSeam.get())
-        port->sendControlChange(destination->getIndex(), index->getIndex(), current);
+        port->sendControlChange(destination->getIndex(), index->getIndex(), current, this);
 }
 } // namespace ce

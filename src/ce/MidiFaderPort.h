@@ -3,6 +3,11 @@
 
 #include "ncl/Seam.h"
 
+namespace ncl
+{
+class Cnode;
+}
+
 namespace ce
 {
 class Cfader;
@@ -19,8 +24,8 @@ public:
     /** The current value of another control on this MIDI channel and controller, or a negative number for none.
         Called on the writer's thread. */
     virtual int findControllerValue(int channel, int controller, const Cfader& asking) = 0;
-    /** Sends a control change; called on the update thread. */
-    virtual void sendControlChange(int channel, int controller, int value) = 0;
+    /** Sends a control change from sender, the slot whose value it is; called on the update thread. */
+    virtual void sendControlChange(int channel, int controller, int value, const ncl::Cnode* sender) = 0;
 };
 
 /** The editor-local MIDI engine. */

@@ -152,7 +152,7 @@ public:
     {
         return channel == 2 && controller == 7 ? 64 : -1;
     }
-    void sendControlChange(int channel, int controller, int value) override
+    void sendControlChange(int channel, int controller, int value, const ncl::Cnode*) override
     {
         const std::lock_guard<std::mutex> lock(mutex);
         sent.push_back({channel, controller, value});

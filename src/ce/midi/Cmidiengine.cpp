@@ -139,24 +139,24 @@ int Cmidiengine::cableOf(const ncl::Cpar& service)
     }
 }
 
-void Cmidiengine::sendControlChange(int channel, int controller, int value)
+void Cmidiengine::sendControlChange(int channel, int controller, int value, const ncl::Cnode* sender)
 {
     if (!isChannel(channel))
         return;
     const int cable = cableOf(*externalControl);
     if (cable >= 0)
         usbmidi::send(usbmidi::channelMessage(cable, controlChangeStatus + channel, controller & 0x7F, value & 0x7F));
-    applyMidiToControls(controlChangeStatus, channel, controller, value);
+    applyMidiToControls(controlChangeStatus, channel, controller, value, sender);
 }
 
-void Cmidiengine::sendNote(int channel, int note, int velocity)
+void Cmidiengine::sendNote(int channel, int note, int velocity, const ncl::Cnode* sender)
 {
     if (!isChannel(channel))
         return;
     const int cable = cableOf(*externalControl);
     if (cable >= 0)
         usbmidi::send(usbmidi::channelMessage(cable, noteOnStatus + channel, note & 0x7F, velocity & 0x7F));
-    applyMidiToControls(noteOnStatus, channel, note, velocity);
+    applyMidiToControls(noteOnStatus, channel, note, velocity, sender);
 }
 
 void Cmidiengine::sendProgramChange(int channel, int program)
@@ -215,7 +215,7 @@ int Cmidiengine::findControllerValue(int channel, int controller, const Cfader& 
     return findFaderCcValue(asking.getArea(), asking.getLayer(), asking.getFaderNumber(), channel, controller);
 }
 
-void applyMidiToControls(int status, int channel, int number, int value)
+void applyMidiToControls(int status, int channel, int number, int value, const ncl::Cnode* sender)
 {
     const auto* mirror = CcontrolEngine::getMirror();
     if (mirror == nullptr || (status != noteOnStatus && status != controlChangeStatus))
@@ -225,7 +225,7 @@ void applyMidiToControls(int status, int channel, int number, int value)
                [&](CuserControlElement& e)
                {
                    const bool listens = note ? e.sendsNote() : e.takesControllerValue();
-                   if (listens && listensTo(e, channel, number))
+                   if (&e != sender && listens && listensTo(e, channel, number))
                    {
                        e.setLastMidiValue(value);
                        e.params[2]->setIndex(value, ncl::noForce, ncl::editorSource);
@@ -237,7 +237,7 @@ void applyMidiToControls(int status, int channel, int number, int value)
     anyFader(*mirror,
              [&](Cfader& f)
              {
-                 if (isMidiFader(f, channel, number))
+                 if (&f != sender && isMidiFader(f, channel, number))
                  {
                      f.setLastSentValue(value);
                      f.value->setIndex(value, ncl::noForce, ncl::editorSource);

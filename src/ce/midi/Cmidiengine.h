@@ -64,10 +64,11 @@ public:
     /** Feedback of effects unit 0..15: item 0 insert on (always), 1 mix, 2 model, 3..39 every changed parameter. */
     void sendFxFeedback(int unit, int item) override;
 
-    /** Control change on channel 0..15 when "enmidicc" is on; then the mirror's controls on it take the value. */
-    void sendControlChange(int channel, int controller, int value) override;
-    /** Note-on on channel 0..15 when "enmidicc" is on; then the mirror's note buttons on it take the velocity. */
-    void sendNote(int channel, int note, int velocity);
+    /** Control change on channel 0..15 when "enmidicc" is on; then the mirror's other controls on it take the value.
+        sender is the element or fader slot whose value it is, or null. */
+    void sendControlChange(int channel, int controller, int value, const ncl::Cnode* sender) override;
+    /** Note-on on channel 0..15 when "enmidicc" is on; then the mirror's other note buttons on it take the velocity. */
+    void sendNote(int channel, int note, int velocity, const ncl::Cnode* sender);
     /** Program change 0..127 on channel 0..15 when "enmidicc" is on; nothing else. */
     void sendProgramChange(int channel, int program);
 
@@ -147,7 +148,9 @@ int positionOfController(int controller);
 /**
     Makes every control of the console mirror that listens to this message take the value: status 0x90 the note
     buttons, 0xB0 the controller elements and then the MIDI fader slots (all layers), compared by step index. The
-    elements' and slots' last values become value too, so they do not send it back.
+    elements' and slots' last values become value too, so they do not send it back. The sender, when there is one,
+    is left alone: the message is its own value, and by the time it has gone out the sender may hold a newer one
+    that is still to be sent (a push button released while its press was being sent).
 */
-void applyMidiToControls(int status, int channel, int number, int value);
+void applyMidiToControls(int status, int channel, int number, int value, const ncl::Cnode* sender = nullptr);
 } // namespace ce

@@ -154,9 +154,9 @@ void CuserControlElement::onUpdate(uint16_t codes)
     if (auto* midi = localMidiEngine())
     {
         if (sendsNote())
-            midi->sendNote(parIndex(0), parIndex(1), value);
+            midi->sendNote(parIndex(0), parIndex(1), value, this);
         else
-            midi->sendControlChange(parIndex(0), parIndex(1), value);
+            midi->sendControlChange(parIndex(0), parIndex(1), value, this);
     }
 }
 

@@ -197,7 +197,7 @@ TEST_F(MidiTest, ControlsOfCustomControlsAndTheGeneralSend)
     assign(note, "MIDINT", {0, 60});
     takeMidi();
     // With "enmidicc" off nothing goes out, but the note buttons still take the value.
-    m.sendNote(0, 60, 100);
+    m.sendNote(0, 60, 100, nullptr);
     m.sendProgramChange(0, 5);
     EXPECT_TRUE(takeMidi().empty());
     EXPECT_EQ(note.params[2]->getIndex(), 100);

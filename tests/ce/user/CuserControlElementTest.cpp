@@ -6,11 +6,29 @@
 #include "ae/Cgroup.h"
 #include "ce/midi/UsbMidi.h"
 
+#include <atomic>
 #include <gtest/gtest.h>
 
 namespace
 {
 using ElementTest = zarn::test::FullTreeTest;
+
+/** Records the MIDI words; the first word with value 127 then writes 0 to a control's value on the sending thread,
+    as a release does that the message thread writes while the update thread is still sending its press. */
+class ReleaseWhileSending final : public zarn::test::RecordingDriver
+{
+public:
+    void sendMidi(uint32_t word) override
+    {
+        RecordingDriver::sendMidi(word);
+        if ((word & 0x7F) != 127)
+            return;
+        if (auto* control = released.exchange(nullptr))
+            control->setIndex(0, ncl::noForce, ncl::editorSource);
+    }
+
+    std::atomic<ncl::Cpar*> released{nullptr};
+};
 
 TEST_F(ElementTest, RetypingKeepsPositionsAndHidesUnusedParameters)
 {
@@ -154,6 +172,39 @@ TEST_F(ElementTest, ControllersShareTheirValueAndSendOnlyChanges)
     EXPECT_EQ(second.getLastMidiValue(), -1);
     second.params[2]->setIndex(20);
     EXPECT_EQ(takeMidi(), (std::vector<uint32_t>{ce::usbmidi::word(4, 0x9, 0x94, 7, 20)}));
+}
+
+TEST_F(ElementTest, AReleaseWrittenWhileItsPressIsSentStandsAndGoesOut)
+{
+    using ce::usbmidi::word;
+    local().midiEngine->externalControl->setFromText("USB");
+    auto& fader = *mirror().getArea(1)->getLayer(0)->getFader(3);
+    fader.assign(ce::faderMidi, 9, 4, ncl::noForce);
+    assign(button(1), "MIDICCP", {4, 8});
+    assign(button(2), "MIDINP", {4, 60});
+    struct Case
+    {
+        const char* name;
+        ncl::Cpar* value;
+        uint32_t press, release;
+    };
+    const Case cases[] = {
+        {"MIDICCP", button(1).params[2], word(4, 0xB, 0xB4, 8, 127), word(4, 0xB, 0xB4, 8, 0)},
+        {"MIDINP", button(2).params[2], word(4, 0x9, 0x94, 60, 127), word(4, 0x9, 0x94, 60, 0)},
+        {"MIDI fader slot", fader.value, word(4, 0xB, 0xB4, 9, 127), word(4, 0xB, 0xB4, 9, 0)},
+    };
+
+    ReleaseWhileSending releasing;
+    const zarn::test::ScopedDriver use(releasing);
+    for (const auto& c : cases)
+    {
+        releasing.clear();
+        releasing.released = c.value;
+        c.value->setIndex(127, ncl::noForce, ncl::editorSource);
+        engine->waitIdle();
+        EXPECT_EQ(c.value->getIndex(), 0) << c.name;
+        EXPECT_EQ(releasing.midiOut, (std::vector<uint32_t>{c.press, c.release})) << c.name;
+    }
 }
 
 TEST_F(ElementTest, AControllerTakesTheValueOfAMidiFaderSlot)
