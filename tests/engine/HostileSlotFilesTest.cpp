@@ -233,9 +233,11 @@ TEST(HostileSlotFiles, TheEngineStartsAndQuitsWithinSecondsAndNothingOutsideTheC
             EXPECT_STREQ(channelName().getString()->getText(), "KICK");
         }
 
-        // The periodic writes run (or fail) while the planted entries lie there.
-        channelName().setFromText("SNARE");
+        // The periodic writes run (or fail) while the planted entries lie there. The slots are read before the
+        // change: a write that picks it up may end before they could be read after it, and then no later write
+        // differs from it.
         const auto atStart = slotNumbers();
+        channelName().setFromText("SNARE");
         EXPECT_TRUE(zarn::test::pumpMessagesUntil(
             [&] { return slotNumbers() != atStart || console.contains("SNAP: failed writing"); }, 5000));
 
