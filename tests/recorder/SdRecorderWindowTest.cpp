@@ -7,6 +7,7 @@
 #include "ae/RecorderTestSupport.h"
 #include "app/FloatingWindow.h"
 #include "app/FloatingWindowSlots.h"
+#include "gui_modules/BindingSet.h"
 #include "gui_modules/Palette.h"
 #include "recorder/RecorderControl.h"
 #include "recorder/TimeBar.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -232,19 +234,35 @@ TEST_F(SdRecorderWindow, ListsOnScreenAreAskedForAboutOnceASecondAndHiddenOnesNe
         const auto hashes = console.requestHashes();
         return std::count(hashes.begin() + (long) std::min(from, hashes.size()), hashes.end(), list.getPathHash());
     };
+    // A second is ten ticks of the editor's own clock, which paces the requests; a loaded machine delivers fewer
+    // ticks in a second, so the stretches are counted in ticks.
+    int ticks = 0;
+    gui_modules::BindingSet tickCounter;
+    tickCounter.bindQuietly(0, CcontrolEngine::getLocal()->tickTrigger, [&ticks] { ++ticks; });
+    auto pumpTicks = [&](int count)
+    {
+        ticks = 0;
+        return pumpMessagesUntil([&] { return ticks >= count; }, count * 1000);
+    };
+    const std::vector<const ncl::Cpar*> lists = {&stat.sessionlist, &stat.snamelist, &stat.markerlist};
 
     // Closed: the lists are not on screen.
-    pumpMessages(300);
+    ASSERT_TRUE(pumpTicks(3));
     size_t from = console.requestHashes().size();
-    pumpMessages(1500);
+    ASSERT_TRUE(pumpTicks(15));
     EXPECT_EQ(countSince(from, stat.sessionlist), 0);
 
     ASSERT_TRUE(rig.press("F12"));
-    pumpMessages(300);
+    ASSERT_TRUE(pumpTicks(3));
     from = console.requestHashes().size();
-    pumpMessages(3000);
-    for (const ncl::Cpar* list : {(const ncl::Cpar*) &stat.sessionlist, (const ncl::Cpar*) &stat.snamelist,
-                                  (const ncl::Cpar*) &stat.markerlist})
+    ASSERT_TRUE(pumpTicks(30));
+    // The requests made by the last tick are on their way to the console.
+    pumpMessagesUntil(
+        [&]
+        { return std::all_of(lists.begin(), lists.end(), [&](auto* list) { return countSince(from, *list) >= 2; }); },
+        3000);
+    tickCounter.unbindAll();
+    for (const ncl::Cpar* list : lists)
     {
         const auto n = countSince(from, *list);
         EXPECT_GE(n, 2) << list->getName();
