@@ -199,8 +199,9 @@ TEST_F(CommandsTest, PageDownThroughABusShowsOnlyTheViewsItHas)
     auto& home = dynamic_cast<HomeView&>(rig.main().getChannelSection().getPageView(PageView::home));
     selectStrip(48);
     local().pageIndex->setInt(0);
+    // The home page rebuilds its views for the bus: on a loaded sanitizer build that can take seconds.
     ASSERT_TRUE(zarn::test::pumpMessagesUntil(
-        [&] { return home.getEditorStrip().getChannel() == 48 && home.getCurrentPage() == 0; }));
+        [&] { return home.getEditorStrip().getChannel() == 48 && home.getCurrentPage() == 0; }, 10000));
     // Typed through the window: the bus has no gate (view 2), and its pre insert (5) comes before its EQ (4).
     for (int expected : {1, 3, 5, 4, 6, 7, 8})
     {

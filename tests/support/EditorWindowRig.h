@@ -133,6 +133,7 @@ public:
         {
             void mouseMove(const juce::MouseEvent& e) override { heard = e.getPosition() == marker; }
             const juce::Point<int> marker{2, 2};
+            const juce::Point<int> offMarker{1, 1};
             bool heard = false;
         } probe;
         probe.setBounds(0, 0, 4, 4);
@@ -142,6 +143,9 @@ public:
         // Sent again while unheard: the display library may take it into its queue unseen, as it did the others.
         for (int k = 0; k < tries && !probe.heard; ++k)
         {
+            // The toolkit tells no component of a motion to where its pointer already stands, and an earlier probe
+            // may have left it on the marker: each round moves it off first.
+            display.sendPointerMotion(id, probe.offMarker.x, probe.offMarker.y);
             display.sendPointerMotion(id, probe.marker.x, probe.marker.y);
             pumpMessagesUntil([&] { return probe.heard; }, settleWaitMs);
         }
