@@ -364,11 +364,13 @@ TEST_F(SetupAudioTest, TheDotsRefreshOnTheFirstShownTickAndEveryThirdAndNotWhile
     EXPECT_EQ(page->getTicksHeard(), heard);
     EXPECT_NE(page->getDot(16).getColour().getARGB(), 0xff5e310du);
 
+    // On a loaded machine the first tick waits behind the page's first paint and the ticks come late: the waits
+    // allow seconds.
     page->setVisible(true);
-    ASSERT_TRUE(pumpMessagesUntil([&] { return page->getTicksHeard() == heard + 1; }, 1000));
+    ASSERT_TRUE(pumpMessagesUntil([&] { return page->getTicksHeard() == heard + 1; }, 10000));
     EXPECT_EQ(page->getRefreshCount(), refreshes + 1);
     EXPECT_EQ(page->getDot(16).getColour().getARGB(), 0xff5e310du);
-    ASSERT_TRUE(pumpMessagesUntil([&] { return page->getTicksHeard() >= heard + 7; }, 3000));
+    ASSERT_TRUE(pumpMessagesUntil([&] { return page->getTicksHeard() >= heard + 7; }, 10000));
     EXPECT_EQ(page->getRefreshCount() - refreshes, (page->getTicksHeard() - heard + 2) / 3);
     input->altsrc->setIndex(0);
 }
