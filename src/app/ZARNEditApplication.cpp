@@ -1,6 +1,7 @@
 // The application object: names the program, checks the command line and runs the start-up and shut-down order.
 #include "app/ZARNEditApplication.h"
 
+#include "app/DisplayCheck.h"
 #include "app/FloatingWindowSlots.h"
 #include "app/MainWindow.h"
 #include "app/PopupLaunchers.h"
@@ -22,9 +23,18 @@ void ZARNEditApplication::initialise(const juce::String& commandLine)
         quit();
         return;
     }
+    // With nowhere to show a window the editor would run on unseen: it says so and stops before anything writes a
+    // file, the engine or the toolkit's desktop.
+    if (!checkDisplay("ZARN-Edit", "start ZARN-Edit from a desktop session"))
+    {
+        setApplicationReturnValue(1);
+        quit();
+        return;
+    }
     // A termination request quits the way closing the window does: window state, final snapshot, exit code 0.
     platform::routeQuitSignals([this] { systemRequestedQuit(); });
-    mainWindow = std::make_unique<MainWindow>(getApplicationName(), commandManager);
+    commandManager = std::make_unique<juce::ApplicationCommandManager>();
+    mainWindow = std::make_unique<MainWindow>(getApplicationName(), *commandManager);
 }
 
 void ZARNEditApplication::shutdown()
@@ -37,7 +47,7 @@ void ZARNEditApplication::shutdown()
 
     if (auto* local = CcontrolEngine::getLocal(); local != nullptr && local->localPrefs != nullptr)
         local->localPrefs->windows[0]->state->setFromText(mainWindow->getWindowStateAsString().toRawUTF8());
-    destroyWindowsAndSaveKeys(commandManager);
+    destroyWindowsAndSaveKeys(*commandManager);
     // The snapshot holds the window states just stored.
     writeStateSnapshotNow();
     mainWindow.reset();

@@ -7,10 +7,10 @@
 /**
     The one instance the framework creates. It owns the command manager and the main window and hands the manager
     down to the window, which hands it on to its content; nothing finds it by itself. The main window's content
-    starts the state engine. Shut-down closes the open pop-ups, stores the main window's state in the local
-    preferences, deletes the surface, custom-control and effects windows and writes the key mappings, writes a last
-    state snapshot, deletes the main window and last the floating windows left (the Dorvik panel). Several instances
-    may run at once.
+    starts the state engine; with no display to show it on, the start says so and quits with status 1 first.
+    Shut-down closes the open pop-ups, stores the main window's state in the local preferences, deletes the surface,
+    custom-control and effects windows and writes the key mappings, writes a last state snapshot, deletes the main
+    window and last the floating windows left (the Dorvik panel). Several instances may run at once.
 */
 class ZARNEditApplication : public juce::JUCEApplication
 {
@@ -33,7 +33,8 @@ public:
     bool backButtonPressed() override { return false; }
 
 private:
-    // Declared first so that it goes last: the windows hold on to its key mappings while they live.
-    juce::ApplicationCommandManager commandManager;
+    // Declared first so that it goes last: the windows hold on to its key mappings while they live. Made once the
+    // display is known to be there: its key mappings open the toolkit's desktop, which writes below the home folder.
+    std::unique_ptr<juce::ApplicationCommandManager> commandManager;
     std::unique_ptr<MainWindow> mainWindow;
 };

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <juce_core/juce_core.h>
 #include <thread>
+#include <vector>
 #include <zlib.h>
 
 namespace
@@ -27,16 +28,21 @@ protected:
     {
         home.deleteRecursively();
         output.deleteFile();
+        errors.deleteFile();
     }
 
-    /** Starts the editor with its standard output going to a file, so that it never waits for a reader. */
-    bool launch(juce::ChildProcess& process, const juce::StringArray& arguments)
+    /**
+        Starts the editor with its standard output and error going to files, so that it never waits for a reader;
+        shellSetUp runs first in the shell that starts it.
+    */
+    bool launch(juce::ChildProcess& process, const juce::StringArray& arguments, const juce::String& shellSetUp = {})
     {
         output.deleteFile();
-        juce::String command = juce::String("exec '") + ZARN_APP_PATH + "'";
+        errors.deleteFile();
+        juce::String command = shellSetUp + " exec '" + ZARN_APP_PATH + "'";
         for (const auto& argument : arguments)
             command << " '" << argument << "'";
-        command << " > '" << output.getFullPathName() << "'";
+        command << " > '" << output.getFullPathName() << "' 2> '" << errors.getFullPathName() << "'";
         setenv("HOME", home.getFullPathName().toRawUTF8(), 1);
         const bool started = process.start(juce::StringArray{"/bin/sh", "-c", command}, 0);
         setenv("HOME", previousHome.c_str(), 1);
@@ -52,10 +58,10 @@ protected:
     }
 
     /** Runs the editor to its end; returns what it printed. */
-    std::string runToEnd(const juce::StringArray& arguments, uint32_t& exitCode)
+    std::string runToEnd(const juce::StringArray& arguments, uint32_t& exitCode, const juce::String& shellSetUp = {})
     {
         juce::ChildProcess process;
-        if (!launch(process, arguments))
+        if (!launch(process, arguments, shellSetUp))
             return "not started";
         return finish(process, exitCode);
     }
@@ -97,6 +103,7 @@ protected:
     juce::File home;
     std::string previousHome;
     juce::File output = home.getSiblingFile(home.getFileName() + ".out");
+    juce::File errors = home.getSiblingFile(home.getFileName() + ".err");
 };
 
 uint32_t word(const juce::MemoryBlock& b, size_t at)
@@ -137,6 +144,72 @@ TEST_F(AppProcess, BadSceneAndHelpQuitBeforeAnyWindowOrEngine)
     EXPECT_EQ(help.find("Invalide"), std::string::npos);
     // The engine never started: nothing was written.
     EXPECT_FALSE(home.getChildFile(".config/ZarnEdit").exists());
+}
+
+/** A display number no server holds: neither its lock file nor its socket exists. */
+juce::String displayWithNoServer()
+{
+    for (int number = 7000; number < 8000; ++number)
+        if (!juce::File("/tmp/.X" + juce::String(number) + "-lock").exists() &&
+            !juce::File("/tmp/.X11-unix/X" + juce::String(number)).exists())
+            return ":" + juce::String(number);
+    return {};
+}
+
+TEST_F(AppProcess, WithNoDisplayItNamesTheDisplayAndStopsBeforeWritingAnything)
+{
+    const auto noServer = displayWithNoServer();
+    ASSERT_TRUE(noServer.isNotEmpty());
+    struct Case
+    {
+        juce::String shellSetUp;
+        juce::String message;
+    };
+    std::vector<Case> cases{
+        {"export DISPLAY='" + noServer + "';", "ZARN-Edit: cannot open the display \"" + noServer + "\" (DISPLAY=\"" +
+                                                   noServer + "\"): start ZARN-Edit from a desktop session.\n"}};
+    // Without the variable the toolkit tries the first display, which must have no server either.
+    if (!juce::File("/tmp/.X0-lock").exists() && !juce::File("/tmp/.X11-unix/X0").exists())
+        cases.push_back({"unset DISPLAY;", "ZARN-Edit: cannot open the display \":0.0\" (DISPLAY is not set): start "
+                                           "ZARN-Edit from a desktop session.\n"});
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.shellSetUp.toStdString());
+        // Twice with the same home: a first start that wrote something would change the second.
+        for (int run = 1; run <= 2; ++run)
+        {
+            SCOPED_TRACE("start " + std::to_string(run));
+            uint32_t exitCode = 0;
+            const auto started = std::chrono::steady_clock::now();
+            EXPECT_EQ(runToEnd({}, exitCode, c.shellSetUp), "");
+            const auto took = std::chrono::steady_clock::now() - started;
+            // Ended by itself with a status of its own: a process killed by a signal reads as 0 here.
+            EXPECT_EQ(exitCode, 1u);
+            EXPECT_LT(took, std::chrono::seconds(20));
+            EXPECT_EQ(errors.loadFileAsString(), c.message);
+            EXPECT_EQ(home.getNumberOfChildFiles(juce::File::findFilesAndDirectories), 0) << "HOME stays empty";
+        }
+    }
+}
+
+TEST_F(AppProcess, TheGuiTestProgramWithNoDisplayNamesItAndFails)
+{
+    const auto noServer = displayWithNoServer();
+    ASSERT_TRUE(noServer.isNotEmpty());
+    const auto self = juce::File::getSpecialLocation(juce::File::currentExecutableFile);
+    juce::ChildProcess process;
+    ASSERT_TRUE(process.start(juce::StringArray{"/bin/sh", "-c",
+                                                "export DISPLAY='" + noServer + "'; exec '" + self.getFullPathName() +
+                                                    "' --gtest_filter=AppProcess.BadScene* 2> '" +
+                                                    errors.getFullPathName() + "'"},
+                              0));
+    ASSERT_TRUE(process.waitForProcessToFinish(waitLimitMs));
+    EXPECT_EQ(process.getExitCode(), 1u);
+    EXPECT_EQ(errors.loadFileAsString(), "zarn_gui_tests: cannot open the display \"" + noServer + "\" (DISPLAY=\"" +
+                                             noServer +
+                                             "\"): run the GUI tests under a display, as scripts/test does with "
+                                             "xvfb-run.\n");
 }
 
 TEST_F(AppProcess, FirstRunThenRestartThroughTheWindow)

@@ -3,6 +3,7 @@
 #include <juce_events/juce_events.h>
 
 #if ZARN_GUI_TESTS
+#include "app/DisplayCheck.h"
 #include "support/AppWindows.h"
 
 #include <X11/Xlib.h>
@@ -97,6 +98,11 @@ int ignoreVanishedWindows(Display*, XErrorEvent* event)
 
 int main(int argc, char** argv)
 {
+#if ZARN_GUI_TESTS
+    // Every window test needs a display: without one, stop at once and say which display was tried.
+    if (!checkDisplay("zarn_gui_tests", "run the GUI tests under a display, as scripts/test does with xvfb-run"))
+        return 1;
+#endif
     // Never touch the real user's folders: application data lives under HOME.
     const auto home = makeTemporaryHome();
     if (!home.empty())
