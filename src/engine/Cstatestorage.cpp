@@ -31,15 +31,19 @@ juce::CriticalSection& Cstatestorage::getSnapshotLock()
     return *lock;
 }
 
-Cstatestorage::Cstatestorage(int period)
-    : juce::Thread("state storage"), periodMs(period), buffer(new uint8_t[snapshot::bufferSize]())
+Cstatestorage::Cstatestorage(int period, SlotWriter writer)
+    : juce::Thread("state storage"), periodMs(period),
+      writeSlot(writer != nullptr ? std::move(writer) : SlotWriter(writeStateSlotFile)),
+      buffer(new uint8_t[snapshot::bufferSize]())
 {
     startThread();
 }
 
 Cstatestorage::~Cstatestorage()
 {
-    stopThread(10000);
+    // No time limit: a thread killed in a write (a loaded machine has taken over ten seconds for one) would leave
+    // the slot file half made and the buffer freed under it. An idle thread ends at once.
+    stopThread(-1);
 }
 
 void Cstatestorage::setTrees(const StateTrees& newTrees, ncl::Cpar* newNoAutoSave)
@@ -112,7 +116,7 @@ bool Cstatestorage::write()
 
     const uint32_t size = snapshot::readWord(buffer.get() + snapshot::sizeOffset);
     const uint32_t fileSize = (size + snapshot::fileBlockSize - 1) & ~(uint32_t) (snapshot::fileBlockSize - 1);
-    if (!writeStateSlotFile(buffer.get(), target, 0, fileSize))
+    if (!writeSlot(buffer.get(), target, 0, fileSize))
     {
         print("SNAP: failed writing snapshot #%d\n", target);
         return false;
@@ -161,7 +165,7 @@ void Cstatestorage::clearSlots()
     const juce::ScopedLock sl(getSnapshotLock());
     std::memset(buffer.get(), 0, 4096);
     for (int k = 0; k < slotCount; ++k)
-        writeStateSlotFile(buffer.get(), k, 0, 4096);
+        writeSlot(buffer.get(), k, 0, 4096);
 }
 
 void Cstatestorage::run()

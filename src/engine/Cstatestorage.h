@@ -4,6 +4,7 @@
 #include "engine/StateSnapshot.h"
 
 #include <atomic>
+#include <functional>
 #include <juce_core/juce_core.h>
 #include <memory>
 
@@ -39,9 +40,15 @@ public:
         uint32_t checksum = 0;
     };
 
-    /** Allocates the buffer and starts the thread; its first write comes at least one period after load(). */
-    explicit Cstatestorage(int periodMs = defaultPeriodMs);
-    /** Stops the thread (waiting for a write in progress). */
+    /** Writes one slot file as writeStateSlotFile() does; true only when the whole file is in place. */
+    using SlotWriter = std::function<bool(const void* data, int slot, int offset, unsigned size)>;
+
+    /**
+        Allocates the buffer and starts the thread; its first write comes at least one period after load(). The slot
+        files are written through writeSlot, by default the application-data folder's writeStateSlotFile().
+    */
+    explicit Cstatestorage(int periodMs = defaultPeriodMs, SlotWriter writeSlot = {});
+    /** Asks the thread to end and waits, however long, for a write in progress to finish; it is never killed. */
     ~Cstatestorage() override;
 
     /** Names the trees that snapshots are made of and applied to, and the switch that stops the periodic writes. */
@@ -78,6 +85,7 @@ private:
     void run() override;
 
     const int periodMs;
+    const SlotWriter writeSlot;
     std::unique_ptr<uint8_t[]> buffer;
     Slot slots[slotCount];
     StateTrees trees;

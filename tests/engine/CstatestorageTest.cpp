@@ -1,15 +1,18 @@
 // State storage: slot choice, the snapshot layout checked with zlib, restore and fallback, the write gate and limits,
-// the slot-file corpus.
+// a stop during a slow write, the slot-file corpus.
 #include "engine/Cstatestorage.h"
 
+#include "docs/AppDataFiles.h"
 #include "engine/StateStorageSupport.h"
 #include "ncl/Cstr.h"
 #include "support/ConsoleLines.h"
 #include "support/TestEnvironment.h"
 
+#include <atomic>
 #include <deque>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 #include <zlib.h>
@@ -331,6 +334,64 @@ TEST(StateStorageThread, WritesOnlyAfterLoadAndNotWithNoAutoSave)
     state.noAutoSave.setInt(1);
     state.gain.setInt(77);
     EXPECT_TRUE(storage.write());
+}
+
+TEST(StateStorageThread, StopWaitsForAWriteLongerThanTenSecondsAndTheThreadEndsByItself)
+{
+    // A stop used to wait ten seconds, then kill the thread and free the buffer under its write.
+    constexpr int oldStopLimitMs = 10000;
+    ScopedAppDataFolder appData;
+    SmallTrees state;
+    state.gain.setInt(64);
+
+    // The toolkit logs a thread it ends by force.
+    struct Log final : juce::Logger
+    {
+        void logMessage(const juce::String& line) override
+        {
+            const juce::ScopedLock sl(lock);
+            lines.add(line);
+        }
+        juce::CriticalSection lock;
+        juce::StringArray lines;
+    } log;
+    juce::Logger::setCurrentLogger(&log);
+
+    juce::WaitableEvent writing;
+    std::atomic<bool> writeEnded{false};
+    // A disk that takes longer than the old limit, counted from the moment the stop is asked for.
+    const auto slowDisk = [&](const void* data, int slot, int offset, unsigned size)
+    {
+        writing.signal();
+        const auto deadline = juce::Time::getMillisecondCounter() + 10000;
+        while (!juce::Thread::currentThreadShouldExit() && juce::Time::getMillisecondCounter() < deadline)
+            juce::Thread::sleep(1);
+        juce::Thread::sleep(oldStopLimitMs + 500);
+        const bool written = writeStateSlotFile(data, slot, offset, size);
+        writeEnded = true;
+        return written;
+    };
+    auto storage = std::make_unique<Cstatestorage>(20, slowDisk);
+    storage->setTrees(state.trees(), &state.noAutoSave);
+    storage->load(true);
+    ASSERT_TRUE(writing.wait(10000)) << "the periodic write";
+
+    const auto stopStarted = juce::Time::getMillisecondCounter();
+    storage.reset();
+    const auto stopTookMs = juce::Time::getMillisecondCounter() - stopStarted;
+    juce::Logger::setCurrentLogger(nullptr);
+    EXPECT_TRUE(writeEnded) << "the write ran to its end";
+    EXPECT_GE(stopTookMs, (juce::uint32) oldStopLimitMs);
+    EXPECT_TRUE(log.lines.isEmpty()) << log.lines.joinIntoString("\n");
+
+    // The slot is whole, and the next start restores it.
+    EXPECT_EQ(appData.slotFile(0).getSize(), 32768);
+    SmallTrees fresh;
+    Cstatestorage restarted(600000);
+    restarted.setTrees(fresh.trees(), nullptr);
+    ASSERT_TRUE(restarted.load(true));
+    EXPECT_EQ(fresh.gain.getIndex(), 64);
+    EXPECT_EQ(restarted.getSlot(0).number, 1u);
 }
 
 TEST(StateSlotCorpus, EveryInputIsReadWithoutFault)
