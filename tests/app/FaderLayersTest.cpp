@@ -104,6 +104,9 @@ TEST_F(FaderLayersTest, TheLeftSurfaceShowsItsLayersFollowsOnTopAndItsEditKeyRen
     EXPECT_FALSE(local().localPrefs->windowOnTop[1]->isOn());
     EXPECT_FALSE(window->isAlwaysOnTop());
     EXPECT_FALSE(surface->getOnTopKey().getToggleState());
+    // The toolkit moved the window off the top layer by making it anew; the new window's configure events, heard
+    // while a pop-up is open, would close it as a dragged window does.
+    ASSERT_TRUE(rig.settleWindowEvents());
 
     click(surface->getLayerKey(1));
     EXPECT_EQ(surface->getLayerKey(1).onText, "L2");

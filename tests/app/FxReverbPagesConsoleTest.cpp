@@ -110,6 +110,9 @@ TEST_F(FxReverbPagesConsole, TheConsolesRvx3UnitShowsItsPageInBothViewsAndTheLis
     ASSERT_STREQ(load.getName(), "load");
     ASSERT_STREQ(decay.getName(), "dcy");
     const float decayBefore = decay.getValue();
+    // The effects window was made, sized and brought to the front above: its configure events, heard while the list
+    // is open, would close it as a dragged window does.
+    ASSERT_TRUE(rig.settleWindowEvents());
     auto& listButton = page->getFrame().getListButton();
     zarn::test::click(listButton, zarn::test::localCentre(listButton));
     auto* list = zarn::test::openedCallOut<PresetListBox>();
