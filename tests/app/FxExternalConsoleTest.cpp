@@ -12,6 +12,7 @@
 #include "app/PageParameters.h"
 #include "app/PageViews.h"
 #include "engine/EngineStart.h"
+#include "gui_modules/BindingSet.h"
 #include "gui_modules/Palette.h"
 #include "models/fx/Cfx.h"
 #include "models/fx/Cfxunit.h"
@@ -104,10 +105,14 @@ TEST_F(FxExternalConsole, TheSendTileFollowsTheConsolesPatchAndLeadsToTheOutputG
     auto* a5 = audioEngine->io->outputs[outputA5 - 1];
     ASSERT_TRUE(
         pumpMessagesUntil([&] { return a5->group->getIndex() == 17 && a5->input->getIndex() == 2 * unitIndex; }, 5000));
-    const auto patched = juce::Time::getMillisecondCounterHiRes();
-    ASSERT_TRUE(pumpMessagesUntil([&] { return page->getSends().left == outputA5; }, 2000));
-    // The editor's tick comes every 100 ms; a loaded test machine may deliver it a little late.
-    EXPECT_LT(juce::Time::getMillisecondCounterHiRes() - patched, 250.0);
+    // The tile follows on the editor's next tick. A loaded machine delivers the 100 ms tick late, so the wait is
+    // counted in ticks of the editor's clock, not in milliseconds: two ticks allow for one already on its way.
+    int ticks = 0;
+    gui_modules::BindingSet tickCounter;
+    tickCounter.bindQuietly(0, local.tickTrigger, [&ticks] { ++ticks; });
+    ASSERT_TRUE(pumpMessagesUntil([&] { return page->getSends().left == outputA5 || ticks >= 2; }, 10000));
+    tickCounter.unbindAll();
+    EXPECT_EQ(page->getSends().left, outputA5) << "not followed within " << ticks << " ticks";
     EXPECT_EQ(page->getSendName(0).getText(), "A");
     EXPECT_EQ(page->getSendNumber(0).getText(), "5");
     EXPECT_EQ(page->getSendName(1).getText(), "N/A");
