@@ -87,32 +87,34 @@ int CparTag::getTagCount() const
 
 void CparTag::onChange(uint16_t)
 {
-    auto* text = getString();
-    if (text == nullptr)
-        return;
+    // A stereo source's partner copy rewrites this text on the update thread while the message thread may be
+    // parsing it, so the text is read and the slots rebuilt under the string lock. The stray comma goes without a
+    // new notification: this hook is already the answer to one.
+    editString(
+        [this](Cstrref& text)
+        {
+            dropStrayComma(text);
 
-    // The stray comma goes without a new notification: this hook is already the answer to one.
-    editString(dropStrayComma);
+            uint32_t parsed[maxTags] = {};
+            for (auto& t : texts)
+                std::memset(t, 0, sizeof t);
 
-    uint32_t parsed[maxTags] = {};
-    for (auto& t : texts)
-        std::memset(t, 0, sizeof t);
-
-    const char* s = text->getText();
-    const int length = text->getLength();
-    int start = 0;
-    for (int slot = 0; slot < maxTags && start < length; ++slot)
-    {
-        int end = start;
-        while (end < length && s[end] != ',')
-            ++end;
-        const int n = std::min(end - start, maxLength);
-        parsed[slot] = tagHash(s + start, n);
-        std::memcpy(texts[slot], s + start, (size_t) n);
-        start = end + 1;
-    }
-    for (int slot = 0; slot < maxTags; ++slot)
-        hashes[slot].store(parsed[slot], std::memory_order_relaxed);
+            const char* s = text.getText();
+            const int length = text.getLength();
+            int start = 0;
+            for (int slot = 0; slot < maxTags && start < length; ++slot)
+            {
+                int end = start;
+                while (end < length && s[end] != ',')
+                    ++end;
+                const int n = std::min(end - start, maxLength);
+                parsed[slot] = tagHash(s + start, n);
+                std::memcpy(texts[slot], s + start, (size_t) n);
+                start = end + 1;
+            }
+            for (int slot = 0; slot < maxTags; ++slot)
+                hashes[slot].store(parsed[slot], std::memory_order_relaxed);
+        });
 }
 
 void CparTag::setTagText(const char* text)

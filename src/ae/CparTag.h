@@ -13,9 +13,10 @@ namespace ae
     is split into 8 slots, each with its text and case-folded hash, so membership tests compare integers. A slot
     whose hash is 0 is free, and every scan stops at the first free slot.
 
-    Threads: the slots are rebuilt on the writer's thread by onChange. The hashes are atomic, so the update thread
-    reads whole values; it may see a list half-way through a rebuild, as it may see any parameter mid-change, and
-    the change that caused the rebuild queues it again. The texts are for the writer's thread only.
+    Threads: the slots are rebuilt on the writer's thread by onChange, under the string lock, because two threads
+    can write one list (a stereo source's partner copy runs on the update thread). The hashes are atomic, so the
+    update thread reads whole values; it may see a list half-way through a rebuild, as it may see any parameter
+    mid-change, and the change that caused the rebuild queues it again. The texts are for the writer's thread only.
 */
 class CparTag : public ncl::Cpar
 {

@@ -3,9 +3,11 @@
 
 #include "ncl/TextHash.h"
 
+#include <atomic>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
+#include <thread>
 
 namespace
 {
@@ -144,5 +146,33 @@ TEST(CparTagTest, NoNinthTag)
     EXPECT_EQ(o.text(), "1,2,3,4,5,6,7,8,9");
     EXPECT_EQ(o.tags.getTagCount(), 8);
     EXPECT_FALSE(o.tags.hasTag(hashOf("9")));
+}
+
+// A stereo source's partner copy writes the list on the update thread while the message thread writes it too: each
+// writer parses the text on its own thread, and the slots always end as the last text written says.
+TEST(CparTagTest, TwoThreadsWritingTheListLeaveSlotsThatMatchItsText)
+{
+    TagOwner o;
+    std::atomic<int> ready{0};
+    auto writeMany = [&o, &ready](const char* list)
+    {
+        // Both start together, so that the writes overlap.
+        ++ready;
+        while (ready.load() < 2)
+            std::this_thread::yield();
+        for (int i = 0; i < 20000; ++i)
+            o.set(list);
+    };
+    std::thread other(writeMany, "Vox,Drums,Keys,Strings");
+    writeMany("Bass");
+    other.join();
+
+    const auto text = o.text();
+    ASSERT_TRUE(text == "Bass" || text == "Vox,Drums,Keys,Strings") << text;
+    const bool bass = text == "Bass";
+    EXPECT_EQ(o.tags.getTagCount(), bass ? 1 : 4);
+    EXPECT_EQ(o.tags.hasTag(hashOf("Bass")), bass);
+    EXPECT_EQ(o.tags.hasTag(hashOf("Strings")), !bass);
+    EXPECT_STREQ(o.tags.getTagText(0), bass ? "Bass" : "Vox");
 }
 } // namespace
