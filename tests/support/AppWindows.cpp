@@ -1,6 +1,8 @@
 // Finding and closing the editor's top-level window on the X display, for tests and benchmarks of the program.
 #include "support/AppWindows.h"
 
+#include "support/TestTime.h"
+
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -85,7 +87,7 @@ FoundWindow XDisplay::findViewable(const char* title, const char* program) const
 
 FoundWindow XDisplay::waitForViewable(const char* title, int timeoutMs, const char* program) const
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    const auto deadline = std::chrono::steady_clock::now() + scaled(std::chrono::milliseconds(timeoutMs));
     for (;;)
     {
         const auto found = findViewable(title, program);

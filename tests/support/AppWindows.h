@@ -38,7 +38,7 @@ public:
     */
     FoundWindow findViewable(const char* title, const char* program = nullptr) const;
 
-    /** Polls until such a window appears; id 0 after timeoutMs. */
+    /** Polls until such a window appears; id 0 after timeoutMs (scaled). */
     FoundWindow waitForViewable(const char* title, int timeoutMs, const char* program = nullptr) const;
 
     /** Asks the window to close the way a window manager does, with WM_DELETE_WINDOW. */

@@ -38,7 +38,7 @@ public:
         if (prepare)
             prepare(preferences());
         pumpMessagesUntil([this] { return commands().getNumCommands() > 0; });
-        pumpMessages(20);
+        pumpPostedMessages();
         settleWindowEvents();
     }
 

@@ -1,6 +1,7 @@
 // Pumping the JUCE message loop headless, for tests and for the programs that share their helpers.
 #include "support/TestEnvironment.h"
 
+#include <chrono>
 #include <juce_events/juce_events.h>
 #include <memory>
 
@@ -8,10 +9,10 @@ namespace zarn::test
 {
 bool pumpMessagesUntil(const std::function<bool()>& done, int timeoutMs)
 {
-    const auto deadline = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
+    const auto deadline = std::chrono::steady_clock::now() + scaled(std::chrono::milliseconds(timeoutMs));
     while (!done())
     {
-        if (juce::Time::getMillisecondCounter() > deadline)
+        if (std::chrono::steady_clock::now() > deadline)
             return false;
         juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
     }

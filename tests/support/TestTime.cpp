@@ -1,0 +1,46 @@
+// The tests' time scale: the build's own factor and the environment's.
+#include "support/TestTime.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace zarn::test
+{
+namespace
+{
+// The build's own factor, set with the build's sanitizer.
+constexpr double buildFactor = ZARN_TEST_TIME_FACTOR;
+
+double environmentFactor()
+{
+    const char* text = std::getenv("ZARN_TEST_TIME_SCALE");
+    if (text == nullptr || *text == 0)
+        return 1.0;
+    char* end = nullptr;
+    const double factor = std::strtod(text, &end);
+    if (*end != 0 || !std::isfinite(factor) || factor < 1.0)
+    {
+        std::fprintf(stderr, "ZARN_TEST_TIME_SCALE=\"%s\" is not a number of 1 or more; it is ignored.\n", text);
+        return 1.0;
+    }
+    return factor;
+}
+} // namespace
+
+double timeScale()
+{
+    static const double scale = buildFactor * environmentFactor();
+    return scale;
+}
+
+int scaledMs(int ms)
+{
+    return (int) std::lround(ms * timeScale());
+}
+
+std::chrono::milliseconds scaled(std::chrono::milliseconds duration)
+{
+    return std::chrono::milliseconds(std::llround((double) duration.count() * timeScale()));
+}
+} // namespace zarn::test
