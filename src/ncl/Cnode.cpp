@@ -111,18 +111,17 @@ void Cnode::link(Cnode* newParent)
     if (auto* first = newParent->firstChild)
     {
         // A child may join a started tree while other threads walk the ring forward: the new node is whole before
-        // the last one points at it.
+        // the last one points at it, and a walker that reads the new link sees it whole.
         auto* last = first->prevSibling;
         prevSibling = last;
-        nextSibling = first;
+        nextSibling.store(first, std::memory_order_relaxed);
         first->prevSibling = this;
-        std::atomic_thread_fence(std::memory_order_release);
-        last->nextSibling = this;
+        last->nextSibling.store(this, std::memory_order_release);
     }
     else
     {
         newParent->firstChild = this;
-        nextSibling = this;
+        nextSibling.store(this, std::memory_order_relaxed);
         prevSibling = this;
     }
 }
@@ -165,7 +164,7 @@ Cnode* Cnode::findChild(const char* text, int len) const
             if (child->nodeIndex > 0 && child->nodeIndex == number)
                 return child;
         }
-        child = child->nextSibling;
+        child = child->getNextSibling();
     } while (child != firstChild);
     return nullptr;
 }
@@ -179,7 +178,7 @@ Cnode* Cnode::findChildByIndex(int index) const
     {
         if (child->isVisible() && child->nodeIndex == index)
             return child;
-        child = child->nextSibling;
+        child = child->getNextSibling();
     } while (child != firstChild);
     return nullptr;
 }

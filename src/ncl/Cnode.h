@@ -124,7 +124,8 @@ public:
     Croot* getRoot() const { return root; }
     Cnode* getParent() const { return parent; }
     Cnode* getFirstChild() const { return firstChild; }
-    Cnode* getNextSibling() const { return nextSibling; }
+    /** The next child of the parent in ring order; safe while another thread links a child into the ring. */
+    Cnode* getNextSibling() const { return nextSibling.load(std::memory_order_acquire); }
     Cnode* getPrevSibling() const { return prevSibling; }
     uint32_t getPathHash() const { return pathHash; }
 
@@ -247,7 +248,9 @@ private:
     Croot* root = nullptr;
     Cnode* parent = nullptr;
     Cnode* firstChild = nullptr;
-    Cnode* nextSibling = nullptr;
+    /** The forward link: a node may join a started tree while other threads walk the ring forward without the
+        tree lock, so it is published with release and read with acquire. */
+    std::atomic<Cnode*> nextSibling{nullptr};
     Cnode* prevSibling = nullptr;
     uint32_t pathHash = 0;
     Cnode* nextInUpdateQueue = nullptr;

@@ -75,7 +75,7 @@ void Cnode::describeText(Ctextstream& out, bool withValue)
             else
                 out.writeText("(node)\n");
         }
-        child = child->nextSibling;
+        child = child->getNextSibling();
     } while (child != first);
 }
 } // namespace ncl

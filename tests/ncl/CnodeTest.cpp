@@ -4,8 +4,11 @@
 #include "ncl/NodeTestSupport.h"
 #include "support/TestEnvironment.h"
 
+#include <atomic>
 #include <gtest/gtest.h>
+#include <memory>
 #include <thread>
+#include <vector>
 
 using namespace ncl;
 using namespace zarn::test;
@@ -55,6 +58,54 @@ TEST(CnodeTest, ChildrenKeepConstructionOrderInARing)
     EXPECT_EQ(late.getNextSibling(), &a);
     EXPECT_EQ(a.getPrevSibling(), &late);
     EXPECT_EQ(late.getParent(), &parent);
+}
+
+TEST(CnodeTest, AChildJoinsWhileAnotherThreadWalksTheRingAndIsSeenWhole)
+{
+    // A node joins a started tree at run time (a surface light) while the tree's threads walk its parent's children
+    // without the tree lock: every child the walker reaches must be whole, and the ring stays closed.
+    constexpr int joining = 2000;
+    Cnode parent(nullptr, "p", nullptr, 0);
+    Cnode first(&parent, 1, nullptr, 0);
+    std::vector<std::unique_ptr<Cnode>> children;
+    children.reserve(joining);
+
+    std::atomic<bool> done{false};
+    std::atomic<int> faults{0};
+    std::thread walker(
+        [&]
+        {
+            int seen = 1;
+            while (!done.load())
+            {
+                int count = 0;
+                int expected = 1;
+                forEachChild(parent,
+                             [&](Cnode& child)
+                             {
+                                 // Indices were given before the join, in the order the children joined.
+                                 if (child.getNodeIndex() != expected++ || child.getParent() != &parent)
+                                     faults.fetch_add(1);
+                                 ++count;
+                             });
+                if (count < seen || parent.findChildByIndex(count) == nullptr)
+                    faults.fetch_add(1);
+                seen = count;
+            }
+        });
+    for (int k = 2; k <= joining + 1; ++k)
+    {
+        children.push_back(std::make_unique<Cnode>(nullptr, k, nullptr, 0));
+        parent.addChild(children.back().get());
+    }
+    done.store(true);
+    walker.join();
+
+    EXPECT_EQ(faults.load(), 0);
+    int count = 0;
+    forEachChild(parent, [&](Cnode&) { ++count; });
+    EXPECT_EQ(count, joining + 1);
+    EXPECT_EQ(first.getPrevSibling(), children.back().get());
 }
 
 TEST(CnodeTest, FindChildByKeyOrIndex)
