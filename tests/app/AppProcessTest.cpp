@@ -1,5 +1,6 @@
 // The editor as a process: command-line refusals, the first and the second run, closing through the window.
 #include "support/AppWindows.h"
+#include "support/TestTime.h"
 #include "support/ThreadWakeups.h"
 
 #include <chrono>
@@ -51,7 +52,7 @@ protected:
 
     std::string finish(juce::ChildProcess& process, uint32_t& exitCode)
     {
-        exitCode = process.waitForProcessToFinish(waitLimitMs) ? process.getExitCode() : stillRunning;
+        exitCode = process.waitForProcessToFinish(waitLimitMs()) ? process.getExitCode() : stillRunning;
         if (exitCode == stillRunning)
             process.kill();
         return output.loadFileAsString().toStdString();
@@ -79,7 +80,7 @@ protected:
         juce::ChildProcess process;
         if (!display.isOpen() || !launch(process, {}))
             return "not started";
-        const auto window = display.waitForViewable("ZARN-Edit", waitLimitMs, ZARN_APP_PATH);
+        const auto window = display.waitForViewable("ZARN-Edit", hangLimitMs, ZARN_APP_PATH);
         EXPECT_NE(window.id, 0u) << output.loadFileAsString();
         EXPECT_EQ(window.width, 1400);
         EXPECT_EQ(window.height, 1000);
@@ -97,8 +98,18 @@ protected:
     juce::File appData(const juce::String& name) const { return home.getChildFile(".config/ZarnEdit/" + name); }
 
     static constexpr uint32_t stillRunning = 1000;
-    // Only bounds a hang: a sanitizer build on a busy machine takes a good while to start.
-    static constexpr int waitLimitMs = 60000;
+    // Only bounds a hang, before the time scale: a sanitizer build on a busy machine takes a good while to start.
+    static constexpr int hangLimitMs = 60000;
+    static int waitLimitMs() { return zarn::test::scaledMs(hangLimitMs); }
+
+    /** How long runToEnd took, for a start measured against another start of the same program. */
+    std::chrono::steady_clock::duration timedRunToEnd(const juce::StringArray& arguments, uint32_t& exitCode,
+                                                      const juce::String& shellSetUp, std::string& printed)
+    {
+        const auto started = std::chrono::steady_clock::now();
+        printed = runToEnd(arguments, exitCode, shellSetUp);
+        return std::chrono::steady_clock::now() - started;
+    }
 
     juce::File home;
     std::string previousHome;
@@ -180,13 +191,20 @@ TEST_F(AppProcess, WithNoDisplayItNamesTheDisplayAndStopsBeforeWritingAnything)
         for (int run = 1; run <= 2; ++run)
         {
             SCOPED_TRACE("start " + std::to_string(run));
+            // The reference: the same program, started the same way on the same machine, stopping at its command
+            // line, before it looks for a display.
+            uint32_t helpExit = 1;
+            std::string help;
+            const auto reference = timedRunToEnd({"--help"}, helpExit, c.shellSetUp, help);
+            EXPECT_EQ(helpExit, 0u);
             uint32_t exitCode = 0;
-            const auto started = std::chrono::steady_clock::now();
-            EXPECT_EQ(runToEnd({}, exitCode, c.shellSetUp), "");
-            const auto took = std::chrono::steady_clock::now() - started;
+            std::string printed;
+            const auto took = timedRunToEnd({}, exitCode, c.shellSetUp, printed);
+            EXPECT_EQ(printed, "");
             // Ended by itself with a status of its own: a process killed by a signal reads as 0 here.
             EXPECT_EQ(exitCode, 1u);
-            EXPECT_LT(took, std::chrono::seconds(20));
+            // It gives up at once: it waits for nothing the reference start does not, however slow the machine.
+            EXPECT_LT(took, reference + std::chrono::seconds(20));
             EXPECT_EQ(errors.loadFileAsString(), c.message);
             EXPECT_EQ(home.getNumberOfChildFiles(juce::File::findFilesAndDirectories), 0) << "HOME stays empty";
         }
@@ -204,7 +222,7 @@ TEST_F(AppProcess, TheGuiTestProgramWithNoDisplayNamesItAndFails)
                                                     "' --gtest_filter=AppProcess.BadScene* 2> '" +
                                                     errors.getFullPathName() + "'"},
                               0));
-    ASSERT_TRUE(process.waitForProcessToFinish(waitLimitMs));
+    ASSERT_TRUE(process.waitForProcessToFinish(waitLimitMs()));
     EXPECT_EQ(process.getExitCode(), 1u);
     EXPECT_EQ(errors.loadFileAsString(), "zarn_gui_tests: cannot open the display \"" + noServer + "\" (DISPLAY=\"" +
                                              noServer +
@@ -279,7 +297,8 @@ TEST_F(AppProcess, IdleEditorsOwnThreadsSleepWhileItsWindowIsOpen)
                     ASSERT_NE(window.process, 0);
                     // A first run saves its new state once, a snapshot period or two after the start: that is work,
                     // and a slow build would do it among the measured seconds. Nothing changes after it.
-                    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+                    const auto deadline =
+                        std::chrono::steady_clock::now() + zarn::test::scaled(std::chrono::seconds(30));
                     while (newestSlot(appData("")).number < 1 && std::chrono::steady_clock::now() < deadline)
                         std::this_thread::sleep_for(std::chrono::milliseconds(100));
                     ASSERT_GE(newestSlot(appData("")).number, 1u) << "the first state snapshot";
@@ -299,7 +318,8 @@ TEST_F(AppProcess, IdleEditorsOwnThreadsSleepWhileItsWindowIsOpen)
     }
 }
 
-/** Waits until process pid has ended (it stays a zombie until its parent reaps it); false after timeoutMs. */
+/** Waits until process pid has ended (it stays a zombie until its parent reaps it); false after timeoutMs (already
+    scaled). */
 bool waitForEnd(int pid, int timeoutMs)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -326,7 +346,7 @@ TEST_F(AppProcess, TerminationRequestsQuitTheWayClosingTheWindowDoes)
                     {
                         ASSERT_NE(window.process, 0);
                         ::kill(window.process, signalNumber);
-                        EXPECT_TRUE(waitForEnd(window.process, waitLimitMs));
+                        EXPECT_TRUE(waitForEnd(window.process, waitLimitMs()));
                     });
         EXPECT_EQ(exitCode, 0u);
         // Only the shut-down writes a snapshot this early: the periodic one comes five seconds after the start.
@@ -342,7 +362,7 @@ TEST_F(AppProcess, ALogRedirectedToAFileKeepsEveryLineWhenTheProcessIsKilled)
                                  {
                                      ASSERT_NE(window.process, 0);
                                      ::kill(window.process, SIGKILL);
-                                     EXPECT_TRUE(waitForEnd(window.process, waitLimitMs));
+                                     EXPECT_TRUE(waitForEnd(window.process, waitLimitMs()));
                                  });
     EXPECT_NE(log.find(" nodes in ae"), std::string::npos) << log;
     EXPECT_NE(log.find("Initializing console state...\r\n"), std::string::npos) << log;
