@@ -9,6 +9,7 @@
 #include "gui_modules/Palette.h"
 #include "shell/PageTable.h"
 #include "support/CallOutRecorder.h"
+#include "support/DeliverNotices.h"
 #include "support/EditorWindowRig.h"
 #include "support/WindowShots.h"
 #include "surface/pages/AssignEdit.h"
@@ -17,6 +18,7 @@
 #include <set>
 
 using zarn::test::pumpMessages;
+using zarn::test::pumpMessagesUntil;
 
 namespace
 {
@@ -42,7 +44,7 @@ protected:
     void clickThroughWindow(juce::Component& target)
     {
         zarn::test::clickThroughWindow(*rig.window, target, juce::ModifierKeys::leftButtonModifier);
-        pumpMessages(50);
+        zarn::test::deliverNotices();
     }
 
     static void clickRow(juce::Component& list, int row)
@@ -52,8 +54,7 @@ protected:
         list.mouseDown(juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), at,
                                         juce::ModifierKeys::leftButtonModifier, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, &list,
                                         &list, time, at, time, 1, false));
-        audioEngine->waitIdle();
-        pumpMessages(30);
+        zarn::test::deliverNotices();
     }
 
     static CcontrolEngine& local() { return *CcontrolEngine::getLocal(); }
@@ -75,12 +76,12 @@ protected:
 TEST_F(AssignEditWindowTest, TheCcEditButtonShowsThePageThatAssignsLayerOne)
 {
     clickThroughWindow(section().getPageButton(app::ccEditButton));
-    ASSERT_EQ(local().pageIndex->getIndex(), app::ccEditPage);
+    ASSERT_TRUE(pumpMessagesUntil([] { return local().pageIndex->getIndex() == app::ccEditPage; }));
     auto* page = dynamic_cast<AssignEdit*>(&section().getPageView(app::PageView::assignEdit));
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(page->isShowing());
+    ASSERT_TRUE(pumpMessagesUntil([&] { return page->isShowing(); }));
     local().viewValueA->setIndex(layer1);
-    pumpMessages(30);
+    zarn::test::deliverNotices();
 
     auto& user = *audioEngine->controlEngine->userControls;
     auto& selection = pageParameters();
@@ -88,30 +89,28 @@ TEST_F(AssignEditWindowTest, TheCcEditButtonShowsThePageThatAssignsLayerOne)
     clickThroughWindow(page->block(0));
     selection.blockSelect.setIndex(0);
     selection.elementSelect.setIndex(0);
-    pumpMessages(30);
+    zarn::test::deliverNotices();
     page->functions().getScrollPosition().setIndex(0);
-    pumpMessages(30);
+    zarn::test::deliverNotices();
     clickRow(page->functions(), 1);
     auto& encoder = *user.getElement(layer1, 0, 0);
     EXPECT_EQ(encoder.getType(), ce::encoderFader);
-    ASSERT_TRUE(page->stripList(0).isVisible());
+    ASSERT_TRUE(pumpMessagesUntil([&] { return page->stripList(0).isVisible(); }));
     clickRow(page->stripList(0), 2);
     EXPECT_EQ(encoder.params[0]->getIndex(), 2);
 
     // The upper button: MUTE of strip 1, named; the lower one: SOLO.
     selection.elementSelect.setIndex(1);
-    pumpMessages(30);
+    zarn::test::deliverNotices();
     clickRow(page->functions(), 1);
     auto& upper = *user.getElement(layer1, 0, 1);
     EXPECT_EQ(upper.getType(), ce::buttonMute);
     upper.name->setFromText("KICK");
     selection.elementSelect.setIndex(2);
-    pumpMessages(30);
+    zarn::test::deliverNotices();
     clickRow(page->functions(), 2);
     EXPECT_EQ(user.getElement(layer1, 0, 2)->getType(), ce::buttonSolo);
-    audioEngine->waitIdle();
-    pumpMessages(30);
-    EXPECT_EQ(page->block(0).label(1).getText(), "KICK");
+    EXPECT_TRUE(pumpMessagesUntil([&] { return page->block(0).label(1).getText() == "KICK"; }));
     EXPECT_NE(page->block(0).label(2).getText(), "");
 
     // The colour pop-up: a swatch picked turns the block's strip.
@@ -124,11 +123,10 @@ TEST_F(AssignEditWindowTest, TheCcEditButtonShowsThePageThatAssignsLayerOne)
                                               juce::ModifierKeys::leftButtonModifier, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
                                               &pop->swatch(8), &pop->swatch(8), juce::Time::getCurrentTime(),
                                               {10.0f, 10.0f}, juce::Time::getCurrentTime(), 1, false));
-    audioEngine->waitIdle();
-    pumpMessages(30);
+    const auto picked = gui_modules::channelColour(pop->swatch(8).getColourIndex());
+    EXPECT_TRUE(pumpMessagesUntil([&] { return page->block(0).getColour() == picked; }));
     EXPECT_EQ(block->col->getIndex(), pop->swatch(8).getColourIndex());
     EXPECT_NE(block->col->getIndex(), before);
-    EXPECT_EQ(page->block(0).getColour(), gui_modules::channelColour(pop->swatch(8).getColourIndex()));
 
     const auto pageShot = page->createComponentSnapshot(page->getLocalBounds(), true, 1.0f);
     EXPECT_TRUE(zarn::test::writeScreenshot(pageShot, "custom-controls-page.png"));
