@@ -201,7 +201,7 @@ TEST_F(CommandsTest, PageDownThroughABusShowsOnlyTheViewsItHas)
     local().pageIndex->setInt(0);
     // The home page rebuilds its views for the bus: on a loaded sanitizer build that can take seconds.
     ASSERT_TRUE(zarn::test::pumpMessagesUntil(
-        [&] { return home.getEditorStrip().getChannel() == 48 && home.getCurrentPage() == 0; }, 10000));
+        [&] { return home.getEditorStrip().getChannel() == 48 && home.getCurrentPage() == 0; }));
     // Typed through the window: the bus has no gate (view 2), and its pre insert (5) comes before its EQ (4).
     for (int expected : {1, 3, 5, 4, 6, 7, 8})
     {
@@ -456,7 +456,7 @@ TEST_F(CommandsTest, TheSnapshotChoosersOfTheKeysAndTheMasterSectionGoThroughThe
     {
         ASSERT_TRUE(zarn::test::pumpMessagesUntil([&] { return dialogs.openChoiceCount() > 0; }));
         dialogs.answerChoice(chosen);
-        zarn::test::pumpMessages(10);
+        zarn::test::pumpPostedMessages();
     };
 
     // Ctrl+S offers "Snapshot.snap" in the library folder; the file holds the short header and the two trees only.
@@ -503,7 +503,7 @@ TEST_F(CommandsTest, TheSnapshotChoosersOfTheKeysAndTheMasterSectionGoThroughThe
     EXPECT_EQ(dialogs.choices().back().title, "Please select Snapshot file...");
     EXPECT_EQ(dialogs.choices().back().start, other);
     dialogs.answerChoice(juce::File());
-    zarn::test::pumpMessages(10);
+    zarn::test::pumpPostedMessages();
 
     // A failed write says so in the window and on the console, leaves the active name and the folder, and still
     // tells the browsers.
