@@ -85,7 +85,7 @@ TEST_F(DorvikAlsaRouteTest, AMuteAndAFaderMovedOnTheConsoleReachAVirtualSurface)
     ASSERT_TRUE(console.isBound());
     linkTo(console.tcpPort(), console.udpPort());
     ASSERT_TRUE(linkConnect("127.0.0.1"));
-    ASSERT_TRUE(pumpMessagesUntil([&] { return console.hasClient(); }, 2000));
+    ASSERT_TRUE(pumpMessagesUntil([&] { return console.hasClient(); }));
     {
         sfc::DorvikSurfaces bridge(*audioEngine);
         bridge.openInput(0, *input);
@@ -94,15 +94,14 @@ TEST_F(DorvikAlsaRouteTest, AMuteAndAFaderMovedOnTheConsoleReachAVirtualSurface)
         ASSERT_TRUE(pumpMessagesUntil([&] { return bridge.surface(0).shownChannel(0) == 4; }));
 
         ASSERT_TRUE(console.sendNodeChange(strip.mute->getPathHash(), 1.0f));
-        EXPECT_TRUE(pumpMessagesUntil([&] { return surface.received({0x90, 16, 127}); }, 3000));
+        EXPECT_TRUE(pumpMessagesUntil([&] { return surface.received({0x90, 16, 127}); }));
         ASSERT_TRUE(console.sendNodeChange(strip.fdr->getPathHash(), 0.5f));
         EXPECT_TRUE(pumpMessagesUntil(
             [&]
             {
                 const int p = strip.fdr->getIndex() * 16384 / strip.fdr->getSteps();
                 return strip.fdr->getIndex() > 0 && surface.received({0xE0, (uint8_t) (p & 0x7F), (uint8_t) (p >> 7)});
-            },
-            3000));
+            }));
         bridge.closeSurface(0);
     }
     linkDisconnect();
