@@ -7,6 +7,7 @@
 #include "ce/CcontrolEngine.h"
 #include "console/ConsoleLayout.h"
 #include "engine/EngineStart.h"
+#include "support/DeliverNotices.h"
 #include "support/EditorWindowRig.h"
 #include "support/FakeMidiPorts.h"
 #include "surface/dorvik/DorvikSurfaces.h"
@@ -43,13 +44,14 @@ public:
                         last[{m.output, m.bytes[1]}] = m.bytes[2];
                 const auto found = last.find({output, note});
                 return found != last.end() && found->second == velocity;
-            },
-            2000);
+            });
     }
 
+    /** Forgets what was sent, once what earlier changes still send has gone out: the tree's hooks hand the bridge's
+        refreshes to the message thread, and a refresh may post another. */
     void clear()
     {
-        pumpMessages(20);
+        zarn::test::deliverNotices();
         ports.takeSent();
         last.clear();
     }

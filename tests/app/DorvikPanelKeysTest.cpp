@@ -12,6 +12,7 @@
 #include "gui_modules/MouseGestures.h"
 #include "shell/RemoteSetupRules.h"
 #include "support/ComponentShot.h"
+#include "support/DeliverNotices.h"
 #include "support/EditorWindowRig.h"
 #include "support/FakeMidiPorts.h"
 #include "surface/dorvik/DorvikSurfaces.h"
@@ -56,7 +57,9 @@ TEST_F(DorvikPanelKeysTest, TheCustomControlKeySwitchesTheSurfaceAndThePanelToTh
     ASSERT_TRUE(pumpMessagesUntil([] { return getFloatingWindow(dorvikPanelSlot) != nullptr; }));
     auto* panel = dynamic_cast<DvControl*>(getFloatingWindow(dorvikPanelSlot)->getContentComponent());
     ASSERT_NE(panel, nullptr);
-    pumpMessages(20);
+    // What the activation and the panel still send goes out first: the tree's hooks hand the bridge's refreshes to
+    // the message thread, and a refresh may post another.
+    zarn::test::deliverNotices();
     ports.takeSent();
 
     const int key = keyOf(43);
