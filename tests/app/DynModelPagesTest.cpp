@@ -20,9 +20,11 @@
 #include "setup/SetupTestSupport.h"
 #include "support/ComponentShot.h"
 #include "support/EditorWindowRig.h"
+#include "support/TickCounter.h"
 #include "views/DynView.h"
 #include "views/HomeView.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace
@@ -65,15 +67,9 @@ protected:
     {
         auto fill = [word, wordIndex](int group, int index, int k)
         { return (int16_t) (group == channelGroup && index == 0 && k == wordIndex ? word : 0); };
-        if (!console.sendMeters(fill))
-            return false;
         auto& dyn =
             wordIndex == dynamicsGainReductionWord ? *audioEngine->strips[0]->dynamics : *audioEngine->strips[0]->gate;
-        const bool stored =
-            pumpMessagesUntil([&] { return dyn.getGainReduction() == (float) word / 256.0f; }, modelChangeWaitMs);
-        // The tick follows the store on the message thread.
-        pumpMessages(10);
-        return stored;
+        return sendUntilStored(fill, [&] { return dyn.getGainReduction() == (float) word / 256.0f; });
     }
 
     /** One datagram whose channel 1 dynamics key-level word is word; true once the editor has stored it. */
@@ -81,12 +77,38 @@ protected:
     {
         auto fill = [word](int group, int index, int k)
         { return (int16_t) (group == channelGroup && index == 0 && k == dynamicsKeyLevelWord ? word : 0); };
+        auto& dyn = *audioEngine->strips[0]->dynamics;
+        return sendUntilStored(fill, [&] { return dyn.getKeyLevel() == word; });
+    }
+
+    /**
+        Sends one datagram and waits until stored() holds; false when it never does. The editor renews its
+        subscription as it parses a datagram when the pages want other meters, and a datagram the simulator sent
+        under the old one sets nothing: the same values go again under each new subscription the simulator hears.
+    */
+    bool sendUntilStored(const zarn::test::ConsoleSimulator::MeterFill& fill, const std::function<bool()>& stored)
+    {
+        uint32_t sentUnder = latestSubscription();
         if (!console.sendMeters(fill))
             return false;
-        auto& dyn = *audioEngine->strips[0]->dynamics;
-        const bool stored = pumpMessagesUntil([&] { return dyn.getKeyLevel() == word; }, 2000);
-        pumpMessages(10);
-        return stored;
+        return pumpMessagesUntil(
+            [&]
+            {
+                if (stored())
+                    return true;
+                if (const uint32_t now = latestSubscription(); now != sentUnder)
+                {
+                    sentUnder = now;
+                    console.sendMeters(fill);
+                }
+                return false;
+            });
+    }
+
+    uint32_t latestSubscription()
+    {
+        const auto all = console.subscriptions();
+        return all.empty() ? 0 : all.back().id;
     }
 
     /** The list entry of a channel 1 slot that runs model id. */
@@ -99,10 +121,6 @@ protected:
         return -1;
     }
 
-    // A model change redefines the slot's parameters and the console answers with their values: slow under the
-    // sanitizers, so it gets longer than the default wait.
-    static constexpr int modelChangeWaitMs = 10000;
-
     /** Channel 1's slot ("dyn" or "gate") switched on and put on model id by the console; false when it did not
         arrive. */
     bool consoleSelects(const std::string& slotKey, ae::Cdynamics& slot, int id)
@@ -110,7 +128,7 @@ protected:
         const int entry = listIndexOf(id, &slot);
         return entry >= 0 && console.type("ch.1." + slotKey + ".on 1") &&
                console.type("ch.1." + slotKey + ".mdl " + std::to_string(entry)) &&
-               pumpMessagesUntil([&] { return slot.modelId() == id && ncl::isOn(&slot.getOn()); }, modelChangeWaitMs);
+               pumpMessagesUntil([&] { return slot.modelId() == id && ncl::isOn(&slot.getOn()); });
     }
 
     /** The container of channel 1's dynamics view of page (gate or dynamics), shown by the running window. */
@@ -119,10 +137,15 @@ protected:
         auto& local = *CcontrolEngine::getLocal();
         local.selectedStrip->setIndex(0);
         local.pageIndex->setIndex(page);
-        pumpMessages(30);
         auto* home = dynamic_cast<HomeView*>(&rig.main().getChannelSection().getPageView(app::PageView::home));
-        auto* view = home != nullptr ? dynamic_cast<DynView*>(home->getView(page)) : nullptr;
-        return view != nullptr ? dynamic_cast<DynModelPages*>(view->modelPage.get()) : nullptr;
+        const auto pages = [&]() -> DynModelPages*
+        {
+            auto* view = home != nullptr ? dynamic_cast<DynView*>(home->getView(page)) : nullptr;
+            auto* shown = view != nullptr ? dynamic_cast<DynModelPages*>(view->modelPage.get()) : nullptr;
+            return shown != nullptr && shown->isShowing() ? shown : nullptr;
+        };
+        pumpMessagesUntil([&] { return pages() != nullptr; });
+        return pages();
     }
 };
 
@@ -149,32 +172,25 @@ TEST_F(DynModelPagesConsole, TheConsolesLimiterAmpShowsItsPageWhoseNeedleFollows
     auto& dyn = *audioEngine->strips[0]->dynamics;
     ASSERT_TRUE(pumpMessagesUntil([&] { return dyn.modelId() == limiterAmp && ncl::isOn(&dyn.getOn()); }));
 
-    auto& local = *CcontrolEngine::getLocal();
-    local.selectedStrip->setIndex(0);
-    local.pageIndex->setIndex(dynamicsPage);
-    pumpMessages(30);
-    auto* home = dynamic_cast<HomeView*>(&rig.main().getChannelSection().getPageView(app::PageView::home));
-    ASSERT_NE(home, nullptr);
-    auto* view = dynamic_cast<DynView*>(home->getView(dynamicsPage));
-    ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(view->isShowing());
-    auto* pages = dynamic_cast<DynModelPages*>(view->modelPage.get());
+    auto* pages = showPages(rig, dynamicsPage);
     ASSERT_NE(pages, nullptr) << "the running editor's dynamics view holds the real pages";
-    ASSERT_TRUE(pages->isShowing());
+    auto* view = dynamic_cast<DynView*>(
+        dynamic_cast<HomeView&>(rig.main().getChannelSection().getPageView(app::PageView::home)).getView(dynamicsPage));
+    ASSERT_NE(view, nullptr);
     auto* page = dynamic_cast<Comp76Varo*>(pages->getContainer().pageOf(limiterAmp));
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(page->isShowing());
+    ASSERT_TRUE(pumpMessagesUntil([&] { return page->isShowing(); }));
     EXPECT_FALSE(view->transferGraph->isVisible());
 
     ASSERT_TRUE(sendGainReduction(0));
-    pumpMessagesUntil([&] { return page->getNeedlePosition() == 1002; }, 3000);
+    pumpMessagesUntil([&] { return page->getNeedlePosition() == 1002; });
     ASSERT_EQ(page->getNeedlePosition(), 1002);
     const auto atRight = pictureOf(*page);
     EXPECT_GT(zarn::test::shoot(rig.main(), "dynamics-76-limiter-amp.png"), 3u);
     EXPECT_GT(zarn::test::shoot(*page, "limiter-amp-0dB.png"), 3u);
 
     ASSERT_TRUE(sendGainReduction(-256));
-    pumpMessagesUntil([&] { return page->getNeedlePosition() == 0; }, 3000);
+    pumpMessagesUntil([&] { return page->getNeedlePosition() == 0; });
     ASSERT_EQ(page->getNeedlePosition(), 0);
     const auto atLeft = pictureOf(*page);
     EXPECT_GT(zarn::test::shoot(*page, "limiter-amp-20dB.png"), 3u);
@@ -191,11 +207,14 @@ TEST_F(DynModelPagesConsole, TheConsolesLimiterAmpShowsItsPageWhoseNeedleFollows
         EXPECT_FALSE(isNeedleGrey(atRight.getPixelAt(p.x, p.y))) << "the window's ground at 0 dB";
     }
 
-    // With "reducemeter" the page follows every second datagram only, whichever of them comes first.
+    // With "reducemeter" the page follows every second datagram only, whichever of them comes first. The meter
+    // notice comes with the store, so a page that follows shows the word within two of the editor's ticks.
     auto follows = [&](int16_t word)
     {
+        zarn::test::TickCounter ticks(*audioEngine->tickTrigger);
         EXPECT_TRUE(sendGainReduction(word));
-        return page->getNeedlePosition() == graphs::dynmeters::limiterAmpNeedle((float) word / 256.0f);
+        const int needle = graphs::dynmeters::limiterAmpNeedle((float) word / 256.0f);
+        return ticks.holdsWithin(2, [&] { return page->getNeedlePosition() == needle; });
     };
     const int16_t words[] = {-64, -128, -192, -32};
     for (int16_t word : words)
@@ -209,7 +228,7 @@ TEST_F(DynModelPagesConsole, TheConsolesLimiterAmpShowsItsPageWhoseNeedleFollows
     EXPECT_TRUE(followed == std::vector<bool>({true, false, true, false}) ||
                 followed == std::vector<bool>({false, true, false, true}));
 
-    local.pageIndex->setIndex(0);
+    CcontrolEngine::getLocal()->pageIndex->setIndex(0);
     pumpMessages(20);
 }
 
@@ -223,7 +242,7 @@ TEST_F(DynModelPagesConsole, TheDualDynamicEqPageEditsTheBandTheConsoleSelects)
     ASSERT_NE(pages, nullptr);
     auto* page = dynamic_cast<DynDeq2*>(pages->getContainer().pageOf(dualDynamicEq));
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(page->isShowing());
+    ASSERT_TRUE(pumpMessagesUntil([&] { return page->isShowing(); }));
 
     auto& selector = dyn.getParam(DynDeq2::bandSelector - 4);
     ASSERT_TRUE(console.sendNodeChange(selector.getPathHash(), 1.0f));
@@ -244,7 +263,7 @@ TEST_F(DynModelPagesConsole, TheDualDynamicEqPageEditsTheBandTheConsoleSelects)
                 return true;
         return false;
     };
-    EXPECT_TRUE(pumpMessagesUntil([&] { return sent(threshold2); }, 3000));
+    EXPECT_TRUE(pumpMessagesUntil([&] { return sent(threshold2); }));
     EXPECT_FALSE(sent(threshold1));
     EXPECT_GT(zarn::test::shoot(rig.main(), "dynamics-dual-dynamic-eq.png"), 3u);
     EXPECT_GT(zarn::test::shoot(*page, "dual-dynamic-eq-band-2.png"), 3u);
@@ -263,11 +282,11 @@ TEST_F(DynModelPagesConsole, TheOveta88GateColumnFollowsTheConsolesMeters)
     ASSERT_NE(pages, nullptr);
     auto* page = dynamic_cast<GateOveta88*>(pages->getContainer().pageOf(oveta88Gate));
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(page->isShowing());
+    ASSERT_TRUE(pumpMessagesUntil([&] { return page->isShowing(); }));
 
     // x = 10 dB of reduction lights the lowest four lamps of nine.
     ASSERT_TRUE(sendGainReduction(128, gateGainReductionWord));
-    pumpMessagesUntil([&] { return page->getCount() == 4; }, 3000);
+    pumpMessagesUntil([&] { return page->getCount() == 4; });
     EXPECT_EQ(page->getCount(), 4);
     EXPECT_GT(zarn::test::shoot(rig.main(), "gate-oveta88.png"), 3u);
     EXPECT_GT(zarn::test::shoot(*page, "oveta88-gate-10dB.png"), 3u);
@@ -286,27 +305,27 @@ TEST_F(DynModelPagesConsole, Mosk3NeedleAndRiderLaddersFollowTheConsolesMeters)
     ASSERT_NE(pages, nullptr);
     auto* mosk = dynamic_cast<CompMosk3*>(pages->getContainer().pageOf(mosk3));
     ASSERT_NE(mosk, nullptr);
-    ASSERT_TRUE(mosk->isShowing());
+    ASSERT_TRUE(pumpMessagesUntil([&] { return mosk->isShowing(); }));
 
     // g = 0 and g = 1 (a word of 256): the needle's tip from (868, 98) to (746, 130).
     ASSERT_TRUE(sendGainReduction(0));
-    pumpMessagesUntil([&] { return mosk->getNeedlePosition() == 670; }, 3000);
+    pumpMessagesUntil([&] { return mosk->getNeedlePosition() == 670; });
     EXPECT_EQ(mosk->getNeedlePosition(), 670);
     EXPECT_GT(zarn::test::shoot(*mosk, "mosk3-0dB.png"), 3u);
     ASSERT_TRUE(sendGainReduction(256));
-    pumpMessagesUntil([&] { return mosk->getNeedlePosition() == 0; }, 3000);
+    pumpMessagesUntil([&] { return mosk->getNeedlePosition() == 0; });
     EXPECT_EQ(mosk->getNeedlePosition(), 0);
     EXPECT_GT(zarn::test::shoot(rig.main(), "dynamics-mosk3.png"), 3u);
     EXPECT_GT(zarn::test::shoot(*mosk, "mosk3-20dB.png"), 3u);
 
     ASSERT_TRUE(consoleSelects("dyn", dyn, rider));
     auto* riderPage = dynamic_cast<DynRider*>(pages->getContainer().pageOf(rider));
-    pumpMessagesUntil([&] { return riderPage != nullptr && riderPage->isShowing(); }, 3000);
+    pumpMessagesUntil([&] { return riderPage != nullptr && riderPage->isShowing(); });
     ASSERT_NE(riderPage, nullptr);
     ASSERT_TRUE(riderPage->isShowing());
     // -20 dB of key level lights the IN ladder to frame 21 of 30.
     ASSERT_TRUE(sendKeyLevel(-10240));
-    pumpMessagesUntil([&] { return riderPage->getInIndex() == 21; }, 3000);
+    pumpMessagesUntil([&] { return riderPage->getInIndex() == 21; });
     EXPECT_EQ(riderPage->getInIndex(), 21);
     EXPECT_GT(zarn::test::shoot(rig.main(), "dynamics-rider.png"), 3u);
     EXPECT_GT(zarn::test::shoot(*riderPage, "rider-in-20dB.png"), 3u);
