@@ -63,8 +63,13 @@ TEST(EffectViewWindowTest, EffectsPageShowsTheOverviewWhoseFreeFrameOpensTheMode
 
         local().pageIndex->setIndex(14, ncl::noForce, ncl::editorSource);
         audioEngine->meterTrigger->notifyChange();
-        pumpMessages(80);
-        ASSERT_TRUE(overview->isVisible());
+        zarn::test::pumpPostedMessages();
+        ASSERT_TRUE(zarn::test::pumpMessagesUntil(
+            [&]
+            {
+                return overview->isVisible() && overview->getFrame(0).getNameLabel().getText() == "LEAD VOX" &&
+                       overview->getFrame(1).getStripLabel().getText() == "BUS 3";
+            }));
         EXPECT_EQ(overview->getBounds(), juce::Rectangle<int>(96, 48, 1230, 440));
         EXPECT_EQ(overview->getFrame(0).getNameLabel().getText(), "LEAD VOX");
         EXPECT_EQ(overview->getFrame(1).getStripLabel().getText(), "BUS 3");
@@ -85,7 +90,7 @@ TEST(EffectViewWindowTest, EffectsPageShowsTheOverviewWhoseFreeFrameOpensTheMode
 
         // A frame with a model and a strip jumps to the strip's insert.
         zarn::test::click(overview->getFrame(1), {150.0f, 30.0f});
-        pumpMessages(20);
+        EXPECT_TRUE(zarn::test::pumpMessagesUntil([&] { return !overview->isVisible(); }));
         EXPECT_EQ(local().pageIndex->getIndex(), 6);
         EXPECT_EQ(local().selectedStrip->getIndex(), 50);
         EXPECT_FALSE(overview->isVisible());
@@ -101,16 +106,16 @@ TEST(EffectViewWindowTest, WindowKeysOpenAWindowAndFollowItsOwnCloseButton)
         auto* overview = dynamic_cast<EffectView*>(&rig.main().getChannelSection().getPageView(app::PageView::effects));
         ASSERT_NE(overview, nullptr);
         local().pageIndex->setIndex(14, ncl::noForce, ncl::editorSource);
-        pumpMessages(20);
+        zarn::test::pumpPostedMessages();
 
         auto& key = overview->getWindowKey(2);
         key.triggerClick();
-        pumpMessages(40);
-        ASSERT_NE(getFloatingWindow(2), nullptr);
-        EXPECT_TRUE(key.getToggleState());
+        ASSERT_TRUE(
+            zarn::test::pumpMessagesUntil([&] { return getFloatingWindow(2) != nullptr && key.getToggleState(); }));
 
         getFloatingWindow(2)->closeButtonPressed();
-        pumpMessages(40);
+        EXPECT_TRUE(
+            zarn::test::pumpMessagesUntil([&] { return getFloatingWindow(2) == nullptr && !key.getToggleState(); }));
         EXPECT_EQ(getFloatingWindow(2), nullptr);
         EXPECT_FALSE(key.getToggleState());
     }
