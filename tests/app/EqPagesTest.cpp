@@ -9,6 +9,7 @@
 #include "gui_modules/MouseGestures.h"
 #include "models/eq/Cequalizer.h"
 #include "strips/ChannelStrip.h"
+#include "support/DeliverNotices.h"
 #include "support/EditorWindowRig.h"
 #include "support/WindowShots.h"
 #include "views/EqView.h"
@@ -22,7 +23,6 @@
 #include <set>
 #include <utility>
 
-using zarn::test::pumpMessages;
 using zarn::test::pumpMessagesUntil;
 
 namespace
@@ -45,7 +45,7 @@ protected:
                                                juce::MouseInputSource::defaultOrientation,
                                                juce::Time::currentTimeMillis());
         }
-        pumpMessages(50);
+        zarn::test::pumpPostedMessages();
     }
 
     static CcontrolEngine& local() { return *CcontrolEngine::getLocal(); }
@@ -61,20 +61,19 @@ protected:
         auto* child = node.findChild(key);
         ASSERT_NE(child, nullptr) << key;
         child->asPar()->setValue(value, ncl::noForce, ncl::editorSource);
-        audioEngine->waitIdle();
-        pumpMessages(20);
+        zarn::test::deliverNotices(1);
     }
 
     static void select(int strip)
     {
         local().selectedStrip->setIndex(strip, ncl::noForce, ncl::editorSource);
-        pumpMessages(30);
+        zarn::test::pumpPostedMessages();
     }
 
     static void setPage(int page)
     {
         local().pageIndex->setIndex(page, ncl::noForce, ncl::editorSource);
-        pumpMessages(30);
+        zarn::test::pumpPostedMessages();
     }
 
     /**
@@ -115,29 +114,30 @@ TEST_F(EqPagesTest, TheEditorStripsEqFieldOpensTheEqPageAndItsFilterKeyTheFilter
     auto* field = home().getEditorStrip().fieldOfView(4);
     ASSERT_NE(field, nullptr);
     clickThroughWindow(*field);
-    ASSERT_EQ(local().pageIndex->getIndex(), 4);
+    ASSERT_TRUE(pumpMessagesUntil([] { return local().pageIndex->getIndex() == 4; }));
     auto* eq = dynamic_cast<EqView*>(home().getView(4));
     ASSERT_NE(eq, nullptr);
-    EXPECT_TRUE(eq->isShowing());
+    EXPECT_TRUE(pumpMessagesUntil([&] { return eq->isShowing(); }));
     EXPECT_TRUE(eq->eqGraph->isVisible());
     EXPECT_EQ(eq->filterButton->valueText, "LC/HC/TILT");
     const auto channelShot = screenshot("eq-channel.png");
     EXPECT_GT(colourCount(channelShot, {80, 60, 840, 360}), 6u) << "the curve and grid are drawn";
 
     clickThroughWindow(*eq->filterButton);
-    EXPECT_EQ(local().pageIndex->getIndex(), 13);
+    EXPECT_TRUE(pumpMessagesUntil([] { return local().pageIndex->getIndex() == 13; }));
     auto* filter = dynamic_cast<FilterView*>(home().getView(13));
     ASSERT_NE(filter, nullptr);
-    EXPECT_TRUE(filter->isShowing());
+    EXPECT_TRUE(pumpMessagesUntil([&] { return filter->isShowing(); }));
     screenshot("filter.png");
     clickThroughWindow(*filter->closeButton);
-    EXPECT_EQ(local().pageIndex->getIndex(), 4) << "back to the page that pressed FILTER";
+    EXPECT_TRUE(pumpMessagesUntil([] { return local().pageIndex->getIndex() == 4; }))
+        << "back to the page that pressed FILTER";
 
     select(console::strips::buses.first);
     auto& bus = *audioEngine->strips[console::strips::buses.first]->eq;
     for (const auto& [key, value] : {std::pair{"on", 1.0f}, {"mdl", 0.0f}, {"tilt", 3.0f}, {"3g", -6.0f}})
         set(bus, key, value);
-    EXPECT_TRUE(eq->tiltEncoder->isVisible());
+    EXPECT_TRUE(pumpMessagesUntil([&] { return eq->tiltEncoder->isVisible(); }));
     screenshot("eq-bus.png");
 }
 
@@ -147,17 +147,17 @@ TEST_F(EqPagesTest, TheTapEqAndTheMonitorEqStandWhereTheirPagesAre)
     setPage(12);
     auto* tap = dynamic_cast<PreEqView*>(home().getView(12));
     ASSERT_NE(tap, nullptr);
-    EXPECT_TRUE(tap->isShowing());
+    EXPECT_TRUE(pumpMessagesUntil([&] { return tap->isShowing(); }));
     screenshot("tap-eq.png");
 
     setPage(23);
     auto* monitor = dynamic_cast<MonEqView*>(&rig.main().getChannelSection().getPageView(app::PageView::monitorEq));
     ASSERT_NE(monitor, nullptr);
-    EXPECT_TRUE(monitor->isShowing());
+    EXPECT_TRUE(pumpMessagesUntil([&] { return monitor->isShowing(); }));
     EXPECT_EQ(monitor->title->getText(), "PHONES");
     monitor->eqSwitch->getParameter()->setIndex(1, ncl::noForce, ncl::editorSource);
-    pumpMessages(20);
+    zarn::test::pumpPostedMessages();
     screenshot("monitor-eq.png");
     clickThroughWindow(*monitor->closeButton);
-    EXPECT_EQ(local().pageIndex->getIndex(), 22);
+    EXPECT_TRUE(pumpMessagesUntil([] { return local().pageIndex->getIndex() == 22; }));
 }
