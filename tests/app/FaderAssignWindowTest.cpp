@@ -44,7 +44,7 @@ TEST_F(FaderAssignWindowTest, F9ShowsThePageWhereADraggedSlotSwapsTwoFaders)
     auto* page = dynamic_cast<FaderAssign*>(&rig.main().getChannelSection().getPageView(app::PageView::faderAssign));
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(rig.press("F9"));
-    ASSERT_TRUE(pumpMessagesUntil([&] { return page->isShowing() && page->slot(11).isShowing(); }, 10000));
+    ASSERT_TRUE(pumpMessagesUntil([&] { return page->isShowing() && page->slot(11).isShowing(); }));
     EXPECT_EQ(page->getBounds(), juce::Rectangle<int>(96, 48, 1240, 440));
     EXPECT_EQ(page->getFaderCount(), 96);
 
@@ -52,13 +52,18 @@ TEST_F(FaderAssignWindowTest, F9ShowsThePageWhereADraggedSlotSwapsTwoFaders)
     zarn::test::dragThroughWindow(*rig.window, *page,
                                   {{lp::columnX(2) + 40, y}, {lp::columnX(4) + 40, y}, {lp::columnX(7) + 40, y}});
     ASSERT_TRUE(pumpMessagesUntil(
-        [&] { return layer.getFader(2)->index->getIndex() == 8 && layer.getFader(7)->index->getIndex() == 3; }, 5000));
-    audioEngine->waitIdle();
-    pumpMessagesUntil([] { return false; }, 200);
+        [&] { return layer.getFader(2)->index->getIndex() == 8 && layer.getFader(7)->index->getIndex() == 3; }));
+    // The dragged slot goes home and shows its new fader once the page has heard of the swap.
+    EXPECT_TRUE(pumpMessagesUntil(
+        [&]
+        {
+            return page->slot(2).getPosition() == juce::Point<int>(lp::columnX(2), lp::slotY) &&
+                   page->slot(2).channelField.getChannelIndex() == 7;
+        }));
     EXPECT_EQ(page->slot(2).getPosition(), juce::Point<int>(lp::columnX(2), lp::slotY));
     EXPECT_EQ(page->slot(2).channelField.getChannelIndex(), 7);
     EXPECT_GT(zarn::test::shoot(*page, "fader-assign.png"), 3u);
 
     local.pageIndex->setIndex(0);
-    pumpMessagesUntil([] { return false; }, 100);
+    zarn::test::pumpPostedMessages();
 }

@@ -72,7 +72,7 @@ TEST_F(FaderSelectorWindowTest, EachTabOpensItsSelectorAndADraggedChannelReaches
     auto* page = dynamic_cast<FaderAssign*>(&rig.main().getChannelSection().getPageView(app::PageView::faderAssign));
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(rig.press("F9"));
-    ASSERT_TRUE(pumpMessagesUntil([&] { return page->isShowing() && page->slot(11).isShowing(); }, 10000));
+    ASSERT_TRUE(pumpMessagesUntil([&] { return page->isShowing() && page->slot(11).isShowing(); }));
 
     // Unit 1 with a model, so that its selector lists parameters.
     audioEngine->fx->unit(0).model().setIndex(1, ncl::force, ncl::editorSource);
@@ -81,8 +81,8 @@ TEST_F(FaderSelectorWindowTest, EachTabOpensItsSelectorAndADraggedChannelReaches
     for (int p = FaderAssign::selectorPages - 1; p >= 0; --p)
     {
         sourcePage.setIndex(p, ncl::noForce, ncl::editorSource);
-        ASSERT_TRUE(pumpMessagesUntil(
-            [&] { return page->getSelector(p) != nullptr && page->getSelector(p)->isShowing(); }, 5000))
+        ASSERT_TRUE(
+            pumpMessagesUntil([&] { return page->getSelector(p) != nullptr && page->getSelector(p)->isShowing(); }))
             << p;
         // Two of its sources marked by clicks, as a user marks them.
         auto& selector = *page->getSelector(p);
@@ -91,8 +91,7 @@ TEST_F(FaderSelectorWindowTest, EachTabOpensItsSelectorAndADraggedChannelReaches
             if (auto& e = selector.element(i); e.isShowing() && e.getNumber() != 5)
             {
                 zarn::test::clickThroughWindow(*rig.window, e, juce::ModifierKeys::leftButtonModifier);
-                pumpMessagesUntil([] { return false; }, 20);
-                EXPECT_TRUE(e.isMarked()) << p << " " << e.getNumber();
+                EXPECT_TRUE(pumpMessagesUntil([&] { return e.isMarked(); })) << p << " " << e.getNumber();
                 ++marked;
             }
         EXPECT_EQ(marked, 2) << p;
@@ -103,7 +102,7 @@ TEST_F(FaderSelectorWindowTest, EachTabOpensItsSelectorAndADraggedChannelReaches
             if (sends != nullptr)
             {
                 sends->customization.setIndex(segment);
-                pumpMessagesUntil([] { return false; }, 50);
+                zarn::test::pumpPostedMessages();
                 name << (segment == SendSelect::busSegment ? "-bus" : "-source");
             }
             else if (segment == SendSelect::busSegment)
@@ -114,7 +113,7 @@ TEST_F(FaderSelectorWindowTest, EachTabOpensItsSelectorAndADraggedChannelReaches
 
     // Channel 5 dragged by the mouse through the window onto column 0, the send destination MTX 2 (21).
     pageParameters().faderSendDest.setIndex(17, ncl::noForce, ncl::editorSource);
-    pumpMessagesUntil([] { return false; }, 100);
+    zarn::test::pumpPostedMessages();
     auto& fader = *layer.getFader(0);
     const size_t before = console.records().size();
     auto& ch5 = *page->getSelector(FaderAssign::channelPage)->elementOf(5);
@@ -126,10 +125,9 @@ TEST_F(FaderSelectorWindowTest, EachTabOpensItsSelectorAndADraggedChannelReaches
         {
             return received(console, *fader.type, 1, before) && received(console, *fader.index, 5, before) &&
                    received(console, *fader.destination, 21, before);
-        },
-        5000));
+        }));
     EXPECT_EQ(ch5.getPosition(), ch5.getHome());
 
     local.pageIndex->setIndex(0);
-    pumpMessagesUntil([] { return false; }, 100);
+    zarn::test::pumpPostedMessages();
 }
