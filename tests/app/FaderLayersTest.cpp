@@ -15,7 +15,6 @@
 #include <gtest/gtest.h>
 #include <set>
 
-using zarn::test::pumpMessages;
 using zarn::test::pumpMessagesUntil;
 
 namespace
@@ -37,10 +36,11 @@ protected:
         c.mouseDown(zarn::test::mouseAtScreen(c, at, at));
     }
 
+    /** A click on key, handled: the toolkit posts it. */
     static void click(juce::Button& key)
     {
         key.triggerClick();
-        pumpMessages(20);
+        zarn::test::pumpPostedMessages();
     }
 
     /** Writes the picture to the test home and checks it holds more than one colour. */
@@ -93,7 +93,7 @@ TEST_F(FaderLayersTest, TheLeftSurfaceShowsItsLayersFollowsOnTopAndItsEditKeyRen
     EXPECT_EQ(window->getContentComponent()->getHeight(), 512);
     auto* surface = dynamic_cast<ZarnSurface*>(window->getContentComponent());
     ASSERT_NE(surface, nullptr) << "the content is the replica, not a stand-in";
-    pumpMessages(50);
+    EXPECT_TRUE(pumpMessagesUntil([&] { return surface->getStrip(11).getChannel() == 11; }));
     for (int i = 0; i < 12; ++i)
         EXPECT_EQ(surface->getStrip(i).getChannel(), i) << i;
     expectScreenshot(snapshotOf(*surface), "left-surface.png");
@@ -102,13 +102,14 @@ TEST_F(FaderLayersTest, TheLeftSurfaceShowsItsLayersFollowsOnTopAndItsEditKeyRen
     ASSERT_TRUE(window->isAlwaysOnTop());
     click(surface->getOnTopKey());
     EXPECT_FALSE(local().localPrefs->windowOnTop[1]->isOn());
-    EXPECT_FALSE(window->isAlwaysOnTop());
+    EXPECT_TRUE(pumpMessagesUntil([&] { return !window->isAlwaysOnTop(); }));
     EXPECT_FALSE(surface->getOnTopKey().getToggleState());
     // The toolkit moved the window off the top layer by making it anew; the new window's configure events, heard
     // while a pop-up is open, would close it as a dragged window does.
     ASSERT_TRUE(rig.settleWindowEvents());
 
     click(surface->getLayerKey(1));
+    EXPECT_TRUE(pumpMessagesUntil([&] { return surface->getStrip(11).getChannel() == 23; }));
     EXPECT_EQ(surface->getLayerKey(1).onText, "L2");
     EXPECT_EQ(surface->getStrip(0).getChannel(), 12);
     EXPECT_EQ(surface->getStrip(11).getChannel(), 23);
@@ -138,8 +139,7 @@ TEST_F(FaderLayersTest, TheMainWindowsEditKeyPicksTheStripsOfTheCurrentLayer)
 {
     auto& main = rig.main();
     click(main.getLayerButton(0));
-    const int layer = FaderSection::shownLayer();
-    ASSERT_EQ(layer, 0);
+    ASSERT_TRUE(pumpMessagesUntil([] { return FaderSection::shownLayer() == 0; }));
 
     click(main.getEditButton());
     juce::Component::SafePointer<UserChannelSelect> picker = zarn::test::openedCallOut<UserChannelSelect>();
