@@ -19,6 +19,7 @@
 namespace
 {
 using zarn::test::pumpMessages;
+using zarn::test::pumpMessagesUntil;
 using zarn::test::shoot;
 
 CcontrolEngine& local()
@@ -37,12 +38,10 @@ TEST(HomeViewWindowTest, HomeShowsTheChannelEditorWhoseStripChoosesTheViews)
         local().selectedStrip->setIndex(0, ncl::noForce, ncl::editorSource);
         ASSERT_EQ(audioEngine->execText("/ch.1.proc=EDIG"), 0);
         local().pageIndex->setIndex(24, ncl::noForce, ncl::editorSource);
-        pumpMessages(50);
-        ASSERT_FALSE(home->isVisible());
+        ASSERT_TRUE(pumpMessagesUntil([&] { return !home->isVisible(); }));
 
         ASSERT_TRUE(rig.press("F1"));
-        pumpMessages(50);
-        EXPECT_TRUE(home->isVisible());
+        EXPECT_TRUE(pumpMessagesUntil([&] { return home->isVisible(); }));
         EXPECT_EQ(home->getBounds(), juce::Rectangle<int>(96, 48, 1230, 440));
         EXPECT_EQ(local().pageIndex->getIndex(), 0);
 
@@ -52,26 +51,26 @@ TEST(HomeViewWindowTest, HomeShowsTheChannelEditorWhoseStripChoosesTheViews)
         auto* area = dynamic_cast<juce::Button*>(strip.getComponentAt(eqArea.getCentre()));
         ASSERT_NE(area, nullptr);
         area->triggerClick();
-        pumpMessages(50);
+        EXPECT_TRUE(pumpMessagesUntil([&] { return home->getView(4) != nullptr && home->getView(4)->isVisible(); }));
         EXPECT_EQ(local().pageIndex->getIndex(), 4);
+        EXPECT_TRUE(pumpMessagesUntil([&] { return strip.getViewMarker()->getBounds() == eqArea; }));
         EXPECT_EQ(strip.getViewMarker()->getBounds(), eqArea);
         ASSERT_NE(home->getView(4), nullptr);
-        EXPECT_TRUE(home->getView(4)->isVisible());
 
         // In the order E, D, I, G the view after the EQ is the dynamics.
         EXPECT_TRUE(rig.commands().invokeDirectly(app::nextHomePage, false));
-        pumpMessages(50);
-        EXPECT_EQ(local().pageIndex->getIndex(), 3);
+        EXPECT_TRUE(pumpMessagesUntil([] { return local().pageIndex->getIndex() == 3; }));
 
         // The setup page leaves the column free: the strip, the blocks and the tap wire show.
         ASSERT_TRUE(rig.press("F1"));
-        pumpMessages(50);
+        ASSERT_TRUE(pumpMessagesUntil([] { return local().pageIndex->getIndex() == 0; }));
+        zarn::test::pumpPostedMessages();
         EXPECT_GT(shoot(*home, "home-view.png"), 12u);
         const juce::Colour amber(0xfffac536);
         EXPECT_NE(home->createComponentSnapshot(home->getLocalBounds()).getPixelAt(84, 88), amber);
         home->getEditToggle().triggerClick();
-        pumpMessages(50);
-        EXPECT_TRUE(viewParameters().processOrderEdit.isOn());
+        EXPECT_TRUE(pumpMessagesUntil([] { return viewParameters().processOrderEdit.isOn(); }));
+        zarn::test::pumpPostedMessages();
         shoot(*home, "home-view-edit.png");
         EXPECT_EQ(home->createComponentSnapshot(home->getLocalBounds()).getPixelAt(84, 88), amber)
             << "the blocks' frames";
