@@ -2,6 +2,7 @@
 #include "support/TestEnvironment.h"
 #include "support/ThreadWakeups.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -31,7 +32,7 @@ protected:
     // share the virtual display, and their windows can expose this one and make it paint again later.
     void waitUntilIdle()
     {
-        ASSERT_TRUE(zarn::test::pumpMessagesUntil([this] { return content.paints > 0; }, 5000));
+        ASSERT_TRUE(zarn::test::pumpMessagesUntil([this] { return content.paints > 0; }));
         int paints = -1;
         while (paints != content.paints)
         {
@@ -64,6 +65,24 @@ protected:
         return after.count("JUCE Timer") != 0 ? after.at("JUCE Timer").wakeups : 0;
     }
 
+    /**
+        Whether done() holds within tickCount ticks of a timer of the toolkit started now at 20 Hz, slower than any
+       display rate: a window that paints at the display rate does so before the reference has ticked twice. Both run on
+       the toolkit's one timer thread and message loop, so a slow machine delays them alike, and a merged late round
+        calls each of them once.
+    */
+    static bool holdsWithinReferenceTicks(int tickCount, const std::function<bool()>& done)
+    {
+        struct Reference final : juce::Timer
+        {
+            void timerCallback() override { ++ticks; }
+            int ticks = 0;
+        } reference;
+        reference.startTimerHz(20);
+        zarn::test::pumpMessagesUntil([&] { return done() || reference.ticks >= tickCount; });
+        return done();
+    }
+
     CountingComponent content;
 };
 } // namespace
@@ -76,7 +95,7 @@ TEST_F(IdleWindowTest, SleepsOnceNothingIsLeftToPaintAndPaintsARepaintRequestAtO
 
     const int before = content.paints;
     content.repaint();
-    EXPECT_TRUE(zarn::test::pumpMessagesUntil([&] { return content.paints > before; }, 500));
+    EXPECT_TRUE(holdsWithinReferenceTicks(2, [&] { return content.paints > before; }));
 }
 
 TEST_F(IdleWindowTest, AVBlankListenerAttachedWhileIdleIsCalled)
@@ -84,5 +103,5 @@ TEST_F(IdleWindowTest, AVBlankListenerAttachedWhileIdleIsCalled)
     waitUntilIdle();
     int calls = 0;
     juce::VBlankAttachment attachment(&content, [&calls] { ++calls; });
-    EXPECT_TRUE(zarn::test::pumpMessagesUntil([&] { return calls >= 3; }, 500));
+    EXPECT_TRUE(holdsWithinReferenceTicks(3, [&] { return calls >= 3; }));
 }
