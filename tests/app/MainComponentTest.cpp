@@ -23,6 +23,7 @@
 #include "popups/AlertWin.h"
 #include "popups/BusyScreen.h"
 #include "strips/ChInfoField.h"
+#include "support/DeliverNotices.h"
 #include "support/ScopedPreferences.h"
 #include "support/TestEnvironment.h"
 
@@ -32,8 +33,8 @@
 #include <thread>
 
 using namespace app;
-using zarn::test::pumpMessages;
 using zarn::test::pumpMessagesUntil;
+using zarn::test::pumpPostedMessages;
 
 namespace
 {
@@ -64,7 +65,7 @@ protected:
     void setPage(int p)
     {
         local().pageIndex->setInt(p, ncl::noForce, ncl::editorSource);
-        pumpMessages(20);
+        pumpPostedMessages();
     }
 
     /** The view the section shows, by the page table's names. */
@@ -160,7 +161,7 @@ TEST_F(MainComponentTest, PageKeysRememberThePreviousPageAndHomeOnHomeStaysHome)
     auto& home = section->getPageButton(homeButton);
     ASSERT_TRUE(home.getToggleState());
     home.triggerClick();
-    pumpMessages(30);
+    zarn::test::deliverNotices();
     EXPECT_EQ(page(), 0); // -1 written, clamped to 0
     EXPECT_EQ(section->getRememberedPage(), -1);
     EXPECT_TRUE(home.getToggleState());
@@ -194,7 +195,7 @@ TEST_F(MainComponentTest, APressInTheColumnActsOnTheRowsKey)
     }
     setPage(metersPage);
     zarn::test::click(*section, {60.0f, 433.0f});
-    pumpMessages(30);
+    zarn::test::deliverNotices();
     EXPECT_EQ(page(), metersPage);
 }
 
@@ -248,20 +249,22 @@ TEST_F(MainComponentTest, SurfaceKeysFollowTheConsoleModelAndTheWindowsMarks)
     for (int model : {1, 2, 0})
     {
         local().localPrefs->consoleModel->setIndex(model);
-        pumpMessages(20);
-        std::string shown;
-        for (int i = 0; i < surfaceButtonCount; ++i)
-            if (section->getSurfaceButton(i).isVisible())
-                shown += section->getSurfaceButton(i).onText.toStdString();
-        EXPECT_EQ(shown, expected[model]);
+        const auto shown = [&]
+        {
+            std::string keys;
+            for (int i = 0; i < surfaceButtonCount; ++i)
+                if (section->getSurfaceButton(i).isVisible())
+                    keys += section->getSurfaceButton(i).onText.toStdString();
+            return keys;
+        };
+        pumpMessagesUntil([&] { return shown() == expected[model]; });
+        EXPECT_EQ(shown(), expected[model]);
     }
     auto& mark = *local().localPrefs->windows[2]->activePage; // the centre surface
     mark.setIndex(1);
-    pumpMessages(20);
-    EXPECT_TRUE(section->getSurfaceButton(1).getToggleState());
+    EXPECT_TRUE(pumpMessagesUntil([&] { return section->getSurfaceButton(1).getToggleState(); }));
     mark.setIndex(0);
-    pumpMessages(20);
-    EXPECT_FALSE(section->getSurfaceButton(1).getToggleState());
+    EXPECT_TRUE(pumpMessagesUntil([&] { return !section->getSurfaceButton(1).getToggleState(); }));
 }
 
 TEST_F(MainComponentTest, TheTitleFollowsTheConnectionStatus)
@@ -293,9 +296,9 @@ TEST_F(MainComponentTest, ASnapshotLoadedOnTheConsoleClearsTheEditorsOwnActiveSn
 
     // Only a load clears it: a window built while the console shows a snapshot leaves it alone.
     own.setFromText("MINE");
-    pumpMessages(20);
+    pumpPostedMessages();
     main = std::make_unique<MainComponent>(window, commands);
-    pumpMessages(20);
+    zarn::test::deliverNotices();
     EXPECT_STREQ(own.getText(false), "MINE");
     console.setFromText("");
     own.setFromText("");
@@ -317,7 +320,7 @@ TEST_F(MainComponentTest, LayerKeysSelectALayerAndEscapeGoesBack)
 {
     auto& layer = *local().localPrefs->surfaces[7]->layer;
     layer.setIndex(0);
-    pumpMessages(20);
+    pumpPostedMessages();
     main->buttonClicked(&main->getLayerButton(3));
     EXPECT_EQ(layer.getIndex(), 3);
     EXPECT_EQ(local().localState->lastBank->getIndex(), 0);
@@ -326,9 +329,8 @@ TEST_F(MainComponentTest, LayerKeysSelectALayerAndEscapeGoesBack)
     EXPECT_EQ(main->getLayerButton(3).onText, "CH 1-40");
 
     EXPECT_TRUE(main->keyPressed(juce::KeyPress(juce::KeyPress::escapeKey)));
-    pumpMessages(20);
+    EXPECT_TRUE(pumpMessagesUntil([&] { return main->getLayerButton(0).getToggleState(); }));
     EXPECT_EQ(layer.getIndex(), 0);
-    EXPECT_TRUE(main->getLayerButton(0).getToggleState());
 }
 
 TEST_F(MainComponentTest, AnyOtherKeyEndsTheStripMove)
@@ -361,13 +363,14 @@ TEST_F(MainComponentTest, TheConsolesPageIsFollowedOnlyAsThePreferencesSay)
     {
         local().setConnected(false);
         mirror->pageIndex->setIndex(0);
-        pumpMessages(20);
+        pumpPostedMessages();
         setPage(2);
         local().setConnected(c.connected);
         local().localPrefs->pageSync->setIndex(c.pageSync ? 1 : 0);
         local().localPrefs->homeSync->setIndex(c.homeSync ? 1 : 0);
+        // The main component follows at the page's notice, or not at all.
         mirror->pageIndex->setIndex(c.consolePage);
-        pumpMessages(30);
+        zarn::test::deliverNotices();
         EXPECT_EQ(page(), c.expected < 0 ? 2 : c.expected) << c.consolePage << " " << c.connected << c.pageSync;
     }
 }
@@ -404,17 +407,17 @@ TEST_F(MainComponentTest, TopBarKeysSwitchPagesAndMarkTheStripSafe)
     // The network icon opens the setup page and a second click returns.
     setPage(4);
     zarn::test::click(top, {960.0f, 20.0f});
-    pumpMessages(20);
+    pumpPostedMessages();
     EXPECT_EQ(page(), setupPage);
     EXPECT_EQ(pages.setupTab.getIndex(), 0);
     zarn::test::click(top, {960.0f, 20.0f});
-    pumpMessages(20);
+    pumpPostedMessages();
     EXPECT_EQ(page(), 4);
 
     // The status boxes open the AUDIO tab without remembering the page.
     setPage(6);
     zarn::test::click(top, {550.0f, 20.0f});
-    pumpMessages(20);
+    pumpPostedMessages();
     EXPECT_EQ(page(), setupPage);
     EXPECT_EQ(pages.setupTab.getIndex(), 2);
     EXPECT_EQ(top.getPageBeforeSetup(), 4);
@@ -422,7 +425,7 @@ TEST_F(MainComponentTest, TopBarKeysSwitchPagesAndMarkTheStripSafe)
     // The safe key marks the selected strip in the console's safes, and clears it again.
     setPage(0);
     local().selectedStrip->setIndex(41); // aux 2
-    pumpMessages(20);
+    pumpPostedMessages();
     auto* safes = CcontrolEngine::getMirror()->scopes->aux;
     top.getSafeButton().triggerClick();
     ASSERT_TRUE(pumpMessagesUntil([&] { return safes->isFlagSet(1); }));
@@ -446,14 +449,14 @@ TEST_F(MainComponentTest, TheHoldOnTheHeaderStopsAfterSixPixelsOfDrag)
     }
     // A short click there returns to page 0.
     zarn::test::click(top, {200.0f, 20.0f});
-    pumpMessages(20);
+    pumpPostedMessages();
     EXPECT_EQ(page(), 0);
 
     // With the hold off, a plain click does nothing.
     local().localPrefs->touchHoldOn->setIndex(0);
     setPage(3);
     zarn::test::click(top, {200.0f, 20.0f});
-    pumpMessages(20);
+    zarn::test::deliverNotices();
     EXPECT_EQ(page(), 3);
 }
 
@@ -462,8 +465,7 @@ TEST_F(MainComponentTest, TheHeaderShowsTheSelectedStripAndItsTalkbackRole)
     auto& top = section->getTopView();
     setPage(0);
     local().selectedStrip->setIndex(39); // channel 40
-    pumpMessages(30);
-    EXPECT_EQ(top.getNumberLabel().getText(), "40");
+    EXPECT_TRUE(pumpMessagesUntil([&] { return top.getNumberLabel().getText() == "40"; }));
     EXPECT_NE(top.getHeaderColour(), gui_modules::paletteColour(gui_modules::grey0));
 
     // Talkback on channel 40 frames the header in red with its caption.
@@ -490,7 +492,9 @@ TEST(MainWindowScreenshot, TheStartedWindowShowsTheTopBarAndTheChannelSection)
     {
         juce::ApplicationCommandManager commands;
         ZARNEditApplication::MainWindow window("ZARN-Edit", commands);
-        pumpMessages(200);
+        // The window's asynchronous start: the key mappings, then what they and the first notices post.
+        ASSERT_TRUE(pumpMessagesUntil([&] { return commands.getNumCommands() > 0; }));
+        zarn::test::deliverNotices();
         auto* content = window.getContentComponent();
         ASSERT_NE(content, nullptr);
         ASSERT_EQ(content->getBounds().getWidth(), 1400);
