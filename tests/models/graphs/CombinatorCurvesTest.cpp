@@ -26,7 +26,9 @@ TEST(CombinatorCurves, CrossoversShareTheDisplayByTheBandsWidths)
         for (int k = 0; k < bandCount; ++k)
         {
             if (k != narrow)
+            {
                 EXPECT_NEAR((edges[k + 1] - edges[k]) / narrowWidth, 9.0f, 1e-3f) << narrow << " against " << k;
+            }
         }
     }
 }
