@@ -8,6 +8,7 @@
 #include "support/ConsoleLines.h"
 #include "support/ScopedHome.h"
 #include "support/TestEnvironment.h"
+#include "support/TestTime.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -25,12 +26,17 @@ namespace
 {
 using Clock = std::chrono::steady_clock;
 
-/** What a start or a quit may take on a loaded machine. */
-constexpr double stepSeconds = 10.0;
+/** How much longer than the same step of a clean run a start or a quit may take, and a little more for a loaded
+    machine's hiccups (scaled): a step that waits on a planted entry takes seconds more than a clean one. */
+constexpr double stepFactor = 3.0;
+constexpr int stepSlackMs = 2000;
+
+/** The hang guard of one step, before the time scale. */
+constexpr int stepGuardSeconds = 60;
 
 /**
-    Ends the process when a step outlives its deadline: an open that waits on a pipe cannot be interrupted, and a hung
-    step would hold the whole test run.
+    Ends the process when a step outlives its deadline (scaled): an open that waits on a pipe cannot be interrupted,
+    and a hung step would hold the whole test run.
 */
 class Deadline
 {
@@ -40,10 +46,12 @@ public:
           thread(
               [this, seconds]
               {
+                  const auto guard = zarn::test::scaled(std::chrono::seconds(seconds));
                   std::unique_lock<std::mutex> lock(mutex);
-                  if (!ended.wait_for(lock, std::chrono::seconds(seconds), [this] { return done; }))
+                  if (!ended.wait_for(lock, guard, [this] { return done; }))
                   {
-                      std::fprintf(stderr, "%s did not end within %d s\n", step.c_str(), seconds);
+                      std::fprintf(stderr, "%s did not end within %lld s\n", step.c_str(),
+                                   (long long) std::chrono::duration_cast<std::chrono::seconds>(guard).count());
                       std::_Exit(1);
                   }
               })
@@ -70,6 +78,12 @@ private:
 double secondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+/** What a step may take against the same step of a clean run measured in the same case. */
+double boundFor(double cleanSeconds)
+{
+    return stepFactor * cleanSeconds + zarn::test::scaledMs(stepSlackMs) / 1000.0;
 }
 
 /** The home folder of one case: the configuration folder, and a folder with a file outside it for links to reach. */
@@ -205,13 +219,25 @@ TEST(HostileSlotFiles, TheEngineStartsAndQuitsWithinSecondsAndNothingOutsideTheC
         ASSERT_TRUE(h.outside.createDirectory());
         ASSERT_TRUE(h.victim.replaceWithText("victim"));
 
-        // A first run leaves one valid slot; it moves to slot 1, so that slot 0 is the first read and written.
+        // A first run leaves one valid slot; it moves to slot 1, so that slot 0 is the first read and written. Its
+        // start and quit are what this machine, however loaded, takes for each step with nothing planted.
+        double cleanStart = 0.0, cleanQuit = 0.0;
         {
             zarn::test::ConsoleLines quiet(zarn::test::ConsoleLines::discard);
-            start(noPeriodicWrites);
+            auto began = Clock::now();
+            {
+                const Deadline deadline(std::string(c.name) + ": clean start", stepGuardSeconds);
+                start(noPeriodicWrites);
+            }
+            cleanStart = secondsSince(began);
             channelName().setFromText("KICK");
-            writeStateSnapshotNow();
-            stopEngine();
+            began = Clock::now();
+            {
+                const Deadline deadline(std::string(c.name) + ": clean quit", stepGuardSeconds);
+                writeStateSnapshotNow();
+                stopEngine();
+            }
+            cleanQuit = secondsSince(began);
         }
         ASSERT_TRUE(h.slot(0).existsAsFile());
         ASSERT_TRUE(c.keepsSaved ? h.slot(0).moveFileTo(h.slot(1)) : h.slot(0).deleteFile());
@@ -223,10 +249,10 @@ TEST(HostileSlotFiles, TheEngineStartsAndQuitsWithinSecondsAndNothingOutsideTheC
         zarn::test::ConsoleLines console;
         auto started = Clock::now();
         {
-            const Deadline deadline(std::string(c.name) + ": start", 60);
+            const Deadline deadline(std::string(c.name) + ": start", stepGuardSeconds);
             start(100);
         }
-        EXPECT_LT(secondsSince(started), stepSeconds);
+        EXPECT_LT(secondsSince(started), boundFor(cleanStart)) << "a clean start took " << cleanStart << " s";
         EXPECT_EQ(console.contains("Could not load console state."), !c.keepsSaved) << console.text();
         if (c.keepsSaved)
         {
@@ -243,11 +269,11 @@ TEST(HostileSlotFiles, TheEngineStartsAndQuitsWithinSecondsAndNothingOutsideTheC
 
         started = Clock::now();
         {
-            const Deadline deadline(std::string(c.name) + ": quit", 60);
+            const Deadline deadline(std::string(c.name) + ": quit", stepGuardSeconds);
             writeStateSnapshotNow();
             stopEngine();
         }
-        EXPECT_LT(secondsSince(started), stepSeconds);
+        EXPECT_LT(secondsSince(started), boundFor(cleanQuit)) << "a clean quit took " << cleanQuit << " s";
         EXPECT_EQ(h.outsideListing(), before);
         EXPECT_EQ(h.victim.loadFileAsString(), "victim");
 
