@@ -6,6 +6,8 @@
 #include "ncl/Cstr.h"
 #include "ncl/TextHash.h"
 #include "support/ConsoleLines.h"
+#include "support/PlainWait.h"
+#include "support/TestTime.h"
 #include "support/ThreadWakeups.h"
 
 #include <atomic>
@@ -350,7 +352,8 @@ TEST(CrootTest, WaitIdleGivesUpAfterAboutOneSecond)
     const auto ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin).count();
     EXPECT_GE(ms, 900);
-    EXPECT_LT(ms, 3000);
+    // Well short of a wait for the queue, which never ends.
+    EXPECT_LT(ms, zarn::test::scaledMs(3000));
 }
 
 TEST(CrootTest, WriterHoldingItsOwnLockNeverWaitsForARunningBatch)
@@ -361,13 +364,15 @@ TEST(CrootTest, WriterHoldingItsOwnLockNeverWaitsForARunningBatch)
     std::atomic<bool> hookEntered{false};
     std::atomic<bool> hookGotLock{false};
 
-    // The hook of a running batch wants the lock that the writer holds; it gives up after 2 s instead of hanging.
-    // It polls try_lock: a timed wait on the mutex is invisible to ThreadSanitizer, which then flags the unlock.
+    // The hook of a running batch wants the lock that the writer holds; it gives up after 2 s (scaled) instead of
+    // hanging. It polls try_lock: a timed wait on the mutex is invisible to ThreadSanitizer, which then flags the
+    // unlock.
+    const auto hookGivesUpAfter = zarn::test::scaled(std::chrono::seconds(2));
     t.ch1.action = [&]
     {
         if (hookEntered.exchange(true))
             return;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        const auto deadline = std::chrono::steady_clock::now() + hookGivesUpAfter;
         while (std::chrono::steady_clock::now() < deadline)
         {
             if (outsideLock.try_lock())
@@ -383,9 +388,7 @@ TEST(CrootTest, WriterHoldingItsOwnLockNeverWaitsForARunningBatch)
     outsideLock.lock();
     t.hiddenTrigger.setValue(1.0f);  // reaches no sink, so the change queue stays empty
     t.root.enqueueUpdate(&t.ch1, 1); // the update batch now blocks in the hook
-    for (int i = 0; i < 2000 && !hookEntered; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ASSERT_TRUE(hookEntered);
+    ASSERT_TRUE(zarn::test::waitWithoutMessages([&] { return hookEntered.load(); }));
 
     // Both queues are empty here, so these writes have to wake the threads.
     const auto begin = std::chrono::steady_clock::now();
@@ -395,7 +398,8 @@ TEST(CrootTest, WriterHoldingItsOwnLockNeverWaitsForARunningBatch)
     outsideLock.unlock();
     t.root.waitIdle();
 
-    EXPECT_LT(ms, 500);
+    // A writer that waited for the batch would have waited for the hook to give up.
+    EXPECT_LT(ms, hookGivesUpAfter.count() / 4);
     EXPECT_TRUE(hookGotLock);
 }
 
@@ -494,10 +498,7 @@ TEST(CrootTest, EveryWriteOfManyWritersReachesTheSinkAndTheHook)
                     return false;
         return true;
     };
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!delivered() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    EXPECT_TRUE(delivered()) << "a queued change was left undelivered";
+    EXPECT_TRUE(zarn::test::waitWithoutMessages(delivered)) << "a queued change was left undelivered";
     root.stop();
 }
 
