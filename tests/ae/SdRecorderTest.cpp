@@ -370,14 +370,16 @@ TEST(SdRecorder, PlayFromMarkerReturnsAfterHalfASecondWithoutBlockingTheCaller)
     stat.etime.setValue(15000.0f);
     ctl.gotomarker.setInt(0);
     root.changes();
+    const std::chrono::milliseconds returnDelay(ae::playFromMarkerReturnMs);
     const auto released = std::chrono::steady_clock::now();
     ae::sdPlayFromMarker(0, true);
-    EXPECT_LT(std::chrono::steady_clock::now() - released, std::chrono::milliseconds(100));
+    // A release that waited for the return would take the whole delay, however fast the machine.
+    EXPECT_LT(std::chrono::steady_clock::now() - released, returnDelay);
     EXPECT_EQ(ctl.control.getIndex(), ae::Czarnlive_ctl::controlPause);
     EXPECT_EQ(valueOf(ctl.gotomarker), 0);
 
-    ASSERT_TRUE(zarn::test::pumpMessagesUntil([&] { return valueOf(ctl.gotomarker) == 2; }, 2000));
-    EXPECT_GE(std::chrono::steady_clock::now() - released, std::chrono::milliseconds(450));
+    ASSERT_TRUE(zarn::test::pumpMessagesUntil([&] { return valueOf(ctl.gotomarker) == 2; }));
+    EXPECT_GE(std::chrono::steady_clock::now() - released, returnDelay - std::chrono::milliseconds(50));
     EXPECT_EQ(valueOf(stat.etime), 9000);
     EXPECT_EQ(root.changes(), (std::vector<std::string>{"control", "gotomarker", "etime"}));
 
@@ -389,16 +391,23 @@ TEST(SdRecorder, PlayFromMarkerReturnsAfterHalfASecondWithoutBlockingTheCaller)
     EXPECT_TRUE(root.changes().empty());
     ae::sdPlayFromMarker(0, true);
     EXPECT_EQ(ctl.control.getIndex(), ae::Czarnlive_ctl::controlPause);
-    ASSERT_TRUE(zarn::test::pumpMessagesUntil([&] { return valueOf(ctl.gotomarker) == 2; }, 2000));
+    ASSERT_TRUE(zarn::test::pumpMessagesUntil([&] { return valueOf(ctl.gotomarker) == 2; }));
 
-    // No current marker: neither the press nor the release does anything.
+    // No current marker: neither the press nor the release does anything. The other slot's key, held while playing
+    // and released after, returns to its marker on the same delay: once it has, this slot's return would have come.
     stat.markerpos.setInt(0);
     stat.state.setIndex(ae::Czarnlive_stat::stateStop);
+    auto& otherCtl = root.cards.ctl(1);
+    prepareSlot(root.cards, 1, {"00:00:05.00"}, 8000.0f, ae::Czarnlive_stat::statePlay);
+    root.cards.stat(1).markerpos.setInt(1);
     root.changes();
     ae::sdPlayFromMarker(0, false);
     ae::sdPlayFromMarker(0, true);
-    zarn::test::pumpMessages(600);
-    EXPECT_TRUE(root.changes().empty());
+    ae::sdPlayFromMarker(1, false);
+    ae::sdPlayFromMarker(1, true);
+    ASSERT_TRUE(zarn::test::pumpMessagesUntil([&] { return valueOf(otherCtl.gotomarker) == 1; }));
+    EXPECT_EQ(valueOf(root.cards.stat(1).etime), 5000);
+    EXPECT_EQ(root.changes(), (std::vector<std::string>{"control", "gotomarker", "etime"}));
 }
 
 class RecorderWiringTest : public zarn::test::AudioEngineTest
