@@ -3,8 +3,11 @@
 #include "surface/dorvik/CMidiCom.h"
 
 #include "support/FakeMidiPorts.h"
+#include "support/PlainWait.h"
+#include "support/ThreadWakeups.h"
 #include "surface/dorvik/MidiSendLock.h"
 
+#include <chrono>
 #include <future>
 #include <gtest/gtest.h>
 #include <mutex>
@@ -149,18 +152,26 @@ TEST_F(CMidiComTest, ADisplayBlockOf64BytesGoesOutOnceAndOtherSizesNever)
     block.back() = 0xF7;
     com.queueDisplayBlock(0, block.data(), 63);
     com.queueDisplayBlock(0, block.data(), 65);
-    const auto queued = std::chrono::steady_clock::now();
     com.queueDisplayBlock(0, block.data(), 64);
 
+    // The wait only guards a hang: that the block goes out at once, rather than on a later look, shows in the idle
+    // thread's wake-ups below.
     std::vector<FakeMidiPorts::Sent> sent;
-    while (sent.empty() && std::chrono::steady_clock::now() - queued < std::chrono::milliseconds(1000))
-    {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        sent = ports.takeSent();
-    }
-    EXPECT_LT(std::chrono::steady_clock::now() - queued, std::chrono::milliseconds(100));
+    ASSERT_TRUE(zarn::test::waitWithoutMessages(
+        [&]
+        {
+            sent = ports.takeSent();
+            return !sent.empty();
+        }));
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].bytes, block);
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+
+    // Idle, the thread sleeps until the next block is queued: it neither wakes (one that looked for blocks every
+    // 100 ms would wake three times) nor sends again.
+    const auto before = zarn::test::threadCounters();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const auto idle = zarn::test::countersSince(before, zarn::test::threadCounters());
+    ASSERT_EQ(idle.count("MidiCom"), 1u);
+    EXPECT_LE(idle.at("MidiCom").wakeups, 1);
     EXPECT_TRUE(ports.takeSent().empty());
 }
