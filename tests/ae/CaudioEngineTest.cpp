@@ -11,6 +11,7 @@
 #include "ce/CcontrolEngine.h"
 #include "models/fx/Cfx.h"
 #include "ncl/Cstr.h"
+#include "support/ReferenceTimer.h"
 #include "support/TestEnvironment.h"
 
 #include <atomic>
@@ -182,14 +183,24 @@ TEST_F(AudioEngineTest, StatusValuesAtConstruction)
               (std::vector<std::string>{"mainlink", "dcamgrp", "mon", "solo", "rta", "mtr", "talk", "amix"}));
 }
 
-/** Records the times at which a parameter's change messages arrive. */
+/** Records the times at which a parameter's change messages arrive, and the periods of a reference timer then. */
 class TickRecorder : public juce::ChangeListener
 {
 public:
-    void changeListenerCallback(juce::ChangeBroadcaster*) override { times.push_back(clock::now()); }
+    explicit TickRecorder(const ReferenceTimer* referenceIn = nullptr) : reference(referenceIn) {}
+
+    void changeListenerCallback(juce::ChangeBroadcaster*) override
+    {
+        times.push_back(clock::now());
+        periods.push_back(reference != nullptr ? reference->count() : 0);
+    }
 
     using clock = std::chrono::steady_clock;
     std::vector<clock::time_point> times;
+    std::vector<int> periods;
+
+private:
+    const ReferenceTimer* reference;
 };
 
 TEST(CaudioEngineTickTest, FirstTickAfterOneSecondThenEvery50Ms)
@@ -198,22 +209,25 @@ TEST(CaudioEngineTickTest, FirstTickAfterOneSecondThenEvery50Ms)
     const auto built = TickRecorder::clock::now();
     auto engine = makeAudioEngine();
     audioEngine = engine.get();
-    TickRecorder ticks;
+    // A toolkit timer at the tick's period: a loaded machine delays it as it delays the engine's own timer.
+    const ReferenceTimer reference(CaudioEngine::tickMs);
+    TickRecorder ticks(&reference);
     engine->tickTrigger->addChangeListener(&ticks);
 
     pumpMessages(800);
     EXPECT_TRUE(ticks.times.empty());
-    pumpMessagesUntil([&ticks] { return ticks.times.size() >= 6; }, 2000);
+    const bool sixTicks = pumpMessagesUntil([&ticks] { return ticks.times.size() >= 6; });
     engine->tickTrigger->removeChangeListener(&ticks);
     engine.reset();
 
-    ASSERT_GE(ticks.times.size(), 6u);
+    ASSERT_TRUE(sixTicks);
     using std::chrono::milliseconds;
     EXPECT_GE(ticks.times[0] - built, milliseconds(950));
-    // Five intervals at 50 ms; generous bounds for a loaded machine.
-    const auto span = ticks.times[5] - ticks.times[0];
-    EXPECT_GE(span, milliseconds(200));
-    EXPECT_LE(span, milliseconds(600));
+    // Five intervals at 50 ms: never less than 200 ms, and about five of the reference's periods.
+    EXPECT_GE(ticks.times[5] - ticks.times[0], milliseconds(200));
+    const int periods = ticks.periods[5] - ticks.periods[0];
+    EXPECT_GE(periods, 3);
+    EXPECT_LE(periods, 7);
     EXPECT_EQ(audioEngine, nullptr);
 }
 
@@ -224,7 +238,7 @@ TEST(CaudioEngineTickTest, NoTickWithoutTheGlobalRootPointer)
     TickRecorder ticks;
     engine.tickTrigger->addChangeListener(&ticks);
     engine.timerCallback();
-    pumpMessages(20);
+    ASSERT_TRUE(pumpPostedMessages());
     EXPECT_TRUE(ticks.times.empty());
     engine.tickTrigger->removeChangeListener(&ticks);
 }

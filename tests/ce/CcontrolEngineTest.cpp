@@ -2,6 +2,7 @@
 #include "ce/CcontrolEngine.h"
 
 #include "ControlEngineTestSupport.h"
+#include "support/ReferenceTimer.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -199,9 +200,12 @@ TEST(CcontrolEngine, TickFiresEveryHundredMilliseconds)
 {
     zarn::test::MirrorFixture fixture;
     CcontrolEngine local(nullptr);
-    zarn::test::pumpMessages(50);
+    ASSERT_TRUE(zarn::test::pumpPostedMessages());
+    // A toolkit timer at the same period: a loaded machine delays it as it delays the engine's own timer.
+    const zarn::test::ReferenceTimer reference(CcontrolEngine::tickMs);
     zarn::test::ChangeCounter local_ticks(*local.tickTrigger), mirror_ticks(*fixture.mirror->tickTrigger);
-    EXPECT_TRUE(zarn::test::pumpMessagesUntil([&] { return local_ticks.count >= 3; }, 2000));
+    ASSERT_TRUE(zarn::test::pumpMessagesUntil([&] { return local_ticks.count >= 3; }));
+    EXPECT_LE(reference.count(), 5) << "three ticks took longer than five periods of 100 ms";
     EXPECT_EQ(mirror_ticks.count, 0);
 }
 
