@@ -4,8 +4,10 @@
 
 #include "docs/AppDataFiles.h"
 #include "engine/StateStorageSupport.h"
+#include "engine/StoragePeriods.h"
 #include "ncl/Cstr.h"
 #include "support/ConsoleLines.h"
+#include "support/PlainWait.h"
 #include "support/TestEnvironment.h"
 
 #include <atomic>
@@ -319,17 +321,22 @@ TEST(StateStorageThread, WritesOnlyAfterLoadAndNotWithNoAutoSave)
     SmallTrees state;
     Cstatestorage storage(20);
     storage.setTrees(state.trees(), &state.noAutoSave);
-    // Several periods pass before the load: nothing may be written.
-    juce::Thread::sleep(120);
+    // Several periods pass before the load, counted in the thread's own wake-ups: nothing may be written.
+    const auto periodsPass = [](int periods)
+    {
+        const auto wakeups = zarn::test::storageThreadWakeups();
+        return zarn::test::waitWithoutMessages([&] { return zarn::test::storageThreadWakeups() >= wakeups + periods; });
+    };
+    ASSERT_TRUE(periodsPass(6));
     EXPECT_FALSE(appData.slotFile(0).exists());
 
     state.noAutoSave.setInt(1);
     storage.load(true);
-    juce::Thread::sleep(120);
+    ASSERT_TRUE(periodsPass(6));
     EXPECT_FALSE(appData.slotFile(0).exists());
 
     state.noAutoSave.setInt(0);
-    EXPECT_TRUE(zarn::test::pumpMessagesUntil([&] { return storage.getSlot(0).valid; }, 2000));
+    EXPECT_TRUE(zarn::test::pumpMessagesUntil([&] { return storage.getSlot(0).valid; }));
     // The explicit write ignores the switch.
     state.noAutoSave.setInt(1);
     state.gain.setInt(77);
@@ -363,7 +370,7 @@ TEST(StateStorageThread, StopWaitsForAWriteLongerThanTenSecondsAndTheThreadEndsB
     const auto slowDisk = [&](const void* data, int slot, int offset, unsigned size)
     {
         writing.signal();
-        const auto deadline = juce::Time::getMillisecondCounter() + 10000;
+        const auto deadline = juce::Time::getMillisecondCounter() + (juce::uint32) zarn::test::scaledMs(10000);
         while (!juce::Thread::currentThreadShouldExit() && juce::Time::getMillisecondCounter() < deadline)
             juce::Thread::sleep(1);
         juce::Thread::sleep(oldStopLimitMs + 500);
@@ -374,7 +381,7 @@ TEST(StateStorageThread, StopWaitsForAWriteLongerThanTenSecondsAndTheThreadEndsB
     auto storage = std::make_unique<Cstatestorage>(20, slowDisk);
     storage->setTrees(state.trees(), &state.noAutoSave);
     storage->load(true);
-    ASSERT_TRUE(writing.wait(10000)) << "the periodic write";
+    ASSERT_TRUE(writing.wait(zarn::test::scaledMs(zarn::test::hangGuardMs))) << "the periodic write";
 
     const auto stopStarted = juce::Time::getMillisecondCounter();
     storage.reset();

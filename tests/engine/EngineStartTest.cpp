@@ -13,6 +13,7 @@
 #include "ce/midi/Cmidiengine.h"
 #include "ce/midi/MidiMixing.h"
 #include "ce/user/UserControlTargets.h"
+#include "engine/StoragePeriods.h"
 #include "link/Link.h"
 #include "link/MeterHandler.h"
 #include "models/ExclusiveSolo.h"
@@ -22,6 +23,7 @@
 #include "models/fx/Cfxunit.h"
 #include "ncl/Clistener.h"
 #include "support/ConsoleLines.h"
+#include "support/ReferenceTimer.h"
 #include "support/ScopedHome.h"
 #include "support/TestEnvironment.h"
 #include "support/ThreadWakeups.h"
@@ -31,6 +33,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <memory>
+#include <string>
 #include <thread>
 #include <zlib.h>
 
@@ -116,7 +120,7 @@ TEST_F(EngineStartTest, FirstRunPrintsItsLinesInOrderAndWritesTheFiles)
     EXPECT_FLOAT_EQ(lastGamma, 1.0f);
 
     // The storage thread writes one period later: whole blocks, header and checksum as zlib computes them.
-    ASSERT_TRUE(zarn::test::pumpMessagesUntil([&] { return slot(0).existsAsFile(); }, 3000));
+    ASSERT_TRUE(zarn::test::pumpMessagesUntil([&] { return slot(0).existsAsFile(); }));
     juce::Thread::sleep(50);
     const auto bytes = readAll(slot(0));
     ASSERT_GE(bytes.size(), 32768u);
@@ -133,8 +137,9 @@ TEST_F(EngineStartTest, FirstRunPrintsItsLinesInOrderAndWritesTheFiles)
     }
     EXPECT_EQ(word(bytes, 12), (uint32_t) crc);
 
-    // An unchanged state writes nothing more.
-    zarn::test::pumpMessages(400);
+    // An unchanged state writes nothing more: four more periods, counted in the storage thread's own wake-ups.
+    const auto wakeups = zarn::test::storageThreadWakeups();
+    ASSERT_TRUE(zarn::test::pumpMessagesUntil([&] { return zarn::test::storageThreadWakeups() >= wakeups + 4; }));
     EXPECT_FALSE(slot(1).exists());
 }
 
@@ -293,36 +298,67 @@ TEST_F(EngineStartTest, TheStartedEngineSleepsWhileNothingHappens)
 TEST_F(EngineStartTest, BothTicksComeFromOneClockAtTheirOwnTimes)
 {
     // Each tick wakes the message thread: the program serves both ticks in one wake-up, so every control tick comes
-    // with an audio-engine tick.
-    struct TickTimes : ncl::ClistenCallbackHandler
+    // with an audio-engine tick. Both notices are then posted in one timer callback, before either is delivered: a
+    // message the audio tick's delivery posts is still waiting when the control tick of the same wake-up arrives.
+    struct Ticks : ncl::ClistenCallbackHandler
     {
-        std::vector<double> audio, control;
+        explicit Ticks(const zarn::test::ReferenceTimer& referenceIn) : reference(referenceIn) {}
+
         void listenCallback(int tag, ncl::Cnode*) override
         {
-            (tag == 0 ? audio : control).push_back(juce::Time::getMillisecondCounterHiRes());
+            if (tag == 0)
+            {
+                audioMs.push_back(juce::Time::getMillisecondCounterHiRes());
+                audio.push_back(reference.count());
+                order += 'a';
+                *wakeUpOpen = true;
+                juce::MessageManager::callAsync([open = wakeUpOpen] { *open = false; });
+                return;
+            }
+            if (!audio.empty() && !*wakeUpOpen)
+                ++controlOnItsOwn;
+            controlMs.push_back(juce::Time::getMillisecondCounterHiRes());
+            order += 'c';
         }
-    } times;
+
+        const zarn::test::ReferenceTimer& reference;
+        /** When each tick came, the reference's periods at each audio-engine tick, and the ticks in their order. */
+        std::vector<double> audioMs, controlMs;
+        std::vector<int> audio;
+        std::string order;
+        std::shared_ptr<bool> wakeUpOpen = std::make_shared<bool>(false);
+        int controlOnItsOwn = 0;
+    };
+    // A toolkit timer at the audio-engine tick's period, served by the same timer thread and message loop: a loaded
+    // machine delays it as it delays the ticks.
+    const zarn::test::ReferenceTimer reference(CaudioEngine::tickMs);
+    Ticks ticks(reference);
     const double started = juce::Time::getMillisecondCounterHiRes();
     start(noPeriodicWrites);
     auto* local = CcontrolEngine::getLocal();
     EXPECT_FALSE(audioEngine->isTimerRunning());
     EXPECT_FALSE(local->isTimerRunning());
-    ncl::Clistener audioTicks(&times, audioEngine->tickTrigger, 0);
-    ncl::Clistener controlTicks(&times, local->tickTrigger, 1);
-    ASSERT_TRUE(zarn::test::pumpMessagesUntil([&] { return times.audio.size() >= 12; }, 5000));
+    ncl::Clistener audioTicks(&ticks, audioEngine->tickTrigger, 0);
+    ncl::Clistener controlTicks(&ticks, local->tickTrigger, 1);
+    ASSERT_TRUE(zarn::test::pumpMessagesUntil([&] { return ticks.audio.size() >= 12; }));
+    audioTicks.setNode(nullptr);
+    controlTicks.setNode(nullptr);
 
-    // The first audio-engine tick after a second, then every 50 ms; control ticks every 100 ms from the start
-    // (generous bounds for a loaded machine).
-    EXPECT_GE(times.audio.front() - started, 950.0);
-    EXPECT_NEAR(times.audio[11] - times.audio[1], 500.0, 150.0);
-    ASSERT_GE(times.control.size(), 14u);
-    EXPECT_NEAR(times.control[13] - times.control[3], 1000.0, 250.0);
-    const auto fromFirstAudioTick = std::lower_bound(times.control.begin(), times.control.end(), times.audio[0] - 5.0);
-    for (auto control = fromFirstAudioTick; control != times.control.end(); ++control)
-    {
-        double nearest = 1e9;
-        for (const double audio : times.audio)
-            nearest = std::min(nearest, std::abs(audio - *control));
-        EXPECT_LT(nearest, 5.0) << *control - times.audio.front();
-    }
+    // The first audio-engine tick after a second: never sooner, and on the tenth control tick, which comes every
+    // 100 ms from the start; from then on an audio-engine tick every 50 ms, two to each control tick and one with it.
+    EXPECT_GE(ticks.audioMs.front() - started, 950.0);
+    std::string expected(9, 'c');
+    for (int period = 20; expected.size() < ticks.order.size(); ++period)
+        expected += period % 2 == 0 ? "ac" : "a";
+    expected.resize(ticks.order.size());
+    EXPECT_EQ(ticks.order, expected);
+    EXPECT_EQ(ticks.controlOnItsOwn, 0) << "a control tick came in a wake-up of its own";
+    // Ten audio-engine periods take no less than 350 ms, and about ten of the reference's periods (the bounds the
+    // wall clock once allowed, 500 ms give or take 150).
+    EXPECT_GE(ticks.audioMs[11] - ticks.audioMs[1], 350.0);
+    ASSERT_GE(ticks.controlMs.size(), 14u);
+    EXPECT_GE(ticks.controlMs[13] - ticks.controlMs[3], 750.0);
+    const int referencePeriods = ticks.audio[11] - ticks.audio[1];
+    EXPECT_GE(referencePeriods, 7);
+    EXPECT_LE(referencePeriods, 13);
 }
