@@ -69,20 +69,22 @@ TEST(Clights, MirrorFiresTheTriggersOfEachLight)
 {
     zarn::test::MirrorFixture fixture;
     auto& lights = *fixture.mirror->config->lights;
-    zarn::test::pumpMessages(20);
+    ASSERT_TRUE(zarn::test::pumpPostedMessages());
     zarn::test::ChangeCounter first(*lights.triggers[0]), second(*lights.triggers[1]), third(*lights.triggers[2]);
 
+    // The triggers fire on the tree's thread: once it is idle, every notice is posted, and a second one of a
+    // trigger would be delivered with the first.
     lights.leds->setInt(50);
     fixture.root.waitIdle();
-    EXPECT_TRUE(zarn::test::pumpMessagesUntil([&] { return third.count == 1; }, 1000));
-    zarn::test::pumpMessages(20);
+    EXPECT_TRUE(zarn::test::pumpMessagesUntil([&] { return third.count == 1; }));
+    ASSERT_TRUE(zarn::test::pumpPostedMessages());
     EXPECT_EQ(first.count, 1);
     EXPECT_EQ(second.count, 1);
 
     lights.glow->setInt(50);
     fixture.root.waitIdle();
-    EXPECT_TRUE(zarn::test::pumpMessagesUntil([&] { return first.count == 2; }, 1000));
-    zarn::test::pumpMessages(20);
+    EXPECT_TRUE(zarn::test::pumpMessagesUntil([&] { return first.count == 2; }));
+    ASSERT_TRUE(zarn::test::pumpPostedMessages());
     EXPECT_EQ(second.count, 1);
     EXPECT_EQ(third.count, 1);
 }

@@ -102,10 +102,10 @@ TEST(Clocal, UpdateLayerStripCount)
     }
 
     // The listeners hear of a recount even when the count stayed.
-    zarn::test::pumpMessages(20);
+    ASSERT_TRUE(zarn::test::pumpPostedMessages());
     zarn::test::ChangeCounter heard(*counts[3]);
     local.localState->updateLayerStripCount(3);
-    EXPECT_TRUE(zarn::test::pumpMessagesUntil([&heard] { return heard.count > 0; }, 500));
+    EXPECT_TRUE(zarn::test::pumpMessagesUntil([&heard] { return heard.count > 0; }));
     local.localState->updateLayerStripCount(11);
 }
 } // namespace

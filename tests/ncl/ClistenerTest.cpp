@@ -48,10 +48,10 @@ struct Channel
     Cpar gain;
 };
 
-/** Lets pending change notices be delivered, so a test starts from a quiet queue. */
+/** Delivers the change notices posted so far, however slow the machine, so a test starts from a quiet queue. */
 void settle()
 {
-    zarn::test::pumpMessages(5);
+    ASSERT_TRUE(zarn::test::pumpPostedMessages());
 }
 } // namespace
 
@@ -82,7 +82,7 @@ TEST(ClistenerTest, ChangesFromAnyThreadArriveOnTheMessageThread)
     std::thread writer([&] { ch.gain.setValue(3.0f); });
     writer.join();
 
-    ASSERT_TRUE(zarn::test::pumpMessagesUntil([&] { return handler.calls.size() >= 2; }, 2000));
+    ASSERT_TRUE(zarn::test::pumpMessagesUntil([&] { return handler.calls.size() >= 2; }));
     settle();
     std::sort(handler.calls.begin(), handler.calls.end(), [](const Call& a, const Call& b) { return a.tag < b.tag; });
     EXPECT_EQ(handler.calls, (std::vector<Call>{{1, &ch.gain, true}, {2, &ch.node, true}}));

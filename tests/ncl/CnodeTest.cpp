@@ -289,7 +289,8 @@ TEST(CnodeTest, ListenersHearChangesOnTheMessageThreadAtEveryAncestor)
     std::thread writer([&t] { t.gain.setValue(6.0f); });
     writer.join();
     ASSERT_TRUE(pumpMessagesUntil([&] { return onPar.count > 0 && onStrip.count > 0 && onRoot.count > 0; }));
-    pumpMessages(20);
+    // The writer posted every notice before it ended.
+    ASSERT_TRUE(zarn::test::pumpPostedMessages());
     EXPECT_EQ(onOther.count, 0);
     EXPECT_EQ(onPar.offMessageThread + onStrip.offMessageThread + onRoot.offMessageThread, 0);
 }

@@ -97,9 +97,10 @@ TEST_F(StandardEqTest, ModeBitsFollowTheBandModeAndAnnounceOnce)
         EXPECT_EQ(ae::Cequalizer::bandModeBits(ch(key)), 1u) << key;
     zarn::test::ChangeCounter counter(rig.channel.bandModeNotice());
 
+    // The notices are posted once the tree is idle.
     ch("leq").setFromText("PEQ");
     rig.settle();
-    zarn::test::pumpMessages(50);
+    ASSERT_TRUE(zarn::test::pumpPostedMessages());
     for (const char* key : {"lg", "lf", "lq"})
         EXPECT_EQ(ae::Cequalizer::bandModeBits(ch(key)), 0u) << key;
     EXPECT_EQ(ae::Cequalizer::bandModeBits(ch("hg")), 1u);
@@ -108,7 +109,7 @@ TEST_F(StandardEqTest, ModeBitsFollowTheBandModeAndAnnounceOnce)
 
     ch("lg").setValue(2.0f);
     rig.settle();
-    zarn::test::pumpMessages(50);
+    ASSERT_TRUE(zarn::test::pumpPostedMessages());
     EXPECT_EQ(counter.count, 1);
 
     // The aux table offers CUT, and its bits follow; the bus form carries crossover modes up to 12.

@@ -34,7 +34,7 @@ TEST_F(DorvikConsoleTest, AMuteAndAFaderMovedOnTheConsoleShowOnTheSurface)
     ASSERT_TRUE(console.isBound());
     linkTo(console.tcpPort(), console.udpPort());
     ASSERT_TRUE(linkConnect("127.0.0.1"));
-    ASSERT_TRUE(pumpMessagesUntil([&] { return console.hasClient(); }, 2000));
+    ASSERT_TRUE(pumpMessagesUntil([&] { return console.hasClient(); }));
 
     {
         sfc::DorvikSurfaces bridge(*audioEngine);

@@ -51,15 +51,14 @@ TEST_F(DorvikShowControlTest, GoOnARecKeyInTheCustomControlModeRecallsTheSceneAt
         bridge.openOutput(0, device);
         bridge.activate(0, 1, 1);
         bridge.buttonPressed(0, 43);
-        zarn::test::pumpMessages(20);
+        ASSERT_TRUE(zarn::test::pumpPostedMessages());
         ASSERT_EQ(bridge.surface(0).getMode(), sfc::dorvik::modeCustom);
         EXPECT_EQ(library.activeIndex->getIndex(), 0);
 
         ports.inject(device.identifier, {0x90, 0x00, 0x7F});
         ports.inject(device.identifier, {0x90, 0x00, 0x00});
         audioEngine->waitIdle();
-        zarn::test::pumpMessages(20);
-        EXPECT_EQ(library.activeIndex->getIndex(), 2);
+        EXPECT_TRUE(zarn::test::pumpMessagesUntil([&] { return library.activeIndex->getIndex() == 2; }));
     }
     zarn::test::pumpMessages(10);
 }
