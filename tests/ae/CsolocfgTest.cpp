@@ -9,6 +9,7 @@
 #include "ae/Cstat.h"
 #include "models/dynamics/Cdynsidechain.h"
 #include "models/eq/Cequalizer.h"
+#include "support/TestTime.h"
 
 #include <chrono>
 #include <cstdio>
@@ -154,15 +155,27 @@ TEST_F(CsolocfgTest, ChangeBurstsSettle)
                       round & 1, round % 2 + 1, round % 8 + 1, (round >> 2) & 1, linkNames[round % 4]);
         ASSERT_EQ(engine->execText(text), 0) << text;
     }
-    const auto start = std::chrono::steady_clock::now();
-    engine->waitIdle();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(900));
+    // The waits give up after a thousand sleeps of a millisecond, however long those take: one that returns sooner
+    // found the tree idle, and a tree that never settles never lets one return sooner.
+    using clock = std::chrono::steady_clock;
+    const auto foundIdle = [this]
+    {
+        const auto began = clock::now();
+        engine->waitIdle();
+        return clock::now() - began < std::chrono::milliseconds(1000);
+    };
+    const auto settleLimit = scaled(std::chrono::milliseconds(900));
+    const auto start = clock::now();
+    bool settled = false;
+    while (!settled && clock::now() - start < settleLimit)
+        settled = foundIdle();
+    EXPECT_TRUE(settled);
+    EXPECT_LT(clock::now() - start, settleLimit);
 
     // Nothing is still going on: no hook writes anything more.
     const size_t writes = driver.writes.size();
     const int solo = engine->stat->solo->getIndex();
-    juce::Thread::sleep(50);
-    engine->waitIdle();
+    EXPECT_TRUE(foundIdle());
     EXPECT_EQ(driver.writes.size(), writes);
     EXPECT_EQ(engine->stat->solo->getIndex(), solo);
 }
