@@ -2,6 +2,7 @@
 #pragma once
 
 #include "support/LoopbackSockets.h"
+#include "support/TestTime.h"
 
 #include <cstdint>
 #include <poll.h>
@@ -37,10 +38,11 @@ public:
         return p;
     }
 
-    bool accept(int timeoutMs = 2000)
+    /** Accepts the next connection; false when none came within timeoutMs (scaled), which only guards a hang. */
+    bool accept(int timeoutMs = hangGuardMs)
     {
         pollfd p{listenFd, POLLIN, 0};
-        if (::poll(&p, 1, timeoutMs) != 1)
+        if (::poll(&p, 1, scaledMs(timeoutMs)) != 1)
             return false;
         closeClient();
         client = ::accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
@@ -49,15 +51,15 @@ public:
 
     bool send(const std::vector<uint8_t>& bytes) { return sendAll(client, bytes); }
 
-    /** Reads until count bytes arrived or timeoutMs passed without any. */
-    std::vector<uint8_t> receive(size_t count, int timeoutMs = 2000)
+    /** Reads until count bytes arrived or timeoutMs (scaled) passed without any, which only guards a hang. */
+    std::vector<uint8_t> receive(size_t count, int timeoutMs = hangGuardMs)
     {
         std::vector<uint8_t> out;
         uint8_t buffer[65536];
         while (out.size() < count)
         {
             pollfd p{client, POLLIN, 0};
-            if (::poll(&p, 1, timeoutMs) != 1)
+            if (::poll(&p, 1, scaledMs(timeoutMs)) != 1)
                 break;
             const ssize_t n = ::recv(client, buffer, sizeof(buffer), 0);
             if (n <= 0)

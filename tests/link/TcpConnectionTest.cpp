@@ -2,6 +2,7 @@
 #include "link/TcpConnection.h"
 
 #include "LoopbackPeer.h"
+#include "support/PlainWait.h"
 #include "support/TestEnvironment.h"
 
 #include <atomic>
@@ -56,16 +57,19 @@ private:
     std::vector<std::vector<uint8_t>> blocks;
 };
 
-bool waitFor(const std::function<bool()>& done, int ms = 3000)
+/** What a connect to the loopback peer or a disconnect may take before it is taken for a hung one. */
+const int guardMs = zarn::test::scaledMs(1000);
+
+bool waitFor(const std::function<bool()>& done)
 {
-    return zarn::test::pumpMessagesUntil(done, ms);
+    return zarn::test::pumpMessagesUntil(done);
 }
 
 TEST(TcpConnection, DeliversALargeSendInOrderedChunksOfAtMost1514Bytes)
 {
     LoopbackPeer peer;
     Recorder c;
-    ASSERT_TRUE(c.connectToSocket("127.0.0.1", peer.port, 1000));
+    ASSERT_TRUE(c.connectToSocket("127.0.0.1", peer.port, guardMs));
     EXPECT_EQ(c.made, 1);
     ASSERT_TRUE(peer.accept());
 
@@ -92,8 +96,8 @@ TEST(TcpConnection, ReportsEachConnectionLostExactlyOnce)
     Recorder c;
 
     // Reconnecting closes the old connection and reports it on the calling thread first.
-    ASSERT_TRUE(c.connectToSocket("127.0.0.1", peer.port, 1000));
-    ASSERT_TRUE(c.connectToSocket("127.0.0.1", peer.port, 1000));
+    ASSERT_TRUE(c.connectToSocket("127.0.0.1", peer.port, guardMs));
+    ASSERT_TRUE(c.connectToSocket("127.0.0.1", peer.port, guardMs));
     EXPECT_EQ(c.made, 2);
     EXPECT_EQ(c.lost, 1);
 
@@ -103,7 +107,7 @@ TEST(TcpConnection, ReportsEachConnectionLostExactlyOnce)
     peer.closeClient();
     ASSERT_TRUE(waitFor([&] { return c.lost == 2; }));
     EXPECT_FALSE(c.isConnected());
-    c.disconnect(1000, true);
+    c.disconnect(guardMs, true);
     EXPECT_EQ(c.lost, 2);
     EXPECT_EQ(c.writeData("x", 1), 0);
 }
@@ -113,10 +117,10 @@ TEST(TcpConnection, DisconnectAndDestructionReportAsAsked)
     LoopbackPeer peer;
     {
         Recorder c;
-        ASSERT_TRUE(c.connectToSocket("127.0.0.1", peer.port, 1000));
-        c.disconnect(1000, true);
+        ASSERT_TRUE(c.connectToSocket("127.0.0.1", peer.port, guardMs));
+        c.disconnect(guardMs, true);
         EXPECT_EQ(c.lost, 1);
-        c.disconnect(1000, true);
+        c.disconnect(guardMs, true);
         EXPECT_EQ(c.lost, 1);
     }
     struct Counting : Recorder
@@ -128,7 +132,7 @@ TEST(TcpConnection, DisconnectAndDestructionReportAsAsked)
     std::atomic<int> lostAfterDestruction{0};
     {
         Counting c(lostAfterDestruction);
-        ASSERT_TRUE(c.connectToSocket("127.0.0.1", peer.port, 1000));
+        ASSERT_TRUE(c.connectToSocket("127.0.0.1", peer.port, guardMs));
     }
     EXPECT_EQ(lostAfterDestruction, 0);
 }
@@ -136,7 +140,7 @@ TEST(TcpConnection, DisconnectAndDestructionReportAsAsked)
 TEST(TcpConnection, AFailedConnectReportsNothing)
 {
     Recorder c;
-    EXPECT_FALSE(c.connectToSocket("127.0.0.1", LoopbackPeer::closedPort(), 300));
+    EXPECT_FALSE(c.connectToSocket("127.0.0.1", LoopbackPeer::closedPort(), guardMs));
     EXPECT_EQ(c.made, 0);
     EXPECT_EQ(c.lost, 0);
     EXPECT_FALSE(c.isConnected());
@@ -147,7 +151,7 @@ TEST(TcpConnection, WritesEveryByteOfALargeBlock)
 {
     LoopbackPeer peer;
     Recorder c;
-    ASSERT_TRUE(c.connectToSocket("127.0.0.1", peer.port, 1000));
+    ASSERT_TRUE(c.connectToSocket("127.0.0.1", peer.port, guardMs));
     ASSERT_TRUE(peer.accept());
 
     // Far more than the socket buffers hold: the write has to go on after partial sends.
@@ -155,7 +159,7 @@ TEST(TcpConnection, WritesEveryByteOfALargeBlock)
     for (size_t i = 0; i < data.size(); ++i)
         data[i] = (uint8_t) (i * 7 + (i >> 13));
     std::vector<uint8_t> got;
-    std::thread reader([&] { got = peer.receive(data.size(), 3000); });
+    std::thread reader([&] { got = peer.receive(data.size()); });
     EXPECT_EQ(c.writeData(data.data(), (int) data.size()), (int) data.size());
     reader.join();
     EXPECT_TRUE(got == data);
@@ -165,17 +169,17 @@ TEST(TcpConnection, CallbacksCanGoToTheMessageThread)
 {
     LoopbackPeer peer;
     Recorder c(true);
-    ASSERT_TRUE(c.connectToSocket("127.0.0.1", peer.port, 1000));
+    ASSERT_TRUE(c.connectToSocket("127.0.0.1", peer.port, guardMs));
     ASSERT_TRUE(peer.accept());
     ASSERT_TRUE(peer.send({1, 2, 3}));
     ASSERT_TRUE(waitFor([&] { return c.made == 1 && c.receivedBytes() == 3; }));
     EXPECT_TRUE(c.madeOnMessageThread);
 
-    // A loss posted after disconnect calls nothing.
+    // A loss the reader posted before the disconnect calls nothing when it is delivered after it.
     peer.closeClient();
-    juce::Thread::sleep(200);
-    c.disconnect(1000, false);
-    zarn::test::pumpMessages(50);
+    ASSERT_TRUE(zarn::test::waitWithoutMessages([&] { return !c.isConnected(); }));
+    c.disconnect(guardMs, false);
+    ASSERT_TRUE(zarn::test::pumpPostedMessages());
     EXPECT_EQ(c.lost, 0);
 }
 } // namespace

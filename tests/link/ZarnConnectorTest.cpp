@@ -11,10 +11,13 @@
 
 namespace
 {
+/** What a connect to the loopback peer or a disconnect may take before it is taken for a hung one. */
+const int guardMs = zarn::test::scaledMs(1000);
+
 struct Connector : nrp::ZarnConnector
 {
     Connector() : nrp::ZarnConnector(nullptr) {}
-    ~Connector() override { disconnect(1000, false); }
+    ~Connector() override { disconnect(guardMs, false); }
     void onConnected() override { ++connected; }
     void onDisconnected() override { ++disconnected; }
     void onChannelByte(int channel, uint8_t b) override
@@ -40,7 +43,7 @@ TEST(ZarnConnector, FramesSendsPacesWritesAndDemultiplexesReceives)
 {
     zarn::test::LoopbackPeer peer;
     Connector c;
-    ASSERT_TRUE(c.connectToSocket("127.0.0.1", peer.port, 1000));
+    ASSERT_TRUE(c.connectToSocket("127.0.0.1", peer.port, guardMs));
     ASSERT_TRUE(peer.accept());
 
     const std::vector<uint8_t> data(5000, 0x33);
@@ -66,7 +69,7 @@ TEST(ZarnConnector, AFailedWriteIsReportedAsTheConnectionLost)
     zarn::test::ConsoleLines output;
     zarn::test::LoopbackPeer peer;
     Connector c;
-    ASSERT_TRUE(c.connectToSocket("127.0.0.1", peer.port, 1000));
+    ASSERT_TRUE(c.connectToSocket("127.0.0.1", peer.port, guardMs));
     ASSERT_TRUE(peer.accept());
     peer.reset();
 
@@ -78,14 +81,13 @@ TEST(ZarnConnector, AFailedWriteIsReportedAsTheConnectionLost)
             c.send(1, data.data(), (int) data.size());
             c.flush();
             return !c.isConnected();
-        },
-        3000));
+        }));
     c.flush();
     c.send(1, data.data(), 10);
     c.flush();
     EXPECT_EQ(c.disconnected, 1);
     EXPECT_NE(output.take().find("SOCKET ERROR: "), std::string::npos);
-    c.disconnect(1000, true);
+    c.disconnect(guardMs, true);
     EXPECT_EQ(c.disconnected, 1);
 }
 } // namespace

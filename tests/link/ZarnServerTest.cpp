@@ -5,6 +5,7 @@
 #include "link/MeterHandler.h"
 #include "link/TcpConnection.h"
 #include "support/LinkTestSupport.h"
+#include "support/TestTime.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,8 @@ TEST(ZarnServer, MetersAreTakenOnlyFromTheConnectedConsole)
     EXPECT_EQ(meters.ticks, 0);
 
     zarn::test::LoopbackPeer console;
-    ASSERT_TRUE(server.getLink().connectToSocket("127.0.0.1", console.port, 1000));
+    const int guardMs = zarn::test::scaledMs(1000);
+    ASSERT_TRUE(server.getLink().connectToSocket("127.0.0.1", console.port, guardMs));
     server.handleMessage(datagram(meterDatagram, "10.1.2.3"));
     server.handleMessage(datagram(meterDatagram, ""));
     server.handleMessage(datagram(std::string("\0\0\0", 3), "127.0.0.1"));
@@ -71,6 +73,6 @@ TEST(ZarnServer, MetersAreTakenOnlyFromTheConnectedConsole)
 
     server.handleMessage(datagram(meterDatagram, "127.0.0.1"));
     EXPECT_EQ(meters.ticks, 1);
-    server.getLink().disconnect(1000, true);
+    server.getLink().disconnect(guardMs, true);
 }
 } // namespace
