@@ -7,6 +7,7 @@
 #include "support/ConsoleLines.h"
 #include "support/ConsoleSimulator.h"
 #include "support/LinkTestSupport.h"
+#include "support/ReferenceTimer.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -72,10 +73,10 @@ protected:
         ASSERT_TRUE(linkConnect("127.0.0.1"));
         linkSendUdpPort();
         linkStartMeters();
-        ASSERT_TRUE(pumpMessagesUntil([&] { return console.subscriptions().size() == 1; }, 2000));
+        ASSERT_TRUE(pumpMessagesUntil([&] { return console.subscriptions().size() == 1; }));
     }
 
-    static bool waitFor(const std::function<bool()>& done, int ms = 2000) { return pumpMessagesUntil(done, ms); }
+    static bool waitFor(const std::function<bool()>& done) { return pumpMessagesUntil(done); }
 
     zarn::test::LinkTree tree;
     zarn::test::RecordingMeters meters;
@@ -93,12 +94,15 @@ TEST_F(LinkWithConsole, DiscoveryProbeAndReply)
     EXPECT_EQ(console.probes(), (std::vector<Bytes>{{0x5A, 0x41, 0x52, 0x4E, 0x3F}}));
     EXPECT_EQ(devices.calls[0], "127.0.0.1|SIM|full|3.1");
 
-    // A reply that names another console than its sender is not listed.
+    // A reply that names another console than its sender is not listed. The reply to a later probe comes after it
+    // from the same socket, and is listed: by then the first has been handled.
     console.setDiscoveryReply("10.9.9.9,ROGUE,full,X1,1.0");
     linkSendDiscovery("127.0.0.1");
     ASSERT_TRUE(waitFor([&] { return console.probes().size() == 2; }));
-    pumpMessages(50);
-    EXPECT_EQ(devices.calls.size(), 1u);
+    console.setDiscoveryReply("127.0.0.1,LATER,full,X1,3.2");
+    linkSendDiscovery("127.0.0.1");
+    ASSERT_TRUE(waitFor([&] { return devices.calls.size() >= 2; }));
+    EXPECT_EQ(devices.calls, (std::vector<std::string>{"127.0.0.1|SIM|full|3.1", "127.0.0.1|LATER|full|3.2"}));
 }
 
 TEST_F(LinkWithConsole, ANewBroadcastAddressRestartsTheUdpConnection)
@@ -181,8 +185,11 @@ TEST_F(LinkWithConsole, AConsoleChangeReachesTheTreeAndIsNotEchoed)
     ASSERT_TRUE(waitFor([&] { return std::abs(tree.faders[1]->getValue() + 20.0f) < 0.2f; }));
     tree.root->waitIdle();
     EXPECT_EQ(other.take(), (std::vector<uint32_t>{tree.faders[1]->getPathHash()}));
-    pumpMessages(50);
-    EXPECT_TRUE(console.records().empty());
+    // An echo would have gone out before the record of a later edit in the editor.
+    tree.mutes[0]->setInt(1, ncl::noForce, ncl::editorSource);
+    ASSERT_TRUE(waitFor([&] { return !console.records().empty(); }));
+    ASSERT_EQ(console.records().size(), 1u);
+    EXPECT_EQ(console.records()[0].hash, tree.mutes[0]->getPathHash());
     tree.root->registerSink(2, nullptr, nullptr);
 }
 
@@ -194,7 +201,7 @@ TEST_F(LinkWithConsole, MetersReachTheStripsAndTheWatchdogNoticesSilence)
     console.startMeterStream(50, [](int group, int index, int k) { return (int16_t) (group * 1000 + index * 20 + k); });
 
     // The first datagram re-subscribes with the bus wanted; from then on both strips receive values.
-    ASSERT_TRUE(waitFor([&] { return meters.strips[51][0] == 2060; }, 3000));
+    ASSERT_TRUE(waitFor([&] { return meters.strips[51][0] == 2060; }));
     EXPECT_EQ(meters.strips[0], (std::array<int, 4>{0, 1, 2, 3}));
     EXPECT_EQ(meters.strips[51], (std::array<int, 4>{2060, 2061, 2062, 2063}));
     EXPECT_GT(meters.ticks, 0);
@@ -203,18 +210,20 @@ TEST_F(LinkWithConsole, MetersReachTheStripsAndTheWatchdogNoticesSilence)
     // With the set unchanged, the subscription is renewed about every 4 s. Times are taken where the console sees
     // the messages, so a slow test thread does not shorten them; the waits only bound a hang.
     using std::chrono::milliseconds;
-    ASSERT_TRUE(waitFor([&] { return console.renewals() == 1; }, 10000));
+    ASSERT_TRUE(waitFor([&] { return console.renewals() == 1; }));
     const auto sinceSubscription = console.renewalArrivals()[0] - console.subscriptions()[1].received;
     EXPECT_GE(sinceSubscription, milliseconds(3500));
     EXPECT_EQ(console.subscriptions().size(), 2u);
 
-    // The watchdog counts from the last datagram that arrived.
+    // The watchdog counts from the last datagram that arrived: never sooner than its time after it, and before a
+    // timer of twice that time started after it, which a loaded machine delays as it delays the watchdog's.
     console.stopMeterStream();
-    ASSERT_TRUE(
-        waitFor([&] { return status.getIndex() == console::toInt(console::NetworkStatus::consolesListed); }, 10000));
+    const zarn::test::ReferenceTimer twiceTheWatchdog(2 * nrp::MeterHandler::watchdogMs);
+    const auto lost = [&] { return status.getIndex() == console::toInt(console::NetworkStatus::consolesListed); };
+    ASSERT_TRUE(waitFor([&] { return lost() || twiceTheWatchdog.count() > 0; }));
+    EXPECT_TRUE(lost());
     const auto silence = ConsoleSimulator::Clock::now() - console.lastDatagramSent();
     EXPECT_GE(silence, milliseconds(3900));
-    EXPECT_LE(silence, milliseconds(8000));
     EXPECT_EQ(sync.getIndex(), 0);
 }
 
@@ -334,9 +343,16 @@ TEST_F(LinkWithConsole, RecordsNeverInterleaveUnderConcurrentWriters)
         {
             const auto e = console.events();
             return !e.empty() && e.back() == "state";
-        },
-        5000));
-    pumpMessages(100);
+        }));
+    // A later edit's record comes after every record sent before it.
+    const size_t before = console.records().size();
+    tree.faders[0]->setValue(-7.0f, ncl::noForce, ncl::editorSource);
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            const auto r = console.records();
+            return r.size() > before && r.back().hash == tree.faders[0]->getPathHash();
+        }));
 
     const auto records = console.records();
     EXPECT_GT(records.size(), 1000u);
