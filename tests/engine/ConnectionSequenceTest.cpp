@@ -24,8 +24,8 @@ namespace
 {
 using console::NetworkStatus;
 using zarn::test::ConsoleSimulator;
-using zarn::test::pumpMessages;
 using zarn::test::pumpMessagesUntil;
+using zarn::test::pumpPostedMessages;
 using SyncChoice = ConnectionPrompts::SyncChoice;
 
 /** The questions and messages of the sequence, recorded; a question takes a queued answer or waits for one. */
@@ -538,7 +538,7 @@ TEST_F(ConnectionSequenceTest, ConnectingRunsTheStepsInOrderAndSynchronisesAsCho
         const size_t statusRequests = c.direction == 1 ? statusHashes.size() : 0;
         expected.insert(expected.end(), statusRequests + 2, "values");
         expected.insert(expected.end(), 2, "describe");
-        ASSERT_TRUE(pumpMessagesUntil([&] { return console->events().size() >= expected.size(); }, 3000));
+        ASSERT_TRUE(pumpMessagesUntil([&] { return console->events().size() >= expected.size(); }));
         EXPECT_EQ(console->events(), expected);
         EXPECT_GE(std::chrono::duration_cast<std::chrono::milliseconds>(took).count(), 2 * ConnectionSequence::pauseMs);
         const auto requests = console->requestHashes();
@@ -594,7 +594,7 @@ TEST_F(ConnectionSequenceTest, DisconnectingClosesTheLinkAndLeavesTheStatusTheLi
         // SYNCHRONIZE does nothing offline.
         const auto events = console->events().size();
         sequence->synchronize();
-        pumpMessages(50);
+        ASSERT_TRUE(pumpPostedMessages());
         EXPECT_EQ(console->events().size(), events);
         EXPECT_EQ(network->sync->getIndex(), 0);
     }
@@ -626,11 +626,11 @@ TEST_F(ConnectionSequenceTest, ALostLinkAsksOrTellsAsThePreferencesSayThenEmptie
         answers(foh);
         local->setConnected(true);
         network->status->setInt(console::toInt(NetworkStatus::connected), ncl::noForce, ncl::editorSource);
-        pumpMessages(20);
+        ASSERT_TRUE(pumpPostedMessages());
 
-        // The watchdog's mark of a lost link.
+        // The watchdog's mark of a lost link; the sequence hears it in the status notice.
         network->status->setInt(console::toInt(NetworkStatus::consolesListed), ncl::noForce, ncl::editorSource);
-        pumpMessages(20);
+        ASSERT_TRUE(pumpPostedMessages());
         if (c.shown == Kind::reconnect)
         {
             // The view heard the status first; the question holds it until it is answered.
@@ -646,7 +646,7 @@ TEST_F(ConnectionSequenceTest, ALostLinkAsksOrTellsAsThePreferencesSayThenEmptie
             EXPECT_TRUE(prompts->shown().empty());
 
         ASSERT_TRUE(pumpMessagesUntil([&] { return view->consoles.empty() && !local->isConnected(); }));
-        pumpMessages(20);
+        ASSERT_TRUE(pumpPostedMessages());
         EXPECT_EQ(network->status->getIndex(), console::toInt(NetworkStatus::noConsole));
         EXPECT_EQ(local->localState->tryReconnect->getIndex(), c.tryReconnect);
         EXPECT_STREQ(network->version->getText(false), "-");
@@ -720,13 +720,21 @@ TEST_F(ConnectionSequenceTest, ALostLinkClosesTheOpenSynchronisationQuestionWhos
         EXPECT_EQ(prompts->kinds().back(), Kind::syncDirection);
         // The closed question's answer, however late, belonged to the connection that was lost.
         prompts->deliverClosedAnswers();
-        pumpMessages(20);
+        ASSERT_TRUE(pumpPostedMessages());
         EXPECT_EQ(view->opened, 0);
         EXPECT_EQ(network->sync->getIndex(), 0);
         EXPECT_EQ(stateRequests(), 0);
 
+        // A request the closed answer sent would reach the console before those of the open one, whose last are
+        // the two descriptions.
         ASSERT_TRUE(prompts->answer((int) SyncChoice::consoleToEditor));
-        ASSERT_TRUE(pumpMessagesUntil([&] { return view->opened == 1 && stateRequests() == 1; }));
+        ASSERT_TRUE(pumpMessagesUntil(
+            [&]
+            {
+                const auto e = console->events();
+                return view->opened == 1 && std::count(e.begin(), e.end(), "describe") >= 2;
+            }));
+        EXPECT_EQ(stateRequests(), 1);
         EXPECT_EQ(network->sync->getIndex(), 1);
         EXPECT_FALSE(sequence->isQuestionOpen());
         const auto k = prompts->kinds();
@@ -824,8 +832,9 @@ TEST_F(ConnectionSequenceTest, ARefusedConnectionIsTriedAgainOnTheConsolesNextAn
             EXPECT_EQ(local->localState->tryReconnect->getIndex(), 0);
             continue;
         }
-        ASSERT_TRUE(pumpMessagesUntil([&] { return !console->probes().empty(); }));
-        pumpMessages(100);
+        // The console's reply names it anew: once the list shows that name, the answer has been handled.
+        ASSERT_TRUE(pumpMessagesUntil([&] { return !view->consoles.empty() && view->consoles[0].name == "SIM"; }));
+        ASSERT_TRUE(pumpPostedMessages());
         EXPECT_FALSE(local->isConnected());
         EXPECT_EQ(console->acceptedCount(), 0);
         EXPECT_EQ(network->status->getIndex(), console::toInt(NetworkStatus::consolesListed));
