@@ -1,5 +1,6 @@
 // Writes sources on the message thread while the update thread relinks channel inputs: no deadlock, no lost link.
 #include "IoTestSupport.h"
+#include "support/TestTime.h"
 
 #include <atomic>
 #include <chrono>
@@ -49,7 +50,7 @@ public:
 private:
     void waitForWritesAbove(int count)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto deadline = std::chrono::steady_clock::now() + zarn::test::scaled(std::chrono::seconds(20));
         while (writes.load() <= count)
         {
             if (std::chrono::steady_clock::now() > deadline)
@@ -82,7 +83,7 @@ TEST_F(SourceLinkConcurrencyTest, MessageThreadWritesWhileUpdateThreadRelinks)
     engine->enqueueUpdate(&relinker, 1);
 
     // Mode changes walk the links and reach the partners; gain and phantom changes walk them for the copies.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto deadline = std::chrono::steady_clock::now() + zarn::test::scaled(std::chrono::seconds(60));
     while (!relinker.done && std::chrono::steady_clock::now() < deadline)
     {
         const int n = writes.load();

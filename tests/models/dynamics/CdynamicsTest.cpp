@@ -3,8 +3,10 @@
 #include "models/dynamics/CompressorModels.h"
 #include "models/dynamics/GateModels.h"
 #include "ncl/Croot.h"
+#include "support/PlainWait.h"
 #include "support/RecordingDriver.h"
 #include "support/SeamRecorders.h"
+#include "support/ThreadStates.h"
 
 #include <algorithm>
 #include <atomic>
@@ -403,13 +405,17 @@ TEST(CdynamicsTest, ModelChangeWaitsForARunningUpdateBatch)
     {
         // The update thread holds this lock for a whole batch.
         const juce::ScopedLock batch(ncl::Croot::getCriticalSection());
+        std::atomic<pid_t> writerId{0};
         writer = std::thread(
             [&]
             {
+                writerId = zarn::test::currentThreadId();
                 s.dyn.getModel().setIndex(13);
                 done = true;
             });
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        // The writer either sleeps waiting for the batch or, not waiting, is done.
+        EXPECT_TRUE(zarn::test::waitWithoutMessages(
+            [&] { return done || (writerId.load() != 0 && zarn::test::threadSleeps(writerId.load())); }));
         EXPECT_FALSE(done.load());
         EXPECT_STREQ(s.dyn.getParam(6).getName(), "ratio");
         EXPECT_EQ(s.dyn.currentRow(), 0);

@@ -3,8 +3,10 @@
 #include "FxTestRig.h"
 #include "ncl/Cstr.h"
 #include "support/ConnectedScope.h"
+#include "support/PlainWait.h"
 #include "support/SeamRecorders.h"
 #include "support/TestEnvironment.h"
+#include "support/ThreadStates.h"
 
 #include <algorithm>
 #include <atomic>
@@ -259,11 +261,21 @@ TEST(CfxTest, AModelChangeWaitsForTheRunningUpdateOfTheModelBefore)
 
     rig.driver.armed = true;
     rig.root.enqueueUpdate(&unit, 0x1f1);
-    ASSERT_TRUE(zarn::test::pumpMessagesUntil([&] { return rig.driver.entered.load(); }, 10000));
-    std::thread writer([&] { unit.model().setIndex(rowVintageChannel); });
-    ASSERT_TRUE(zarn::test::pumpMessagesUntil([&] { return unit.model().getIndex() == rowVintageChannel; }, 10000));
-    // Nothing ends the wait but the release: give a re-typing that does not wait the time to show itself.
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(zarn::test::pumpMessagesUntil([&] { return rig.driver.entered.load(); }));
+    std::atomic<pid_t> writerId{0};
+    std::atomic<bool> writerDone{false};
+    std::thread writer(
+        [&]
+        {
+            writerId = zarn::test::currentThreadId();
+            unit.model().setIndex(rowVintageChannel);
+            writerDone = true;
+        });
+    ASSERT_TRUE(zarn::test::pumpMessagesUntil([&] { return unit.model().getIndex() == rowVintageChannel; }));
+    // Nothing ends the wait but the release: the writer either sleeps in it or, not waiting, has re-typed.
+    EXPECT_TRUE(
+        zarn::test::waitWithoutMessages([&] { return writerDone || zarn::test::threadSleeps(writerId.load()); }));
+    EXPECT_FALSE(writerDone) << "the model change did not wait for HALL's running update";
     EXPECT_EQ(fifth.getName(), hallName) << "the parameters changed under HALL's running update";
 
     rig.driver.released = true;

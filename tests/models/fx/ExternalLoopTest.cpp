@@ -3,6 +3,7 @@
 #include "models/fx/ExternalLoop.h"
 
 #include "FxTestRig.h"
+#include "support/PlainWait.h"
 #include "support/TestEnvironment.h"
 
 #include <atomic>
@@ -109,9 +110,11 @@ TEST_F(ExternalLoopTest, SourceWriteInsideABatchDoesNotWaitForTheSourceLinkLock)
         {
             const juce::ScopedLock link(sourceLinkLock);
             holding = true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            // Until the batch has written "$esrc", or long enough for it to have started, had it not been kept
+            // from writing it.
+            zarn::test::waitWithoutMessages([&] { return unit.extSource().getIndex() == 3; }, 2000);
             auto& batch = ncl::Croot::getCriticalSection();
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+            const auto deadline = std::chrono::steady_clock::now() + zarn::test::scaled(std::chrono::seconds(2));
             while (std::chrono::steady_clock::now() < deadline)
             {
                 if (batch.tryEnter())
