@@ -1,12 +1,10 @@
 // The mix assignment rules over a started tree: which send each tile stands for, the titles and stepping, the tile
-// state, and APPLY with every row, its members that some sends lack, and its cost over a matrix's 68 tiles.
+// state, and APPLY with every row, its members that some sends lack, and over a matrix's 68 tiles.
 #include "shell/MixAssignRules.h"
 
 #include "ae/AeTestSupport.h"
 #include "ae/Cchannel.h"
 #include "ae/Cchsend.h"
-
-#include <chrono>
 
 namespace
 {
@@ -120,13 +118,10 @@ TEST_F(MixAssignRulesTest, ApplyOverAMatrixsSixtyEightTilesWithEveryRowSet)
 {
     using C = mixassign::Choices;
     const C all{C::tapOrPreMode, C::ignoreOn, C::panFromStrip, C::levelMinus10, C::enableOn};
-    const auto start = std::chrono::steady_clock::now();
     int changes = 0;
     for (int t = 0; t < mixassign::tileCount; ++t)
         changes += mixassign::apply(all, mixassign::tileTarget(*engine, matrix1, t));
-    const auto took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     engine->waitIdle();
-    std::printf("[ figures  ] APPLY over 68 tiles: %.3f ms, %d changes queued\n", took, changes);
     EXPECT_GT(changes, 68);
     for (int t = 0; t < mixassign::tileCount; ++t)
         EXPECT_TRUE(strip(t).send[16]->on->isOn()) << t;
