@@ -34,7 +34,6 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <mutex>
 #include <random>
-#include <regex>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -225,8 +224,17 @@ std::string normalised(const juce::File& file)
     juce::MemoryBlock bytes;
     if (!file.loadFileAsData(bytes))
         return {};
-    static const std::regex dates("\"(created|updated)\": \"[^\"]*\"");
-    return std::regex_replace(bytes.toString().toStdString(), dates, "\"$1\": \"\"");
+    auto text = bytes.toString().toStdString();
+    for (const std::string key : {"\"created\": \"", "\"updated\": \""})
+        for (auto at = text.find(key); at != std::string::npos; at = text.find(key, at))
+        {
+            at += key.size();
+            const auto end = text.find('"', at);
+            if (end == std::string::npos)
+                break;
+            text.erase(at, end - at);
+        }
+    return text;
 }
 
 juce::File referenceFile(const juce::File& folder, int content)
