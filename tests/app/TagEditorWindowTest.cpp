@@ -1,6 +1,7 @@
 // The tag editor in the running editor, started as a user starts it: a click on a fader strip's DCA area opens it
 // for that strip in a call-out box, its DCA tile puts the strip into the DCA and the strip shows it; a screenshot of
-// the window with the editor open; and the time the source selector's grid takes for a meter tick and a page change.
+// the window with the editor open; and the source selector's grid through meter ticks and page changes (their speed
+// is measured in bench/SourceSelectorGridBench.cpp).
 #include "ae/CaudioEngine.h"
 #include "ae/Cchannel.h"
 #include "ae/Cgroup.h"
@@ -12,13 +13,14 @@
 #include "popups/TagEditor.h"
 #include "strips/FaderChannelStrip.h"
 #include "support/EditorWindowRig.h"
+#include "support/TickCounter.h"
 #include "support/WindowShots.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
 
-using zarn::test::pumpMessages;
 using zarn::test::pumpMessagesUntil;
+using zarn::test::pumpPostedMessages;
 
 namespace
 {
@@ -59,9 +61,10 @@ TEST_F(TagEditorWindowTest, AClickOnAStripsDcaAreaOpensTheTagEditorThatPutsItInt
 {
     auto& strip = *audioEngine->strips[2];
     strip.tags->setFromText("", -1, ncl::force, ncl::editorSource);
-    pumpMessages(10);
+    pumpPostedMessages();
     auto* fader = faderStripOf(2);
     ASSERT_NE(fader, nullptr) << "channel 3 stands in the fader section";
+    ASSERT_FALSE(fader->dcaButtons[4]->getToggleState());
     click(fader->dcaClickArea);
     auto* editor = openedEditor();
     ASSERT_NE(editor, nullptr) << "the tag editor, not a stand-in";
@@ -69,16 +72,11 @@ TEST_F(TagEditorWindowTest, AClickOnAStripsDcaAreaOpensTheTagEditorThatPutsItInt
     EXPECT_EQ(editor->getStripIndex(), 2);
     EXPECT_EQ(editor->getTags(), strip.tags);
 
-    const auto start = juce::Time::getMillisecondCounter();
+    // Within 600 ms as a user sees it: six ticks of the editor's 100 ms clock, however slow the machine.
+    zarn::test::TickCounter ticks(*CcontrolEngine::getLocal()->tickTrigger);
     editor->dcaTile(4)->triggerClick();
-    EXPECT_TRUE(pumpMessagesUntil([&] { return fader->dcaButtons[4]->getToggleState(); }));
-    // Within 600 ms as a user sees it; a sanitizer build runs several times slower, so it is given more.
-#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
-    constexpr juce::uint32 within = 3000;
-#else
-    constexpr juce::uint32 within = 600;
-#endif
-    EXPECT_LE(juce::Time::getMillisecondCounter() - start, within);
+    EXPECT_TRUE(ticks.holdsWithin(6, [&] { return fader->dcaButtons[4]->getToggleState(); }))
+        << "the strip does not show DCA 5 six ticks after the click";
     EXPECT_TRUE(strip.tags->hasTag(audioEngine->dcas[4]->tagHash));
 
     // The window, with the box drawn where it stands over it.
@@ -87,18 +85,16 @@ TEST_F(TagEditorWindowTest, AClickOnAStripsDcaAreaOpensTheTagEditorThatPutsItInt
     zarn::test::writeShotWithBox(*rig.window->getContentComponent(), *box, "main-window-tag-editor.png");
 }
 
-TEST_F(TagEditorWindowTest, TheGridRepaintsAMeterTickAndChangesPageQuickly)
+TEST_F(TagEditorWindowTest, TheGridRepaintsAMeterTickAndChangesPage)
 {
     // The EXP CARD page: 64 tiles, each with its meter.
     SourceSelector selector(selector::inputSourceOverlay);
     selector.setVisible(true);
     selector.getPageParameter().setIndex(7, ncl::force, ncl::editorSource);
-    pumpMessages(10);
+    pumpPostedMessages();
     juce::Image canvas(juce::Image::ARGB, selector.getWidth(), selector.getHeight(), true);
     constexpr int rounds = 50;
-    using clock = std::chrono::steady_clock;
-
-    auto begin = clock::now();
+    const auto begin = std::chrono::steady_clock::now();
     for (int r = 0; r < rounds; ++r)
     {
         auto& grid = selector.getGrid();
@@ -107,15 +103,10 @@ TEST_F(TagEditorWindowTest, TheGridRepaintsAMeterTickAndChangesPageQuickly)
         juce::Graphics g(canvas);
         selector.paintEntireComponent(g, true);
     }
-    const auto tick = std::chrono::duration<double, std::micro>(clock::now() - begin).count() / rounds;
-
-    begin = clock::now();
     for (int r = 0; r < rounds; ++r)
         selector.getPageParameter().setIndex(r % 2 == 0 ? 2 : 7, ncl::force, ncl::editorSource),
             selector.getGrid().showPage(r % 2 == 0 ? 2 : 7);
-    const auto page = std::chrono::duration<double, std::micro>(clock::now() - begin).count() / rounds;
-    std::printf("source selector: meter tick and repaint of 64 tiles %.0f us, page change %.0f us\n", tick, page);
-    RecordProperty("meterTickMicros", (int) tick);
-    RecordProperty("pageChangeMicros", (int) page);
-    EXPECT_LT(page, 100000.0);
+    // Only a hang: the benchmark measures how fast.
+    EXPECT_LT(std::chrono::steady_clock::now() - begin,
+              zarn::test::scaled(std::chrono::milliseconds(zarn::test::hangGuardMs)));
 }
