@@ -99,7 +99,9 @@ TEST_F(FxReverbPagesConsole, TheConsolesRvx3UnitShowsItsPageInBothViewsAndTheLis
     {
         view.setIndex(on, ncl::noForce, ncl::editorSource);
         const int rest = on == 1 ? 0 : -288;
-        ASSERT_TRUE(pumpMessagesUntil([&] { return page->getFrame().getY() == rest; }, 3000)) << on;
+        // The frame rests after six steps of the page's 50 ms slide timer, which a loaded machine fires late: the
+        // wait is for those steps, its deadline only guards a hang.
+        ASSERT_TRUE(pumpMessagesUntil([&] { return page->getFrame().getY() == rest; })) << on;
         EXPECT_GT(zarn::test::shoot(*window, on == 1 ? "rvx3-upper-view.png" : "rvx3-lower-view.png"), 3u) << on;
     }
 
@@ -124,7 +126,7 @@ TEST_F(FxReverbPagesConsole, TheConsolesRvx3UnitShowsItsPageInBothViewsAndTheLis
     EXPECT_TRUE(pumpMessagesUntil([] { return zarn::test::openCallOutBoxes() == 0; }));
 
     // The unit's own update loads the preset: it takes LOAD = 1, sets LOAD back to 0 and writes the preset's values.
-    ASSERT_TRUE(pumpMessagesUntil([&] { return load.getIndex() == 0 && decay.getValue() != decayBefore; }, 3000));
+    ASSERT_TRUE(pumpMessagesUntil([&] { return load.getIndex() == 0 && decay.getValue() != decayBefore; }));
     const float decayLoaded = decay.getValue();
     ASSERT_TRUE(pumpMessagesUntil(
         [&]
@@ -134,8 +136,7 @@ TEST_F(FxReverbPagesConsole, TheConsolesRvx3UnitShowsItsPageInBothViewsAndTheLis
                    valuesAfter(console, decay, presets.front()).back() == decayLoaded &&
                    !valuesAfter(console, load, presets.front()).empty() &&
                    valuesAfter(console, load, presets.front()).back() == 0.0f;
-        },
-        3000));
+        }));
     // LOAD = 1 goes out unless the update has already set it back to 0 when the change leaves: the change queue
     // sends each parameter's value at the time it goes, so the console hears 1 then 0, or 0 alone.
     const auto loads = valuesAfter(console, load, recordsOf(console, preset, chosen).front());
