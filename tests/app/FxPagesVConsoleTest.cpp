@@ -15,6 +15,7 @@
 #include "setup/SetupTestSupport.h"
 #include "support/ComponentShot.h"
 #include "support/EditorWindowRig.h"
+#include "support/TickCounter.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -52,7 +53,7 @@ protected:
         auto* control = dynamic_cast<FxControl*>(floatingContents[u]);
         auto* pages = control != nullptr ? dynamic_cast<FxModelPages*>(&control->getPage()) : nullptr;
         auto* page = pages != nullptr ? dynamic_cast<Page*>(pages->getContainer().pageOf(id)) : nullptr;
-        pumpMessagesUntil([&] { return page != nullptr && page->isShowing(); }, 3000);
+        pumpMessagesUntil([&] { return page != nullptr && page->isShowing(); });
         return page;
     }
 
@@ -90,7 +91,7 @@ TEST_F(FxPagesVConsole, TheStereoDelayPointerRisesToTheConsolesOutputMetersAndSt
                                                      k <= firstOutputWord + 1;
                                  return (int16_t) (output ? -1536 : -30720);
                              });
-    ASSERT_TRUE(pumpMessagesUntil([&] { return page->getPointer(0) == 136 && page->getPointer(1) == 136; }, 5000));
+    ASSERT_TRUE(pumpMessagesUntil([&] { return page->getPointer(0) == 136 && page->getPointer(1) == 136; }));
     console.stopMeterStream();
     pumpMessages(20);
     auto check = [&](const char* name)
@@ -103,9 +104,10 @@ TEST_F(FxPagesVConsole, TheStereoDelayPointerRisesToTheConsolesOutputMetersAndSt
         EXPECT_GT(zarn::test::shoot(*getFloatingWindow(0), name), 40u) << name;
     };
     check("fx-window-stereo-delay.png");
-    // No meters, no ticks: the pointers keep their place.
-    juce::MessageManager::getInstance()->runDispatchLoopUntil(500);
-    EXPECT_EQ(page->getPointer(0), 136);
+    // No meters, no meter ticks: the pointers keep their place through ten ticks of the editor's 50 ms clock.
+    zarn::test::TickCounter ticks(*audioEngine->tickTrigger);
+    EXPECT_FALSE(ticks.holdsWithin(10, [&] { return page->getPointer(0) != 136 || page->getPointer(1) != 136; }))
+        << "the pointers moved to " << page->getPointer(0) << " and " << page->getPointer(1);
     check("fx-window-stereo-delay-after.png");
 
     closeAllWindows();
@@ -144,8 +146,7 @@ TEST_F(FxPagesVConsole, WithoutAConsoleTheTapeMachinesReelsTurnWhileItsInsertIsO
                         changed += before.getPixelAt(x, y) != after.getPixelAt(x, y) ? 1 : 0;
             }
             return changed > 100;
-        },
-        3000);
+        });
     EXPECT_GT(zarn::test::shoot(*getFloatingWindow(1), "fx-window-tape-machine-2.png"), 40u);
     EXPECT_GT(changed, 100) << "the reels turned between the two pictures";
 
