@@ -13,6 +13,7 @@
 #include "models/fx/Cfxunit.h"
 #include "setup/SetupTestSupport.h"
 #include "support/EditorWindowRig.h"
+#include "support/TickCounter.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -26,6 +27,8 @@ protected:
     /** An effects unit's meter entry: input pair, output pair, then the six extra meters. */
     static constexpr int firstExtraMeterWord = 4;
     static constexpr int waitMs = 10000;
+    /** Ticks of the editor's 50 ms clock a meter datagram is given to be stored before it is sent again. */
+    static constexpr int ticksPerAttempt = 4;
 
     static void SetUpTestSuite()
     {
@@ -57,15 +60,18 @@ protected:
     /**
         Datagrams whose unit 1 word (input pair, output pair, extra meters) is value, until stored() holds: the
         effects window's meters ask for the unit's meter group, and the console sends it from the subscription that
-        follows. The page shows the value on the meter tick that follows the store: a caller waits for what it shows.
+        follows. A datagram that came before the subscription is sent again after a few ticks of the editor's clock,
+        which paces the requests. The page shows the value on the meter tick that follows the store: a caller waits
+        for what it shows.
     */
     template <typename Stored> bool sendUnitMeter(int word, int16_t value, Stored stored)
     {
         auto fill = [word, value](int group, int index, int k)
         { return (int16_t) (group == fxMeterGroup && index == 0 && k == word ? value : 0); };
+        TickCounter ticks(*audioEngine->tickTrigger);
         bool done = false;
         for (int attempt = 0; attempt < 50 && !done; ++attempt)
-            done = console.sendMeters(fill) && pumpMessagesUntil(stored, 200);
+            done = console.sendMeters(fill) && ticks.holdsWithin(ticksPerAttempt, stored);
         return done;
     }
 
@@ -86,7 +92,7 @@ protected:
         for (int attempt = 0; attempt < 2; ++attempt)
         {
             click(tab, localCentre(tab));
-            pumpMessages(10);
+            pumpPostedMessages();
             if (page.shownSection() == s)
                 return;
         }
