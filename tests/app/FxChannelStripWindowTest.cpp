@@ -60,12 +60,12 @@ TEST_F(FxChannelStripWindow, EachModelsPageShowsItsThreeSectionsAndBrisasLadderF
     ASSERT_NE(brisaPage, nullptr);
     ASSERT_TRUE(pumpMessagesUntil([&] { return brisaPage->isShowing(); }, waitMs));
     brisaPage->getSection().setIndex(2, ncl::noForce, ncl::editorSource);
-    pumpMessages(10);
+    zarn::test::pumpPostedMessages();
     ASSERT_TRUE(sendCompressorMeter(230));
-    pumpMessagesUntil([&] { return brisaPage->compLeds() == 4; }, 3000);
+    pumpMessagesUntil([&] { return brisaPage->compLeds() == 4; });
     EXPECT_EQ(brisaPage->compLeds(), 4);
     EXPECT_GT(zarn::test::shoot(*control, "fx-brisa-channel-dyn-4-leds.png"), 3u);
     ASSERT_TRUE(sendCompressorMeter(2048));
-    pumpMessagesUntil([&] { return brisaPage->compLeds() == 0; }, 3000);
+    pumpMessagesUntil([&] { return brisaPage->compLeds() == 0; });
     EXPECT_EQ(brisaPage->compLeds(), 0);
 }

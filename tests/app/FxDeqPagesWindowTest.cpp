@@ -79,8 +79,7 @@ protected:
                 pumpMessages(10);
                 return unitOne().getExtraMeter(FxSpeakerPro::levelMeter) == level &&
                        unitOne().getExtraMeter(FxSpeakerPro::reductionMeter) == reduction;
-            },
-            5000);
+            });
         // The meter trigger follows the store on the message thread.
         pumpMessages(10);
         return stored;
@@ -89,7 +88,7 @@ protected:
     static void clickAndShoot(juce::Component& key, FxControl& control, const std::string& name)
     {
         zarn::test::click(key, zarn::test::localCentre(key));
-        pumpMessages(10);
+        zarn::test::pumpPostedMessages();
         EXPECT_GT(zarn::test::shoot(control, name.c_str()), 3u) << name;
     }
 };
@@ -137,16 +136,16 @@ TEST_F(FxDeqPagesWindow, BothPagesShowEachBandAndSectionAndTheLimiterBarsFollowT
 
     zarn::test::click(*speaker->getWidgets().widgetAt(FxSpeakerPro::limiterTab),
                       zarn::test::localCentre(*speaker->getWidgets().widgetAt(FxSpeakerPro::limiterTab)));
-    pumpMessages(10);
+    zarn::test::pumpPostedMessages();
     ASSERT_EQ(speaker->shownSection(), FxSpeakerPro::limiterSection);
     // About -6 dB of level and output, 18 dB of reduction.
     ASSERT_TRUE(sendLimiterMeters(1040, 260, -6 * 256));
-    ASSERT_TRUE(pumpMessagesUntil([&] { return speaker->levelLeds() == 21; }, 3000));
+    ASSERT_TRUE(pumpMessagesUntil([&] { return speaker->levelLeds() == 21; }));
     EXPECT_EQ(speaker->reductionLeds(), 21);
     EXPECT_EQ(speaker->outputLeds(), 21);
     EXPECT_GT(zarn::test::shoot(*control, "fx-speaker-manager-window-bars.png"), 3u);
     ASSERT_TRUE(sendLimiterMeters(2048, 2048, 0));
-    ASSERT_TRUE(pumpMessagesUntil([&] { return speaker->levelLeds() == 31; }, 3000));
+    ASSERT_TRUE(pumpMessagesUntil([&] { return speaker->levelLeds() == 31; }));
     EXPECT_EQ(speaker->reductionLeds(), 0);
     EXPECT_EQ(speaker->outputLeds(), 31);
 }

@@ -12,7 +12,6 @@
 #include "app/PageParameters.h"
 #include "app/PageViews.h"
 #include "engine/EngineStart.h"
-#include "gui_modules/BindingSet.h"
 #include "gui_modules/Palette.h"
 #include "models/fx/Cfx.h"
 #include "models/fx/Cfxunit.h"
@@ -21,6 +20,7 @@
 #include "setup/SetupTestSupport.h"
 #include "support/ComponentShot.h"
 #include "support/EditorWindowRig.h"
+#include "support/TickCounter.h"
 #include "views/HomeView.h"
 #include "views/InsertView.h"
 
@@ -82,12 +82,13 @@ TEST_F(FxExternalConsole, TheSendTileFollowsTheConsolesPatchAndLeadsToTheOutputG
     ASSERT_TRUE(consoleInsertsExternal());
 
     auto& local = *CcontrolEngine::getLocal();
-    local.selectedStrip->setIndex(0);
-    local.pageIndex->setIndex(preInsertPage);
-    pumpMessages(40);
     auto& section = rig.main().getChannelSection();
     auto* home = dynamic_cast<HomeView*>(&section.getPageView(app::PageView::home));
     ASSERT_NE(home, nullptr);
+    local.selectedStrip->setIndex(0);
+    local.pageIndex->setIndex(preInsertPage);
+    // The home view builds a page's view when it first turns to it.
+    ASSERT_TRUE(pumpMessagesUntil([&] { return home->getView(preInsertPage) != nullptr; }));
     auto* view = dynamic_cast<InsertView*>(home->getView(preInsertPage));
     ASSERT_NE(view, nullptr);
     auto* pages = dynamic_cast<FxModelPages*>(view->getPage());
@@ -104,34 +105,31 @@ TEST_F(FxExternalConsole, TheSendTileFollowsTheConsolesPatchAndLeadsToTheOutputG
     ASSERT_TRUE(console.type("io.out.A.5.in " + std::to_string(2 * unitIndex + 1)));
     auto* a5 = audioEngine->io->outputs[outputA5 - 1];
     ASSERT_TRUE(
-        pumpMessagesUntil([&] { return a5->group->getIndex() == 17 && a5->input->getIndex() == 2 * unitIndex; }, 5000));
-    // The tile follows on the editor's next tick. A loaded machine delivers the 100 ms tick late, so the wait is
-    // counted in ticks of the editor's clock, not in milliseconds: two ticks allow for one already on its way.
-    int ticks = 0;
-    gui_modules::BindingSet tickCounter;
-    tickCounter.bindQuietly(0, local.tickTrigger, [&ticks] { ++ticks; });
-    ASSERT_TRUE(pumpMessagesUntil([&] { return page->getSends().left == outputA5 || ticks >= 2; }, 10000));
-    tickCounter.unbindAll();
-    EXPECT_EQ(page->getSends().left, outputA5) << "not followed within " << ticks << " ticks";
+        pumpMessagesUntil([&] { return a5->group->getIndex() == 17 && a5->input->getIndex() == 2 * unitIndex; }));
+    // The tile follows on the editor's next tick, counted in ticks of the editor's clock, which a loaded machine
+    // delivers late: two allow for one already on its way.
+    zarn::test::TickCounter ticks(*local.tickTrigger);
+    EXPECT_TRUE(ticks.holdsWithin(2, [&] { return page->getSends().left == outputA5; }))
+        << "the left send shows " << page->getSends().left << " two ticks after the patch";
     EXPECT_EQ(page->getSendName(0).getText(), "A");
     EXPECT_EQ(page->getSendNumber(0).getText(), "5");
     EXPECT_EQ(page->getSendName(1).getText(), "N/A");
-    pumpMessages(10);
+    zarn::test::pumpPostedMessages();
     EXPECT_GT(zarn::test::shoot(*view, "fx-insert-external.png"), 3u);
 
     // The return tile opens the insert view's picker, aimed at this unit's EXT GRP and EXT IN.
     ASSERT_FALSE(view->getExternalSource().isVisible());
     zarn::test::click(page->getReturnTile(), zarn::test::localCentre(page->getReturnTile()));
-    ASSERT_TRUE(pumpMessagesUntil([&] { return view->getExternalSource().isVisible(); }, 2000));
+    ASSERT_TRUE(pumpMessagesUntil([&] { return view->getExternalSource().isVisible(); }));
     view->getExternalSource().setVisible(false);
 
     zarn::test::click(*page, juce::Point<float>(200.0f, 150.0f));
-    pumpMessages(20);
+    zarn::test::pumpPostedMessages();
     EXPECT_EQ(pageParameters().outputIndex.getIndex(), outputA5 - 1);
     EXPECT_EQ(local.pageIndex->getIndex(), FxExternal::outputGroupPage);
     auto& outputs = section.getPageView(app::PageView::outputEdit);
-    ASSERT_TRUE(pumpMessagesUntil([&] { return outputs.isShowing(); }, 2000)) << "the channel section shows page 18";
-    pumpMessages(10);
+    ASSERT_TRUE(pumpMessagesUntil([&] { return outputs.isShowing(); })) << "the channel section shows page 18";
+    zarn::test::pumpPostedMessages();
     EXPECT_GT(zarn::test::shoot(outputs, "external-to-output-group.png"), 3u);
 
     local.pageIndex->setIndex(0);

@@ -77,7 +77,7 @@ TEST_F(FxInsertPagesWindow, ConsoleMetersLightTheImagerAndRaiseTheSubBassBars)
                                       unitOne().getInputMeters(&l, &r);
                                       return l == 0;
                                   }));
-        pumpMessagesUntil([&] { return page->count(FxVelvetImg::inputLeft) == 14; }, 3000);
+        pumpMessagesUntil([&] { return page->count(FxVelvetImg::inputLeft) == 14; });
         EXPECT_EQ(page->count(FxVelvetImg::inputLeft), 14);
         EXPECT_EQ(page->count(FxVelvetImg::extraLeft), 0);
         ASSERT_TRUE(closeEffectsWindow(rig));
@@ -85,7 +85,7 @@ TEST_F(FxInsertPagesWindow, ConsoleMetersLightTheImagerAndRaiseTheSubBassBars)
     auto* page = openPage<FxSubMonster>(rig, subMonster);
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(sendUnitMeter(firstExtraMeterWord, 2048, [] { return unitOne().getExtraMeter(0) == 2048; }));
-    pumpMessagesUntil([&] { return page->barHeight(0) == 182; }, 3000);
+    pumpMessagesUntil([&] { return page->barHeight(0) == 182; });
     EXPECT_EQ(page->barHeight(0), 182);
     EXPECT_EQ(page->barHeight(1), 0);
     EXPECT_GT(zarn::test::shoot(*control, "fx-sub-monster-bars.png"), 3u);

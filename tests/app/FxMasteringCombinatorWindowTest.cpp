@@ -78,13 +78,13 @@ TEST_F(FxMasteringCombinatorWindow, MasteringTabsShowTheirSectionsAndTheConsoleM
                                   unitOne().getInputMeters(&l, &r);
                                   return l == 0;
                               }));
-    pumpMessagesUntil([&] { return page->getTapeNeedle() == 888; }, 3000);
+    pumpMessagesUntil([&] { return page->getTapeNeedle() == 888; });
     EXPECT_GT(page->getTapeNeedle(), before);
     EXPECT_EQ(page->getTapeNeedle(), 888);
     EXPECT_GT(zarn::test::shoot(*control, "fx-mastering-tape-loud.png"), 3u);
 
     ASSERT_TRUE(consoleSets("t_on", 0));
-    pumpMessages(10);
+    zarn::test::pumpPostedMessages();
     EXPECT_GT(zarn::test::shoot(*control, "fx-mastering-tape-off.png"), 3u);
 }
 
@@ -102,14 +102,14 @@ TEST_F(FxMasteringCombinatorWindow, CombinatorShowsItsBandsAndItsCurvesFollowThe
     ASSERT_TRUE(consoleSets("arel", 1));
     ASSERT_TRUE(consoleSets("sbcon", 0));
     ASSERT_TRUE(consoleSets("bandsel", 3));
-    pumpMessagesUntil([&] { return page->getReleaseCover().isVisible() && page->getSbcCover().isVisible(); }, 3000);
+    pumpMessagesUntil([&] { return page->getReleaseCover().isVisible() && page->getSbcCover().isVisible(); });
     EXPECT_TRUE(page->getReleaseCover().isVisible());
     EXPECT_TRUE(page->getSbcCover().isVisible());
 
     // The console's extra meter of the selected band raises its curve.
     const float before = page->getCurves().bandDb(2);
     ASSERT_TRUE(sendUnitMeter(firstExtraMeterWord + 2, 2048, [] { return unitOne().getExtraMeter(2) == 2048; }));
-    pumpMessagesUntil([&] { return std::abs(page->getCurves().bandDb(2) - (before + 6.0f)) < 0.001f; }, 3000);
+    pumpMessagesUntil([&] { return std::abs(page->getCurves().bandDb(2) - (before + 6.0f)) < 0.001f; });
     EXPECT_FLOAT_EQ(page->getCurves().bandDb(2), before + 6.0f);
     EXPECT_GT(zarn::test::shoot(*control, "fx-combinator.png"), 3u);
 

@@ -82,14 +82,15 @@ TEST_F(FxModelPagesConsole, TheConsolesReverbShowsInTheInsertViewAndInThePoppedO
             }));
 
         auto& local = *CcontrolEngine::getLocal();
-        local.selectedStrip->setIndex(0);
-        local.pageIndex->setIndex(preInsertPage);
-        pumpMessages(40);
         auto* home = dynamic_cast<HomeView*>(&rig.main().getChannelSection().getPageView(app::PageView::home));
         ASSERT_NE(home, nullptr);
+        local.selectedStrip->setIndex(0);
+        local.pageIndex->setIndex(preInsertPage);
+        // The home view builds a page's view when it first turns to it.
+        ASSERT_TRUE(pumpMessagesUntil(
+            [&] { return home->getView(preInsertPage) != nullptr && home->getView(preInsertPage)->isShowing(); }));
         auto* view = dynamic_cast<InsertView*>(home->getView(preInsertPage));
         ASSERT_NE(view, nullptr);
-        ASSERT_TRUE(view->isShowing());
         auto* pages = dynamic_cast<FxModelPages*>(view->getPage());
         ASSERT_NE(pages, nullptr) << "the running editor's insert view holds the real pages";
         auto& container = pages->getContainer();

@@ -70,7 +70,7 @@ protected:
         if (pages == nullptr)
             return nullptr;
         auto* page = dynamic_cast<Page*>(pages->getContainer().pageOf(id));
-        pumpMessagesUntil([&] { return page != nullptr && page->isShowing(); }, 3000);
+        pumpMessagesUntil([&] { return page != nullptr && page->isShowing(); });
         return page;
     }
 
@@ -92,8 +92,7 @@ protected:
                 int right = 0;
                 unit(u).getOutputMeters(&left, &right);
                 return left == word && right == word;
-            },
-            5000);
+            });
     }
 };
 } // namespace
@@ -119,7 +118,7 @@ TEST_F(FxPagesConsole, TheGraphicEqWindowSendsTheBandsMiddleStepAndPsychoBassNee
     auto* par = band.getParameter();
     ASSERT_EQ(par, unit(0).param(9));
     par->setIndex(90, ncl::noForce, ncl::editorSource);
-    pumpMessages(20);
+    zarn::test::pumpPostedMessages();
     const auto at = zarn::test::localCentre(band);
     const auto now = juce::Time::getCurrentTime();
     band.mouseDoubleClick(zarn::test::mouseEvent(band, at, zarn::test::leftButton(), at, now, now, 2));
@@ -133,8 +132,7 @@ TEST_F(FxPagesConsole, TheGraphicEqWindowSendsTheBandsMiddleStepAndPsychoBassNee
                 if (it->hash == hash)
                     return it->real == 0.0f;
             return false;
-        },
-        3000))
+        }))
         << "the console holds the band at 0 dB, step 60";
     EXPECT_GT(zarn::test::shoot(*getFloatingWindow(0), "fx-window-graphic-eq.png"), 40u);
 
@@ -142,11 +140,11 @@ TEST_F(FxPagesConsole, TheGraphicEqWindowSendsTheBandsMiddleStepAndPsychoBassNee
     auto* bass = openWindowPage<FxPsychoBass>(rig, 1, psychoBass);
     ASSERT_NE(bass, nullptr);
     ASSERT_TRUE(sendOutputs(1, -5888));
-    pumpMessagesUntil([&] { return bass->getNeedle(0) == 668 && bass->getNeedle(1) == 668; }, 3000);
+    pumpMessagesUntil([&] { return bass->getNeedle(0) == 668 && bass->getNeedle(1) == 668; });
     EXPECT_EQ(bass->getNeedle(0), 668);
     EXPECT_EQ(bass->getNeedle(1), 668);
     ASSERT_TRUE(sendOutputs(1, 0));
-    pumpMessagesUntil([&] { return bass->getNeedle(0) == 1177 && bass->getNeedle(1) == 1177; }, 3000);
+    pumpMessagesUntil([&] { return bass->getNeedle(0) == 1177 && bass->getNeedle(1) == 1177; });
     EXPECT_EQ(bass->getNeedle(0), 1177);
     EXPECT_EQ(bass->getNeedle(1), 1177);
     EXPECT_GT(zarn::test::shoot(*getFloatingWindow(1), "fx-window-psycho-bass.png"), 40u);
@@ -166,11 +164,11 @@ TEST_F(FxPagesConsole, TheReverseReverbWindowLightsItsLampsFromTheConsolesOutput
     ASSERT_TRUE(reverse->isShowing());
 
     ASSERT_TRUE(sendOutputs(0, 0));
-    EXPECT_TRUE(pumpMessagesUntil([&] { return reverse->getLitLamps() == 8; }, 3000)) << "full scale lights all eight";
+    EXPECT_TRUE(pumpMessagesUntil([&] { return reverse->getLitLamps() == 8; })) << "full scale lights all eight";
     EXPECT_GT(zarn::test::shoot(*getFloatingWindow(0), "fx-window-reverse-reverb-lit.png"), 40u);
 
     ASSERT_TRUE(sendOutputs(0, -30720));
-    EXPECT_TRUE(pumpMessagesUntil([&] { return reverse->getLitLamps() == 0; }, 3000)) << "silence lights none";
+    EXPECT_TRUE(pumpMessagesUntil([&] { return reverse->getLitLamps() == 0; })) << "silence lights none";
     EXPECT_GT(zarn::test::shoot(*getFloatingWindow(0), "fx-window-reverse-reverb-dark.png"), 40u);
 
     closeAllWindows();
