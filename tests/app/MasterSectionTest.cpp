@@ -30,6 +30,7 @@
 
 using zarn::test::pumpMessages;
 using zarn::test::pumpMessagesUntil;
+using zarn::test::pumpPostedMessages;
 
 /** The listeners hear of a change on the message loop: a check of what they show waits for it. */
 #define EXPECT_SOON(condition) EXPECT_TRUE(pumpMessagesUntil([&] { return (condition); })) << #condition
@@ -68,7 +69,8 @@ protected:
         juce::Desktop::getInstance().setGlobalScaleFactor(1.0f);
     }
 
-    static void deliver() { pumpMessages(30); }
+    /** The section hears of every change written so far. */
+    static void deliver() { pumpPostedMessages(); }
     static CcontrolEngine& local() { return *CcontrolEngine::getLocal(); }
     static ncl::Cpar& busMaster() { return *local().localState->busMaster; }
     static ncl::Cpar& mainFader() { return *CcontrolEngine::getMirror()->config->mainFader; }
@@ -345,17 +347,31 @@ TEST(GuiScaleWindow, AFitToTheWidthScalesTheWholeWindowAndKeepsTheLayout)
         auto& faders = content->getFaderSection();
         auto& master = content->getMasterSection();
         ASSERT_TRUE(pumpMessagesUntil([&] { return faders.getCount() > 0; }));
-        pumpMessages(100);
+        pumpPostedMessages();
         const auto stripAt = placeIn(*content, faders.getFaderStrip(0));
         const auto masterAt = placeIn(*content, master.getFader());
         const auto unscaled = content->createComponentSnapshot(content->getLocalBounds(), true, 1.0f);
 
         content->setSize(1000, 1000);
-        pumpMessages(50);
+        // The fit reads the window's width on screen.
+        pumpMessagesUntil(
+            [&]
+            {
+                auto* peer = window.getPeer();
+                return peer == nullptr || std::abs(peer->getBounds().getWidth() - 1000) <= 2;
+            });
         GuiScaleSelect chooser(*content);
         chooser.buttonClicked(&chooser.getButton(GuiScaleSelect::fitWidthButton));
         ASSERT_TRUE(pumpMessagesUntil([&] { return master.getResizeButton().getToggleState(); }));
-        pumpMessages(100);
+        // The window takes the scale through the display.
+        const auto near = [](int a, int b) { return std::abs(a - b) <= 2; };
+        pumpMessagesUntil(
+            [&]
+            {
+                auto* peer = window.getPeer();
+                return (peer == nullptr || near(peer->getBounds().getWidth(), 1000)) &&
+                       near(content->getWidth(), 1400) && near(content->getHeight(), 1000);
+            });
         auto& desktop = juce::Desktop::getInstance();
         EXPECT_NEAR(desktop.getGlobalScaleFactor(), 0.714f, 0.0005f);
         // The window keeps its width on screen and its height follows the scale; inside, the layout is the
@@ -398,7 +414,7 @@ TEST(MixerScreenshot, TheStartedWindowShowsTheStripsOfTheLayerAndTheMasterSectio
         auto& faders = content->getFaderSection();
         auto& master = content->getMasterSection();
         ASSERT_TRUE(pumpMessagesUntil([&] { return faders.getCount() > 0; }));
-        pumpMessages(200);
+        pumpPostedMessages();
         EXPECT_EQ(faders.getWidth(), app::faderSectionWidth(faders.getCount()));
         EXPECT_TRUE(faders.getFaderStrip(0).isShowing());
         EXPECT_EQ(master.getBounds(), juce::Rectangle<int>(1400 - 196, 0, 196, 1000));

@@ -28,6 +28,7 @@
 #include <set>
 
 using zarn::test::pumpMessages;
+using zarn::test::pumpPostedMessages;
 
 namespace
 {
@@ -50,7 +51,7 @@ protected:
     void clickThroughWindow(juce::Component& target)
     {
         zarn::test::clickThroughWindow(*rig.window, target, juce::ModifierKeys::leftButtonModifier);
-        pumpMessages(50);
+        pumpPostedMessages();
     }
 
     static CcontrolEngine& local() { return *CcontrolEngine::getLocal(); }
@@ -60,7 +61,7 @@ protected:
     {
         audioEngine->execText(commands);
         audioEngine->waitIdle();
-        pumpMessages(30);
+        pumpPostedMessages();
     }
 
     /** The channel section's picture, written as name into $ZARN_SCREENSHOTS (or the test's home folder). */
@@ -116,7 +117,7 @@ TEST_F(MonitoringPagesTest, TheTopBarsMuteGroupKeyShowsTheMuteGroups)
 {
     // The mixer view's top bar carries the section keys; from the home page, its button opens it.
     local().pageIndex->setIndex(0, ncl::noForce, ncl::editorSource);
-    pumpMessages(30);
+    pumpPostedMessages();
     clickThroughWindow(section().getPageButton(app::mixviewButton));
     ASSERT_EQ(local().pageIndex->getIndex(), app::mixviewPage);
     auto& top = section().getTopView();
@@ -129,8 +130,8 @@ TEST_F(MonitoringPagesTest, TheTopBarsMuteGroupKeyShowsTheMuteGroups)
     EXPECT_TRUE(groups->isShowing());
     run("/mgrp.1.name=DRUMS,/mgrp.2.name=BAND,/mgrp.2.mute=1,/ch.12.col=5,/ch.12.tags=#M1,/ch.3.tags=#M1,"
         "/io.in.LCL.1.tags=#M1,/io.in.LCL.2.tags=#M1,/io.in.LCL.3.tags=#M1,/cfg.mon.1.tags=#M1");
-    ASSERT_TRUE(zarn::test::pumpMessagesUntil(
-        [&] { return groups->strip(0).getAssignField().countDot().getText() == "3"; }, 1500));
+    ASSERT_TRUE(
+        zarn::test::pumpMessagesUntil([&] { return groups->strip(0).getAssignField().countDot().getText() == "3"; }));
     EXPECT_EQ(groups->strip(0).getAssignField().stripDot(11).getColour(), 0xff01b23eu);
     EXPECT_TRUE(groups->strip(1).getAssignField().showsMuted());
     screenshot("mute-groups.png");
@@ -158,7 +159,7 @@ TEST_F(MonitoringPagesTest, TheMetersButtonShowsTheBridgeAndTheSettingsKeyItsSet
         for (uint8_t pair : {0, 1})
             audioEngine->dcas[d]->setMeters(-256 * (d * 3), -256 * (d * 2), pair);
     audioEngine->meterTrigger->notifyChange();
-    pumpMessages(50);
+    pumpPostedMessages();
     EXPECT_TRUE(bridge->block(1).showsMono(0)) << "channel 9, MONO, before the fader";
     screenshot("meter-bridge.png");
 

@@ -20,7 +20,6 @@
 
 #include <gtest/gtest.h>
 
-using zarn::test::pumpMessages;
 using zarn::test::pumpMessagesUntil;
 
 namespace
@@ -104,7 +103,8 @@ TEST_F(NameIconColourTest, TheHeaderShowsTheSelectedStripsIconAsItsPicture)
     local().selectedStrip->setIndex(2);
     audioEngine->strips[2]->icon->setIndex(200);
     ASSERT_TRUE(pumpMessagesUntil([] { return ncl::indexOf(audioEngine->strips[2]->activeIcon) == 200; }));
-    pumpMessages(20);
+    // The top bar hears of the page and the selection.
+    zarn::test::pumpPostedMessages();
 
     // The kick drum's picture in grey0 where the header shows its icon: every pixel of its shape, and none beside it
     // within the header's field.
@@ -153,7 +153,8 @@ TEST_F(NameIconColourTest, AScreenshotShowsThePopUpOverTheWindow)
 {
     local().selectedStrip->setIndex(4);
     audioEngine->strips[4]->icon->setIndex(301);
-    pumpMessages(20);
+    ASSERT_TRUE(pumpMessagesUntil([] { return ncl::indexOf(audioEngine->strips[4]->activeIcon) == 301; }));
+    zarn::test::pumpPostedMessages();
     auto* plate = plateOf(4);
     ASSERT_NE(plate, nullptr);
     rightClick(*plate);

@@ -31,6 +31,7 @@
 using zarn::test::EditorWindowRig;
 using zarn::test::pumpMessages;
 using zarn::test::pumpMessagesUntil;
+using zarn::test::pumpPostedMessages;
 
 namespace
 {
@@ -89,7 +90,7 @@ TEST_F(RemoteWindowsTest, ShiftF1OpensTheFirstCustomControlWindowOnLayer1WhoseBu
     const juce::Colour muted(0xfff25056);
     EXPECT_TRUE(pumpMessagesUntil([&] { return block.button(0).customColour == muted; }));
     EXPECT_EQ(ncl::indexOf(surfaces->runtime(0).control(2, 1)->getLedState()), 4);
-    pumpMessages(100);
+    pumpPostedMessages();
     expectScreenshot(*content, "custom-controls-1.png");
 
     // A press reaches runtime 0, which unmutes the channel; the button goes to its idle grey.
@@ -122,7 +123,7 @@ TEST_F(RemoteWindowsTest, Alt3OpensTheThirdEffectsWindowTitledWithItsModel)
     EXPECT_EQ(window->getName(), "FX3: HALL REVERB");
     EXPECT_EQ(window->getBounds().getWidth(), 1184);
     EXPECT_EQ(window->getBounds().getHeight(), 348);
-    pumpMessages(100);
+    pumpPostedMessages();
     expectScreenshot(*content, "effects-3.png");
 
     // A new model renames the open window.
@@ -142,7 +143,7 @@ TEST_F(RemoteWindowsTest, TheRemoteTabsPanelKeyOpensTheDorvikWindowAndFollowsIt)
     ASSERT_TRUE(pumpMessagesUntil([&] { return setup->getPage(3).isVisible(); }));
     auto* remote = dynamic_cast<SetupRemote*>(&setup->getPage(3));
     ASSERT_NE(remote, nullptr);
-    pumpMessages(100);
+    pumpPostedMessages();
     expectScreenshot(*remote, "remote-tab.png");
 
     remote->getPanelKey().triggerClick();
@@ -153,7 +154,7 @@ TEST_F(RemoteWindowsTest, TheRemoteTabsPanelKeyOpensTheDorvikWindowAndFollowsIt)
     EXPECT_EQ(window->getBounds().getHeight(), 144);
     EXPECT_NE(dynamic_cast<DvControl*>(window->getContentComponent()), nullptr);
     EXPECT_TRUE(pumpMessagesUntil([&] { return remote->getPanelKey().getToggleState(); }));
-    pumpMessages(100);
+    pumpPostedMessages();
     expectScreenshot(*window->getContentComponent(), "dorvik-control.png");
 
     // Closed from its own window, the key follows; a click opens it again, a second closes it.
@@ -196,7 +197,7 @@ TEST_F(RemoteWindowsTest, TheMainComponentsDorvikBridgeServesTheRemoteTabThePane
         remote->getEnableKey().triggerClick();
         ASSERT_TRUE(pumpMessagesUntil([&] { return bridge->surface(0).isActive(); }));
         EXPECT_TRUE(pumpMessagesUntil([&] { return bridge->surface(0).shownChannel(0) == 2; }));
-        pumpMessages(100);
+        pumpPostedMessages();
         expectScreenshot(*remote, "remote-tab-matched.png");
 
         // A solo on the shown channel comes through the tree's hook and lights the strip's SOLO LED.
@@ -220,7 +221,7 @@ TEST_F(RemoteWindowsTest, TheMainComponentsDorvikBridgeServesTheRemoteTabThePane
         EXPECT_TRUE(
             pumpMessagesUntil([&] { return panel->getAssignKey(1).customColour == juce::Colour(DvControl::litKey); }));
         EXPECT_TRUE(pumpMessagesUntil([&] { return seen({0x90, 41, 127}); }));
-        pumpMessages(100);
+        pumpPostedMessages();
         expectScreenshot(*panel, "dorvik-control-trim.png");
 
         audioEngine->strips[2]->solo->setIndex(0);

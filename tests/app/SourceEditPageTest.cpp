@@ -30,8 +30,8 @@ public:
 private:
     ncl::ScopedSeam<gui_modules::HeldModifiers> installed{gui_modules::heldModifiersSeam, this};
 };
-using zarn::test::pumpMessages;
 using zarn::test::pumpMessagesUntil;
+using zarn::test::pumpPostedMessages;
 
 class SourceEditPage : public ::testing::Test
 {
@@ -68,14 +68,16 @@ TEST_F(SourceEditPage, TheRoutingKeysOpenThePageWhichEditsMarkedSourcesAndAsksBe
 
     // ROUTING, then the top bar's source key.
     section.getPageButton(4).triggerClick();
-    pumpMessages(20);
-    dynamic_cast<juce::Button*>(section.getTopView().childAt(TopView::Layout::ioPageButtons, 1))->triggerClick();
+    auto* sourceKey = dynamic_cast<juce::Button*>(section.getTopView().childAt(TopView::Layout::ioPageButtons, 1));
+    ASSERT_NE(sourceKey, nullptr);
+    ASSERT_TRUE(pumpMessagesUntil([&] { return sourceKey->isShowing(); }));
+    sourceKey->triggerClick();
     ASSERT_TRUE(pumpMessagesUntil([&] { return page->isShowing(); }));
 
     // Channel 7 selected: the page follows it to LOCAL IN 5.
     CcontrolEngine::getLocal()->selectedStrip->setIndex(6);
-    pumpMessages(20);
     auto& edited = *audioEngine->io->source(5);
+    ASSERT_TRUE(pumpMessagesUntil([&] { return page->settings.getSource() == &edited; }));
     ASSERT_EQ(page->sourceNumber.getIndex(), 5);
     EXPECT_EQ(page->settings.getConnectionCount(), 3);
 
@@ -85,11 +87,12 @@ TEST_F(SourceEditPage, TheRoutingKeysOpenThePageWhichEditsMarkedSourcesAndAsksBe
         HeldCtrl ctrl;
         for (int box : {8, 9, 10})
             zarn::test::click(grid, grid.tile(box).getBounds().getCentre().toFloat(), zarn::test::mods::ctrl);
-        pumpMessages(10);
+        pumpPostedMessages();
     }
     ASSERT_TRUE(page->picker.isSelected(8) && page->picker.isSelected(9) && page->picker.isSelected(10));
     edited.name->setFromText("PIANO");
-    pumpMessages(20);
+    const auto named = [](int n) { return juce::String(ncl::textOf(audioEngine->io->source(n)->name)) == "PIANO"; };
+    pumpMessagesUntil([&] { return named(9) && named(10) && named(11); });
     for (int n : {9, 10, 11})
         EXPECT_STREQ(ncl::textOf(audioEngine->io->source(n)->name), "PIANO") << n;
     EXPECT_STRNE(ncl::textOf(audioEngine->io->source(12)->name), "PIANO");
@@ -106,7 +109,7 @@ TEST_F(SourceEditPage, TheRoutingKeysOpenThePageWhichEditsMarkedSourcesAndAsksBe
     ASSERT_TRUE(alertWin->isVisible());
     EXPECT_EQ(alertWin->line1Label->getText(), "APPLY TO ALL");
     alertWin->button1->triggerClick();
-    pumpMessages(20);
+    pumpPostedMessages();
     panel.mouseUp(eventAt(panel, key));
     EXPECT_FALSE(alertWin->isVisible());
     audioEngine->waitIdle();
@@ -114,8 +117,7 @@ TEST_F(SourceEditPage, TheRoutingKeysOpenThePageWhichEditsMarkedSourcesAndAsksBe
         EXPECT_EQ(ncl::isOn(audioEngine->io->source(n)->receiveCustomisation), ncl::isOn(edited.receiveCustomisation));
 
     page->sourceTab.setIndex(SourceEdit::iconColourTab);
-    pumpMessages(20);
-    ASSERT_TRUE(page->iconColour.isShowing());
+    ASSERT_TRUE(pumpMessagesUntil([&] { return page->iconColour.isShowing(); }));
     EXPECT_GT(zarn::test::shoot(*page, "source-edit-icon-colour.png"), 3u);
     page->sourceTab.setIndex(SourceEdit::settingsTab);
 }

@@ -18,7 +18,8 @@
 
 namespace
 {
-using zarn::test::pumpMessages;
+using zarn::test::pumpMessagesUntil;
+using zarn::test::pumpPostedMessages;
 
 constexpr int eqPage = 4;
 
@@ -36,7 +37,7 @@ TEST_F(ToolBoxWindowTest, TheToolBoxKeyCopiesChannelOnesEqOntoTwoAndThree)
     auto& local = *CcontrolEngine::getLocal();
     local.selectedStrip->setIndex(0, ncl::noForce, ncl::editorSource);
     local.pageIndex->setIndex(eqPage, ncl::noForce, ncl::editorSource);
-    pumpMessages(50);
+    pumpPostedMessages();
     auto& eq = *audioEngine->strips[0]->eq;
     eq.band(4)->setIndex(37, ncl::noForce, ncl::editorSource);
     eq.band(11)->setIndex(21, ncl::noForce, ncl::editorSource);
@@ -44,13 +45,11 @@ TEST_F(ToolBoxWindowTest, TheToolBoxKeyCopiesChannelOnesEqOntoTwoAndThree)
     auto& top = rig.main().getChannelSection().getTopView();
     auto* key = dynamic_cast<juce::Button*>(top.childAt(TopView::Layout::toolboxButton));
     ASSERT_NE(key, nullptr);
-    key->triggerClick();
-    pumpMessages(50);
-
     auto* home = dynamic_cast<HomeView*>(&rig.main().getChannelSection().getPageView(app::PageView::home));
     ASSERT_NE(home, nullptr);
     auto& box = home->getToolBox();
-    ASSERT_TRUE(box.isShowing());
+    key->triggerClick();
+    ASSERT_TRUE(pumpMessagesUntil([&] { return box.isShowing(); }));
     EXPECT_EQ(box.getTitle(), "CHANNEL COPY");
     EXPECT_EQ(std::string(box.getSectionScope().getText(false)), "      +        ");
     EXPECT_EQ(box.getSourceBox().getStripIndex(), 0);
@@ -66,7 +65,7 @@ TEST_F(ToolBoxWindowTest, TheToolBoxKeyCopiesChannelOnesEqOntoTwoAndThree)
     zarn::test::shoot(*rig.window->getContentComponent(), "tool-box-copy.png");
 
     box.getCopyButton().triggerClick();
-    pumpMessages(50);
+    pumpPostedMessages();
     for (int strip : {1, 2})
     {
         EXPECT_EQ(audioEngine->strips[strip]->eq->band(4)->getIndex(), 37) << strip;
@@ -75,7 +74,6 @@ TEST_F(ToolBoxWindowTest, TheToolBoxKeyCopiesChannelOnesEqOntoTwoAndThree)
     EXPECT_FALSE(box.isSelected(1)) << "the destinations are the source alone again";
 
     box.getCloseButton().triggerClick();
-    pumpMessages(50);
-    EXPECT_FALSE(box.isVisible());
+    EXPECT_TRUE(pumpMessagesUntil([&] { return !box.isVisible(); }));
     EXPECT_EQ(local.toolValue->getIndex(), 0);
 }

@@ -18,7 +18,7 @@ namespace
 void setPage(int p)
 {
     CcontrolEngine::getLocal()->pageIndex->setInt(p, ncl::noForce, ncl::editorSource);
-    zarn::test::pumpMessages(20);
+    zarn::test::pumpPostedMessages();
 }
 } // namespace
 
