@@ -135,7 +135,9 @@ TEST_F(DynPagesTest, TheCatalogueKnowsEveryImageWithTheFramesTheRowsUse)
         const auto* entry = resources::findImageManifestEntry(name);
         EXPECT_NE(entry, nullptr) << name;
         if (entry != nullptr && frames > 0)
+        {
             EXPECT_EQ(entry->frames, frames) << name;
+        }
     };
     for (const auto& c : pageCases())
     {

@@ -143,7 +143,9 @@ TEST_F(FxPagesIVTest, EveryRowBindsItsUnitParameterAndItsImageIsKnown)
             ASSERT_NE(par, nullptr) << c.id << " row " << i;
             EXPECT_EQ(std::string(par->getName()), c.keys[(size_t) i]) << c.id << " row " << i;
             if (c.keys[(size_t) i] == "on")
+            {
                 EXPECT_EQ(par, &insertOn) << c.id << " row " << i;
+            }
             const auto& row = widgets.rowAt(i);
             EXPECT_EQ(widgets.widgetAt(i)->getBounds(), juce::Rectangle<int>(row.x, row.y, row.w, row.h));
             const auto* entry = resources::findImageManifestEntry(row.image);

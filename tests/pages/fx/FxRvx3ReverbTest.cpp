@@ -215,7 +215,9 @@ TEST_F(FxRvx3ReverbTest, RotariesDrawTheirArcsAndStepTheirLists)
         set(c.param, c.index);
         EXPECT_EQ(c.rotary->getArc(), c.arc);
         if (c.text != nullptr)
+        {
             EXPECT_EQ(c.rotary->getValueText().getText().removeCharacters(" "), c.text);
+        }
     }
 
     // The stepper: above 64 back, from 82 on forward, in between a drag; the first item stops the step back.
