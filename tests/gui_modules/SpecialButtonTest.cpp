@@ -12,6 +12,7 @@
 #include "gui_modules/TextStatusBox.h"
 #include "ncl/Cpar.h"
 #include "resources/ImageCatalogue.h"
+#include "support/TickCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -141,20 +142,29 @@ TEST_F(SpecialButtonTest, APhantomKeyTogglesOnTheEleventhTickOfAHoldAndOnce)
     }
 }
 
-TEST_F(SpecialButtonTest, APhantomHoldOnTheEditorsTickLastsOneToOnePointOneSeconds)
+TEST_F(SpecialButtonTest, APhantomHoldOnTheEditorsTickTogglesOnTheEleventhTickAndNeverBeforeASecond)
 {
     CcontrolEngine local(nullptr);
     PhantomButton key(48, 88, local.tickTrigger);
     key.setParameter(&phantom);
+    const juce::Point<float> onKey(24.0f, 40.0f);
+    // The key hears the ticks in the same delivery as the counter, so both count the same ticks from the press.
+    zarn::test::TickCounter ticks(*local.tickTrigger);
 
-    zarn::test::Gesture held(key, {24.0f, 40.0f});
+    // A press released after five ticks writes nothing, not even on the tick a hold would have ended on.
+    zarn::test::Gesture early(key, onKey);
+    ASSERT_TRUE(ticks.await(5));
+    early.release();
+    EXPECT_FALSE(ticks.holdsWithin(7, [&] { return phantom.isOn(); }));
+
+    zarn::test::Gesture held(key, onKey);
     const auto pressed = juce::Time::getMillisecondCounterHiRes();
-    ASSERT_TRUE(zarn::test::pumpMessagesUntil([&] { return phantom.isOn(); }, 3000));
+    EXPECT_FALSE(ticks.holdsWithin(10, [&] { return phantom.isOn(); }));
+    EXPECT_TRUE(ticks.holdsWithin(1, [&] { return phantom.isOn(); }));
     const auto elapsed = juce::Time::getMillisecondCounterHiRes() - pressed;
     held.release();
-    // Eleven ticks of a running 100 ms timer: never before a second; a busy machine may deliver them late.
+    // Eleven ticks of a running 100 ms timer: never before a second, whatever the machine.
     EXPECT_GE(elapsed, 990.0);
-    EXPECT_LE(elapsed, 1600.0);
 }
 
 TEST_F(SpecialButtonTest, TheAssignDotIsTwoSquaresSizedFromTheWidth)
