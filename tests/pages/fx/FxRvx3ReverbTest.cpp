@@ -68,7 +68,7 @@ protected:
     /** Runs the loop until the frame rests at target; the timer keeps ticking afterwards. */
     bool slideTo(FxRvx3Reverb& page, int target)
     {
-        return zarn::test::pumpMessagesUntil([&] { return page.getFrame().getY() == target; }, 3000);
+        return zarn::test::pumpMessagesUntil([&] { return page.getFrame().getY() == target; });
     }
 
     void set(int i, int index)
@@ -116,7 +116,13 @@ TEST_F(FxRvx3ReverbTest, ViewChangesSlideTheFrameOneStepPerTickAndTheRestingFram
     page.getFrame().setCachedComponentImage(recorder);
     recorder->areas.clear();
     page.timerCallback();
-    zarn::test::pumpMessages(120);
+    // A timer started after the page's and due after two of its periods fires after the page's own has fired twice.
+    struct Later final : juce::Timer
+    {
+        void timerCallback() override { stopTimer(); }
+    } later;
+    later.startTimer(2 * FxRvx3Reverb::slideIntervalMs + 10);
+    ASSERT_TRUE(zarn::test::pumpMessagesUntil([&] { return !later.isTimerRunning(); }));
     EXPECT_EQ(page.getFrame().getY(), 0);
     EXPECT_TRUE(recorder->areas.empty());
     page.getFrame().setCachedComponentImage(nullptr);

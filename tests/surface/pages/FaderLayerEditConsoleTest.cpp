@@ -36,13 +36,18 @@ TEST_F(FaderLayerEditConsoleTest, DroppingAChannelSendsThatFadersTypeIndexAndDes
                 list.push_back(record);
         return list;
     };
-    // The start state's own records have all arrived before the drop: they leave at the end of the tree's batches,
-    // and a description request sent behind them reaches the console after them.
+    // Records leave at the end of the tree's batches, and a description request sent behind them reaches the
+    // console after them: once it is there, every record sent before has arrived.
+    const auto sentRecordsArrived = [&]
+    {
+        audioEngine->waitIdle();
+        const size_t requests = console.requestHashes().size();
+        linkDescribeNode(&layer);
+        return pumpMessagesUntil([&] { return console.requestHashes().size() > requests; });
+    };
+    // The start state's own records have all arrived before the drop.
     ASSERT_TRUE(pumpMessagesUntil([&] { return recordsOfFader().size() >= 2; }));
-    audioEngine->waitIdle();
-    const size_t requests = console.requestHashes().size();
-    linkDescribeNode(&layer);
-    ASSERT_TRUE(pumpMessagesUntil([&] { return console.requestHashes().size() > requests; }, 3000));
+    ASSERT_TRUE(sentRecordsArrived());
     const size_t before = recordsOfFader().size();
 
     le::MirrorLayerFaders faders(&layer, local->localState);
@@ -50,7 +55,7 @@ TEST_F(FaderLayerEditConsoleTest, DroppingAChannelSendsThatFadersTypeIndexAndDes
     ASSERT_TRUE(editor.dropSource(true, le::trackDrop(0, 350, 12),
                                   {le::typeChannel, 5, le::destinationFor(le::typeChannel, 0, 0, 0)}));
     ASSERT_TRUE(pumpMessagesUntil([&] { return recordsOfFader().size() >= before + 3; }));
-    pumpMessagesUntil([] { return false; }, 300);
+    ASSERT_TRUE(sentRecordsArrived());
     const auto after = recordsOfFader();
     ASSERT_EQ(after.size(), before + 3);
     EXPECT_EQ(after[before].hash, hashes[0]);
