@@ -15,6 +15,7 @@ using gui_modules::BindingSet;
 using zarn::test::countListeners;
 using zarn::test::pumpMessages;
 using zarn::test::pumpMessagesUntil;
+using zarn::test::pumpPostedMessages;
 
 /** Three on/off parameters under one channel node, as a section sees a strip. */
 struct Strip
@@ -24,7 +25,7 @@ struct Strip
         mute.defineInt("mute", "MUTE", 0, 0, 1);
         solo.defineInt("solo", "SOLO", 0, 0, 1);
         name.defineInt("name", "NAME", 0, 0, 1);
-        pumpMessages(5);
+        pumpPostedMessages();
     }
 
     ncl::Cnode channel{nullptr, "ch", nullptr, 0};
@@ -54,7 +55,7 @@ TEST(BindingSetTest, BindShowsAtOnceAndRebindingDropsTheOldNodeFirst)
     EXPECT_EQ(countListeners(strip.solo), 1);
 
     strip.mute.setIndex(1, ncl::noForce, ncl::editorSource);
-    pumpMessages(20);
+    pumpPostedMessages();
     EXPECT_EQ(calls, 11) << "the node bound before hears nothing";
 
     strip.solo.setIndex(1, ncl::noForce, ncl::editorSource);
@@ -88,7 +89,7 @@ TEST(BindingSetTest, ABindingMadeQuietlyRunsOnlyOnTheNextChange)
     int calls = 0;
 
     set.bindQuietly(muteTag, &strip.mute, [&] { ++calls; });
-    pumpMessages(20);
+    pumpPostedMessages();
     EXPECT_EQ(calls, 0);
     strip.mute.setIndex(1, ncl::noForce, ncl::editorSource);
     ASSERT_TRUE(pumpMessagesUntil([&] { return calls == 1; }));
@@ -149,6 +150,6 @@ TEST(BindingSetTest, NoticesFromAnotherThreadArriveOnTheMessageThreadAndNoneAfte
     set.reset();
     EXPECT_EQ(countListeners(strip.mute), 0);
     strip.mute.setIndex(0, ncl::noForce, ncl::editorSource);
-    pumpMessages(20);
+    pumpPostedMessages();
     EXPECT_EQ(calls, 2);
 }

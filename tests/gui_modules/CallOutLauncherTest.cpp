@@ -25,7 +25,7 @@ TEST(CallOutLauncherTest, PopUpsOpenAtTheControlOrGoToTheRecorder)
         ASSERT_EQ(recorder.launches.size(), 1u);
         EXPECT_EQ(recorder.contentOf<juce::Label>(), content);
         EXPECT_EQ(recorder.launches[0].screenArea, key.getScreenBounds());
-        zarn::test::pumpMessages(20);
+        zarn::test::pumpPostedMessages();
         EXPECT_EQ(zarn::test::openCallOutBoxes(), 0);
     }
     auto popup = std::make_unique<juce::Component>();

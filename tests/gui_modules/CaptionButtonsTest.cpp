@@ -165,5 +165,5 @@ TEST_F(CaptionButtonsTest, ReleasingAFieldSelectsItAndEveryFieldOfTheRowRecolour
     EXPECT_EQ(countListeners(mode), 0);
     EXPECT_EQ(countListeners(selection), 0);
     selection.setIndex(1);
-    pumpMessages(5);
+    pumpPostedMessages();
 }

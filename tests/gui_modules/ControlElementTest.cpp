@@ -158,7 +158,7 @@ TEST_F(ControlElementTest, PressingBAfterAMovesTheSelectionAndNotifiesTheTrigger
 
     click(b, localCentre(b));
     ASSERT_TRUE(pumpMessagesUntil([&] { return trigger.notices == 2; }));
-    pumpMessages(20);
+    pumpPostedMessages();
     EXPECT_EQ(trigger.notices, 2);
     EXPECT_EQ(ControlElement::getSelectedElement(), &b);
     EXPECT_FALSE(a.highlighted);
@@ -189,7 +189,7 @@ TEST_F(ControlElementTest, ARightClickOpensTheValueEditorAtOnceAndAStillHoldAfte
         Gesture hold(control, localCentre(control));
         EXPECT_TRUE(control.isTimerRunning());
         EXPECT_EQ(control.getTimerInterval(), 750);
-        ASSERT_TRUE(pumpMessagesUntil([] { return openCallOutBoxes() == 1; }, 5000));
+        ASSERT_TRUE(pumpMessagesUntil([] { return openCallOutBoxes() == 1; }));
         EXPECT_FALSE(control.isTimerRunning());
         hold.release();
     }

@@ -47,14 +47,14 @@ TEST_F(FilterGraphTest, ATurnToAnAllPassShowsTheToolHandleAndNotifiesTheBandSele
     auto* eqBand = engine->localControlEngine->eqBand;
     graph.setBandSelection(eqBand);
     NoticeCounter bandSelection(eqBand);
-    zarn::test::pumpMessages(20);
+    zarn::test::pumpPostedMessages();
     bandSelection.notices = 0;
     EXPECT_FALSE(graph.getHandle(2)->isVisible());
     const int labelX = graph.getHandleLabel(2).getX();
 
     run("/ch.3.flt.mdl=AP1");
     ASSERT_TRUE(zarn::test::pumpMessagesUntil([&] { return graph.toolType == 2; }));
-    zarn::test::pumpMessages(20);
+    zarn::test::pumpPostedMessages();
     EXPECT_EQ(bandSelection.notices, 1);
     EXPECT_TRUE(graph.getHandle(2)->isVisible());
     const float toolHz = filter->toolParameter[0]->getValue();
@@ -64,7 +64,7 @@ TEST_F(FilterGraphTest, ATurnToAnAllPassShowsTheToolHandleAndNotifiesTheBandSele
 
     // A frequency change is no tool change.
     run("/ch.3.flt.lcf=300");
-    zarn::test::pumpMessages(30);
+    zarn::test::pumpPostedMessages();
     EXPECT_EQ(bandSelection.notices, 1);
     EXPECT_EQ(graph.getHandle(0)->getX(), graphs::frequencyColumn(filter->lcf->getValue(), 840) - 20);
 

@@ -247,7 +247,7 @@ TEST(MyViewport, ACtrlDragBeyondEightPixelsMovesTheContentAndGlidesOn)
     pointer.moveTo(start - juce::Point<float>(120.0f, 0.0f), 0);
     EXPECT_EQ(v.getViewPosition(), juce::Point<int>(80, 0));
     pointer.release(start - juce::Point<float>(120.0f, 0.0f));
-    EXPECT_TRUE(pumpMessagesUntil([&] { return v.getViewPosition().x > 100; }, 1000));
+    EXPECT_TRUE(pumpMessagesUntil([&] { return v.getViewPosition().x > 100; }));
     int last = v.getViewPosition().x;
     EXPECT_TRUE(pumpMessagesUntil(
         [&]
@@ -256,8 +256,7 @@ TEST(MyViewport, ACtrlDragBeyondEightPixelsMovesTheContentAndGlidesOn)
             const bool settled = now == last;
             last = now;
             return settled && now > 100;
-        },
-        5000));
+        }));
     v.setScrollOnDragEnabled(false);
     v.removeFromDesktop();
     juce::ModifierKeys::currentModifiers = juce::ModifierKeys();

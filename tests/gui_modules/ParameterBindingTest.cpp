@@ -40,7 +40,7 @@ struct TwoParameters
     {
         first.defineInt("on", "ON", 0, 0, 1);
         second.defineInt("solo", "SOLO", 0, 0, 1);
-        zarn::test::pumpMessages(5);
+        zarn::test::pumpPostedMessages();
     }
 
     ncl::Cnode channel{nullptr, "ch", nullptr, 0};
@@ -70,7 +70,7 @@ TEST(ParameterBindingTest, BindingShowsAtOnceAndUnbindingKeepsTheLookAndWritesNo
     binding.setIndex(1);
     binding.selectNext();
     EXPECT_FALSE(binding.setFromText("1"));
-    zarn::test::pumpMessages(5);
+    zarn::test::pumpPostedMessages();
     EXPECT_EQ(pars.first.getIndex(), 0);
     EXPECT_EQ(widget.calls.size(), 1u);
 }
@@ -95,7 +95,7 @@ TEST(ParameterBindingTest, RebindingLeavesOneListenerOnTheNewNodeAndNoneOnTheOld
         widget.calls.clear();
         pars.first.setIndex(1);
         pars.second.setIndex(1);
-        zarn::test::pumpMessages(10);
+        zarn::test::pumpPostedMessages();
         ASSERT_EQ(widget.calls.size(), 1u);
         EXPECT_EQ(widget.calls[0].node, &pars.second);
     }
@@ -165,7 +165,7 @@ TEST(ParameterBindingTest, AWidgetThatOutlivesItsTreeIsLeftUnboundAndNeverReache
     binding.bind(&pars->first);
     auto key = std::make_unique<gui_modules::OnOffSwitch>(44, 36, &pars->second, 0, juce::Colour(0xfff0cb5c));
     pars->second.setIndex(1);
-    zarn::test::pumpMessages(5);
+    zarn::test::pumpPostedMessages();
     ASSERT_TRUE(key->getToggleState());
 
     // The tree goes first, as at shut-down when a page is kept until the toolkit ends.

@@ -71,7 +71,7 @@ protected:
         engine->fx->updateRtaDisplay();
     }
 
-    void settle() { zarn::test::pumpMessages(30); }
+    void settle() { zarn::test::pumpPostedMessages(); }
 
     ce::Crtaconfig* prefs = nullptr;
     ae::Crtacfg* config = nullptr;

@@ -23,7 +23,7 @@ protected:
         level.defineLevel("lvl", "LEVEL", 0);
         level.setValue(0.0f);
         name.defineString("name", "NAME", 0, 40);
-        zarn::test::pumpMessages(5);
+        zarn::test::pumpPostedMessages();
     }
 
     /** Types text as the user would and presses a key; the box hears the key once the message loop runs. */
@@ -31,7 +31,7 @@ protected:
     {
         box.setText(text, false);
         box.keyPressed(juce::KeyPress(keyCode));
-        zarn::test::pumpMessages(5);
+        zarn::test::pumpPostedMessages();
     }
 
     ncl::Cnode strip{nullptr, "ch", nullptr, 0};

@@ -176,7 +176,7 @@ TEST_F(ZarnButtonTest, RebindingAndDestroyingLeaveNoListenerBehind)
 
     // A notice already posted finds no listener of the destroyed button.
     onOff.setIndex(1);
-    zarn::test::pumpMessages(10);
+    zarn::test::pumpPostedMessages();
 }
 
 TEST_F(ZarnButtonTest, UnboundButtonsOnlyInformTheirOwners)
@@ -263,5 +263,5 @@ TEST_F(ZarnButtonTest, AFullHoldConfirmsAfterTheNinthSegmentAndAnEarlyReleaseDoe
 
     // The timer drives it at its own pace: a full hold takes ten ticks.
     hold.start();
-    EXPECT_TRUE(zarn::test::pumpMessagesUntil([&] { return confirmed == 2; }, 3000));
+    EXPECT_TRUE(zarn::test::pumpMessagesUntil([&] { return confirmed == 2; }));
 }

@@ -48,7 +48,7 @@ protected:
 
     static bool closesSoon()
     {
-        return pumpMessagesUntil([] { return openCallOutBoxes() == 0; }, 1000);
+        return pumpMessagesUntil([] { return openCallOutBoxes() == 0; });
     }
 
     juce::Component target;
@@ -89,7 +89,7 @@ TEST_F(ZarnListBoxTest, ADisabledRowNeitherWritesNorCloses)
     EXPECT_EQ(list.rows[3]->findColour(juce::Label::textColourId), juce::Colour(ZarnListBox::disabledText));
 
     clickRow(list, 3);
-    pumpMessages(50);
+    pumpPostedMessages();
     EXPECT_EQ(level.getIndex(), 0);
     EXPECT_EQ(openCallOutBoxes(), 1);
     EXPECT_EQ(countListeners(level), 1);
