@@ -19,7 +19,7 @@
 
 namespace
 {
-using zarn::test::pumpMessages;
+using zarn::test::pumpPostedMessages;
 
 /** Stands in for the library window: the browser's parent, which hears its notices. */
 struct Owner : juce::Component, juce::MessageListener
@@ -84,7 +84,7 @@ protected:
     {
         auto& r = browser->getRow(row);
         zarn::test::click(r, {(float) x, 20.0f});
-        pumpMessages(10);
+        pumpPostedMessages();
     }
 
     std::vector<std::string> shownNames()
@@ -102,7 +102,7 @@ protected:
         browser->nameParameter.setFromText(name, -1, ncl::force, ncl::editorSource);
         browser->pendingAction = action;
         postCallbackEvent(browser.get(), CallbackEvent::nameEditorDone, NameEditor::actionNotice, nullptr);
-        pumpMessages(10);
+        pumpPostedMessages();
     }
 
     juce::String alertLines() const
@@ -212,7 +212,7 @@ TEST_F(FileBrowserTest, AWorkingFolderChosenWhenNoneWasSetIsListedAtOnceAndKept)
     zarn::test::ScriptedMessageBoxes dialogs;
     dialogs.queueChoice("SELECT WORKING FOLDER", folder);
     b.chooseWorkingFolder();
-    pumpMessages(5);
+    pumpPostedMessages();
     EXPECT_EQ(list.count, 1);
     EXPECT_EQ(std::string(libraryHome.getText(false)), path());
     EXPECT_EQ(b.getBaseFolder(), path());
@@ -261,7 +261,7 @@ TEST_F(FileBrowserTest, RowsShowTildeNamesDatesDimmingAndTheMarksOfTheActiveShow
 
     // A scene marked later repaints the rows; so does a show directly in the folder on the header.
     activeShow.setFromText((path() + "/strip.aux").c_str());
-    pumpMessages(10);
+    pumpPostedMessages();
     EXPECT_EQ(b.getRow(0).getMarkColour(), filebrowser::showMarkColour);
     EXPECT_EQ(b.getRow(4).getMarkColour(), filebrowser::showMarkColour);
 
@@ -395,17 +395,17 @@ TEST_F(FileBrowserTest, TheFileOrderAndTheFilesChangedTriggerReachTheList)
     auto& b = make(path().c_str());
     EXPECT_EQ(shownNames(), (std::vector<std::string>{"a", "b"}));
     order.setIndex((int) filebrowser::FileOrder::newestFirst);
-    pumpMessages(10);
+    pumpPostedMessages();
     EXPECT_EQ(shownNames(), (std::vector<std::string>{"b", "a"}));
 
     file("c.snap");
     filesChanged.notifyChange();
-    pumpMessages(10);
+    pumpPostedMessages();
     EXPECT_EQ(list.count, 3);
     b.setEnabled(false);
     file("d.snap");
     filesChanged.notifyChange();
-    pumpMessages(10);
+    pumpPostedMessages();
     EXPECT_EQ(list.count, 3);
 }
 

@@ -33,7 +33,7 @@ TEST_F(MonitorConsoleTest, ADragAcrossFourBusesReachesTheConsoleAsFourWrites)
     ASSERT_TRUE(console.isBound());
     linkTo(console.tcpPort(), console.udpPort());
     ASSERT_TRUE(linkConnect("127.0.0.1"));
-    ASSERT_TRUE(pumpMessagesUntil([&] { return console.hasClient(); }, 2000));
+    ASSERT_TRUE(pumpMessagesUntil([&] { return console.hasClient(); }));
 
     ncl::CparInt selector(nullptr);
     selector.defineInt("", nullptr, 0, 0, 1);
@@ -51,7 +51,7 @@ TEST_F(MonitorConsoleTest, ADragAcrossFourBusesReachesTheConsoleAsFourWrites)
         return std::any_of(records.begin(), records.end(),
                            [&](const auto& r) { return r.hash == hash && (r.integer == 1 || r.real == 1.0f); });
     };
-    EXPECT_TRUE(pumpMessagesUntil([&] { return wrote(0) && wrote(1) && wrote(2) && wrote(3); }, 3000));
+    EXPECT_TRUE(pumpMessagesUntil([&] { return wrote(0) && wrote(1) && wrote(2) && wrote(3); }));
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(channel.destinations[i]->isOn()) << "B" << i + 1;
     linkDisconnect();

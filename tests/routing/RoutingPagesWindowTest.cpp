@@ -26,6 +26,7 @@ namespace
 using zarn::test::EditorWindowRig;
 using zarn::test::pumpMessages;
 using zarn::test::pumpMessagesUntil;
+using zarn::test::pumpPostedMessages;
 
 constexpr int localIn = 1;
 constexpr int aes50A = 3;
@@ -35,11 +36,11 @@ constexpr int busGroup = 14;
 void pickOn(SourceSelector& picker, int group, int position)
 {
     picker.getPageParameter().setIndex(group - picker.getRule().offset);
-    pumpMessages(5);
+    pumpPostedMessages();
     picker.selectSource(position);
-    pumpMessages(5);
+    pumpPostedMessages();
     audioEngine->waitIdle();
-    pumpMessages(10);
+    pumpPostedMessages();
 }
 
 class RoutingPagesWindow : public ::testing::Test
@@ -60,8 +61,7 @@ TEST_F(RoutingPagesWindow, ThePageButtonsReachBothPagesWhichPatchAndAreShot)
     ASSERT_NE(out, nullptr);
 
     section.getPageButton(app::routingButton).triggerClick();
-    // A sanitizer build on a loaded machine can take longer than the default wait to switch pages.
-    ASSERT_TRUE(pumpMessagesUntil([&] { return in->isShowing(); }, 10000));
+    ASSERT_TRUE(pumpMessagesUntil([&] { return in->isShowing(); }));
     EXPECT_EQ(in->getBounds(), juce::Rectangle<int>(96, 48, 1230, 440));
 
     auto& pages = pageParameters();
@@ -86,7 +86,7 @@ TEST_F(RoutingPagesWindow, ThePageButtonsReachBothPagesWhichPatchAndAreShot)
     for (const auto& p : patches)
     {
         in->getBox(p.strip).clickArea.triggerClick();
-        pumpMessages(5);
+        pumpPostedMessages();
         EXPECT_EQ(pages.inputIndex.getIndex(), p.strip);
         EXPECT_EQ(header.getNumberLabel().getText(), juce::String(p.strip + 1));
         pages.copyMode.setIndex(p.copy);
@@ -97,7 +97,7 @@ TEST_F(RoutingPagesWindow, ThePageButtonsReachBothPagesWhichPatchAndAreShot)
     EXPECT_EQ(in->getBox(3).topLabel.getText(), "BUS 3");
     EXPECT_EQ(header.getNameLabel().getText(), in->getBox(4).topLabel.getText());
     in->getBox(9).clickArea.triggerClick();
-    pumpMessages(5);
+    pumpPostedMessages();
     EXPECT_GT(zarn::test::shoot(*in, "routing-input.png"), 3u);
 
     // The top bar's third routing button shows the output page.
@@ -107,9 +107,9 @@ TEST_F(RoutingPagesWindow, ThePageButtonsReachBothPagesWhichPatchAndAreShot)
     ASSERT_TRUE(pumpMessagesUntil([&] { return out->isShowing(); }));
     EXPECT_FALSE(in->isShowing());
     pages.outputGroup.setIndex(2);
-    pumpMessages(5);
+    pumpPostedMessages();
     out->getGrid().getTile(2).clickArea.triggerClick();
-    pumpMessages(5);
+    pumpPostedMessages();
     EXPECT_EQ(pages.outputIndex.getIndex(), ae::outputGroup(2).firstOutput + 2);
     EXPECT_EQ(header.getNameLabel().getText(), "AES50 A");
     pickOn(out->getPicker(), localIn, 0);
@@ -118,7 +118,7 @@ TEST_F(RoutingPagesWindow, ThePageButtonsReachBothPagesWhichPatchAndAreShot)
     EditorWindowRig::preferences().consoleModel->setIndex(modelRack);
     pages.outputGroup.setIndex(0);
     out->getGrid().getTile(1).clickArea.triggerClick();
-    pumpMessages(10);
+    pumpPostedMessages();
     EXPECT_EQ(header.getNameLabel().getText(), "LOCAL OUT");
     EXPECT_GT(zarn::test::shoot(*out, "routing-output-local-rack.png"), 3u);
     EditorWindowRig::preferences().consoleModel->setIndex(modelFull);
@@ -148,10 +148,10 @@ TEST_F(RoutingPagesConsole, APatchReachesTheConsoleGroupFirst)
         InputEdit page(selection, copyMode, RoutingPageNodes::ofProgram());
         selection.setIndex(4);
         local->viewFlag->setIndex(1);
-        pumpMessages(10);
+        pumpPostedMessages();
         pickOn(page.getPicker(), localIn, 2);
         local->viewFlag->setIndex(0);
-        pumpMessages(5);
+        pumpPostedMessages();
     }
     auto& ch5 = *audioEngine->strips[4]->input;
     EXPECT_EQ(ch5.mainId->getIndex(), 3);
@@ -166,8 +166,7 @@ TEST_F(RoutingPagesConsole, APatchReachesTheConsoleGroupFirst)
                 if (record.hash == group || record.hash == input)
                     seen.push_back(record.hash);
             return seen.size() >= 2;
-        },
-        3000));
+        }));
     EXPECT_EQ(seen, (std::vector<uint32_t>{group, input}));
     linkDisconnect();
 }

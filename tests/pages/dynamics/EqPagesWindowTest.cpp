@@ -22,6 +22,7 @@ namespace
 {
 using zarn::test::pumpMessages;
 using zarn::test::pumpMessagesUntil;
+using zarn::test::pumpPostedMessages;
 
 class EqPagesConsole : public zarn::test::ConnectionFixture
 {
@@ -40,19 +41,19 @@ TEST_F(EqPagesConsole, AModelChosenOnTheConsoleShowsItsPageAndAFaderDoubleClickR
     ASSERT_TRUE(console.isBound());
     linkTo(console.tcpPort(), console.udpPort());
     ASSERT_TRUE(linkConnect("127.0.0.1"));
-    ASSERT_TRUE(pumpMessagesUntil([&] { return console.hasClient(); }, 2000));
+    ASSERT_TRUE(pumpMessagesUntil([&] { return console.hasClient(); }));
 
     auto& channel = *audioEngine->strips[0]->eq;
     auto& bus = *audioEngine->strips[48]->eq;
     ASSERT_TRUE(console.type("ch.1.eq.mdl 3"));
     ASSERT_TRUE(console.type("bus.1.eq.mdl 6"));
-    ASSERT_TRUE(pumpMessagesUntil([&] { return channel.modelId() == 3 && bus.modelId() == 7; }, 3000));
+    ASSERT_TRUE(pumpMessagesUntil([&] { return channel.modelId() == 3 && bus.modelId() == 7; }));
 
     auto* home = dynamic_cast<HomeView*>(&rig.main().getChannelSection().getPageView(app::PageView::home));
     ASSERT_NE(home, nullptr);
     local->selectedStrip->setIndex(0);
     local->pageIndex->setIndex(4);
-    pumpMessages(30);
+    pumpPostedMessages();
     auto* view = dynamic_cast<EqView*>(home->getView(4));
     ASSERT_NE(view, nullptr);
     auto* pages = dynamic_cast<EqModelPages*>(view->modelPage.get());
@@ -65,7 +66,7 @@ TEST_F(EqPagesConsole, AModelChosenOnTheConsoleShowsItsPageAndAFaderDoubleClickR
     snapshot(*home, "eq-page-oveta84.png");
 
     local->selectedStrip->setIndex(48);
-    pumpMessages(30);
+    pumpPostedMessages();
     auto* tavi = dynamic_cast<EqTavi560*>(pages->getContainer().pageOf(7));
     ASSERT_NE(tavi, nullptr);
     EXPECT_TRUE(tavi->isShowing());
@@ -76,7 +77,7 @@ TEST_F(EqPagesConsole, AModelChosenOnTheConsoleShowsItsPageAndAFaderDoubleClickR
     auto* band = oneK.getParameter();
     ASSERT_EQ(band, bus.band(6));
     band->setIndex(30, ncl::noForce, ncl::editorSource);
-    pumpMessages(20);
+    pumpPostedMessages();
     const auto at = zarn::test::localCentre(oneK);
     const auto now = juce::Time::getCurrentTime();
     oneK.mouseDoubleClick(zarn::test::mouseEvent(oneK, at, zarn::test::leftButton(), at, now, now, 2));
@@ -90,8 +91,7 @@ TEST_F(EqPagesConsole, AModelChosenOnTheConsoleShowsItsPageAndAFaderDoubleClickR
                 if (it->hash == hash)
                     return it->real == 0.0f && it->integer == 0;
             return false;
-        },
-        3000))
+        }))
         << "the console holds the band at 0.0 dB, step 120";
 
     linkDisconnect();

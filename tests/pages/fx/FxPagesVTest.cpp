@@ -206,7 +206,7 @@ TEST_F(FxPagesVTest, TapeMachineReelsTurnOnTheTimerOfflineAndOnTicksOnline)
     const int first = page.getReelFrame();
     EXPECT_EQ(first % 2, 0) << "two frames a step";
     EXPECT_NE(first, 0) << "the bind runs one step at once";
-    EXPECT_TRUE(zarn::test::pumpMessagesUntil([&] { return page.getReelFrame() != first; }, 2000));
+    EXPECT_TRUE(zarn::test::pumpMessagesUntil([&] { return page.getReelFrame() != first; }));
 
     // Insert off: the window dims, the reels stand, the needle still follows the louder input with the drive.
     insertOn.setIndex(0, ncl::noForce, ncl::editorSource);

@@ -67,7 +67,7 @@ protected:
     {
         knob.setParameter(&p);
         click(knob, localCentre(knob));
-        zarn::test::pumpMessages(20);
+        zarn::test::pumpPostedMessages();
     }
 
     juce::Image digits{juce::Image::ARGB, 12 * 32, 56, true};
@@ -157,17 +157,17 @@ TEST_F(FxSelectionDisplayTest, PressesOutsideThePageAndClearedSelectionsChangeNo
     press(par[dampingPar]);
     press(other);
     gui_modules::ControlElement::selectElement(nullptr);
-    zarn::test::pumpMessages(20);
+    zarn::test::pumpPostedMessages();
     EXPECT_EQ(display.shownParameter(right), &par[dampingPar]);
     EXPECT_EQ(text(rightUnit), "KHZ");
     // The unit field no longer follows the parameter shown before: a change there leaves "KHZ".
     par[decayPar].setValue(2.0f);
-    zarn::test::pumpMessages(20);
+    zarn::test::pumpPostedMessages();
     EXPECT_EQ(text(rightUnit), "KHZ");
 
     // Pressing the display's own value field keeps it on the same parameter.
     click(rightValue, localCentre(rightValue));
-    zarn::test::pumpMessages(20);
+    zarn::test::pumpPostedMessages();
     EXPECT_EQ(display.shownParameter(right), &par[dampingPar]);
 
     // A new bind starts over, whatever was selected.
