@@ -7,7 +7,8 @@
 #include "library/ScopeGate.h"
 #include "library/SnapshotSave.h"
 
-#include <regex>
+#include <cctype>
+#include <string_view>
 
 using zarn::test::LibraryRig;
 
@@ -44,7 +45,17 @@ std::string coveredState()
     for (const char* path : {"cfg", "user", "layer", "daw", "midi", "$globals"})
         library::findNode(CcontrolEngine::getMirror(), path)->dumpText(out, true);
     // The spill selection is a passing view no document carries; its hook settles it in an order the edits race.
-    return std::regex_replace(out.text, std::regex("spidx=[0-9]+"), "spidx=");
+    constexpr std::string_view spill = "spidx=";
+    auto& text = out.text;
+    for (auto at = text.find(spill); at != std::string::npos; at = text.find(spill, at))
+    {
+        at += spill.size();
+        auto end = at;
+        while (end < text.size() && std::isdigit((unsigned char) text[end]))
+            ++end;
+        text.erase(at, end - at);
+    }
+    return text;
 }
 
 /** Moves every writable parameter below node away from its value; the RTA settings, which no document carries,
