@@ -14,12 +14,10 @@
 #include "support/PlacementChecks.h"
 #include "views/CallbackEvent.h"
 
-#include <chrono>
-
 namespace
 {
-using zarn::test::pumpMessages;
 using zarn::test::pumpMessagesUntil;
+using zarn::test::pumpPostedMessages;
 using L = SnapshotScopeEdit::Layout;
 
 /** A scope string that counts its own writes. */
@@ -69,12 +67,12 @@ TEST(SnapshotScopeDotTest, StatesFollowScopeAndCompareStrings)
     dot.bind(&scope, &compare, 5, false);
     EXPECT_EQ(dot.getState(), scopes::covered);
     fill(&compare, "      ");
-    pumpMessages(5);
+    pumpPostedMessages();
     EXPECT_EQ(dot.getState(), scopes::in) << "follows its compare string";
     EXPECT_EQ(dot.getCaptionLabel().findColour(juce::Label::textColourId), juce::Colours::black);
 
     fill(&scope, "      ");
-    pumpMessages(5);
+    pumpPostedMessages();
     EXPECT_EQ(dot.getState(), scopes::out) << "follows its scope string";
     EXPECT_EQ(dot.getNumberLabel()->findColour(juce::Label::textColourId), juce::Colour(0xff8e8e8e));
     EXPECT_EQ(dot.getNumberLabel()->getText(), "6");
@@ -91,7 +89,7 @@ TEST(SnapshotScopeDotTest, AGroupDotWritesEachCharacterAndIsNeverIn)
     EXPECT_STREQ(scope.getText(false), "++++");
     EXPECT_EQ(scope.writes, 4);
     EXPECT_FALSE(dot.isIn());
-    pumpMessages(5);
+    pumpPostedMessages();
     EXPECT_EQ(dot.getState(), scopes::in);
 
     // Unbound, it writes nothing.
@@ -130,10 +128,10 @@ TEST(SnapshotScopeSubSelectTest, CustomControlsLayOutNameAndSweep)
     sweep.release();
     EXPECT_STREQ(scope.custom->getText(false), "  ++++");
     popup.getAllButton().triggerClick();
-    pumpMessages(5);
+    pumpPostedMessages();
     EXPECT_TRUE(scope.custom->allFlagsSet());
     popup.getNoneButton().triggerClick();
-    pumpMessages(5);
+    pumpPostedMessages();
     EXPECT_TRUE(scope.custom->noFlagsSet());
 }
 
@@ -170,7 +168,7 @@ protected:
         ConnectionFixture::SetUp();
         mirror = CcontrolEngine::getMirror();
         clearScope(*mirror->scopes);
-        pumpMessages(5);
+        pumpPostedMessages();
     }
 
     void TearDown() override
@@ -232,7 +230,7 @@ TEST_F(SnapshotScopeEditTest, ConsoleSafesShowRedAndPartlySafeGroupsWithoutConte
     auto& safes = *mirror->scopes;
     fill(safes.channels, "  +");
     fill(safes.sources[0], "++++++++++++");
-    pumpMessages(10);
+    pumpPostedMessages();
     open(safes, scopes::consoleSafes);
     EXPECT_EQ(editor->getDot(2).getState(), scopes::covered);
     EXPECT_EQ(editor->getDot(0).getState(), scopes::out);
@@ -256,7 +254,7 @@ TEST_F(SnapshotScopeEditTest, NoGlobDropsTheSafesComparison)
     auto& scope = makeScope(0);
     fill(scope.channels, "+");
     fill(mirror->scopes->channels, "+");
-    pumpMessages(10);
+    pumpPostedMessages();
     open(scope, scopes::safeLoad);
     EXPECT_EQ(editor->getDot(0).getState(), scopes::covered);
     EXPECT_TRUE(editor->showsContents());
@@ -387,8 +385,8 @@ TEST_F(SnapshotScopeEditTest, ASafesPressReachesTheConsoleAsANodeWrite)
     ASSERT_TRUE(console.isBound());
     linkTo(console.tcpPort(), console.udpPort());
     ASSERT_TRUE(linkConnect("127.0.0.1"));
-    ASSERT_TRUE(pumpMessagesUntil([&] { return console.hasClient(); }, 2000));
-    pumpMessages(20);
+    ASSERT_TRUE(pumpMessagesUntil([&] { return console.hasClient(); }));
+    pumpPostedMessages();
     open(*mirror->scopes, scopes::consoleSafes);
     zarn::test::click(*editor, centreOf(4));
     const uint32_t hash = mirror->scopes->channels->getPathHash();
@@ -399,14 +397,12 @@ TEST_F(SnapshotScopeEditTest, ASafesPressReachesTheConsoleAsANodeWrite)
                 if (record.hash == hash && record.text == "    +")
                     return true;
             return false;
-        },
-        2000));
+        }));
     linkDisconnect();
 }
 
-TEST_F(SnapshotScopeEditTest, LargeAllAndTheRebindAfterNoGlobTakeFarUnderATenthOfASecond)
+TEST_F(SnapshotScopeEditTest, LargeAllReachesEveryShownDotAndTheFlagsOwnNoticeRebinds)
 {
-    using Clock = std::chrono::steady_clock;
     auto& scope = makeScope(0);
     open(scope, scopes::safeLoad);
     const auto allShown = [&]
@@ -416,19 +412,11 @@ TEST_F(SnapshotScopeEditTest, LargeAllAndTheRebindAfterNoGlobTakeFarUnderATenthO
                 return false;
         return true;
     };
-    // Timed until every dot has heard its strings: each character written notifies the dots of its string.
-    const auto t0 = Clock::now();
+    // Each character written notifies the dots of its string; how soon is measured in bench/SnapshotScopeEditBench.
     editor->buttonClicked(&editor->getButton(L::largeAll));
     ASSERT_TRUE(pumpMessagesUntil(allShown));
-    const auto all = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
 
-    // The flag's own notice runs the rebind.
-    const auto t1 = Clock::now();
     scope.flag->setIndex(1, ncl::noForce, ncl::editorSource);
     ASSERT_TRUE(pumpMessagesUntil([&] { return editor->getDot(0).getCompare() == nullptr; }));
-    const auto rebind = std::chrono::duration<double, std::milli>(Clock::now() - t1).count();
-    std::printf("[ bench    ] large ALL %.2f ms, rebind after NO GLOB %.2f ms\n", all, rebind);
-    EXPECT_LT(all, 100.0);
-    EXPECT_LT(rebind, 100.0);
 }
 } // namespace
