@@ -8,7 +8,7 @@
 
 namespace
 {
-using zarn::test::pumpMessages;
+using zarn::test::pumpPostedMessages;
 
 class FaderLayerDocumentDialogsTest : public zarn::test::ConnectionFixture
 {
@@ -27,9 +27,9 @@ protected:
 
     void choose(const juce::File& chosen)
     {
-        pumpMessages(5);
+        pumpPostedMessages();
         ASSERT_TRUE(dialogs.answerChoice(chosen));
-        pumpMessages(5);
+        pumpPostedMessages();
     }
 
     juce::File folder;

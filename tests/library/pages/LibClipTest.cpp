@@ -21,6 +21,7 @@
 #include "support/WindowShots.h"
 #include "views/CallbackEvent.h"
 
+#include <chrono>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -28,6 +29,7 @@ namespace
 {
 using zarn::test::pumpMessages;
 using zarn::test::pumpMessagesUntil;
+using zarn::test::pumpPostedMessages;
 
 /** No device: the source player is prepared as a device would prepare it and pulled by the test. */
 class PulledOutputs final : public PreviewOutputs
@@ -52,17 +54,22 @@ public:
         PulledOutputs& owner;
     };
 
-    /** Pulls blocks until done or the count is reached, a millisecond apart so that the reading thread keeps up: a
-        block it has not read yet is silence that does not move the transport. */
-    void pull(int blocks, const std::function<bool()>& done = {})
+    /** Pulls blocks until done, a millisecond apart so that the reading thread keeps up: a block it has not read yet
+        is silence that does not move the transport. False when the hang guard passed first. */
+    bool pull(const std::function<bool()>& done)
     {
         juce::AudioBuffer<float> buffer(2, blockSize);
         float* outs[2] = {buffer.getWritePointer(0), buffer.getWritePointer(1)};
-        for (int b = 0; b < blocks && !(done && done()); ++b)
+        const auto deadline =
+            std::chrono::steady_clock::now() + zarn::test::scaled(std::chrono::milliseconds(zarn::test::hangGuardMs));
+        while (!done())
         {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
             player->audioDeviceIOCallbackWithContext(nullptr, 0, outs, 2, blockSize, {});
             juce::Thread::sleep(1);
         }
+        return true;
     }
 
     juce::AudioSourcePlayer* player = nullptr;
@@ -102,7 +109,7 @@ protected:
         state().setIndex(clip::previewStop);
         libraryMode().setIndex(libraryModeEdit);
         page = std::make_unique<LibClip>(538, 308, nullptr);
-        pumpMessages(10);
+        pumpPostedMessages();
     }
 
     void TearDown() override
@@ -126,7 +133,7 @@ protected:
     void press(juce::Button& key)
     {
         key.triggerClick();
-        pumpMessages(20);
+        pumpPostedMessages();
     }
 
     std::string box(LibClip::Box b) { return page->getBox(b).getText().toStdString(); }
@@ -194,10 +201,10 @@ TEST_F(LibClipTest, FormatBoxesShowTheOpenedFileAndEmptyForOneThatCannotBeOpened
 TEST_F(LibClipTest, GainSetsTheTransportGain)
 {
     page->getGain().setValue(-60.0f);
-    pumpMessages(10);
+    pumpPostedMessages();
     EXPECT_NEAR(transport().getGain(), 0.001f, 1e-6f);
     page->getGain().setValue(0.0f);
-    pumpMessages(10);
+    pumpPostedMessages();
     EXPECT_FLOAT_EQ(transport().getGain(), 1.0f);
 }
 
@@ -209,7 +216,7 @@ TEST_F(LibClipTest, PlayPauseAndStopMoveTheTransportThroughTheEditorsState)
     EXPECT_TRUE(transport().isPlaying());
     EXPECT_TRUE(outputs.deviceHeld);
     EXPECT_FALSE(page->getPlay().isEnabled());
-    outputs.pull(1000, [this] { return transport().getCurrentPosition() > 0.3; });
+    ASSERT_TRUE(outputs.pull([this] { return transport().getCurrentPosition() > 0.3; }));
     press(page->getPause());
     EXPECT_FALSE(outputs.deviceHeld);
     const double paused = transport().getCurrentPosition();
@@ -219,7 +226,7 @@ TEST_F(LibClipTest, PlayPauseAndStopMoveTheTransportThroughTheEditorsState)
 
     press(page->getPlay());
     EXPECT_DOUBLE_EQ(transport().getCurrentPosition(), paused);
-    outputs.pull(1000, [this, paused] { return transport().getCurrentPosition() > paused; });
+    ASSERT_TRUE(outputs.pull([this, paused] { return transport().getCurrentPosition() > paused; }));
     EXPECT_GT(transport().getCurrentPosition(), paused);
     press(page->getStop());
     EXPECT_EQ(transport().getCurrentPosition(), 0.0);
@@ -227,7 +234,7 @@ TEST_F(LibClipTest, PlayPauseAndStopMoveTheTransportThroughTheEditorsState)
 
     // Played to its end, the preview puts the state back to STOP.
     press(page->getPlay());
-    outputs.pull(1000, [this] { return !transport().isPlaying(); });
+    ASSERT_TRUE(outputs.pull([this] { return !transport().isPlaying(); }));
     EXPECT_TRUE(pumpMessagesUntil([] { return state().getIndex() == clip::previewStop; }));
     EXPECT_EQ(transport().getCurrentPosition(), 0.0);
 
@@ -244,7 +251,7 @@ TEST_F(LibClipTest, TheReelsTurnOneStepPerTickOnlyWhilePlaying)
     auto* tick = strips::localTick();
     const int before = page->getReel();
     tick->notifyChange();
-    pumpMessages(10);
+    pumpPostedMessages();
     EXPECT_EQ(page->getReel(), before);
     press(page->getPlay());
     const int playing = page->getReel();
@@ -274,7 +281,7 @@ TEST_F(LibClipTest, TheWaveformMovesThePositionAndStartsOnReleaseUnlessItFollows
     view.mouseUp(mouseAt(view, 100.0f, 20.0f));
     view.mouseWheelMove(mouseAt(view, 100.0f, 20.0f), {1.0f, 1.0f, false, false, false});
     view.setZoom(0.5);
-    pumpMessages(20);
+    pumpPostedMessages();
     EXPECT_EQ(state().getIndex(), clip::previewStop);
     EXPECT_EQ(view.getVisibleRange(), (clip::VisibleRange{}));
 
@@ -286,7 +293,7 @@ TEST_F(LibClipTest, TheWaveformMovesThePositionAndStartsOnReleaseUnlessItFollows
     EXPECT_TRUE(pumpMessagesUntil([] { return state().getIndex() == clip::previewPlay; }));
 
     page->getPreview().getFollowToggle().triggerClick();
-    pumpMessages(10);
+    pumpPostedMessages();
     ASSERT_TRUE(view.followsTransport());
     const auto shown = view.getVisibleRange();
     const double position = transport().getCurrentPosition();
@@ -305,18 +312,18 @@ TEST_F(LibClipTest, MixerModeShowsTheConsolePlayersTimesAndWarnsOfItsRate)
     player().total.setValue(3800.0f, ncl::force);
     libraryMode().setIndex(libraryModeMixer);
     strips::localTick()->notifyChange();
-    pumpMessages(20);
+    pumpPostedMessages();
     EXPECT_EQ(page->getTimeDisplay().elapsed, (clip::TimeDigits{1, 0, 2, 0, 5}));
     EXPECT_EQ(page->getTimeDisplay().remaining, (clip::TimeDigits{0, 0, 1, 1, 5}));
 
     EXPECT_FALSE(page->isRateWarning());
     player().rate.setIndex(0, ncl::force);
     player().actfile.setFromText("U:/song.wav", -1, ncl::force);
-    pumpMessages(20);
+    pumpPostedMessages();
     // The console runs at 48 kHz: a 44.1 kHz file does not match.
     EXPECT_TRUE(page->isRateWarning());
     player().rate.setIndex(1, ncl::force);
-    pumpMessages(20);
+    pumpPostedMessages();
     EXPECT_FALSE(page->isRateWarning());
 }
 
@@ -370,8 +377,7 @@ TEST_F(LibClipWindow, AWavFileChosenInTheBrowserLoadsIntoTheClipTabAndPlays)
 
         // Hidden with its tab, the view's timer stops.
         libraryTab().setIndex(libraryTabSnap);
-        pumpMessages(20);
-        EXPECT_FALSE(clipPage.getPreview().getThumbnail().isTicking());
+        EXPECT_TRUE(pumpMessagesUntil([&] { return !clipPage.getPreview().getThumbnail().isTicking(); }));
         state.setIndex(clip::previewStop);
     }
     folder.deleteRecursively();

@@ -14,7 +14,7 @@
 
 namespace
 {
-using zarn::test::pumpMessages;
+using zarn::test::pumpPostedMessages;
 namespace rules = presettabs;
 
 constexpr int bus1 = 48;
@@ -56,13 +56,13 @@ protected:
         file.type = type;
         file.selected = 1;
         page.setSelection(&file, nullptr, path(name, extension).c_str());
-        pumpMessages(5);
+        pumpPostedMessages();
     }
 
     void answer(bool confirm)
     {
         (confirm ? alert->button1 : alert->button2)->triggerClick();
-        pumpMessages(10);
+        pumpPostedMessages();
     }
 
     /** Another owner takes the alert under the page's code and confirms: true when that owner alone heard it. */
@@ -88,7 +88,7 @@ protected:
         for (const auto point : path)
             page.mouseDrag(zarn::test::mouseEvent(page, point.toFloat(), zarn::test::leftButton(), down, now, now, 1));
         page.mouseUp(zarn::test::mouseEvent(page, path.back().toFloat(), {}, down, now, now, 1));
-        pumpMessages(5);
+        pumpPostedMessages();
     }
 
     juce::Point<int> centreOf(int dot) { return chan().getDot(dot).getBounds().getCentre(); }
@@ -106,7 +106,7 @@ TEST_F(LibPresetTabsTest, NothingSelectedHidesTheScopeAndFollowsTheSelectedStrip
     for (int d = 0; d < rules::dotCount; ++d)
         EXPECT_FALSE(chan().getDot(d).isVisible()) << d;
     local->selectedStrip->setIndex(bus3);
-    pumpMessages(5);
+    pumpPostedMessages();
     EXPECT_EQ(chan().getChannelBox().getStripIndex(), bus3);
 }
 
@@ -123,24 +123,24 @@ TEST_F(LibPresetTabsTest, ABusPresetShowsFeedAndLoadsWithThePagesScope)
 
     // Editing a dot enables UPDATE SCOPE; turning it back disables it.
     chan().getDot(rules::connDot).setIn(true);
-    pumpMessages(5);
+    pumpPostedMessages();
     EXPECT_TRUE(chan().getKey(LibChannel::updateScopeKey).isEnabled());
     chan().getDot(rules::connDot).setIn(false);
-    pumpMessages(5);
+    pumpPostedMessages();
     EXPECT_FALSE(chan().getKey(LibChannel::updateScopeKey).isEnabled());
 
     // Into a channel the kind does not match; into another bus it loads.
     chan().targetChannel.setIndex(channel5);
-    pumpMessages(5);
+    pumpPostedMessages();
     EXPECT_FALSE(chan().getKey(LibChannel::loadKey).isEnabled());
     chan().targetChannel.setIndex(bus3);
-    pumpMessages(5);
+    pumpPostedMessages();
     ASSERT_TRUE(chan().getKey(LibChannel::loadKey).isEnabled());
     engine.forward = false;
     engine.calls.clear();
     chan().insertTargets[0]->setIndex(2);
     chan().getKey(LibChannel::loadKey).triggerClick();
-    pumpMessages(5);
+    pumpPostedMessages();
     ASSERT_EQ(engine.calls.size(), 1u);
     EXPECT_EQ(engine.calls[0], std::string("loadChannel drums.bus kind 2 strip 50 [") +
                                    chan().scopeContent.getText(false) + "][" + chan().scopeMain.getText(false) + "][" +
@@ -159,10 +159,10 @@ TEST_F(LibPresetTabsTest, AnotherStripsInsertAsksFirstAndOnlyItsOwnAnswerLoads)
     unit.assignedPosition().setIndex(0);
     local->globals->confirmLoad->setIndex(1);
     engine.forward = false;
-    pumpMessages(5);
+    pumpPostedMessages();
 
     chan().getKey(LibChannel::loadKey).triggerClick();
-    pumpMessages(5);
+    pumpPostedMessages();
     EXPECT_EQ(alert->line1Label->getText(), "LOAD CHANNEL");
     EXPECT_TRUE(engine.calls.empty());
     answer(true);
@@ -172,7 +172,7 @@ TEST_F(LibPresetTabsTest, AnotherStripsInsertAsksFirstAndOnlyItsOwnAnswerLoads)
     EXPECT_TRUE(anotherOwnerConfirms(LibChannel::engineQuestion));
     EXPECT_TRUE(engine.calls.empty()) << "another owner's answer loads nothing";
     chan().getKey(LibChannel::loadKey).triggerClick();
-    pumpMessages(5);
+    pumpPostedMessages();
     answer(true);
     ASSERT_EQ(alert->line1Label->getText(), "FX ENGINE IN USE");
     answer(false);
@@ -185,7 +185,7 @@ TEST_F(LibPresetTabsTest, ThePaneSlidesUpInSixStepsAndDownWhenThePreviewsGo)
     chan().scopeContent.setFromText(rules::defaultContent);
     chan().insertTargets[0]->setIndex(1);
     chan().insertModels[0]->setIndex(1);
-    pumpMessages(5);
+    pumpPostedMessages();
     ASSERT_NE(chan().getPreview(0), -1);
     const auto now = juce::Time::getCurrentTime();
     const juce::Point<float> bar(100.0f, 280.0f);
@@ -201,7 +201,7 @@ TEST_F(LibPresetTabsTest, ThePaneSlidesUpInSixStepsAndDownWhenThePreviewsGo)
     EXPECT_FALSE(chan().isPaneSliding()) << "a resting pane does not wake the editor";
 
     chan().insertModels[0]->setIndex(0);
-    pumpMessages(5);
+    pumpPostedMessages();
     EXPECT_EQ(chan().getPaneTarget(), rules::paneClosedY);
     for (int i = 0; i < 6; ++i)
         chan().timerCallback();
@@ -214,7 +214,7 @@ TEST_F(LibPresetTabsTest, ADragFromADotGivesEveryDotItCrossesTheOppositeOfTheFir
     selectFile(chan(), "vox", FileTypeCode::channelPreset, ".chn");
     chan().scopeContent.setFromText("  + +++++++++++");
     chan().scopeMain.setFromText("+ + ");
-    pumpMessages(5);
+    pumpPostedMessages();
     drag({centreOf(rules::connDot), centreOf(rules::inDot), centreOf(rules::filterDot), centreOf(rules::delayDot)});
     EXPECT_STREQ(chan().scopeContent.getText(false), "+++++++++++++++") << "CONN was out: all four go in";
 
@@ -290,20 +290,20 @@ TEST_F(LibPresetTabsTest, AScenesChannelOrScopeChangedIsStoredByUpdateScene)
 
     // The editor's strip selection no longer moves the target while a scene is selected; the picker does.
     local->selectedStrip->setIndex(channel5);
-    pumpMessages(5);
+    pumpPostedMessages();
     EXPECT_EQ(chan().targetChannel.getIndex(), bus1);
     chan().targetChannel.setIndex(bus3);
-    pumpMessages(5);
+    pumpPostedMessages();
     EXPECT_TRUE(update.isEnabled());
     chan().targetChannel.setIndex(bus1);
-    pumpMessages(5);
+    pumpPostedMessages();
     EXPECT_FALSE(update.isEnabled()) << "back as stored";
 
     chan().targetChannel.setIndex(bus3);
     chan().getDot(rules::connDot).setIn(true);
-    pumpMessages(5);
+    pumpPostedMessages();
     update.triggerClick();
-    pumpMessages(5);
+    pumpPostedMessages();
     const auto& stored = localLibrary->getEntry(0);
     EXPECT_EQ(stored.target, bus3 + 1);
     EXPECT_EQ(stored.scopeContent[0], '+');
@@ -333,7 +333,7 @@ TEST_F(LibPresetTabsTest, FxLoadAsksAboutAnInsertedUnitAndLoadsAFreeOneAtOnce)
     local->globals->confirmLoad->setIndex(1);
 
     fx().getKey(LibFx::loadKey).triggerClick();
-    pumpMessages(5);
+    pumpPostedMessages();
     ASSERT_EQ(engine.calls.size(), 1u) << "a free unit loads at once";
     EXPECT_EQ(engine.calls[0], "loadFx verb.fx unit 1");
 
@@ -343,14 +343,14 @@ TEST_F(LibPresetTabsTest, FxLoadAsksAboutAnInsertedUnitAndLoadsAFreeOneAtOnce)
     unit.assignedPosition().setIndex(1);
     audioEngine->strips[41]->name->setFromText("KEYS");
     fx().getKey(LibFx::loadKey).triggerClick();
-    pumpMessages(5);
+    pumpPostedMessages();
     EXPECT_EQ(alert->line1Label->getText(), "LOAD FX PRESET");
     EXPECT_EQ(alert->line2Label->getText(), "AUX 2  'KEYS'  INSERT POST WILL BE UPDATED");
     EXPECT_TRUE(engine.calls.empty());
     EXPECT_TRUE(anotherOwnerConfirms(LibFx::loadQuestion));
     EXPECT_TRUE(engine.calls.empty()) << "another owner's answer loads nothing";
     fx().getKey(LibFx::loadKey).triggerClick();
-    pumpMessages(5);
+    pumpPostedMessages();
     answer(true);
     EXPECT_EQ(engine.calls, std::vector<std::string>{"loadFx verb.fx unit 1"});
     audioEngine->strips[41]->name->setFromText("");
@@ -381,10 +381,10 @@ TEST_F(LibPresetTabsTest, AnUnknownModelOrAnotherSceneKindLeavesLoadOff)
     EXPECT_TRUE(fx().getKey(LibFx::updateSceneKey).isVisible());
     EXPECT_FALSE(fx().getKey(LibFx::updateSceneKey).isEnabled());
     fx().slot.setIndex(6);
-    pumpMessages(5);
+    pumpPostedMessages();
     EXPECT_TRUE(fx().getKey(LibFx::updateSceneKey).isEnabled());
     fx().getKey(LibFx::updateSceneKey).triggerClick();
-    pumpMessages(5);
+    pumpPostedMessages();
     EXPECT_EQ(scene.target, 7);
     EXPECT_FALSE(fx().getKey(LibFx::updateSceneKey).isEnabled());
     fx().setSelection(nullptr, nullptr, "");
@@ -400,13 +400,13 @@ TEST_F(LibPresetTabsTest, SaveJoinsTheShowOnlyAfterAWriteThatSucceeded)
     engine.forward = false;
     engine.result = false;
     postCallbackEvent(&fx(), CallbackEvent::nameEditorDone, NameEditor::actionNotice, nullptr);
-    pumpMessages(10);
+    pumpPostedMessages();
     EXPECT_EQ(engine.calls, std::vector<std::string>{"saveFx hall.fx unit 0"});
     EXPECT_EQ(localLibrary->getCount(), 2) << "a failed write adds no scene";
 
     engine.forward = true;
     postCallbackEvent(&fx(), CallbackEvent::nameEditorDone, NameEditor::actionNotice, nullptr);
-    pumpMessages(10);
+    pumpPostedMessages();
     ASSERT_EQ(localLibrary->getCount(), 3);
     EXPECT_EQ(localLibrary->getEntry(1).kind, fileTypeFx);
     EXPECT_EQ(localLibrary->getEntry(1).target, 1);
@@ -418,12 +418,12 @@ TEST_F(LibPresetTabsTest, SaveJoinsTheShowOnlyAfterAWriteThatSucceeded)
     chan().targetChannel.setIndex(bus3);
     chan().presetName.setFromText("kick");
     postCallbackEvent(&chan(), CallbackEvent::nameEditorDone, NameEditor::actionNotice, nullptr);
-    pumpMessages(10);
+    pumpPostedMessages();
     EXPECT_EQ(engine.calls, std::vector<std::string>{"saveChannel kick.bus strip 50"});
     EXPECT_EQ(localLibrary->getCount(), 3);
     engine.forward = true;
     postCallbackEvent(&chan(), CallbackEvent::nameEditorDone, NameEditor::actionNotice, nullptr);
-    pumpMessages(10);
+    pumpPostedMessages();
     ASSERT_EQ(localLibrary->getCount(), 4);
     const auto& kick = localLibrary->getEntry(2);
     EXPECT_STREQ(kick.name, "kick");
@@ -436,7 +436,7 @@ TEST_F(LibPresetTabsTest, SaveJoinsTheShowOnlyAfterAWriteThatSucceeded)
     engine.calls.clear();
     chan().presetName.setFromText("../up");
     postCallbackEvent(&chan(), CallbackEvent::nameEditorDone, NameEditor::actionNotice, nullptr);
-    pumpMessages(10);
+    pumpPostedMessages();
     EXPECT_TRUE(engine.calls.empty());
     EXPECT_EQ(alert->line2Label->getText(), "WRONG FILE NAME");
 }

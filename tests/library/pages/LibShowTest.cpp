@@ -6,7 +6,7 @@
 
 namespace
 {
-using zarn::test::pumpMessages;
+using zarn::test::pumpPostedMessages;
 
 class LibShowTest : public zarn::test::LibraryWindowRig
 {
@@ -28,7 +28,7 @@ protected:
     void click(LibShow::Key key)
     {
         page().getKey(key).triggerClick();
-        pumpMessages(10);
+        pumpPostedMessages();
     }
 
     /** The name editor's action with text typed into what it edits. */
@@ -36,13 +36,13 @@ protected:
     {
         target.setFromText(text, -1, ncl::force);
         postCallbackEvent(&page(), CallbackEvent::nameEditorDone, NameEditor::actionNotice, nullptr);
-        pumpMessages(10);
+        pumpPostedMessages();
     }
 
     void answer(bool confirm)
     {
         (confirm ? alert->button1 : alert->button2)->triggerClick();
-        pumpMessages(10);
+        pumpPostedMessages();
     }
 
     std::string active() const { return localLibrary->activeShow->getText(false); }
@@ -73,7 +73,7 @@ TEST_F(LibShowTest, CreateWithAnEmptyNameWritesNewShowAndOpensIt)
                                 {LibShow::saveKey, false}})
         EXPECT_EQ(page().getKey(key).isEnabled(), enabled) << key;
     page().markModified();
-    pumpMessages(5);
+    pumpPostedMessages();
     EXPECT_TRUE(page().getKey(LibShow::saveKey).isEnabled());
 
     // With a show open, a triggered click on CREATE or SELECT FOLDER opens nothing.

@@ -8,7 +8,7 @@
 
 namespace
 {
-using zarn::test::pumpMessages;
+using zarn::test::pumpPostedMessages;
 using K = LibSnap::Key;
 
 class LibSnapTest : public zarn::test::LibraryWindowRig
@@ -33,13 +33,13 @@ protected:
     void click(K key)
     {
         page().getKey(key).triggerClick();
-        pumpMessages(10);
+        pumpPostedMessages();
     }
 
     void answer(bool confirm)
     {
         (confirm ? alert->button1 : alert->button2)->triggerClick();
-        pumpMessages(10);
+        pumpPostedMessages();
     }
 
     /** Tells the page that the browser's file name of type is selected. */
@@ -58,7 +58,7 @@ protected:
         auto* editor = callOuts.contentOf<SnapshotScopeEdit>(callOuts.launches.size() - 1);
         ASSERT_NE(editor, nullptr);
         editor->getActionButton().triggerClick();
-        pumpMessages(10);
+        pumpPostedMessages();
     }
 
     std::vector<K> enabledKeys()
@@ -173,7 +173,7 @@ TEST_F(LibSnapTest, AnUpdateOfAnotherFileIsRedAndTheNextAlertIsNot)
     openShow(1);
     window->getShowPage().markModified();
     window->getShowPage().getKey(LibShow::closeKey).triggerClick();
-    pumpMessages(10);
+    pumpPostedMessages();
     ASSERT_TRUE(alert->isVisible());
     EXPECT_EQ(alert->line1Label->findColour(juce::Label::textColourId), normal);
     EXPECT_EQ(alert->line3Label->getText(), "");
@@ -192,14 +192,14 @@ TEST_F(LibSnapTest, SaveInShowModeWritesIntoTheShowFolderAndAddsAfterTheCursor)
     localLibrary->setShowFolder((folder.getFullPathName() + "/").toRawUTF8());
     mirrorLibrary->activeScene->setFromText("ON CONSOLE", -1, ncl::force);
     libraryMode().setIndex(libraryModeShow);
-    pumpMessages(5);
+    pumpPostedMessages();
     EXPECT_EQ(page().getKey(K::saveKey).line1->getText() + "|" + page().getKey(K::saveKey).line2->getText(),
               "SAVE|+ADD");
 
     click(K::saveKey);
     page().snapshotName.setFromText("S1", -1, ncl::force);
     postCallbackEvent(&page(), CallbackEvent::nameEditorDone, NameEditor::actionNotice, nullptr);
-    pumpMessages(10);
+    pumpPostedMessages();
     EXPECT_TRUE(juce::File(path("S1")).existsAsFile());
     ASSERT_EQ(localLibrary->getCount(), 3);
     EXPECT_STREQ(localLibrary->getEntry(1).name, "S1");
@@ -213,7 +213,7 @@ TEST_F(LibSnapTest, SaveInShowModeWritesIntoTheShowFolderAndAddsAfterTheCursor)
     // Over the existing file: the question; its CANCEL writes nothing and hides the alert.
     engine.calls.clear();
     postCallbackEvent(&page(), CallbackEvent::nameEditorDone, NameEditor::actionNotice, nullptr);
-    pumpMessages(10);
+    pumpPostedMessages();
     EXPECT_EQ(alert->line1Label->getText(), "SNAPSHOT EXISTS");
     answer(false);
     EXPECT_FALSE(alert->isVisible());

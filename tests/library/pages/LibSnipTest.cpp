@@ -16,7 +16,7 @@
 
 namespace
 {
-using zarn::test::pumpMessages;
+using zarn::test::pumpPostedMessages;
 using K = LibSnip::Child;
 
 class LibSnipTest : public zarn::test::LibraryWindowRig
@@ -48,13 +48,13 @@ protected:
     void click(K key)
     {
         page().getKey(key).triggerClick();
-        pumpMessages(10);
+        pumpPostedMessages();
     }
 
     void answer(bool confirm)
     {
         (confirm ? alert->button1 : alert->button2)->triggerClick();
-        pumpMessages(10);
+        pumpPostedMessages();
     }
 
     void selectSnippet(const char* name)
@@ -71,14 +71,14 @@ protected:
         auto* editor = callOuts.contentOf<SnapshotScopeEdit>(callOuts.launches.size() - 1);
         ASSERT_NE(editor, nullptr);
         editor->getActionButton().triggerClick();
-        pumpMessages(10);
+        pumpPostedMessages();
     }
 
     void saveAs(const char* name)
     {
         page().snippetName.setFromText(name, -1, ncl::force);
         postCallbackEvent(&page(), CallbackEvent::nameEditorDone, NameEditor::actionNotice, nullptr);
-        pumpMessages(10);
+        pumpPostedMessages();
     }
 
     juce::Colour countColour() { return page().getCountLabel().findColour(juce::Label::textColourId); }
@@ -156,7 +156,7 @@ TEST_F(LibSnipTest, RecordingMarksChangesWithinTheFocusAndKeepsEarlierMarks)
     for (int t = 0; t < LibSnip::refreshTicks; ++t)
     {
         CcontrolEngine::getLocal()->tickTrigger->notifyChange();
-        pumpMessages(3);
+        pumpPostedMessages();
     }
     EXPECT_EQ(page().getCountLabel().getText(), "2");
 
@@ -180,12 +180,12 @@ TEST_F(LibSnipTest, RecFocusIsBlueWhileTheFocusIsNarrowed)
     page().refresh();
     EXPECT_EQ(recFocusFill(), juce::Colour(LibSnip::bandColour));
     scope.channels->setChar(7, ' ');
-    pumpMessages(5);
+    pumpPostedMessages();
     EXPECT_EQ(recFocusFill(), juce::Colour(LibSnip::narrowedFocusColour));
     scope.channels->setChar(7, '+');
     scope.busSends->setChar(2, ' ');
     scope.mainSends->setChar(0, ' ');
-    pumpMessages(5);
+    pumpPostedMessages();
     EXPECT_EQ(recFocusFill(), juce::Colour(LibSnip::bandColour)) << "the send items are not looked at";
 
     click(K::recFocusKey);
@@ -334,7 +334,7 @@ TEST_F(LibSnipTest, SaveInShowModeAddsTheSnippetAfterTheCursorWithItsCount)
     openShow(2);
     localLibrary->setShowFolder((folder.getFullPathName() + "/").toRawUTF8());
     libraryMode().setIndex(libraryModeShow);
-    pumpMessages(5);
+    pumpPostedMessages();
     EXPECT_EQ(page().getKey(K::saveKey).line1->getText() + "|" + page().getKey(K::saveKey).line2->getText(),
               "SAVE|+ADD");
     for (int c = 0; c < 3; ++c)

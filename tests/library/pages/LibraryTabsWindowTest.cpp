@@ -9,7 +9,6 @@
 #include "app/PageViews.h"
 #include "ce/Cglobals.h"
 #include "engine/EngineStart.h"
-#include "gui_modules/BindingSet.h"
 #include "gui_modules/MouseGestures.h"
 #include "models/fx/Cfx.h"
 #include "models/fx/Cfxunit.h"
@@ -17,6 +16,7 @@
 #include "support/ComponentShot.h"
 #include "support/ConsoleSimulator.h"
 #include "support/EditorWindowRig.h"
+#include "support/TickCounter.h"
 #include "support/WindowShots.h"
 #include "views/FxSlotSelect.h"
 
@@ -26,6 +26,7 @@
 
 using zarn::test::pumpMessages;
 using zarn::test::pumpMessagesUntil;
+using zarn::test::pumpPostedMessages;
 
 namespace
 {
@@ -48,15 +49,15 @@ TEST_F(LibraryTabsWindow, ANewUserCreatesAShowSavesASnapshotIntoItAndSavesTheSho
         {
             ASSERT_TRUE(pumpMessagesUntil([&] { return target.isShowing() && target.isEnabled(); }));
             zarn::test::clickThroughWindow(*rig.window, target, juce::ModifierKeys::leftButtonModifier);
-            pumpMessages(10);
+            pumpPostedMessages();
         };
         const auto typeAndReturn = [](const char* text)
         {
+            ASSERT_TRUE(pumpMessagesUntil([] { return zarn::test::openedCallOut<NameEditor>() != nullptr; }));
             auto* editor = zarn::test::openedCallOut<NameEditor>();
-            ASSERT_NE(editor, nullptr);
             editor->textField.insertTextAtCaret(text);
             editor->textField.keyPressed(juce::KeyPress(juce::KeyPress::returnKey));
-            pumpMessages(10);
+            pumpPostedMessages();
         };
 
         ASSERT_TRUE(rig.press("F8"));
@@ -77,6 +78,7 @@ TEST_F(LibraryTabsWindow, ANewUserCreatesAShowSavesASnapshotIntoItAndSavesTheSho
 
         click(library->getTab(libraryTabShow));
         click(library->getShowPage().getKey(LibShow::saveKey));
+        ASSERT_TRUE(pumpMessagesUntil([&] { return library->getShowPage().modified.getIndex() == 0; }));
         pumpMessages(20);
         EXPECT_GT(zarn::test::shoot(*library, "library-show.png"), 20u);
 
@@ -90,7 +92,7 @@ TEST_F(LibraryTabsWindow, ANewUserCreatesAShowSavesASnapshotIntoItAndSavesTheSho
         EXPECT_EQ(library->getShowPage().modified.getIndex(), 0);
 
         library->getShowPage().getKey(LibShow::closeKey).triggerClick();
-        pumpMessages(10);
+        pumpPostedMessages();
     }
     folder.deleteRecursively();
 }
@@ -124,23 +126,23 @@ protected:
     {
         ASSERT_TRUE(pumpMessagesUntil([&] { return target.isShowing() && target.isEnabled(); }));
         zarn::test::clickThroughWindow(*rig->window, target, juce::ModifierKeys::leftButtonModifier);
-        pumpMessages(10);
+        pumpPostedMessages();
     }
 
     /** A left click at point of on (its own coordinates) through the main window. */
     void clickAt(juce::Component& on, juce::Point<int> point)
     {
         zarn::test::dragThroughWindow(*rig->window, on, {point});
-        pumpMessages(10);
+        pumpPostedMessages();
     }
 
     static void typeAndReturn(const char* text)
     {
+        ASSERT_TRUE(pumpMessagesUntil([] { return zarn::test::openedCallOut<NameEditor>() != nullptr; }));
         auto* editor = zarn::test::openedCallOut<NameEditor>();
-        ASSERT_NE(editor, nullptr);
         editor->textField.insertTextAtCaret(text);
         editor->textField.keyPressed(juce::KeyPress(juce::KeyPress::returnKey));
-        pumpMessages(10);
+        pumpPostedMessages();
     }
 
     /** The browser's row of name clicked, as the rig of the window's tests clicks it. */
@@ -148,11 +150,11 @@ protected:
     {
         auto& browser = library.getBrowser();
         browser.refresh(false);
-        pumpMessages(10);
+        pumpPostedMessages();
         for (int i = 0; i < browser.getFileList().count; ++i)
             if (std::strcmp(browser.getFileList().entries[(size_t) i].fileName, name) == 0)
                 postCallbackEvent(&browser, CallbackEvent::listRowClicked, i + 1, nullptr);
-        pumpMessages(10);
+        pumpPostedMessages();
     }
 
     juce::File folder;
@@ -167,7 +169,7 @@ TEST_F(LibraryTabsConsole, ANewUserRecordsAFaderMovedOnTheConsoleAndSavesItAsASn
     rig.emplace();
     linkTo(console.tcpPort(), console.udpPort());
     ASSERT_TRUE(linkConnect("127.0.0.1"));
-    ASSERT_TRUE(pumpMessagesUntil([&] { return console.hasClient(); }, 2000));
+    ASSERT_TRUE(pumpMessagesUntil([&] { return console.hasClient(); }));
 
     ASSERT_TRUE(rig->press("F8"));
     Library* library = zarn::test::shownLibrary(rig->main(), folder);
@@ -180,16 +182,11 @@ TEST_F(LibraryTabsConsole, ANewUserRecordsAFaderMovedOnTheConsoleAndSavesItAsASn
     EXPECT_EQ(page.getCountLabel().getText(), "0");
 
     // The editor's own 100 ms ticks from the moment the console's change is in the tree.
-    int ticks = 0;
-    gui_modules::BindingSet tickCounter;
-    tickCounter.bindQuietly(0, CcontrolEngine::getLocal()->tickTrigger, [&ticks] { ++ticks; });
+    zarn::test::TickCounter ticks(*CcontrolEngine::getLocal()->tickTrigger);
     ASSERT_TRUE(console.type("ch.1.fdr -10.5"));
-    ASSERT_TRUE(pumpMessagesUntil([] { return audioEngine->getRecordCount(false) == 1; }, 3000));
-    ticks = 0;
-    ASSERT_TRUE(pumpMessagesUntil([&] { return page.getCountLabel().getText() == "1"; }, 3000));
-    // Five ticks are 500 ms; the tick that shows the count may reach this counter first.
-    EXPECT_LE(ticks, LibSnip::refreshTicks + 1);
-    tickCounter.unbindAll();
+    ASSERT_TRUE(pumpMessagesUntil([] { return audioEngine->getRecordCount(false) == 1; }));
+    // Five ticks are 500 ms; a tick on its way when the change came counts as one of them.
+    EXPECT_TRUE(ticks.holdsWithin(LibSnip::refreshTicks + 1, [&] { return page.getCountLabel().getText() == "1"; }));
     EXPECT_NE(audioEngine->strips[0]->fdr->getFlags() & ncl::flagRecorded, 0u);
     EXPECT_GT(zarn::test::shoot(*library, "library-snip-recording.png"), 20u);
 

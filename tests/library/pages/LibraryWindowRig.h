@@ -39,7 +39,7 @@ inline Library* shownLibrary(juce::Component& main, const juce::File& folder)
         return nullptr;
     libraryMode().setIndex(libraryModeEdit);
     library->getBrowser().setFolder(folder.getFullPathName().toRawUTF8());
-    pumpMessages(20);
+    pumpPostedMessages();
     return library;
 }
 
@@ -133,7 +133,7 @@ protected:
         window = std::make_unique<Library>();
         window->setSize(1230, 440);
         window->getBrowser().setFolder(folder.getFullPathName().toRawUTF8());
-        pumpMessages(10);
+        pumpPostedMessages();
     }
 
     void TearDown() override
@@ -169,7 +169,7 @@ protected:
         localLibrary->setCount(count);
         localLibrary->rebuildList();
         localLibrary->activeShow->setFromText((folder.getFullPathName() + "/gig.show").toRawUTF8(), -1, ncl::force);
-        pumpMessages(10);
+        pumpPostedMessages();
     }
 
     /** Writes the files and rescans; clicks the row of name and lets the window follow. */
@@ -179,7 +179,7 @@ protected:
         for (int i = 0; i < browser.getFileList().count; ++i)
             if (std::strcmp(browser.getFileList().entries[(size_t) i].fileName, name) == 0)
                 postCallbackEvent(&browser, CallbackEvent::listRowClicked, i + 1, nullptr);
-        pumpMessages(10);
+        pumpPostedMessages();
     }
 
     void addFiles(std::initializer_list<const char*> names)
@@ -187,7 +187,7 @@ protected:
         for (const char* name : names)
             folder.getChildFile(name).replaceWithText("{}");
         window->getBrowser().refresh(false);
-        pumpMessages(10);
+        pumpPostedMessages();
     }
 
     ce::Clibrary* localLibrary = CcontrolEngine::getLocal()->library;

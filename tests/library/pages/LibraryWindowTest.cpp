@@ -12,8 +12,8 @@
 
 namespace
 {
-using zarn::test::pumpMessages;
 using zarn::test::pumpMessagesUntil;
+using zarn::test::pumpPostedMessages;
 using L = Library::Layout;
 
 struct RecordingNavigator : showlist::ShowNavigator
@@ -78,7 +78,7 @@ TEST_F(LibraryWindowTest, TheConsolesShowIsNamedByItsMediumOrAskedFor)
 
     mirrorLibrary->activeShow->setFromText("I:/Tour.show", -1, ncl::force);
     libraryMode().setIndex(libraryModeMixer);
-    pumpMessages(10);
+    pumpPostedMessages();
     auto& label = window->getShowNameLabel();
     EXPECT_TRUE(label.isVisible());
     EXPECT_EQ(label.getText(), Library::noConsoleShowText);
@@ -89,7 +89,7 @@ TEST_F(LibraryWindowTest, TheConsolesShowIsNamedByItsMediumOrAskedFor)
     std::snprintf(mirrorLibrary->getEntry(0).name, 64, "Scene");
     mirrorLibrary->setCount(1);
     mirrorLibrary->rebuildList();
-    pumpMessages(10);
+    pumpPostedMessages();
     EXPECT_EQ(label.getText(), "INT: Tour.show");
     EXPECT_EQ(label.findColour(juce::Label::textColourId), juce::Colour(0xff1eacff));
 }
@@ -100,14 +100,14 @@ TEST_F(LibraryWindowTest, TheShowKeyCountsTheScenesOfTheOpenShow)
     EXPECT_EQ(show.caption.getText(), "SHOW");
     EXPECT_EQ(show.onColour, juce::Colour(Library::noShowColour));
     show.triggerClick();
-    pumpMessages(10);
+    pumpPostedMessages();
     EXPECT_EQ(libraryMode().getIndex(), libraryModeEdit); // nothing to show
 
     openShow(0);
     EXPECT_EQ(show.caption.getText(), "0 SCNS");
     EXPECT_EQ(show.onColour, juce::Colour(Library::showOpenColour));
     show.triggerClick();
-    pumpMessages(10);
+    pumpPostedMessages();
     EXPECT_TRUE(window->isShowView());
     EXPECT_TRUE(window->getLocalList().isVisible());
     EXPECT_EQ(window->getKey(Library::renameKey).getPosition(), juce::Point<int>(256, 8));
@@ -122,7 +122,7 @@ TEST_F(LibraryWindowTest, ASelectionSwitchesTheTabUnlessTheShowTabWaitsForASecon
 
     openShow(2);
     libraryTab().setIndex(libraryTabShow);
-    pumpMessages(10);
+    pumpPostedMessages();
     selectFile("Opening.snap");
     EXPECT_EQ(libraryTab().getIndex(), libraryTabShow);
     EXPECT_TRUE(window->getKey(Library::addKey).isVisible());
@@ -148,10 +148,10 @@ TEST_F(LibraryWindowTest, NavigationKeysAskTheModesShowAndWaitForOne)
         window->buttonClicked(&window->getNavigationKey((Library::Navigation) n));
     }
     libraryMode().setIndex(libraryModeMixer);
-    pumpMessages(10);
+    pumpPostedMessages();
     EXPECT_FALSE(window->getNavigationKey(Library::goKey).isEnabled()); // the console has no show open
     mirrorLibrary->activeShow->setFromText("I:/Tour.show", -1, ncl::force);
-    pumpMessages(10);
+    pumpPostedMessages();
     for (auto key : {Library::goKey, Library::goPrevKey, Library::goNextKey, Library::prevKey, Library::nextKey})
         window->buttonClicked(&window->getNavigationKey(key));
     EXPECT_EQ(navigator.calls,
@@ -167,14 +167,13 @@ TEST_F(LibraryWindowTest, MixerModeAsksTheConsoleToDescribeItsScenes)
     linkTo(console.tcpPort(), console.udpPort());
     ASSERT_TRUE(linkConnect("127.0.0.1"));
     libraryMode().setIndex(libraryModeMixer);
-    pumpMessages(10);
+    pumpPostedMessages();
     ASSERT_TRUE(pumpMessagesUntil(
         [&]
         {
             const auto events = console.events();
             return std::find(events.begin(), events.end(), "describe") != events.end();
-        },
-        2000));
+        }));
     const uint32_t hash = mirrorLibrary->scenes->getPathHash();
     const auto bytes = console.channelBytes(1);
     const std::vector<uint8_t> request = {0xD7, (uint8_t) (hash >> 24), (uint8_t) (hash >> 16), (uint8_t) (hash >> 8),
@@ -191,7 +190,7 @@ TEST_F(LibraryWindowTest, AddingAFileSwitchesToTheShowAndDimsAddUntilTheNextSele
     auto& add = window->getKey(Library::addKey);
     ASSERT_TRUE(add.isVisible());
     window->buttonClicked(&add);
-    pumpMessages(10);
+    pumpPostedMessages();
     EXPECT_EQ(libraryMode().getIndex(), libraryModeShow);
     ASSERT_EQ(localLibrary->getCount(), 1);
     EXPECT_STREQ(localLibrary->getEntry(0).name, "Opening");
@@ -204,7 +203,7 @@ TEST_F(LibraryWindowTest, AddingAFileSwitchesToTheShowAndDimsAddUntilTheNextSele
 
     // Back outside the show view, a new selection takes ADD again.
     libraryMode().setIndex(libraryModeEdit);
-    pumpMessages(10);
+    pumpPostedMessages();
     selectFile("Close.snap");
     EXPECT_TRUE(window->isAddAccepting());
     EXPECT_EQ(add.onColour, juce::Colour(Library::keyColour));
@@ -219,7 +218,7 @@ TEST_F(LibraryWindowTest, APathTooLongForAnEntryIsNoSelection)
     ASSERT_TRUE(file.replaceWithText("{}"));
     openShow(1);
     window->getBrowser().setFolder(deep.getFullPathName().toRawUTF8());
-    pumpMessages(10);
+    pumpPostedMessages();
     zarn::test::ConsoleLines lines;
     selectFile(file.getFileName().toRawUTF8());
     const auto& told = window->getPage(libraryTabSnap).getSelection();
@@ -263,7 +262,7 @@ TEST_F(LibraryWindowTest, TheWheelStepsTheCursorOneSceneAndStaysInTheShow)
     wheelOn.setIndex(1);
     openShow(3);
     libraryMode().setIndex(libraryModeShow);
-    pumpMessages(10);
+    pumpPostedMessages();
     const auto turn = [&](float deltaY)
     {
         juce::MouseWheelDetails wheel{};
@@ -280,7 +279,7 @@ TEST_F(LibraryWindowTest, TheWheelStepsTheCursorOneSceneAndStaysInTheShow)
     EXPECT_EQ(turn(0.05f), 0);
     EXPECT_EQ(turn(0.05f), 0);
     libraryMode().setIndex(libraryModeEdit);
-    pumpMessages(10);
+    pumpPostedMessages();
     EXPECT_EQ(turn(-0.05f), 0); // only the show view takes the wheel
     wheelOn.setIndex(wasOn);
 }

@@ -13,7 +13,7 @@
 
 namespace
 {
-using zarn::test::pumpMessages;
+using zarn::test::pumpPostedMessages;
 
 /** Stands in for the library window: the list's parent, which counts its notices. */
 struct Owner : juce::Component, juce::MessageListener
@@ -50,7 +50,7 @@ protected:
         library.setCount(count);
         library.rebuildList();
         library.listPosition->setIndex(0);
-        pumpMessages(5);
+        pumpPostedMessages();
     }
 
     ce::Clibrary& library = *CcontrolEngine::getLocal()->library;
@@ -96,7 +96,7 @@ TEST_F(ShowFileListTest, BeyondABankRowsAreNumberedByBankAndEmptiedRowsHideEvery
     fill(129);
     ShowFile list(548, 372, &library, false);
     list.getPositionParameter().setIndex(127);
-    pumpMessages(5);
+    pumpPostedMessages();
     // The last rows stay filled: the position stops at the count less the rows.
     EXPECT_EQ(list.getPositionParameter().getIndex(), 120);
     EXPECT_EQ(list.getRow(7).indexLabel.getText(), "1.128");
@@ -117,31 +117,31 @@ TEST_F(ShowFileListTest, ClicksSelectThroughTheCursorAndASecondClickStillNotifie
     Owner owner;
     ShowFile list(548, 372, &library, false);
     owner.addAndMakeVisible(list);
-    pumpMessages(5);
+    pumpPostedMessages();
     owner.notices.clear();
 
     postCallbackEvent(&list, CallbackEvent::listRowClicked, 3, nullptr);
-    pumpMessages(10);
+    pumpPostedMessages();
     EXPECT_EQ(library.listPosition->getIndex(), 2);
     EXPECT_EQ(list.selectionState(), -3);
     EXPECT_EQ(owner.notices.size(), 1u);
 
     owner.notices.clear();
     postCallbackEvent(&list, CallbackEvent::listRowClicked, 3, nullptr);
-    pumpMessages(10);
+    pumpPostedMessages();
     EXPECT_EQ(owner.notices, std::vector<int>{0});
     EXPECT_TRUE(list.getRow(2).getContent().selected);
 
     // The cursor beyond the rows scrolls them.
     library.listPosition->setIndex(15);
-    pumpMessages(10);
+    pumpPostedMessages();
     EXPECT_EQ(list.getPositionParameter().getIndex(), 7);
     EXPECT_EQ(list.selectionState(), -16);
     EXPECT_TRUE(list.getRow(8).getContent().selected);
 
     // The active scene is highlighted.
     library.activeIndex->setIndex(16);
-    pumpMessages(10);
+    pumpPostedMessages();
     EXPECT_EQ(list.getRow(8).getHighlight(), showlist::activeColour);
     library.activeIndex->setIndex(0);
 }
