@@ -7,13 +7,13 @@
 #include "ae/RecorderTestSupport.h"
 #include "app/FloatingWindow.h"
 #include "app/FloatingWindowSlots.h"
-#include "gui_modules/BindingSet.h"
 #include "gui_modules/Palette.h"
 #include "recorder/RecorderControl.h"
 #include "recorder/TimeBar.h"
 #include "setup/SetupTestSupport.h"
 #include "shell/SdRecorderWindowRules.h"
 #include "support/EditorWindowRig.h"
+#include "support/TickCounter.h"
 #include "support/WrittenPicture.h"
 
 #include <algorithm>
@@ -25,8 +25,8 @@
 namespace
 {
 using zarn::test::EditorWindowRig;
-using zarn::test::pumpMessages;
 using zarn::test::pumpMessagesUntil;
+using zarn::test::pumpPostedMessages;
 class SdRecorderWindow : public zarn::test::SimulatorFixture
 {
 protected:
@@ -98,8 +98,7 @@ void reportReadyCards(zarn::test::ConsoleSimulator& console, ae::Ccards& cards, 
         {
             return cards.stat(1).etime.getValue() == elapsed && cards.stat(1).sessionpos.getIndex() == open &&
                    (int) cards.stat(1).sessionlist.getCount() == n;
-        },
-        3000));
+        }));
 }
 
 /** A snapshot of the content that is neither blank nor one colour, written for the closing note. */
@@ -126,15 +125,13 @@ TEST_F(SdRecorderWindow, F12ShowsBothCardsAndACardTitleOpensTheSessionsPanel)
         return;
 
     ASSERT_TRUE(rig.press("F12"));
-    pumpMessages(50);
+    ASSERT_TRUE(pumpMessagesUntil([] { return getFloatingWindow(sdRecorderSlot) != nullptr; }));
     auto* window = getFloatingWindow(sdRecorderSlot);
-    ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->getName(), "SD RECORDER");
     EXPECT_EQ(window->getHeight(), 636);
     auto* content = dynamic_cast<RecorderControl*>(window->getContentComponent());
     ASSERT_NE(content, nullptr);
-    pumpMessagesUntil([&] { return content->getField(1).getTimeBar().getElapsedLabel().getText() == "00:02:30.00"; },
-                      3000);
+    pumpMessagesUntil([&] { return content->getField(1).getTimeBar().getElapsedLabel().getText() == "00:02:30.00"; });
     for (int card = 0; card < 2; ++card)
     {
         auto& field = content->getField(card);
@@ -148,19 +145,16 @@ TEST_F(SdRecorderWindow, F12ShowsBothCardsAndACardTitleOpensTheSessionsPanel)
     expectPicture(*content, "sd-recorder.png");
 
     zarn::test::click(content->getField(1), {100.0f, 30.0f});
-    pumpMessages(20);
-    ASSERT_TRUE(content->getPanel().isShowing());
+    ASSERT_TRUE(pumpMessagesUntil([&] { return content->getPanel().isShowing(); }));
     EXPECT_EQ(content->getPanel().getCard(), 1);
     EXPECT_EQ(content->getPanel().getSessionList().getCount(), 3);
     expectPicture(*content, "sd-recorder-sessions-card2.png");
     content->getPanel().buttonClicked(&content->getPanel().getCloseButton());
 
     zarn::test::click(content->getSettingsButton(), {24.0f, 24.0f});
-    pumpMessages(20);
-    EXPECT_TRUE(content->getSettings().isVisible());
+    EXPECT_TRUE(pumpMessagesUntil([&] { return content->getSettings().isVisible(); }));
     content->getSettings().buttonClicked(&content->getSettings().getCloseButton());
-    pumpMessages(20);
-    EXPECT_FALSE(content->getSettings().isVisible());
+    EXPECT_TRUE(pumpMessagesUntil([&] { return !content->getSettings().isVisible(); }));
     toggleSdRecorderWindow(false);
 }
 
@@ -174,13 +168,12 @@ TEST_F(SdRecorderWindow, AMissingCardTheLinkedPairAMessageAndACardErrorShowAsThe
     if (HasFatalFailure())
         return;
     ASSERT_TRUE(rig.press("F12"));
-    pumpMessages(50);
+    ASSERT_TRUE(pumpMessagesUntil([] { return getFloatingWindow(sdRecorderSlot) != nullptr; }));
     auto* window = getFloatingWindow(sdRecorderSlot);
-    ASSERT_NE(window, nullptr);
     auto* content = dynamic_cast<RecorderControl*>(window->getContentComponent());
     ASSERT_NE(content, nullptr);
-    auto settle = [&](const std::function<bool()>& done)
-    { return pumpMessagesUntil(done, 3000) && (pumpMessages(50), true); };
+    // What the change brings beside done() is posted with it.
+    auto settle = [&](const std::function<bool()>& done) { return pumpMessagesUntil(done) && pumpPostedMessages(); };
 
     ASSERT_TRUE(console.sendNodeChange(cards.stat(1).sdstate.getPathHash(), 0.0f));
     ASSERT_TRUE(settle([&] { return content->getOverlay(1).isVisible(); }));
@@ -212,7 +205,8 @@ TEST_F(SdRecorderWindow, AMissingCardTheLinkedPairAMessageAndACardErrorShowAsThe
     EXPECT_FALSE(content->getInfo().isVisible());
     expectPicture(*content, "sd-recorder-error.png");
     content->buttonClicked(content->getAlert().button1.get());
-    pumpMessages(50);
+    EXPECT_TRUE(
+        pumpMessagesUntil([&] { return !content->getAlert().isVisible() && cards.stat(0).errorcode.getIndex() == 0; }));
     EXPECT_FALSE(content->getAlert().isVisible());
     EXPECT_EQ(cards.stat(0).errorcode.getIndex(), 0);
     toggleSdRecorderWindow(false);
@@ -228,7 +222,7 @@ TEST_F(SdRecorderWindow, ListsOnScreenAreAskedForAboutOnceASecondAndHiddenOnesNe
     ASSERT_TRUE(console.sendNodeChange(stat.sdstate.getPathHash(), 1.0f));
     ASSERT_TRUE(console.sendNodeChange(stat.sessions.getPathHash(), 3.0f));
     ASSERT_TRUE(console.sendNodeChange(stat.markers.getPathHash(), 2.0f));
-    ASSERT_TRUE(pumpMessagesUntil([&] { return stat.markers.getIndex() == 2; }, 3000));
+    ASSERT_TRUE(pumpMessagesUntil([&] { return stat.markers.getIndex() == 2; }));
     auto countSince = [&](size_t from, const ncl::Cpar& list)
     {
         const auto hashes = console.requestHashes();
@@ -236,32 +230,23 @@ TEST_F(SdRecorderWindow, ListsOnScreenAreAskedForAboutOnceASecondAndHiddenOnesNe
     };
     // A second is ten ticks of the editor's own clock, which paces the requests; a loaded machine delivers fewer
     // ticks in a second, so the stretches are counted in ticks.
-    int ticks = 0;
-    gui_modules::BindingSet tickCounter;
-    tickCounter.bindQuietly(0, CcontrolEngine::getLocal()->tickTrigger, [&ticks] { ++ticks; });
-    auto pumpTicks = [&](int count)
-    {
-        ticks = 0;
-        return pumpMessagesUntil([&] { return ticks >= count; }, count * 1000);
-    };
+    zarn::test::TickCounter ticks(*CcontrolEngine::getLocal()->tickTrigger);
     const std::vector<const ncl::Cpar*> lists = {&stat.sessionlist, &stat.snamelist, &stat.markerlist};
 
     // Closed: the lists are not on screen.
-    ASSERT_TRUE(pumpTicks(3));
+    ASSERT_TRUE(ticks.await(3));
     size_t from = console.requestHashes().size();
-    ASSERT_TRUE(pumpTicks(15));
+    ASSERT_TRUE(ticks.await(15));
     EXPECT_EQ(countSince(from, stat.sessionlist), 0);
 
     ASSERT_TRUE(rig.press("F12"));
-    ASSERT_TRUE(pumpTicks(3));
+    ASSERT_TRUE(ticks.await(3));
     from = console.requestHashes().size();
-    ASSERT_TRUE(pumpTicks(30));
+    ASSERT_TRUE(ticks.await(30));
     // The requests made by the last tick are on their way to the console.
     pumpMessagesUntil(
         [&]
-        { return std::all_of(lists.begin(), lists.end(), [&](auto* list) { return countSince(from, *list) >= 2; }); },
-        3000);
-    tickCounter.unbindAll();
+        { return std::all_of(lists.begin(), lists.end(), [&](auto* list) { return countSince(from, *list) >= 2; }); });
     for (const ncl::Cpar* list : lists)
     {
         const auto n = countSince(from, *list);
@@ -278,15 +263,22 @@ TEST_F(SdRecorderWindow, AStartAboveStopIsPulledBackByOneWriteWhateverTheNumberO
     ASSERT_TRUE(console.sendNodeChange(stat.sessionlen.getPathHash(), 100000.0f));
     ASSERT_TRUE(console.sendNodeChange(stat.stop.getPathHash(), 50000.0f));
     ASSERT_TRUE(console.sendNodeChange(stat.start.getPathHash(), 10000.0f));
-    ASSERT_TRUE(pumpMessagesUntil([&] { return stat.start.getValue() == 10000.0f; }, 3000));
+    ASSERT_TRUE(pumpMessagesUntil([&] { return stat.start.getValue() == 10000.0f; }));
     const auto nodes = SdRecorderNodes::of(*audioEngine);
     TimeBar bars[3] = {TimeBar(576, 64, 0, nodes), TimeBar(576, 64, 0, nodes), TimeBar(576, 64, -1, nodes)};
-    pumpMessages(20);
+    pumpPostedMessages();
 
     const size_t before = console.records().size();
     ASSERT_TRUE(console.sendNodeChange(stat.start.getPathHash(), 60000.0f));
-    ASSERT_TRUE(pumpMessagesUntil([&] { return !valuesFrom(console, stat.start, before).empty(); }, 3000));
-    pumpMessages(200);
+    ASSERT_TRUE(pumpMessagesUntil([&] { return !valuesFrom(console, stat.start, before).empty(); }));
+    // Every bar has heard the change by now, and the editor's writes reach the console in the order they were
+    // made: once a later write of another card's start has arrived, a second correction would have too.
+    pumpPostedMessages();
+    auto& marker = audioEngine->cards->stat(1).start;
+    const float markerWas = marker.getValue();
+    marker.setValue(markerWas + 1000.0f, ncl::force);
+    ASSERT_TRUE(pumpMessagesUntil([&] { return !valuesFrom(console, marker, before).empty(); }));
+    marker.setValue(markerWas, ncl::force);
     EXPECT_EQ(valuesFrom(console, stat.start, before), std::vector<float>{50000.0f});
     EXPECT_EQ(stat.start.getValue(), 50000.0f);
     EXPECT_EQ(valuesFrom(console, stat.stop, before), std::vector<float>{});

@@ -20,6 +20,7 @@ namespace
 using zarn::test::ConsoleSimulator;
 using zarn::test::pumpMessages;
 using zarn::test::pumpMessagesUntil;
+using zarn::test::pumpPostedMessages;
 
 class UsbRecorderWindow : public ::testing::Test
 {
@@ -42,7 +43,7 @@ protected:
         setup.udpBindAddress = "127.0.0.1";
         linkCreate(setup);
         ASSERT_TRUE(linkConnect("127.0.0.1"));
-        ASSERT_TRUE(pumpMessagesUntil([&] { return console.hasClient(); }, 3000));
+        ASSERT_TRUE(pumpMessagesUntil([&] { return console.hasClient(); }));
         CcontrolEngine::getLocal()->setConnected(true);
     }
 
@@ -55,6 +56,12 @@ protected:
 
     std::unique_ptr<ae::AudioEngineMeterTargets> meters;
 };
+
+/** The bytes that ask the console to describe the node of hash. */
+std::vector<uint8_t> describeRequest(uint32_t hash)
+{
+    return {0xD7, (uint8_t) (hash >> 24), (uint8_t) (hash >> 16), (uint8_t) (hash >> 8), (uint8_t) hash, 0xDE, 0xDD};
+}
 
 size_t countOf(const std::vector<uint8_t>& bytes, const std::vector<uint8_t>& part)
 {
@@ -75,31 +82,35 @@ TEST_F(UsbRecorderWindow, F11ShowsTheConsolesSongsAndPlayReachesTheConsole)
     auto& player = *audioEngine->player;
 
     ASSERT_TRUE(rig.press("F11"));
-    pumpMessages(50);
+    ASSERT_TRUE(pumpMessagesUntil([] { return getFloatingWindow(usbRecorderSlot) != nullptr; }));
     auto* window = getFloatingWindow(usbRecorderSlot);
-    ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->getName(), "USB RECORDER");
     auto* page = dynamic_cast<UsbRecorder*>(window->getContentComponent());
     ASSERT_NE(page, nullptr);
 
     // The console announces a new list: exactly one request for it, and one line.
     const uint32_t hash = player.songs.getPathHash();
-    const std::vector<uint8_t> request = {
-        0xD7, (uint8_t) (hash >> 24), (uint8_t) (hash >> 16), (uint8_t) (hash >> 8), (uint8_t) hash, 0xDE, 0xDD};
+    const auto request = describeRequest(hash);
     lines.clear();
     const auto before = countOf(console.channelBytes(1), request);
     ASSERT_TRUE(console.sendNodeChange(hash, 6.0f));
-    ASSERT_TRUE(pumpMessagesUntil([&] { return countOf(console.channelBytes(1), request) > before; }, 3000));
+    ASSERT_TRUE(pumpMessagesUntil([&] { return countOf(console.channelBytes(1), request) > before; }));
 
     // The answer: six songs stored, which shows them and does not ask again.
     const auto token = zarn::test::dataBlockToken(hash, 6, zarn::test::numberedSongBytes(6, {"", "S"}));
     ASSERT_TRUE(console.sendRaw(ConsoleSimulator::frame(1, token)));
     auto& list = page->getPlayList();
-    ASSERT_TRUE(pumpMessagesUntil([&] { return list.getRow(5).isOccupied(); }, 3000));
+    ASSERT_TRUE(pumpMessagesUntil([&] { return list.getRow(5).isOccupied(); }));
     EXPECT_EQ(list.getRow(0).getNameLabel().getText(), "Song 1");
     EXPECT_TRUE(list.getRow(1).hasSkipIcon());
     EXPECT_TRUE(page->key(UsbRecorder::Layout::next).isEnabled());
-    pumpMessages(100);
+    // The list's notices have been heard, and requests reach the console in the order they are made: once a later
+    // request of another node has arrived, a second request for the list would have too.
+    pumpPostedMessages();
+    const auto marker = describeRequest(player.total.getPathHash());
+    const auto markersBefore = countOf(console.channelBytes(1), marker);
+    linkDescribeNode(&player.total);
+    ASSERT_TRUE(pumpMessagesUntil([&] { return countOf(console.channelBytes(1), marker) > markersBefore; }));
     EXPECT_EQ(countOf(console.channelBytes(1), request), before + 1);
     const std::string line = "requestNode: AE->player->songs \n";
     const auto text = lines.text();
@@ -108,7 +119,7 @@ TEST_F(UsbRecorderWindow, F11ShowsTheConsolesSongsAndPlayReachesTheConsole)
 
     // PLAY on the fourth row: the song number, then the action, at the console.
     zarn::test::click(list.getRow(3), {20.0f, 20.0f});
-    pumpMessages(20);
+    pumpPostedMessages();
     // Only what the press sends: the connection and the list's arrival wrote these values before. The song number
     // travels as a number, the action as its enum text.
     const size_t earlier = console.records().size();
@@ -130,8 +141,7 @@ TEST_F(UsbRecorderWindow, F11ShowsTheConsolesSongsAndPlayReachesTheConsole)
                     seen.emplace_back(r.hash, r.text);
             }
             return seen.size() >= 2;
-        },
-        3000));
+        }));
     EXPECT_EQ(seen, (std::vector<std::pair<uint32_t, std::string>>{{indexHash, "4"}, {actionHash, "PLAY"}}));
 
     zarn::test::writePicture(page->createComponentSnapshot({0, 0, 1094, 602}, true, 1.0f), "usb-recorder.png");
