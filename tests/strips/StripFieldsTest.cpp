@@ -483,7 +483,9 @@ TEST_F(StripFieldsTest, ALongNameIsCutWithAnEllipsisOnItsLineAndAShortOneKeptWho
         // The last few columns are the ellipsis: dots on the baseline, where a letter would reach up.
         for (int x = columns.back() - 6; x <= columns.back(); ++x)
             if (const auto& r = rows[(size_t) x]; !r.isEmpty())
+            {
                 EXPECT_GE(r.getStart(), bottom - 3) << name << ": no ellipsis at column " << x;
+            }
     }
     // A name that fits keeps every letter, centred.
     const auto kick = inkedColumns(inkOf("KICK"));
