@@ -34,8 +34,8 @@
 namespace
 {
 using zarn::test::EditorWindowRig;
-using zarn::test::pumpMessages;
 using zarn::test::pumpMessagesUntil;
+using zarn::test::pumpPostedMessages;
 
 /** Writes a picture of the component and returns it; it must be neither blank nor of one colour. */
 juce::Image photograph(juce::Component& c, const juce::String& name)
@@ -148,7 +148,8 @@ TEST_F(SetupPagesEndToEnd, GreyColorsChangesTheGreysOfTheWholeWindow)
     for (float value : {0.5f, 1.5f})
     {
         gamma->setValue(value);
-        pumpMessages(50);
+        // The palette follows on the preference's notice; the snapshot paints at once.
+        pumpPostedMessages();
         shots.push_back(photograph(rig.main(), "main-window-gamma-" + juce::String(value, 2)));
     }
     // A panel of the general page and the page column of the main window.
@@ -163,6 +164,12 @@ namespace
 class MadiFromTheTopBar : public zarn::test::ConnectionFixture
 {
 protected:
+    void TearDown() override
+    {
+        console.stopMeterStream();
+        ConnectionFixture::TearDown();
+    }
+
     zarn::test::ScriptedMessageBoxes boxes;
     zarn::test::ConsoleSimulator console;
 };
@@ -173,6 +180,9 @@ TEST_F(MadiFromTheTopBar, TheCardFieldOpensMadiConfigurationWhileTheConsoleRepor
     EditorWindowRig rig;
     ASSERT_TRUE(console.isBound());
     console.setDiscoveryReply("127.0.0.1,FOH,kpl-full,x,3.2.1-7-release");
+    // The link stands however long a loaded machine takes over the steps below: four silent seconds count as a lost
+    // console.
+    console.keepMetersFlowing();
     linkTo(console.tcpPort(), console.udpPort());
     boxes.queueAnswer("Synchronize (recommended)", "Mixer -> PC");
 
@@ -182,7 +192,7 @@ TEST_F(MadiFromTheTopBar, TheCardFieldOpensMadiConfigurationWhileTheConsoleRepor
     ASSERT_TRUE(pumpMessagesUntil([&] { return connect.getDeviceCount() == 1; }));
     connect.selectRow(0);
     connect.getConnectButton().triggerClick();
-    ASSERT_TRUE(pumpMessagesUntil([&] { return network->status->getIndex() == 2; }, 5000));
+    ASSERT_TRUE(pumpMessagesUntil([&] { return network->status->getIndex() == 2; }));
     // The connection ends by asking for the console's model; the console's whole state is in by then, so no later
     // answer puts back what the console changes below.
     const auto modelAsked = [this]
@@ -193,7 +203,7 @@ TEST_F(MadiFromTheTopBar, TheCardFieldOpensMadiConfigurationWhileTheConsoleRepor
                 return true;
         return false;
     };
-    ASSERT_TRUE(pumpMessagesUntil(modelAsked, 5000));
+    ASSERT_TRUE(pumpMessagesUntil(modelAsked));
 
     auto& cards = *audioEngine->cards;
     ASSERT_TRUE(console.sendNodeChange(cards.type.getPathHash(), 3.0f));

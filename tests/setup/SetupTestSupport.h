@@ -96,7 +96,7 @@ protected:
             return false;
         connect.selectRow(0);
         connect.getConnectButton().triggerClick();
-        return pumpMessagesUntil([&] { return network->status->getIndex() == 2; }, 5000);
+        return pumpMessagesUntil([&] { return network->status->getIndex() == 2; });
     }
 
     ConsoleSimulator console;
