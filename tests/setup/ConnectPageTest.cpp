@@ -1,20 +1,25 @@
 // The connection page without a console: probes, the device list, selection, the firmware gate, the offers.
 #include "SetupTestSupport.h"
 #include "ae/Csysconfig.h"
+#include "gui_modules/MouseGestures.h"
 #include "gui_modules/MultiButton.h"
 #include "gui_modules/Palette.h"
 #include "gui_modules/TextLabel.h"
 #include "gui_modules/Textbox.h"
 #include "gui_modules/TxtButton.h"
+#include "support/TickCounter.h"
 
 namespace
 {
-using zarn::test::pumpMessages;
 using zarn::test::pumpMessagesUntil;
+using zarn::test::pumpPostedMessages;
 
 class ConnectPageTest : public zarn::test::SetupFixture
 {
 protected:
+    /** A press on a button as the user makes it: handled before the call returns. */
+    static void press(juce::Component& button) { zarn::test::click(button, zarn::test::localCentre(button)); }
+
     const juce::StringArray round{"192.168.1.1", "192.168.1.255", "10.255.255.255", "255.255.255.255"};
 };
 } // namespace
@@ -26,15 +31,18 @@ TEST_F(ConnectPageTest, EachRoundProbesTheFixedAddressesTheDirectedBroadcastsAnd
     EXPECT_TRUE(connect.isTimerRunning());
     EXPECT_EQ(connect.getTimerInterval(), ConnectPage::probeIntervalMs);
 
+    // The next round within 2.6 s, counted in ticks of the editor's clock, which a loaded machine slows as it slows
+    // the page's timer.
+    zarn::test::TickCounter ticks(*local->tickTrigger);
     probes.clear();
-    ASSERT_TRUE(pumpMessagesUntil([&] { return probes.size() >= round.size(); }, 2600));
+    ASSERT_TRUE(ticks.holdsWithin(2600 / CcontrolEngine::tickMs, [&] { return probes.size() >= round.size(); }));
     EXPECT_EQ(probes, round);
 
-    // SCAN probes the typed address once, as typed.
+    // SCAN probes the typed address once, as typed. The presses below are handled at once, so no round of the
+    // timer, which a loaded machine may deliver at any turn of the message loop, comes between.
     probes.clear();
     connect.getAddressBox().setText("10.0.0.9");
-    connect.getScanButton().triggerClick();
-    pumpMessages(20);
+    press(connect.getScanButton());
     EXPECT_EQ(probes, juce::StringArray{"10.0.0.9"});
 
     // From then on the timer's rounds and RESCAN's probe it too, last: a console on another network answers only
@@ -53,8 +61,7 @@ TEST_F(ConnectPageTest, EachRoundProbesTheFixedAddressesTheDirectedBroadcastsAnd
         window.setVisible(false);
         ASSERT_FALSE(connect.hasAddressBox());
         probes.clear();
-        connect.getRescanButton().triggerClick();
-        pumpMessages(20);
+        press(connect.getRescanButton());
         EXPECT_EQ(probes, withTyped);
         window.removeChildComponent(&connect);
     }
@@ -93,7 +100,7 @@ TEST_F(ConnectPageTest, RepliesAreKeyedByAddressAndKeepTheirRow)
     EXPECT_NE(juce::parseXML(connect.getDeviceList().toString()), nullptr);
 
     connect.getRescanButton().triggerClick();
-    pumpMessages(20);
+    pumpPostedMessages();
     EXPECT_EQ(connect.getDeviceCount(), 0);
     EXPECT_EQ(network->status->getIndex(), 0);
 }
@@ -206,16 +213,13 @@ TEST_F(ConnectPageTest, TheModelButtonFollowsTheModelAndTheConsoleModelText)
     auto& connect = makePage();
     auto* sysconfig = getSystemConfig();
     prefs->consoleModel->setIndex(modelRack, false, 0);
-    pumpMessages(20);
-    EXPECT_STREQ(sysconfig->cnsmdl.getText(false), "zarn-rack");
+    EXPECT_TRUE(pumpMessagesUntil([&] { return juce::String(sysconfig->cnsmdl.getText(false)) == "zarn-rack"; }));
     EXPECT_TRUE(connect.getModelButton().isEnabled());
 
     sysconfig->cnsmdl.setFromText("zarn-compact", -1, false, 0);
-    pumpMessages(20);
-    EXPECT_EQ(prefs->consoleModel->getIndex(), (int) modelCompact);
+    EXPECT_TRUE(pumpMessagesUntil([&] { return prefs->consoleModel->getIndex() == (int) modelCompact; }));
     sysconfig->cnsmdl.setFromText("zarn-bk", -1, false, 0);
-    pumpMessages(20);
-    EXPECT_EQ(prefs->consoleModel->getIndex(), (int) modelFull);
+    EXPECT_TRUE(pumpMessagesUntil([&] { return prefs->consoleModel->getIndex() == (int) modelFull; }));
 }
 
 TEST_F(ConnectPageTest, ALostLinkAsksWhetherToReconnectThenSearchesAgain)
@@ -234,15 +238,16 @@ TEST_F(ConnectPageTest, ALostLinkAsksWhetherToReconnectThenSearchesAgain)
         connect.addDevice("10.0.0.9", "FOH", "kpl-full", "3.2");
         local->setConnected(true);
         network->status->setInt(2, false, 0);
-        pumpMessages(20);
+        // Heard apart from the mark below: notices not yet delivered merge into one.
+        pumpPostedMessages();
 
         // The watchdog's mark of a lost link.
         probes.clear();
         network->status->setInt(1, false, 0);
-        pumpMessages(20);
+        pumpPostedMessages();
         if (c.warn)
         {
-            ASSERT_EQ(boxes.openBoxes().size(), 1u);
+            ASSERT_TRUE(pumpMessagesUntil([&] { return boxes.openBoxes().size() == 1; }));
             EXPECT_EQ(boxes.openBoxes().front().box.title, "       Lost connection!");
             EXPECT_EQ(boxes.openBoxes().front().box.message, "         Try to reconnect?");
             EXPECT_EQ(network->status->getIndex(), 1);
