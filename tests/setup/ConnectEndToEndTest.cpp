@@ -6,9 +6,11 @@
 #include "gui_modules/MultiButton.h"
 #include "gui_modules/Textbox.h"
 #include "gui_modules/TxtButton.h"
+#include "link/MeterHandler.h"
 #include "link/UdpConnection.h"
 #include "ncl/TextHash.h"
 #include "support/ConsoleSimulator.h"
+#include "support/TickCounter.h"
 
 #include <algorithm>
 
@@ -20,6 +22,30 @@ using zarn::test::pumpMessagesUntil;
 
 constexpr const char* reply = "127.0.0.1,FOH,kpl-full,x,3.2.1-7-release";
 constexpr int16_t meterLevel = -1234;
+
+/** The count of the editor's ticks when it last handled a meter datagram while online. */
+class LastDatagram final : private juce::ChangeListener
+{
+public:
+    LastDatagram(const zarn::test::TickCounter& ticksIn, const ncl::Cpar& statusIn) : ticks(ticksIn), status(statusIn)
+    {
+        audioEngine->meterTrigger->addChangeListener(this);
+    }
+    ~LastDatagram() override { audioEngine->meterTrigger->removeChangeListener(this); }
+
+    int tick = 0;
+
+private:
+    void changeListenerCallback(juce::ChangeBroadcaster*) override
+    {
+        // The meters the watchdog lays to rest tick too, once it has marked the link lost.
+        if (status.getIndex() == 2)
+            tick = ticks.count();
+    }
+
+    const zarn::test::TickCounter& ticks;
+    const ncl::Cpar& status;
+};
 
 class ConnectEndToEnd : public zarn::test::SetupFixture
 {
@@ -50,9 +76,9 @@ protected:
         return true;
     }
 
-    size_t waitForEvents(size_t count, int ms = 3000)
+    size_t waitForEvents(size_t count)
     {
-        pumpMessagesUntil([&] { return console.events().size() >= count; }, ms);
+        pumpMessagesUntil([&] { return console.events().size() >= count; });
         return console.events().size();
     }
 
@@ -92,8 +118,10 @@ TEST_F(ConnectEndToEnd, ConnectsInOrderAndEditsAndMetersFlowBothWays)
     EXPECT_EQ(console.announcedPort(), port);
     const auto times = console.eventTimes();
     const auto gap = std::chrono::duration_cast<std::chrono::milliseconds>(times[1] - times[0]).count();
+    // The pause between the two steps is a sleep inside one handler: no tick of the editor passes meanwhile, so only
+    // the scale can allow for a machine that wakes the thread late.
     EXPECT_GE(gap, 40);
-    EXPECT_LE(gap, 250);
+    EXPECT_LE(gap, zarn::test::scaledMs(250));
     const auto node = console.channelBytes(1);
     ASSERT_GE(node.size(), 2u);
     EXPECT_EQ(std::vector<uint8_t>(node.begin(), node.begin() + 2), (std::vector<uint8_t>{0xDA, 0xDC}));
@@ -153,7 +181,7 @@ TEST_F(ConnectEndToEnd, PcToMixerPushesThenAsksForTheConsoleOnlyValuesInOrder)
     expected.push_back(hashOf("/play.$songs"));
     expected.push_back(hashOf("/$ctl.lib.$scenes"));
 
-    ASSERT_TRUE(pumpMessagesUntil([&] { return console.requestHashes().size() >= expected.size(); }, 5000));
+    ASSERT_TRUE(pumpMessagesUntil([&] { return console.requestHashes().size() >= expected.size(); }));
     EXPECT_EQ(console.requestHashes(), expected);
     const auto events = console.events();
     ASSERT_GE(events.size(), 2u);
@@ -176,13 +204,16 @@ TEST_F(ConnectEndToEnd, ALostLinkIsReportedThenProbingResumesAndAutoConnectRecon
     console.startMeterStream(50, [](int, int, int) { return meterLevel; });
     ASSERT_TRUE(pumpMessagesUntil([&] { return console.datagramsSent() > 3; }));
 
+    // Never before the watchdog's four silent seconds; after them within a second, counted in ticks of the editor's
+    // clock from the last datagram the editor handled, which a loaded machine may handle late.
+    zarn::test::TickCounter ticks(*audioEngine->tickTrigger);
+    const LastDatagram lastDatagram(ticks, *network->status);
     console.stopMeterStream();
     const auto stopped = juce::Time::getMillisecondCounter();
     probes.clear();
-    ASSERT_TRUE(pumpMessagesUntil([&] { return boxes.titles().contains("    Lost connection!"); }, 6000));
-    const auto lostAfter = (int) (juce::Time::getMillisecondCounter() - stopped);
-    EXPECT_GE(lostAfter, 3800);
-    EXPECT_LE(lostAfter, 5000);
+    ASSERT_TRUE(pumpMessagesUntil([&] { return boxes.titles().contains("    Lost connection!"); }));
+    EXPECT_GE((int) (juce::Time::getMillisecondCounter() - stopped), 3800);
+    EXPECT_LE(ticks.count() - lastDatagram.tick, (nrp::MeterHandler::watchdogMs + 1000) / CaudioEngine::tickMs);
     EXPECT_EQ(boxes.shown().back().message, "Auto reconnect is active.");
 
     // Status 1 was the watchdog's mark; the page then went back to 0, emptied the list and searched again, at the
