@@ -21,13 +21,14 @@
 #include "setup/SetupAudioAutoDot.h"
 #include "setup/SetupAutoEdit.h"
 #include "support/RepaintRecorder.h"
+#include "support/TickCounter.h"
 
 #include <mutex>
 
 namespace
 {
-using zarn::test::pumpMessages;
 using zarn::test::pumpMessagesUntil;
+using zarn::test::pumpPostedMessages;
 using L = SetupAudio::Layout;
 
 /** The keys of the parameters below the nodes watched that reach a sink, in the order the change thread hands them
@@ -241,7 +242,7 @@ TEST_F(SetupAudioTest, YesCustomisesTheStripInOrderThenAssignsNoOnlyAssigns)
         EXPECT_EQ(console->getIndex(), c.choice);
         EXPECT_EQ(strip.col->getIndex(), 1);
         // The mirror hears the console's value back before the user's next press.
-        pumpMessages(20);
+        pumpPostedMessages();
 
         // Back to OFF without a question, then YES: the strip's look in order, and the assignment last.
         choose(segments, 0);
@@ -257,7 +258,7 @@ TEST_F(SetupAudioTest, YesCustomisesTheStripInOrderThenAssignsNoOnlyAssigns)
         EXPECT_STREQ(strip.name->getText(false), c.name);
         EXPECT_EQ(console->getIndex(), c.choice);
         console->setIndex(0);
-        pumpMessages(20);
+        pumpPostedMessages();
     }
     EXPECT_EQ(boxes.shown().size(), 4u);
 }
@@ -282,9 +283,9 @@ TEST_F(SetupAudioTest, AStripAlreadySetUpOrAChangeFromTheConsoleAsksNothing)
         ASSERT_TRUE(pumpMessagesUntil([&] { return segments.selected == 0; }));
         console->setIndex(c.choice, ncl::force, 1);
         ASSERT_TRUE(pumpMessagesUntil([&] { return segments.selected == c.choice; }));
-        pumpMessages(30);
+        pumpPostedMessages();
         console->setIndex(0);
-        pumpMessages(20);
+        pumpPostedMessages();
     }
     EXPECT_TRUE(boxes.shown().empty());
 }
@@ -346,7 +347,7 @@ TEST_F(SetupAudioTest, SyncSourceEnablesTheCardRowWithACardThatSyncsAndTheModule
         // A disabled row cannot be chosen; an enabled one sets the source.
         const int row = c.cardSyncs ? 5 : 6;
         zarn::test::click(*list, {20.0f, 40.0f * (float) row + 10.0f});
-        pumpMessages(20);
+        pumpPostedMessages();
         EXPECT_EQ(e.globals->clksrc->getIndex(), c.cardSyncs ? 5 : 0);
         zarn::test::closeCallOutBoxes();
     }
@@ -356,12 +357,12 @@ TEST_F(SetupAudioTest, TheDotsRefreshOnTheFirstShownTickAndEveryThirdAndNotWhile
 {
     auto* input = audioEngine->strips[16]->input;
     page->setVisible(false);
-    pumpMessages(20);
+    pumpPostedMessages();
     input->altsrc->setIndex(1);
     const int heard = page->getTicksHeard();
     const int refreshes = page->getRefreshCount();
-    pumpMessages(350);
-    EXPECT_EQ(page->getTicksHeard(), heard);
+    zarn::test::TickCounter ticks(*local().tickTrigger);
+    EXPECT_FALSE(ticks.holdsWithin(3, [&] { return page->getTicksHeard() != heard; }));
     EXPECT_NE(page->getDot(16).getColour().getARGB(), 0xff5e310du);
 
     // On a loaded machine the first tick waits behind the page's first paint and the ticks come late: the waits

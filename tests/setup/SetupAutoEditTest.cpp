@@ -9,8 +9,8 @@
 
 namespace
 {
-using zarn::test::pumpMessages;
 using zarn::test::pumpMessagesUntil;
+using zarn::test::pumpPostedMessages;
 using Kind = SetupAutoEditDot::Kind;
 using L = SetupAutoEdit::Layout;
 
@@ -99,7 +99,8 @@ TEST_F(SetupAutoEditTest, ASweepFromAnAltTileLeavesEveryTileItCrossesOnMain)
 {
     for (int strip : {0, 1, 3, 5})
         input(strip).altsrc->setIndex(1);
-    pumpMessages(20);
+    // The sweep takes its direction from the tile it starts on, which shows the switch once its notice came.
+    pumpPostedMessages();
     zarn::test::Gesture sweep(*editor, centreOf(0, Kind::mainAlt));
     for (int strip = 1; strip <= 5; ++strip)
         sweep.dragTo(centreOf(strip, Kind::mainAlt));

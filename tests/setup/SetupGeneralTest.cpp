@@ -17,8 +17,8 @@
 
 namespace
 {
-using zarn::test::pumpMessages;
 using zarn::test::pumpMessagesUntil;
+using zarn::test::pumpPostedMessages;
 using L = SetupGeneral::Layout;
 
 class SetupGeneralTest : public zarn::test::SetupPageFixture
@@ -128,7 +128,7 @@ TEST_F(SetupGeneralTest, OnlyChannelStripFollowsTheLinkAndKeepsItsValueWhileGrey
     EXPECT_EQ(page->getConnectorColour(), gui_modules::paletteColour(gui_modules::grey5));
 
     zarn::test::click(onlyStrip, zarn::test::localCentre(onlyStrip));
-    pumpMessages(30);
+    pumpPostedMessages();
     EXPECT_EQ(prefs().homeSync->getIndex(), 1);
 
     prefs().pageSync->setIndex(1);
@@ -145,7 +145,7 @@ TEST_F(SetupGeneralTest, ADoubleClickOrAnAltClickReturnsGreyColorsToOneExactly)
     for (const bool doubleClick : {true, false})
     {
         prefs().gamma->setValue(0.73f);
-        pumpMessages(20);
+        pumpPostedMessages();
         const auto at = zarn::test::localCentre(encoder);
         if (doubleClick)
         {

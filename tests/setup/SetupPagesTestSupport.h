@@ -56,7 +56,7 @@ protected:
             kept.setSize(pageWidth, pageHeight);
         window.addAndMakeVisible(kept);
         shown = std::move(page);
-        pumpMessages(20);
+        pumpPostedMessages();
         return kept;
     }
 

@@ -16,6 +16,7 @@ namespace
 {
 using zarn::test::pumpMessages;
 using zarn::test::pumpMessagesUntil;
+using zarn::test::pumpPostedMessages;
 
 class SetupTest : public zarn::test::SetupFixture
 {
@@ -103,7 +104,7 @@ TEST_F(SetupTest, InitConsoleStartsEmptyAndInitialisesOnlyWhenConfirmed)
     editor->getButton(SnapshotScopeEdit::Layout::closeButton).triggerClick();
     ASSERT_TRUE(
         pumpMessagesUntil([] { return juce::ModalComponentManager::getInstance()->getNumModalComponents() == 0; }));
-    pumpMessages(20);
+    pumpPostedMessages();
     EXPECT_STREQ(first->getText(false), "KICK");
 
     // Channel 1 with all its sections, then INIT: channel 1 goes back to its factory state, channel 2 stays.
