@@ -22,13 +22,14 @@ namespace
 {
 using zarn::test::EditorWindowRig;
 using zarn::test::pumpMessages;
+using zarn::test::pumpMessagesUntil;
 
 void run(const char* commands)
 {
     zarn::test::runOnProgram(commands);
 }
 
-void clickField(ChannelStrip& strip, juce::Component& field)
+void clickField(ChannelStrip& strip, const juce::Component* field)
 {
     zarn::test::clickStripField(strip, field);
 }
@@ -47,26 +48,23 @@ TEST_F(DynViewWindow, TheGateAndDynamicsFieldsOpenTheirPagesWhichLeadToKeyFilter
 {
     EditorWindowRig rig;
     auto& local = *CcontrolEngine::getLocal();
-    auto* home = dynamic_cast<HomeView*>(&rig.main().getChannelSection().getPageView(app::PageView::home));
+    auto* home = zarn::test::homeViewOf(rig);
     ASSERT_NE(home, nullptr);
-    local.selectedStrip->setIndex(0);
-    local.pageIndex->setIndex(0);
-    pumpMessages(30);
     run("/ch.1.name=Vocal,/ch.1.dyn.on=1,/ch.1.dyn.mdl=COMP");
     run("/ch.1.dyn.thr=-24,/ch.1.dyn.ratio=4,/ch.1.dyn.knee=3,/ch.1.dyn.att=20,/ch.1.dyn.rel=250,"
         "/ch.1.dynxo.type=PEAK,/ch.1.dynxo.f=2k,/ch.1.dynxo.depth=-8,/ch.1.dynsc.src=CH.2,/ch.1.gate.mdl=GATE");
 
     auto& strip = home->getEditorStrip();
-    clickField(strip, *strip.getGateField());
+    clickField(strip, strip.getGateField());
     EXPECT_EQ(local.pageIndex->getIndex(), 2);
-    auto* gate = dynamic_cast<DynView*>(home->getView(2));
+    auto* gate = zarn::test::shownView<DynView>(*home, 2);
     ASSERT_NE(gate, nullptr) << "the gate page stands where the stand-in stood";
     EXPECT_TRUE(gate->isShowing());
     EXPECT_TRUE(gate->accentEncoder->isVisible());
 
-    clickField(strip, *strip.getDynField());
+    clickField(strip, strip.getDynField());
     EXPECT_EQ(local.pageIndex->getIndex(), 3);
-    auto* dynamics = dynamic_cast<DynView*>(home->getView(3));
+    auto* dynamics = zarn::test::shownView<DynView>(*home, 3);
     ASSERT_NE(dynamics, nullptr);
     ASSERT_TRUE(dynamics->isShowing());
     EXPECT_TRUE(dynamics->timeCurve->isVisible());
@@ -75,25 +73,23 @@ TEST_F(DynViewWindow, TheGateAndDynamicsFieldsOpenTheirPagesWhichLeadToKeyFilter
 
     zarn::test::CallOutRecorder recorder;
     dynamics->modelButton->triggerClick();
-    pumpMessages(10);
+    ASSERT_TRUE(pumpMessagesUntil([&] { return !recorder.launches.empty(); }));
     auto* chooser = recorder.contentOf<DynSelect>();
     ASSERT_NE(chooser, nullptr);
     chooser->setVisible(true);
     snapshot(*chooser, "dyn-model-chooser.png");
 
     dynamics->keyFilterButton->triggerClick();
-    pumpMessages(30);
+    auto* keyFilter = zarn::test::shownView<KeyFilter>(*home, 10);
     EXPECT_EQ(local.pageIndex->getIndex(), 10);
-    auto* keyFilter = dynamic_cast<KeyFilter*>(home->getView(10));
     ASSERT_NE(keyFilter, nullptr);
     EXPECT_TRUE(keyFilter->isShowing());
 
     keyFilter->closeButton->triggerClick();
-    pumpMessages(30);
+    ASSERT_EQ(zarn::test::shownView<DynView>(*home, 3), dynamics) << "closing leads back to the dynamics page";
     dynamics->crossoverButton->triggerClick();
-    pumpMessages(30);
+    auto* crossover = zarn::test::shownView<CrossOver>(*home, 11);
     EXPECT_EQ(local.pageIndex->getIndex(), 11);
-    auto* crossover = dynamic_cast<CrossOver*>(home->getView(11));
     ASSERT_NE(crossover, nullptr);
     ASSERT_TRUE(crossover->isShowing());
     EXPECT_TRUE(crossover->qEncoder->isVisible());

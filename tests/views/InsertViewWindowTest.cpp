@@ -21,6 +21,7 @@ namespace
 using zarn::test::clickStripField;
 using zarn::test::EditorWindowRig;
 using zarn::test::pumpMessages;
+using zarn::test::pumpMessagesUntil;
 using zarn::test::writeSnapshot;
 
 void run(const char* commands)
@@ -42,22 +43,22 @@ TEST_F(InsertViewWindow, TheInsertFieldsOpenThePagesWhoseKeysChooseTheUnitAndIts
     run("/ch.1.name='LEAD VOX',/ch.1.col=9,/ch.1.icon=101,/ch.1.preins.on=1,/fx.3.mdl=HALL");
 
     auto& strip = home->getEditorStrip();
-    clickStripField(strip, *strip.getPreInsField());
+    clickStripField(strip, strip.getPreInsField());
     EXPECT_EQ(local.pageIndex->getIndex(), 5);
-    auto* pre = dynamic_cast<InsertView*>(home->getView(5));
+    auto* pre = zarn::test::shownView<InsertView>(*home, 5);
     ASSERT_NE(pre, nullptr) << "the insert page stands where the stand-in stood";
     ASSERT_TRUE(pre->isShowing());
     EXPECT_TRUE(pre->isPreView());
 
     pre->fxProcessor->triggerClick();
-    pumpMessages(30);
+    ASSERT_TRUE(pumpMessagesUntil([] { return fxSlotChooser != nullptr && fxSlotChooser->isShowing(); }));
     auto* chooser = dynamic_cast<FxSlotSelect*>(fxSlotChooser);
     ASSERT_NE(chooser, nullptr);
-    ASSERT_TRUE(chooser->isShowing());
     EXPECT_EQ(chooser->getX(), FxSlotSelect::insertViewX);
     zarn::test::click(chooser->getFrame(2), zarn::test::localCentre(chooser->getFrame(2)));
-    pumpMessages(30);
-    EXPECT_EQ(audioEngine->strips[0]->preInsert->ins->getIndex(), 3) << "the frame's unit is inserted";
+    EXPECT_TRUE(pumpMessagesUntil([] { return audioEngine->strips[0]->preInsert->ins->getIndex() == 3; }))
+        << "the frame's unit is inserted";
+    zarn::test::deliverNotices();
     EXPECT_FALSE(chooser->isVisible());
     EXPECT_TRUE(pre->fxType->isVisible());
     ASSERT_NE(pre->getPage(), nullptr);
@@ -66,7 +67,7 @@ TEST_F(InsertViewWindow, TheInsertFieldsOpenThePagesWhoseKeysChooseTheUnitAndIts
 
     zarn::test::CallOutRecorder recorder;
     pre->fxType->triggerClick();
-    pumpMessages(10);
+    ASSERT_TRUE(pumpMessagesUntil([&] { return !recorder.launches.empty(); }));
     EXPECT_NE(recorder.contentOf<FxSelect>(), nullptr);
     recorder.launches.clear();
 
@@ -77,9 +78,9 @@ TEST_F(InsertViewWindow, TheInsertFieldsOpenThePagesWhoseKeysChooseTheUnitAndIts
                    std::to_string(ch) + ".name='" + names[ch - 1] + "',/ch." + std::to_string(ch) +
                    ".col=" + std::to_string(ch + 2) + ",/ch." + std::to_string(ch) + ".postins.on=1";
     run((automix + ",/ch.1.postins.on=1,/ch.6.postins.on=0,/cfg.amix.x=1,/cfg.amix.y=1").c_str());
-    clickStripField(strip, *strip.getPostInsField());
+    clickStripField(strip, strip.getPostInsField());
     EXPECT_EQ(local.pageIndex->getIndex(), 6);
-    auto* post = dynamic_cast<InsertView*>(home->getView(6));
+    auto* post = zarn::test::shownView<InsertView>(*home, 6);
     ASSERT_NE(post, nullptr);
     ASSERT_TRUE(post->isShowing());
     EXPECT_FALSE(pre->isVisible());

@@ -32,7 +32,7 @@ void run(const char* commands)
 
 void clickSendField(ChannelStrip& strip)
 {
-    zarn::test::clickStripField(strip, *strip.getSendField());
+    zarn::test::clickStripField(strip, strip.getSendField());
 }
 
 class SendViewWindow : public zarn::test::ViewWindowTest
@@ -44,12 +44,9 @@ TEST_F(SendViewWindow, TheSendFieldOpensTheSendsPageWhoseColumnsAndTapAreaOpenTh
 {
     EditorWindowRig rig;
     auto& local = *CcontrolEngine::getLocal();
-    auto* home = dynamic_cast<HomeView*>(&rig.main().getChannelSection().getPageView(app::PageView::home));
-    ASSERT_NE(home, nullptr);
-    local.selectedStrip->setIndex(0);
     local.sendPage->setIndex(0);
-    local.pageIndex->setIndex(0);
-    pumpMessages(30);
+    auto* home = zarn::test::homeViewOf(rig);
+    ASSERT_NE(home, nullptr);
     run("/ch.1.name=Vocal,/ch.1.ptap=4,/ch.1.proc=GDEI,/bus.1.name=Wedge 1,/bus.2.name=Wedge 2,/bus.3.busmono=1,"
         "/bus.1.col=3,/bus.2.col=6,/bus.3.col=9,/bus.5.col=12,/mtx.1.col=14");
     run("/ch.1.send.1.on=1,/ch.1.send.1.lvl=-4,/ch.1.send.2.on=1,/ch.1.send.2.pon=1,/ch.1.send.2.lvl=-10,"
@@ -58,7 +55,7 @@ TEST_F(SendViewWindow, TheSendFieldOpensTheSendsPageWhoseColumnsAndTapAreaOpenTh
 
     clickSendField(home->getEditorStrip());
     EXPECT_EQ(local.pageIndex->getIndex(), 8);
-    auto* view = dynamic_cast<SendView*>(home->getView(8));
+    auto* view = zarn::test::shownView<SendView>(*home, 8);
     ASSERT_NE(view, nullptr) << "the sends view stands where the stand-in stood";
     ASSERT_TRUE(view->isShowing());
     EXPECT_EQ(view->getTitle(), "BUS SENDS");

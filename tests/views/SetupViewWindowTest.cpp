@@ -10,7 +10,7 @@
 namespace
 {
 using zarn::test::EditorWindowRig;
-using zarn::test::pumpMessages;
+using zarn::test::pumpMessagesUntil;
 
 constexpr int matrix2 = 69;
 
@@ -35,19 +35,18 @@ TEST_F(SetupViewWindow, HomeShowsTheSetupPageWhoseSendDotsOpenTheMixAssignment)
         "/ch.2.send.MX2.lvl=-10,/ch.3.send.MX2.on=1,/ch.3.send.MX2.mode=GRP,/ch.4.send.MX2.on=1,"
         "/bus.1.send.MX2.on=1,/bus.1.send.MX2.lvl=0,/main.1.send.MX2.on=1,/main.1.send.MX2.lvl=-3");
     local.pageIndex->setIndex(4);
-    pumpMessages(30);
+    zarn::test::deliverNotices();
 
     ASSERT_TRUE(rig.press("F1"));
-    pumpMessages(30);
+    auto* setup = zarn::test::shownView<SetupView>(*home, 0);
     EXPECT_EQ(local.pageIndex->getIndex(), 0);
-    auto* setup = dynamic_cast<SetupView*>(home->getView(0));
     ASSERT_NE(setup, nullptr) << "the setup view stands where the stand-in stood";
     ASSERT_TRUE(setup->isShowing());
     EXPECT_TRUE(setup->filterTitle.isVisible());
     zarn::test::writeSnapshot(*home, "setup-channel.png");
 
     local.selectedStrip->setIndex(matrix2);
-    pumpMessages(30);
+    zarn::test::deliverNotices();
     EXPECT_TRUE(setup->dot(console::strips::mains.first).isVisible());
     EXPECT_EQ(setup->dot(0).getColour(), strips::sendPostColour);
     zarn::test::writeSnapshot(*home, "setup-matrix.png");
@@ -63,9 +62,7 @@ TEST_F(SetupViewWindow, HomeShowsTheSetupPageWhoseSendDotsOpenTheMixAssignment)
 
     // Another matrix rebinds it; a channel chosen elsewhere hides it.
     selector->previousButton().triggerClick();
-    pumpMessages(30);
-    EXPECT_EQ(selector->getTitle(), "MATRIX 1 FEED CONFIGURATION");
+    EXPECT_TRUE(pumpMessagesUntil([&] { return selector->getTitle() == "MATRIX 1 FEED CONFIGURATION"; }));
     local.selectedStrip->setIndex(0);
-    pumpMessages(30);
-    EXPECT_FALSE(selector->isVisible());
+    EXPECT_TRUE(pumpMessagesUntil([&] { return !selector->isVisible(); }));
 }

@@ -15,22 +15,50 @@
 
 namespace zarn::test
 {
+/** Delivers the change notices waiting for the message thread, however slow the machine. The engine's threads go
+    first, and a second round follows: a hook they run, or a widget that hears a notice, posts notices of its own. */
+inline void deliverNotices()
+{
+    for (int round = 0; round < 2; ++round)
+    {
+        audioEngine->waitIdle();
+        pumpPostedMessages();
+    }
+}
+
 /** Runs text commands on the program's engine, waits for its threads and delivers the notices. */
 inline void runOnProgram(const char* commands)
 {
     ASSERT_EQ(audioEngine->execText(commands), 0) << commands;
-    audioEngine->waitIdle();
-    pumpMessages(30);
-    pumpPostedMessages();
+    deliverNotices();
 }
 
-/** Clicks the editor strip's row of field, as the user does to open its page. */
-inline void clickStripField(ChannelStrip& strip, juce::Component& field)
+/** Clicks the editor strip's row of field, as the user does to open its page, and delivers what the click wrote. */
+inline void clickStripField(ChannelStrip& strip, const juce::Component* field)
 {
-    auto* area = dynamic_cast<juce::Button*>(strip.getComponentAt(32, field.getY() + 10));
+    ASSERT_NE(field, nullptr);
+    auto* area = dynamic_cast<juce::Button*>(strip.getComponentAt(32, field->getY() + 10));
     ASSERT_NE(area, nullptr);
     area->triggerClick();
-    pumpMessages(30);
+    // The click is posted; what it writes is delivered after it.
+    pumpPostedMessages();
+    deliverNotices();
+}
+
+/**
+    The view home holds for page as T, once it shows there; null when it holds none or one of another kind. A page
+    change sends the selection again: that notice is delivered too, so the view shows the strip as it stays.
+*/
+template <typename T> T* shownView(HomeView& home, int page)
+{
+    pumpMessagesUntil(
+        [&]
+        {
+            auto* view = home.getView(page);
+            return view != nullptr && view->isShowing();
+        });
+    deliverNotices();
+    return dynamic_cast<T*>(home.getView(page));
 }
 
 /** Writes what the component shows as a picture (see WrittenPicture.h). */
@@ -45,7 +73,7 @@ inline HomeView* homeViewOf(EditorWindowRig& rig)
     auto& local = *CcontrolEngine::getLocal();
     local.selectedStrip->setIndex(0);
     local.pageIndex->setIndex(0);
-    pumpMessages(30);
+    deliverNotices();
     return dynamic_cast<HomeView*>(&rig.main().getChannelSection().getPageView(app::PageView::home));
 }
 
