@@ -9,7 +9,8 @@
 #include <memory>
 #include <vector>
 
-using zarn::test::pumpMessages;
+using zarn::test::pumpMessagesUntil;
+using zarn::test::pumpPostedMessages;
 
 namespace
 {
@@ -46,7 +47,7 @@ TEST(CallbackEventTest, EventsArriveLaterInOrderWithTheirSender)
     postCallbackEvent(&owner, CallbackEvent::sourceSelectorDone, 3, &page);
     postCallbackEvent(&owner, CallbackEvent::libraryRefresh, 1, nullptr);
     EXPECT_TRUE(owner.heard.empty()) << "handled after the poster returns";
-    pumpMessages(20);
+    ASSERT_TRUE(pumpPostedMessages());
     ASSERT_EQ(owner.heard.size(), 3u);
     EXPECT_EQ(owner.heard[0].code, 5);
     EXPECT_EQ(owner.heard[0].value, 7);
@@ -64,7 +65,7 @@ TEST(CallbackEventTest, AnEventWhoseSenderWentIsPassedOverAndNoReceiverMeansNoEv
     postCallbackEvent(&owner, CallbackEvent::fxSlotClicked, 2, frame.get());
     frame.reset();
     postCallbackEvent(nullptr, CallbackEvent::fxSlotClicked, 1, nullptr);
-    pumpMessages(20);
+    ASSERT_TRUE(pumpPostedMessages());
     EXPECT_EQ(owner.delivered, 1);
     EXPECT_TRUE(owner.heard.empty());
 
@@ -72,7 +73,7 @@ TEST(CallbackEventTest, AnEventWhoseSenderWentIsPassedOverAndNoReceiverMeansNoEv
     auto gone = std::make_unique<Owner>();
     postCallbackEvent(gone.get(), CallbackEvent::nameEditorDone, 0, nullptr);
     gone.reset();
-    pumpMessages(20);
+    EXPECT_TRUE(pumpPostedMessages());
 }
 
 TEST(CallbackEventTest, ARelayForwardsTheEventWithItsSender)
@@ -95,7 +96,8 @@ TEST(CallbackEventTest, ARelayForwardsTheEventWithItsSender)
     juce::Component frame;
     postCallbackEvent(&relay, CallbackEvent::fxSlotClicked, 3, &frame);
     postCallbackEvent(&relay, CallbackEvent::fxSlotClicked, 1, &frame);
-    pumpMessages(30);
+    // Forwarding posts the event anew: the owner hears it a turn of the queue after the relay.
+    ASSERT_TRUE(pumpMessagesUntil([&] { return owner.delivered == 2; }));
     ASSERT_EQ(owner.heard.size(), 2u);
     EXPECT_EQ(owner.heard[0].code, 16);
     EXPECT_EQ(owner.heard[0].value, 3);
@@ -105,7 +107,7 @@ TEST(CallbackEventTest, ARelayForwardsTheEventWithItsSender)
     // A frame deleted after the relay passed its event on: the owner passes over it.
     relay.goesAfterForwarding = std::make_unique<juce::Component>();
     postCallbackEvent(&relay, CallbackEvent::fxSlotClicked, 2, relay.goesAfterForwarding.get());
-    pumpMessages(30);
+    ASSERT_TRUE(pumpMessagesUntil([&] { return owner.delivered == 3; }));
     EXPECT_EQ(owner.delivered, 3);
     EXPECT_EQ(owner.heard.size(), 2u);
 }

@@ -399,7 +399,8 @@ TEST_F(HomeViewTest, ManySelectionsAndPageChangesLeaveNoListenerBehindAndStayBou
     for (auto& [p, view] : counting)
         before[p] = view->calls;
     select(5);
-    pumpMessages(100);
+    // The jump's own notices: the page change and the selection the home view sends again on it.
+    deliver();
     EXPECT_EQ(page().getIndex(), 3);
     for (auto& [p, view] : counting)
         EXPECT_LE(view->calls - before[p], 3) << "page " << p;
