@@ -28,6 +28,7 @@
 #include "strips/ChannelStrip.h"
 #include "strips/StripActions.h"
 #include "support/AppWindows.h"
+#include "support/DeliverNotices.h"
 #include "support/EditorWindowRig.h"
 #include "support/ProgramLoop.h"
 #include "views/ChannelViews.h"
@@ -46,18 +47,17 @@ namespace
 {
 using app::PageView;
 using zarn::test::EditorWindowRig;
-using zarn::test::pumpMessages;
 
 CcontrolEngine& local()
 {
     return *CcontrolEngine::getLocal();
 }
 
-/** Lets the notices of a change arrive and the views repaint from them. */
+/** Lets the notices of a change, and what they post in turn, arrive before a picture is taken, however slow the
+    machine: a fixed pause lets a loaded machine take the picture of the page before. */
 void settle()
 {
-    audioEngine->waitIdle();
-    pumpMessages(40);
+    zarn::test::deliverNotices();
 }
 
 /** Clicks a tab or key as a user does, and lets the page follow. */
