@@ -67,9 +67,9 @@ protected:
 
     /**
         Whether done() holds within tickCount ticks of a timer of the toolkit started now at 20 Hz, slower than any
-       display rate: a window that paints at the display rate does so before the reference has ticked twice. Both run on
-       the toolkit's one timer thread and message loop, so a slow machine delays them alike, and a merged late round
-        calls each of them once.
+        display rate: a window that paints at the display rate does so before the reference has ticked twice. Both
+        run on the toolkit's one timer thread and message loop, so a slow machine delays them alike, and a merged late
+        round calls each of them once.
     */
     static bool holdsWithinReferenceTicks(int tickCount, const std::function<bool()>& done)
     {
