@@ -3,13 +3,16 @@
 // editor reconnects by itself once the console's meters return; and closing the synchronisation questions leaves
 // every other box open.
 #include "../engine/ConnectionTestSupport.h"
+#include "ae/CaudioEngine.h"
 #include "app/ChannelSection.h"
 #include "gui_modules/Textbox.h"
 #include "gui_modules/TxtButton.h"
+#include "link/MeterHandler.h"
 #include "setup/ConnectPage.h"
 #include "setup/ConnectionDialogs.h"
 #include "setup/Setup.h"
 #include "support/EditorWindowRig.h"
+#include "support/TickCounter.h"
 
 #include <algorithm>
 #include <optional>
@@ -17,12 +20,17 @@
 namespace
 {
 using zarn::test::EditorWindowRig;
-using zarn::test::pumpMessages;
 using zarn::test::pumpMessagesUntil;
+using zarn::test::pumpPostedMessages;
+using zarn::test::TickCounter;
 using SyncChoice = ConnectionPrompts::SyncChoice;
 
 constexpr const char* syncTitle = "Synchronize (recommended)";
 constexpr const char* lostTitle = "    Lost connection!";
+
+/** A second past the link watchdog, in ticks of the audio engine, which run on the same message-thread timers as the
+    watchdog and so never come sooner than it counts: a loaded machine lengthens both alike. */
+constexpr int pastTheWatchdogTicks = (nrp::MeterHandler::watchdogMs + 1000) / CaudioEngine::tickMs;
 
 /** The titles of the alert windows open now, oldest first. */
 juce::StringArray openAlertTitles()
@@ -124,11 +132,11 @@ TEST_F(ConnectionDialogsWindow, ALinkLostWhileTheSynchronisationQuestionIsOpenCl
     connect.selectRow(0);
     connect.getConnectButton().triggerClick();
     ASSERT_TRUE(pumpMessagesUntil(
-        [&] { return network->status->getIndex() == 2 && openAlertTitles() == juce::StringArray{syncTitle}; }, 5000));
+        [&] { return network->status->getIndex() == 2 && openAlertTitles() == juce::StringArray{syncTitle}; }));
 
     // The console stops its meters while the question is open: four seconds later the link is lost.
     program->type("meters off");
-    ASSERT_TRUE(pumpMessagesUntil([&] { return alerts.count(lostTitle) == 1; }, 8000));
+    ASSERT_TRUE(pumpMessagesUntil([&] { return alerts.count(lostTitle) == 1; }));
     const auto lost =
         std::find_if(alerts.made.begin(), alerts.made.end(), [](const auto& m) { return m.title == lostTitle; });
     EXPECT_FALSE(lost->openThen.contains(syncTitle)) << lost->openThen.joinIntoString(", ");
@@ -140,13 +148,14 @@ TEST_F(ConnectionDialogsWindow, ALinkLostWhileTheSynchronisationQuestionIsOpenCl
         {
             return network->status->getIndex() == 2 && local->isConnected() && alerts.count(syncTitle) == 2 &&
                    openAlertTitles() == juce::StringArray{syncTitle};
-        },
-        10000));
+        }));
     ASSERT_TRUE(clickAlertButton(syncTitle, "Mixer -> PC"));
     ASSERT_TRUE(pumpMessagesUntil([&] { return network->sync->getIndex() == 1 && openAlertTitles().isEmpty(); }));
 
     // The connection holds past the watchdog's four seconds: no second loss.
-    EXPECT_FALSE(pumpMessagesUntil([&] { return alerts.count(lostTitle) > 1 || !local->isConnected(); }, 5000));
+    TickCounter ticks(*audioEngine->tickTrigger);
+    EXPECT_FALSE(
+        ticks.holdsWithin(pastTheWatchdogTicks, [&] { return alerts.count(lostTitle) > 1 || !local->isConnected(); }));
     EXPECT_EQ(network->status->getIndex(), 2);
     juce::StringArray titles;
     for (const auto& m : alerts.made)
@@ -168,7 +177,8 @@ TEST(ConnectionDialogsAlone, ClosingTheSynchronisationQuestionsAnswersThemAsClos
     ASSERT_TRUE(pumpMessagesUntil([&] { return direction.has_value() && push.has_value(); }));
     EXPECT_EQ(*direction, SyncChoice::none);
     EXPECT_FALSE(*push);
-    pumpMessages(20);
+    // A box closed with the others would have answered in the same round of posted messages.
+    ASSERT_TRUE(pumpPostedMessages());
     EXPECT_EQ(openAlertTitles(), juce::StringArray{"       Lost connection!"});
     EXPECT_FALSE(reconnect.has_value());
 
