@@ -145,7 +145,9 @@ TEST_F(SdRecorderWindow, F12ShowsBothCardsAndACardTitleOpensTheSessionsPanel)
     expectPicture(*content, "sd-recorder.png");
 
     zarn::test::click(content->getField(1), {100.0f, 30.0f});
+    // The panel shows at once; its list fills from the card's sessions after.
     ASSERT_TRUE(pumpMessagesUntil([&] { return content->getPanel().isShowing(); }));
+    pumpMessagesUntil([&] { return content->getPanel().getSessionList().getCount() == 3; });
     EXPECT_EQ(content->getPanel().getCard(), 1);
     EXPECT_EQ(content->getPanel().getSessionList().getCount(), 3);
     expectPicture(*content, "sd-recorder-sessions-card2.png");
