@@ -145,10 +145,11 @@ TEST_F(SdRecorderWindow, F12ShowsBothCardsAndACardTitleOpensTheSessionsPanel)
     expectPicture(*content, "sd-recorder.png");
 
     zarn::test::click(content->getField(1), {100.0f, 30.0f});
-    // The panel shows at once; its list fills from the card's sessions after.
+    // The panel shows at once; it follows the card selector's notice, and its list fills from the card's sessions
+    // after.
     ASSERT_TRUE(pumpMessagesUntil([&] { return content->getPanel().isShowing(); }));
+    EXPECT_TRUE(pumpMessagesUntil([&] { return content->getPanel().getCard() == 1; }));
     pumpMessagesUntil([&] { return content->getPanel().getSessionList().getCount() == 3; });
-    EXPECT_EQ(content->getPanel().getCard(), 1);
     EXPECT_EQ(content->getPanel().getSessionList().getCount(), 3);
     expectPicture(*content, "sd-recorder-sessions-card2.png");
     content->getPanel().buttonClicked(&content->getPanel().getCloseButton());
