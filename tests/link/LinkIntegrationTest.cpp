@@ -10,6 +10,7 @@
 #include "support/ReferenceTimer.h"
 #include "support/TestEnvironment.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
 #include <set>
@@ -344,14 +345,16 @@ TEST_F(LinkWithConsole, RecordsNeverInterleaveUnderConcurrentWriters)
             const auto e = console.events();
             return !e.empty() && e.back() == "state";
         }));
-    // A later edit's record comes after every record sent before it.
+    // A later edit's record arrives behind what the change thread sent before it. The dumps answered on the reader
+    // thread may still be going out beside it: every record that has arrived by then is checked.
     const size_t before = console.records().size();
     tree.faders[0]->setValue(-7.0f, ncl::noForce, ncl::editorSource);
     ASSERT_TRUE(waitFor(
         [&]
         {
             const auto r = console.records();
-            return r.size() > before && r.back().hash == tree.faders[0]->getPathHash();
+            return std::any_of(r.begin() + (std::ptrdiff_t) std::min(before, r.size()), r.end(),
+                               [&](const auto& record) { return record.hash == tree.faders[0]->getPathHash(); });
         }));
 
     const auto records = console.records();
