@@ -3,6 +3,7 @@
 #include "SetupTestSupport.h"
 #include "ae/Cchannel.h"
 #include "ae/Csysconfig.h"
+#include "engine/ConnectionSequence.h"
 #include "gui_modules/MultiButton.h"
 #include "gui_modules/Textbox.h"
 #include "gui_modules/TxtButton.h"
@@ -13,6 +14,7 @@
 #include "support/TickCounter.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace
 {
@@ -96,6 +98,21 @@ protected:
 
     ConsoleSimulator console;
 };
+
+/** The longest of a few pauses between connection steps taken on this thread now, in milliseconds (scaled). */
+long longestPause()
+{
+    using Clock = std::chrono::steady_clock;
+    long longest = 0;
+    for (int i = 0; i < 5; ++i)
+    {
+        const auto began = Clock::now();
+        juce::Thread::sleep(ConnectionSequence::pauseMs);
+        longest = std::max(longest,
+                           (long) std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - began).count());
+    }
+    return zarn::test::scaledMs((int) longest);
+}
 } // namespace
 
 TEST_F(ConnectEndToEnd, ConnectsInOrderAndEditsAndMetersFlowBothWays)
@@ -118,10 +135,11 @@ TEST_F(ConnectEndToEnd, ConnectsInOrderAndEditsAndMetersFlowBothWays)
     EXPECT_EQ(console.announcedPort(), port);
     const auto times = console.eventTimes();
     const auto gap = std::chrono::duration_cast<std::chrono::milliseconds>(times[1] - times[0]).count();
-    // The pause between the two steps is a sleep inside one handler: no tick of the editor passes meanwhile, so only
-    // the scale can allow for a machine that wakes the thread late.
+    // The pause between the two steps is a sleep inside one handler: no tick of the editor passes meanwhile. It is
+    // bounded by the same sleep taken on this thread now, which a loaded machine wakes as late: a few such sleeps,
+    // not a wait for anything else.
     EXPECT_GE(gap, 40);
-    EXPECT_LE(gap, zarn::test::scaledMs(250));
+    EXPECT_LE(gap, 5 * longestPause());
     const auto node = console.channelBytes(1);
     ASSERT_GE(node.size(), 2u);
     EXPECT_EQ(std::vector<uint8_t>(node.begin(), node.begin() + 2), (std::vector<uint8_t>{0xDA, 0xDC}));
