@@ -1,4 +1,5 @@
 // An idle window lets the toolkit's timer thread sleep, and still paints at once when asked to.
+#include "support/ReferenceTimer.h"
 #include "support/TestEnvironment.h"
 #include "support/ThreadWakeups.h"
 
@@ -73,13 +74,8 @@ protected:
     */
     static bool holdsWithinReferenceTicks(int tickCount, const std::function<bool()>& done)
     {
-        struct Reference final : juce::Timer
-        {
-            void timerCallback() override { ++ticks; }
-            int ticks = 0;
-        } reference;
-        reference.startTimerHz(20);
-        zarn::test::pumpMessagesUntil([&] { return done() || reference.ticks >= tickCount; });
+        const zarn::test::ReferenceTimer reference(50);
+        zarn::test::pumpMessagesUntil([&] { return done() || reference.count() >= tickCount; });
         return done();
     }
 
