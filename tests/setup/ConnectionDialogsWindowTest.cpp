@@ -15,6 +15,7 @@
 #include "support/TickCounter.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace
@@ -71,6 +72,9 @@ public:
         juce::StringArray openThen;
     };
 
+    /** Runs as each alert window is made, on the message thread, with what was noted of it. */
+    std::function<void(const Made&)> onMade;
+
     AlertWindowLog() { juce::LookAndFeel::setDefaultLookAndFeel(this); }
     ~AlertWindowLog() override { juce::LookAndFeel::setDefaultLookAndFeel(nullptr); }
 
@@ -80,6 +84,8 @@ public:
                                          juce::Component* associated) override
     {
         made.push_back({title, openAlertTitles()});
+        if (onMade)
+            onMade(made.back());
         return LookAndFeel_V4::createAlertWindow(title, message, button1, button2, button3, icon, buttons, associated);
     }
 
@@ -134,15 +140,22 @@ TEST_F(ConnectionDialogsWindow, ALinkLostWhileTheSynchronisationQuestionIsOpenCl
     ASSERT_TRUE(pumpMessagesUntil(
         [&] { return network->status->getIndex() == 2 && openAlertTitles() == juce::StringArray{syncTitle}; }));
 
-    // The console stops its meters while the question is open: four seconds later the link is lost.
+    // The console stops its meters while the question is open: four seconds later the link is lost. The meters
+    // return as the loss is told, from the message thread itself: a console left silent would be lost and found
+    // again every few seconds, and on a loaded machine under a sanitizer that cycle keeps the message queue from
+    // ever running empty, so the test's wait would not see the notice nor get to type.
+    alerts.onMade = [&](const AlertWindowLog::Made& made)
+    {
+        if (made.title == lostTitle && alerts.count(lostTitle) == 1)
+            program->type("meters on");
+    };
     program->type("meters off");
-    ASSERT_TRUE(pumpMessagesUntil([&] { return alerts.count(lostTitle) == 1; }));
+    ASSERT_TRUE(pumpMessagesUntil([&] { return alerts.count(lostTitle) >= 1; }));
     const auto lost =
         std::find_if(alerts.made.begin(), alerts.made.end(), [](const auto& m) { return m.title == lostTitle; });
     EXPECT_FALSE(lost->openThen.contains(syncTitle)) << lost->openThen.joinIntoString(", ");
 
-    // The meters return; the editor has found the console again by itself, closed the notice and asks anew.
-    program->type("meters on");
+    // The editor has found the console again by itself, closed the notice and asks anew.
     ASSERT_TRUE(pumpMessagesUntil(
         [&]
         {

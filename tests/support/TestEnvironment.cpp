@@ -1,7 +1,9 @@
 // Pumping the JUCE message loop headless, for tests and for the programs that share their helpers.
 #include "support/TestEnvironment.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <juce_events/juce_events.h>
 #include <memory>
 
@@ -9,12 +11,30 @@ namespace zarn::test
 {
 bool pumpMessagesUntil(const std::function<bool()>& done, int timeoutMs)
 {
-    const auto deadline = std::chrono::steady_clock::now() + scaled(std::chrono::milliseconds(timeoutMs));
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + scaled(std::chrono::milliseconds(timeoutMs));
+    Clock::duration longestTurn{};
+    // done() is asked between turns of the toolkit's loop, and a turn ends only once the toolkit's message queue
+    // has run empty: a state that holds only for a moment while the message thread is busy can pass unseen, so a
+    // wait asks for a state that lasts.
     while (!done())
     {
-        if (std::chrono::steady_clock::now() > deadline)
+        const auto now = Clock::now();
+        if (now > deadline)
+        {
+            // The toolkit hands control back only once its message queue has run empty: a message thread that
+            // never catches up (a loaded sanitizer build) holds the wait far past its deadline. Said, so that such
+            // a late failure is not read as a hang in the program.
+            if (longestTurn > std::chrono::seconds(1))
+                std::fprintf(stderr,
+                             "pumpMessagesUntil: gave up %.1f s past its deadline; one turn of the message loop took "
+                             "%.1f s, its queue never running empty\n",
+                             std::chrono::duration<double>(now - deadline).count(),
+                             std::chrono::duration<double>(longestTurn).count());
             return false;
+        }
         juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
+        longestTurn = std::max(longestTurn, Clock::now() - now);
     }
     return true;
 }
