@@ -14,21 +14,19 @@ bool pumpMessagesUntil(const std::function<bool()>& done, int timeoutMs)
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + scaled(std::chrono::milliseconds(timeoutMs));
     Clock::duration longestTurn{};
-    // done() is asked between turns of the toolkit's loop, and a turn ends only once the toolkit's message queue
-    // has run empty: a state that holds only for a moment while the message thread is busy can pass unseen, so a
-    // wait asks for a state that lasts.
+    // done() is asked between turns of the toolkit's loop, and a turn ends only once its message queue has run
+    // empty: a state that holds only for a moment while the message thread is busy can pass unseen, so a wait asks
+    // for a state that lasts; and a message thread that never catches up (a loaded sanitizer build) holds the wait
+    // far past its deadline, which is said, so that such a late failure is not read as a hang in the program.
     while (!done())
     {
         const auto now = Clock::now();
         if (now > deadline)
         {
-            // The toolkit hands control back only once its message queue has run empty: a message thread that
-            // never catches up (a loaded sanitizer build) holds the wait far past its deadline. Said, so that such
-            // a late failure is not read as a hang in the program.
-            if (longestTurn > std::chrono::seconds(1))
+            if (now - deadline > std::chrono::seconds(1))
                 std::fprintf(stderr,
-                             "pumpMessagesUntil: gave up %.1f s past its deadline; one turn of the message loop took "
-                             "%.1f s, its queue never running empty\n",
+                             "pumpMessagesUntil: gave up %.1f s past its deadline; the longest turn of the message "
+                             "loop took %.1f s\n",
                              std::chrono::duration<double>(now - deadline).count(),
                              std::chrono::duration<double>(longestTurn).count());
             return false;
