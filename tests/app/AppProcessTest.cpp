@@ -289,6 +289,7 @@ TEST_F(AppProcess, QuittingReplacesADamagedKeysFileByTheBareRoot)
 
 TEST_F(AppProcess, IdleEditorsOwnThreadsSleepWhileItsWindowIsOpen)
 {
+    static constexpr const char* idleThreads[] = {"change", "update", "UDP connection", "state storage"};
     uint32_t exitCode = 1;
     std::map<std::string, zarn::test::ThreadCounters> idle;
     runAndClose(exitCode,
@@ -296,14 +297,30 @@ TEST_F(AppProcess, IdleEditorsOwnThreadsSleepWhileItsWindowIsOpen)
                 {
                     ASSERT_NE(window.process, 0);
                     // A first run saves its new state once, a snapshot period or two after the start: that is work,
-                    // and a slow build would do it among the measured seconds. Nothing changes after it.
+                    // and a slow build would do it among the measured seconds.
                     const auto deadline =
                         std::chrono::steady_clock::now() + zarn::test::scaled(std::chrono::seconds(30));
                     while (newestSlot(appData("")).number < 1 && std::chrono::steady_clock::now() < deadline)
                         std::this_thread::sleep_for(std::chrono::milliseconds(100));
                     ASSERT_GE(newestSlot(appData("")).number, 1u) << "the first state snapshot";
-                    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-                    const auto before = zarn::test::threadCounters(window.process);
+                    // The window shows before the message thread has handled the first notices of the trees, and on
+                    // a busy machine the snapshot can come first; handling them (the console model, the recorder)
+                    // is work of the tree threads too. The start is over once the message thread sleeps, its queue
+                    // handled, and the others sleep with no wake-up between two readings.
+                    auto before = zarn::test::threadCounters(window.process);
+                    bool settled = false;
+                    while (!settled && std::chrono::steady_clock::now() < deadline)
+                    {
+                        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                        const auto now = zarn::test::threadCounters(window.process);
+                        const auto since = zarn::test::countersSince(before, now);
+                        settled = now.count("ZARN-Edit") == 1 && now.at("ZARN-Edit").sleeping;
+                        for (const char* thread : idleThreads)
+                            settled = settled && since.count(thread) == 1 && since.at(thread).sleeping &&
+                                      since.at(thread).wakeups == 0;
+                        before = now;
+                    }
+                    ASSERT_TRUE(settled) << "the editor's threads never all slept after the start";
                     std::this_thread::sleep_for(std::chrono::seconds(3));
                     idle = zarn::test::countersSince(before, zarn::test::threadCounters(window.process));
                 });
@@ -311,7 +328,7 @@ TEST_F(AppProcess, IdleEditorsOwnThreadsSleepWhileItsWindowIsOpen)
 
     // The tree, link and storage threads wait for work. (The message and timer threads run the toolkit's repaint
     // clock and the two ticks the design asks for; bench/IdleBench reports what the whole program costs.)
-    for (const char* thread : {"change", "update", "UDP connection", "state storage"})
+    for (const char* thread : idleThreads)
     {
         ASSERT_EQ(idle.count(thread), 1u) << thread;
         EXPECT_LE(idle.at(thread).wakeups, 3) << thread;

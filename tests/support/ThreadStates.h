@@ -17,14 +17,20 @@ inline pid_t currentThreadId()
     return (pid_t)::syscall(SYS_gettid);
 }
 
-/** Whether thread tid of this process sleeps (blocked in the system); false when it has ended. */
-inline bool threadSleeps(pid_t tid)
+/** Whether the thread whose /proc stat file is at path sleeps (blocked in the system); false when it has ended. */
+inline bool statSaysAsleep(const std::string& path)
 {
     std::string stat;
-    std::getline(std::ifstream("/proc/self/task/" + std::to_string(tid) + "/stat"), stat);
+    std::getline(std::ifstream(path), stat);
     // The state follows the name in parentheses, which may itself hold spaces and parentheses.
     const auto afterName = stat.rfind(')');
     return afterName != std::string::npos && afterName + 2 < stat.size() && stat[afterName + 2] == 'S';
+}
+
+/** Whether thread tid of this process sleeps; false when it has ended. */
+inline bool threadSleeps(pid_t tid)
+{
+    return statSaysAsleep("/proc/self/task/" + std::to_string(tid) + "/stat");
 }
 
 /** Whether this process has a thread of that name and every one of them sleeps. */

@@ -1,6 +1,8 @@
 // Per-thread wake-ups and run time of a process, read from Linux's /proc: what an idle program costs.
 #pragma once
 
+#include "support/ThreadStates.h"
+
 #include <cstdint>
 #include <dirent.h>
 #include <fstream>
@@ -17,6 +19,8 @@ struct ThreadCounters
 {
     int64_t wakeups = 0;
     int64_t runNs = 0;
+    /** Every thread of the name was asleep (blocked in the system) at the reading. */
+    bool sleeping = true;
 };
 
 /** The counters of every thread of process pid (0: this process), summed by thread name. */
@@ -45,8 +49,10 @@ inline std::map<std::string, ThreadCounters> threadCounters(int pid = 0)
                 c.wakeups += value;
         }
         std::ifstream(task + "/schedstat") >> c.runNs;
-        byName[name].wakeups += c.wakeups;
-        byName[name].runNs += c.runNs;
+        auto& sum = byName[name];
+        sum.wakeups += c.wakeups;
+        sum.runNs += c.runNs;
+        sum.sleeping = sum.sleeping && statSaysAsleep(task + "/stat");
     }
     closedir(dir);
     return byName;
@@ -61,7 +67,7 @@ inline std::map<std::string, ThreadCounters> countersSince(const std::map<std::s
     {
         const auto it = before.find(name);
         const ThreadCounters start = it != before.end() ? it->second : ThreadCounters{};
-        delta[name] = {c.wakeups - start.wakeups, c.runNs - start.runNs};
+        delta[name] = {c.wakeups - start.wakeups, c.runNs - start.runNs, c.sleeping};
     }
     return delta;
 }
