@@ -5,6 +5,7 @@
 #include "ncl/Cpar.h"
 #include "ncl/Cstr.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -19,8 +20,9 @@ namespace ae
     lists keep their byte of the member table, and the group makes its members recompute when its mute or fader
     changes.
 
-    Threads: the member table is written by the owners' hooks and read by this hook, all on the update thread. The
-    meter pairs are written and read on the message thread.
+    Threads: the member table is written by the owners' hooks on the update thread and read there by this hook; the
+    pages read it on the message thread at their own pace, so each entry is atomic. The meter pairs are written and
+    read on the message thread.
 */
 class Cgroup : public ncl::Cnode
 {
@@ -57,7 +59,7 @@ public:
     int meters[2][2];
     Cstr<16> tagText;
     uint32_t tagHash = 0;
-    uint8_t members[memberCount] = {};
+    std::atomic<uint8_t> members[memberCount] = {};
 
     ncl::CparStr* name = nullptr;
     /** DCA groups only: "col", "icon", "led", "fdr", "$solo", "$sololed", "mon". */

@@ -162,7 +162,11 @@ void MuteGroupAssignField::refresh()
     for (int s = 0; s < console::strips::count; ++s)
         if (auto* strip = strips::stripAt(s))
             steps[(size_t) s] = ncl::indexOf(strip->activeCol);
-    const auto shown = mutegroups::shownOf(node->members, steps);
+    // The update thread keeps the table meanwhile: the refresh shows one reading of it.
+    uint8_t members[ae::Cgroup::memberCount];
+    for (int k = 0; k < ae::Cgroup::memberCount; ++k)
+        members[k] = node->members[k].load(std::memory_order_relaxed);
+    const auto shown = mutegroups::shownOf(members, steps);
     const auto off = offColour();
     for (int s = 0; s < console::strips::count; ++s)
     {
