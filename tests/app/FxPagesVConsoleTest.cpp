@@ -106,7 +106,7 @@ TEST_F(FxPagesVConsole, TheStereoDelayPointerRisesToTheConsolesOutputMetersAndSt
     check("fx-window-stereo-delay.png");
     // No meters, no meter ticks: the pointers keep their place through ten ticks of the editor's 50 ms clock.
     zarn::test::TickCounter ticks(*audioEngine->tickTrigger);
-    EXPECT_FALSE(ticks.holdsWithin(10, [&] { return page->getPointer(0) != 136 || page->getPointer(1) != 136; }))
+    EXPECT_TRUE(ticks.neverWithin(10, [&] { return page->getPointer(0) != 136 || page->getPointer(1) != 136; }))
         << "the pointers moved to " << page->getPointer(0) << " and " << page->getPointer(1);
     check("fx-window-stereo-delay-after.png");
 

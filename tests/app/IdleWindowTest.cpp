@@ -1,9 +1,8 @@
 // An idle window lets the toolkit's timer thread sleep, and still paints at once when asked to.
-#include "support/ReferenceTimer.h"
 #include "support/TestEnvironment.h"
 #include "support/ThreadWakeups.h"
+#include "support/TickCounter.h"
 
-#include <functional>
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -67,17 +66,11 @@ protected:
     }
 
     /**
-        Whether done() holds within tickCount ticks of a timer of the toolkit started now at 20 Hz, slower than any
-        display rate: a window that paints at the display rate does so before the reference has ticked twice. Both
-        run on the toolkit's one timer thread and message loop, so a slow machine delays them alike, and a merged late
-        round calls each of them once.
+        Ticks of a timer of the toolkit started now at 20 Hz, slower than any display rate: a window that paints at the
+        display rate does so before it has ticked twice. Both run on the toolkit's one timer thread and message loop,
+        so a slow machine delays them alike, and a merged late round calls each of them once.
     */
-    static bool holdsWithinReferenceTicks(int tickCount, const std::function<bool()>& done)
-    {
-        const zarn::test::ReferenceTimer reference(50);
-        zarn::test::pumpMessagesUntil([&] { return done() || reference.count() >= tickCount; });
-        return done();
-    }
+    static zarn::test::TickCounter::OwnTimer referenceTicks() { return {50}; }
 
     CountingComponent content;
 };
@@ -91,7 +84,8 @@ TEST_F(IdleWindowTest, SleepsOnceNothingIsLeftToPaintAndPaintsARepaintRequestAtO
 
     const int before = content.paints;
     content.repaint();
-    EXPECT_TRUE(holdsWithinReferenceTicks(2, [&] { return content.paints > before; }));
+    zarn::test::TickCounter ticks(referenceTicks());
+    EXPECT_TRUE(ticks.holdsWithin(2, [&] { return content.paints > before; }));
 }
 
 TEST_F(IdleWindowTest, AVBlankListenerAttachedWhileIdleIsCalled)
@@ -99,5 +93,6 @@ TEST_F(IdleWindowTest, AVBlankListenerAttachedWhileIdleIsCalled)
     waitUntilIdle();
     int calls = 0;
     juce::VBlankAttachment attachment(&content, [&calls] { ++calls; });
-    EXPECT_TRUE(holdsWithinReferenceTicks(3, [&] { return calls >= 3; }));
+    zarn::test::TickCounter ticks(referenceTicks());
+    EXPECT_TRUE(ticks.holdsWithin(3, [&] { return calls >= 3; }));
 }

@@ -155,11 +155,11 @@ TEST_F(SpecialButtonTest, APhantomHoldOnTheEditorsTickTogglesOnTheEleventhTickAn
     zarn::test::Gesture early(key, onKey);
     ASSERT_TRUE(ticks.await(5));
     early.release();
-    EXPECT_FALSE(ticks.holdsWithin(7, [&] { return phantom.isOn(); }));
+    EXPECT_TRUE(ticks.neverWithin(7, [&] { return phantom.isOn(); }));
 
     zarn::test::Gesture held(key, onKey);
     const auto pressed = juce::Time::getMillisecondCounterHiRes();
-    EXPECT_FALSE(ticks.holdsWithin(10, [&] { return phantom.isOn(); }));
+    EXPECT_TRUE(ticks.neverWithin(10, [&] { return phantom.isOn(); }));
     EXPECT_TRUE(ticks.holdsWithin(1, [&] { return phantom.isOn(); }));
     const auto elapsed = juce::Time::getMillisecondCounterHiRes() - pressed;
     held.release();

@@ -167,8 +167,8 @@ TEST_F(ConnectionDialogsWindow, ALinkLostWhileTheSynchronisationQuestionIsOpenCl
 
     // The connection holds past the watchdog's four seconds: no second loss.
     TickCounter ticks(*audioEngine->tickTrigger);
-    EXPECT_FALSE(
-        ticks.holdsWithin(pastTheWatchdogTicks, [&] { return alerts.count(lostTitle) > 1 || !local->isConnected(); }));
+    EXPECT_TRUE(
+        ticks.neverWithin(pastTheWatchdogTicks, [&] { return alerts.count(lostTitle) > 1 || !local->isConnected(); }));
     EXPECT_EQ(network->status->getIndex(), 2);
     juce::StringArray titles;
     for (const auto& m : alerts.made)

@@ -362,7 +362,7 @@ TEST_F(SetupAudioTest, TheDotsRefreshOnTheFirstShownTickAndEveryThirdAndNotWhile
     const int heard = page->getTicksHeard();
     const int refreshes = page->getRefreshCount();
     zarn::test::TickCounter ticks(*local().tickTrigger);
-    EXPECT_FALSE(ticks.holdsWithin(3, [&] { return page->getTicksHeard() != heard; }));
+    EXPECT_TRUE(ticks.neverWithin(3, [&] { return page->getTicksHeard() != heard; }));
     EXPECT_NE(page->getDot(16).getColour().getARGB(), 0xff5e310du);
 
     // On a loaded machine the first tick waits behind the page's first paint and the ticks come late: the waits

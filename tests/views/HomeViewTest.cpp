@@ -10,6 +10,7 @@
 #include "shell/ProcessRows.h"
 #include "strips/ChannelStrip.h"
 #include "strips/StripTestSupport.h"
+#include "support/TickCounter.h"
 #include "views/FakeChannelView.h"
 #include "views/SetupProcess.h"
 #include "views/SetupSendTap.h"
@@ -402,6 +403,17 @@ TEST_F(HomeViewTest, ManySelectionsAndPageChangesLeaveNoListenerBehindAndStayBou
     // The jump's own notices: the page change and the selection the home view sends again on it.
     deliver();
     EXPECT_EQ(page().getIndex(), 3);
+    // Views that fed each other's callbacks would go on past the bound while the loop runs: it runs for at least two
+    // periods of a 50 ms timer beside it.
+    const auto pastTheBound = [&]
+    {
+        for (auto& [p, view] : counting)
+            if (view->calls - before[p] > 3)
+                return true;
+        return false;
+    };
+    zarn::test::TickCounter ticks(zarn::test::TickCounter::OwnTimer{50});
+    EXPECT_TRUE(ticks.neverWithin(2, pastTheBound));
     for (auto& [p, view] : counting)
         EXPECT_LE(view->calls - before[p], 3) << "page " << p;
 }

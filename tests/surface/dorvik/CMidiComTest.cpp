@@ -2,9 +2,10 @@
 // which surface, and that every send goes out whole and only to an open output.
 #include "surface/dorvik/CMidiCom.h"
 
+#include "ae/CaudioEngine.h"
 #include "support/FakeMidiPorts.h"
-#include "support/PlainWait.h"
 #include "support/ThreadWakeups.h"
+#include "support/TickCounter.h"
 #include "surface/dorvik/MidiSendLock.h"
 
 #include <chrono>
@@ -154,15 +155,22 @@ TEST_F(CMidiComTest, ADisplayBlockOf64BytesGoesOutOnceAndOtherSizesNever)
     com.queueDisplayBlock(0, block.data(), 65);
     com.queueDisplayBlock(0, block.data(), 64);
 
-    // The wait only guards a hang: that the block goes out at once, rather than on a later look, shows in the idle
-    // thread's wake-ups below.
+    // How soon the block goes out is counted in periods of a timer at the audio engine's tick, beside the editor's
+    // own: at once is within two. A block queued just after the last one went out finds a thread that looked for
+    // blocks now and then at the start of its wait, so the second block shows a thread that polls.
     std::vector<FakeMidiPorts::Sent> sent;
-    ASSERT_TRUE(zarn::test::waitWithoutMessages(
-        [&]
-        {
-            sent = ports.takeSent();
-            return !sent.empty();
-        }));
+    const auto sentSomething = [&]
+    {
+        sent = ports.takeSent();
+        return !sent.empty();
+    };
+    zarn::test::TickCounter ticks(zarn::test::TickCounter::OwnTimer{CaudioEngine::tickMs});
+    ASSERT_TRUE(ticks.holdsWithin(2, sentSomething));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].bytes, block);
+    block[1] = 0x41;
+    com.queueDisplayBlock(0, block.data(), 64);
+    ASSERT_TRUE(ticks.holdsWithin(2, sentSomething));
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].bytes, block);
 
