@@ -2,6 +2,7 @@
 #include "ncl/Cnode.h"
 
 #include "ncl/NodeTestSupport.h"
+#include "support/PlainWait.h"
 #include "support/TestEnvironment.h"
 
 #include <atomic>
@@ -65,13 +66,17 @@ TEST(CnodeTest, AChildJoinsWhileAnotherThreadWalksTheRingAndIsSeenWhole)
     // A node joins a started tree at run time (a surface light) while the tree's threads walk its parent's children
     // without the tree lock: every child the walker reaches must be whole, and the ring stays closed.
     constexpr int joining = 2000;
+    // The joins wait for a fresh walk this often, so the walks fall among them however the threads are scheduled.
+    constexpr int joinsPerWalk = 100;
     Cnode parent(nullptr, "p", nullptr, 0);
     Cnode first(&parent, 1, nullptr, 0);
     std::vector<std::unique_ptr<Cnode>> children;
     children.reserve(joining);
 
     std::atomic<bool> done{false};
+    std::atomic<int> walks{0};
     std::atomic<int> faults{0};
+    std::atomic<int> partialWalks{0};
     std::thread walker(
         [&]
         {
@@ -90,18 +95,37 @@ TEST(CnodeTest, AChildJoinsWhileAnotherThreadWalksTheRingAndIsSeenWhole)
                              });
                 if (count < seen || parent.findChildByIndex(count) == nullptr)
                     faults.fetch_add(1);
+                if (count < joining + 1)
+                    partialWalks.fetch_add(1);
                 seen = count;
+                walks.fetch_add(1);
             }
         });
+    const auto waitForAWalk = [&]
+    {
+        const int from = walks.load();
+        return waitWithoutMessages([&] { return walks.load() > from; });
+    };
+
+    // The joins start only once the walker walks.
+    ASSERT_TRUE(waitForAWalk());
     for (int k = 2; k <= joining + 1; ++k)
     {
         children.push_back(std::make_unique<Cnode>(nullptr, k, nullptr, 0));
         parent.addChild(children.back().get());
+        if (k % joinsPerWalk == 0)
+        {
+            EXPECT_TRUE(waitForAWalk()) << "the walker stopped after " << k << " joins";
+        }
     }
     done.store(true);
     walker.join();
 
     EXPECT_EQ(faults.load(), 0);
+    // The walks and the joins overlapped: the walker walked again and again, and some walk found the ring still
+    // growing.
+    EXPECT_GE(walks.load(), joining / joinsPerWalk);
+    EXPECT_GT(partialWalks.load(), 1);
     int count = 0;
     forEachChild(parent, [&](Cnode&) { ++count; });
     EXPECT_EQ(count, joining + 1);
