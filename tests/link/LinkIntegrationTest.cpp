@@ -7,8 +7,10 @@
 #include "support/ConsoleLines.h"
 #include "support/ConsoleSimulator.h"
 #include "support/LinkTestSupport.h"
+#include "support/LoopbackSockets.h"
 #include "support/ReferenceTimer.h"
 #include "support/TestEnvironment.h"
+#include "support/ThreadStates.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -368,7 +370,11 @@ TEST_F(LinkWithConsole, RecordsNeverInterleaveUnderConcurrentWriters)
 }
 TEST_F(LinkWithConsole, RandomStreamBytesAndDatagramsNeitherCrashNorHang)
 {
+    const auto threadsBefore = zarn::test::threadIds();
     connectAndSubscribe();
+    // The connection's reader thread: the system does not keep its name, which is longer than it holds.
+    const auto reader = zarn::test::threadIdsSince(threadsBefore);
+    ASSERT_FALSE(reader.empty());
     std::mt19937 random(99);
     for (int round = 0; round < 40; ++round)
     {
@@ -382,7 +388,17 @@ TEST_F(LinkWithConsole, RandomStreamBytesAndDatagramsNeitherCrashNorHang)
         console.sendDatagram(datagram);
         pumpMessages(2);
     }
-    pumpMessages(200);
+    // All of it has been read and handled: nothing waits in either socket, the link's reader and UDP threads sleep
+    // again, and what they posted has been delivered.
+    const int udpPort = linkUdpConnection()->getBoundPort();
+    ASSERT_TRUE(pumpMessagesUntil(
+        [&]
+        {
+            return zarn::test::streamBytesInFlight(console.tcpPort()) == 0 &&
+                   zarn::test::unreadDatagramBytes(udpPort) == 0 && zarn::test::threadsSleepOrEnded(reader) &&
+                   zarn::test::threadsNamedSleep("UDP connection");
+        }));
+    ASSERT_TRUE(zarn::test::pumpPostedMessages());
     EXPECT_TRUE(linkIsConnected());
 
     // A fresh connection starts the decoder afresh: both directions work again.

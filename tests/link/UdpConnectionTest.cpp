@@ -7,9 +7,7 @@
 #include "support/TestEnvironment.h"
 #include "support/ThreadStates.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <string>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -45,24 +43,6 @@ struct Sender
     }
     int fd;
 };
-
-/** The bytes waiting to be read by the UDP socket bound to port, as the system lists them; -1 when none is. */
-long waitingBytes(int port)
-{
-    std::ifstream table("/proc/net/udp");
-    std::string line;
-    std::getline(table, line);
-    while (std::getline(table, line))
-    {
-        std::istringstream fields(line);
-        std::string slot, local, remote, state, queues;
-        fields >> slot >> local >> remote >> state >> queues;
-        const auto colon = local.find(':');
-        if (colon != std::string::npos && std::stoi(local.substr(colon + 1), nullptr, 16) == port)
-            return std::stol(queues.substr(queues.find(':') + 1), nullptr, 16);
-    }
-    return -1;
-}
 
 TEST(UdpConnection, BindsRestartsAndPostsDatagramsWithTheirSender)
 {
@@ -107,7 +87,7 @@ TEST(UdpConnection, WithoutPostingDatagramsAreReadAndDropped)
     sender.send(port, 8);
     // Read once the socket holds nothing and the thread sleeps again: a datagram it posted is posted by then.
     ASSERT_TRUE(zarn::test::waitWithoutMessages(
-        [&] { return waitingBytes(port) == 0 && zarn::test::threadsNamedSleep("UDP connection"); }));
+        [&] { return zarn::test::unreadDatagramBytes(port) == 0 && zarn::test::threadsNamedSleep("UDP connection"); }));
     ASSERT_TRUE(zarn::test::pumpPostedMessages());
     EXPECT_TRUE(inbox.received.empty());
 }

@@ -112,6 +112,8 @@ public:
     int getUnit() const { return unit; }
     bool hasFullTable() const { return fullTable; }
     int getModelChangeCountdown() const { return modelChangeCountdown.load(); }
+    /** The lock a model change re-types the generic parameters under, and a model's update reads them under. */
+    const juce::CriticalSection& getDefinitionLock() const { return definitionLock; }
     uint32_t* programShadow() { return programWords; }
     uint32_t* coefficientShadow() { return coefficientWords; }
     /** The parameter-pair shadow, null for units 9 to 16. */

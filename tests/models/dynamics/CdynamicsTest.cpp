@@ -413,9 +413,12 @@ TEST(CdynamicsTest, ModelChangeWaitsForARunningUpdateBatch)
                 s.dyn.getModel().setIndex(13);
                 done = true;
             });
-        // The writer either sleeps waiting for the batch or, not waiting, is done.
+        // The writer either sleeps in the wait for the batch's own lock, which it passes only to retype, or, not
+        // waiting, is done. Asleep anywhere else it may still be on its way to retype.
+        const void* batchLock = &ncl::Croot::getCriticalSection();
         EXPECT_TRUE(zarn::test::waitWithoutMessages(
-            [&] { return done || (writerId.load() != 0 && zarn::test::threadSleeps(writerId.load())); }));
+            [&]
+            { return done || (writerId.load() != 0 && zarn::test::threadWaitsOnLock(writerId.load(), batchLock)); }));
         EXPECT_FALSE(done.load());
         EXPECT_STREQ(s.dyn.getParam(6).getName(), "ratio");
         EXPECT_EQ(s.dyn.currentRow(), 0);

@@ -272,9 +272,11 @@ TEST(CfxTest, AModelChangeWaitsForTheRunningUpdateOfTheModelBefore)
             writerDone = true;
         });
     ASSERT_TRUE(zarn::test::pumpMessagesUntil([&] { return unit.model().getIndex() == rowVintageChannel; }));
-    // Nothing ends the wait but the release: the writer either sleeps in it or, not waiting, has re-typed.
-    EXPECT_TRUE(
-        zarn::test::waitWithoutMessages([&] { return writerDone || zarn::test::threadSleeps(writerId.load()); }));
+    // Nothing ends the wait but the release: the writer either sleeps in the wait for the definitions' lock, which it
+    // passes only to re-type, or, not waiting, has re-typed. Asleep anywhere else it may still be on its way.
+    const void* definitions = &unit.getDefinitionLock();
+    EXPECT_TRUE(zarn::test::waitWithoutMessages(
+        [&] { return writerDone || zarn::test::threadWaitsOnLock(writerId.load(), definitions); }));
     EXPECT_FALSE(writerDone) << "the model change did not wait for HALL's running update";
     EXPECT_EQ(fifth.getName(), hallName) << "the parameters changed under HALL's running update";
 
