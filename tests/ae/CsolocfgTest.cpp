@@ -9,8 +9,10 @@
 #include "ae/Cstat.h"
 #include "models/dynamics/Cdynsidechain.h"
 #include "models/eq/Cequalizer.h"
+#include "support/PlainWait.h"
 #include "support/TestTime.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <vector>
@@ -19,6 +21,14 @@ namespace
 {
 using namespace zarn::test;
 using ae::Csolocfg;
+
+/** A node outside the tree that notes when the update thread reaches it. */
+struct UpdateMarker : ncl::Cnode
+{
+    UpdateMarker() : Cnode(nullptr, "marker", nullptr, 0) {}
+    void onUpdate(uint16_t) override { reached.store(true); }
+    std::atomic<bool> reached{false};
+};
 
 class CsolocfgTest : public AudioEngineTest
 {
@@ -172,9 +182,13 @@ TEST_F(CsolocfgTest, ChangeBurstsSettle)
     EXPECT_TRUE(settled);
     EXPECT_LT(clock::now() - start, settleLimit);
 
-    // Nothing is still going on: no hook writes anything more.
+    // Nothing is still going on: no hook writes anything more. A marker queued for the update thread now runs after
+    // every hook still owed or still running, so a write any of them makes comes before the marker is reached.
     const size_t writes = driver.writes.size();
     const int solo = engine->stat->solo->getIndex();
+    UpdateMarker marker;
+    engine->enqueueUpdate(&marker, 1);
+    ASSERT_TRUE(waitWithoutMessages([&] { return marker.reached.load(); }));
     EXPECT_TRUE(foundIdle());
     EXPECT_EQ(driver.writes.size(), writes);
     EXPECT_EQ(engine->stat->solo->getIndex(), solo);

@@ -50,6 +50,7 @@ void FxRvx3Reverb::viewOrTabChanged()
 
 void FxRvx3Reverb::timerCallback()
 {
+    ++slideSteps;
     if (viewOffset == viewTarget)
         return;
     viewOffset = rvx3rules::nextSlideOffset(viewOffset, viewTarget);

@@ -32,6 +32,8 @@ public:
     int getViewOffset() const { return viewOffset; }
     int getViewTarget() const { return viewTarget; }
     bool isSliding() const { return isTimerRunning(); }
+    /** The slide steps taken so far, at rest too: how many of its own periods the page has seen. */
+    int getSlideSteps() const { return slideSteps; }
 
 private:
     void viewOrTabChanged();
@@ -40,6 +42,7 @@ private:
     FxRvx3Frame frame;
     int viewOffset = rvx3rules::startOffset(pageHeight);
     int viewTarget = rvx3rules::lowerViewOffset(pageHeight);
+    int slideSteps = 0;
     gui_modules::BindingSet bindings;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(FxRvx3Reverb)

@@ -10,7 +10,6 @@
 #include "gui_modules/Palette.h"
 #include "resources/ImageManifest.h"
 #include "support/CallOutRecorder.h"
-#include "support/ReferenceTimer.h"
 #include "support/RepaintRecorder.h"
 
 #include <vector>
@@ -117,9 +116,8 @@ TEST_F(FxRvx3ReverbTest, ViewChangesSlideTheFrameOneStepPerTickAndTheRestingFram
     page.getFrame().setCachedComponentImage(recorder);
     recorder->areas.clear();
     page.timerCallback();
-    // A timer started after the page's and due after two of its periods fires after the page's own has fired twice.
-    const zarn::test::ReferenceTimer later(2 * FxRvx3Reverb::slideIntervalMs + 10);
-    ASSERT_TRUE(zarn::test::pumpMessagesUntil([&] { return later.count() > 0; }));
+    const int steps = page.getSlideSteps();
+    ASSERT_TRUE(zarn::test::pumpMessagesUntil([&] { return page.getSlideSteps() >= steps + 2; }));
     EXPECT_EQ(page.getFrame().getY(), 0);
     EXPECT_TRUE(recorder->areas.empty());
     page.getFrame().setCachedComponentImage(nullptr);

@@ -6,6 +6,7 @@
 #include "link/Link.h"
 #include "setup/SetupTestSupport.h"
 #include "shell/FaderLayerEdit.h"
+#include "support/DeliverNotices.h"
 #include "support/NodeNames.h"
 
 #include <gtest/gtest.h>
@@ -37,9 +38,11 @@ TEST_F(FaderLayerEditConsoleTest, DroppingAChannelSendsThatFadersTypeIndexAndDes
         return list;
     };
     // Records leave at the end of the tree's batches, and a description request sent behind them reaches the
-    // console after them: once it is there, every record sent before has arrived.
+    // console after them: once it is there, every record sent before has arrived. The notices posted so far are
+    // handled first, so that a write a listener makes on the message thread goes out before the request too.
     const auto sentRecordsArrived = [&]
     {
+        zarn::test::deliverNotices();
         audioEngine->waitIdle();
         const size_t requests = console.requestHashes().size();
         linkDescribeNode(&layer);
