@@ -25,6 +25,7 @@
 #include "strips/ChannelStrip.h"
 #include "support/ChangeCounter.h"
 #include "support/ConsoleLines.h"
+#include "support/DeliverNotices.h"
 #include "support/EditorWindowRig.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "views/HomeView.h"
@@ -429,7 +430,9 @@ TEST_F(CommandsTest, TheSnapshotDialogsTakeTheChosenNameWithTheSnapExtension)
     auto& modal = *juce::ModalComponentManager::getInstance();
     EXPECT_EQ(modal.getNumModalComponents(), 1);
     modal.cancelAllModalComponents();
-    zarn::test::pumpMessages(5);
+    // The box's answer and whatever it would apply are posted: all of it is handled before the check.
+    ASSERT_TRUE(zarn::test::pumpMessagesUntil([&] { return modal.getNumModalComponents() == 0; }));
+    zarn::test::deliverNotices();
     EXPECT_STREQ(name.getText(false), "SAVED");
     name.setFromText(before.toRawUTF8());
     folder.deleteRecursively();

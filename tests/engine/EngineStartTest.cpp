@@ -26,6 +26,7 @@
 #include "support/ReferenceTimer.h"
 #include "support/ScopedHome.h"
 #include "support/TestEnvironment.h"
+#include "support/ThreadStates.h"
 #include "support/ThreadWakeups.h"
 
 #include <algorithm>
@@ -120,8 +121,9 @@ TEST_F(EngineStartTest, FirstRunPrintsItsLinesInOrderAndWritesTheFiles)
     EXPECT_FLOAT_EQ(lastGamma, 1.0f);
 
     // The storage thread writes one period later: whole blocks, header and checksum as zlib computes them.
-    ASSERT_TRUE(zarn::test::pumpMessagesUntil([&] { return slot(0).existsAsFile(); }));
-    juce::Thread::sleep(50);
+    // The file is whole once the thread that writes it sleeps again.
+    ASSERT_TRUE(zarn::test::pumpMessagesUntil(
+        [&] { return slot(0).existsAsFile() && zarn::test::threadsNamedSleep("state storage"); }));
     const auto bytes = readAll(slot(0));
     ASSERT_GE(bytes.size(), 32768u);
     EXPECT_EQ(bytes.size() % 32768, 0u);
@@ -318,13 +320,14 @@ TEST_F(EngineStartTest, BothTicksComeFromOneClockAtTheirOwnTimes)
             if (!audio.empty() && !*wakeUpOpen)
                 ++controlOnItsOwn;
             controlMs.push_back(juce::Time::getMillisecondCounterHiRes());
+            control.push_back(reference.count());
             order += 'c';
         }
 
         const zarn::test::ReferenceTimer& reference;
-        /** When each tick came, the reference's periods at each audio-engine tick, and the ticks in their order. */
+        /** When each tick came, the reference's periods at each tick, and the ticks in their order. */
         std::vector<double> audioMs, controlMs;
-        std::vector<int> audio;
+        std::vector<int> audio, control;
         std::string order;
         std::shared_ptr<bool> wakeUpOpen = std::make_shared<bool>(false);
         int controlOnItsOwn = 0;
@@ -356,9 +359,14 @@ TEST_F(EngineStartTest, BothTicksComeFromOneClockAtTheirOwnTimes)
     // Ten audio-engine periods take no less than 350 ms, and about ten of the reference's periods (the bounds the
     // wall clock once allowed, 500 ms give or take 150).
     EXPECT_GE(ticks.audioMs[11] - ticks.audioMs[1], 350.0);
-    ASSERT_GE(ticks.controlMs.size(), 14u);
-    EXPECT_GE(ticks.controlMs[13] - ticks.controlMs[3], 750.0);
     const int referencePeriods = ticks.audio[11] - ticks.audio[1];
     EXPECT_GE(referencePeriods, 7);
     EXPECT_LE(referencePeriods, 13);
+    // Ten control periods, six of them before the first audio-engine tick, take no less than 750 ms, and about twenty
+    // of the reference's periods (1,000 ms give or take 250).
+    ASSERT_GE(ticks.controlMs.size(), 14u);
+    EXPECT_GE(ticks.controlMs[13] - ticks.controlMs[3], 750.0);
+    const int referencePeriodsOfControl = ticks.control[13] - ticks.control[3];
+    EXPECT_GE(referencePeriodsOfControl, 15);
+    EXPECT_LE(referencePeriodsOfControl, 25);
 }

@@ -99,7 +99,8 @@ protected:
     ConsoleSimulator console;
 };
 
-/** The longest of a few pauses between connection steps taken on this thread now, in milliseconds (scaled). */
+/** The longest of a few pauses between connection steps taken on this thread now, in milliseconds: measured under
+    the same load as the editor's, so it needs no scale of its own. */
 long longestPause()
 {
     using Clock = std::chrono::steady_clock;
@@ -111,7 +112,7 @@ long longestPause()
         longest = std::max(longest,
                            (long) std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - began).count());
     }
-    return zarn::test::scaledMs((int) longest);
+    return longest;
 }
 } // namespace
 
