@@ -11,10 +11,10 @@ namespace
 {
 // The build's own factor, set with the build's sanitizer.
 constexpr double buildFactor = ZARN_TEST_TIME_FACTOR;
+} // namespace
 
-double environmentFactor()
+double environmentTimeScale(const char* text)
 {
-    const char* text = std::getenv("ZARN_TEST_TIME_SCALE");
     if (text == nullptr || *text == 0)
         return 1.0;
     char* end = nullptr;
@@ -24,13 +24,20 @@ double environmentFactor()
         std::fprintf(stderr, "ZARN_TEST_TIME_SCALE=\"%s\" is not a number of 1 or more; it is ignored.\n", text);
         return 1.0;
     }
+    if (factor * buildFactor > maxTimeScale)
+    {
+        std::fprintf(stderr,
+                     "ZARN_TEST_TIME_SCALE=\"%s\" is more than the tests' deadlines can hold (%g in this build); "
+                     "it is ignored.\n",
+                     text, maxTimeScale / buildFactor);
+        return 1.0;
+    }
     return factor;
 }
-} // namespace
 
 double timeScale()
 {
-    static const double scale = buildFactor * environmentFactor();
+    static const double scale = buildFactor * environmentTimeScale(std::getenv("ZARN_TEST_TIME_SCALE"));
     return scale;
 }
 

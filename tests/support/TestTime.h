@@ -14,6 +14,18 @@ namespace zarn::test
 */
 double timeScale();
 
+/**
+    The largest scale the tests can hold: their longest wait before the scale is under an hour, and an hour times this
+    is the most milliseconds an int holds.
+*/
+constexpr double maxTimeScale = 2147483647.0 / 3600000.0;
+
+/**
+    The factor a value of ZARN_TEST_TIME_SCALE asks for: a number of 1 or more that, times the build's factor, stays
+    within maxTimeScale. Anything else is ignored with a warning, and gives 1; so does no value, quietly.
+*/
+double environmentTimeScale(const char* text);
+
 /** ms multiplied by timeScale(). */
 int scaledMs(int ms);
 

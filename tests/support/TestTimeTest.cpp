@@ -1,0 +1,35 @@
+// The tests' time scale from the environment: what it takes, and what it refuses rather than let a deadline overflow.
+#include "support/TestTime.h"
+
+#include <climits>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace
+{
+using zarn::test::environmentTimeScale;
+using zarn::test::maxTimeScale;
+
+TEST(TestTime, TheEnvironmentsScaleIsANumberOfOneOrMoreThatEveryDeadlineCanHold)
+{
+    // Every build's own factor is 10 at most: a tenth of the largest scale is left to the environment in each.
+    const double room = maxTimeScale / 10;
+    struct Case
+    {
+        std::string text;
+        double expected;
+    };
+    const Case cases[] = {
+        {"", 1.0},    {"1", 1.0},   {"2.5", 2.5},   {"0.5", 1.0},
+        {"0", 1.0},   {"-3", 1.0},  {"two", 1.0},   {"3x", 1.0},
+        {"nan", 1.0}, {"inf", 1.0}, {"1e300", 1.0}, {std::to_string(maxTimeScale * 1.01), 1.0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(environmentTimeScale(c.text.c_str()), c.expected) << '"' << c.text << '"';
+    EXPECT_EQ(environmentTimeScale(nullptr), 1.0);
+    EXPECT_NEAR(environmentTimeScale(std::to_string(room * 0.99).c_str()), room * 0.99, room * 1e-6);
+
+    // An hour of waiting, the longest the tests ask for, still fits at the largest scale.
+    EXPECT_LE(3600000.0 * maxTimeScale, (double) INT_MAX);
+}
+} // namespace
