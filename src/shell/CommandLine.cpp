@@ -12,7 +12,8 @@ enum class Check
     none,
     scene,
     size,
-    help
+    help,
+    version
 };
 
 struct Option
@@ -33,6 +34,7 @@ const Option options[] = {
     {{"-g", "--high", "-u", "--ultra"}, false, Check::none},
     {{"-z", "--size", nullptr, nullptr}, true, Check::size},
     {{"--help", "-h", "-?", nullptr}, false, Check::help},
+    {{"--version", nullptr, nullptr, nullptr}, false, Check::version},
 };
 
 const char* const helpLines[] = {
@@ -56,6 +58,7 @@ const char* const helpLines[] = {
     " -u, --ultra                  set ultra size",
     " -z, --size      <factor>     set size to factor between 0.5 and 3.0",
     " -h, --help                   print help and exit",
+    "     --version                print version and exit",
     "",
 };
 
@@ -130,6 +133,9 @@ bool parseCommandLine(const juce::StringArray& arguments)
                 break;
             case Check::help:
                 printCommandLineHelp();
+                return false;
+            case Check::version:
+                printLine(juce::String("ZARN-Edit ") + ZARN_VERSION_STRING);
                 return false;
             case Check::none:
                 break;

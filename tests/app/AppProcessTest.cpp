@@ -144,15 +144,20 @@ NewestSlot newestSlot(const juce::File& folder)
 }
 } // namespace
 
-TEST_F(AppProcess, BadSceneAndHelpQuitBeforeAnyWindowOrEngine)
+TEST_F(AppProcess, BadSceneHelpAndVersionQuitBeforeAnyWindowOrEngine)
 {
     uint32_t exitCode = 1;
     EXPECT_EQ(runToEnd({"--scene", "100"}, exitCode), "Invalide scene number: 100\n");
     EXPECT_EQ(exitCode, 0u);
     const auto help = runToEnd({"--help", "--scene", "500"}, exitCode);
     EXPECT_EQ(help.rfind("\nOptions: \n -n, --name      <mixername>  connect to mixer with given name\n", 0), 0u);
-    EXPECT_NE(help.find(" -h, --help                   print help and exit\n\n"), std::string::npos);
+    EXPECT_NE(help.find(" -h, --help                   print help and exit\n"
+                        "     --version                print version and exit\n\n"),
+              std::string::npos);
     EXPECT_EQ(help.find("Invalide"), std::string::npos);
+    exitCode = 1;
+    EXPECT_EQ(runToEnd({"--version"}, exitCode), std::string("ZARN-Edit ") + ZARN_VERSION_STRING + "\n");
+    EXPECT_EQ(exitCode, 0u);
     // The engine never started: nothing was written.
     EXPECT_FALSE(home.getChildFile(".config/ZarnEdit").exists());
 }

@@ -1,4 +1,4 @@
-// The command-line check: scene and size limits, values taken by options, help, unknown arguments.
+// The command-line check: scene and size limits, values taken by options, help, version, unknown arguments.
 #include "shell/CommandLine.h"
 
 #include <gtest/gtest.h>
@@ -101,5 +101,18 @@ TEST(CommandLine, HelpTextIsExact)
                     " -u, --ultra                  set ultra size\n"
                     " -z, --size      <factor>     set size to factor between 0.5 and 3.0\n"
                     " -h, --help                   print help and exit\n"
+                    "     --version                print version and exit\n"
                     "\n");
+}
+
+TEST(CommandLine, VersionPrintsTheProjectsVersionAndStops)
+{
+    const auto expected = std::make_pair(false, std::string("ZARN-Edit ") + ZARN_VERSION_STRING + "\n");
+    EXPECT_EQ(check({"--version"}), expected);
+    // It is a request like help: the first one ends the walk, a bad value before it ends it first.
+    EXPECT_EQ(check({"--version", "--help"}), expected);
+    EXPECT_EQ(check({"-q", "--version", "--scene", "500"}).second, "Skipping unknown argument: -q\n" + expected.second);
+    EXPECT_EQ(check({"--size", "9", "--version"}), std::make_pair(false, std::string("Invalide size parameter: 9\n")));
+    // Taken as a value, it is no request.
+    EXPECT_EQ(check({"--name", "--version"}), std::make_pair(true, std::string()));
 }
