@@ -8,12 +8,25 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <juce_core/juce_core.h>
+#include <string>
 #include <thread>
 #include <vector>
 #include <zlib.h>
 
 namespace
 {
+/** The build's editor, or the installed copy that ZARN_APP_UNDER_TEST names (scripts/check_install runs these tests on
+    it). */
+const char* programUnderTest()
+{
+    static const std::string path = []
+    {
+        const char* installed = std::getenv("ZARN_APP_UNDER_TEST");
+        return std::string(installed != nullptr && *installed != 0 ? installed : ZARN_APP_PATH);
+    }();
+    return path.c_str();
+}
+
 /** Runs the editor with HOME in a folder of its own. */
 class AppProcess : public ::testing::Test
 {
@@ -40,7 +53,7 @@ protected:
     {
         output.deleteFile();
         errors.deleteFile();
-        juce::String command = shellSetUp + " exec '" + ZARN_APP_PATH + "'";
+        juce::String command = shellSetUp + " exec '" + programUnderTest() + "'";
         for (const auto& argument : arguments)
             command << " '" << argument << "'";
         command << " > '" << output.getFullPathName() << "' 2> '" << errors.getFullPathName() << "'";
@@ -80,7 +93,7 @@ protected:
         juce::ChildProcess process;
         if (!display.isOpen() || !launch(process, {}))
             return "not started";
-        const auto window = display.waitForViewable("ZARN-Edit", hangLimitMs, ZARN_APP_PATH);
+        const auto window = display.waitForViewable("ZARN-Edit", hangLimitMs, programUnderTest());
         EXPECT_NE(window.id, 0u) << output.loadFileAsString();
         EXPECT_EQ(window.width, 1400);
         EXPECT_EQ(window.height, 1000);
