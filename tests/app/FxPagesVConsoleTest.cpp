@@ -92,7 +92,10 @@ TEST_F(FxPagesVConsole, TheStereoDelayPointerRisesToTheConsolesOutputMetersAndSt
                                  return (int16_t) (output ? -1536 : -30720);
                              });
     ASSERT_TRUE(pumpMessagesUntil([&] { return page->getPointer(0) == 136 && page->getPointer(1) == 136; }));
+    // The meter values stop, but the console keeps the link alive as it does all along: otherwise the link's
+    // watchdog, counting wall time, would declare it lost and lay the pointers down on a slow run.
     console.stopMeterStream();
+    console.keepMetersFlowing();
     pumpMessages(20);
     auto check = [&](const char* name)
     {
@@ -104,7 +107,7 @@ TEST_F(FxPagesVConsole, TheStereoDelayPointerRisesToTheConsolesOutputMetersAndSt
         EXPECT_GT(zarn::test::shoot(*getFloatingWindow(0), name), 40u) << name;
     };
     check("fx-window-stereo-delay.png");
-    // No meters, no meter ticks: the pointers keep their place through ten ticks of the editor's 50 ms clock.
+    // No new meter values: the pointers keep their place through ten ticks of the editor's 50 ms clock.
     zarn::test::TickCounter ticks(*audioEngine->tickTrigger);
     EXPECT_TRUE(ticks.neverWithin(10, [&] { return page->getPointer(0) != 136 || page->getPointer(1) != 136; }))
         << "the pointers moved to " << page->getPointer(0) << " and " << page->getPointer(1);
