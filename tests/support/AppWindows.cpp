@@ -114,6 +114,15 @@ void XDisplay::requestClose(unsigned long window) const
     XSetErrorHandler(previous);
 }
 
+void XDisplay::setMinimisedState(unsigned long window, bool minimised) const
+{
+    const Atom wmState = XInternAtom(x(display), "WM_STATE", False);
+    const long data[2] = {minimised ? IconicState : NormalState, 0};
+    XChangeProperty(x(display), window, wmState, wmState, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(data), 2);
+    XFlush(x(display));
+}
+
 void XDisplay::sendPointerMotion(unsigned long window, int left, int top) const
 {
     XEvent event{};

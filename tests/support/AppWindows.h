@@ -44,6 +44,9 @@ public:
     /** Asks the window to close the way a window manager does, with WM_DELETE_WINDOW. */
     void requestClose(unsigned long window) const;
 
+    /** Marks the window minimised (or back to normal) in its WM_STATE, as a window manager does on iconifying it. */
+    void setMinimisedState(unsigned long window, bool minimised) const;
+
     /** Sends the window's owner a pointer motion to (left, top) in the window; the real pointer stays where it is. */
     void sendPointerMotion(unsigned long window, int left, int top) const;
 
