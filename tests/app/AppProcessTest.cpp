@@ -8,12 +8,40 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <juce_core/juce_core.h>
+#include <map>
+#include <string>
 #include <thread>
 #include <vector>
 #include <zlib.h>
 
 namespace
 {
+uint32_t word(const juce::MemoryBlock& b, size_t at)
+{
+    const auto* p = static_cast<const uint8_t*>(b.getData()) + at;
+    return (uint32_t) p[0] | (uint32_t) p[1] << 8 | (uint32_t) p[2] << 16 | (uint32_t) p[3] << 24;
+}
+
+/** The slot file holding the newest snapshot among the four in folder, and that snapshot's number. */
+struct NewestSlot
+{
+    juce::File file;
+    uint32_t number = 0;
+};
+
+NewestSlot newestSlot(const juce::File& folder)
+{
+    NewestSlot newest;
+    for (int k = 0; k < 4; ++k)
+    {
+        const auto file = folder.getChildFile(".state_data_file_2.bin." + juce::String(k));
+        juce::MemoryBlock slot;
+        if (file.loadFileAsData(slot) && slot.getSize() >= 4 && word(slot, 0) > newest.number)
+            newest = {file, word(slot, 0)};
+    }
+    return newest;
+}
+
 /** Runs the editor with HOME in a folder of its own. */
 class AppProcess : public ::testing::Test
 {
@@ -97,6 +125,53 @@ protected:
 
     juce::File appData(const juce::String& name) const { return home.getChildFile(".config/ZarnEdit/" + name); }
 
+    /** The threads that wait for work: the tree's, the link's and the state storage's. */
+    static constexpr const char* workerThreads[] = {"change", "update", "UDP connection", "state storage"};
+    static constexpr int idleSeconds = 3;
+
+    /**
+        Runs the editor until its start is over, then returns what each of its threads did in idleSeconds, the
+        message thread's under "message thread"; closes it and sets exitCode.
+    */
+    std::map<std::string, zarn::test::ThreadCounters> idleThreadsOfTheProgram(uint32_t& exitCode)
+    {
+        static constexpr const char* messageThread = "message thread";
+        std::map<std::string, zarn::test::ThreadCounters> idle;
+        runAndClose(
+            exitCode,
+            [&](const zarn::test::FoundWindow& window)
+            {
+                ASSERT_NE(window.process, 0);
+                // A first run saves its new state once, a snapshot period or two after the start: that is
+                // work, and a slow build would do it among the measured seconds.
+                const auto deadline = std::chrono::steady_clock::now() + zarn::test::scaled(std::chrono::seconds(30));
+                while (newestSlot(appData("")).number < 1 && std::chrono::steady_clock::now() < deadline)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                ASSERT_GE(newestSlot(appData("")).number, 1u) << "the first state snapshot";
+                // The window shows before the message thread has handled the first notices of the trees,
+                // and on a busy machine the snapshot can come first; handling them (the console model, the
+                // recorder) is work of the tree threads too. The start is over once the message thread
+                // sleeps, its queue handled, and the others sleep with no wake-up between two readings.
+                auto before = zarn::test::threadCounters(window.process, messageThread);
+                bool settled = false;
+                while (!settled && std::chrono::steady_clock::now() < deadline)
+                {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                    const auto now = zarn::test::threadCounters(window.process, messageThread);
+                    const auto since = zarn::test::countersSince(before, now);
+                    settled = now.count(messageThread) == 1 && now.at(messageThread).sleeping;
+                    for (const char* thread : workerThreads)
+                        settled = settled && since.count(thread) == 1 && since.at(thread).sleeping &&
+                                  since.at(thread).wakeups == 0;
+                    before = now;
+                }
+                ASSERT_TRUE(settled) << "the editor's threads never all slept after the start";
+                std::this_thread::sleep_for(std::chrono::seconds(idleSeconds));
+                idle = zarn::test::countersSince(before, zarn::test::threadCounters(window.process, messageThread));
+            });
+        return idle;
+    }
+
     static constexpr uint32_t stillRunning = 1000;
     // Only bounds a hang, before the time scale: a sanitizer build on a busy machine takes a good while to start.
     static constexpr int hangLimitMs = 60000;
@@ -116,32 +191,6 @@ protected:
     juce::File output = home.getSiblingFile(home.getFileName() + ".out");
     juce::File errors = home.getSiblingFile(home.getFileName() + ".err");
 };
-
-uint32_t word(const juce::MemoryBlock& b, size_t at)
-{
-    const auto* p = static_cast<const uint8_t*>(b.getData()) + at;
-    return (uint32_t) p[0] | (uint32_t) p[1] << 8 | (uint32_t) p[2] << 16 | (uint32_t) p[3] << 24;
-}
-
-/** The slot file holding the newest snapshot among the four in folder, and that snapshot's number. */
-struct NewestSlot
-{
-    juce::File file;
-    uint32_t number = 0;
-};
-
-NewestSlot newestSlot(const juce::File& folder)
-{
-    NewestSlot newest;
-    for (int k = 0; k < 4; ++k)
-    {
-        const auto file = folder.getChildFile(".state_data_file_2.bin." + juce::String(k));
-        juce::MemoryBlock slot;
-        if (file.loadFileAsData(slot) && slot.getSize() >= 4 && word(slot, 0) > newest.number)
-            newest = {file, word(slot, 0)};
-    }
-    return newest;
-}
 } // namespace
 
 TEST_F(AppProcess, BadSceneAndHelpQuitBeforeAnyWindowOrEngine)
@@ -289,50 +338,36 @@ TEST_F(AppProcess, QuittingReplacesADamagedKeysFileByTheBareRoot)
 
 TEST_F(AppProcess, IdleEditorsOwnThreadsSleepWhileItsWindowIsOpen)
 {
-    static constexpr const char* idleThreads[] = {"change", "update", "UDP connection", "state storage"};
     uint32_t exitCode = 1;
-    std::map<std::string, zarn::test::ThreadCounters> idle;
-    runAndClose(exitCode,
-                [&](const zarn::test::FoundWindow& window)
-                {
-                    ASSERT_NE(window.process, 0);
-                    // A first run saves its new state once, a snapshot period or two after the start: that is work,
-                    // and a slow build would do it among the measured seconds.
-                    const auto deadline =
-                        std::chrono::steady_clock::now() + zarn::test::scaled(std::chrono::seconds(30));
-                    while (newestSlot(appData("")).number < 1 && std::chrono::steady_clock::now() < deadline)
-                        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                    ASSERT_GE(newestSlot(appData("")).number, 1u) << "the first state snapshot";
-                    // The window shows before the message thread has handled the first notices of the trees, and on
-                    // a busy machine the snapshot can come first; handling them (the console model, the recorder)
-                    // is work of the tree threads too. The start is over once the message thread sleeps, its queue
-                    // handled, and the others sleep with no wake-up between two readings.
-                    auto before = zarn::test::threadCounters(window.process);
-                    bool settled = false;
-                    while (!settled && std::chrono::steady_clock::now() < deadline)
-                    {
-                        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                        const auto now = zarn::test::threadCounters(window.process);
-                        const auto since = zarn::test::countersSince(before, now);
-                        settled = now.count("ZARN-Edit") == 1 && now.at("ZARN-Edit").sleeping;
-                        for (const char* thread : idleThreads)
-                            settled = settled && since.count(thread) == 1 && since.at(thread).sleeping &&
-                                      since.at(thread).wakeups == 0;
-                        before = now;
-                    }
-                    ASSERT_TRUE(settled) << "the editor's threads never all slept after the start";
-                    std::this_thread::sleep_for(std::chrono::seconds(3));
-                    idle = zarn::test::countersSince(before, zarn::test::threadCounters(window.process));
-                });
+    const auto idle = idleThreadsOfTheProgram(exitCode);
     EXPECT_EQ(exitCode, 0u);
 
-    // The tree, link and storage threads wait for work. (The message and timer threads run the toolkit's repaint
-    // clock and the two ticks the design asks for; bench/IdleBench reports what the whole program costs.)
-    for (const char* thread : idleThreads)
+    // The tree, link and storage threads wait for work. (The message and timer threads run the two ticks the design
+    // asks for; the test below counts them.)
+    for (const char* thread : workerThreads)
     {
         ASSERT_EQ(idle.count(thread), 1u) << thread;
         EXPECT_LE(idle.at(thread).wakeups, 3) << thread;
     }
+}
+
+TEST_F(AppProcess, IdleEditorWakesForItsTicksAndLittleElse)
+{
+    // One wake-up of the timer thread and one of the message thread every 50 ms serve both ticks: 40 a second. The
+    // discovery probe every two seconds, its replies and the state storage add a few; the toolkit's display-rate
+    // clock, a pointer poll or a blinking caret nobody sees would add tens. A busy machine only lowers the count.
+    uint32_t exitCode = 1;
+    const auto idle = idleThreadsOfTheProgram(exitCode);
+    EXPECT_EQ(exitCode, 0u);
+
+    int64_t wakeups = 0;
+    std::string byThread;
+    for (const auto& [thread, counters] : idle)
+    {
+        wakeups += counters.wakeups;
+        byThread += thread + ": " + std::to_string(counters.wakeups) + "; ";
+    }
+    EXPECT_LE(wakeups, 45 * idleSeconds) << byThread;
 }
 
 /** Waits until process pid has ended (it stays a zombie until its parent reaps it); false after timeoutMs (already
