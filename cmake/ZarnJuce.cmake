@@ -24,8 +24,8 @@ set(ZARN_JUCE_SETTINGS
     JUCE_USE_XSHM=0)
 
 # A few of the toolkit's sources are compiled from copies with the patches in cmake/juce/ applied, each kept small and
-# tested (tests/app/IdleWindowTest.cpp, tests/app/IdleToolkitTest.cpp). They let an idle editor sleep between the
-# ticks the design asks for:
+# tested (tests/app/IdleWindowTest.cpp, tests/app/IdleToolkitTest.cpp, and the running editor in AppProcessTest.cpp).
+# They let an idle editor sleep between the ticks the design asks for:
 # - linux-idle-vblank.patch: a Linux window's timer at the display rate stops once the window is idle and restarts
 #   on the next repaint request or vblank listener;
 # - linux-repaint-at-once.patch (on top of it): a window that has not painted for a frame paints a repaint request

@@ -42,6 +42,42 @@ NewestSlot newestSlot(const juce::File& folder)
     return newest;
 }
 
+/**
+    A virtual display of the test's own for as long as the object lives, so that no other program's windows cover,
+    expose or focus the editor's while its wake-ups are counted: each of those is an event it must handle. The name
+    is empty when the server could not start.
+*/
+class OwnDisplay
+{
+public:
+    OwnDisplay()
+    {
+        // The server picks a free display and writes its number, then a newline, once it takes clients.
+        const juce::StringArray command{"Xvfb",     "-displayfd", "1", "-nolisten",   "tcp",
+                                        "-noreset", "-screen",    "0", "1600x1200x24"};
+        if (!server.start(command, juce::ChildProcess::wantStdOut))
+            return;
+        juce::String number;
+        char c = 0;
+        while (server.readProcessOutput(&c, 1) == 1 && c != '\n')
+            number += c;
+        if (number.isEmpty() || !number.containsOnly("0123456789"))
+            return;
+        name = ":" + number;
+        // As on the tests' display: a bare server lacks the atoms the toolkit only looks up, the window manager's
+        // close request among them.
+        zarn::test::internWindowManagerAtoms(name.toRawUTF8());
+    }
+    ~OwnDisplay() { server.kill(); }
+    OwnDisplay(const OwnDisplay&) = delete;
+    OwnDisplay& operator=(const OwnDisplay&) = delete;
+
+    juce::String name;
+
+private:
+    juce::ChildProcess server;
+};
+
 /** Runs the editor with HOME in a folder of its own. */
 class AppProcess : public ::testing::Test
 {
@@ -97,16 +133,18 @@ protected:
 
     /**
         Starts the editor, waits for its window, runs whileOpen, closes the window and returns the output; checks the
-        window on the way.
+        window on the way. displayName names the display to run it on (the tests' own when empty).
     */
     std::string runAndClose(uint32_t& exitCode,
-                            const std::function<void(const zarn::test::FoundWindow&)>& whileOpen = {})
+                            const std::function<void(const zarn::test::FoundWindow&)>& whileOpen = {},
+                            const juce::String& displayName = {})
     {
-        zarn::test::XDisplay display;
+        zarn::test::XDisplay display(displayName.isEmpty() ? nullptr : displayName.toRawUTF8());
         display.requiredHome = home.getFullPathName().toStdString();
         EXPECT_TRUE(display.isOpen());
         juce::ChildProcess process;
-        if (!display.isOpen() || !launch(process, {}))
+        const juce::String setUp = displayName.isEmpty() ? juce::String() : "export DISPLAY='" + displayName + "';";
+        if (!display.isOpen() || !launch(process, {}, setUp))
             return "not started";
         const auto window = display.waitForViewable("ZARN-Edit", hangLimitMs, ZARN_APP_PATH);
         EXPECT_NE(window.id, 0u) << output.loadFileAsString();
@@ -131,9 +169,10 @@ protected:
 
     /**
         Runs the editor until its start is over, then returns what each of its threads did in idleSeconds, the
-        message thread's under "message thread"; closes it and sets exitCode.
+        message thread's under "message thread"; closes it and sets exitCode. displayName as for runAndClose.
     */
-    std::map<std::string, zarn::test::ThreadCounters> idleThreadsOfTheProgram(uint32_t& exitCode)
+    std::map<std::string, zarn::test::ThreadCounters> idleThreadsOfTheProgram(uint32_t& exitCode,
+                                                                              const juce::String& displayName = {})
     {
         static constexpr const char* messageThread = "message thread";
         std::map<std::string, zarn::test::ThreadCounters> idle;
@@ -168,7 +207,8 @@ protected:
                 ASSERT_TRUE(settled) << "the editor's threads never all slept after the start";
                 std::this_thread::sleep_for(std::chrono::seconds(idleSeconds));
                 idle = zarn::test::countersSince(before, zarn::test::threadCounters(window.process, messageThread));
-            });
+            },
+            displayName);
         return idle;
     }
 
@@ -355,9 +395,17 @@ TEST_F(AppProcess, IdleEditorWakesForItsTicksAndLittleElse)
 {
     // One wake-up of the timer thread and one of the message thread every 50 ms serve both ticks: 40 a second. The
     // discovery probe every two seconds, its replies and the state storage add a few; the toolkit's display-rate
-    // clock, a pointer poll or a blinking caret nobody sees would add tens. A busy machine only lowers the count.
+    // clock, a pointer poll or a blinking caret nobody sees would add tens. A busy machine only lowers the count;
+    // the windows of tests running beside it would raise it, so the editor gets a display of its own.
+#if defined(__SANITIZE_THREAD__)
+    // The thread sanitizer's runtime keeps a thread of its own awake (about 17 times a second) and makes its locks
+    // wake the editor's threads more often: what it counts is the sanitizer's cost, not the editor's.
+    GTEST_SKIP() << "wake-ups are counted in the builds without the thread sanitizer";
+#endif
+    const OwnDisplay display;
+    ASSERT_TRUE(display.name.isNotEmpty()) << "no display of the test's own";
     uint32_t exitCode = 1;
-    const auto idle = idleThreadsOfTheProgram(exitCode);
+    const auto idle = idleThreadsOfTheProgram(exitCode, display.name);
     EXPECT_EQ(exitCode, 0u);
 
     int64_t wakeups = 0;

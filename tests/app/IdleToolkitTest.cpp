@@ -1,5 +1,6 @@
-// The toolkit as patched for the editor (cmake/juce/): its timer thread wakes once a round, a text editor nobody types
-// in keeps still, and a window knows whether it is minimised without asking the display each time.
+// The toolkit as patched for the editor (cmake/juce/): its timer thread wakes once a round, and a window knows whether
+// it is minimised without asking the display each time. (That a text editor nobody types in keeps still is counted on
+// the running editor, in AppProcessTest, on a display of its own.)
 #include "support/AppWindows.h"
 #include "support/ProgramLoop.h"
 #include "support/TestEnvironment.h"
@@ -69,21 +70,6 @@ TEST(IdleToolkit, TheTimerThreadWakesOnceARoundAlsoWhenALaterTimerIsRestartedEve
     EXPECT_GE(rounds, 1);
     EXPECT_LE(wakeupsOf(counted, timerThread), rounds + allowance) << rounds << " rounds";
     EXPECT_EQ(watchdog.rounds, 0);
-}
-
-TEST(IdleToolkit, ATextEditorWithoutTheKeyboardFocusLetsTheMessageThreadSleep)
-{
-    // As the toolkit came, every text editor made the desktop poll the pointer ten times a second, and its caret
-    // blinked unseen about three times a second.
-    juce::TextEditor editor;
-    editor.setBounds(100, 100, 200, 24);
-    editor.setText("192.168.0.128");
-    editor.addToDesktop(juce::ComponentPeer::windowIsTemporary);
-    editor.setVisible(true);
-    zarn::test::runAsTheProgramDoes(2 * roundMs);
-
-    const auto counted = countersWhileRunning(measureMs);
-    EXPECT_LE(wakeupsOf(counted, messageThread), allowance);
 }
 
 TEST(IdleToolkit, AWindowKnowsWhetherItIsMinimisedWithoutAskingTheDisplayEachTime)

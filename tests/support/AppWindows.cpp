@@ -33,9 +33,10 @@ int ignoreErrors(Display*, XErrorEvent*)
 }
 } // namespace
 
-void internWindowManagerAtoms()
+void internWindowManagerAtoms(const char* displayName)
 {
-    static Display* display = XOpenDisplay(nullptr);
+    static Display* standing = XOpenDisplay(nullptr);
+    Display* display = displayName == nullptr ? standing : XOpenDisplay(displayName);
     if (display == nullptr)
         return;
     const char* names[] = {"WM_PROTOCOLS",
@@ -65,9 +66,11 @@ void internWindowManagerAtoms()
     for (const auto* name : names)
         XInternAtom(display, name, False);
     XFlush(display);
+    if (display != standing)
+        XCloseDisplay(display);
 }
 
-XDisplay::XDisplay() : display(XOpenDisplay(nullptr)) {}
+XDisplay::XDisplay(const char* name) : display(XOpenDisplay(name)) {}
 
 XDisplay::~XDisplay()
 {
