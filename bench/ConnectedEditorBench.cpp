@@ -1,8 +1,10 @@
 // What the connected editor costs while the console sends meters: the console simulator program runs beside the
 // bench on the console's port, the editor finds it and connects as it does at start-up with AUTO CONNECT, and the
-// processor time of this process (the editor alone) is measured on MIXVIEW and on the meters page. Needs a display
-// (run under xvfb-run) and the simulator program on the console's port.
+// wake-ups per thread and processor time of this process (the editor alone) are measured on MIXVIEW and on the meters
+// page, beside the floor the toolkit sets for the design's ticks and a meter strip repainted on each datagram. Needs a
+// display (run under xvfb-run) and the simulator program on the console's port.
 #include "BenchTree.h"
+#include "WakeupFloor.h"
 #include "WindowBench.h"
 #include "ce/CcontrolEngine.h"
 #include "ce/Clocal.h"
@@ -26,7 +28,8 @@
 namespace
 {
 constexpr int settleMs = 2000;
-constexpr int measureMs = 5000;
+constexpr int measureMs = 20000;
+constexpr int floorMs = 10000;
 constexpr int online = 2;
 
 /** The simulator program on the console's port, fed on its input so it keeps running; "quit" ends it. */
@@ -52,12 +55,16 @@ private:
 };
 
 // The main window connected to the simulator ("Mixer -> PC" without asking), meters flowing at the console's rate;
-// each page shown for a while before it is measured.
+// each page shown for a while before it is measured. The floor is measured first, before the engine starts.
 void BM_ConnectedEditorWithMeters(benchmark::State& state)
 {
     const WindowBench bench(state, "zarn-connected-bench");
     if (!bench.ready())
         return;
+    {
+        wakeups::FloorWindow floor(true);
+        wakeups::report(state, "floor ", floor.measure(settleMs, floorMs));
+    }
     setenv(linkBindVariable, "127.0.0.1", 1);
     SimulatorProcess simulator;
     EngineStartOptions options;
@@ -95,8 +102,9 @@ void BM_ConnectedEditorWithMeters(benchmark::State& state)
             for (const auto& [key, name] : {std::pair{"F2", "MIXVIEW"}, std::pair{"F4", "METERS"}})
             {
                 rig.press(key);
-                juce::MessageManager::getInstance()->runDispatchLoopUntil(settleMs);
-                state.counters[std::string(name) + " % of one core"] = zarn::test::coreShareWhileRunning(measureMs);
+                zarn::test::runAsTheProgramDoes(settleMs);
+                wakeups::report(state, std::string(name) + " ",
+                                wakeups::measure(0, [] { zarn::test::runAsTheProgramDoes(measureMs); }));
             }
             state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
         }

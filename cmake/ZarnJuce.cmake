@@ -16,39 +16,96 @@ set(ZARN_JUCE_SETTINGS
     JUCE_STANDALONE_APPLICATION=1
     JUCE_MODAL_LOOPS_PERMITTED=1
     JUCE_STRICT_REFCOUNTEDPOINTER=1
-    JUCE_SILENCE_XCODE_15_LINKER_WARNING=1)
+    JUCE_SILENCE_XCODE_15_LINKER_WARNING=1
+    # Painted areas go to the X server over the socket, not through shared memory: with shared memory the toolkit
+    # waits for the server's completion event after each paint, a second wake-up of the message thread, and a repaint
+    # asked for meanwhile keeps its display-rate timer running. The meters repaint small areas many times a second,
+    # which the socket carries as cheaply.
+    JUCE_USE_XSHM=0)
 
-# The toolkit's Linux window keeps a timer at the display rate for every window, even when nothing is to be painted,
-# so an idle editor would wake about a hundred times a second. juce_gui_basics is compiled from a copy of the module
-# with cmake/juce/linux-idle-vblank.patch applied: the timer stops once a window is idle and restarts on the next
-# repaint request or vblank listener.
+# A few of the toolkit's sources are compiled from copies with the patches in cmake/juce/ applied, each kept small and
+# tested (tests/app/IdleWindowTest.cpp, tests/app/IdleToolkitTest.cpp, and the running editor in AppProcessTest.cpp).
+# They let an idle editor sleep between the ticks the design asks for:
+# - linux-idle-vblank.patch: a Linux window's timer at the display rate stops once the window is idle and restarts
+#   on the next repaint request or vblank listener;
+# - linux-repaint-at-once.patch (on top of it): a window that has not painted for a frame paints a repaint request
+#   in the same wake-up of the message thread instead of starting its display-rate timer, so a meter repainted on
+#   each datagram costs no timer wake-ups;
+# - idle-text-editor.patch: a text editor's caret stops blinking without the keyboard focus, and its listener for
+#   every mouse press (which makes the desktop poll the pointer ten times a second) is registered only while the
+#   option that reads it is on;
+# - x11-minimised-state.patch: whether a window is minimised is asked of the X server once and then kept until the
+#   window manager changes the window's WM_STATE, instead of a round trip on every question (a meter asks on
+#   every tick);
+# - timer-thread-one-wake-up.patch: the timer thread wakes once for each round of timers that falls due, not again
+#   when the message thread has called them, nor when a running timer is put back to fall due later.
+# Only .cpp files are patched: the project's own sources see the toolkit's headers as they are.
 find_program(ZARN_PATCH patch REQUIRED)
 set(ZARN_JUCE_PATCHED "${CMAKE_BINARY_DIR}/juce_patched")
-set(ZARN_JUCE_PATCH "${CMAKE_CURRENT_LIST_DIR}/juce/linux-idle-vblank.patch")
-set(ZARN_JUCE_PATCHED_FILES native/juce_linux_Windowing.cpp windows/juce_VBlankAttachement.cpp)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${ZARN_JUCE_PATCH}")
-# Unchanged files keep their time stamps and the patched ones are rewritten only when their text changes, so a new
-# configure run does not recompile the module.
-file(COPY "${JUCE_MODULES_DIR}/juce_gui_basics" DESTINATION "${ZARN_JUCE_PATCHED}"
-    PATTERN juce_linux_Windowing.cpp EXCLUDE
-    PATTERN juce_VBlankAttachement.cpp EXCLUDE)
-set(staging "${ZARN_JUCE_PATCHED}/staging")
-file(REMOVE_RECURSE "${staging}")
-foreach(file IN LISTS ZARN_JUCE_PATCHED_FILES)
-    configure_file("${JUCE_MODULES_DIR}/juce_gui_basics/${file}" "${staging}/${file}" COPYONLY)
-endforeach()
-execute_process(COMMAND "${ZARN_PATCH}" --quiet --forward -p1 -i "${ZARN_JUCE_PATCH}"
-    WORKING_DIRECTORY "${staging}" RESULT_VARIABLE patch_result)
-if(NOT patch_result EQUAL 0)
-    message(FATAL_ERROR "${ZARN_JUCE_PATCH} does not apply to ${JUCE_MODULES_DIR}/juce_gui_basics")
-endif()
-foreach(file IN LISTS ZARN_JUCE_PATCHED_FILES)
-    configure_file("${staging}/${file}" "${ZARN_JUCE_PATCHED}/juce_gui_basics/${file}" COPYONLY)
-endforeach()
-file(REMOVE_RECURSE "${staging}")
-get_target_property(gui_basics_sources juce_gui_basics INTERFACE_SOURCES)
-list(TRANSFORM gui_basics_sources REPLACE "^${JUCE_MODULES_DIR}/juce_gui_basics/" "${ZARN_JUCE_PATCHED}/juce_gui_basics/")
-set_property(TARGET juce_gui_basics PROPERTY INTERFACE_SOURCES "${gui_basics_sources}")
+
+# Compiles module from a copy in ZARN_JUCE_PATCHED with the patches (in cmake/juce/, in the order given) applied to
+# the files they name. Unchanged files keep their time stamps and the patched ones are rewritten only when their text
+# changes, so a new configure run does not recompile the module. A patch that does not apply stops the configure run.
+function(zarn_patch_juce_module module)
+    set(patches)
+    set(files)
+    foreach(name IN LISTS ARGN)
+        set(patch "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/juce/${name}")
+        list(APPEND patches "${patch}")
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${patch}")
+        file(STRINGS "${patch}" targets REGEX "^\\+\\+\\+ b/")
+        foreach(target IN LISTS targets)
+            string(REGEX REPLACE "^\\+\\+\\+ b/([^\t\r ]+).*$" "\\1" target "${target}")
+            list(APPEND files "${target}")
+        endforeach()
+    endforeach()
+    list(REMOVE_DUPLICATES files)
+
+    # A file patched before but no longer is written back from the module with a new time stamp: copied with its
+    # old one, it would look older than the object compiled from its patched text.
+    set(unpatched)
+    foreach(file IN LISTS ZARN_JUCE_PATCHED_FILES_${module})
+        if(NOT file IN_LIST files)
+            list(APPEND unpatched "${file}")
+        endif()
+    endforeach()
+    set(ZARN_JUCE_PATCHED_FILES_${module} "${files}" CACHE INTERNAL "The files of ${module} that patches change")
+
+    set(excluded)
+    foreach(file IN LISTS files unpatched)
+        get_filename_component(name "${file}" NAME)
+        list(APPEND excluded PATTERN "${name}" EXCLUDE)
+    endforeach()
+    file(COPY "${JUCE_MODULES_DIR}/${module}" DESTINATION "${ZARN_JUCE_PATCHED}" ${excluded})
+    foreach(file IN LISTS unpatched)
+        configure_file("${JUCE_MODULES_DIR}/${module}/${file}" "${ZARN_JUCE_PATCHED}/${module}/${file}" COPYONLY)
+    endforeach()
+
+    set(staging "${ZARN_JUCE_PATCHED}/staging")
+    file(REMOVE_RECURSE "${staging}")
+    foreach(file IN LISTS files)
+        configure_file("${JUCE_MODULES_DIR}/${module}/${file}" "${staging}/${file}" COPYONLY)
+    endforeach()
+    foreach(patch IN LISTS patches)
+        execute_process(COMMAND "${ZARN_PATCH}" --quiet --forward -p1 -i "${patch}"
+            WORKING_DIRECTORY "${staging}" RESULT_VARIABLE patch_result)
+        if(NOT patch_result EQUAL 0)
+            message(FATAL_ERROR "${patch} does not apply to ${JUCE_MODULES_DIR}/${module}")
+        endif()
+    endforeach()
+    foreach(file IN LISTS files)
+        configure_file("${staging}/${file}" "${ZARN_JUCE_PATCHED}/${module}/${file}" COPYONLY)
+    endforeach()
+    file(REMOVE_RECURSE "${staging}")
+
+    get_target_property(sources ${module} INTERFACE_SOURCES)
+    list(TRANSFORM sources REPLACE "^${JUCE_MODULES_DIR}/${module}/" "${ZARN_JUCE_PATCHED}/${module}/")
+    set_property(TARGET ${module} PROPERTY INTERFACE_SOURCES "${sources}")
+endfunction()
+
+zarn_patch_juce_module(juce_events timer-thread-one-wake-up.patch)
+zarn_patch_juce_module(juce_gui_basics linux-idle-vblank.patch linux-repaint-at-once.patch idle-text-editor.patch
+    x11-minimised-state.patch)
 
 add_library(zarn_juce STATIC)
 

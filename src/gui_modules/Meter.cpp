@@ -22,39 +22,6 @@ juce::Rectangle<int> toRectangle(const graphs::meters::PixelRect& r)
 {
     return {r.x, r.y, r.width, r.height};
 }
-
-/** How long one answer about a window's minimised state serves every meter that asks (well under a tick). */
-constexpr juce::uint32 minimisedAnswerMs = 10;
-
-/**
-    Whether the window is minimised. The window system answers with a round trip to its server on some platforms;
-    one tick asks it for every meter of the window, so one answer serves them all for a few milliseconds.
-*/
-bool isMinimised(juce::ComponentPeer& peer)
-{
-    static const juce::ComponentPeer* askedPeer = nullptr;
-    static juce::uint32 askedAt = 0;
-    static bool answer = false;
-    const auto now = juce::Time::getMillisecondCounter();
-    if (&peer != askedPeer || now - askedAt > minimisedAnswerMs)
-    {
-        askedPeer = &peer;
-        askedAt = now;
-        answer = peer.isMinimised();
-    }
-    return answer;
-}
-
-/** Component::isShowing(), asking the window system at most once per window and tick. */
-bool isShowingOnScreen(const juce::Component& component)
-{
-    const juce::Component* c = &component;
-    for (; c->getParentComponent() != nullptr; c = c->getParentComponent())
-        if (!c->isVisible())
-            return false;
-    auto* peer = c->getPeer();
-    return c->isVisible() && peer != nullptr && !isMinimised(*peer);
-}
 } // namespace
 
 Meter::Meter(int width, int height, int typeIn, int meterSlotIn, bool horizontalIn, ae::MeterReadings readingsIn)
@@ -128,7 +95,7 @@ void Meter::listenCallback(int, ncl::Cnode*)
 
 void Meter::update()
 {
-    if (sourceIndex < 0 || !isShowingOnScreen(*this))
+    if (sourceIndex < 0 || !isShowing())
     {
         if (boundary != graphs::meters::unsetBoundary)
         {

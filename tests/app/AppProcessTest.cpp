@@ -8,6 +8,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <juce_core/juce_core.h>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,6 +27,68 @@ const char* programUnderTest()
     }();
     return path.c_str();
 }
+
+uint32_t word(const juce::MemoryBlock& b, size_t at)
+{
+    const auto* p = static_cast<const uint8_t*>(b.getData()) + at;
+    return (uint32_t) p[0] | (uint32_t) p[1] << 8 | (uint32_t) p[2] << 16 | (uint32_t) p[3] << 24;
+}
+
+/** The slot file holding the newest snapshot among the four in folder, and that snapshot's number. */
+struct NewestSlot
+{
+    juce::File file;
+    uint32_t number = 0;
+};
+
+NewestSlot newestSlot(const juce::File& folder)
+{
+    NewestSlot newest;
+    for (int k = 0; k < 4; ++k)
+    {
+        const auto file = folder.getChildFile(".state_data_file_2.bin." + juce::String(k));
+        juce::MemoryBlock slot;
+        if (file.loadFileAsData(slot) && slot.getSize() >= 4 && word(slot, 0) > newest.number)
+            newest = {file, word(slot, 0)};
+    }
+    return newest;
+}
+
+/**
+    A virtual display of the test's own for as long as the object lives, so that no other program's windows cover,
+    expose or focus the editor's while its wake-ups are counted: each of those is an event it must handle. The name
+    is empty when the server could not start.
+*/
+class OwnDisplay
+{
+public:
+    OwnDisplay()
+    {
+        // The server picks a free display and writes its number, then a newline, once it takes clients.
+        const juce::StringArray command{"Xvfb",     "-displayfd", "1", "-nolisten",   "tcp",
+                                        "-noreset", "-screen",    "0", "1600x1200x24"};
+        if (!server.start(command, juce::ChildProcess::wantStdOut))
+            return;
+        juce::String number;
+        char c = 0;
+        while (server.readProcessOutput(&c, 1) == 1 && c != '\n')
+            number += c;
+        if (number.isEmpty() || !number.containsOnly("0123456789"))
+            return;
+        name = ":" + number;
+        // As on the tests' display: a bare server lacks the atoms the toolkit only looks up, the window manager's
+        // close request among them.
+        zarn::test::internWindowManagerAtoms(name.toRawUTF8());
+    }
+    ~OwnDisplay() { server.kill(); }
+    OwnDisplay(const OwnDisplay&) = delete;
+    OwnDisplay& operator=(const OwnDisplay&) = delete;
+
+    juce::String name;
+
+private:
+    juce::ChildProcess server;
+};
 
 /** Runs the editor with HOME in a folder of its own. */
 class AppProcess : public ::testing::Test
@@ -82,16 +145,18 @@ protected:
 
     /**
         Starts the editor, waits for its window, runs whileOpen, closes the window and returns the output; checks the
-        window on the way.
+        window on the way. displayName names the display to run it on (the tests' own when empty).
     */
     std::string runAndClose(uint32_t& exitCode,
-                            const std::function<void(const zarn::test::FoundWindow&)>& whileOpen = {})
+                            const std::function<void(const zarn::test::FoundWindow&)>& whileOpen = {},
+                            const juce::String& displayName = {})
     {
-        zarn::test::XDisplay display;
+        zarn::test::XDisplay display(displayName.isEmpty() ? nullptr : displayName.toRawUTF8());
         display.requiredHome = home.getFullPathName().toStdString();
         EXPECT_TRUE(display.isOpen());
         juce::ChildProcess process;
-        if (!display.isOpen() || !launch(process, {}))
+        const juce::String setUp = displayName.isEmpty() ? juce::String() : "export DISPLAY='" + displayName + "';";
+        if (!display.isOpen() || !launch(process, {}, setUp))
             return "not started";
         const auto window = display.waitForViewable("ZARN-Edit", hangLimitMs, programUnderTest());
         EXPECT_NE(window.id, 0u) << output.loadFileAsString();
@@ -109,6 +174,55 @@ protected:
     }
 
     juce::File appData(const juce::String& name) const { return home.getChildFile(".config/ZarnEdit/" + name); }
+
+    /** The threads that wait for work: the tree's, the link's and the state storage's. */
+    static constexpr const char* workerThreads[] = {"change", "update", "UDP connection", "state storage"};
+    static constexpr int idleSeconds = 3;
+
+    /**
+        Runs the editor until its start is over, then returns what each of its threads did in idleSeconds, the
+        message thread's under "message thread"; closes it and sets exitCode. displayName as for runAndClose.
+    */
+    std::map<std::string, zarn::test::ThreadCounters> idleThreadsOfTheProgram(uint32_t& exitCode,
+                                                                              const juce::String& displayName = {})
+    {
+        static constexpr const char* messageThread = "message thread";
+        std::map<std::string, zarn::test::ThreadCounters> idle;
+        runAndClose(
+            exitCode,
+            [&](const zarn::test::FoundWindow& window)
+            {
+                ASSERT_NE(window.process, 0);
+                // A first run saves its new state once, a snapshot period or two after the start: that is
+                // work, and a slow build would do it among the measured seconds.
+                const auto deadline = std::chrono::steady_clock::now() + zarn::test::scaled(std::chrono::seconds(30));
+                while (newestSlot(appData("")).number < 1 && std::chrono::steady_clock::now() < deadline)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                ASSERT_GE(newestSlot(appData("")).number, 1u) << "the first state snapshot";
+                // The window shows before the message thread has handled the first notices of the trees,
+                // and on a busy machine the snapshot can come first; handling them (the console model, the
+                // recorder) is work of the tree threads too. The start is over once the message thread
+                // sleeps, its queue handled, and the others sleep with no wake-up between two readings.
+                auto before = zarn::test::threadCounters(window.process, messageThread);
+                bool settled = false;
+                while (!settled && std::chrono::steady_clock::now() < deadline)
+                {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                    const auto now = zarn::test::threadCounters(window.process, messageThread);
+                    const auto since = zarn::test::countersSince(before, now);
+                    settled = now.count(messageThread) == 1 && now.at(messageThread).sleeping;
+                    for (const char* thread : workerThreads)
+                        settled = settled && since.count(thread) == 1 && since.at(thread).sleeping &&
+                                  since.at(thread).wakeups == 0;
+                    before = now;
+                }
+                ASSERT_TRUE(settled) << "the editor's threads never all slept after the start";
+                std::this_thread::sleep_for(std::chrono::seconds(idleSeconds));
+                idle = zarn::test::countersSince(before, zarn::test::threadCounters(window.process, messageThread));
+            },
+            displayName);
+        return idle;
+    }
 
     static constexpr uint32_t stillRunning = 1000;
     // Only bounds a hang, before the time scale: a sanitizer build on a busy machine takes a good while to start.
@@ -129,32 +243,6 @@ protected:
     juce::File output = home.getSiblingFile(home.getFileName() + ".out");
     juce::File errors = home.getSiblingFile(home.getFileName() + ".err");
 };
-
-uint32_t word(const juce::MemoryBlock& b, size_t at)
-{
-    const auto* p = static_cast<const uint8_t*>(b.getData()) + at;
-    return (uint32_t) p[0] | (uint32_t) p[1] << 8 | (uint32_t) p[2] << 16 | (uint32_t) p[3] << 24;
-}
-
-/** The slot file holding the newest snapshot among the four in folder, and that snapshot's number. */
-struct NewestSlot
-{
-    juce::File file;
-    uint32_t number = 0;
-};
-
-NewestSlot newestSlot(const juce::File& folder)
-{
-    NewestSlot newest;
-    for (int k = 0; k < 4; ++k)
-    {
-        const auto file = folder.getChildFile(".state_data_file_2.bin." + juce::String(k));
-        juce::MemoryBlock slot;
-        if (file.loadFileAsData(slot) && slot.getSize() >= 4 && word(slot, 0) > newest.number)
-            newest = {file, word(slot, 0)};
-    }
-    return newest;
-}
 } // namespace
 
 TEST_F(AppProcess, BadSceneHelpAndVersionQuitBeforeAnyWindowOrEngine)
@@ -307,50 +395,44 @@ TEST_F(AppProcess, QuittingReplacesADamagedKeysFileByTheBareRoot)
 
 TEST_F(AppProcess, IdleEditorsOwnThreadsSleepWhileItsWindowIsOpen)
 {
-    static constexpr const char* idleThreads[] = {"change", "update", "UDP connection", "state storage"};
     uint32_t exitCode = 1;
-    std::map<std::string, zarn::test::ThreadCounters> idle;
-    runAndClose(exitCode,
-                [&](const zarn::test::FoundWindow& window)
-                {
-                    ASSERT_NE(window.process, 0);
-                    // A first run saves its new state once, a snapshot period or two after the start: that is work,
-                    // and a slow build would do it among the measured seconds.
-                    const auto deadline =
-                        std::chrono::steady_clock::now() + zarn::test::scaled(std::chrono::seconds(30));
-                    while (newestSlot(appData("")).number < 1 && std::chrono::steady_clock::now() < deadline)
-                        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                    ASSERT_GE(newestSlot(appData("")).number, 1u) << "the first state snapshot";
-                    // The window shows before the message thread has handled the first notices of the trees, and on
-                    // a busy machine the snapshot can come first; handling them (the console model, the recorder)
-                    // is work of the tree threads too. The start is over once the message thread sleeps, its queue
-                    // handled, and the others sleep with no wake-up between two readings.
-                    auto before = zarn::test::threadCounters(window.process);
-                    bool settled = false;
-                    while (!settled && std::chrono::steady_clock::now() < deadline)
-                    {
-                        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                        const auto now = zarn::test::threadCounters(window.process);
-                        const auto since = zarn::test::countersSince(before, now);
-                        settled = now.count("ZARN-Edit") == 1 && now.at("ZARN-Edit").sleeping;
-                        for (const char* thread : idleThreads)
-                            settled = settled && since.count(thread) == 1 && since.at(thread).sleeping &&
-                                      since.at(thread).wakeups == 0;
-                        before = now;
-                    }
-                    ASSERT_TRUE(settled) << "the editor's threads never all slept after the start";
-                    std::this_thread::sleep_for(std::chrono::seconds(3));
-                    idle = zarn::test::countersSince(before, zarn::test::threadCounters(window.process));
-                });
+    const auto idle = idleThreadsOfTheProgram(exitCode);
     EXPECT_EQ(exitCode, 0u);
 
-    // The tree, link and storage threads wait for work. (The message and timer threads run the toolkit's repaint
-    // clock and the two ticks the design asks for; bench/IdleBench reports what the whole program costs.)
-    for (const char* thread : idleThreads)
+    // The tree, link and storage threads wait for work. (The message and timer threads run the two ticks the design
+    // asks for; the test below counts them.)
+    for (const char* thread : workerThreads)
     {
         ASSERT_EQ(idle.count(thread), 1u) << thread;
         EXPECT_LE(idle.at(thread).wakeups, 3) << thread;
     }
+}
+
+TEST_F(AppProcess, IdleEditorWakesForItsTicksAndLittleElse)
+{
+    // One wake-up of the timer thread and one of the message thread every 50 ms serve both ticks: 40 a second. The
+    // discovery probe every two seconds, its replies and the state storage add a few; the toolkit's display-rate
+    // clock, a pointer poll or a blinking caret nobody sees would add tens. A busy machine only lowers the count;
+    // the windows of tests running beside it would raise it, so the editor gets a display of its own.
+#if defined(__SANITIZE_THREAD__)
+    // The thread sanitizer's runtime keeps a thread of its own awake (about 17 times a second) and makes its locks
+    // wake the editor's threads more often: what it counts is the sanitizer's cost, not the editor's.
+    GTEST_SKIP() << "wake-ups are counted in the builds without the thread sanitizer";
+#endif
+    const OwnDisplay display;
+    ASSERT_TRUE(display.name.isNotEmpty()) << "no display of the test's own";
+    uint32_t exitCode = 1;
+    const auto idle = idleThreadsOfTheProgram(exitCode, display.name);
+    EXPECT_EQ(exitCode, 0u);
+
+    int64_t wakeups = 0;
+    std::string byThread;
+    for (const auto& [thread, counters] : idle)
+    {
+        wakeups += counters.wakeups;
+        byThread += thread + ": " + std::to_string(counters.wakeups) + "; ";
+    }
+    EXPECT_LE(wakeups, 45 * idleSeconds) << byThread;
 }
 
 /** Waits until process pid has ended (it stays a zombie until its parent reaps it); false after timeoutMs (already

@@ -96,3 +96,31 @@ TEST_F(IdleWindowTest, AVBlankListenerAttachedWhileIdleIsCalled)
     zarn::test::TickCounter ticks(referenceTicks());
     EXPECT_TRUE(ticks.holdsWithin(3, [&] { return calls >= 3; }));
 }
+
+TEST_F(IdleWindowTest, ARepaintOnEveryTickIsPaintedWithoutTheDisplayRateTimer)
+{
+    // A meter repainted on each datagram: each request is painted in the turn of the message loop that made it, so
+    // the timer thread wakes for the ticks alone; at the display rate it would wake at least 60 times a second more.
+    waitUntilIdle();
+    struct Repainter : juce::Timer
+    {
+        explicit Repainter(juce::Component& c) : target(c) {}
+        void timerCallback() override
+        {
+            ++ticks;
+            target.repaint(0, 0, 10, 10);
+        }
+        juce::Component& target;
+        int ticks = 0;
+    } repainter(content);
+    const int paintsBefore = content.paints;
+    const auto before = zarn::test::threadCounters();
+    repainter.startTimer(50);
+    zarn::test::pumpMessagesUntil([&] { return repainter.ticks >= 20; });
+    repainter.stopTimer();
+    const auto counted = zarn::test::countersSince(before, zarn::test::threadCounters());
+    const int64_t timerWakeups = counted.count("JUCE Timer") != 0 ? counted.at("JUCE Timer").wakeups : 0;
+
+    EXPECT_GE(content.paints - paintsBefore, repainter.ticks - 1);
+    EXPECT_LE(timerWakeups, repainter.ticks + 5) << repainter.ticks << " ticks";
+}

@@ -33,9 +33,10 @@ int ignoreErrors(Display*, XErrorEvent*)
 }
 } // namespace
 
-void internWindowManagerAtoms()
+void internWindowManagerAtoms(const char* displayName)
 {
-    static Display* display = XOpenDisplay(nullptr);
+    static Display* standing = XOpenDisplay(nullptr);
+    Display* display = displayName == nullptr ? standing : XOpenDisplay(displayName);
     if (display == nullptr)
         return;
     const char* names[] = {"WM_PROTOCOLS",
@@ -65,9 +66,11 @@ void internWindowManagerAtoms()
     for (const auto* name : names)
         XInternAtom(display, name, False);
     XFlush(display);
+    if (display != standing)
+        XCloseDisplay(display);
 }
 
-XDisplay::XDisplay() : display(XOpenDisplay(nullptr)) {}
+XDisplay::XDisplay(const char* name) : display(XOpenDisplay(name)) {}
 
 XDisplay::~XDisplay()
 {
@@ -112,6 +115,15 @@ void XDisplay::requestClose(unsigned long window) const
     XSendEvent(x(display), window, False, NoEventMask, &event);
     XSync(x(display), False);
     XSetErrorHandler(previous);
+}
+
+void XDisplay::setMinimisedState(unsigned long window, bool minimised) const
+{
+    const Atom wmState = XInternAtom(x(display), "WM_STATE", False);
+    const long data[2] = {minimised ? IconicState : NormalState, 0};
+    XChangeProperty(x(display), window, wmState, wmState, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(data), 2);
+    XFlush(x(display));
 }
 
 void XDisplay::sendPointerMotion(unsigned long window, int left, int top) const

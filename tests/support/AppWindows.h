@@ -7,9 +7,10 @@ namespace zarn::test
 {
 /**
     A bare X server without a window manager lacks the EWMH atoms that JUCE only looks up; creating them before the
-    first window keeps its window set-up valid. The connection stays open so the server does not reset them.
+    first window keeps its window set-up valid. On the tests' display (displayName null) the connection stays open so
+    the server does not reset them; another display must be one that does not reset (Xvfb -noreset).
 */
-void internWindowManagerAtoms();
+void internWindowManagerAtoms(const char* displayName = nullptr);
 
 /** A viewable window on the display. */
 struct FoundWindow
@@ -25,7 +26,8 @@ struct FoundWindow
 class XDisplay
 {
 public:
-    XDisplay();
+    /** The display that name gives (the DISPLAY variable's when null). */
+    explicit XDisplay(const char* name = nullptr);
     ~XDisplay();
     XDisplay(const XDisplay&) = delete;
     XDisplay& operator=(const XDisplay&) = delete;
@@ -43,6 +45,9 @@ public:
 
     /** Asks the window to close the way a window manager does, with WM_DELETE_WINDOW. */
     void requestClose(unsigned long window) const;
+
+    /** Marks the window minimised (or back to normal) in its WM_STATE, as a window manager does on iconifying it. */
+    void setMinimisedState(unsigned long window, bool minimised) const;
 
     /** Sends the window's owner a pointer motion to (left, top) in the window; the real pointer stays where it is. */
     void sendPointerMotion(unsigned long window, int left, int top) const;

@@ -9,6 +9,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 namespace zarn::test
 {
@@ -23,11 +24,14 @@ struct ThreadCounters
     bool sleeping = true;
 };
 
-/** The counters of every thread of process pid (0: this process), summed by thread name. */
-inline std::map<std::string, ThreadCounters> threadCounters(int pid = 0)
+/** The counters of every thread of process pid (0: this process), summed by thread name; the main thread's under
+    mainThreadKey when one is given, apart from the threads whose own names are too long for the system, which
+    carry the program's name as it does. */
+inline std::map<std::string, ThreadCounters> threadCounters(int pid = 0, const std::string& mainThreadKey = {})
 {
     std::map<std::string, ThreadCounters> byName;
     const std::string base = pid == 0 ? "/proc/self/task/" : "/proc/" + std::to_string(pid) + "/task/";
+    const std::string mainTask = std::to_string(pid == 0 ? getpid() : pid);
     DIR* dir = opendir(base.c_str());
     if (dir == nullptr)
         return byName;
@@ -38,6 +42,8 @@ inline std::map<std::string, ThreadCounters> threadCounters(int pid = 0)
         const std::string task = base + entry->d_name;
         std::string name;
         std::getline(std::ifstream(task + "/comm"), name);
+        if (!mainThreadKey.empty() && mainTask == entry->d_name)
+            name = mainThreadKey;
         ThreadCounters c;
         std::ifstream status(task + "/status");
         for (std::string line; std::getline(status, line);)
