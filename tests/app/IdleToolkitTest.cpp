@@ -32,12 +32,14 @@ struct CountingTimer : juce::Timer
     void timerCallback() override
     {
         ++rounds;
+        late.round();
         if (action)
             action();
     }
 
     std::function<void()> action;
     int rounds = 0;
+    zarn::test::LateRounds late{roundMs};
 };
 
 /** What this process's threads did while its message loop ran for ms as the program's does, by name (the main
@@ -65,10 +67,12 @@ TEST(IdleToolkit, TheTimerThreadWakesOnceARoundAlsoWhenALaterTimerIsRestartedEve
     zarn::test::runAsTheProgramDoes(2 * roundMs);
 
     const int roundsBefore = ticks.rounds;
+    const int lateBefore = ticks.late.wakeups();
     const auto counted = countersWhileRunning(measureMs);
     const int rounds = ticks.rounds - roundsBefore;
+    const int late = ticks.late.wakeups() - lateBefore;
     EXPECT_GE(rounds, 1);
-    EXPECT_LE(wakeupsOf(counted, timerThread), rounds + allowance) << rounds << " rounds";
+    EXPECT_LE(wakeupsOf(counted, timerThread), rounds + late + allowance) << rounds << " rounds, " << late << " late";
     EXPECT_EQ(watchdog.rounds, 0);
 }
 

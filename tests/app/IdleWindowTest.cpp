@@ -102,36 +102,28 @@ TEST_F(IdleWindowTest, ARepaintOnEveryTickIsPaintedWithoutTheDisplayRateTimer)
     // A meter repainted on each datagram: each request is painted in the turn of the message loop that made it, so
     // the timer thread wakes for the ticks alone; at the display rate it would wake at least 60 times a second more.
     waitUntilIdle();
-    // A round the message thread serves late costs the timer thread one more wake-up (it waits for the round in
-    // flight), and one for each 300 ms it waits (its guard against a lost message). On time, a round costs one, so
-    // on a machine that keeps up this allows nothing.
-    constexpr uint32_t periodMs = 50, lateGapMs = 75, guardMs = 300;
     struct Repainter : juce::Timer
     {
         explicit Repainter(juce::Component& c) : target(c) {}
         void timerCallback() override
         {
             ++ticks;
-            const auto now = juce::Time::getMillisecondCounter();
-            if (last != 0 && now - last > lateGapMs)
-                lateWakeups += 1 + (int) (now - last - periodMs) / guardMs;
-            last = now;
+            late.round();
             target.repaint(0, 0, 10, 10);
         }
         juce::Component& target;
         int ticks = 0;
-        int lateWakeups = 0;
-        uint32_t last = 0;
+        zarn::test::LateRounds late{50};
     } repainter(content);
     const int paintsBefore = content.paints;
     const auto before = zarn::test::threadCounters();
-    repainter.startTimer((int) periodMs);
+    repainter.startTimer(50);
     zarn::test::pumpMessagesUntil([&] { return repainter.ticks >= 20; });
     repainter.stopTimer();
     const auto counted = zarn::test::countersSince(before, zarn::test::threadCounters());
     const int64_t timerWakeups = counted.count("JUCE Timer") != 0 ? counted.at("JUCE Timer").wakeups : 0;
 
     EXPECT_GE(content.paints - paintsBefore, repainter.ticks - 1);
-    EXPECT_LE(timerWakeups, repainter.ticks + repainter.lateWakeups + 5)
-        << repainter.ticks << " ticks, " << repainter.lateWakeups << " wake-ups for late rounds";
+    EXPECT_LE(timerWakeups, repainter.ticks + repainter.late.wakeups() + 5)
+        << repainter.ticks << " ticks, " << repainter.late.wakeups() << " wake-ups for late rounds";
 }
