@@ -1,5 +1,6 @@
 // The editor as a process: command-line refusals, the first and the second run, closing through the window.
 #include "support/AppWindows.h"
+#include "support/OwnDisplay.h"
 #include "support/TestTime.h"
 #include "support/ThreadWakeups.h"
 
@@ -53,42 +54,6 @@ NewestSlot newestSlot(const juce::File& folder)
     }
     return newest;
 }
-
-/**
-    A virtual display of the test's own for as long as the object lives, so that no other program's windows cover,
-    expose or focus the editor's while its wake-ups are counted: each of those is an event it must handle. The name
-    is empty when the server could not start.
-*/
-class OwnDisplay
-{
-public:
-    OwnDisplay()
-    {
-        // The server picks a free display and writes its number, then a newline, once it takes clients.
-        const juce::StringArray command{"Xvfb",     "-displayfd", "1", "-nolisten",   "tcp",
-                                        "-noreset", "-screen",    "0", "1600x1200x24"};
-        if (!server.start(command, juce::ChildProcess::wantStdOut))
-            return;
-        juce::String number;
-        char c = 0;
-        while (server.readProcessOutput(&c, 1) == 1 && c != '\n')
-            number += c;
-        if (number.isEmpty() || !number.containsOnly("0123456789"))
-            return;
-        name = ":" + number;
-        // As on the tests' display: a bare server lacks the atoms the toolkit only looks up, the window manager's
-        // close request among them.
-        zarn::test::internWindowManagerAtoms(name.toRawUTF8());
-    }
-    ~OwnDisplay() { server.kill(); }
-    OwnDisplay(const OwnDisplay&) = delete;
-    OwnDisplay& operator=(const OwnDisplay&) = delete;
-
-    juce::String name;
-
-private:
-    juce::ChildProcess server;
-};
 
 /** Runs the editor with HOME in a folder of its own. */
 class AppProcess : public ::testing::Test
@@ -419,7 +384,7 @@ TEST_F(AppProcess, IdleEditorWakesForItsTicksAndLittleElse)
     // wake the editor's threads more often: what it counts is the sanitizer's cost, not the editor's.
     GTEST_SKIP() << "wake-ups are counted in the builds without the thread sanitizer";
 #endif
-    const OwnDisplay display;
+    const zarn::test::OwnDisplay display;
     ASSERT_TRUE(display.name.isNotEmpty()) << "no display of the test's own";
     uint32_t exitCode = 1;
     const auto idle = idleThreadsOfTheProgram(exitCode, display.name);

@@ -1,4 +1,5 @@
 // An idle window lets the toolkit's timer thread sleep, and still paints at once when asked to.
+#include "support/OwnDisplay.h"
 #include "support/TestEnvironment.h"
 #include "support/ThreadWakeups.h"
 #include "support/TickCounter.h"
@@ -8,6 +9,9 @@
 
 namespace
 {
+// Another program's window that exposes this one makes it paint, and may start its display-rate timer for a frame.
+const bool onOwnDisplay = zarn::test::runSuiteOnOwnDisplay("IdleWindowTest");
+
 struct CountingComponent : juce::Component
 {
     int paints = 0;
@@ -28,8 +32,8 @@ protected:
         content.setVisible(true);
     }
 
-    // The window paints once; its back buffer is released three seconds after the last paint. Other test programs
-    // share the virtual display, and their windows can expose this one and make it paint again later.
+    // The window paints once; its back buffer is released three seconds after the last paint. Run beside other tests
+    // in one program, it shares their display, whose windows can expose this one and make it paint again later.
     void waitUntilIdle()
     {
         ASSERT_TRUE(zarn::test::pumpMessagesUntil([this] { return content.paints > 0; }));
@@ -115,15 +119,22 @@ TEST_F(IdleWindowTest, ARepaintOnEveryTickIsPaintedWithoutTheDisplayRateTimer)
         int ticks = 0;
         zarn::test::LateRounds late{50};
     } repainter(content);
-    const int paintsBefore = content.paints;
-    const auto before = zarn::test::threadCounters();
+    // Counted once the ticks run and the first paint has made the back buffer and started the timer that releases
+    // it: starting a timer wakes the timer thread, and on a busy machine it may wake again at once, to wait for the
+    // lock the starting thread still holds. A window that paints at the display rate pays on every tick.
     repainter.startTimer(50);
-    zarn::test::pumpMessagesUntil([&] { return repainter.ticks >= 20; });
+    ASSERT_TRUE(zarn::test::pumpMessagesUntil([&] { return repainter.ticks >= 2; }));
+    const int paintsBefore = content.paints;
+    const int ticksBefore = repainter.ticks;
+    const int lateBefore = repainter.late.wakeups();
+    const auto before = zarn::test::threadCounters();
+    zarn::test::pumpMessagesUntil([&] { return repainter.ticks >= ticksBefore + 20; });
     repainter.stopTimer();
     const auto counted = zarn::test::countersSince(before, zarn::test::threadCounters());
     const int64_t timerWakeups = counted.count("JUCE Timer") != 0 ? counted.at("JUCE Timer").wakeups : 0;
+    const int ticks = repainter.ticks - ticksBefore;
+    const int late = repainter.late.wakeups() - lateBefore;
 
-    EXPECT_GE(content.paints - paintsBefore, repainter.ticks - 1);
-    EXPECT_LE(timerWakeups, repainter.ticks + repainter.late.wakeups() + 5)
-        << repainter.ticks << " ticks, " << repainter.late.wakeups() << " wake-ups for late rounds";
+    EXPECT_GE(content.paints - paintsBefore, ticks - 1);
+    EXPECT_LE(timerWakeups, ticks + late + 5) << ticks << " ticks, " << late << " wake-ups for late rounds";
 }

@@ -5,8 +5,10 @@
 #if ZARN_GUI_TESTS
 #include "app/DisplayCheck.h"
 #include "support/AppWindows.h"
+#include "support/OwnDisplay.h"
 
 #include <X11/Xlib.h>
+#include <memory>
 #endif
 
 #include <cstdio>
@@ -81,6 +83,45 @@ private:
     std::string home;
 };
 #if ZARN_GUI_TESTS
+/**
+    Runs the program on a display of its own when every test selected belongs to a suite that asks for one. The
+    tests to run are known once the filter is applied, which is just before the program start is announced, and the
+    toolkit opens its display with the first window, later.
+*/
+class OwnDisplayWhenAsked final : public ::testing::EmptyTestEventListener
+{
+public:
+    void OnTestProgramStart(const ::testing::UnitTest& unitTest) override
+    {
+        bool any = false;
+        for (int i = 0; i < unitTest.total_test_suite_count(); ++i)
+        {
+            const auto* suite = unitTest.GetTestSuite(i);
+            for (int j = 0; j < suite->total_test_count(); ++j)
+            {
+                if (!suite->GetTestInfo(j)->should_run())
+                    continue;
+                if (zarn::test::suitesOnOwnDisplay().count(suite->name()) == 0)
+                    return;
+                any = true;
+            }
+        }
+        if (!any)
+            return;
+        display = std::make_unique<zarn::test::OwnDisplay>();
+        if (display->name.isNotEmpty())
+            setenv("DISPLAY", display->name.toRawUTF8(), 1);
+        else
+            std::fprintf(stderr, "no display of the tests' own could start; they run on the shared one\n");
+    }
+
+    // The toolkit has closed its connection by now: the environment's tear-down deletes it.
+    void OnTestProgramEnd(const ::testing::UnitTest&) override { display.reset(); }
+
+private:
+    std::unique_ptr<zarn::test::OwnDisplay> display;
+};
+
 /** Other test programs share the virtual display, so a window found by a tree walk (ours or the toolkit's) may
     be gone before it is queried. Xlib's default handler would end the process for that; the failed request
     just finds nothing. The toolkit installs its own handler while it runs and restores this one after. */
@@ -122,5 +163,8 @@ int main(int argc, char** argv)
     ::testing::AddGlobalTestEnvironment(new ZarnTestEnvironment(home));
     if (!home.empty())
         ::testing::UnitTest::GetInstance()->listeners().Append(new FreshHomePerTest(home));
+#if ZARN_GUI_TESTS
+    ::testing::UnitTest::GetInstance()->listeners().Append(new OwnDisplayWhenAsked);
+#endif
     return RUN_ALL_TESTS();
 }
