@@ -20,6 +20,8 @@ public:
     juce::String name;
 
 private:
+    void start(int number);
+
     juce::ChildProcess server;
 };
 
