@@ -85,7 +85,24 @@ void Meter::setLitCount(int count)
 
 void Meter::takeCountsFromOwner()
 {
+    fedByOwner = true;
+    showingWatch.disarm();
     tick.bindQuietly(nullptr);
+}
+
+void Meter::sleepOutOfSight()
+{
+    if (!ShowingWatch::isHiddenByItsHierarchy(*this))
+        return;
+    tick.bindQuietly(nullptr);
+    showingWatch.arm();
+}
+
+void Meter::wake()
+{
+    // The next tick finds out whether it shows; a meter still out of sight goes back to sleep then.
+    if (!fedByOwner)
+        tick.bindQuietly(readings.tick());
 }
 
 void Meter::listenCallback(int, ncl::Cnode*)
@@ -102,6 +119,7 @@ void Meter::update()
             boundary = graphs::meters::unsetBoundary;
             repaint();
         }
+        sleepOutOfSight();
         return;
     }
     switch (meterSlot)

@@ -3,6 +3,7 @@
 
 #include "ae/MeterReadings.h"
 #include "gui_modules/ParameterBinding.h"
+#include "gui_modules/ShowingWatch.h"
 #include "models/graphs/MeterLaw.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -21,7 +22,9 @@ namespace gui_modules
     types above 17 draw nothing.
 
     While the meter is not showing, or has no source (source index below 0), it returns to unset (nothing lit) at
-    the next tick and reads nothing. Message thread only.
+    the next tick and reads nothing. A meter kept from showing by a hidden page or window then stops hearing the
+    tick until it or one of its parents is shown or moved again, so a tick costs only the meters that can show it.
+    Message thread only.
 */
 class Meter : public juce::Component, public ncl::ClistenCallbackHandler
 {
@@ -61,6 +64,9 @@ public:
     /** The meter tick: reads the slot's value for the source and shows it. */
     void listenCallback(int tag, ncl::Cnode* node) override;
 
+    /** Whether the meter hears the meter tick: not when fed by its owner, nor while it sleeps out of sight. */
+    bool hearsTheTick() const { return tick.isBound(); }
+
     void paint(juce::Graphics& g) override;
 
     int getType() const { return type; }
@@ -82,6 +88,8 @@ public:
 
 private:
     void update();
+    void sleepOutOfSight();
+    void wake();
     void repaintPixels(const graphs::meters::PixelRect& area);
     void paintLevelSegments(juce::Graphics& g) const;
     void paintGainSegments(juce::Graphics& g) const;
@@ -95,7 +103,9 @@ private:
     int boundary = graphs::meters::unsetBoundary;
     bool holdFlag = false;
     const ae::MeterReadings readings;
+    bool fedByOwner = false;
     ParameterBinding tick{*this, ParameterBinding::secondTag};
+    ShowingWatch showingWatch{*this, [this] { wake(); }};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(Meter)
 };

@@ -12,6 +12,7 @@
 #include "ae/Csource.h"
 #include "gui_modules/Palette.h"
 #include "models/dynamics/Cdynamics.h"
+#include "support/AppWindows.h"
 #include "support/ConnectedScope.h"
 #include "support/RepaintRecorder.h"
 #include "support/TestEnvironment.h"
@@ -205,6 +206,64 @@ TEST_F(MeterTest, AHorizontalType6MeterDrawsSegmentZeroAtItsRightEnd)
     gainMeter.setLevel(0, true);
     EXPECT_EQ(gainMeter.getBoundary(), 0);
     EXPECT_FALSE(gainMeter.getHoldFlag());
+}
+
+TEST_F(MeterTest, AMeterOutOfSightStopsHearingTheTickUntilItCanShowAgain)
+{
+    auto* strip = engine->strips[2];
+    strip->setMeters(0, 0, 1);
+    juce::Component page;
+    page.setBounds(0, 0, 100, 300);
+    window.addAndMakeVisible(page);
+    meters.push_back(std::make_unique<Meter>(12, 260, level37, stripOutput, vertical, readings()));
+    auto& meter = *meters.back();
+    meter.sourceIndex = 2;
+    page.addAndMakeVisible(meter);
+    const int listening = countListeners(*engine->meterTrigger);
+    tick();
+    ASSERT_EQ(meter.getBoundary(), 0);
+
+    // Each way out of sight: its page hidden, the meter itself hidden, its page taken out of the window. The tick
+    // after it unsets the meter and leaves one listener fewer; a tick meanwhile is not heard; the way back makes it
+    // listen again, and the next tick shows the level.
+    const std::vector<std::pair<std::function<void()>, std::function<void()>>> ways{
+        {[&] { page.setVisible(false); }, [&] { page.setVisible(true); }},
+        {[&] { meter.setVisible(false); }, [&] { meter.setVisible(true); }},
+        {[&] { window.removeChildComponent(&page); }, [&] { window.addAndMakeVisible(page); }},
+    };
+    for (size_t way = 0; way < ways.size(); ++way)
+    {
+        ways[way].first();
+        tick();
+        EXPECT_EQ(meter.getBoundary(), unsetBoundary) << way;
+        EXPECT_FALSE(meter.hearsTheTick()) << way;
+        EXPECT_EQ(countListeners(*engine->meterTrigger), listening - 1) << way;
+        tick();
+        EXPECT_EQ(meter.getBoundary(), unsetBoundary) << way;
+
+        ways[way].second();
+        EXPECT_TRUE(meter.hearsTheTick()) << way;
+        EXPECT_EQ(meter.getBoundary(), unsetBoundary) << way;
+        tick();
+        EXPECT_EQ(meter.getBoundary(), 0) << way;
+    }
+
+    // Nothing tells a component when its window is restored, so a minimised window's meter keeps listening.
+    const zarn::test::XDisplay display;
+    ASSERT_TRUE(display.isOpen());
+    auto* peer = window.getPeer();
+    ASSERT_NE(peer, nullptr);
+    const auto handle = (unsigned long) (juce::pointer_sized_uint) peer->getNativeHandle();
+    display.setMinimisedState(handle, true);
+    ASSERT_TRUE(pumpMessagesUntil([&] { return peer->isMinimised(); }));
+    tick();
+    EXPECT_EQ(meter.getBoundary(), unsetBoundary);
+    EXPECT_TRUE(meter.hearsTheTick());
+    display.setMinimisedState(handle, false);
+    ASSERT_TRUE(pumpMessagesUntil([&] { return !peer->isMinimised(); }));
+    tick();
+    EXPECT_EQ(meter.getBoundary(), 0);
+    meters.clear();
 }
 
 TEST_F(MeterTest, NoListenerIsLeftOnTheMeterTick)
