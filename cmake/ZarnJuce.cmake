@@ -24,8 +24,9 @@ set(ZARN_JUCE_SETTINGS
     JUCE_USE_XSHM=0)
 
 # A few of the toolkit's sources are compiled from copies with the patches in cmake/juce/ applied, each kept small and
-# tested (tests/app/IdleWindowTest.cpp, tests/app/IdleToolkitTest.cpp, and the running editor in AppProcessTest.cpp).
-# They let an idle editor sleep between the ticks the design asks for:
+# tested (tests/app/IdleWindowTest.cpp, tests/app/IdleToolkitTest.cpp, tests/app/PaintToolkitTest.cpp, and the running
+# editor in AppProcessTest.cpp). They let an idle editor sleep between the ticks the design asks for, and a metering
+# one paint and send little more than the meters that changed:
 # - linux-idle-vblank.patch: a Linux window's timer at the display rate stops once the window is idle and restarts
 #   on the next repaint request or vblank listener;
 # - linux-repaint-at-once.patch (on top of it): a window that has not painted for a frame paints a repaint request
@@ -38,7 +39,11 @@ set(ZARN_JUCE_SETTINGS
 #   window manager changes the window's WM_STATE, instead of a round trip on every question (a meter asks on
 #   every tick);
 # - timer-thread-one-wake-up.patch: the timer thread wakes once for each round of timers that falls due, not again
-#   when the message thread has called them, nor when a running timer is put back to fall due later.
+#   when the message thread has called them, nor when a running timer is put back to fall due later;
+# - x11-argb-back-buffer.patch: without shared memory a window's back buffer still holds the server's own 32-bit
+#   pixels where the display has them, so a blit copies lines instead of converting every pixel;
+# - repaint-under-opaque-sibling.patch: a repaint request that an opaque sibling in front covers whole is dropped,
+#   as painting it would only paint that sibling again: the strips' meters under an open page repaint nothing.
 # Only .cpp files are patched: the project's own sources see the toolkit's headers as they are.
 find_program(ZARN_PATCH patch REQUIRED)
 set(ZARN_JUCE_PATCHED "${CMAKE_BINARY_DIR}/juce_patched")
@@ -105,7 +110,7 @@ endfunction()
 
 zarn_patch_juce_module(juce_events timer-thread-one-wake-up.patch)
 zarn_patch_juce_module(juce_gui_basics linux-idle-vblank.patch linux-repaint-at-once.patch idle-text-editor.patch
-    x11-minimised-state.patch)
+    x11-minimised-state.patch x11-argb-back-buffer.patch repaint-under-opaque-sibling.patch)
 
 add_library(zarn_juce STATIC)
 

@@ -126,6 +126,29 @@ void XDisplay::setMinimisedState(unsigned long window, bool minimised) const
     XFlush(x(display));
 }
 
+std::vector<uint32_t> XDisplay::readPixels(unsigned long window, int left, int top, int width, int height) const
+{
+    // A window not yet mapped, or gone, has no pixels to read; the failed request just returns none.
+    auto* previous = XSetErrorHandler(&ignoreErrors);
+    XSync(x(display), False);
+    XWindowAttributes attributes{};
+    XImage* image = nullptr;
+    if (XGetWindowAttributes(x(display), window, &attributes) != 0)
+        image = XGetImage(x(display), window, left, top, (unsigned) width, (unsigned) height, AllPlanes, ZPixmap);
+    XSync(x(display), False);
+    XSetErrorHandler(previous);
+    if (image == nullptr)
+        return {};
+    std::vector<uint32_t> pixels;
+    pixels.reserve((size_t) (width * height));
+    const uint32_t opaque = attributes.depth == 32 ? 0 : 0xff000000;
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column)
+            pixels.push_back(opaque | (uint32_t) XGetPixel(image, column, row));
+    XDestroyImage(image);
+    return pixels;
+}
+
 void XDisplay::sendPointerMotion(unsigned long window, int left, int top) const
 {
     XEvent event{};

@@ -1,7 +1,9 @@
 // Finding and closing the editor's top-level window on the X display, for tests and benchmarks of the program.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace zarn::test
 {
@@ -59,6 +61,13 @@ public:
         display's keyboard has no key for the symbol.
     */
     bool typeKey(unsigned long window, const char* keysym) const;
+
+    /**
+        The pixels the display shows in the area (x, y, width, height) of the window, row by row, each as 0xAARRGGBB
+        with the alpha the window's depth gives (0xff for a window without alpha); empty when they cannot be read.
+        Everything sent before is drawn first.
+    */
+    std::vector<uint32_t> readPixels(unsigned long window, int x, int y, int width, int height) const;
 
     /** When set, a window counts as the program's only when its process runs with this HOME: test programs running
         side by side each start the editor with a home of their own. */

@@ -1,0 +1,143 @@
+// The toolkit's painting as this project patches it: a window's pixels reach the display exactly in the display's
+// own 32-bit format, and a repaint under an opaque sibling in front goes no further.
+#include "support/AppWindows.h"
+#include "support/RepaintRecorder.h"
+#include "support/TestEnvironment.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <juce_gui_basics/juce_gui_basics.h>
+#include <vector>
+
+namespace
+{
+using zarn::test::pumpMessagesUntil;
+
+/** A top-level window that paints what draw() draws and counts its paints. */
+struct Picture : juce::Component
+{
+    Picture(bool opaque, std::function<void(juce::Graphics&)> drawIn) : draw(std::move(drawIn))
+    {
+        setOpaque(opaque);
+        setBounds(120, 120, 200, 120);
+        addToDesktop(juce::ComponentPeer::windowIsTemporary);
+        setVisible(true);
+    }
+    ~Picture() override { removeFromDesktop(); }
+
+    void paint(juce::Graphics& g) override
+    {
+        draw(g);
+        ++paints;
+    }
+
+    unsigned long windowId() const { return (unsigned long) (juce::pointer_sized_uint) getPeer()->getNativeHandle(); }
+
+    std::function<void(juce::Graphics&)> draw;
+    int paints = 0;
+};
+
+/** Blends, anti-aliased edges, a gradient and text: every way of painting that touches a pixel's channels. */
+void drawEveryKindOfPixel(juce::Graphics& g)
+{
+    g.fillAll(juce::Colour(0xff203040));
+    g.setColour(juce::Colour(0x80ff8000));
+    g.fillEllipse(10.5f, 10.5f, 100.0f, 60.0f);
+    g.setGradientFill(
+        juce::ColourGradient(juce::Colour(0xff1ed760), 0.0f, 80.0f, juce::Colour(0x40f25056), 200.0f, 120.0f, false));
+    g.fillRect(0, 80, 200, 40);
+    g.setColour(juce::Colours::white);
+    g.setFont(14.0f);
+    g.drawText("CLIP -6 -12", 100, 20, 96, 20, juce::Justification::centred);
+}
+
+/** The pixels the component paints, as the display would show them in a window with alpha or without. */
+std::vector<uint32_t> renderedPixels(juce::Component& c, bool withAlpha)
+{
+    const auto image = c.createComponentSnapshot(c.getLocalBounds());
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x)
+        {
+            const auto argb = image.getPixelAt(x, y).getPixelARGB();
+            // The display holds premultiplied pixels, as the toolkit's renderer makes them.
+            pixels.push_back(withAlpha ? argb.getNativeARGB() : 0xff000000 | (argb.getNativeARGB() & 0xffffff));
+        }
+    return pixels;
+}
+
+int differences(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b)
+{
+    if (a.size() != b.size())
+        return (int) std::max(a.size(), b.size());
+    int n = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        n += a[i] != b[i] ? 1 : 0;
+    return n;
+}
+} // namespace
+
+TEST(PaintToolkit, AnOpaqueWindowShowsExactlyThePixelsItPaints)
+{
+    const zarn::test::XDisplay display;
+    ASSERT_TRUE(display.isOpen());
+    Picture window(true, drawEveryKindOfPixel);
+    ASSERT_TRUE(pumpMessagesUntil([&] { return window.paints > 0; }));
+    const auto expected = renderedPixels(window, false);
+    int different = -1;
+    EXPECT_TRUE(pumpMessagesUntil(
+        [&]
+        {
+            different = differences(display.readPixels(window.windowId(), 0, 0, 200, 120), expected);
+            return different == 0;
+        }))
+        << different << " of 24000 pixels differ";
+}
+
+TEST(PaintToolkit, ARepaintThatAnOpaqueSiblingInFrontCoversWholeGoesNoFurther)
+{
+    // A meter at (10, 10, 20, 50) of the window, inside a strip at (0, 10, 100, 100); a page beside the strip in the
+    // window, in front of it or behind.
+    struct Case
+    {
+        const char* what;
+        juce::Rectangle<int> page;
+        bool opaque;
+        bool visible;
+        bool inFront;
+        bool reaches;
+    };
+    const Case cases[] = {
+        {"an opaque page in front covers it", {0, 0, 300, 200}, true, true, true, false},
+        {"... exactly", {10, 10, 20, 50}, true, true, true, false},
+        {"... only in part", {0, 0, 300, 40}, true, true, true, true},
+        {"the page is not opaque", {0, 0, 300, 200}, false, true, true, true},
+        {"the page is hidden", {0, 0, 300, 200}, true, false, true, true},
+        {"the page is behind the strip", {0, 0, 300, 200}, true, true, false, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        juce::Component window, strip, meter, page;
+        window.setBounds(0, 0, 300, 200);
+        strip.setBounds(0, 10, 100, 100);
+        meter.setBounds(10, 0, 20, 50);
+        page.setBounds(c.page);
+        page.setOpaque(c.opaque);
+        page.setVisible(c.visible);
+        strip.addAndMakeVisible(meter);
+        window.addAndMakeVisible(strip);
+        window.addChildComponent(page);
+        if (!c.inFront)
+            page.toBehind(&strip);
+        window.setVisible(true);
+        auto* recorder = new zarn::test::RepaintRecorder(window);
+        window.setCachedComponentImage(recorder);
+        recorder->areas.clear();
+
+        meter.repaint();
+        const std::vector<juce::Rectangle<int>> reached{{10, 10, 20, 50}};
+        EXPECT_EQ(recorder->areas, c.reaches ? reached : std::vector<juce::Rectangle<int>>{});
+        window.setCachedComponentImage(nullptr);
+    }
+}
