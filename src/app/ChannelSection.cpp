@@ -205,14 +205,26 @@ void ChannelSection::paint(juce::Graphics& g)
         g.fillRect(0, top, 4, app::pageButtonSize);
     }
 
-    g.drawImageAt(resources::getImage(app::consoleLogoImage(model)), 16, 6);
+    // The pages' meters repaint small parts of the section many times a second: the pictures and the text are
+    // drawn only where a repaint reaches them, since finding and laying them out costs the same wherever it falls.
+    const auto drawImageAt = [&g](const char* name, int x, int y)
+    {
+        const auto image = resources::getImage(name);
+        if (g.clipRegionIntersects(image.getBounds() + juce::Point<int>(x, y)))
+            g.drawImageAt(image, x, y);
+    };
+    drawImageAt(app::consoleLogoImage(model), 16, 6);
 
-    g.setColour(paletteColour(gui_modules::grey6));
-    g.setFont(gui_modules::arialFont(14.0f));
-    g.drawText("SURFACE", 0, h - 18, app::columnWidth, 16, juce::Justification::centred, false);
+    const juce::Rectangle<int> surfaceText(0, h - 18, app::columnWidth, 16);
+    if (g.clipRegionIntersects(surfaceText.expanded(2)))
+    {
+        g.setColour(paletteColour(gui_modules::grey6));
+        g.setFont(gui_modules::arialFont(14.0f));
+        g.drawText("SURFACE", surfaceText, juce::Justification::centred, false);
+    }
 
     if (month == december)
-        g.drawImageAt(resources::getImage("xmashat_png"), 63, model == app::fullModel ? 2 : -2);
+        drawImageAt("xmashat_png", 63, model == app::fullModel ? 2 : -2);
 }
 
 void ChannelSection::mouseDown(const juce::MouseEvent& event)

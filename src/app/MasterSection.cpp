@@ -635,16 +635,24 @@ void MasterSection::paint(juce::Graphics& g)
         fillRounded({14.0f, (float) top - 9.0f, (float) w - 96.0f, 2.0f}, 2.0f);
     }
 
+    // Laying out a text costs the same wherever the clip lies, and so does each frame's outline: the meters'
+    // repaints reach few of them.
     g.setColour(paletteColour(gui_modules::grey6));
     g.setFont(gui_modules::arialFont(16.0f));
-    g.drawText("CC / MONITOR", juce::Rectangle<int>(4, 48, w - 70, 32), juce::Justification::centred);
-    g.drawText("BUS SENDS", juce::Rectangle<int>(4, 404, w - 72, 32), juce::Justification::centred);
-    g.drawText("MUTE GROUPS", juce::Rectangle<int>(0, 910, w - 66, 18), juce::Justification::centred);
+    auto title = [&g](const char* text, juce::Rectangle<int> area)
+    {
+        // A glyph's smoothed edge may stand a pixel outside its box.
+        if (g.clipRegionIntersects(area.expanded(2)))
+            g.drawText(text, area, juce::Justification::centred);
+    };
+    title("CC / MONITOR", {4, 48, w - 70, 32});
+    title("BUS SENDS", {4, 404, w - 72, 32});
+    title("MUTE GROUPS", {0, 910, w - 66, 18});
 
     auto frame = [&g](juce::Component& key, int stripNumber)
     {
         auto* s = stripAt(stripNumber);
-        if (s == nullptr)
+        if (s == nullptr || !g.clipRegionIntersects(key.getBounds().expanded(2)))
             return;
         g.setColour(gui_modules::channelColour(s->col->getIndex()));
         g.drawRect(key.getBounds().expanded(2), 2);

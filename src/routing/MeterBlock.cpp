@@ -158,6 +158,9 @@ void MeterBlock::paint(juce::Graphics& g)
     g.fillRect(0, 0, getWidth(), titleHeight);
     g.setColour(juce::Colour(body));
     g.fillRect(0, bodyTop, getWidth(), getHeight() - bodyTop);
+    // Its meters repaint the body many times a second; the title is laid out only when a repaint reaches it.
+    if (!g.clipRegionIntersects(juce::Rectangle<int>(0, 0, getWidth(), titleHeight).expanded(2)))
+        return;
     g.setColour(juce::Colour(titleColour));
     g.setFont(gui_modules::arialFont(18.0f));
     g.drawText(block.title, 0, 0, getWidth(), titleHeight, juce::Justification::centred, false);

@@ -20,6 +20,8 @@ constexpr juce::uint32 scaleBand = 0xff2b2b2b;
 MeterView::MeterView(ncl::Cpar* toolSelectionIn, ncl::Cpar* popupLevel, const ae::MeterReadings& readings)
     : toolSelection(toolSelectionIn)
 {
+    // It fills itself black first: painting a meter's change need not paint the page behind it.
+    setOpaque(true);
     for (int b = 0; b < meterbridge::blockCount; ++b)
     {
         blocks[(size_t) b] = std::make_unique<MeterBlock>(b, readings);

@@ -142,6 +142,8 @@ ChannelStrip::ChannelStrip(int width, int height, int channelIn, bool editorVari
     : channel(channelIn), editorVariant(editorVariantIn)
 {
     selectionBinding.bindQuietly(strips::selectionParameter());
+    // The mixer's strips fill themselves, so a meter's repaint stops at the strip instead of painting the section.
+    setOpaque(!editorVariant);
     // Built in this order, later children lying above earlier ones: the click areas above every field.
     buildHead(width);
     buildProcessingFields(width);

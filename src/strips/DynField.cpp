@@ -128,6 +128,8 @@ DynField::DynField(int width, int height, bool isGateIn)
       boxColour(gui_modules::paletteColour(gui_modules::grey5))
 {
     addAndMakeVisible(meter);
+    // Filled whole, so its meter's repaint on every tick paints no strip behind it.
+    setOpaque(true);
     label.setBorderSize({});
     label.setFont(gui_modules::arialFont(labelFont));
     label.setJustificationType(juce::Justification::centred);
@@ -195,6 +197,10 @@ void DynField::showModel()
 void DynField::paint(juce::Graphics& g)
 {
     g.fillAll(gui_modules::paletteColour(gui_modules::grey2));
+    // The meter repaints on every tick; a rounded shape costs its whole outline even where the repaint does not
+    // reach it.
+    if (!g.clipRegionIntersects(label.getBounds()))
+        return;
     g.setColour(boxColour);
     g.fillRoundedRectangle(label.getBounds().toFloat(), corner);
 }

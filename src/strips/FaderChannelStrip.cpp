@@ -170,6 +170,8 @@ FaderChannelStrip::FaderChannelStrip(int width, int height, int slotIn, bool fix
       backgroundColour(paletteColour((slotIn & 4) == 0 ? gui_modules::grey3 : gui_modules::grey2)),
       fixedFader(fixedFaderIn), channel(slotIn), slot(slotIn)
 {
+    // Filled whole in its own colour, so its meters' repaints paint no section behind it.
+    setOpaque(true);
     // Built in this order, later children lying above earlier ones.
     addModeChildren();
     buildSolo();
