@@ -1,6 +1,7 @@
 // Finding and closing the editor's top-level window on the X display, for tests and benchmarks of the program.
 #include "support/AppWindows.h"
 
+#include "support/TestEnvironment.h"
 #include "support/TestTime.h"
 
 #include <X11/XKBlib.h>
@@ -124,6 +125,15 @@ void XDisplay::setMinimisedState(unsigned long window, bool minimised) const
     XChangeProperty(x(display), window, wmState, wmState, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(data), 2);
     XFlush(x(display));
+}
+
+bool XDisplay::setMinimised(juce::Component& component, bool minimised) const
+{
+    auto* peer = component.getPeer();
+    if (peer == nullptr || display == nullptr)
+        return false;
+    setMinimisedState((unsigned long) (juce::pointer_sized_uint) peer->getNativeHandle(), minimised);
+    return pumpMessagesUntil([peer, minimised] { return peer->isMinimised() == minimised; });
 }
 
 void XDisplay::sendPointerMotion(unsigned long window, int left, int top) const
