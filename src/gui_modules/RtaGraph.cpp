@@ -55,8 +55,10 @@ RtaGraph::~RtaGraph() = default;
 
 void RtaGraph::bindSources()
 {
-    // While the graph is not showing the first callbacks do nothing; it picks the state up at the next notice.
-    tickBinding.bind(sources.meterTick);
+    // While the graph is not showing the first callbacks do nothing; it picks the state up at the next notice. A
+    // hidden graph did nothing on a tick either: it does not hear one, and shown again it asks on the next.
+    ticks.bindWhileShowing(
+        tickTag, *this, sources.meterTick, [this] { listenCallback(tickTag, nullptr); }, BindingSet::nothingOnShow);
     stripBinding.bind(sources.selectedStrip);
     pageBinding.bind(sources.page);
     displayBinding.bind(displayParameter);

@@ -2,6 +2,7 @@
 // a message when the console's one analyser is busy elsewhere.
 #pragma once
 
+#include "gui_modules/BindingSet.h"
 #include "gui_modules/ParameterBinding.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -33,7 +34,8 @@ namespace gui_modules
     The view variant follows the selected strip ("selidx", tag 0), the page ("pageidx", tag 1), the tap preference
     of its page or the insert it shows (tag 1) and the display preference (tag 2). The fixed variant (effects pages)
     shows the input of its effects unit, fxUnit, which the page writes directly. Both repaint on every meter tick
-    (tag 9) while showing, and ask for the RTA meters then. A graph that is not showing ignores every notice.
+    (tag 9) while showing, and ask for the RTA meters then. A graph that is not showing ignores every notice; hidden
+    by its page or window, it does not hear the tick until it shows again.
 
     Clicks pass through to the components under it. It paints nothing while the editor is offline, or at a width
     other than 360, 600, 840 and 960.
@@ -110,11 +112,11 @@ private:
     int fixedAlpha = 0;
     bool messageAtBottom = false;
 
-    ParameterBinding tickBinding{*this, tickTag};
     ParameterBinding stripBinding{*this, stripTag};
     ParameterBinding pageBinding{*this, pageTag};
     ParameterBinding tapBinding{*this, pageTag};
     ParameterBinding displayBinding{*this, displayTag};
+    BindingSet ticks;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(RtaGraph)
 };

@@ -6,7 +6,7 @@
 namespace gui_modules
 {
 ShowingWatch::ShowingWatch(juce::Component& componentIn, std::function<void()> onMayShowIn)
-    : component(componentIn), onMayShow(std::move(onMayShowIn))
+    : component(&componentIn), onMayShow(std::move(onMayShowIn))
 {
 }
 
@@ -15,12 +15,18 @@ ShowingWatch::~ShowingWatch()
     disarm();
 }
 
+void ShowingWatch::watch(juce::Component& other)
+{
+    disarm();
+    component = &other;
+}
+
 void ShowingWatch::arm()
 {
     if (armed)
         return;
     armed = true;
-    for (auto* c = &component; c != nullptr; c = c->getParentComponent())
+    for (auto* c = component; c != nullptr; c = c->getParentComponent())
     {
         c->addComponentListener(this);
         watched.push_back(c);

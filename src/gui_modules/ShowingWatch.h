@@ -21,6 +21,9 @@ public:
     ShowingWatch(juce::Component& component, std::function<void()> onMayShow);
     ~ShowingWatch() override;
 
+    /** Watches another component from now on (disarmed, as after a call back); onMayShow may call it. */
+    void watch(juce::Component& other);
+
     /** Starts listening to the component and each of its ancestors; nothing happens when already armed. */
     void arm();
     /** Stops listening. */
@@ -40,7 +43,7 @@ private:
     void componentBeingDeleted(juce::Component& gone) override;
     void fire();
 
-    juce::Component& component;
+    juce::Component* component;
     std::function<void()> onMayShow;
     bool armed = false;
     // The component first, then its ancestors up to the top of the chain when the watch was armed.

@@ -56,7 +56,9 @@ SourceBox::SourceBox(int clickValueIn, bool addSymbolIn, const RoutingTileNodes&
 {
     for (auto* child : allLabels(*this))
         addChildComponent(*child);
-    tickBinding.bindQuietly(nodes.tick);
+    // Hidden, the tile never read the signal: back in sight it reads it on the first tick, as it always did.
+    ticks.bindWhileShowing(
+        tickTag, *this, nodes.tick, [this] { followSignal(); }, gui_modules::BindingSet::nothingOnShow);
     setSize(W, H);
 }
 

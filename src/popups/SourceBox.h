@@ -2,6 +2,7 @@
 // phantom power and mute state, with a signal outline; a press tells its owner.
 #pragma once
 
+#include "gui_modules/BindingSet.h"
 #include "gui_modules/ParameterBinding.h"
 #include "gui_modules/Placement.h"
 #include "gui_modules/TextLabel.h"
@@ -13,7 +14,7 @@
     A 112 x 112 tile showing source list entry or source node set with setSource. It only displays: it writes
     nothing into the tree. Its press posts CallbackEvent::sourceTileClicked with its click value and itself as sender
     to its parent's message listener (a parent that is no listener, or none, hears nothing). The 100 ms tick refreshes
-    the signal outline, only while the tile is showing. Message thread only.
+    the signal outline, only while the tile is showing; a hidden tile does not hear it. Message thread only.
 */
 class SourceBox : public juce::Component, public juce::MessageListener, public ncl::ClistenCallbackHandler
 {
@@ -84,7 +85,7 @@ private:
     int mode = tiles::mono;
     int phantomState = 0;
     gui_modules::ParameterBinding sourceBinding{*this, sourceTag};
-    gui_modules::ParameterBinding tickBinding{*this, tickTag};
+    gui_modules::BindingSet ticks;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(SourceBox)
 };

@@ -32,8 +32,9 @@ SessionList::SessionList(int width, int height, int cardIn, int rowCount, const 
                                  for (int r = 0; r < getRowCount(); ++r)
                                      row(r).updateColours();
                              });
-    if (nodes.tick != nullptr)
-        bindings.bindQuietly(tickTag, nodes.tick, [this] { tick(); });
+    // Out of sight the rows are not refreshed on the tick: they are refreshed the moment the list shows.
+    bindings.bindWhileShowing(
+        tickTag, *this, nodes.tick, [this] { tick(); }, [this] { refreshRows(); });
     bindCard();
 }
 
@@ -70,6 +71,7 @@ void SessionList::scrolled()
 
 void SessionList::tick()
 {
+    // Only a minimised window's list hears the tick without showing.
     if (!isShowing())
     {
         refreshRows();

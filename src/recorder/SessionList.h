@@ -10,7 +10,7 @@
     "sessionpos" and scrolls it into view when the position changes. A press on a row opens that session while the
     card is stopped or paused. On the editor-local tick, once a second while it shows and no recorder message
     stands, it re-announces the card's "sessions" and "markers", whose listeners ask the console for the lists.
-    Message thread only.
+    Hidden, it hears no tick and refreshes its rows the moment it shows again. Message thread only.
 */
 class SessionList : public SdListView<SessionField>
 {

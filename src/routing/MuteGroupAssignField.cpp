@@ -139,8 +139,10 @@ MuteGroupAssignField::MuteGroupAssignField(int width, int height, int groupIn, n
     }
     setInterceptsMouseClicks(false, false);
     setSize(width, height);
-    // The first tick refreshes at once; the group's own changes (its mute) refresh without waiting.
-    bindings.bindQuietly(0, tick, [this] { onTick(); });
+    // The first tick refreshes at once; the group's own changes (its mute) refresh without waiting. Out of sight
+    // the table is not read: the field reads it afresh the moment it shows.
+    bindings.bindWhileShowing(
+        0, *this, tick, [this] { onTick(); }, [this] { refresh(); });
     bindings.bindQuietly(1, node, [this] { refresh(); });
 }
 

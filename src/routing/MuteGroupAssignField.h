@@ -48,9 +48,9 @@ public:
 
 /**
     Shows the members of mute group 0..7. The group keeps its member table from the tags of strips, sources and
-    monitor outputs without notifying anyone, so the field reads it on every sixth 100 ms tick; a change of the group
-    node itself (its mute) refreshes at once and washes the field red while muted. Takes no clicks. Message thread
-    only.
+    monitor outputs without notifying anyone, so the field reads it on every sixth 100 ms tick while it shows, and at
+    once when it is shown; a change of the group node itself (its mute) refreshes at once and washes the field red
+    while muted. Takes no clicks. Message thread only.
 */
 class MuteGroupAssignField : public juce::Component
 {

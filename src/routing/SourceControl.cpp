@@ -248,7 +248,10 @@ SourceControl::SourceControl(const SourceEditNodes& nodesIn, std::function<bool(
                 oscillatorType.setParameter(oscillator->oscillator->mode);
             }
     }
-    bindings.bindQuietly(tickBinding, nodes.tiles.tick, [this] { refresh(tick); });
+    // A hidden panel never searched, only counted down: back in sight, the first tick searches, as it did after
+    // any hide of a second or more.
+    bindings.bindWhileShowing(
+        tickBinding, *this, nodes.tiles.tick, [this] { refresh(tick); }, [this] { searchCountdown = 0; });
     resized();
 }
 

@@ -33,7 +33,8 @@ class Csource;
 /**
     The page hands the panel its edited source (setSource); the panel binds its widgets to it and refreshes in the
     steps of Refresh, each run by the notices of the nodes it follows. The connection list is searched at once for a
-    new source or mode and once a second (every tenth tick) while the panel is shown.
+    new source or mode and once a second (every tenth tick) while the panel is shown, from the first tick after it
+    is shown.
 
     A press on an HA-remote key or RCV CUST applies it at once and starts a 100 ms hold timer; nine ticks fill the
     key's hold ring and the tenth asks APPLY TO ALL on the page area's alert, a release before it clears the ring.

@@ -204,12 +204,14 @@ SetupAudio::SetupAudio()
     buildUsbAndAutomix();
     buildPorts();
     bindAll();
-    showingWatcher = std::make_unique<setup::ShowingWatcher>(*this, [this] { showingChanged(); });
+    // The tick is heard only while the page shows, so the hidden page costs nothing; each showing starts the count
+    // anew, so the first tick after it refreshes.
+    bindings.bindWhileShowing(
+        tickTag, *this, local().tickTrigger, [this] { tick(); }, [this] { countdown = 0; });
 }
 
 SetupAudio::~SetupAudio()
 {
-    showingWatcher.reset();
     bindings.unbindAll();
 }
 
@@ -438,23 +440,9 @@ void SetupAudio::listenChosen(const setup::ListenAssignment& assignment, const n
                            });
 }
 
-// The tick is heard only while the page shows, so the hidden page costs nothing; each showing starts the count
-// anew, so the first tick after it refreshes.
-void SetupAudio::showingChanged()
-{
-    if (!isShowing())
-    {
-        bindings.unbind(tickTag);
-        return;
-    }
-    if (bindings.nodeOf(tickTag) != nullptr)
-        return;
-    countdown = 0;
-    bindings.bindQuietly(tickTag, local().tickTrigger, [this] { tick(); });
-}
-
 void SetupAudio::tick()
 {
+    // Only a minimised window's page hears the tick without showing.
     if (!isShowing())
         return;
     ++ticksHeard;

@@ -142,7 +142,6 @@ private:
     void buildPorts();
     void bindAll();
     void showClock();
-    void showingChanged();
     void tick();
     /** The user moved a mirror: ask, customise and write the console's value as the assignment says. */
     void listenChosen(const setup::ListenAssignment& assignment, const ncl::Cpar& mirror, ncl::Cpar* console);
@@ -165,7 +164,6 @@ private:
     int countdown = 0;
     int ticksHeard = 0;
     int refreshes = 0;
-    std::unique_ptr<setup::ShowingWatcher> showingWatcher;
     // After the children and mirrors its callbacks use, so that it goes before them.
     gui_modules::BindingSet bindings;
 

@@ -129,7 +129,10 @@ DcaAssignField::DcaAssignField(int width, int height)
         sectionLabels.push_back(std::move(label));
     }
     dca = strips::dcaAt(0);
-    tickBinding.bindQuietly(strips::localTick());
+    // Out of sight the field reads nothing; it reads the flags afresh the moment it shows.
+    ticks.bindWhileShowing(
+        tickTag, *this, strips::localTick(), [this] { listenCallback(tickTag, nullptr); },
+        [this] { listenCallback(dcaTag, nullptr); });
     setSize(width, height);
 }
 
@@ -147,16 +150,13 @@ void DcaAssignField::listenCallback(int tag, ncl::Cnode*)
 {
     if (dca == nullptr)
         return;
-    if (tag == tickTag)
-    {
-        // Hidden fields (strips not standing for a DCA) catch up when they are shown again.
-        if (!isVisible() || refreshCountdown-- > 0)
-            return;
-    }
+    if (tag == tickTag && refreshCountdown-- > 0)
+        return;
     refreshCountdown = refreshTicks;
     refresh();
 }
 
+// A field shown again before a tick found it hidden never slept, yet it may have missed changes meanwhile.
 void DcaAssignField::visibilityChanged()
 {
     if (isVisible() && dca != nullptr)

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "console/ConsoleLayout.h"
-#include "gui_modules/ParameterBinding.h"
+#include "gui_modules/BindingSet.h"
 #include "gui_modules/Placement.h"
 #include "gui_modules/TextLabel.h"
 
@@ -42,10 +42,11 @@ private:
 
 /**
     Shows the members of one DCA. The group keeps its member flags up to date on the tree's update thread from the
-    tag texts; the field reads them on every sixth 100 ms tick (and at once after setDca), so a member added on the
-    console lights within 600 ms. A plain click opens the channel picker for the DCA.
+    tag texts; the field reads them on every sixth 100 ms tick while it shows (and at once after setDca and when it
+    is shown), so a member added on the console lights within 600 ms. A plain click opens the channel picker for
+    the DCA.
 */
-class DcaAssignField : public juce::Component, public ncl::ClistenCallbackHandler
+class DcaAssignField : public juce::Component
 {
 public:
     static constexpr int dotCount = DcaDot::speakersDot + 1;
@@ -84,7 +85,8 @@ public:
     /** Shows DCA 0..15 (an index outside shows no members and takes no clicks on its dots). */
     void setDca(int dca);
 
-    void listenCallback(int tag, ncl::Cnode* node) override;
+    /** Tag 0 is the tick, which refreshes on every sixth call; tag 1 refreshes at once. */
+    void listenCallback(int tag, ncl::Cnode* node);
     void paint(juce::Graphics& g) override;
     void resized() override;
     void mouseDown(const juce::MouseEvent& e) override;
@@ -104,11 +106,12 @@ private:
 
     void refresh();
 
-    gui_modules::ParameterBinding tickBinding{*this, tickTag};
     ae::Cgroup* dca = nullptr;
     std::array<std::unique_ptr<DcaDot>, dotCount> dots;
     int refreshCountdown = 0;
     std::vector<std::unique_ptr<gui_modules::TextLabel>> sectionLabels;
+    // Last, so that it goes first: its callbacks reach the dots.
+    gui_modules::BindingSet ticks;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(DcaAssignField)
 };

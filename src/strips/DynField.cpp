@@ -106,7 +106,13 @@ void DynMeter::listenCallback(int tag, ncl::Cnode*)
     meter.setType(look.meterType);
     meter.onColour = juce::Colour(look.litColour);
     indicatorMode = look.indicatorMode;
-    tickBinding.bindQuietly(look.followsTick ? strips::meterTick() : nullptr);
+    // A hidden meter has nothing to repaint; shown again it is painted whole anyway.
+    if (look.followsTick)
+        ticks.bindWhileShowing(
+            tickTag, *this, strips::meterTick(), [this] { listenCallback(tickTag, nullptr); },
+            gui_modules::BindingSet::nothingOnShow);
+    else
+        ticks.unbind(tickTag);
     repaint();
 }
 

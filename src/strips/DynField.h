@@ -2,6 +2,7 @@
 // side-chain and crossover indicators and a small gain-reduction meter.
 #pragma once
 
+#include "gui_modules/BindingSet.h"
 #include "gui_modules/Meter.h"
 #include "gui_modules/ParameterBinding.h"
 #include "gui_modules/Placement.h"
@@ -17,7 +18,7 @@ class Cdynamics;
 
 /**
     A 14 x 34 gain-reduction meter with a 6 x 6 state indicator, set up per dynamics model: the meter type and lit
-    colour follow the model; models with an indicator follow the meter datagrams to light it.
+    colour follow the model; models with an indicator follow the meter datagrams to light it, while it shows.
 */
 class DynMeter : public juce::Component, public ncl::ClistenCallbackHandler
 {
@@ -52,7 +53,7 @@ private:
 
     ae::Cchannel* strip = nullptr;
     gui_modules::ParameterBinding modelBinding{*this, modelTag};
-    gui_modules::ParameterBinding tickBinding{*this, tickTag};
+    gui_modules::BindingSet ticks;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(DynMeter)
 };

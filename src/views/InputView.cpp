@@ -489,13 +489,17 @@ void InputView::bindFeed()
         feedCaptions[(size_t) c].setVisible(outputs);
     feedCaptions[3].setVisible(withMains);
     feedArea.setVisible(outputs);
+    // Out of sight the dots follow nothing; they are recoloured the moment the view shows.
     if (outputs)
-    {
-        if (auto* tick = strips::localTick())
-            bindings.bindQuietly(tickTag, tick, [this] { followTick(); });
-    }
+        bindings.bindWhileShowing(
+            tickTag, *this, strips::localTick(), [this] { followTick(); }, [this] { restartFeed(); });
     else
         bindings.unbind(tickTag);
+    restartFeed();
+}
+
+void InputView::restartFeed()
+{
     feedTicks.restart();
     showFeed();
 }

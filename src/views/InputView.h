@@ -38,7 +38,8 @@ class Csource;
     source, also while the alternative one is active. Buses show their output delay here; mains and matrices have
     no delay on this page. The pop-up index opens the input source overlay: 1 on the main source, any other value
     above 0 on the alternative one. Buses, mains and matrices show which strips feed them as send dots, recoloured on
-    a new selection and on every fifth tick of the 100 ms tick; a click there opens the mix assignment pop-up.
+    a new selection, on every fifth tick of the 100 ms tick while the view shows and when it is shown; a click there
+    opens the mix assignment pop-up.
     Matrices also show their direct input.
 */
 class InputView : public juce::Component, private juce::Button::Listener
@@ -169,6 +170,7 @@ public:
 
     /** Recolours the feed dots from the sends now. */
     void showFeed();
+    void restartFeed();
 
 private:
     ae::Cchannel* selectedStrip() const;

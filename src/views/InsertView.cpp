@@ -359,11 +359,12 @@ void InsertView::showPage(bool shown, int unit)
     if (page != nullptr)
         page->setVisible(shown);
     popOut->setVisible(shown);
-    // The window mark and the tick keep "POP OUT" in step only while it shows.
+    // The window mark and the tick keep "POP OUT" in step only while it shows; the tick only while the view shows
+    // too, and the button is set afresh the moment the view is shown.
     if (shown)
     {
         bindings.bindQuietly(windowMarkTag, EffectView::windowMarkOf(unit), [this] { showPopOut(); });
-        bindings.bindQuietly(tickTag, eqviews::localEngine().tickTrigger, [this] { showPopOut(); });
+        bindings.bindWhileShowing(tickTag, *this, eqviews::localEngine().tickTrigger, [this] { showPopOut(); });
     }
     else
     {

@@ -45,10 +45,10 @@ class Cinsert;
     Who calls whom: the home view builds two, the pre view for page 5 and the post view for page 6, and keeps them;
     message thread only. Each binds itself to "selidx" and the pop-up index; on every rebind to the selected strip's
     insert ("ins", "$stat", "mode"), the inserted unit's "mdl", the strip's "clink", and, while the model's page
-    shows, the unit's window mark, the page's tap tempo and the 100 ms tick, which keep "POP OUT" in step with the
-    unit's effects window. The slot chooser and the in-window alert are shared: the view attaches to them only while
-    it uses them. The reassignment question is asynchronous; its answer acts on the insert it was asked for, reading
-    the unit's owner again at that moment.
+    shows, the unit's window mark, the page's tap tempo and (while the view shows) the 100 ms tick, which keep
+    "POP OUT" in step with the unit's effects window. The slot chooser and the in-window alert are shared: the view
+    attaches to them only while it uses them. The reassignment question is asynchronous; its answer acts on the
+    insert it was asked for, reading the unit's owner again at that moment.
 */
 class InsertView : public juce::Component,
                    public juce::Button::Listener,

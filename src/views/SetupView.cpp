@@ -250,8 +250,9 @@ SetupView::SetupView(int width, int height, CcontrolEngine& localIn)
                              if (settings.isVisible())
                                  settings.toFront(false);
                          });
-    if (auto* tick = strips::localTick())
-        bindings.bindQuietly(tickTag, tick, [this] { followTick(); });
+    // Out of sight the dots follow nothing; they are recoloured the moment the view shows.
+    bindings.bindWhileShowing(
+        tickTag, *this, strips::localTick(), [this] { followTick(); }, [this] { restartDots(); });
     auto* engine = strips::engine();
     if (engine != nullptr && engine->config != nullptr && engine->config->solo != nullptr)
         bindings.bindQuietly(soloTag, engine->config->solo->mode, [this] { followSolo(); });
@@ -338,8 +339,7 @@ void SetupView::rebind()
     dotCaptions[3].setVisible(withMains);
     dotArea.setVisible(outputs);
 
-    dotTicks.restart();
-    showDots();
+    restartDots();
     followInput();
     followSource();
     followEqModel();
@@ -354,6 +354,12 @@ void SetupView::followTick()
 {
     if (dotTicks.due())
         showDots();
+}
+
+void SetupView::restartDots()
+{
+    dotTicks.restart();
+    showDots();
 }
 
 void SetupView::showDots()

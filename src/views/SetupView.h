@@ -34,8 +34,8 @@ class CcontrolEngine;
 /*
     Who calls whom: the home view builds it once as page 0 (1206 x 438 at (164, 0)) and shows or hides it; message
     thread only. Every "selidx" notice rebinds it, shown or hidden. The send dots of a bus, main or matrix follow the
-    sends on every fifth tick of the 100 ms tick; the pop-up index 3 opens the input source overlay; the tool state 1
-    shows the RTA settings.
+    sends on every fifth tick of the 100 ms tick while the view shows, and at once when it is shown; the pop-up index
+    3 opens the input source overlay; the tool state 1 shows the RTA settings.
 */
 class SetupView : public juce::Component, private juce::Button::Listener
 {
@@ -149,6 +149,7 @@ public:
 
     /** Recolours the send dots from the sends now. */
     void showDots();
+    void restartDots();
 
 private:
     ae::Cchannel* selectedStrip() const;

@@ -1,11 +1,15 @@
-// The tagged bindings of a section: immediate show, rebinding drops the old node, notices by announcement, clean exit.
+// The tagged bindings of a section: immediate show, rebinding drops the old node, notices by announcement, ticks
+// heard only while showing, clean exit.
 #include "gui_modules/BindingSet.h"
 
 #include "ListenerCount.h"
 #include "ncl/Cpar.h"
+#include "support/AppWindows.h"
 #include "support/TestEnvironment.h"
+#include "support/TickCounter.h"
 
 #include <gtest/gtest.h>
+#include <juce_gui_basics/juce_gui_basics.h>
 #include <memory>
 #include <thread>
 
@@ -152,4 +156,99 @@ TEST(BindingSetTest, NoticesFromAnotherThreadArriveOnTheMessageThreadAndNoneAfte
     strip.mute.setIndex(0, ncl::noForce, ncl::editorSource);
     pumpPostedMessages();
     EXPECT_EQ(calls, 2);
+}
+
+TEST(BindingSetTest, ATickBoundWhileShowingSleepsOutOfSightAndIsCurrentAgainTheMomentItShows)
+{
+    ncl::Cpar tick{nullptr};
+    tick.defineInt("tick", "TICK", 0, 0, 1);
+    auto fire = [&] { zarn::test::tickNow(tick); };
+    juce::Component window;
+    juce::Component page;
+    juce::Component widget;
+    window.setBounds(0, 0, 200, 200);
+    window.addToDesktop(0);
+    window.setVisible(true);
+    page.setBounds(0, 0, 200, 200);
+    widget.setBounds(0, 0, 20, 20);
+    window.addAndMakeVisible(page);
+    page.addAndMakeVisible(widget);
+
+    BindingSet set;
+    int ticks = 0;
+    int shows = 0;
+    int plainTicks = 0;
+    set.bindWhileShowing(
+        muteTag, widget, &tick, [&] { ++ticks; }, [&] { ++shows; });
+    set.bindWhileShowing(namesTag, widget, &tick, [&] { ++plainTicks; });
+    pumpPostedMessages();
+    EXPECT_EQ(ticks + shows + plainTicks, 0) << "binding runs nothing";
+    fire();
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(plainTicks, 1);
+
+    // Each way out of sight: its page hidden, the widget itself hidden, its page taken out of the window, and the
+    // page hidden while the widget's own visibility changes, which wakes the watch but leaves the widget unseen.
+    struct Way
+    {
+        std::function<void()> hide;
+        std::function<void()> show;
+    };
+    const std::vector<Way> ways{
+        {[&] { page.setVisible(false); }, [&] { page.setVisible(true); }},
+        {[&] { widget.setVisible(false); }, [&] { widget.setVisible(true); }},
+        {[&] { window.removeChildComponent(&page); }, [&] { window.addAndMakeVisible(page); }},
+        {[&]
+         {
+             page.setVisible(false);
+             fire();
+             widget.setVisible(false);
+             widget.setVisible(true);
+         },
+         [&] { page.setVisible(true); }},
+    };
+    for (size_t way = 0; way < ways.size(); ++way)
+    {
+        const int ticksBefore = ticks;
+        const int plainBefore = plainTicks;
+        const int showsBefore = shows;
+        ways[way].hide();
+        fire();
+        fire();
+        EXPECT_EQ(ticks, ticksBefore) << way;
+        EXPECT_EQ(plainTicks, plainBefore) << way;
+        EXPECT_EQ(shows, showsBefore) << way;
+        EXPECT_EQ(countListeners(tick), 0) << way;
+        EXPECT_EQ(set.nodeOf(muteTag), &tick) << way << ": a sleeping tick is still the tag's";
+
+        // The way back runs the refresh before the next tick (and before any paint): no message is pumped.
+        ways[way].show();
+        EXPECT_EQ(shows, showsBefore + 1) << way;
+        EXPECT_EQ(plainTicks, plainBefore + 1) << way << ": without a refresh of its own the tick's call runs";
+        EXPECT_EQ(ticks, ticksBefore) << way;
+        EXPECT_EQ(countListeners(tick), 2) << way;
+        fire();
+        EXPECT_EQ(ticks, ticksBefore + 1) << way;
+    }
+
+    // Nothing tells a component when its window is restored, so in a minimised window the tick keeps coming.
+    const zarn::test::XDisplay display;
+    ASSERT_TRUE(display.setMinimised(window, true));
+    const int minimisedBefore = ticks;
+    fire();
+    EXPECT_EQ(ticks, minimisedBefore + 1);
+    EXPECT_EQ(countListeners(tick), 2);
+    ASSERT_TRUE(display.setMinimised(window, false));
+
+    // A tag unbound while it sleeps stays unbound when the widget shows again.
+    page.setVisible(false);
+    fire();
+    set.unbind(muteTag);
+    const int showsBefore = shows;
+    page.setVisible(true);
+    EXPECT_EQ(shows, showsBefore);
+    EXPECT_EQ(countListeners(tick), 1);
+    EXPECT_EQ(set.nodeOf(muteTag), nullptr);
+    set.unbindAll();
+    window.removeFromDesktop();
 }

@@ -250,17 +250,11 @@ TEST_F(MeterTest, AMeterOutOfSightStopsHearingTheTickUntilItCanShowAgain)
 
     // Nothing tells a component when its window is restored, so a minimised window's meter keeps listening.
     const zarn::test::XDisplay display;
-    ASSERT_TRUE(display.isOpen());
-    auto* peer = window.getPeer();
-    ASSERT_NE(peer, nullptr);
-    const auto handle = (unsigned long) (juce::pointer_sized_uint) peer->getNativeHandle();
-    display.setMinimisedState(handle, true);
-    ASSERT_TRUE(pumpMessagesUntil([&] { return peer->isMinimised(); }));
+    ASSERT_TRUE(display.setMinimised(window, true));
     tick();
     EXPECT_EQ(meter.getBoundary(), unsetBoundary);
     EXPECT_TRUE(meter.hearsTheTick());
-    display.setMinimisedState(handle, false);
-    ASSERT_TRUE(pumpMessagesUntil([&] { return !peer->isMinimised(); }));
+    ASSERT_TRUE(display.setMinimised(window, false));
     tick();
     EXPECT_EQ(meter.getBoundary(), 0);
     meters.clear();

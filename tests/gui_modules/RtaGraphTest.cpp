@@ -1,5 +1,5 @@
 // The RTA graph on a whole audio-engine tree: blank offline and at other widths, requests per strip, page, tap
-// preference and insert, the bars (band 119 never), and nothing while it is not showing.
+// preference and insert, the bars (band 119 never), and nothing while it is not showing, not even the meter tick.
 #include "gui_modules/RtaGraph.h"
 
 #include "ListenerCount.h"
@@ -15,7 +15,9 @@
 #include "models/graphs/RtaLayout.h"
 #include "support/ConnectedScope.h"
 #include "support/RtaSources.h"
+#include "support/ShownOnDesktop.h"
 #include "support/TestEnvironment.h"
+#include "support/TickCounter.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -176,6 +178,23 @@ TEST_F(RtaGraphTest, AnInsertPageAsksForTheInputOfAGraphicEqualiserOnly)
     EXPECT_EQ((int) config->source->getValue(), 3);
     EXPECT_EQ(config->tap->getIndex(), graphs::rtaTapFxIn);
     EXPECT_EQ(graph->wantedSource, 3);
+}
+
+TEST_F(RtaGraphTest, AGraphOutOfSightStopsHearingTheMeterTickUntilItShowsAgain)
+{
+    juce::Component page;
+    page.setSize(840, 364);
+    const zarn::test::ShownOnDesktop onScreen(page);
+    RtaGraph graph(840, 364, prefs->eqDisplay, prefs->eqColour, sources());
+    page.addAndMakeVisible(graph);
+    auto& trigger = *engine->meterTrigger;
+    zarn::test::tickNow(trigger);
+    const int heard = zarn::test::countListeners(trigger);
+    graph.setVisible(false);
+    zarn::test::tickNow(trigger);
+    EXPECT_EQ(zarn::test::countListeners(trigger), heard - 1);
+    graph.setVisible(true);
+    EXPECT_EQ(zarn::test::countListeners(trigger), heard);
 }
 
 TEST_F(RtaGraphTest, AHiddenGraphIgnoresNoticesAndNoListenerIsLeftBehind)

@@ -1,16 +1,19 @@
 // The routing tiles on a real tree: the large and the small source tile (connectors, fixed pairs, the compact form,
-// what is missing, the in-use rule, the empty tile, the press), and the output tile (the routed source, the
-// unavailable output, what a click selects).
+// what is missing, the in-use rule, the empty tile, the press, the signal outline out of sight), and the output tile
+// (the routed source, the unavailable output, what a click selects).
 #include "ae/Cio.h"
 #include "ae/Ciooutnode.h"
 #include "ae/Ciousersignal.h"
 #include "ae/Csource.h"
+#include "gui_modules/ListenerCount.h"
 #include "gui_modules/MouseGestures.h"
 #include "popups/OutputBoxSmall.h"
 #include "popups/PopupTestSupport.h"
 #include "popups/SourceBox.h"
 #include "popups/SourceBoxSmall.h"
 #include "support/PlacementChecks.h"
+#include "support/ShownOnDesktop.h"
+#include "support/TickCounter.h"
 #include "views/CallbackEvent.h"
 
 namespace
@@ -126,6 +129,37 @@ TEST_F(RoutingTilesTest, InputSourcesReadTheirConnectorOnBothTiles)
     box.setSource(ae::sourceNumberOf(localIn, 4), nullptr);
     apply("/io.in.LCL.5.mode=M");
     EXPECT_EQ(textOf(box.connectorLabel), "LCL 5");
+}
+
+TEST_F(RoutingTilesTest, ATileOutOfSightHearsNoTickAndReadsTheSignalOnItsFirstTickBack)
+{
+    juce::Component page;
+    page.setSize(SourceBox::size, SourceBox::size);
+    const zarn::test::ShownOnDesktop onScreen(page);
+    SourceBox box(1, SourceBox::withAddSymbol, nodes());
+    page.addAndMakeVisible(box);
+    auto& input = source(localIn, 0);
+    box.setSource(ae::sourceNumberOf(localIn, 0), nullptr);
+    auto& trigger = *local().tickTrigger;
+    zarn::test::tickNow(trigger);
+    ASSERT_FALSE(box.isSignalPresent());
+    const int heard = zarn::test::countListeners(trigger);
+
+    page.setVisible(false);
+    zarn::test::tickNow(trigger);
+    EXPECT_EQ(zarn::test::countListeners(trigger), heard - 1);
+    auto& hold = engine->io->inputHold[input.monoSignal.load()];
+    hold = 1;
+    zarn::test::tickNow(trigger);
+    EXPECT_FALSE(box.isSignalPresent());
+
+    // As before, the outline shown is the one the tile last read, until its first tick in sight.
+    page.setVisible(true);
+    EXPECT_EQ(zarn::test::countListeners(trigger), heard);
+    EXPECT_FALSE(box.isSignalPresent());
+    zarn::test::tickNow(trigger);
+    EXPECT_TRUE(box.isSignalPresent());
+    hold = 0;
 }
 
 TEST_F(RoutingTilesTest, TheThirdBusIsAFixedPairWithItsNumberAndKey)

@@ -1,13 +1,16 @@
-// The SD recorder window's parts on a started engine: the player field's texts and rate box, the session rows, the
-// lists' scrolling and clicks, the card fields' list switch and title press, the sessions panel's card change,
-// visibility, deletions and rename, and the window's dimming, link button, messages and card errors.
+// The SD recorder window's parts on a started engine: the player field's texts and rate box, the session rows (and
+// their refresh on showing), the lists' scrolling and clicks, the card fields' list switch and title press, the
+// sessions panel's card change, visibility, deletions and rename, and the window's dimming, link button, messages and
+// card errors.
 #include "SdRecorderTestSupport.h"
 #include "ae/Cglobals.h"
 #include "ae/RecorderTestSupport.h"
+#include "gui_modules/ListenerCount.h"
 #include "popups/NameEditor.h"
 #include "recorder/RecorderControl.h"
 #include "recorder/SdCardSelector.h"
 #include "support/CallOutRecorder.h"
+#include "support/ShownOnDesktop.h"
 
 #include <gtest/gtest.h>
 
@@ -189,6 +192,31 @@ TEST_F(SdRecorderWindowParts, SessionListScrollsToTheOpenSessionAndBackWhenSessi
     EXPECT_EQ(list.getFirst(), 0);
     for (int r = 0; r < 7; ++r)
         EXPECT_EQ(list.row(r).isVisible(), r < 4) << r;
+}
+
+TEST_F(SdRecorderWindowParts, AHiddenSessionListHearsNoTickAndRefreshesItsRowsTheMomentItShowsAgain)
+{
+    SessionList list(360, 512, 0, 7, *nodes);
+    const zarn::test::ShownOnDesktop onScreen(list);
+    storeSessions(0, 3);
+    tick();
+    ASSERT_EQ(text(list.row(0).getNumberLabel()), "3");
+    auto& trigger = *local().tickTrigger;
+    const int heard = zarn::test::countListeners(trigger);
+
+    // The rows number the sessions from the card's count, which notifies the list of nothing: the tick reads it.
+    list.setVisible(false);
+    tick();
+    EXPECT_EQ(zarn::test::countListeners(trigger), heard - 1);
+    report({{&stat(0).sessions, 9}});
+    tick();
+    tick();
+    EXPECT_EQ(text(list.row(0).getNumberLabel()), "3") << "out of sight the rows stay as they were";
+
+    // Shown, the rows are refreshed before anything paints them, not on a later tick.
+    list.setVisible(true);
+    EXPECT_EQ(text(list.row(0).getNumberLabel()), "9");
+    EXPECT_EQ(zarn::test::countListeners(trigger), heard);
 }
 
 TEST_F(SdRecorderWindowParts, SessionClicksOpenOnlyWhileStoppedAndAboveTheLastEntry)

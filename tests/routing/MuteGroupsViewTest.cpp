@@ -1,11 +1,14 @@
-// The mute groups page: the columns' tables, the mute key and wash, members read on the sixth tick, the monitor and
-// source dots, where a press on a column opens which editor, and groups without a name.
+// The mute groups page: the columns' tables, the mute key and wash, members read on the sixth tick (none while the
+// page is hidden, at once when it shows), the monitor and source dots, where a press on a column opens which
+// editor, and groups without a name.
 #include "routing/MuteGroupsView.h"
 
 #include "ae/Cgroup.h"
 #include "ce/CcontrolEngine.h"
+#include "gui_modules/ListenerCount.h"
 #include "gui_modules/MuteSoloButton.h"
 #include "strips/StripTestSupport.h"
+#include "support/ShownOnDesktop.h"
 
 #include <string>
 #include <vector>
@@ -86,6 +89,7 @@ TEST_F(MuteGroupsViewTest, MutingAGroupRedsItsKeyAndWashesItsColumnAtOnce)
 
 TEST_F(MuteGroupsViewTest, MembersAreReadOnEverySixthTick)
 {
+    const zarn::test::ShownOnDesktop onScreen(*view);
     ticks(1); // the first tick refreshes at once
     apply("/ch.12.col=5,/ch.12.tags=#M1");
     ticks(6);
@@ -107,6 +111,29 @@ TEST_F(MuteGroupsViewTest, MembersAreReadOnEverySixthTick)
     EXPECT_EQ(other.getColour(), grey4);
     ticks(1);
     EXPECT_NE(other.getColour(), grey4);
+    group.members[19] = 0;
+}
+
+TEST_F(MuteGroupsViewTest, AHiddenPageReadsNoMembersAndReadsThemTheMomentItShowsAgain)
+{
+    const zarn::test::ShownOnDesktop onScreen(*view);
+    ticks(1);
+    const int heard = zarn::test::countListeners(tick);
+    EXPECT_EQ(heard, 8) << "a field per group";
+
+    view->setVisible(false);
+    ticks(1);
+    EXPECT_EQ(zarn::test::countListeners(tick), 0);
+    auto& group = *engine->muteGroups[0];
+    group.members[19] = 1;
+    ticks(3 * (MuteGroupAssignField::refreshTicks + 1));
+    const auto grey4 = palette(gui_modules::grey4).getARGB();
+    EXPECT_EQ(field(0).stripDot(19).getColour(), grey4) << "out of sight nothing reads the table";
+
+    // Shown, the fields read the table before anything paints them, not on a later tick.
+    view->setVisible(true);
+    EXPECT_NE(field(0).stripDot(19).getColour(), grey4);
+    EXPECT_EQ(zarn::test::countListeners(tick), heard);
     group.members[19] = 0;
 }
 

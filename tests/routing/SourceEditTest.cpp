@@ -1,4 +1,5 @@
-// The source editor page on a started tree: its tables, the connection list and its jumps, the settings panel's
+// The source editor page on a started tree: its tables, the connection list (not searched while hidden) and its
+// jumps, the settings panel's
 // holds and questions (and another page's question), INITIALIZE, the copy to marked sources, the channel selection,
 // the group overlay, the user-signal pickers and the colour column.
 #include "routing/SourceEdit.h"
@@ -9,9 +10,11 @@
 #include "ae/Ciooutnode.h"
 #include "ae/Ciousersignal.h"
 #include "ae/Csource.h"
+#include "gui_modules/ListenerCount.h"
 #include "ncl/Croot.h"
 #include "popups/AlertWin.h"
 #include "popups/PopupTestSupport.h"
+#include "support/TickCounter.h"
 
 namespace
 {
@@ -179,6 +182,36 @@ TEST_F(SourceEditTest, TheConnectionListShowsFollowsAndJumps)
     EXPECT_EQ(panel.getConnectionCount(), 0);
     EXPECT_TRUE(panel.noConnectionsLabel.isVisible());
     EXPECT_FALSE(mainBox.isVisible());
+}
+
+TEST_F(SourceEditTest, AHiddenPanelSearchesNoConnectionsAndSearchesOnItsFirstTickBackInSight)
+{
+    auto& p = makePage();
+    pick(1, 2);
+    auto& panel = p.settings;
+    ASSERT_EQ(panel.getSource(), &source(3));
+    ASSERT_EQ(panel.getConnectionCount(), 0);
+    auto& trigger = *local().tickTrigger;
+    const auto tick = [&] { zarn::test::tickNow(trigger); };
+    tick();
+    const int heard = zarn::test::countListeners(trigger);
+
+    // A new user of the source notifies the panel of nothing: only the search finds it.
+    p.setVisible(false);
+    tick();
+    EXPECT_LT(zarn::test::countListeners(trigger), heard);
+    run("/ch.7.in.conn.grp=LCL,/ch.7.in.conn.in=3");
+    for (int t = 0; t < 3 * SourceControl::searchTicks; ++t)
+        tick();
+    EXPECT_EQ(panel.getConnectionCount(), 0) << "out of sight nothing searches";
+
+    // As before, the list shown is the one the panel last searched, until the first tick in sight searches.
+    p.setVisible(true);
+    EXPECT_EQ(zarn::test::countListeners(trigger), heard);
+    EXPECT_EQ(panel.getConnectionCount(), 0);
+    tick();
+    EXPECT_EQ(panel.getConnectionCount(), 1);
+    run("/ch.7.in.conn.grp=OFF");
 }
 
 TEST_F(SourceEditTest, HoldsApplyAndAskAndOnlyTheirOwnAnswerActs)

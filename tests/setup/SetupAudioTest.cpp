@@ -368,6 +368,8 @@ TEST_F(SetupAudioTest, TheDotsRefreshOnTheFirstShownTickAndEveryThirdAndNotWhile
     // On a loaded machine the first tick waits behind the page's first paint and the ticks come late: the waits
     // allow seconds.
     page->setVisible(true);
+    EXPECT_EQ(page->getTicksHeard(), heard) << "showing is no tick: the refresh waits for the first one";
+    EXPECT_EQ(page->getRefreshCount(), refreshes);
     ASSERT_TRUE(pumpMessagesUntil([&] { return page->getTicksHeard() == heard + 1; }, 10000));
     EXPECT_EQ(page->getRefreshCount(), refreshes + 1);
     EXPECT_EQ(page->getDot(16).getColour().getARGB(), 0xff5e310du);

@@ -1,5 +1,6 @@
 // The fields of the channel strip on a real tree: source, input, dynamics, EQ, insert, fader, main, send and DCA
-// fields, and the name plates of the fader strip, as a change on the tree shows in them.
+// fields, and the name plates of the fader strip, as a change on the tree shows in them; fields out of sight hear
+// no tick.
 #include "StripTestSupport.h"
 #include "ae/Caeconfig.h"
 #include "ae/Cgroup.h"
@@ -7,6 +8,7 @@
 #include "ae/CparTag.h"
 #include "ae/Cstat.h"
 #include "ce/Cconfig.h"
+#include "gui_modules/ListenerCount.h"
 #include "strips/ChInfoField.h"
 #include "strips/DcaAssignField.h"
 #include "strips/DynField.h"
@@ -19,6 +21,10 @@
 #include "strips/MidiField.h"
 #include "strips/SendField.h"
 #include "strips/SourceField.h"
+#include "support/ShownOnDesktop.h"
+#include "support/TickCounter.h"
+
+#include <functional>
 
 namespace
 {
@@ -346,6 +352,65 @@ TEST_F(StripFieldsTest, DcaDotsRefreshOnEverySixthTickAndAtOnceAfterSetDca)
     EXPECT_EQ(field.getDot(4).colour, palette(gui_modules::grey4)) << "five ticks, 500 ms";
     tick();
     EXPECT_EQ(field.getDot(4).colour, gui_modules::channelColour(stripNode(4).activeCol->getIndex()));
+}
+
+TEST_F(StripFieldsTest, FieldsOutOfSightHearNoTickAndTheDcaDotsAreReadTheMomentTheyShow)
+{
+    // As on a strip of a hidden page: the field stands in a parent that is hidden and shown again.
+    juce::Component window;
+    window.setSize(64, 432);
+    const zarn::test::ShownOnDesktop onScreen(window);
+    DcaAssignField dcaField(64, 432);
+    DynMeter gateMeter(DynMeter::gateVertical);
+    gateMeter.setStrip(&stripNode(0));
+    apply("/ch.2.tags=#D1");
+    dcaField.setDca(0);
+    const auto grey4 = palette(gui_modules::grey4);
+    struct Row
+    {
+        const char* name;
+        juce::Component& field;
+        ncl::Cnode& tick;
+        int listeners;
+        std::function<void()> changeOutOfSight;
+        std::function<bool()> showsTheChange;
+    };
+    // The gate meter's segments, a meter of their own, go to sleep with it.
+    const Row rows[] = {
+        {"dca", dcaField, *local().tickTrigger, 1, [&] { run("/ch.5.tags=#D1"); },
+         [&] { return dcaField.getDot(4).colour != grey4; }},
+        {"gate meter", gateMeter, *engine->meterTrigger, 2, {}, {}},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        juce::Component page;
+        page.setSize(64, 432);
+        page.addAndMakeVisible(row.field);
+        window.addAndMakeVisible(page);
+        const auto tick = [&] { zarn::test::tickNow(row.tick); };
+        tick();
+        const int heard = zarn::test::countListeners(row.tick);
+
+        page.setVisible(false);
+        tick();
+        EXPECT_EQ(zarn::test::countListeners(row.tick), heard - row.listeners);
+        if (row.changeOutOfSight)
+        {
+            row.changeOutOfSight();
+            for (int t = 0; t < 3 * (DcaAssignField::refreshTicks + 1); ++t)
+                tick();
+            EXPECT_FALSE(row.showsTheChange()) << "out of sight nothing reads the flags";
+        }
+        page.setVisible(true);
+        EXPECT_EQ(zarn::test::countListeners(row.tick), heard);
+        if (row.showsTheChange)
+        {
+            EXPECT_TRUE(row.showsTheChange()) << "read as the field shows, not on a later tick";
+        }
+        window.removeChildComponent(&page);
+        page.removeChildComponent(&row.field);
+    }
 }
 
 TEST_F(StripFieldsTest, CtrlClickOnTheMonitorDotTogglesTheMonitorsTagsAndAPlainClickOpensTheChannelPicker)

@@ -1,6 +1,7 @@
 // Finding and closing the editor's top-level window on the X display, for tests and benchmarks of the program.
 #include "support/AppWindows.h"
 
+#include "support/TestEnvironment.h"
 #include "support/TestTime.h"
 
 #include <X11/XKBlib.h>
@@ -147,6 +148,15 @@ std::vector<uint32_t> XDisplay::readPixels(unsigned long window, int left, int t
             pixels.push_back(opaque | (uint32_t) XGetPixel(image, column, row));
     XDestroyImage(image);
     return pixels;
+}
+
+bool XDisplay::setMinimised(juce::Component& component, bool minimised) const
+{
+    auto* peer = component.getPeer();
+    if (peer == nullptr || display == nullptr)
+        return false;
+    setMinimisedState((unsigned long) (juce::pointer_sized_uint) peer->getNativeHandle(), minimised);
+    return pumpMessagesUntil([peer, minimised] { return peer->isMinimised() == minimised; });
 }
 
 void XDisplay::sendPointerMotion(unsigned long window, int left, int top) const

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <juce_gui_basics/juce_gui_basics.h>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,12 @@ public:
     /** When set, a window counts as the program's only when its process runs with this HOME: test programs running
         side by side each start the editor with a home of their own. */
     std::string requiredHome;
+
+    /**
+        Marks the window component stands in minimised (or back to normal) as setMinimisedState does, and runs the
+        message loop until the toolkit sees it so; false when it never does or the component stands in no window.
+    */
+    bool setMinimised(juce::Component& component, bool minimised) const;
 
 private:
     FoundWindow search(unsigned long window, const char* title, const char* program) const;

@@ -13,6 +13,13 @@
 
 namespace zarn::test
 {
+/** One tick of a trigger, heard at once by every binding of the trigger; no other message is handled meanwhile. */
+inline void tickNow(ncl::Cnode& trigger)
+{
+    trigger.notifyChange();
+    trigger.dispatchPendingMessages();
+}
+
 /**
     Counts ticks on the message thread from its making: either the notices of a tick trigger (the audio-engine root's
     50 ms one or the editor-local control engine's 100 ms one) or the periods of a toolkit timer of the test's own.

@@ -1,14 +1,17 @@
 // The insert pages: choosing, reassigning and resetting a unit, what shows by unit, mode, state and mix type,
-// "SET CUST", the slot chooser and "POP OUT", the automix columns and the external source overlay, the tables.
+// "SET CUST", the slot chooser and "POP OUT" (kept in step only while the view shows), the automix columns and the
+// external source overlay, the tables.
 #include "views/InsertView.h"
 
 #include "EqViewsTestSupport.h"
 #include "ae/Cautomix.h"
 #include "ae/Cinsert.h"
+#include "gui_modules/ListenerCount.h"
 #include "models/fx/Cfx.h"
 #include "models/fx/Cfxunit.h"
 #include "support/PlacementChecks.h"
 #include "support/ScriptedMessageBoxes.h"
+#include "support/TickCounter.h"
 #include "views/CallbackEvent.h"
 #include "views/EffectView.h"
 #include "views/FxSelect.h"
@@ -356,6 +359,28 @@ TEST_F(InsertViewTest, PopOutFollowsTheWindowMarkAndItsClickOpensOrClosesTheWind
     deliver();
     EXPECT_NE(popups.contentOf<FxSelect>(), nullptr);
     EXPECT_EQ(local().selectedFxUnit->getIndex(), 3);
+}
+
+TEST_F(InsertViewTest, AHiddenViewsPopOutHearsNoTickAndIsPutInStepTheMomentTheViewShows)
+{
+    apply("/ch.1.preins.ins=FX4");
+    unit(3).model().setIndex(stepOfMixType(3, insertview::withFxMix), ncl::noForce, ncl::editorSource);
+    auto& view = makeView(true);
+    ASSERT_TRUE(view.popOut->isVisible());
+    auto& trigger = *local().tickTrigger;
+    zarn::test::tickNow(trigger);
+    const int heard = zarn::test::countListeners(trigger);
+
+    view.setVisible(false);
+    zarn::test::tickNow(trigger);
+    EXPECT_EQ(zarn::test::countListeners(trigger), heard - 1);
+    // A state that strayed from the window mark, as a click leaves it until the window follows.
+    view.popOut->setToggleState(true, juce::dontSendNotification);
+    zarn::test::tickNow(trigger);
+    EXPECT_TRUE(view.popOut->getToggleState());
+    view.setVisible(true);
+    EXPECT_FALSE(view.popOut->getToggleState()) << "put in step as the view shows, not on a later tick";
+    EXPECT_EQ(zarn::test::countListeners(trigger), heard);
 }
 
 TEST_F(InsertViewTest, AutomixColumnsColourByTheirGroupAndOutlineTheSelectedChannel)

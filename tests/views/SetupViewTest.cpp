@@ -1,6 +1,7 @@
 // The setup page and its fields, the mix assignment pop-up and the input page's feed and direct-input panels: what
-// each strip kind shows, the pages the titles and badges open, the dots following the sends on the fifth tick, the
-// pop-up's tiles and APPLY, and pictures of a channel's and a matrix's setup page and of the pop-up.
+// each strip kind shows, the pages the titles and badges open, the dots following the sends on the fifth tick (and
+// not while hidden), the pop-up's tiles and APPLY, and pictures of a channel's and a matrix's setup page and of the
+// pop-up.
 #include "views/SetupView.h"
 
 #include "ae/Caeconfig.h"
@@ -14,11 +15,13 @@
 #include "ae/Csolocfg.h"
 #include "ae/Csource.h"
 #include "ce/Clocal.h"
+#include "gui_modules/ListenerCount.h"
 #include "popups/PopupTestSupport.h"
 #include "popups/SourceTagBox.h"
 #include "strips/StripNodes.h"
 #include "support/PlacementChecks.h"
 #include "support/RepaintRecorder.h"
+#include "support/ShownOnDesktop.h"
 #include "support/WrittenPicture.h"
 #include "views/InputView.h"
 #include "views/SetupMixAssignSelect.h"
@@ -222,6 +225,7 @@ TEST_F(SetupViewTest, DotsFollowASendOnTheFifthTickAndANewSelectionAtOnce)
     send.mode->setIndex(ae::Cchsend::modePost);
     select(matrix1);
     auto view = build();
+    const zarn::test::ShownOnDesktop onScreen(*view);
     auto& dot = view->dot(3);
     EXPECT_EQ(dot.getColour(), strips::sendDotOffColour);
     // The sends have no listener: the dot catches up within five ticks.
@@ -247,6 +251,53 @@ TEST_F(SetupViewTest, DotsFollowASendOnTheFifthTickAndANewSelectionAtOnce)
     const auto took = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
     std::printf("[ figures  ] recolouring 68 dots: %.1f us a tick\n", took / rounds);
     dot.setCachedComponentImage(nullptr);
+}
+
+TEST_F(SetupViewTest, AHiddenViewsDotsFollowNoTickAndAreRecolouredTheMomentItShowsAgain)
+{
+    auto& send = *stripNode(3).send[16];
+    send.on->setIndex(0);
+    send.level->setValue(0.0f);
+    send.mode->setIndex(ae::Cchsend::modePost);
+    select(matrix1);
+    juce::Component window;
+    window.setSize(1206, 438);
+    const zarn::test::ShownOnDesktop onScreen(window);
+    auto setupView = build();
+    auto inputView = std::make_unique<InputView>(1206, 438, selection(), *local().popupIndex, page());
+    // A matrix shows no source tiles: of the view's listeners only its phantom key's, which counts the ticks of a
+    // hold, hears the tick out of sight.
+    struct Row
+    {
+        const char* name;
+        juce::Component& view;
+        SetupViewSendDot& dot;
+    };
+    const Row rows[] = {{"setup", *setupView, setupView->dot(3)}, {"input", *inputView, *inputView->feedDots[3]}};
+    auto& trigger = *local().tickTrigger;
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        window.addAndMakeVisible(row.view);
+        select(matrix1);
+        tick(1);
+        ASSERT_EQ(row.dot.getColour(), strips::sendDotOffColour);
+        const int heard = zarn::test::countListeners(trigger);
+
+        row.view.setVisible(false);
+        tick(1);
+        EXPECT_EQ(zarn::test::countListeners(trigger), heard - 1);
+        send.on->setIndex(1);
+        tick(3 * SendDotTicks::period);
+        EXPECT_EQ(row.dot.getColour(), strips::sendDotOffColour) << "out of sight nothing reads the sends";
+
+        // Shown, the view recolours its dots before anything paints them, not on a later tick.
+        row.view.setVisible(true);
+        EXPECT_EQ(row.dot.getColour(), strips::sendPostColour);
+        EXPECT_EQ(zarn::test::countListeners(trigger), heard);
+        send.on->setIndex(0);
+        window.removeChildComponent(&row.view);
+    }
 }
 
 TEST_F(SetupViewTest, MainSendBoxesByLevelPreAndOff)

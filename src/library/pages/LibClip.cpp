@@ -117,8 +117,8 @@ LibClip::LibClip(int width, int height, FileBrowser* browserIn)
         bindings.bind(timeTag, {&consolePlayer->pos, &consolePlayer->total}, [this] { refreshTime(); });
         bindings.bind(consoleFileTag, {&consolePlayer->actfile, &consolePlayer->rate}, [this] { followConsoleRate(); });
     }
-    bindings.bindQuietly(tickTag, strips::localTick(), [this] { tick(); });
     bindings.bind(stateTag, actState, [this] { followState(); });
+    followTick();
     refreshTime();
     // The base class took the size before the children were made.
     setSize(width, height);
@@ -245,7 +245,22 @@ void LibClip::followState()
     }
     preview->getThumbnail().updateTimer();
     repaint(stateIcon);
+    followTick();
     refreshTime();
+}
+
+void LibClip::followTick()
+{
+    // Playing, the reels count every tick, shown or not, so that they stand where they would when the page shows.
+    // Otherwise the tick only refreshes what the page shows, which it does the moment it is shown.
+    const bool turning = state() == clip::previewPlay;
+    if (turning == reelsTurning && bindings.nodeOf(tickTag) != nullptr)
+        return;
+    reelsTurning = turning;
+    if (turning)
+        bindings.bindQuietly(tickTag, strips::localTick(), [this] { tick(); });
+    else
+        bindings.bindWhileShowing(tickTag, *this, strips::localTick(), [this] { tick(); });
 }
 
 void LibClip::refreshTime()

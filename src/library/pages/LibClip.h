@@ -25,9 +25,10 @@ class Caudioplayer;
     Who calls whom: the library window makes the page once, tells it every selection (setSelection) and asks it to
     load the selected WAV file (loadSelected). PLAY, PAUSE and STOP only write the editor-local "$actstate"; the
     page's binding to it moves the preview's transport, and the preview writes it back when its transport stops by
-    itself or starts from a click on the waveform. The editor-local 100 ms tick turns the reels while playing and
-    refreshes the time display, which shows the console's USB player ("$pos", "$total") in MIXER mode. Message
-    thread only.
+    itself or starts from a click on the waveform. The editor-local 100 ms tick turns the reels while playing, shown
+    or not, and refreshes the time display, which shows the console's USB player ("$pos", "$total") in MIXER mode;
+    while the preview does not play, a hidden page does not hear the tick and refreshes the moment it shows.
+    Message thread only.
 */
 class LibClip : public LibraryTabPage, private juce::Button::Listener
 {
@@ -98,6 +99,7 @@ private:
     void followState();
     void refreshTime();
     void tick();
+    void followTick();
     void followConsoleRate();
     void setKeys(bool play, bool pause, bool stop);
     int state() const;
@@ -113,6 +115,7 @@ private:
     std::unique_ptr<gui_modules::Encoder> gainEncoder;
     std::string selectedPath;
     int reel = 0;
+    bool reelsTurning = false;
     int clipLength = 0;
     clip::TimeDisplay time;
     bool rateWarning = false;

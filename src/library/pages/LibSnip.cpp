@@ -124,7 +124,10 @@ LibSnip::LibSnip(int width, int height, FileBrowser* browserIn, ShowFile* localL
     bindings.bind(captionTag, {&libraryMode(), local != nullptr ? local->activeShow : nullptr},
                   [this] { updateSaveCaption(); });
     bindings.bindQuietly(focusScopeTag, &recordFocus, [this] { recordFocusChanged(); });
-    bindings.bindQuietly(tickTag, localEngine() != nullptr ? localEngine()->tickTrigger : nullptr, [this] { tick(); });
+    // Out of sight the counts are not read; the page reads them afresh the moment it shows.
+    bindings.bindWhileShowing(
+        tickTag, *this, localEngine() != nullptr ? localEngine()->tickTrigger : nullptr, [this] { tick(); },
+        [this] { refresh(); });
     setSelection(nullptr, nullptr, "");
     setSize(width, height);
     resized();

@@ -26,8 +26,8 @@ class ShowFile;
     mark the trees through library::markScope (REC with the record focus scope, ADD and REMOVE ITEMS with the items
     scope), clear marks at the audio-engine root, call the document engine with the selected snippet, ask on the
     shared alert through an AlertQuestion and open the scope editor (scopeEditorAction carries the key's event code).
-    SAVE goes through the tabs' one LibrarySave. The counts come from the root on every fifth editor-local tick and
-    at once after REC and STOP. Message thread only.
+    SAVE goes through the tabs' one LibrarySave. The counts come from the root on every fifth editor-local tick
+    while the page shows, at once when it is shown and after REC and STOP. Message thread only.
 */
 class LibSnip : public LibraryTabPage,
                 public juce::MessageListener,

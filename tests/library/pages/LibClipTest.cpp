@@ -1,13 +1,15 @@
 // The CLIP tab over a started engine with a preview output that has no device: the test pulls the source player as
 // the audio thread would. Format boxes, unreadable files, gain, the transport through "$actstate", the waveform's
-// clicks, wheel and follow rule, MIXER mode's console times and rate warning, the silent output's console line, and
-// the tab in the running window with a file chosen in the browser.
+// clicks, wheel and follow rule, MIXER mode's console times and rate warning, the tick out of sight, the silent
+// output's console line, and the tab in the running window with a file chosen in the browser.
 #include "LibraryWindowRig.h"
 #include "ae/CaudioEngine.h"
 #include "ae/Caudioplayer.h"
 #include "ce/CcontrolEngine.h"
 #include "ce/Clocal.h"
+#include "driver/CaudioEngineDriver.h"
 #include "engine/EngineStart.h"
+#include "gui_modules/ListenerCount.h"
 #include "library/FileTypes.h"
 #include "library/pages/Library.h"
 #include "ncl/Clistener.h"
@@ -16,7 +18,9 @@
 #include "support/ConsoleLines.h"
 #include "support/EditorWindowRig.h"
 #include "support/PlacementChecks.h"
+#include "support/ShownOnDesktop.h"
 #include "support/TestEnvironment.h"
+#include "support/TickCounter.h"
 #include "support/WavFiles.h"
 #include "support/WindowShots.h"
 #include "views/CallbackEvent.h"
@@ -269,6 +273,45 @@ TEST_F(LibClipTest, TheReelsTurnOneStepPerTickOnlyWhilePlaying)
         ASSERT_TRUE(pumpMessagesUntil([&] { return heard.ticks > k; }));
     }
     EXPECT_EQ(page->getReel(), (playing + heard.ticks) % clip::reelPhases);
+}
+
+TEST_F(LibClipTest, OutOfSightOnlyPlayingReelsHearTheTickAndTheRateWarningIsCurrentOnShowing)
+{
+    load(zarn::test::writeSineWav(folder.getChildFile("take.wav"), 44100.0, 2, 24, 1.0));
+    player().rate.setIndex(0, ncl::force);
+    player().actfile.setFromText("U:/song.wav", -1, ncl::force);
+    const zarn::test::ShownOnDesktop onScreen(*page);
+    pumpPostedMessages();
+    auto& trigger = *strips::localTick();
+    const auto tick = [&] { zarn::test::tickNow(trigger); };
+    tick();
+    ASSERT_TRUE(page->isRateWarning()) << "a 44.1 kHz file on a console at 48 kHz";
+    const int heard = zarn::test::countListeners(trigger);
+
+    // The console's rate notifies nobody: the tick reads it, and out of sight the stopped page hears none.
+    page->setVisible(false);
+    tick();
+    EXPECT_EQ(zarn::test::countListeners(trigger), heard - 1);
+    auto& rate = audioEngineDriver->sampleRate;
+    const float consoleRate = rate.load();
+    rate = 44100.0f;
+    tick();
+    tick();
+    EXPECT_TRUE(page->isRateWarning());
+    page->setVisible(true);
+    EXPECT_FALSE(page->isRateWarning()) << "read as the page shows, not on a later tick";
+    EXPECT_EQ(zarn::test::countListeners(trigger), heard);
+    rate = consoleRate;
+
+    // Playing, the reels go on counting out of sight, so that they stand where they would on showing.
+    press(page->getPlay());
+    page->setVisible(false);
+    const int reel = page->getReel();
+    tick();
+    tick();
+    EXPECT_EQ(zarn::test::countListeners(trigger), heard);
+    EXPECT_NE(page->getReel(), reel);
+    press(page->getStop());
 }
 
 TEST_F(LibClipTest, TheWaveformMovesThePositionAndStartsOnReleaseUnlessItFollowsPlayback)

@@ -1,9 +1,11 @@
-// The SNIP tab over a started engine: the counts and their colours, recording by record focus, the scope keys,
-// the engine calls and questions of every key, SAVE with its name rules and into the open show.
+// The SNIP tab over a started engine: the counts and their colours (read on the tick only while the tab shows),
+// recording by record focus, the scope keys, the engine calls and questions of every key, SAVE with its name rules
+// and into the open show.
 #include "LibraryWindowRig.h"
 #include "ae/CaudioEngine.h"
 #include "ae/Cchannel.h"
 #include "ce/Cglobals.h"
+#include "gui_modules/ListenerCount.h"
 #include "library/ScopeMarking.h"
 #include "library/Snippet.h"
 #include "library/pages/SnapshotScopeEdit.h"
@@ -11,6 +13,8 @@
 #include "shell/ShowList.h"
 #include "support/CallOutRecorder.h"
 #include "support/PlacementChecks.h"
+#include "support/ShownOnDesktop.h"
+#include "support/TickCounter.h"
 
 #include <utility>
 
@@ -81,6 +85,15 @@ protected:
         pumpPostedMessages();
     }
 
+    /** The tab shown as its tab key shows it, with no other message handled meanwhile. */
+    static void showTab(int tab)
+    {
+        libraryTab().setIndex(tab);
+        libraryTab().dispatchPendingMessages();
+    }
+
+    static void tick() { zarn::test::tickNow(*CcontrolEngine::getLocal()->tickTrigger); }
+
     juce::Colour countColour() { return page().getCountLabel().findColour(juce::Label::textColourId); }
     juce::Colour recFocusFill() { return page().getKey(K::recFocusKey).backgroundColour; }
 
@@ -140,6 +153,8 @@ TEST_F(LibSnipTest, TheCountShowsTheRecordedSetInItsColours)
 
 TEST_F(LibSnipTest, RecordingMarksChangesWithinTheFocusAndKeepsEarlierMarks)
 {
+    const zarn::test::ShownOnDesktop onScreen(*window);
+    showTab(libraryTabSnip);
     fader(70).setRecorded(true);
     click(K::recKey);
     EXPECT_FALSE(page().getKey(K::recKey).isEnabled());
@@ -172,6 +187,31 @@ TEST_F(LibSnipTest, RecordingMarksChangesWithinTheFocusAndKeepsEarlierMarks)
     EXPECT_EQ(alert->line1Label->getText(), "NO ACTIVE RECORD FOCUS");
     EXPECT_EQ(alert->line2Label->getText(), "PLEASE EDIT RECORD FOCUS TO ENABLE RECORDING");
     EXPECT_EQ(audioEngine->getRecordCount(true), 0);
+}
+
+TEST_F(LibSnipTest, AHiddenTabReadsNoCountOnTheTickAndReadsItTheMomentItShowsAgain)
+{
+    const zarn::test::ShownOnDesktop onScreen(*window);
+    showTab(libraryTabSnip);
+    ASSERT_TRUE(page().isShowing());
+    auto& trigger = *CcontrolEngine::getLocal()->tickTrigger;
+    tick();
+    const int heard = zarn::test::countListeners(trigger);
+    EXPECT_EQ(page().getCountLabel().getText(), "0");
+
+    showTab(libraryTabSnap);
+    tick();
+    EXPECT_EQ(zarn::test::countListeners(trigger), heard - 1);
+    fader(3).setRecorded(true);
+    for (int t = 0; t < 3 * LibSnip::refreshTicks; ++t)
+        tick();
+    EXPECT_EQ(page().getCountLabel().getText(), "0") << "out of sight nothing reads the root";
+
+    // Shown, the tab reads the count before anything paints it, not on a later tick.
+    showTab(libraryTabSnip);
+    EXPECT_EQ(page().getCountLabel().getText(), "1");
+    EXPECT_TRUE(page().getKey(K::saveKey).isEnabled());
+    EXPECT_EQ(zarn::test::countListeners(trigger), heard);
 }
 
 TEST_F(LibSnipTest, RecFocusIsBlueWhileTheFocusIsNarrowed)
