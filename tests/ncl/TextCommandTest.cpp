@@ -483,7 +483,7 @@ TEST(TextCommandTest, DumpValueTextsOfEveryKind)
     KindTree tree;
     Cpar list(nullptr), longText(nullptr);
     list.defineEnum("src", nullptr, 0, 8, sourceNames, false);
-    longText.defineString("l", nullptr, 0, 400);
+    longText.defineString("l", nullptr, 0, 1000);
     struct Case
     {
         Cpar& par;
@@ -522,8 +522,12 @@ TEST(TextCommandTest, DumpValueTextsOfEveryKind)
         strings += dumpOf(tree.name, false);
     }
     EXPECT_EQ(strings, "==plain=a\\ b='a b,c'=it\\'s=x\\\\y=\\09\\7F=\\E9t\\E9=A\\:B");
-    // A text longer than any token is copied under the string lock rather than onto the stack; it reads the same.
+    // A text longer than any token is copied under the string lock rather than onto the stack; it reads the same,
+    // quoted or, longer than any write buffer, plain.
     const std::string spaced = std::string(150, 'a') + " " + std::string(150, 'b') + " c";
     longText.setFromText(spaced.c_str());
     EXPECT_EQ(dumpOf(longText, false), "='" + spaced + "'");
+    const std::string plain(900, 'p');
+    longText.setFromText(plain.c_str());
+    EXPECT_EQ(dumpOf(longText, false), "=" + plain);
 }
