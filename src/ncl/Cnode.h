@@ -8,6 +8,7 @@
 
 class Cbinarystream;
 class Ctextstream;
+class Ctextwriter;
 
 namespace ncl
 {
@@ -239,6 +240,8 @@ private:
     friend class Croot;
 
     void link(Cnode* newParent);
+    /** The children's part of dumpText. */
+    void dumpChildren(Ctextwriter& out, bool newlines) const;
     void writeLevels(Ctextstream& out, bool slashes, bool& first) const;
 
     std::atomic<const char*> name{nullptr};

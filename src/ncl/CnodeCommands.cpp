@@ -3,6 +3,7 @@
 #include "ncl/Cpar.h"
 #include "ncl/Cparser.h"
 #include "ncl/Ctextstream.h"
+#include "ncl/Ctextwriter.h"
 
 namespace ncl
 {
@@ -24,34 +25,53 @@ void Cnode::dumpText(Ctextstream& out, bool newlines)
     if (!isVisible())
         return;
 
-    if (auto* par = asPar())
+    out.beginWrite();
     {
-        out.put('=');
-        par->formatValue(out, false, false, true);
-        return;
+        Ctextwriter writer(out);
+        if (auto* par = asPar())
+        {
+            writer.put('=');
+            par->formatValue(writer, false, false, true);
+        }
+        else
+            dumpChildren(writer, newlines);
     }
+    out.endWrite();
+}
 
+void Cnode::dumpChildren(Ctextwriter& out, bool newlines) const
+{
     bool anyWritten = false;
     bool afterNode = false;
     forEachChild(*this,
-                 [&](Cnode& child)
+                 [&](const Cnode& child)
                  {
-                     if (!child.isVisible() || child.isInternal() || !child.isNameable())
+                     // Flags and key are read once: a parameter being re-defined meanwhile is written as one
+                     // definition or the other, never half of each.
+                     const uint32_t childFlags = child.getFlags();
+                     const char* key = child.getName();
+                     const bool hasKey = key != nullptr && key[0] != 0;
+                     const bool internal = hasKey && (key[0] == '$' || key[0] == '~');
+                     if ((childFlags & flagHidden) != 0 || internal || (!hasKey && child.nodeIndex < 1))
                          return;
-                     const bool childIsNode = child.isNode();
+                     const bool childIsNode = (childFlags & kindMask) == 0;
                      if (newlines && (childIsNode || afterNode))
                          out.put('\n');
-                     child.writeName(out);
+                     if (hasKey)
+                         out.writeText(key);
+                     else
+                         out.writeInt(child.nodeIndex);
                      if (childIsNode)
                      {
                          out.put('.');
-                         child.dumpText(out, newlines);
+                         child.dumpChildren(out, newlines);
                          out.put('.');
                          afterNode = true;
                      }
                      else
                      {
-                         child.dumpText(out, newlines);
+                         out.put('=');
+                         static_cast<const Cpar&>(child).formatValue(out, false, false, true);
                          out.put(',');
                      }
                      anyWritten = true;

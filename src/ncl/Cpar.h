@@ -9,6 +9,7 @@
 #include <mutex>
 
 class Cstrref;
+class Ctextwriter;
 
 namespace ncl
 {
@@ -150,6 +151,8 @@ public:
 
     /** The current value as text, optionally with unit, item and limit texts, and quoting. */
     void formatValue(Ctextstream& out, bool withUnit, bool useTexts, bool quote) const;
+    /** The same into a writer, as the text dump writes every value. */
+    void formatValue(Ctextwriter& out, bool withUnit, bool useTexts, bool quote) const;
     /** The current item's text (list of names, labelled list of numbers, string); otherwise empty. */
     const char* getText(bool longName) const;
     /** The text of step i; note that shortName is the opposite sense of getText's flag. */
