@@ -234,11 +234,12 @@ private:
     /** Held while a string's text changes and while another thread copies it. */
     static std::mutex& stringLock();
     void rehashString();
+    // Next to the node's own fields the dump reads, as Cnode lays them out.
     std::atomic<float> position{0.0f};
+    SeqLocked<Range> publishedRange;
     std::unique_ptr<char[]> stringBuffer;
     std::unique_ptr<Cstrref> stringRef;
     std::atomic<uint32_t> stringHash{0};
-    SeqLocked<Range> publishedRange;
     Cpar* nextInChangeQueue = nullptr;
     uint32_t pendingChangeMask = 0;
 };
