@@ -1,8 +1,9 @@
-// Benchmarks of start-up: the program from its start to its main window on screen, and one state snapshot write.
+// Benchmarks of start-up: the program from its start to its main window on screen, and state snapshots.
 #include "ae/CaudioEngine.h"
 #include "app/MainComponent.h"
 #include "ce/CcontrolEngine.h"
 #include "engine/EngineStart.h"
+#include "engine/StateSnapshot.h"
 #include "support/AppWindows.h"
 #include "support/ConsoleLines.h"
 #include "support/ScopedHome.h"
@@ -10,22 +11,34 @@
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <juce_core/juce_core.h>
+#include <vector>
 
 namespace
 {
 using zarn::test::ConsoleLines;
 using zarn::test::ScopedHome;
 
+/** The engine started on a home folder of its own, its periodic snapshots held off, and stopped afterwards. */
+struct QuietEngine
+{
+    QuietEngine()
+    {
+        EngineStartOptions options;
+        options.snapshotPeriodMs = 1000000;
+        startEngine(options);
+    }
+    ~QuietEngine() { stopEngine(); }
+
+    juce::ScopedJuceInitialiser_GUI juce;
+    ScopedHome home;
+    ConsoleLines quiet{ConsoleLines::discard};
+};
+
 // A whole snapshot of the three trees built and written into its slot file; a value changes each time, so that
 // every write goes to disk.
 void BM_SnapshotWrite(benchmark::State& state)
 {
-    juce::ScopedJuceInitialiser_GUI juce;
-    ScopedHome home;
-    ConsoleLines quiet(ConsoleLines::discard);
-    EngineStartOptions options;
-    options.snapshotPeriodMs = 1000000;
-    startEngine(options);
+    const QuietEngine engine;
     auto* storage = CcontrolEngine::getLocal()->stateStorage;
     auto* name = audioEngine->resolvePath("/ch.1.name")->asPar();
     int n = 0;
@@ -36,9 +49,22 @@ void BM_SnapshotWrite(benchmark::State& state)
         state.ResumeTiming();
         benchmark::DoNotOptimize(storage->write());
     }
-    stopEngine();
 }
 BENCHMARK(BM_SnapshotWrite)->Unit(benchmark::kMillisecond);
+
+// A whole snapshot of the three trees built, without the file write: what the idle editor pays every period to learn
+// that nothing changed.
+void BM_SnapshotBuild(benchmark::State& state)
+{
+    const QuietEngine engine;
+    const auto trees = CcontrolEngine::getLocal()->stateStorage->getTrees();
+    std::vector<uint8_t> buffer(ce::snapshot::bufferSize);
+    uint32_t number = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ce::buildStateSnapshot(trees, buffer.data(), ++number));
+    state.counters["bytes"] = (double) ce::snapshot::readWord(buffer.data() + ce::snapshot::sizeOffset);
+}
+BENCHMARK(BM_SnapshotBuild)->Unit(benchmark::kMillisecond);
 
 // The main window's content built and painted once with the engine already running: the share of the start-up that
 // the sections, the top bar and the page column take.

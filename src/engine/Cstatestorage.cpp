@@ -59,6 +59,12 @@ Cstatestorage::Slot Cstatestorage::getSlot(int slot) const
     return slots[slot];
 }
 
+StateTrees Cstatestorage::getTrees() const
+{
+    const juce::ScopedLock sl(getSnapshotLock());
+    return trees;
+}
+
 int Cstatestorage::findNewestSlot(const Slot (&s)[slotCount])
 {
     int newest = -1;

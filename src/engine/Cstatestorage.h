@@ -70,6 +70,8 @@ public:
     void clearSlots();
 
     Slot getSlot(int slot) const;
+    /** The trees named by the last setTrees(). */
+    StateTrees getTrees() const;
     /** True once load() has run. */
     bool hasLoaded() const { return loaded.load(); }
 

@@ -56,7 +56,7 @@ const char* statusText(int status)
 Cnode::Cnode() = default;
 
 Cnode::Cnode(Cnode* parentNode, const char* nameIn, const char* labelIn, uint32_t flagsIn)
-    : name(nameIn), label(labelIn), flags(flagsIn)
+    : label(labelIn), name(nameIn), flags(flagsIn)
 {
     link(parentNode);
 }

@@ -8,6 +8,7 @@
 
 class Cbinarystream;
 class Ctextstream;
+class Ctextwriter;
 
 namespace ncl
 {
@@ -239,24 +240,28 @@ private:
     friend class Croot;
 
     void link(Cnode* newParent);
+    /** The children's part of dumpText. */
+    void dumpChildren(Ctextwriter& out, bool newlines) const;
     void writeLevels(Ctextstream& out, bool slashes, bool& first) const;
 
-    std::atomic<const char*> name{nullptr};
     std::atomic<const char*> label{nullptr};
-    int nodeIndex = 0;
-    std::atomic<uint32_t> flags{0};
     Croot* root = nullptr;
     Cnode* parent = nullptr;
+    Cnode* prevSibling = nullptr;
+    uint32_t pathHash = 0;
+    uint32_t pendingUpdateBits = 0;
+    Cnode* nextInUpdateQueue = nullptr;
+    /** Made at the first binding and kept while the node lives, so a call in progress never outlives it. */
+    std::unique_ptr<BoundListeners> boundListeners;
+    // What a walk of the tree reads of every node stands together at the end, beside a parameter's value and
+    // definition: the state storage's dump of all the trees then fetches a few cache lines per node, not all.
+    std::atomic<const char*> name{nullptr};
+    int nodeIndex = 0;
+    std::atomic<uint32_t> flags{0};
     Cnode* firstChild = nullptr;
     /** The forward link: a node may join a started tree while other threads walk the ring forward without the
         tree lock, so it is published with release and read with acquire. */
     std::atomic<Cnode*> nextSibling{nullptr};
-    Cnode* prevSibling = nullptr;
-    uint32_t pathHash = 0;
-    Cnode* nextInUpdateQueue = nullptr;
-    uint32_t pendingUpdateBits = 0;
-    /** Made at the first binding and kept while the node lives, so a call in progress never outlives it. */
-    std::unique_ptr<BoundListeners> boundListeners;
 };
 
 /** Calls fn for each child of node in ring order (fn may not unlink the child it is given). */

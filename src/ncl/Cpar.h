@@ -9,6 +9,7 @@
 #include <mutex>
 
 class Cstrref;
+class Ctextwriter;
 
 namespace ncl
 {
@@ -150,6 +151,8 @@ public:
 
     /** The current value as text, optionally with unit, item and limit texts, and quoting. */
     void formatValue(Ctextstream& out, bool withUnit, bool useTexts, bool quote) const;
+    /** The same into a writer, as the text dump writes every value. */
+    void formatValue(Ctextwriter& out, bool withUnit, bool useTexts, bool quote) const;
     /** The current item's text (list of names, labelled list of numbers, string); otherwise empty. */
     const char* getText(bool longName) const;
     /** The text of step i; note that shortName is the opposite sense of getText's flag. */
@@ -231,11 +234,12 @@ private:
     /** Held while a string's text changes and while another thread copies it. */
     static std::mutex& stringLock();
     void rehashString();
+    // Next to the node's own fields the dump reads, as Cnode lays them out.
     std::atomic<float> position{0.0f};
+    SeqLocked<Range> publishedRange;
     std::unique_ptr<char[]> stringBuffer;
     std::unique_ptr<Cstrref> stringRef;
     std::atomic<uint32_t> stringHash{0};
-    SeqLocked<Range> publishedRange;
     Cpar* nextInChangeQueue = nullptr;
     uint32_t pendingChangeMask = 0;
 };

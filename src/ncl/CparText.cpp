@@ -3,6 +3,7 @@
 #include "ncl/Cpar.h"
 #include "ncl/Croot.h"
 #include "ncl/Cstr.h"
+#include "ncl/Ctextwriter.h"
 #include "ncl/TextHash.h"
 
 #include <algorithm>
@@ -13,6 +14,12 @@ namespace ncl
 namespace
 {
 const char* const unitTexts[] = {"", " dB", " %", " ms", " Hz", " m", " s", " ft"};
+
+/** The text behind a value in unit; null for none. */
+const char* unitText(int unit)
+{
+    return unit >= 1 && unit <= 7 ? unitTexts[unit] : nullptr;
+}
 
 char foldCase(char c)
 {
@@ -28,6 +35,21 @@ bool equalsWord(const char* text, int len, const char* word)
         if (foldCase(text[i]) != foldCase(word[i]))
             return false;
     return true;
+}
+
+/** Both texts are the same word, ASCII case ignored; a null word is no word. Each dumped list item is compared with
+    every item before it, so this stops at the first difference instead of measuring both. */
+bool sameWord(const char* text, const char* word)
+{
+    if (word == nullptr)
+        return false;
+    for (;; ++text, ++word)
+    {
+        if (foldCase(*text) != foldCase(*word))
+            return false;
+        if (*text == 0)
+            return true;
+    }
 }
 
 const char* orEmpty(const char* text)
@@ -235,16 +257,41 @@ void Cpar::setChar(int pos, char c, bool force, int source)
 
 void Cpar::writeUnit(Ctextstream& out) const
 {
-    const int unit = getUnit();
-    if (unit >= 1 && unit <= 7)
-        out.writeText(unitTexts[unit]);
+    out.writeText(unitText(getUnit()));
 }
 
 void Cpar::formatValue(Ctextstream& out, bool withUnit, bool useTexts, bool quote) const
 {
+    out.beginWrite();
+    {
+        Ctextwriter writer(out);
+        formatValue(writer, withUnit, useTexts, quote);
+    }
+    out.endWrite();
+}
+
+void Cpar::formatValue(Ctextwriter& out, bool withUnit, bool useTexts, bool quote) const
+{
     const Range r = range();
-    const auto d = derive(r, getPosition());
     const int kind = r.kind;
+    if (kind == kindString)
+    {
+        char text[token::maxString + 1];
+        if (r.steps < (int) sizeof text)
+        {
+            const int length = copyString(text, (int) sizeof text);
+            out.writeText(text, length, quote);
+        }
+        else if (stringRef != nullptr)
+        {
+            const std::lock_guard<std::mutex> hold(stringLock());
+            out.writeText(stringRef->getText(), stringRef->getLength(), quote);
+        }
+        return;
+    }
+
+    // A string's text above needs no derived value, whose length would take the string lock once more.
+    const auto d = derive(r, getPosition());
     if (useTexts && (kind == kindLin || kind == kindLog || kind == kindLevel || kind == kindInt))
     {
         if (d.index == 0 && r.minText != nullptr)
@@ -275,12 +322,15 @@ void Cpar::formatValue(Ctextstream& out, bool withUnit, bool useTexts, bool quot
             if (useTexts && r.steps == 2)
                 out.writeText(d.on ? "ON" : "OFF");
             else
-                out.printf("%d", (int) d.value);
+                out.writeInt((int) d.value);
             break;
         case kindEnum:
             // The quoted form is read back: an item whose name would select another step is written as "#index".
             if (quote && !itemReadsBack(r, d.index))
-                out.printf("#%d", d.index);
+            {
+                out.put('#');
+                out.writeInt(d.index);
+            }
             else
                 out.writeText(itemText(r, d.index, !useTexts), -1, quote);
             break;
@@ -290,26 +340,11 @@ void Cpar::formatValue(Ctextstream& out, bool withUnit, bool useTexts, bool quot
             else
                 out.printf(formatOf(r.format), (double) d.value);
             break;
-        case kindString:
-        {
-            char text[token::maxString + 1];
-            if (r.steps < (int) sizeof text)
-            {
-                const int length = copyString(text, (int) sizeof text);
-                out.writeText(text, length, quote);
-            }
-            else if (stringRef != nullptr)
-            {
-                const std::lock_guard<std::mutex> hold(stringLock());
-                out.writeText(stringRef->getText(), stringRef->getLength(), quote);
-            }
-            return;
-        }
         default:
             break;
     }
     if (withUnit)
-        writeUnit(out);
+        out.writeText(unitText(getUnit()));
 }
 
 const char* Cpar::getText(bool longName) const
@@ -388,9 +423,8 @@ bool Cpar::itemReadsBack(const Range& r, int i) const
     const auto* names = r.names();
     if (names == nullptr || i < 0 || i >= r.steps || !isFilled(names[i]) || names[i][0] == '#')
         return false;
-    const int length = (int) std::strlen(names[i]);
     for (int j = 0; j < i; ++j)
-        if (equalsWord(names[i], length, names[j]))
+        if (sameWord(names[i], names[j]))
             return false;
     return true;
 }

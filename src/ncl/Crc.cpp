@@ -1,13 +1,16 @@
-// Table-driven CRC-32 and CRC-16, one byte per step; the tables are built at compile time.
+// Table-driven CRC-32, eight bytes per step, and CRC-16, one byte per step; the tables are built at compile time.
 #include "ncl/Crc.h"
 
 #include <array>
 
 namespace
 {
-constexpr std::array<uint32_t, 256> makeCrc32Table()
+using Crc32Tables = std::array<std::array<uint32_t, 256>, 8>;
+
+/** Table k gives the CRC of a byte followed by k zero bytes, so that eight bytes can be taken in one step. */
+constexpr Crc32Tables makeCrc32Tables()
 {
-    std::array<uint32_t, 256> table{};
+    Crc32Tables tables{};
 
     for (uint32_t i = 0; i < 256; ++i)
     {
@@ -16,10 +19,19 @@ constexpr std::array<uint32_t, 256> makeCrc32Table()
         for (int bit = 0; bit < 8; ++bit)
             c = (c & 1) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
 
-        table[i] = c;
+        tables[0][i] = c;
     }
 
-    return table;
+    for (size_t k = 1; k < tables.size(); ++k)
+        for (size_t i = 0; i < 256; ++i)
+            tables[k][i] = tables[0][tables[k - 1][i] & 0xFF] ^ (tables[k - 1][i] >> 8);
+
+    return tables;
+}
+
+uint32_t littleEndianWord(const uint8_t* p)
+{
+    return (uint32_t) p[0] | ((uint32_t) p[1] << 8) | ((uint32_t) p[2] << 16) | ((uint32_t) p[3] << 24);
 }
 
 constexpr std::array<uint16_t, 256> makeCrc16Table()
@@ -39,16 +51,27 @@ constexpr std::array<uint16_t, 256> makeCrc16Table()
     return table;
 }
 
-constexpr auto crc32Table = makeCrc32Table();
+constexpr auto crc32Tables = makeCrc32Tables();
 constexpr auto crc16Table = makeCrc16Table();
 } // namespace
 
 uint32_t crc32Update(uint32_t* state, const uint8_t* data, int len)
 {
+    const auto& t = crc32Tables;
     uint32_t c = *state;
+    int i = 0;
 
-    for (int i = 0; i < len; ++i)
-        c = crc32Table[(c ^ data[i]) & 0xFF] ^ (c >> 8);
+    // The snapshot is checked every period over all its text: eight bytes a step take a fraction of the time.
+    for (; i + 8 <= len; i += 8)
+    {
+        const uint32_t low = c ^ littleEndianWord(data + i);
+        const uint32_t high = littleEndianWord(data + i + 4);
+        c = t[7][low & 0xFF] ^ t[6][(low >> 8) & 0xFF] ^ t[5][(low >> 16) & 0xFF] ^ t[4][low >> 24] ^
+            t[3][high & 0xFF] ^ t[2][(high >> 8) & 0xFF] ^ t[1][(high >> 16) & 0xFF] ^ t[0][high >> 24];
+    }
+
+    for (; i < len; ++i)
+        c = t[0][(c ^ data[i]) & 0xFF] ^ (c >> 8);
 
     *state = c;
     return ~c;

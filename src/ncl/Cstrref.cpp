@@ -125,6 +125,27 @@ void Cstrref::put(char c)
     length = cursor;
 }
 
+void Cstrref::write(const char* text, int len)
+{
+    const int n = std::min(len, capacity - 1 - cursor);
+    if (!canWrite() || n <= 0)
+        return;
+    // Put by put, a text lying in this buffer at or behind the cursor would read characters and terminators written
+    // before it; only a text elsewhere can be copied whole.
+    const auto from = reinterpret_cast<std::uintptr_t>(text);
+    const auto written = reinterpret_cast<std::uintptr_t>(buffer + cursor);
+    const auto bufferEnd = reinterpret_cast<std::uintptr_t>(buffer + capacity);
+    if (from + static_cast<std::uintptr_t>(n) > written && from < bufferEnd)
+    {
+        Ctextstream::write(text, len);
+        return;
+    }
+    std::memcpy(buffer + cursor, text, static_cast<size_t>(n));
+    cursor += n;
+    buffer[cursor] = 0;
+    length = cursor;
+}
+
 bool Cstrref::peek(char& c)
 {
     if (atEnd())

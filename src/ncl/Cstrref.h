@@ -36,6 +36,8 @@ public:
     bool get(char& c) override;
     /** Writes c at the cursor when there is room; whatever followed the cursor is cut off. */
     void put(char c) override;
+    /** Writes as many characters as fit at the cursor, as put would one by one. */
+    void write(const char* text, int len) override;
     bool peek(char& c) override;
     bool atEnd() override;
 

@@ -1,17 +1,35 @@
-// Plain and quoted text output and the single-character helpers of every text stream.
+// Formatted and plain text output and the single-character helpers of every text stream.
 #include "ncl/Ctextstream.h"
+
+#include "ncl/Ctextwriter.h"
 
 #include <cstring>
 
-namespace
+void Ctextstream::write(const char* text, int len)
 {
-const char upperHexDigits[] = "0123456789ABCDEF";
-
-bool isQuotingSeparator(char c)
-{
-    return c == ' ' || c == ',' || c == ':';
+    for (int i = 0; i < len; ++i)
+        put(text[i]);
 }
-} // namespace
+
+void Ctextstream::printf(const char* fmt, ...)
+{
+    va_list args;
+    va_start(args, fmt);
+    vprintf(fmt, args);
+    va_end(args);
+}
+
+void Ctextstream::vprintf(const char* fmt, va_list args)
+{
+    if (fmt == nullptr)
+        return;
+    beginWrite();
+    {
+        Ctextwriter writer(*this);
+        writer.vprintf(fmt, args);
+    }
+    endWrite();
+}
 
 void Ctextstream::writeText(const char* text, int len, bool quote)
 {
@@ -20,56 +38,20 @@ void Ctextstream::writeText(const char* text, int len, bool quote)
     const int n = len < 0 ? static_cast<int>(std::strlen(text)) : len;
     beginWrite();
     if (quote)
-        writeQuoted(text, n);
+    {
+        Ctextwriter writer(*this);
+        writer.writeText(text, n, true);
+    }
     else
-    {
-        for (int i = 0; i < n; ++i)
-            put(text[i]);
-    }
+        write(text, n);
     endWrite();
-}
-
-void Ctextstream::writeQuoted(const char* text, int len)
-{
-    int separators = 0;
-    for (int i = 0; i < len; ++i)
-        separators += isQuotingSeparator(text[i]) ? 1 : 0;
-    // Several separators read more easily between quotes than each behind its own backslash.
-    const bool quoted = separators >= 2;
-    if (len > 0 && quoted)
-        put('\'');
-    for (int i = 0; i < len; ++i)
-    {
-        const char c = text[i];
-        const auto byte = static_cast<unsigned char>(c);
-        if (isQuotingSeparator(c))
-        {
-            if (!quoted)
-                put('\\');
-            put(c);
-        }
-        else if (byte < 0x20 || byte >= 0x7F)
-        {
-            put('\\');
-            put(upperHexDigits[byte >> 4]);
-            put(upperHexDigits[byte & 15]);
-        }
-        else
-        {
-            if (c == '\'' || c == '\\')
-                put('\\');
-            put(c);
-        }
-    }
-    if (len > 0 && quoted)
-        put('\'');
 }
 
 void Ctextstream::writeLine(const char* text)
 {
     beginWrite();
-    for (const char* p = text; p != nullptr && *p != 0; ++p)
-        put(*p);
+    if (text != nullptr)
+        write(text, static_cast<int>(std::strlen(text)));
     put('\n');
     endWrite();
 }

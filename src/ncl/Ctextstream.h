@@ -7,8 +7,9 @@
     A source and sink of single characters.
 
     Subclasses provide the first four virtual operations; the formatted output (printf, writeText, writeLine) and the
-    readers (readToken, readHex, readInt, readFloat) are built only on them and on the two write hooks, so they work on
-    every kind of stream. Nothing here allocates; a stream that cannot take a character simply drops it.
+    readers (readToken, readHex, readInt, readFloat) are built only on them, on write and on the two write hooks, so
+    they work on every kind of stream. Formatted output gathers its characters in a Ctextwriter and hands them over
+    with write. Nothing here allocates; a stream that cannot take a character simply drops it.
 
     Streams are not owned through this base: the destructor is protected and not virtual.
 */
@@ -23,6 +24,9 @@ public:
     virtual bool peek(char& c) = 0;
     /** True when no character is left to read. */
     virtual bool atEnd() = 0;
+    /** Writes len characters (none when len <= 0) as len calls of put would; a stream over memory takes them at
+        once. */
+    virtual void write(const char* text, int len);
     /** Called before every formatted write. */
     virtual void beginWrite() {}
     /** Called after every formatted write. */
@@ -81,10 +85,4 @@ protected:
 
 private:
     void takeBlanks();
-    void writeQuoted(const char* text, int len);
-    void writeUnsigned(unsigned value, unsigned radix, bool negative, bool plus, int width, bool zeroPad);
-    void writeDecimal(double value, bool plus, int width, int precision, bool precisionGiven, bool zeroPad, bool kMode);
-    void writeTime(long long seconds, int hundredths, bool withHundredths);
-    void writeBase64(const unsigned char* data, int count);
-    void writeRepeated(char c, int count);
 };

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <thread>
 #include <type_traits>
+#include <utility>
 
 namespace ncl
 {
@@ -48,8 +49,8 @@ public:
             const uint32_t before = sequence.load(std::memory_order_acquire);
             if ((before & 1u) == 0)
             {
-                for (size_t i = 0; i < wordCount; ++i)
-                    words[i] = stored[i].load(std::memory_order_acquire);
+                // Every parameter read takes its definition from here: the words are loaded in one straight run.
+                loadWords(words, std::make_index_sequence<wordCount>());
                 if (sequence.load(std::memory_order_relaxed) == before)
                     break;
             }
@@ -61,6 +62,11 @@ public:
     }
 
 private:
+    template <size_t... i> void loadWords(uint64_t* words, std::index_sequence<i...>) const
+    {
+        ((words[i] = stored[i].load(std::memory_order_acquire)), ...);
+    }
+
     std::atomic<uint32_t> sequence{0};
     std::atomic<uint64_t> stored[wordCount] = {};
 };

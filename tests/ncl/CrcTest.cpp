@@ -1,9 +1,11 @@
-// Tests for the CRC-32 and CRC-16 against their standard check values, fed whole and in pieces.
+// Tests for the CRC-32 and CRC-16 against their standard check values and zlib, fed whole and in pieces.
 #include "ncl/Crc.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+#include <zlib.h>
 
 namespace
 {
@@ -47,6 +49,30 @@ TEST(Crc32, StandardCheckValuesWholeAndSplit)
             EXPECT_EQ(crc32OfPieces({c.message.substr(0, cut), c.message.substr(cut)}), c.crc)
                 << c.message << " split at " << cut;
     }
+}
+
+TEST(Crc32, AgreesWithZlibAtEveryAlignmentLengthAndSplit)
+{
+    std::vector<uint8_t> data(4096 + 16);
+    for (size_t i = 0; i < data.size(); ++i)
+        data[i] = static_cast<uint8_t>(i * 131 + (i >> 8) * 7 + 3);
+
+    for (int offset = 0; offset < 8; ++offset)
+        for (int len = 0; len <= 4096; len = len < 40 ? len + 1 : len * 2 + 1)
+        {
+            const uint8_t* start = data.data() + offset;
+            const auto expected = static_cast<uint32_t>(crc32(crc32(0L, Z_NULL, 0), start, static_cast<uInt>(len)));
+            uint32_t state = 0xFFFFFFFF;
+            crc32Update(&state, start, len);
+            EXPECT_EQ(crc32Update(&state, nullptr, 0), expected) << "offset " << offset << ", length " << len;
+
+            // The same bytes fed in pieces that end at every place of an eight-byte step.
+            state = 0xFFFFFFFF;
+            for (int at = 0, piece = 1; at < len; at += piece, piece = piece % 11 + 1)
+                crc32Update(&state, start + at, std::min(piece, len - at));
+            EXPECT_EQ(crc32Update(&state, nullptr, 0), expected)
+                << "in pieces, offset " << offset << ", length " << len;
+        }
 }
 
 TEST(Crc32, UpdateReturnsComplementAndZeroLengthKeepsState)

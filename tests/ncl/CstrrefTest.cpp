@@ -73,6 +73,34 @@ TEST(CstrrefTest, PutInTheMiddleCutsOffTheRest)
     expectInvariants(s);
 }
 
+TEST(CstrrefTest, WriteLeavesWhatPutByPutLeaves)
+{
+    // Texts from elsewhere and from the string's own buffer, behind, at and ahead of the cursor, with and without
+    // room for all of them: the whole buffer must end as put by put leaves it.
+    const char* const elsewhere = "0123456789ABCDEF";
+    for (int cursor = 0; cursor <= 6; ++cursor)
+        for (int from = -1; from < 16; ++from)
+            for (int len = 0; len <= (from < 0 ? 16 : 16 - from); ++len)
+            {
+                auto written = withCursor("abcdef", cursor);
+                auto put = withCursor("abcdef", cursor);
+                written.write(from < 0 ? elsewhere : written.getText() + from, len);
+                const char* source = from < 0 ? elsewhere : put.getText() + from;
+                for (int i = 0; i < len; ++i)
+                    put.put(source[i]);
+                const auto context = "cursor " + std::to_string(cursor) + ", from " + std::to_string(from) +
+                                     ", length " + std::to_string(len);
+                EXPECT_EQ(std::string(written.getText(), 16), std::string(put.getText(), 16)) << context;
+                EXPECT_EQ(written.getLength(), put.getLength()) << context;
+                EXPECT_EQ(written.getCursor(), put.getCursor()) << context;
+                expectInvariants(written);
+            }
+
+    Cstrref readOnly("fixed");
+    readOnly.write("xyz", 3);
+    EXPECT_EQ(textOf(readOnly), "fixed");
+}
+
 TEST(CstrrefTest, GetPeekAtEndAndReadChar)
 {
     Cstrref view("ab");

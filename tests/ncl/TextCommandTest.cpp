@@ -399,3 +399,135 @@ TEST(TextCommandTest, FinishInBinaryModeReportsAnOpenToken)
     EXPECT_EQ(p.state, 0);
     EXPECT_EQ(p.finish(), 0u);
 }
+
+namespace
+{
+// Names that read back and names that do not: one beginning with "#", an empty one, one repeating an earlier one.
+const char* const sourceNames[] = {"OFF", "IN 1", "A,B:C", "#3", "", "in 1", "it's", "\xe9t\xe9"};
+
+/** The dump of par at each of the positions 0, 1/16 ... 1. */
+std::string sweepOf(Cpar& par)
+{
+    std::string dump;
+    for (int i = 0; i <= 16; ++i)
+    {
+        par.setPosition((float) i / 16.0f);
+        dump += dumpOf(par, false);
+    }
+    return dump;
+}
+} // namespace
+
+// The dump is the stored snapshot format and the text language: each kind and each number format a definition
+// carries must keep writing these exact bytes.
+TEST(TextCommandTest, DumpValueTextsOfEveryNumberFormat)
+{
+    const float small[] = {-99.95f, -0.06f, -0.04f, 0.0f,   0.0004f, 0.05f,  0.449f,
+                           0.5f,    0.95f,  9.995f, 99.95f, 999.94f, 999.96f};
+    const float large[] = {-123456.7f, -1500.0f, 1500.0f, 12345.678f, 99999.5f, 1e6f};
+    struct Case
+    {
+        const char* format;
+        const char* small;
+        const char* large;
+    };
+    const Case cases[] = {
+        {"%.0f", "=-100=0=0=0=0=0=0=1=1=10=100=1000=1000", "=-123457=-1500=1500=12346=100000=1000000"},
+        {"%.1f", "=-99.9=-0.1=0.0=0.0=0.0=0.1=0.4=0.5=0.9=10.0=99.9=999.9=1000.0",
+         "=-123456.7=-1500.0=1500.0=12345.7=99999.5=1000000.0"},
+        {"%.2f", "=-99.95=-0.06=-0.04=0.00=0.00=0.05=0.45=0.50=0.95=10.00=99.95=999.94=999.96",
+         "=-123456.70=-1500.00=1500.00=12345.67=99999.50=1000000.00"},
+        {"%.3f", "=-99.950=-0.060=-0.040=0.000=0.000=0.050=0.449=0.500=0.950=9.995=99.950=999.940=999.960",
+         "=-123456.703=-1500.000=1500.000=12345.672=99999.500=1000000.000"},
+        {"%.f", "=-100=0=0=0=0=0=0=1=1=10=100=1000=1000", "=-123457=-1500=1500=12346=100000=1000000"},
+        {"%f", "=-99.9499=-0.0599=-0.0400=0.0000=0.0003=0.0500=0.4489=0.5000=0.9499=9.9950=99.9499=999.9399=999.9599",
+         "=-123456.7031=-1500.0000=1500.0000=12345.6718=99999.5000=1000000.0000"},
+        {"%kf", "=-100=0=0=0=0=0=0=1=1=10=100=1k0=1k0", "=-123457=-1500=1k5=12k3=100k0=1000k0"},
+        {"%k.1f", "=-99.9=-0.1=0.0=0.0=0.0=0.1=0.4=0.5=0.9=10.0=99.9=1k00=1k00",
+         "=-123456.7=-1500.0=1k50=12k35=100k00=1000k00"},
+        {"%+.f", "=-100=0=0=0=0=0=0=+1=+1=+10=+100=+1000=+1000", "=-123457=-1500=+1500=+12346=+100000=+1000000"},
+        {"%+.0f", "=-100=0=0=0=0=0=0=+1=+1=+10=+100=+1000=+1000", "=-123457=-1500=+1500=+12346=+100000=+1000000"},
+        {"%+.1f", "=-99.9=-0.1=0.0=0.0=0.0=+0.1=+0.4=+0.5=+0.9=+10.0=+99.9=+999.9=+1000.0",
+         "=-123456.7=-1500.0=+1500.0=+12345.7=+99999.5=+1000000.0"},
+        {"%+.2f", "=-99.95=-0.06=-0.04=0.00=0.00=+0.05=+0.45=+0.50=+0.95=+10.00=+99.95=+999.94=+999.96",
+         "=-123456.70=-1500.00=+1500.00=+12345.67=+99999.50=+1000000.00"},
+        {"%3.1f", "=-99= -0=0.0=0.0=0.0=0.1=0.4=0.5=0.9= 10= 99=999=1000", "=-123456=-1500=1500=12345=99999=1000000"},
+        {nullptr,
+         "=-99.9499=-0.0599=-0.0400=0.0000=0.0003=0.0500=0.4489=0.5000=0.9499=9.9950=99.9499=999.9399=999.9599",
+         "=-123456.7031=-1500.0000=1500.0000=12345.6718=99999.5000=1000000.0000"},
+    };
+    for (const auto& c : cases)
+    {
+        Cpar narrow(nullptr), wide(nullptr);
+        narrow.defineLin("n", nullptr, 0, -100.0f, 1000.0f, 0.0f, c.format);
+        wide.defineLin("w", nullptr, 0, -200000.0f, 2000000.0f, 0.0f, c.format);
+        std::string smallDump, largeDump;
+        for (float v : small)
+        {
+            narrow.setValue(v);
+            smallDump += dumpOf(narrow, false);
+        }
+        for (float v : large)
+        {
+            wide.setValue(v);
+            largeDump += dumpOf(wide, false);
+        }
+        const char* name = c.format != nullptr ? c.format : "no format";
+        EXPECT_EQ(smallDump, c.small) << name;
+        EXPECT_EQ(largeDump, c.large) << name;
+    }
+}
+
+TEST(TextCommandTest, DumpValueTextsOfEveryKind)
+{
+    KindTree tree;
+    Cpar list(nullptr), longText(nullptr);
+    list.defineEnum("src", nullptr, 0, 8, sourceNames, false);
+    longText.defineString("l", nullptr, 0, 1000);
+    struct Case
+    {
+        Cpar& par;
+        const char* dump;
+    };
+    const Case cases[] = {
+        {tree.lin, "=-100.0=-87.5=-75.0=-62.5=-50.0=-37.5=-25.0=-12.5=0.0=12.5=25.0=37.5=50.0=62.5=75.0=87.5=100.0"},
+        {tree.detent, "=-100=-86=-72=-60=-46=-32=-18=-4=0=4=18=32=46=60=72=86=100"},
+        {tree.log,
+         "=20.0=30.4=46.2=75.3=114.4=173.9=264.4=401.8=654.9=995.4=1512.9=2299.5=3495.1=5312.2=8657.5=13158.7=20000.0"},
+        {tree.level, "=-oo=-60.0=-50.0=-40.0=-30.0=-25.0=-20.0=-15.0=-10.0=-7.5=-5.0=-2.5=0.0=2.5=5.0=7.5=10.0"},
+        {tree.num, "=-5=-2=2=5=9=12=16=19=23=26=29=33=36=40=43=47=50"},
+        {tree.on, "=0=0=0=0=0=0=0=0=1=1=1=1=1=1=1=1=1"},
+        {tree.mode, "=LOW=LOW=LOW=LOW=MID=MID=MID=MID=MID=MID=MID=MID=HIGH=HIGH=HIGH=HIGH=HIGH"},
+        {tree.ratio, "=1.0=1.0=1.0=1.5=1.5=1.5=1.5=1.5=2.0=2.0=2.0=2.0=2.0=2.0=4.0=4.0=4.0"},
+        {list, "=OFF=OFF=IN\\ 1=IN\\ 1='A,B:C'='A,B:C'=#3=#3=#4=#4=#4=#5=#5=it\\'s=it\\'s=\\E9t\\E9=\\E9t\\E9"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(sweepOf(c.par), c.dump) << c.par.getName();
+
+    // Levels show one decimal, and "-oo" on the law's lowest stretch.
+    const float decibels[] = {10.0f, 0.0f, -0.04f, -0.05f, -12.3f, -89.9f, -90.0f, -144.0f};
+    std::string levels;
+    for (float v : decibels)
+    {
+        tree.level.setValue(v);
+        levels += dumpOf(tree.level, false);
+    }
+    EXPECT_EQ(levels, "=10.0=0.0=0.0=0.0=-12.3=-oo=-oo=-oo");
+
+    const std::string texts[] = {"", "plain", "a b", "a b,c", "it's", "x\\y", "\t\x7f", "\xe9t\xe9", "A:B"};
+    std::string strings;
+    for (const auto& t : texts)
+    {
+        tree.name.setFromText(t.c_str(), (int) t.size());
+        strings += dumpOf(tree.name, false);
+    }
+    EXPECT_EQ(strings, "==plain=a\\ b='a b,c'=it\\'s=x\\\\y=\\09\\7F=\\E9t\\E9=A\\:B");
+    // A text longer than any token is copied under the string lock rather than onto the stack; it reads the same,
+    // quoted or, longer than any write buffer, plain.
+    const std::string spaced = std::string(150, 'a') + " " + std::string(150, 'b') + " c";
+    longText.setFromText(spaced.c_str());
+    EXPECT_EQ(dumpOf(longText, false), "='" + spaced + "'");
+    const std::string plain(900, 'p');
+    longText.setFromText(plain.c_str());
+    EXPECT_EQ(dumpOf(longText, false), "=" + plain);
+}

@@ -1,14 +1,27 @@
-// The system's own printf engine, shared by every text stream.
-#include "ncl/Ctextstream.h"
+// The text writer: the system's own printf engine and the quoted text form, shared by every text stream.
+#include "ncl/Ctextwriter.h"
 
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 
 namespace
 {
 const char upperHexDigits[] = "0123456789ABCDEF";
 const char base64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+bool isQuotingSeparator(char c)
+{
+    return c == ' ' || c == ',' || c == ':';
+}
+
+/** A character the quoted form writes otherwise than as itself (or that makes it quote the text). */
+bool needsEscape(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return isQuotingSeparator(c) || byte < 0x20 || byte >= 0x7F || c == '\'' || c == '\\';
+}
 
 // Widths and precisions are capped so that a stray "%999999999d" cannot keep a writer busy for minutes; the cap is
 // the capacity of the largest string of the system.
@@ -78,7 +91,97 @@ double wholePart(double x)
 }
 } // namespace
 
-void Ctextstream::printf(const char* fmt, ...)
+void Ctextwriter::writeLong(const char* text, int len)
+{
+    if (len <= 0)
+        return;
+    flush();
+    // A text longer than the buffer goes on as it is rather than through the buffer piece by piece.
+    if (len >= capacity)
+    {
+        out.write(text, len);
+        return;
+    }
+    std::memcpy(buffer, text, (size_t) len);
+    used = len;
+}
+
+void Ctextwriter::flush()
+{
+    if (used > 0)
+        out.write(buffer, used);
+    used = 0;
+}
+
+void Ctextwriter::writeText(const char* text, int len, bool quote)
+{
+    if (text == nullptr)
+        return;
+    if (len < 0 && !quote)
+    {
+        writeText(text);
+        return;
+    }
+    const int n = len < 0 ? static_cast<int>(std::strlen(text)) : len;
+    if (quote)
+        writeQuoted(text, n);
+    else
+        write(text, n);
+}
+
+void Ctextwriter::writeQuoted(const char* text, int len)
+{
+    // Most texts hold nothing to escape and go as they are.
+    int plain = 0;
+    while (plain < len && !needsEscape(text[plain]))
+        ++plain;
+    if (plain == len)
+    {
+        write(text, len);
+        return;
+    }
+
+    int separators = 0;
+    for (int i = 0; i < len; ++i)
+        separators += isQuotingSeparator(text[i]) ? 1 : 0;
+    // Several separators read more easily between quotes than each behind its own backslash.
+    const bool quoted = separators >= 2;
+    if (len > 0 && quoted)
+        put('\'');
+    for (int i = 0; i < len; ++i)
+    {
+        const char c = text[i];
+        const auto byte = static_cast<unsigned char>(c);
+        if (isQuotingSeparator(c))
+        {
+            if (!quoted)
+                put('\\');
+            put(c);
+        }
+        else if (byte < 0x20 || byte >= 0x7F)
+        {
+            put('\\');
+            put(upperHexDigits[byte >> 4]);
+            put(upperHexDigits[byte & 15]);
+        }
+        else
+        {
+            if (c == '\'' || c == '\\')
+                put('\\');
+            put(c);
+        }
+    }
+    if (len > 0 && quoted)
+        put('\'');
+}
+
+void Ctextwriter::writeNumber(int value)
+{
+    const unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    writeUnsigned(magnitude, 10, value < 0, false, 0, false);
+}
+
+void Ctextwriter::printf(const char* fmt, ...)
 {
     va_list args;
     va_start(args, fmt);
@@ -86,11 +189,10 @@ void Ctextstream::printf(const char* fmt, ...)
     va_end(args);
 }
 
-void Ctextstream::vprintf(const char* fmt, va_list args)
+void Ctextwriter::vprintf(const char* fmt, va_list args)
 {
     if (fmt == nullptr)
         return;
-    beginWrite();
     const char* p = fmt;
     while (*p != 0)
     {
@@ -202,25 +304,38 @@ void Ctextstream::vprintf(const char* fmt, va_list args)
                 break;
         }
     }
-    endWrite();
 }
 
-void Ctextstream::writeRepeated(char c, int count)
+void Ctextwriter::writeRepeated(char c, int count)
 {
     for (int i = 0; i < count; ++i)
         put(c);
 }
 
-void Ctextstream::writeUnsigned(unsigned value, unsigned radix, bool negative, bool plus, int width, bool zeroPad)
+void Ctextwriter::writeUnsigned(unsigned value, unsigned radix, bool negative, bool plus, int width, bool zeroPad)
 {
+    // The digits are formed from the last one back, at the end of the array.
     char digits[32];
-    int n = 0;
+    char* first = digits + sizeof digits;
     const bool showSign = value != 0 && (negative || plus);
-    do
+    // Decimal numbers are most of what the dump writes; a fixed divisor costs a multiplication, not a division.
+    if (radix == 10)
     {
-        digits[n++] = upperHexDigits[value % radix];
-        value /= radix;
-    } while (value != 0);
+        do
+        {
+            *--first = static_cast<char>('0' + value % 10);
+            value /= 10;
+        } while (value != 0);
+    }
+    else
+    {
+        do
+        {
+            *--first = upperHexDigits[value % radix];
+            value /= radix;
+        } while (value != 0);
+    }
+    const int n = static_cast<int>(digits + sizeof digits - first);
 
     const char sign = negative ? '-' : '+';
     if (showSign && zeroPad)
@@ -228,11 +343,10 @@ void Ctextstream::writeUnsigned(unsigned value, unsigned radix, bool negative, b
     writeRepeated(zeroPad ? '0' : ' ', width - n - (showSign ? 1 : 0));
     if (showSign && !zeroPad)
         put(sign);
-    while (n > 0)
-        put(digits[--n]);
+    write(first, n);
 }
 
-void Ctextstream::writeDecimal(double value, bool plus, int width, int precision, bool precisionGiven, bool zeroPad,
+void Ctextwriter::writeDecimal(double value, bool plus, int width, int precision, bool precisionGiven, bool zeroPad,
                                bool kMode)
 {
     const bool negative = value < 0.0;
@@ -300,7 +414,7 @@ void Ctextstream::writeDecimal(double value, bool plus, int width, int precision
     }
 }
 
-void Ctextstream::writeTime(long long seconds, int hundredths, bool withHundredths)
+void Ctextwriter::writeTime(long long seconds, int hundredths, bool withHundredths)
 {
     const auto hours = static_cast<unsigned>((seconds / 3600) % 100);
     const auto minutes = static_cast<unsigned>((seconds / 60) % 60);
@@ -319,7 +433,7 @@ void Ctextstream::writeTime(long long seconds, int hundredths, bool withHundredt
     }
 }
 
-void Ctextstream::writeBase64(const unsigned char* data, int count)
+void Ctextwriter::writeBase64(const unsigned char* data, int count)
 {
     for (int i = 0; i < count; i += 3)
     {
