@@ -43,7 +43,11 @@ set(ZARN_JUCE_SETTINGS
 # - x11-argb-back-buffer.patch: without shared memory a window's back buffer still holds the server's own 32-bit
 #   pixels where the display has them, so a blit copies lines instead of converting every pixel;
 # - repaint-under-opaque-sibling.patch: a repaint request that an opaque sibling in front covers whole is dropped,
-#   as painting it would only paint that sibling again: the strips' meters under an open page repaint nothing.
+#   as painting it would only paint that sibling again: the strips' meters under an open page repaint nothing;
+# - x11-events-left-in-queue.patch: events that a round trip outside the display's socket callback read into Xlib's
+#   queue (on the first paint, or on asking whether a window is minimised) are dispatched from the message loop at
+#   once instead of waiting for the socket's next data, so a minimise or restore right after is not missed (the
+#   minimised window in tests/gui_modules/MeterTest.cpp).
 # Only .cpp files are patched: the project's own sources see the toolkit's headers as they are.
 find_program(ZARN_PATCH patch REQUIRED)
 set(ZARN_JUCE_PATCHED "${CMAKE_BINARY_DIR}/juce_patched")
@@ -110,7 +114,8 @@ endfunction()
 
 zarn_patch_juce_module(juce_events timer-thread-one-wake-up.patch)
 zarn_patch_juce_module(juce_gui_basics linux-idle-vblank.patch linux-repaint-at-once.patch idle-text-editor.patch
-    x11-minimised-state.patch x11-argb-back-buffer.patch repaint-under-opaque-sibling.patch)
+    x11-minimised-state.patch x11-argb-back-buffer.patch repaint-under-opaque-sibling.patch
+    x11-events-left-in-queue.patch)
 
 add_library(zarn_juce STATIC)
 
