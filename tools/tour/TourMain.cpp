@@ -544,6 +544,12 @@ int main(int argc, char** argv)
         options.setPaletteGamma = &gui_modules::setPaletteGamma;
         startEngine(options);
         {
+            // The display's pointer rests where its server put it, the middle of the screen, and a window opened
+            // there finds itself under it, with the control beneath highlighted as hovered. The pictures show the
+            // views untouched, so the pointer waits in the screen's far corner, clear of every window.
+            auto& desktop = juce::Desktop::getInstance();
+            desktop.setMousePosition(desktop.getDisplays().getTotalBounds(true).getBottomRight() -
+                                     juce::Point<int>(1, 1));
             EditorWindowRig rig;
             Tour tour(rig);
             if (figures)
