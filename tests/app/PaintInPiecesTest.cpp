@@ -7,6 +7,7 @@
 #include "app/MainComponent.h"
 #include "app/TopView.h"
 #include "ce/CcontrolEngine.h"
+#include "engine/EngineStart.h"
 #include "models/dynamics/Cdynamics.h"
 #include "shell/PageTable.h"
 #include "support/ConnectedScope.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace
@@ -63,9 +65,29 @@ int differences(const juce::Image& a, const juce::Image& b, juce::Rectangle<int>
         }
     return n;
 }
+
+/** Copies the area's pixels from one image to another of the same size and format, as they are. */
+void copyArea(const juce::Image& from, juce::Image& to, juce::Rectangle<int> area)
+{
+    // Reading needs a handle that is not const; it shares the pixels.
+    juce::Image readable = from;
+    const juce::Image::BitmapData source(readable, area.getX(), area.getY(), area.getWidth(), area.getHeight(),
+                                         juce::Image::BitmapData::readOnly);
+    juce::Image::BitmapData target(to, area.getX(), area.getY(), area.getWidth(), area.getHeight(),
+                                   juce::Image::BitmapData::writeOnly);
+    for (int y = 0; y < area.getHeight(); ++y)
+        std::memcpy(target.getLinePointer(y), source.getLinePointer(y),
+                    (size_t) (area.getWidth() * source.pixelStride));
+}
 } // namespace
 
-TEST(PaintInPieces, TheMixerAndTheMeterBridgePaintedInPiecesLookAsPaintedWhole)
+class PaintInPieces : public ::testing::Test
+{
+protected:
+    static void TearDownTestSuite() { stopEngine(); }
+};
+
+TEST_F(PaintInPieces, TheMixerAndTheMeterBridgePaintedInPiecesLookAsPaintedWhole)
 {
     const zarn::test::ConnectedScope connected;
     zarn::test::EditorWindowRig rig;
@@ -82,6 +104,7 @@ TEST(PaintInPieces, TheMixerAndTheMeterBridgePaintedInPiecesLookAsPaintedWhole)
         // bar, whose clock moves on while the pieces are painted.
         auto& topView = main.getChannelSection().getTopView();
         const auto topBar = main.getLocalArea(&topView, topView.getLocalBounds());
+        auto painted = whole.createCopy();
         int piecesWrong = 0;
         for (const auto size : {juce::Point<int>(61, 47), juce::Point<int>(23, 19)})
             for (int y = 0; y < whole.getHeight(); y += size.y)
@@ -90,7 +113,6 @@ TEST(PaintInPieces, TheMixerAndTheMeterBridgePaintedInPiecesLookAsPaintedWhole)
                     const auto piece = juce::Rectangle<int>(x, y, size.x, size.y).getIntersection(whole.getBounds());
                     if (piece.intersects(topBar))
                         continue;
-                    auto painted = whole.createCopy();
                     {
                         juce::Graphics g(painted);
                         // What no component paints stays this colour.
@@ -101,6 +123,9 @@ TEST(PaintInPieces, TheMixerAndTheMeterBridgePaintedInPiecesLookAsPaintedWhole)
                     }
                     // The piece's own edge is where the rounding differs most.
                     const int wrong = differences(painted, whole, piece.reduced(1));
+                    // Back as painted whole for the next piece: a copy of the whole window for each would cost far
+                    // more than painting the piece.
+                    copyArea(whole, painted, piece);
                     if (wrong > 0 && ++piecesWrong <= 5)
                         ADD_FAILURE() << wrong << " pixels differ in " << piece.toString();
                 }
