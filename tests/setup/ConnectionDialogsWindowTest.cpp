@@ -173,7 +173,7 @@ TEST_F(ConnectionDialogsWindow, ALinkLostWhileTheSynchronisationQuestionIsOpenCl
     juce::StringArray titles;
     for (const auto& m : alerts.made)
         titles.add(m.title);
-    EXPECT_EQ(titles, (juce::StringArray{syncTitle, lostTitle, syncTitle}));
+    EXPECT_EQ(titles, (juce::StringArray{syncTitle, lostTitle, syncTitle})) << titles.joinIntoString(", ");
 }
 
 TEST(ConnectionDialogsAlone, ClosingTheSynchronisationQuestionsAnswersThemAsClosedAndLeavesTheOtherBoxesOpen)
