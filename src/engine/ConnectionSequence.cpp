@@ -172,7 +172,9 @@ void ConnectionSequence::setSelectedConsole(const ConsoleInfo& console)
 
 void ConnectionSequence::consoleAnswered(const ConsoleInfo& console, int row, bool firstAnswer)
 {
-    if (status() == NetworkStatus::noConsole)
+    // Online at status 0, a lost link's notice has yet to empty the list and disconnect: a reply listed now would
+    // hide that 0 from the page, which would hear the watchdog's 1 again and tell the loss once more.
+    if (status() == NetworkStatus::noConsole && !isOnline())
         setStatus(NetworkStatus::consolesListed);
 
     // A question on screen holds an automatic connection back, its answer decides what happens next; but not the

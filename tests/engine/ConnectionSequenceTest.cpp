@@ -100,7 +100,12 @@ public:
     {
         ask(Kind::reconnect, {}, [yes](int a) { yes(a != 0); });
     }
-    void tellReconnecting() override { log.push_back({Kind::reconnecting, {}}); }
+    void tellReconnecting() override
+    {
+        log.push_back({Kind::reconnecting, {}});
+        if (onTellReconnecting)
+            onTellReconnecting();
+    }
     void tellFirmwareRefused() override { log.push_back({Kind::firmwareRefused, {}}); }
     void tellConnectionRefused(const juce::String& ip) override { log.push_back({Kind::connectionRefused, ip}); }
     void closeAll() override
@@ -130,6 +135,9 @@ public:
         if (!answersClosedLate)
             deliverClosedAnswers();
     }
+
+    /** Runs as the reconnection is told, before the sequence goes on. */
+    std::function<void()> onTellReconnecting;
 
     /** Closed questions answer only when deliverClosedAnswers() is called, as a toolkit's later message would. */
     bool answersClosedLate = false;
@@ -685,6 +693,29 @@ TEST_F(ConnectionSequenceTest, AfterALostLinkTheSameConsoleIsConnectedAgainWhenI
         EXPECT_EQ(prompts->kinds().back(), Kind::closedAll);
         EXPECT_EQ(local->localState->tryReconnect->getIndex(), 0);
     }
+}
+
+TEST_F(ConnectionSequenceTest, AReplyHandledBeforeTheLossEmptiesTheListNeitherTellsTheLossAgainNorHoldsTheDeadLink)
+{
+    prefs->autoConnect->setIndex(1, ncl::noForce, ncl::editorSource);
+    prefs->showDisconnect->setIndex(1, ncl::noForce, ncl::editorSource);
+    view->typedAddress = "127.0.0.1";
+    connectToConsole();
+
+    // The console's reply to the last round of the search waits in the queue as the loss is told, ahead of the
+    // status notice that empties the list.
+    int told = 0;
+    prompts->onTellReconnecting = [&]
+    {
+        if (++told == 1)
+            juce::MessageManager::callAsync([this] { answers(foh); });
+    };
+    linkMeterHandler()->watchdogExpired();
+    ASSERT_TRUE(pumpMessagesUntil([&] { return view->opened == 2 && console->acceptedCount() == 2; }));
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(std::find(view->statuses.begin(), view->statuses.end(), NetworkStatus::noConsole) !=
+                view->statuses.end());
+    EXPECT_EQ(network->status->getIndex(), console::toInt(NetworkStatus::connected));
 }
 
 TEST_F(ConnectionSequenceTest, ALostLinkClosesTheOpenSynchronisationQuestionWhoseAnswerNeverActsOnTheNextConnection)
