@@ -1,8 +1,8 @@
 // What the connected editor costs while the console sends meters: the console simulator program runs beside the
 // bench on the console's port, the editor finds it and connects as it does at start-up with AUTO CONNECT, and the
-// wake-ups per thread and processor time of this process (the editor alone) are measured on MIXVIEW and on the meters
-// page, beside the floor the toolkit sets for the design's ticks and a meter strip repainted on each datagram. Needs a
-// display (run under xvfb-run) and the simulator program on the console's port.
+// wake-ups and processor time of this process (the editor alone), per thread and in all, are measured on MIXVIEW and on
+// the meters page, beside the floor the toolkit sets for the design's ticks and a meter strip repainted on each
+// datagram. Needs a display (run under xvfb-run) and the simulator program on the console's port.
 #include "BenchTree.h"
 #include "WakeupFloor.h"
 #include "WindowBench.h"

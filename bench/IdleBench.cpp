@@ -20,8 +20,8 @@ constexpr int measureMs = 30000;
 constexpr int floorMs = 10000;
 
 // The program started with HOME in a folder of its own, left alone for a while once its window shows, then measured
-// for thirty seconds: the wake-ups per second of each of its threads and of all of them, and the share of one core
-// it used. Beside them ("floor ..."), the same figures of a bare toolkit window with one 50 ms timer in this process.
+// for thirty seconds: the wake-ups per second and the share of one core of each of its threads and of all of them.
+// Beside them ("floor ..."), the same figures of a bare toolkit window with one 50 ms timer in this process.
 // Needs a display (run under xvfb-run). ZARN_APP names another build of the program to measure, for a before and
 // after.
 void BM_IdleProgramWithItsWindowOpen(benchmark::State& state)

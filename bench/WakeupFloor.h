@@ -45,7 +45,8 @@ inline Costs measure(int pid, const std::function<void()>& wait, const std::stri
 
 /**
     Reports costs as counters named after what they measured (prefix, such as "MIXVIEW " or "floor "): wake-ups per
-    second of each thread that woke and of all threads, and the share of one core the process used.
+    second of each thread that woke and of all threads, and the share of one core that each thread that ran and the
+    whole process used.
 */
 inline void report(benchmark::State& state, const std::string& prefix, const Costs& costs)
 {
@@ -57,6 +58,8 @@ inline void report(benchmark::State& state, const std::string& prefix, const Cos
         runNs += counters.runNs;
         if (counters.wakeups > 0)
             state.counters[prefix + "wake-ups/s " + name] = (double) counters.wakeups / costs.seconds;
+        if (counters.runNs > 0)
+            state.counters[prefix + "% of one core " + name] = 100.0 * (double) counters.runNs / 1e9 / costs.seconds;
     }
     state.counters[prefix + "wake-ups/s all threads"] = (double) wakeups / costs.seconds;
     state.counters[prefix + "% of one core"] = 100.0 * (double) runNs / 1e9 / costs.seconds;
