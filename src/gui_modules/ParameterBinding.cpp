@@ -5,17 +5,17 @@
 
 namespace gui_modules
 {
-ParameterBinding::ParameterBinding(ncl::ClistenCallbackHandler& ownerIn, int tagIn) : owner(ownerIn), tag(tagIn) {}
+ParameterBinding::ParameterBinding(ncl::ClistenCallbackHandler& ownerIn, int tagIn)
+    : owner(ownerIn), tag(tagIn), listener(&ownerIn, nullptr, tagIn)
+{
+}
 
 ParameterBinding::~ParameterBinding() = default;
 
 void ParameterBinding::bindQuietly(ncl::Cnode* node)
 {
-    if (listener == nullptr)
-        listener = std::make_unique<ncl::Clistener>(&owner, node, tag);
-    else
-        // Leaves the old node's listener list before joining the new one.
-        listener->setNode(node);
+    // Leaves the old node's listener list before joining the new one.
+    listener.setNode(node);
 }
 
 void ParameterBinding::bind(ncl::Cnode* node)
@@ -32,7 +32,7 @@ void ParameterBinding::refresh()
 
 ncl::Cnode* ParameterBinding::getNode() const
 {
-    return listener != nullptr ? listener->getNode() : nullptr;
+    return listener.getNode();
 }
 
 ncl::Cpar* ParameterBinding::getParameter() const

@@ -3,8 +3,6 @@
 
 #include "ncl/Clistener.h"
 
-#include <memory>
-
 namespace ncl
 {
 class Cpar;
@@ -74,8 +72,9 @@ public:
 private:
     ncl::ClistenCallbackHandler& owner;
     const int tag;
-    // Created on first use, so a widget that is never bound registers nothing.
-    std::unique_ptr<ncl::Clistener> listener;
+    // Held in the widget itself rather than apart on the heap: the meter tick calls every meter's binding many
+    // times a second, and each separate object is one more cold cache line and page to fetch.
+    ncl::Clistener listener;
 
     JUCE_DECLARE_NON_COPYABLE(ParameterBinding)
 };
