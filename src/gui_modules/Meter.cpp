@@ -29,6 +29,9 @@ Meter::Meter(int width, int height, int typeIn, int meterSlotIn, bool horizontal
       horizontal(horizontalIn), readings(readingsIn)
 {
     tick.bindQuietly(readings.tick());
+    // The segments are cut to the meter's bounds below, so the toolkit need not copy and cut the window's clip
+    // region for each meter it paints: with every meter changing on a tick that region holds hundreds of areas.
+    setPaintingIsUnclipped(true);
     setSize(width, height);
     setType(typeIn);
     if (startsWithNoneLit(typeIn))
@@ -160,13 +163,14 @@ void Meter::paint(juce::Graphics& g)
 void Meter::paintLevelSegments(juce::Graphics& g) const
 {
     const auto clip = g.getClipBounds();
+    const auto bounds = getLocalBounds();
     const auto unlit = paletteColour(grey0);
     const auto red = paletteColour(paletteRed);
     const auto yellow = paletteColour(paletteYellow);
     const auto green = paletteColour(paletteGreen);
     for (int i = 0; i < geometry.segments; ++i)
     {
-        const auto area = toRectangle(graphs::meters::levelSegment(geometry, i, horizontal));
+        const auto area = toRectangle(graphs::meters::levelSegment(geometry, i, horizontal)).getIntersection(bounds);
         if (!clip.intersects(area))
             continue;
         if (i < boundary)
@@ -183,16 +187,14 @@ void Meter::paintGainSegments(juce::Graphics& g) const
     const int f = boundary == graphs::meters::unsetBoundary ? 0 : boundary;
     const int count = geometry.segments;
     const int pitch = geometry.pitch;
-    auto segment = [&](int y, bool on)
+    const auto bounds = getLocalBounds();
+    auto fill = [&](int y, juce::Colour colour)
     {
-        g.setColour(on ? onColour : offColour);
-        g.fillRect(0, y, geometry.thickness, geometry.length);
+        g.setColour(colour);
+        g.fillRect(juce::Rectangle<int>(0, y, geometry.thickness, geometry.length).getIntersection(bounds));
     };
-    auto marker = [&](int y)
-    {
-        g.setColour(paletteColour(grey5));
-        g.fillRect(0, y, geometry.thickness, geometry.length);
-    };
+    auto segment = [&](int y, bool on) { fill(y, on ? onColour : offColour); };
+    auto marker = [&](int y) { fill(y, paletteColour(grey5)); };
 
     if (type == graphs::meters::markerCentred)
     {

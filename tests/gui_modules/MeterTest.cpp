@@ -208,6 +208,30 @@ TEST_F(MeterTest, AHorizontalType6MeterDrawsSegmentZeroAtItsRightEnd)
     EXPECT_FALSE(gainMeter.getHoldFlag());
 }
 
+TEST_F(MeterTest, AMeterNarrowerThanItsSegmentsPaintsNothingBesideItself)
+{
+    // The fader strips' meters are 3 pixels wide for segments 4 wide; meters paint without the toolkit's clip.
+    struct Case
+    {
+        int width, height;
+        Type type;
+        int slot;
+    };
+    for (const auto& c : {Case{3, 200, level32, stripOutput}, Case{5, 60, gain, dynamicsGain}})
+    {
+        juce::Component parent;
+        parent.setSize(c.width + 8, c.height);
+        Meter meter(c.width, c.height, c.type, c.slot, vertical, ae::MeterReadings());
+        meter.setLevel(0, false);
+        parent.addAndMakeVisible(meter);
+        meter.setTopLeftPosition(2, 0);
+        const auto image = snapshot(parent);
+        EXPECT_TRUE(drawsIn(image, meter.getBounds())) << c.type;
+        EXPECT_FALSE(drawsIn(image, {0, 0, 2, c.height})) << c.type;
+        EXPECT_FALSE(drawsIn(image, {meter.getRight(), 0, 6, c.height})) << c.type;
+    }
+}
+
 TEST_F(MeterTest, AMeterOutOfSightStopsHearingTheTickUntilItCanShowAgain)
 {
     auto* strip = engine->strips[2];
