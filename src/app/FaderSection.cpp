@@ -104,8 +104,23 @@ void FaderSection::buildStripsUpTo(int n)
         addChildComponent(*fader);
         auto& strip = channelStrips[(size_t) i];
         strip = std::make_unique<ChannelStrip>(stripWidth, channelStripHeight, i, sectionStrip);
+        strip->setCovered(channelRowCovered);
         addChildComponent(*strip);
     }
+}
+
+juce::Rectangle<int> FaderSection::channelRowArea() const
+{
+    return {0, stripLeft, getWidth(), channelStripHeight};
+}
+
+void FaderSection::setChannelRowCovered(bool covered)
+{
+    if (covered == channelRowCovered)
+        return;
+    channelRowCovered = covered;
+    for (int i = 0; i < builtCount; ++i)
+        channelStrips[(size_t) i]->setCovered(covered);
 }
 
 ChannelStrip& FaderSection::getChannelStrip(int position)
@@ -159,7 +174,7 @@ void FaderSection::refresh()
         // The strips show themselves when bound; only assigned positions inside the count stay shown.
         const bool occupied = fader != nullptr && fader->type->getIndex() != ce::faderOff;
         faderStrips[(size_t) i]->setVisible(occupied);
-        channelStrips[(size_t) i]->setVisible(occupied);
+        channelStrips[(size_t) i]->setShown(occupied);
     }
     repaint();
 }

@@ -22,8 +22,8 @@ class CfaderLayer;
     mirror: for each position below the layer's strip count ("count" L of "_local") a ChannelStrip above a
     FaderChannelStrip, 69 pixels apart, each following its fader entry. A column is built once, the first time a
     layer reaches its position (96 at most), and from then on re-pointed, never rebuilt. The main component shows the
-   section in its viewport; the channel section's page area covers the upper row except on MIXVIEW; the strip-move
-   overlay lies over it while strips are being moved.
+   section in its viewport; the channel section's page area covers the upper row except on MIXVIEW, and the row's
+   strips are hidden while it covers them whole; the strip-move overlay lies over it while strips are being moved.
 
     Bindings (message thread): the selection (frame, and the selection-to-solo link), the strip-move flag, the
     layer shown and its strip count (each refreshes). None runs at binding: the main component refreshes once.
@@ -57,6 +57,11 @@ public:
     void resized() override;
 
     int getCount() const { return count; }
+    /** Where the upper row's channel strips stand, in the section. */
+    juce::Rectangle<int> channelRowArea() const;
+    /** Hides the channel strips while something opaque in front covers the whole row as far as it shows. */
+    void setChannelRowCovered(bool covered);
+
     /** The strips of position 0..95 (built on first use, like every column). */
     ChannelStrip& getChannelStrip(int position);
     FaderChannelStrip& getFaderStrip(int position);
@@ -73,6 +78,7 @@ private:
     int count = app::faderPositions;
     /** Columns 0..builtCount-1 exist; the rest are made when a layer first reaches them. */
     int builtCount = 0;
+    bool channelRowCovered = false;
 
     // Last, so that it goes first: its callbacks reach the strips.
     gui_modules::BindingSet bindings;

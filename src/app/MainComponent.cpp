@@ -356,6 +356,24 @@ void MainComponent::resized()
     clearSoloButton->setTopLeftPosition(8, 543);
     for (int j = 0; j < layerButtonCount; ++j)
         layerButtons[(size_t) j]->setTopLeftPosition(8, 582 + 38 * j);
+    followChannelSectionCover();
+}
+
+void MainComponent::childrenChanged()
+{
+    // The channel section going in front of the viewport or behind it is a change of the children's order.
+    followChannelSectionCover();
+}
+
+void MainComponent::followChannelSectionCover()
+{
+    if (viewport == nullptr || faderSection == nullptr || channelSection == nullptr)
+        return;
+    const auto rowShown =
+        getLocalArea(faderSection, faderSection->channelRowArea()).getIntersection(viewport->getBounds());
+    const bool inFront = getIndexOfChildComponent(channelSection.get()) > getIndexOfChildComponent(viewport.get());
+    faderSection->setChannelRowCovered(inFront && channelSection->isVisible() && channelSection->isOpaque() &&
+                                       channelSection->getBounds().contains(rowShown));
 }
 
 void MainComponent::paint(juce::Graphics& g)

@@ -87,6 +87,7 @@ public:
 
     void paint(juce::Graphics& g) override;
     void resized() override;
+    void childrenChanged() override;
     bool keyPressed(const juce::KeyPress& key) override;
     void buttonClicked(juce::Button* button) override;
 
@@ -126,6 +127,7 @@ private:
     void followSelectedLayer();
     void showConnection();
     void closeMoveOverlay();
+    void followChannelSectionCover();
     void selectLayerButton();
     int selectedLayer() const;
 

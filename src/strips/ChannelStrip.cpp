@@ -307,7 +307,7 @@ void ChannelStrip::setChannel(int newChannel)
     showProcessOrder();
     if (editorVariant)
         showViewMarker(ncl::indexOf(strips::pageParameter(), -1));
-    setVisible(true);
+    setShown(true);
 }
 
 void ChannelStrip::hideFields()
@@ -329,7 +329,7 @@ void ChannelStrip::showNoFields()
     fxUnit = -1;
     dcaAssignField->setVisible(false);
     hideFields();
-    setVisible(true);
+    setShown(true);
     repaint();
 }
 
@@ -351,7 +351,19 @@ void ChannelStrip::setDca(int newDca)
     dcaAssignField->setVisible(true);
     dcaAssignField->toFront(false);
     hideFields();
-    setVisible(true);
+    setShown(true);
+}
+
+void ChannelStrip::setShown(bool shouldShow)
+{
+    shown = shouldShow;
+    setVisible(shown && !covered);
+}
+
+void ChannelStrip::setCovered(bool isCovered)
+{
+    covered = isCovered;
+    setVisible(shown && !covered);
 }
 
 void ChannelStrip::setAssignment(ncl::Cnode* faderNode)
@@ -376,7 +388,7 @@ void ChannelStrip::applyAssignment(ncl::Cnode* faderNode)
     if (hidesStrip)
     {
         showNoFields();
-        setVisible(false);
+        setShown(false);
         return;
     }
     switch (target.mode)

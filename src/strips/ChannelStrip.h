@@ -82,6 +82,17 @@ public:
     void setDca(int dca);
     /** Follows a fader-layer slot (`ce::Cfader`) from now on; null stops following. Section variant. */
     void setAssignment(ncl::Cnode* faderNode);
+    /** Shows or hides the strip, as its slot asks; a covered strip stays hidden until it is uncovered. */
+    void setShown(bool shown);
+    /**
+        Section variant: the page in front of the fader section's upper row covers the whole strip. Hidden while
+        covered, its fields and meters sleep instead of following ticks nobody sees; uncovered, it shows again as its
+        slot asks.
+    */
+    void setCovered(bool covered);
+    /** Whether the strip shows when nothing covers it. */
+    bool isShown() const { return shown; }
+
     /** Editor variant: moves the marker onto the field of view 0..8; other views do nothing. */
     void showViewMarker(int view);
 
@@ -161,6 +172,8 @@ private:
     int dca = -1;
     int fxUnit = -1;
     const bool editorVariant;
+    bool shown = false;
+    bool covered = false;
 
     gui_modules::ParameterBinding assignmentBinding{*this, assignmentTag};
     gui_modules::ParameterBinding processBinding{*this, processTag};

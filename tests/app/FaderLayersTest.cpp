@@ -1,17 +1,22 @@
 // The fader layers in the running editor, started as a user starts them: a surface window with its layer keys and
-// the layer name editor, the main window's Edit key with the channel picker, and screenshots of all three.
+// the layer name editor, the main window's Edit key with the channel picker, screenshots of all three, and the
+// channel row asleep while a page covers it.
 #include "ae/CaudioEngine.h"
+#include "app/ChannelSection.h"
 #include "app/FaderSection.h"
 #include "app/FloatingWindow.h"
 #include "app/ZarnSurface.h"
 #include "engine/EngineStart.h"
+#include "gui_modules/Meter.h"
 #include "gui_modules/MouseGestures.h"
 #include "popups/AlertWin.h"
 #include "popups/NameEditor.h"
 #include "popups/UserChannelSelect.h"
+#include "strips/ChannelStrip.h"
 #include "strips/FaderChannelStrip.h"
 #include "support/EditorWindowRig.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -66,6 +71,23 @@ protected:
     static juce::Image snapshotOf(juce::Component& c)
     {
         return c.createComponentSnapshot(c.getLocalBounds(), true, 1.0f);
+    }
+
+    /** The meters under c that hear the meter tick. */
+    static int metersHearingTheTick(juce::Component& c)
+    {
+        int n = 0;
+        std::function<void(juce::Component&)> visit = [&](juce::Component& parent)
+        {
+            for (auto* child : parent.getChildren())
+            {
+                if (auto* meter = dynamic_cast<gui_modules::Meter*>(child))
+                    n += meter->hearsTheTick() ? 1 : 0;
+                visit(*child);
+            }
+        };
+        visit(c);
+        return n;
     }
 
     zarn::test::EditorWindowRig rig;
@@ -171,4 +193,49 @@ TEST_F(FaderLayersTest, TheMainWindowsEditKeyPicksTheStripsOfTheCurrentLayer)
     EXPECT_FALSE(local().localFlag->isOn());
     mirror().resetEditLayer(0);
     local().localState->updateLayerStripCount(0);
+}
+
+TEST_F(FaderLayersTest, APageInFrontOfTheChannelRowPutsItsStripsAndTheirMetersToSleepUntilMixviewShowsThem)
+{
+    auto& main = rig.main();
+    click(main.getLayerButton(0));
+    auto& faders = main.getFaderSection();
+    ASSERT_TRUE(pumpMessagesUntil([] { return FaderSection::shownLayer() == 0; }));
+    ASSERT_GT(faders.getCount(), 0) << "layer 0 holds channels 1 to 16 from the start";
+    auto& strip = faders.getChannelStrip(0);
+    auto tick = [] { audioEngine->meterTrigger->notifyChange(); };
+
+    ASSERT_TRUE(rig.press("F2"));
+    ASSERT_TRUE(pumpMessagesUntil([&] { return strip.isShowing(); }));
+    const int awake = metersHearingTheTick(strip);
+    EXPECT_GT(awake, 0);
+
+    // The meters page stands in front of the whole row: the strip hides, and its meters stop at their next tick.
+    ASSERT_TRUE(rig.press("F4"));
+    EXPECT_TRUE(pumpMessagesUntil([&] { return !strip.isVisible(); }));
+    EXPECT_TRUE(strip.isShown());
+    EXPECT_TRUE(faders.getFaderStrip(0).isShowing()) << "the fader row below the page still shows";
+    EXPECT_TRUE(pumpMessagesUntil(
+        [&]
+        {
+            tick();
+            return metersHearingTheTick(strip) == 0;
+        }));
+
+    // A layer and a window wider than the page leave the row's right end in sight.
+    auto& last = *mirror().getArea(ce::editArea)->getLayer(0)->getFader(app::faderPositions - 1);
+    last.assign(ce::faderChannel, 20, app::faderPositions, true);
+    local().localState->updateLayerStripCount(0);
+    ASSERT_TRUE(pumpMessagesUntil([&] { return faders.getCount() == app::faderPositions; }));
+    ASSERT_GT(faders.getWidth(), ChannelSection::width);
+    main.setSize(faders.getWidth() + MainComponent::defaultWidth, main.getHeight());
+    EXPECT_TRUE(strip.isVisible());
+    main.setSize(MainComponent::defaultWidth, MainComponent::defaultHeight);
+    EXPECT_FALSE(strip.isVisible());
+    mirror().resetEditLayer(0);
+    local().localState->updateLayerStripCount(0);
+
+    ASSERT_TRUE(rig.press("F2"));
+    EXPECT_TRUE(pumpMessagesUntil([&] { return strip.isShowing(); }));
+    EXPECT_EQ(metersHearingTheTick(strip), awake);
 }

@@ -135,6 +135,24 @@ TEST_F(FaderSectionTest, TheSelectedStripIsFramedWhereverItStands)
     EXPECT_EQ(section->selectedPosition(), -1);
 }
 
+TEST_F(FaderSectionTest, ACoveredChannelRowStaysHiddenWhatItsSlotsDoAndShowsAsTheySayOnceUncovered)
+{
+    fill(0, {{0, ch, 1}, {2, bus, 3}});
+    section->setChannelRowCovered(true);
+    // Assigned and first built while covered: the strips would show themselves for their new slots.
+    fill(0, {{1, ch, 2}, {7, ch, 8}});
+    for (int i : {0, 1, 2, 7})
+    {
+        EXPECT_FALSE(section->getChannelStrip(i).isVisible()) << i;
+        EXPECT_TRUE(section->getChannelStrip(i).isShown()) << i;
+        EXPECT_TRUE(section->getFaderStrip(i).isVisible()) << i << ": the fader row stays";
+    }
+
+    section->setChannelRowCovered(false);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(section->getChannelStrip(i).isVisible(), i <= 2 || i == 7) << i;
+}
+
 TEST_F(FaderSectionTest, SelectingSolosTheStripOnlyWhileSoloIsActiveAndAsThePreferencesSay)
 {
     auto& cfg = *local().config;
