@@ -9,9 +9,6 @@
 
 namespace
 {
-// Another program's window that exposes this one makes it paint, and may start its display-rate timer for a frame.
-const bool onOwnDisplay = zarn::test::runSuiteOnOwnDisplay("IdleWindowTest");
-
 struct CountingComponent : juce::Component
 {
     int paints = 0;

@@ -24,7 +24,7 @@ void OwnDisplay::start(int number)
     // The server writes its number, then a newline, once it takes clients; it ends at once when the number is taken.
     const juce::StringArray command{
         "Xvfb",        ":" + juce::String(number), "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0",
-        "1600x1200x24"};
+        "1920x1200x24"};
     if (!server.start(command, juce::ChildProcess::wantStdOut))
         return;
     juce::String written;
@@ -42,9 +42,4 @@ OwnDisplay::~OwnDisplay()
     server.kill();
 }
 
-std::set<std::string>& suitesOnOwnDisplay()
-{
-    static std::set<std::string> suites;
-    return suites;
-}
 } // namespace zarn::test

@@ -84,30 +84,16 @@ private:
 };
 #if ZARN_GUI_TESTS
 /**
-    Runs the program on a display of its own when every test selected belongs to a suite that asks for one. The
-    tests to run are known once the filter is applied, which is just before the program start is announced, and the
-    toolkit opens its display with the first window, later.
+    Runs the program on a display of its own. On a display shared with the other test programs their windows cover,
+    expose and take the focus from this program's, and a call-out box closes itself within 200 ms once its program
+    has lost the focus: a test that opens one would find it gone, or read its deleted content. The toolkit opens its
+    display with the first window, after the program start is announced.
 */
-class OwnDisplayWhenAsked final : public ::testing::EmptyTestEventListener
+class OwnDisplayForTheProgram final : public ::testing::EmptyTestEventListener
 {
 public:
-    void OnTestProgramStart(const ::testing::UnitTest& unitTest) override
+    void OnTestProgramStart(const ::testing::UnitTest&) override
     {
-        bool any = false;
-        for (int i = 0; i < unitTest.total_test_suite_count(); ++i)
-        {
-            const auto* suite = unitTest.GetTestSuite(i);
-            for (int j = 0; j < suite->total_test_count(); ++j)
-            {
-                if (!suite->GetTestInfo(j)->should_run())
-                    continue;
-                if (zarn::test::suitesOnOwnDisplay().count(suite->name()) == 0)
-                    return;
-                any = true;
-            }
-        }
-        if (!any)
-            return;
         display = std::make_unique<zarn::test::OwnDisplay>();
         if (display->name.isNotEmpty())
             setenv("DISPLAY", display->name.toRawUTF8(), 1);
@@ -164,7 +150,7 @@ int main(int argc, char** argv)
     if (!home.empty())
         ::testing::UnitTest::GetInstance()->listeners().Append(new FreshHomePerTest(home));
 #if ZARN_GUI_TESTS
-    ::testing::UnitTest::GetInstance()->listeners().Append(new OwnDisplayWhenAsked);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new OwnDisplayForTheProgram);
 #endif
     return RUN_ALL_TESTS();
 }
