@@ -6,7 +6,7 @@
 namespace gui_modules
 {
 ParameterBinding::ParameterBinding(ncl::ClistenCallbackHandler& ownerIn, int tagIn)
-    : owner(ownerIn), tag(tagIn), listener(&ownerIn, nullptr, tagIn)
+    : owner(ownerIn), listener(&ownerIn, nullptr, tagIn)
 {
 }
 
@@ -27,7 +27,7 @@ void ParameterBinding::bind(ncl::Cnode* node)
 
 void ParameterBinding::refresh()
 {
-    owner.listenCallback(tag, getNode());
+    owner.listenCallback(listener.getTag(), getNode());
 }
 
 ncl::Cnode* ParameterBinding::getNode() const

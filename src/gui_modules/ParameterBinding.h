@@ -58,7 +58,7 @@ public:
     /** The bound node as a parameter; null while unbound or bound to a plain node. */
     ncl::Cpar* getParameter() const;
     bool isBound() const { return getNode() != nullptr; }
-    int getTag() const { return tag; }
+    int getTag() const { return listener.getTag(); }
 
     // Gestures: the editor's writes to the bound parameter.
     void setIndex(int index) const;
@@ -71,7 +71,6 @@ public:
 
 private:
     ncl::ClistenCallbackHandler& owner;
-    const int tag;
     // Held in the widget itself rather than apart on the heap: the meter tick calls every meter's binding many
     // times a second, and each separate object is one more cold cache line and page to fetch.
     ncl::Clistener listener;
