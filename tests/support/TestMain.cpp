@@ -108,9 +108,10 @@ private:
     std::unique_ptr<zarn::test::OwnDisplay> display;
 };
 
-/** Other test programs share the virtual display, so a window found by a tree walk (ours or the toolkit's) may
-    be gone before it is queried. Xlib's default handler would end the process for that; the failed request
-    just finds nothing. The toolkit installs its own handler while it runs and restores this one after. */
+/** The programs a test starts share its display, and so do other test programs when no display of its own could
+    start: a window found by a tree walk (ours or the toolkit's) may be gone before it is queried. Xlib's default
+    handler would end the process for that; the failed request just finds nothing. The toolkit installs its own
+    handler while it runs and restores this one after. */
 int ignoreVanishedWindows(Display*, XErrorEvent* event)
 {
     if (event->error_code == BadWindow || event->error_code == BadDrawable)
