@@ -38,8 +38,9 @@ set(ZARN_JUCE_SETTINGS
 # - x11-minimised-state.patch: whether a window is minimised is asked of the X server once and then kept until the
 #   window manager changes the window's WM_STATE, instead of a round trip on every question (a meter asks on
 #   every tick);
-# - timer-thread-one-wake-up.patch: the timer thread wakes once for each round of timers that falls due, not again
-#   when the message thread has called them, nor when a running timer is put back to fall due later;
+# - timers-on-the-message-loop.patch: timers have no thread of their own; the message loop's poll waits on a timer
+#   descriptor set to the next round, so a round costs one wake-up of the message thread and nothing else, and a
+#   running timer put back to fall due later (the meter watchdog, on every datagram) costs none;
 # - x11-argb-back-buffer.patch: without shared memory a window's back buffer still holds the server's own 32-bit
 #   pixels where the display has them, so a blit copies lines instead of converting every pixel;
 # - repaint-under-opaque-sibling.patch: a repaint request that an opaque sibling in front covers whole is dropped,
@@ -112,7 +113,7 @@ function(zarn_patch_juce_module module)
     set_property(TARGET ${module} PROPERTY INTERFACE_SOURCES "${sources}")
 endfunction()
 
-zarn_patch_juce_module(juce_events timer-thread-one-wake-up.patch)
+zarn_patch_juce_module(juce_events timers-on-the-message-loop.patch)
 zarn_patch_juce_module(juce_gui_basics linux-idle-vblank.patch linux-repaint-at-once.patch idle-text-editor.patch
     x11-minimised-state.patch x11-argb-back-buffer.patch repaint-under-opaque-sibling.patch
     x11-events-left-in-queue.patch)

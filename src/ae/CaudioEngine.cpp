@@ -274,7 +274,7 @@ void CaudioEngine::wireDriver()
 
 void CaudioEngine::timerCallback()
 {
-    // Restarting a running timer at its own period changes nothing but wakes the timer thread once more.
+    // Restarting a running timer at its own period would change nothing but redo the toolkit's timer bookkeeping.
     if (getTimerInterval() != tickMs)
         startTimer(tickMs);
     tick();

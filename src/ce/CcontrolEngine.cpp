@@ -212,7 +212,7 @@ ce::CfaderArea* CcontrolEngine::getAreaSlot(int slot) const
 void CcontrolEngine::timerCallback()
 {
     tick();
-    // Restarting a running timer at its own period changes nothing but wakes the timer thread once more.
+    // Restarting a running timer at its own period would change nothing but redo the toolkit's timer bookkeeping.
     if (getTimerInterval() != tickMs)
         startTimer(tickMs);
 }

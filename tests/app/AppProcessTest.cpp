@@ -364,8 +364,8 @@ TEST_F(AppProcess, IdleEditorsOwnThreadsSleepWhileItsWindowIsOpen)
     const auto idle = idleThreadsOfTheProgram(exitCode);
     EXPECT_EQ(exitCode, 0u);
 
-    // The tree, link and storage threads wait for work. (The message and timer threads run the two ticks the design
-    // asks for; the test below counts them.)
+    // The tree, link and storage threads wait for work. (The message thread runs the two ticks the design asks for;
+    // the test below counts them.)
     for (const char* thread : workerThreads)
     {
         ASSERT_EQ(idle.count(thread), 1u) << thread;
@@ -375,10 +375,10 @@ TEST_F(AppProcess, IdleEditorsOwnThreadsSleepWhileItsWindowIsOpen)
 
 TEST_F(AppProcess, IdleEditorWakesForItsTicksAndLittleElse)
 {
-    // One wake-up of the timer thread and one of the message thread every 50 ms serve both ticks: 40 a second. The
-    // discovery probe every two seconds, its replies and the state storage add a few; the toolkit's display-rate
-    // clock, a pointer poll or a blinking caret nobody sees would add tens. A busy machine only lowers the count;
-    // the windows of tests running beside it would raise it, so the editor gets a display of its own.
+    // One wake-up of the message thread every 50 ms serves both ticks: 20 a second. The discovery probe every two
+    // seconds, its replies and the state storage add a few; the toolkit's display-rate clock, a pointer poll or a
+    // blinking caret nobody sees would add tens. A busy machine only lowers the count; the windows of tests running
+    // beside it would raise it, so the editor gets a display of its own.
 #if defined(__SANITIZE_THREAD__)
     // The thread sanitizer's runtime keeps a thread of its own awake (about 17 times a second) and makes its locks
     // wake the editor's threads more often: what it counts is the sanitizer's cost, not the editor's.

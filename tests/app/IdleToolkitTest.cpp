@@ -1,6 +1,6 @@
-// The toolkit as patched for the editor (cmake/juce/): its timer thread wakes once a round, and a window knows whether
-// it is minimised without asking the display each time. (That a text editor nobody types in keeps still is counted on
-// the running editor, in AppProcessTest, on a display of its own.)
+// The toolkit as patched for the editor (cmake/juce/): its timers wake the message thread once a round and nothing
+// else, and a window knows whether it is minimised without asking the display each time. (That a text editor nobody
+// types in keeps still is counted on the running editor, in AppProcessTest, on a display of its own.)
 #include "support/AppWindows.h"
 #include "support/ProgramLoop.h"
 #include "support/TestEnvironment.h"
@@ -15,13 +15,12 @@
 
 namespace
 {
-constexpr const char* timerThread = "JUCE Timer";
 constexpr const char* messageThread = "message thread";
-/** Long enough that a busy machine rarely holds the message thread past a round, which would cost another wake-up. */
+/** Slow enough that a busy machine still serves each round in a wake-up of its own. */
 constexpr int roundMs = 100;
 constexpr int measureMs = 2000;
-/** The wake-ups the measuring loop's own timer and a late round or two may add. */
-constexpr int allowance = 5;
+/** The wake-ups the measuring loop's own timer may add. */
+constexpr int allowance = 3;
 
 /** A timer that counts its rounds and runs an action on each. */
 struct CountingTimer : juce::Timer
@@ -32,14 +31,12 @@ struct CountingTimer : juce::Timer
     void timerCallback() override
     {
         ++rounds;
-        late.round();
         if (action)
             action();
     }
 
     std::function<void()> action;
     int rounds = 0;
-    zarn::test::LateRounds late{roundMs};
 };
 
 /** What this process's threads did while its message loop ran for ms as the program's does, by name (the main
@@ -57,22 +54,28 @@ int64_t wakeupsOf(const std::map<std::string, zarn::test::ThreadCounters>& count
 }
 } // namespace
 
-TEST(IdleToolkit, TheTimerThreadWakesOnceARoundAlsoWhenALaterTimerIsRestartedEveryRound)
+TEST(IdleToolkit, TimersWakeOnlyTheMessageThreadOnceARoundAlsoWhenALaterTimerIsRestartedEveryRound)
 {
-    // The meter watchdog is restarted on every datagram; as the toolkit came, each restart woke the timer thread, as
-    // did the end of every round.
+    // The meter watchdog is restarted on every datagram. As the toolkit came, a thread of its own woke for every
+    // round and posted it to the message thread, and woke again for each restart and each round's end.
     CountingTimer watchdog;
     CountingTimer ticks([&watchdog] { watchdog.startTimer(4000); });
     ticks.startTimer(roundMs);
     zarn::test::runAsTheProgramDoes(2 * roundMs);
 
     const int roundsBefore = ticks.rounds;
-    const int lateBefore = ticks.late.wakeups();
     const auto counted = countersWhileRunning(measureMs);
     const int rounds = ticks.rounds - roundsBefore;
-    const int late = ticks.late.wakeups() - lateBefore;
-    EXPECT_GE(rounds, 1);
-    EXPECT_LE(wakeupsOf(counted, timerThread), rounds + late + allowance) << rounds << " rounds, " << late << " late";
+    // Enough rounds that a thread waking for each would stand out.
+    ASSERT_GT(rounds, 2 * allowance);
+    EXPECT_LE(wakeupsOf(counted, messageThread), rounds + allowance) << rounds << " rounds";
+    for (const auto& [thread, counters] : counted)
+    {
+        if (thread != messageThread)
+        {
+            EXPECT_LE(counters.wakeups, allowance) << thread << ", in " << rounds << " rounds";
+        }
+    }
     EXPECT_EQ(watchdog.rounds, 0);
 }
 

@@ -1,5 +1,6 @@
-// An idle window lets the toolkit's timer thread sleep, and still paints at once when asked to.
+// An idle window lets the message thread sleep between the timers it serves, and still paints at once when asked to.
 #include "support/OwnDisplay.h"
+#include "support/ProgramLoop.h"
 #include "support/TestEnvironment.h"
 #include "support/ThreadWakeups.h"
 #include "support/TickCounter.h"
@@ -42,33 +43,40 @@ protected:
         }
     }
 
-    /** The toolkit timer's wake-ups in a second of an idle window; a second in which the window painted (exposed by
+    /** The message thread's wake-ups in a second of an idle window; a second in which the window painted (exposed by
         another program's window) is measured again. */
-    int64_t idleTimerWakeupsPerSecond()
+    int64_t idleMessageThreadWakeupsPerSecond()
     {
         int64_t wakeups = 0;
         for (int attempt = 0; attempt < 3; ++attempt)
         {
             waitUntilIdle();
             const int paints = content.paints;
-            wakeups = timerWakeupsDuring(1000);
+            wakeups = messageThreadWakeupsDuring(1000);
             if (content.paints == paints)
                 break;
         }
         return wakeups;
     }
 
-    static int64_t timerWakeupsDuring(int ms)
+    static int64_t messageThreadWakeupsDuring(int ms)
     {
-        const auto before = zarn::test::threadCounters();
-        zarn::test::pumpMessages(ms);
-        const auto after = zarn::test::countersSince(before, zarn::test::threadCounters());
-        return after.count("JUCE Timer") != 0 ? after.at("JUCE Timer").wakeups : 0;
+        const auto before = zarn::test::threadCounters(0, messageThread);
+        zarn::test::runAsTheProgramDoes(ms);
+        return messageThreadWakeupsSince(before);
     }
+
+    static int64_t messageThreadWakeupsSince(const std::map<std::string, zarn::test::ThreadCounters>& before)
+    {
+        const auto after = zarn::test::countersSince(before, zarn::test::threadCounters(0, messageThread));
+        return after.count(messageThread) != 0 ? after.at(messageThread).wakeups : 0;
+    }
+
+    static constexpr const char* messageThread = "message thread";
 
     /**
         Ticks of a timer of the toolkit started now at 20 Hz, slower than any display rate: a window that paints at the
-        display rate does so before it has ticked twice. Both run on the toolkit's one timer thread and message loop,
+        display rate does so before it has ticked twice. Both run on the toolkit's timers and message loop,
         so a slow machine delays them alike, and a merged late round calls each of them once.
     */
     static zarn::test::TickCounter::OwnTimer referenceTicks() { return {50}; }
@@ -79,9 +87,9 @@ protected:
 
 TEST_F(IdleWindowTest, SleepsOnceNothingIsLeftToPaintAndPaintsARepaintRequestAtOnce)
 {
-    // At the display rate the timer thread would wake at least 60 times in this second (twice per vblank); left
-    // alone, it only looks at its clock every 100 ms.
-    EXPECT_LT(idleTimerWakeupsPerSecond(), 30);
+    // At the display rate the message thread would wake at least 60 times in this second; left alone, it sleeps
+    // through it but for the measuring loop's own timer.
+    EXPECT_LT(idleMessageThreadWakeupsPerSecond(), 30);
 
     const int before = content.paints;
     content.repaint();
@@ -101,7 +109,8 @@ TEST_F(IdleWindowTest, AVBlankListenerAttachedWhileIdleIsCalled)
 TEST_F(IdleWindowTest, ARepaintOnEveryTickIsPaintedWithoutTheDisplayRateTimer)
 {
     // A meter repainted on each datagram: each request is painted in the turn of the message loop that made it, so
-    // the timer thread wakes for the ticks alone; at the display rate it would wake at least 60 times a second more.
+    // the message thread wakes for the ticks alone; at the display rate it would wake at least 60 times a second
+    // more.
     waitUntilIdle();
     struct Repainter : juce::Timer
     {
@@ -109,29 +118,23 @@ TEST_F(IdleWindowTest, ARepaintOnEveryTickIsPaintedWithoutTheDisplayRateTimer)
         void timerCallback() override
         {
             ++ticks;
-            late.round();
             target.repaint(0, 0, 10, 10);
         }
         juce::Component& target;
         int ticks = 0;
-        zarn::test::LateRounds late{50};
     } repainter(content);
     // Counted once the ticks run and the first paint has made the back buffer and started the timer that releases
-    // it: starting a timer wakes the timer thread, and on a busy machine it may wake again at once, to wait for the
-    // lock the starting thread still holds. A window that paints at the display rate pays on every tick.
+    // it. A window that paints at the display rate pays on every tick.
     repainter.startTimer(50);
-    ASSERT_TRUE(zarn::test::pumpMessagesUntil([&] { return repainter.ticks >= 2; }));
+    ASSERT_TRUE(zarn::test::runAsTheProgramDoesUntil([&] { return repainter.ticks >= 2; }));
     const int paintsBefore = content.paints;
     const int ticksBefore = repainter.ticks;
-    const int lateBefore = repainter.late.wakeups();
-    const auto before = zarn::test::threadCounters();
-    zarn::test::pumpMessagesUntil([&] { return repainter.ticks >= ticksBefore + 20; });
+    const auto before = zarn::test::threadCounters(0, messageThread);
+    ASSERT_TRUE(zarn::test::runAsTheProgramDoesUntil([&] { return repainter.ticks >= ticksBefore + 20; }));
     repainter.stopTimer();
-    const auto counted = zarn::test::countersSince(before, zarn::test::threadCounters());
-    const int64_t timerWakeups = counted.count("JUCE Timer") != 0 ? counted.at("JUCE Timer").wakeups : 0;
+    const int64_t wakeups = messageThreadWakeupsSince(before);
     const int ticks = repainter.ticks - ticksBefore;
-    const int late = repainter.late.wakeups() - lateBefore;
 
     EXPECT_GE(content.paints - paintsBefore, ticks - 1);
-    EXPECT_LE(timerWakeups, ticks + late + 5) << ticks << " ticks, " << late << " wake-ups for late rounds";
+    EXPECT_LE(wakeups, ticks + 5) << ticks << " ticks";
 }

@@ -332,7 +332,7 @@ TEST_F(EngineStartTest, BothTicksComeFromOneClockAtTheirOwnTimes)
         std::shared_ptr<bool> wakeUpOpen = std::make_shared<bool>(false);
         int controlOnItsOwn = 0;
     };
-    // A toolkit timer at the audio-engine tick's period, served by the same timer thread and message loop: a loaded
+    // A toolkit timer at the audio-engine tick's period, served by the same toolkit timers and message loop: a loaded
     // machine delays it as it delays the ticks.
     const zarn::test::ReferenceTimer reference(CaudioEngine::tickMs);
     Ticks ticks(reference);

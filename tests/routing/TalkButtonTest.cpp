@@ -31,7 +31,7 @@ protected:
 
     /**
         Runs the message loop until a press made just before is held past the latch time. The key's latch timer
-        ends on the timer thread's schedule, which a loaded machine keeps late; a timer started after it and due
+        ends on the toolkit's timer schedule, which a loaded machine keeps late; a timer started after it and due
         later is called after it, so once that one has fired the key's has too.
     */
     static void holdPastTheLatchTime()

@@ -2,11 +2,13 @@
 // benchmark or the tour measures of a running editor.
 #pragma once
 
+#include "support/TestTime.h"
 #include "support/ThreadWakeups.h"
 
 #include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <juce_events/juce_events.h>
 #include <string>
 
@@ -20,10 +22,11 @@ bool dispatchNextMessageOnSystemQueue(bool returnIfNoPendingMessages);
 namespace zarn::test
 {
 /**
-    Runs the message loop for ms as the program's own loop runs it: asleep until an event comes. The toolkit's timed
-    loop wakes every millisecond to look at the clock, which would be counted as the editor's work.
+    Runs the message loop as the program's own loop runs it, asleep until an event comes, until done() holds or
+    guardMs have passed; says whether done() held. The toolkit's timed loop wakes every millisecond to look at the
+    clock, which would be counted as the editor's work.
 */
-inline void runAsTheProgramDoes(int ms)
+inline bool runAsTheProgramDoesUntil(const std::function<bool()>& done, int guardMs = hangGuardMs)
 {
     struct End : juce::Timer
     {
@@ -34,9 +37,16 @@ inline void runAsTheProgramDoes(int ms)
             stopTimer();
         }
     } end;
-    end.startTimer(ms);
-    while (!end.reached)
+    end.startTimer(guardMs);
+    while (!done() && !end.reached)
         juce::dispatchNextMessageOnSystemQueue(false);
+    return done();
+}
+
+/** Runs the message loop for ms as the program's own loop runs it. */
+inline void runAsTheProgramDoes(int ms)
+{
+    runAsTheProgramDoesUntil([] { return false; }, ms);
 }
 
 /** The share of one core (in per cent) this process used while its message loop ran for ms as the program's does. */

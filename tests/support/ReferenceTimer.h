@@ -7,8 +7,8 @@
 namespace zarn::test
 {
 /**
-    Counts its own callbacks on the message thread, every periodMs from its making. The toolkit serves it from the
-    same timer thread and message loop as the editor's timers, so a loaded machine that delivers those late delivers
+    Counts its own callbacks on the message thread, every periodMs from its making. The toolkit serves it with the
+    same timers and message loop as the editor's, so a loaded machine that delivers those late delivers
     this one late too: its count over a stretch of another clock says that clock's period against periodMs, whatever
     the machine, where the wall clock would measure the machine.
 */

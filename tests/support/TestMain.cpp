@@ -71,8 +71,8 @@ public:
 
     void TearDown() override
     {
-        // The toolkit's own order: its timer thread goes with the deleted-at-shutdown objects, and must not post
-        // into a message queue that is already gone.
+        // The toolkit's own order: its timers go with the deleted-at-shutdown objects, while the message loop they
+        // wait in is still there.
         juce::DeletedAtShutdown::deleteAll();
         juce::MessageManager::deleteInstance();
         if (!home.empty())

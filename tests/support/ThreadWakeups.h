@@ -3,7 +3,6 @@
 
 #include "support/ThreadStates.h"
 
-#include <chrono>
 #include <cstdint>
 #include <dirent.h>
 #include <fstream>
@@ -78,35 +77,4 @@ inline std::map<std::string, ThreadCounters> countersSince(const std::map<std::s
     }
     return delta;
 }
-/**
-    The toolkit timer thread's wake-ups that a late message thread adds, counted from the rounds of one timer: a round
-    the message thread serves late costs one more (the thread waits for the round in flight), and one for each 300 ms
-    it waits (its guard against a lost message). Rounds served on time add none, so on a machine that keeps up this
-    allows nothing. Call round() from the timer's callback.
-*/
-class LateRounds
-{
-public:
-    explicit LateRounds(int periodMsIn) : periodMs(periodMsIn) {}
-
-    void round()
-    {
-        const auto now = std::chrono::steady_clock::now();
-        if (last.time_since_epoch().count() != 0)
-        {
-            const auto gapMs = (int) std::chrono::duration_cast<std::chrono::milliseconds>(now - last).count();
-            if (gapMs > periodMs + periodMs / 2)
-                extra += 1 + (gapMs - periodMs) / guardMs;
-        }
-        last = now;
-    }
-
-    int wakeups() const { return extra; }
-
-private:
-    static constexpr int guardMs = 300;
-    const int periodMs;
-    std::chrono::steady_clock::time_point last{};
-    int extra = 0;
-};
 } // namespace zarn::test
