@@ -79,6 +79,35 @@ TEST(IdleToolkit, TimersWakeOnlyTheMessageThreadOnceARoundAlsoWhenALaterTimerIsR
     EXPECT_EQ(watchdog.rounds, 0);
 }
 
+TEST(IdleToolkit, TimersCalledTogetherStayInOneWakeUpAfterARoundThatCameLate)
+{
+    // The ticks and any other timer called in their rounds (a button's, a page's search) share their wake-ups. Here
+    // the 50 ms timer's every other round comes 5 ms late, behind another timer's 10 ms of work: counted from when
+    // it was served, the 50 ms timer would drift off the 100 ms one's rounds and wake the thread once more each time.
+    CountingTimer hundred;
+    CountingTimer fifty;
+    CountingTimer busy;
+    busy.action = [&busy]
+    {
+        busy.startTimer(100);
+        const double until = juce::Time::getMillisecondCounterHiRes() + 10.0;
+        while (juce::Time::getMillisecondCounterHiRes() < until)
+        {
+        }
+    };
+    hundred.startTimer(100);
+    fifty.startTimer(50);
+    busy.startTimer(45);
+    zarn::test::runAsTheProgramDoes(200);
+
+    const int roundsBefore = hundred.rounds;
+    const auto counted = countersWhileRunning(measureMs);
+    const int rounds = hundred.rounds - roundsBefore;
+    ASSERT_GT(rounds, 2 * allowance);
+    // One wake-up for the 100 ms and the 50 ms timer together, one for the busy timer and the late round after it.
+    EXPECT_LE(wakeupsOf(counted, messageThread), 2 * rounds + allowance) << rounds << " rounds of 100 ms";
+}
+
 TEST(IdleToolkit, AWindowKnowsWhetherItIsMinimisedWithoutAskingTheDisplayEachTime)
 {
     juce::Component window;
