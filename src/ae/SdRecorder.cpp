@@ -52,7 +52,7 @@ void goToMarker(Czarnlive_ctl& ctl, Czarnlive_stat& stat, int number)
 
 /**
     Runs a function on the message thread once at least delayMs have passed, then deletes itself. A timer alone may
-    fire early (the toolkit counts its period in whole milliseconds of its clock), so the deadline is checked.
+    fire early (its first period is counted from the toolkit's last round of timers), so the deadline is checked.
 */
 class DelayedCall : private juce::Timer
 {
