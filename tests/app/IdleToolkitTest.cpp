@@ -15,7 +15,9 @@
 
 namespace
 {
-constexpr const char* messageThread = "message thread";
+using zarn::test::countersWhileRunning;
+using zarn::test::wakeupsOf;
+constexpr const char* messageThread = zarn::test::messageThreadKey;
 /** Slow enough that a busy machine still serves each round in a wake-up of its own. */
 constexpr int roundMs = 100;
 constexpr int measureMs = 2000;
@@ -38,20 +40,6 @@ struct CountingTimer : juce::Timer
     std::function<void()> action;
     int rounds = 0;
 };
-
-/** What this process's threads did while its message loop ran for ms as the program's does, by name (the main
-    thread as messageThread). */
-std::map<std::string, zarn::test::ThreadCounters> countersWhileRunning(int ms)
-{
-    const auto before = zarn::test::threadCounters(0, messageThread);
-    zarn::test::runAsTheProgramDoes(ms);
-    return zarn::test::countersSince(before, zarn::test::threadCounters(0, messageThread));
-}
-
-int64_t wakeupsOf(const std::map<std::string, zarn::test::ThreadCounters>& counted, const char* thread)
-{
-    return counted.count(thread) != 0 ? counted.at(thread).wakeups : 0;
-}
 } // namespace
 
 TEST(IdleToolkit, TimersWakeOnlyTheMessageThreadOnceARoundAlsoWhenALaterTimerIsRestartedEveryRound)

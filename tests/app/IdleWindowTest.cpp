@@ -61,18 +61,14 @@ protected:
 
     static int64_t messageThreadWakeupsDuring(int ms)
     {
-        const auto before = zarn::test::threadCounters(0, messageThread);
-        zarn::test::runAsTheProgramDoes(ms);
-        return messageThreadWakeupsSince(before);
+        return zarn::test::wakeupsOf(zarn::test::countersWhileRunning(ms), zarn::test::messageThreadKey);
     }
 
     static int64_t messageThreadWakeupsSince(const std::map<std::string, zarn::test::ThreadCounters>& before)
     {
-        const auto after = zarn::test::countersSince(before, zarn::test::threadCounters(0, messageThread));
-        return after.count(messageThread) != 0 ? after.at(messageThread).wakeups : 0;
+        const auto key = zarn::test::messageThreadKey;
+        return zarn::test::wakeupsOf(zarn::test::countersSince(before, zarn::test::threadCounters(0, key)), key);
     }
-
-    static constexpr const char* messageThread = "message thread";
 
     /**
         Ticks of a timer of the toolkit started now at 20 Hz, slower than any display rate: a window that paints at the
@@ -129,7 +125,7 @@ TEST_F(IdleWindowTest, ARepaintOnEveryTickIsPaintedWithoutTheDisplayRateTimer)
     ASSERT_TRUE(zarn::test::runAsTheProgramDoesUntil([&] { return repainter.ticks >= 2; }));
     const int paintsBefore = content.paints;
     const int ticksBefore = repainter.ticks;
-    const auto before = zarn::test::threadCounters(0, messageThread);
+    const auto before = zarn::test::threadCounters(0, zarn::test::messageThreadKey);
     ASSERT_TRUE(zarn::test::runAsTheProgramDoesUntil([&] { return repainter.ticks >= ticksBefore + 20; }));
     repainter.stopTimer();
     const int64_t wakeups = messageThreadWakeupsSince(before);

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <juce_events/juce_events.h>
+#include <map>
 #include <string>
 
 namespace juce
@@ -47,6 +48,18 @@ inline bool runAsTheProgramDoesUntil(const std::function<bool()>& done, int guar
 inline void runAsTheProgramDoes(int ms)
 {
     runAsTheProgramDoesUntil([] { return false; }, ms);
+}
+
+/** The name under which this process's counters list its main thread, the message thread. */
+constexpr const char* messageThreadKey = "message thread";
+
+/** What this process's threads did while its message loop ran for ms as the program's does, by name (the main thread
+    under messageThreadKey). */
+inline std::map<std::string, ThreadCounters> countersWhileRunning(int ms)
+{
+    const auto before = threadCounters(0, messageThreadKey);
+    runAsTheProgramDoes(ms);
+    return countersSince(before, threadCounters(0, messageThreadKey));
 }
 
 /** The share of one core (in per cent) this process used while its message loop ran for ms as the program's does. */

@@ -77,4 +77,11 @@ inline std::map<std::string, ThreadCounters> countersSince(const std::map<std::s
     }
     return delta;
 }
+
+/** The wake-ups counted for thread (0 where no thread of the name ran). */
+inline int64_t wakeupsOf(const std::map<std::string, ThreadCounters>& counted, const std::string& thread)
+{
+    const auto it = counted.find(thread);
+    return it != counted.end() ? it->second.wakeups : 0;
+}
 } // namespace zarn::test
