@@ -82,6 +82,8 @@ TEST(ZarnConnector, AFailedWriteIsReportedAsTheConnectionLost)
             c.flush();
             return !c.isConnected();
         }));
+    // A reader that noticed first reports the loss on its own thread, just after the connection reads as lost.
+    ASSERT_TRUE(zarn::test::pumpMessagesUntil([&] { return c.disconnected != 0; }));
     c.flush();
     c.send(1, data.data(), 10);
     c.flush();
