@@ -48,7 +48,10 @@ set(ZARN_JUCE_SETTINGS
 # - x11-events-left-in-queue.patch: events that a round trip outside the display's socket callback read into Xlib's
 #   queue (on the first paint, or on asking whether a window is minimised) are dispatched from the message loop at
 #   once instead of waiting for the socket's next data, so a minimise or restore right after is not missed (the
-#   minimised window in tests/gui_modules/MeterTest.cpp).
+#   minimised window in tests/gui_modules/MeterTest.cpp);
+# - paint-what-siblings-leave.patch: a child is clipped only by the siblings in front that overlap it, and also by
+#   the opaque children of a sibling in front that is not opaque itself: the fader row's meters, in their viewport
+#   over the channel section, no longer paint the section beneath them first.
 # Only .cpp files are patched: the project's own sources see the toolkit's headers as they are.
 find_program(ZARN_PATCH patch REQUIRED)
 set(ZARN_JUCE_PATCHED "${CMAKE_BINARY_DIR}/juce_patched")
@@ -116,7 +119,7 @@ endfunction()
 zarn_patch_juce_module(juce_events timers-on-the-message-loop.patch)
 zarn_patch_juce_module(juce_gui_basics linux-idle-vblank.patch linux-repaint-at-once.patch idle-text-editor.patch
     x11-minimised-state.patch x11-argb-back-buffer.patch repaint-under-opaque-sibling.patch
-    x11-events-left-in-queue.patch)
+    x11-events-left-in-queue.patch paint-what-siblings-leave.patch)
 
 add_library(zarn_juce STATIC)
 

@@ -1,5 +1,6 @@
 // The toolkit's painting as this project patches it: a window's pixels reach the display exactly in the display's
-// own 32-bit format, and a repaint under an opaque sibling in front goes no further.
+// own 32-bit format, a repaint under an opaque sibling in front goes no further, and nothing is painted where the
+// opaque children of a sibling in front will paint over it.
 #include "support/AppWindows.h"
 #include "support/RepaintRecorder.h"
 #include "support/TestEnvironment.h"
@@ -139,5 +140,80 @@ TEST(PaintToolkit, ARepaintThatAnOpaqueSiblingInFrontCoversWholeGoesNoFurther)
         const std::vector<juce::Rectangle<int>> reached{{10, 10, 20, 50}};
         EXPECT_EQ(recorder->areas, c.reaches ? reached : std::vector<juce::Rectangle<int>>{});
         window.setCachedComponentImage(nullptr);
+    }
+}
+
+TEST(PaintToolkit, WhatTheOpaqueChildrenOfASiblingInFrontCoverIsNotPaintedBeneathThem)
+{
+    // A section painting itself red, and in front of it a strip at (0, 10) that paints nothing of its own and holds a
+    // blue opaque meter; the window's area (10, 10, 40, 50) painted alone, as a repaint of it paints.
+    struct Case
+    {
+        const char* what;
+        int stripWidth;
+        juce::Rectangle<int> meter;
+        bool meterVisible;
+        float stripAlpha;
+        bool sectionPainted;
+        int blueColumns;
+    };
+    const Case cases[] = {
+        {"the meter covers the area", 100, {0, 0, 60, 50}, true, 1.0f, false, 40},
+        {"it covers part of it", 100, {10, 0, 20, 50}, true, 1.0f, true, 20},
+        {"the strip's edge cuts it short", 30, {0, 0, 60, 50}, true, 1.0f, true, 20},
+        {"it is hidden", 100, {0, 0, 60, 50}, false, 1.0f, true, 0},
+        {"the strip shows it half transparent", 100, {0, 0, 60, 50}, true, 0.5f, true, 0},
+    };
+    const auto red = juce::Colour(0xffff0000);
+    const auto blue = juce::Colour(0xff0000ff);
+    const juce::Rectangle<int> area(10, 10, 40, 50);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        struct Filled : juce::Component
+        {
+            explicit Filled(juce::Colour colourIn) : colour(colourIn) {}
+            void paint(juce::Graphics& g) override
+            {
+                g.fillAll(colour);
+                ++paints;
+            }
+            juce::Colour colour;
+            int paints = 0;
+        };
+        juce::Component window, strip;
+        Filled section(red), meter(blue);
+        window.setBounds(0, 0, 300, 200);
+        section.setBounds(0, 0, 300, 200);
+        section.setOpaque(true);
+        strip.setBounds(0, 10, c.stripWidth, 100);
+        strip.setAlpha(c.stripAlpha);
+        meter.setBounds(c.meter);
+        meter.setOpaque(true);
+        strip.addChildComponent(meter);
+        meter.setVisible(c.meterVisible);
+        window.addAndMakeVisible(section);
+        window.addAndMakeVisible(strip);
+
+        const auto picture = window.createComponentSnapshot(area);
+        EXPECT_EQ(section.paints > 0, c.sectionPainted);
+        // Every pixel as the strip shows it over the section: blue wherever the meter shows whole, red elsewhere.
+        int blueColumns = 0;
+        int wrong = 0;
+        for (int x = 0; x < area.getWidth(); ++x)
+        {
+            const bool isBlue = picture.getPixelAt(x, 0) == blue;
+            blueColumns += isBlue ? 1 : 0;
+            for (int y = 0; y < area.getHeight(); ++y)
+            {
+                const auto pixel = picture.getPixelAt(x, y);
+                if (c.stripAlpha < 1.0f && c.meterVisible)
+                    wrong += pixel == red || pixel == blue ? 1 : 0;
+                else
+                    wrong += pixel != (isBlue ? blue : red) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(blueColumns, c.blueColumns);
+        EXPECT_EQ(wrong, 0);
     }
 }
