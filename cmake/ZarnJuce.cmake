@@ -41,6 +41,9 @@ set(ZARN_JUCE_SETTINGS
 # - timers-on-the-message-loop.patch: timers have no thread of their own; the message loop's poll waits on a timer
 #   descriptor set to the next round, so a round costs one wake-up of the message thread and nothing else, and a
 #   running timer put back to fall due later (the meter watchdog, on every datagram) costs none;
+# - messages-posted-on-the-loop.patch: a message the message thread posts to itself is delivered on the loop's next
+#   turn without a byte through the message socket, and the loop's one poll both sleeps and finds what to dispatch,
+#   so a tick whose timer sends change notices costs one poll instead of four, and no write or read;
 # - x11-argb-back-buffer.patch: without shared memory a window's back buffer still holds the server's own 32-bit
 #   pixels where the display has them, so a blit copies lines instead of converting every pixel;
 # - repaint-under-opaque-sibling.patch: a repaint request that an opaque sibling in front covers whole is dropped,
@@ -116,7 +119,7 @@ function(zarn_patch_juce_module module)
     set_property(TARGET ${module} PROPERTY INTERFACE_SOURCES "${sources}")
 endfunction()
 
-zarn_patch_juce_module(juce_events timers-on-the-message-loop.patch)
+zarn_patch_juce_module(juce_events timers-on-the-message-loop.patch messages-posted-on-the-loop.patch)
 zarn_patch_juce_module(juce_gui_basics linux-idle-vblank.patch linux-repaint-at-once.patch idle-text-editor.patch
     x11-minimised-state.patch x11-argb-back-buffer.patch repaint-under-opaque-sibling.patch
     x11-events-left-in-queue.patch paint-what-siblings-leave.patch)

@@ -1,6 +1,7 @@
 // The toolkit as patched for the editor (cmake/juce/): its timers wake the message thread once a round and nothing
-// else, and a window knows whether it is minimised without asking the display each time. (That a text editor nobody
-// types in keeps still is counted on the running editor, in AppProcessTest, on a display of its own.)
+// else, a message the message thread posts to itself costs no trip through the message socket, and a window knows
+// whether it is minimised without asking the display each time. (That a text editor nobody types in keeps still is
+// counted on the running editor, in AppProcessTest, on a display of its own.)
 #include "support/AppWindows.h"
 #include "support/ProgramLoop.h"
 #include "support/TestEnvironment.h"
@@ -9,9 +10,14 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <juce_events/juce_events.h>
+#include <juce_events/native/juce_linux_EventLoopInternal.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <map>
 #include <string>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <thread>
+#include <vector>
 
 namespace
 {
@@ -40,6 +46,31 @@ struct CountingTimer : juce::Timer
     std::function<void()> action;
     int rounds = 0;
 };
+
+/** The read end of the toolkit's message socket: of the loop's descriptors, the local stream socket whose peer has
+    no name (one of an unnamed pair; the display's connection has a named peer). -1 when there is none. */
+int messageSocket()
+{
+    for (const int fd : juce::LinuxEventLoopInternal::getRegisteredFds())
+    {
+        int type = 0;
+        socklen_t typeLength = sizeof type;
+        sockaddr_storage peer{};
+        socklen_t peerLength = sizeof peer;
+        if (getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &typeLength) == 0 && type == SOCK_STREAM &&
+            getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerLength) == 0 && peer.ss_family == AF_UNIX &&
+            peerLength <= sizeof(sa_family_t))
+            return fd;
+    }
+    return -1;
+}
+
+int bytesWaitingIn(int fd)
+{
+    int bytes = -1;
+    ioctl(fd, FIONREAD, &bytes);
+    return bytes;
+}
 } // namespace
 
 TEST(IdleToolkit, TimersWakeOnlyTheMessageThreadOnceARoundAlsoWhenALaterTimerIsRestartedEveryRound)
@@ -94,6 +125,37 @@ TEST(IdleToolkit, TimersCalledTogetherStayInOneWakeUpAfterARoundThatCameLate)
     ASSERT_GT(rounds, 2 * allowance);
     // One wake-up for the 100 ms and the 50 ms timer together, one for the busy timer and the late round after it.
     EXPECT_LE(wakeupsOf(counted, messageThread), 2 * rounds + allowance) << rounds << " rounds of 100 ms";
+}
+
+TEST(IdleToolkit, AMessageTheMessageThreadPostsItselfWakesNoPollAndIsDeliveredInTurnBeforeTheLoopSleeps)
+{
+    // Every tick's timer sends change notices. As the toolkit came, each wrote a byte into the message socket, which
+    // the loop's next poll found and the message's delivery read back.
+    const int socket = messageSocket();
+    ASSERT_GE(socket, 0);
+    zarn::test::runAsTheProgramDoes(roundMs);
+    ASSERT_EQ(bytesWaitingIn(socket), 0);
+
+    std::vector<int> delivered;
+    const auto post = [&delivered](int n)
+    { juce::MessageManager::callAsync([&delivered, n] { delivered.push_back(n); }); };
+    post(1);
+    EXPECT_EQ(bytesWaitingIn(socket), 0);
+    const auto before = zarn::test::threadCounters(0, messageThread);
+    EXPECT_TRUE(zarn::test::runAsTheProgramDoesUntil([&delivered] { return delivered.size() == 1; }));
+    const auto counted = zarn::test::countersSince(before, zarn::test::threadCounters(0, messageThread));
+    // Delivered without a sleep before it: the loop looked for it before it polled.
+    EXPECT_EQ(wakeupsOf(counted, messageThread), 0);
+
+    // Another thread's message still wakes the loop through the socket, and all keep the order they were posted in.
+    post(2);
+    std::thread([&post] { post(3); }).join();
+    EXPECT_EQ(bytesWaitingIn(socket), 1);
+    post(4);
+    EXPECT_EQ(bytesWaitingIn(socket), 1);
+    EXPECT_TRUE(zarn::test::runAsTheProgramDoesUntil([&delivered] { return delivered.size() == 4; }));
+    EXPECT_EQ(delivered, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(bytesWaitingIn(socket), 0);
 }
 
 TEST(IdleToolkit, AWindowKnowsWhetherItIsMinimisedWithoutAskingTheDisplayEachTime)
