@@ -20,9 +20,8 @@ constexpr float ringCentreY = 14.0f;
 constexpr float captionPoints = 18.0f;
 } // namespace
 
-PhantomButton::PhantomButton(int width, int height, ncl::Cpar* tick)
+PhantomButton::PhantomButton(int width, int height, ncl::Cpar* tickIn) : tick(tickIn)
 {
-    tickListener.bindQuietly(tick);
     setSize(width, height);
 }
 
@@ -36,6 +35,7 @@ void PhantomButton::endHold()
 {
     holdAngle = 0;
     holding = false;
+    tickListener.bindQuietly(nullptr);
     repaint();
 }
 
@@ -50,6 +50,7 @@ void PhantomButton::listenCallback(int tag, ncl::Cnode*)
         if (full)
         {
             holding = false;
+            tickListener.bindQuietly(nullptr);
             listener.selectNext();
         }
         repaint();
@@ -69,6 +70,8 @@ void PhantomButton::mouseDown(const juce::MouseEvent& event)
 
     holdAngle = 0;
     holding = true;
+    // The tick is heard only while a hold grows the ring: the key has nothing to do on it otherwise.
+    tickListener.bindQuietly(tick);
     repaint();
 }
 

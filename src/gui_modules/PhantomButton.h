@@ -44,6 +44,7 @@ public:
 private:
     void endHold();
 
+    ncl::Cpar* const tick;
     ParameterBinding listener{*this, ParameterBinding::mainTag};
     ParameterBinding tickListener{*this, tickTag};
 

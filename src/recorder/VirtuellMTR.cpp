@@ -9,6 +9,7 @@
 namespace
 {
 constexpr int tickTag = 1;
+constexpr int stateTag = 2;
 constexpr const char* reelPictures[] = {"frame1_png", "frame2_png", "frame3_png", "frame4_png"};
 } // namespace
 
@@ -16,7 +17,7 @@ VirtuellMTR::VirtuellMTR(int width, int height, int cardIn, const SdRecorderNode
     : nodes(nodesIn), card(cardIn)
 {
     setSize(width, height);
-    bindings.bindQuietly(tickTag, nodes.tick, [this] { step(); });
+    bindState();
 }
 
 VirtuellMTR::~VirtuellMTR()
@@ -27,7 +28,22 @@ VirtuellMTR::~VirtuellMTR()
 void VirtuellMTR::setCard(int cardIn)
 {
     card = cardIn;
+    bindState();
     repaint();
+}
+
+void VirtuellMTR::bindState()
+{
+    bindings.bind(stateTag, &nodes.cards.stat(card).state, [this] { followState(); });
+}
+
+void VirtuellMTR::followState()
+{
+    // The tick is heard only while the reels turn: standing, they have nothing to do on it, shown or not.
+    if (!sdrec::reelsTurn(nodes.cards.stat(card).state.getIndex()))
+        bindings.unbind(tickTag);
+    else if (bindings.nodeOf(tickTag) == nullptr)
+        bindings.bindQuietly(tickTag, nodes.tick, [this] { step(); });
 }
 
 void VirtuellMTR::step()

@@ -23,6 +23,8 @@ public:
     int getCard() const { return card; }
 
 private:
+    void bindState();
+    void followState();
     void step();
 
     const SdRecorderNodes nodes;

@@ -150,11 +150,15 @@ TEST_F(SpecialButtonTest, APhantomHoldOnTheEditorsTickTogglesOnTheEleventhTickAn
     const juce::Point<float> onKey(24.0f, 40.0f);
     // The key hears the ticks in the same delivery as the counter, so both count the same ticks from the press.
     zarn::test::TickCounter ticks(*local.tickTrigger);
+    // It hears them only while a hold grows its ring.
+    const int unheld = zarn::test::countListeners(*local.tickTrigger);
 
     // A press released after five ticks writes nothing, not even on the tick a hold would have ended on.
     zarn::test::Gesture early(key, onKey);
+    EXPECT_EQ(zarn::test::countListeners(*local.tickTrigger), unheld + 1);
     ASSERT_TRUE(ticks.await(5));
     early.release();
+    EXPECT_EQ(zarn::test::countListeners(*local.tickTrigger), unheld);
     EXPECT_TRUE(ticks.neverWithin(7, [&] { return phantom.isOn(); }));
 
     zarn::test::Gesture held(key, onKey);
@@ -162,6 +166,8 @@ TEST_F(SpecialButtonTest, APhantomHoldOnTheEditorsTickTogglesOnTheEleventhTickAn
     EXPECT_TRUE(ticks.neverWithin(10, [&] { return phantom.isOn(); }));
     EXPECT_TRUE(ticks.holdsWithin(1, [&] { return phantom.isOn(); }));
     const auto elapsed = juce::Time::getMillisecondCounterHiRes() - pressed;
+    // The hold ended with the toggle, before the release.
+    EXPECT_EQ(zarn::test::countListeners(*local.tickTrigger), unheld);
     held.release();
     // Eleven ticks of a running 100 ms timer: never before a second, whatever the machine.
     EXPECT_GE(elapsed, 990.0);

@@ -6,6 +6,7 @@
 #include "ae/Ccards.h"
 #include "ae/Cglobals.h"
 #include "ae/RecorderTestSupport.h"
+#include "gui_modules/ListenerCount.h"
 #include "recorder/BandControl.h"
 #include "recorder/BandMaschine.h"
 #include "recorder/MarkerBar.h"
@@ -97,19 +98,23 @@ TEST_F(SdRecorderPartsTest, TapeMachineShowsTimeReelsAndTheCardsMeters)
     report({{&s.etime, 360000000.0f}});
     EXPECT_EQ(machine.getTimeDisplay().getValues()[0], 0);
 
-    // Meters off: the reels show and turn only while playing or recording.
+    // Meters off: the reels show and turn only while playing or recording, and hear the tick only then.
     report({{&cards().meters, 0}, {&s.state, sdrec::stateStop}});
     EXPECT_TRUE(machine.getReels().isVisible());
     EXPECT_FALSE(machine.getMeterBox(0)->isVisible());
+    auto& trigger = *local().tickTrigger;
+    const int standing = zarn::test::countListeners(trigger);
     tick();
     tick();
     EXPECT_EQ(machine.getReels().getCounter(), 0);
     report({{&s.state, sdrec::statePlay}});
+    EXPECT_EQ(zarn::test::countListeners(trigger), standing + 1);
     tick();
     tick();
     tick();
     EXPECT_EQ(machine.getReels().getCounter(), 3);
     report({{&s.state, sdrec::statePause}});
+    EXPECT_EQ(zarn::test::countListeners(trigger), standing);
     tick();
     EXPECT_EQ(machine.getReels().getCounter(), 3);
 
