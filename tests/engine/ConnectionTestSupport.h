@@ -8,8 +8,10 @@
 #include "link/Link.h"
 #include "support/TestEnvironment.h"
 
+#include <csignal>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <juce_core/juce_core.h>
 #include <memory>
 #include <string>
 
@@ -21,6 +23,17 @@ namespace zarn::test
 */
 class ConnectionFixture : public ::testing::Test
 {
+public:
+    /** A TCP port of the loopback on which nothing listens. */
+    static int closedPort()
+    {
+        juce::StreamingSocket socket;
+        socket.createListener(0, "127.0.0.1");
+        const int port = socket.getBoundPort();
+        socket.close();
+        return port;
+    }
+
 protected:
     static void SetUpTestSuite()
     {
@@ -72,45 +85,43 @@ protected:
         linkCreate(setup);
     }
 
-    /** A TCP port of the loopback on which nothing listens. */
-    static int closedPort()
-    {
-        juce::StreamingSocket socket;
-        socket.createListener(0, "127.0.0.1");
-        const int port = socket.getBoundPort();
-        socket.close();
-        return port;
-    }
-
     static inline std::unique_ptr<ae::AudioEngineMeterTargets> meterTargets;
     CcontrolEngine* local = nullptr;
     Csetnetwork* network = nullptr;
     Clocalprefs* prefs = nullptr;
 };
 
-/** The console simulator program on a port of the loopback (TCP and UDP), its input a pipe the test types into. */
+/**
+    The console simulator program on a free port of the loopback (TCP and UDP), its input a pipe the test types into.
+    A port is free only when it is chosen: another process may take it (as its TCP or its UDP port) before the program
+    binds it, and the program then ends at once, so it is started on another port until it binds one.
+*/
 class SimulatorProgram
 {
 public:
-    explicit SimulatorProgram(int portIn) : port(portIn)
+    SimulatorProgram()
     {
-        const auto command =
-            std::string(ZARN_CONSOLE_SIMULATOR) + " --port " + std::to_string(port) + " > /dev/null 2>&1";
-        input = popen(command.c_str(), "w");
+        // A program that ended leaves a closed pipe: typing into it then fails the test instead of ending it.
+        std::signal(SIGPIPE, SIG_IGN);
+        for (int attempt = 0; attempt < attempts && input == nullptr; ++attempt)
+            start(ConnectionFixture::closedPort());
     }
 
     /** Quits the program and waits for it to end. */
     ~SimulatorProgram()
     {
-        if (input == nullptr)
-            return;
-        type("quit");
-        pclose(input);
+        if (input != nullptr)
+        {
+            type("quit");
+            pclose(input);
+        }
+        output.deleteFile();
     }
 
     SimulatorProgram(const SimulatorProgram&) = delete;
     SimulatorProgram& operator=(const SimulatorProgram&) = delete;
 
+    /** The program runs and has bound its port. */
     bool isRunning() const { return input != nullptr; }
 
     /** A line typed on the console: "ch.1.mute 1", "meters off", "meters on". */
@@ -120,9 +131,38 @@ public:
         std::fflush(input);
     }
 
-    const int port;
+    int port = 0;
 
 private:
+    static constexpr int attempts = 5;
+
+    /** Starts the program on portIn and waits until it has bound the port, or has ended because it could not. */
+    void start(int portIn)
+    {
+        output.deleteFile();
+        const auto command = std::string(ZARN_CONSOLE_SIMULATOR) + " --port " + std::to_string(portIn) + " > '" +
+                             output.getFullPathName().toStdString() + "' 2>&1";
+        input = popen(command.c_str(), "w");
+        if (input == nullptr)
+            return;
+        // It tells which once it has bound both sockets, a line of its own either way.
+        juce::String said;
+        pumpMessagesUntil(
+            [&]
+            {
+                said = output.loadFileAsString();
+                return said.contains("Console simulator on") || said.contains("is taken");
+            });
+        if (said.contains("Console simulator on"))
+        {
+            port = portIn;
+            return;
+        }
+        pclose(input);
+        input = nullptr;
+    }
+
+    const juce::File output = juce::File::createTempFile(".simulator");
     FILE* input = nullptr;
 };
 } // namespace zarn::test

@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         ConnectionFixture::SetUp();
-        program.emplace(closedPort());
+        program.emplace();
         ASSERT_TRUE(program->isRunning());
         linkTo(program->port, program->port);
         linkSetDeviceListener(&replies);

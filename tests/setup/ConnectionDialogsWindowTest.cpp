@@ -104,7 +104,7 @@ protected:
     void SetUp() override
     {
         ConnectionFixture::SetUp();
-        program.emplace(closedPort());
+        program.emplace();
         ASSERT_TRUE(program->isRunning());
     }
 
