@@ -84,14 +84,17 @@ void reportReadyCards(zarn::test::ConsoleSimulator& console, ae::Ccards& cards, 
         ASSERT_TRUE(console.sendNodeChange(stat.rate.getPathHash(), 1.0f));
         ASSERT_TRUE(console.sendNodeChange(stat.tracks.getPathHash(), 1.0f));
         ASSERT_TRUE(console.sendNodeChange(stat.sessionlen.getPathHash(), 600000.0f));
+        // Each count comes before its list, as from a console, whose list is the answer to the editor's request on
+        // the count. The other way round, the editor could see the new slot while the count still read 0 and empty
+        // the list that had just come; the simulator answers no request to fill it again.
+        ASSERT_TRUE(console.sendNodeChange(stat.sessions.getPathHash(), (float) n));
         ASSERT_TRUE(
             console.sendRaw(zarn::test::dataBlockToken(stat.sessionlist.getPathHash(), (uint16_t) n, sessionBytes(n))));
-        ASSERT_TRUE(console.sendNodeChange(stat.sessions.getPathHash(), (float) n));
         ASSERT_TRUE(console.sendNodeChange(stat.sessionpos.getPathHash(), (float) open));
         ASSERT_TRUE(console.sendNodeChange(stat.etime.getPathHash(), elapsed));
+        ASSERT_TRUE(console.sendNodeChange(stat.markers.getPathHash(), 2.0f));
         ASSERT_TRUE(console.sendRaw(
             zarn::test::dataBlockToken(stat.markerlist.getPathHash(), 2, listBytes({"00:00:30.00", "00:01:10.00"}))));
-        ASSERT_TRUE(console.sendNodeChange(stat.markers.getPathHash(), 2.0f));
     }
     ASSERT_TRUE(pumpMessagesUntil(
         [&]
