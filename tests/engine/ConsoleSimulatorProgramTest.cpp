@@ -70,6 +70,9 @@ TEST_F(ConsoleSimulatorProgram, TypedAndPressedMutesSolosAndAMuteGroupLightAsThe
 {
     auto** strip = audioEngine->strips;
     strip[35]->fdr->setValue(-20.0f, ncl::noForce, ncl::editorSource);
+    // Handed to the sinks before the link's own stands among them: still queued, the edit would reach the console
+    // ahead of the request, which would then answer with it.
+    audioEngine->waitIdle();
     ASSERT_TRUE(connect());
     for (int s = 30; s <= 35; ++s)
         ASSERT_EQ(strip[s]->effectiveMute->getIndex(), 0) << s;
