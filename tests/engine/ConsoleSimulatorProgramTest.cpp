@@ -70,8 +70,8 @@ TEST_F(ConsoleSimulatorProgram, TypedAndPressedMutesSolosAndAMuteGroupLightAsThe
 {
     auto** strip = audioEngine->strips;
     strip[35]->fdr->setValue(-20.0f, ncl::noForce, ncl::editorSource);
-    // Handed to the sinks before the link's own stands among them: still queued, the edit would reach the console
-    // ahead of the request, which would then answer with it.
+    // Handed on before the link registers its sink: a change still queued then goes to the link too, reaching the
+    // console ahead of the state request, and the console would answer with it.
     audioEngine->waitIdle();
     ASSERT_TRUE(connect());
     for (int s = 30; s <= 35; ++s)
