@@ -500,12 +500,17 @@ void Csource::updatePreampWord()
 
 void Csource::onUpdate(uint16_t codes)
 {
+    runUpdate(codes, true);
+}
+
+void Csource::runUpdate(uint16_t codes, bool copyIntoPartner)
+{
     const bool online = ncl::isEditorConnected();
     if ((codes & (codeName | codeIcon | codeColour)) != 0 && !online)
         refreshLinkedLooks();
     if (internal)
         return;
-    if (!online && isStereo())
+    if (copyIntoPartner && !online && isStereo())
         copyChangedIntoPartner(codes);
     if ((codes & codeTags) != 0)
         updateMuteGroups();
@@ -521,7 +526,9 @@ void Csource::onUpdate(uint16_t codes)
         return;
     if ((codes & (codeEffectiveMute | codePolarity)) != 0)
         io.queueRouting();
+    // The mute is worked out again, but it did not change: handed to the partner, it could undo a mute written there
+    // since, as a snapshot load writes both of a pair, and the partner's hook would carry that back here.
     if ((codes & codePhantom) != 0 && headampType->getIndex() >= 2)
-        onUpdate(codeMute);
+        runUpdate(codeMute, false);
 }
 } // namespace ae

@@ -118,6 +118,8 @@ private:
     void keepPartnerInStep();
     void setModeOfActiveLinks();
     void updateLinkCopies(uint16_t code);
+    /** The child-updated hook; copyIntoPartner: hand the changed items to the stereo partner. */
+    void runUpdate(uint16_t codes, bool copyIntoPartner);
     void copyChangedIntoPartner(uint16_t codes);
     void updateMuteGroups();
     void updateEffectiveMute();

@@ -92,6 +92,28 @@ TEST_F(CsourceTest, StereoSwitchOfflineCopiesIntoThePartner)
     EXPECT_EQ(source(4).leftSignal, 499);
 }
 
+// A snapshot load writes both mutes of a pair soon after each one's phantom power. Should the update thread handle the
+// second source's phantom switch between the two mute writes, the mute it works out again on that switch is still the
+// old one, and handing it to the partner would undo the first mute; the partner's hook would then carry that back.
+TEST_F(CsourceTest, APhantomSwitchLeavesANewerMuteOfThePartnerAlone)
+{
+    run("/io.in.LCL.13.mode=M/S");
+    auto& first = source(13);
+    auto& second = source(14);
+    ASSERT_GE(second.headampType->getIndex(), 2) << "a type whose phantom switch re-derives the mute";
+    {
+        // Holding the batches' lock keeps the update thread out while the hook runs here as it would run there.
+        const juce::ScopedLock noBatches(ncl::Croot::getCriticalSection());
+        first.mute->setIndex(1);
+        second.onUpdate(second.phantom->getCode());
+        EXPECT_TRUE(first.mute->isOn());
+        second.mute->setIndex(1);
+    }
+    engine->waitIdle();
+    EXPECT_TRUE(first.mute->isOn());
+    EXPECT_TRUE(second.mute->isOn());
+}
+
 TEST_F(CsourceTest, OnlineModeChangeLeavesThePartnerToTheConsole)
 {
     ConnectedScope online;
