@@ -143,6 +143,12 @@ protected:
     /** The threads that wait for work: the tree's, the link's and the state storage's. */
     static constexpr const char* workerThreads[] = {"change", "update", "UDP connection", "state storage"};
     static constexpr int idleSeconds = 3;
+    // The start counts as over after a second of readings: the message thread woke for at least a quarter of the
+    // ticks it serves in that time (a busy machine delays ticks) and ran at most a twentieth of it.
+    static constexpr int readingMs = 100;
+    static constexpr int settleReadings = 10;
+    static constexpr int settleTicks = 5;
+    static constexpr int64_t settleRunNs = 50'000'000;
 
     /**
         Runs the editor until its start is over, then returns what each of its threads did in idleSeconds, the
@@ -166,20 +172,31 @@ protected:
                 ASSERT_GE(newestSlot(appData("")).number, 1u) << "the first state snapshot";
                 // The window shows before the message thread has handled the first notices of the trees,
                 // and on a busy machine the snapshot can come first; handling them (the console model, the
-                // recorder) is work of the tree threads too. The start is over once the message thread
-                // sleeps, its queue handled, and the others sleep with no wake-up between two readings.
+                // recorder) is work of the tree threads too. Asleep at a reading, the message thread may still have
+                // them queued: blocked on a display server that the busy machine starves, it sleeps without turning
+                // its loop. So the start is over once, through a whole span of readings, the others sleep with no
+                // wake-up, and the message thread sleeps at each reading, wakes for its ticks and works little.
                 auto before = zarn::test::threadCounters(window.process, messageThread);
                 bool settled = false;
                 while (!settled && std::chrono::steady_clock::now() < deadline)
                 {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                    const auto now = zarn::test::threadCounters(window.process, messageThread);
-                    const auto since = zarn::test::countersSince(before, now);
-                    settled = now.count(messageThread) == 1 && now.at(messageThread).sleeping;
-                    for (const char* thread : workerThreads)
-                        settled = settled && since.count(thread) == 1 && since.at(thread).sleeping &&
-                                  since.at(thread).wakeups == 0;
-                    before = now;
+                    const auto spanStart = before;
+                    bool quiet = true;
+                    for (int reading = 0; reading < settleReadings; ++reading)
+                    {
+                        std::this_thread::sleep_for(std::chrono::milliseconds(readingMs));
+                        const auto now = zarn::test::threadCounters(window.process, messageThread);
+                        const auto since = zarn::test::countersSince(before, now);
+                        quiet = quiet && now.count(messageThread) == 1 && now.at(messageThread).sleeping;
+                        for (const char* thread : workerThreads)
+                            quiet = quiet && since.count(thread) == 1 && since.at(thread).sleeping &&
+                                    since.at(thread).wakeups == 0;
+                        before = now;
+                    }
+                    const auto span = zarn::test::countersSince(spanStart, before);
+                    settled = quiet && span.count(messageThread) == 1 &&
+                              span.at(messageThread).wakeups >= settleTicks &&
+                              span.at(messageThread).runNs <= settleRunNs;
                 }
                 ASSERT_TRUE(settled) << "the editor's threads never all slept after the start";
                 std::this_thread::sleep_for(std::chrono::seconds(idleSeconds));
