@@ -500,17 +500,17 @@ void Csource::updatePreampWord()
 
 void Csource::onUpdate(uint16_t codes)
 {
-    runUpdate(codes, true);
+    runUpdate(codes, PartnerCopy::yes);
 }
 
-void Csource::runUpdate(uint16_t codes, bool copyIntoPartner)
+void Csource::runUpdate(uint16_t codes, PartnerCopy partnerCopy)
 {
     const bool online = ncl::isEditorConnected();
     if ((codes & (codeName | codeIcon | codeColour)) != 0 && !online)
         refreshLinkedLooks();
     if (internal)
         return;
-    if (copyIntoPartner && !online && isStereo())
+    if (partnerCopy == PartnerCopy::yes && !online && isStereo())
         copyChangedIntoPartner(codes);
     if ((codes & codeTags) != 0)
         updateMuteGroups();
@@ -529,6 +529,6 @@ void Csource::runUpdate(uint16_t codes, bool copyIntoPartner)
     // The mute is worked out again, but it did not change: handed to the partner, it could undo a mute written there
     // since, as a snapshot load writes both of a pair, and the partner's hook would carry that back here.
     if ((codes & codePhantom) != 0 && headampType->getIndex() >= 2)
-        runUpdate(codeMute, false);
+        runUpdate(codeMute, PartnerCopy::no);
 }
 } // namespace ae

@@ -118,8 +118,13 @@ private:
     void keepPartnerInStep();
     void setModeOfActiveLinks();
     void updateLinkCopies(uint16_t code);
-    /** The child-updated hook; copyIntoPartner: hand the changed items to the stereo partner. */
-    void runUpdate(uint16_t codes, bool copyIntoPartner);
+    /** Whether a run of the child-updated hook hands the changed items to the stereo partner. */
+    enum class PartnerCopy : bool
+    {
+        no = false,
+        yes = true
+    };
+    void runUpdate(uint16_t codes, PartnerCopy partnerCopy);
     void copyChangedIntoPartner(uint16_t codes);
     void updateMuteGroups();
     void updateEffectiveMute();
