@@ -6,7 +6,9 @@
 #include "ae/Caeconfig.h"
 #include "ae/CaudioEngine.h"
 #include "ae/Ctalkback.h"
+#include "ae/Dorvik.h"
 #include "app/ChannelSection.h"
+#include "app/ControlSurfaces.h"
 #include "app/FaderSection.h"
 #include "app/MainSoFFrame.h"
 #include "app/MainWindow.h"
@@ -154,6 +156,25 @@ TEST_F(MainComponentTest, ANewMainComponentOpensOnTheStoredPage)
         EXPECT_EQ(litButton(), row.litButton) << p;
         EXPECT_EQ(main->getIndexOfChildComponent(section) == 0, p == mixviewPage) << p;
     }
+}
+
+TEST_F(MainComponentTest, AMainComponentBuiltOverAnotherLeavesNoSeamOfEitherOnceBothHaveGone)
+{
+    // The new one is made before the old one goes, as a replaced window's is.
+    main = std::make_unique<MainComponent>(window, commands);
+    auto* bridge = getControlSurfaces()->bridge();
+    ASSERT_NE(bridge, nullptr);
+    EXPECT_EQ(dorvikSeam.get(), static_cast<Dorvik*>(bridge));
+    EXPECT_EQ(sfc::dorvikBridgeSeam.get(), static_cast<sfc::DorvikBridge*>(bridge));
+    EXPECT_NE(sfc::dorvikCommandSeam.get(), nullptr);
+
+    // The tree's threads would call a bridge still installed after the next engine starts.
+    main.reset();
+    EXPECT_EQ(dorvikSeam.get(), nullptr);
+    EXPECT_EQ(sfc::dorvikBridgeSeam.get(), nullptr);
+    EXPECT_EQ(sfc::dorvikCommandSeam.get(), nullptr);
+    EXPECT_EQ(sfc::dorvikCustomLayoutSeam.get(), nullptr);
+    EXPECT_EQ(sfc::dorvikEqLayoutSeam.get(), nullptr);
 }
 
 TEST_F(MainComponentTest, PageKeysRememberThePreviousPageAndHomeOnHomeStaysHome)
