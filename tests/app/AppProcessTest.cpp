@@ -1,16 +1,21 @@
-// The editor as a process: command-line refusals, the first and the second run, closing through the window.
+// The editor as a process: command-line refusals, the first and the second run, closing through the window; and
+// the GUI test program as one, whose display server goes with it.
 #include "support/AppWindows.h"
 #include "support/OwnDisplay.h"
 #include "support/TestTime.h"
 #include "support/ThreadWakeups.h"
 
 #include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <juce_core/juce_core.h>
 #include <map>
 #include <string>
+#include <sys/resource.h>
 #include <thread>
 #include <vector>
 #include <zlib.h>
@@ -465,4 +470,46 @@ TEST_F(AppProcess, ALogRedirectedToAFileKeepsEveryLineWhenTheProcessIsKilled)
                                  });
     EXPECT_NE(log.find(" nodes in ae"), std::string::npos) << log;
     EXPECT_NE(log.find("Initializing console state...\r\n"), std::string::npos) << log;
+}
+
+/** Set for the GUI test program that the test below starts: the signal it dies by once it has printed its display
+    server's process id. */
+constexpr const char* dieBySignalVariable = "ZARN_TEST_DIE_BY_SIGNAL";
+
+TEST_F(AppProcess, AGuiTestProgramThatDiesByASignalTakesItsDisplayServerWithIt)
+{
+    if (const char* signalNumber = std::getenv(dieBySignalVariable))
+    {
+        const auto* display = zarn::test::programDisplay();
+        std::printf("display server %d\n", display != nullptr ? display->pid : 0);
+        std::fflush(stdout);
+        const rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        std::raise(std::atoi(signalNumber));
+        return;
+    }
+    const auto self = juce::File::getSpecialLocation(juce::File::currentExecutableFile);
+    const char* thisTest = "AppProcess.AGuiTestProgramThatDiesByASignalTakesItsDisplayServerWithIt";
+    for (const int signalNumber : {SIGSEGV, SIGABRT, SIGKILL})
+    {
+        SCOPED_TRACE(strsignal(signalNumber));
+        juce::ChildProcess process;
+        ASSERT_TRUE(process.start(juce::StringArray{"/bin/sh", "-c",
+                                                    juce::String("export ") + dieBySignalVariable + "=" +
+                                                        juce::String(signalNumber) + "; exec '" +
+                                                        self.getFullPathName() + "' --gtest_filter=" + thisTest +
+                                                        " > '" + output.getFullPathName() + "'"},
+                                  0));
+        const bool ended = process.waitForProcessToFinish(waitLimitMs());
+        if (!ended)
+            process.kill();
+        ASSERT_TRUE(ended);
+        const auto printed = output.loadFileAsString();
+        const int server = printed.fromFirstOccurrenceOf("display server ", false, false).getIntValue();
+        ASSERT_GT(server, 0) << printed;
+        const bool gone = waitForEnd(server, waitLimitMs());
+        EXPECT_TRUE(gone) << "display server " << server << " outlived its program";
+        if (!gone)
+            ::kill(server, SIGKILL);
+    }
 }

@@ -6,7 +6,10 @@
 
 namespace zarn::test
 {
-/** An X server of its own for as long as the object lives. The name is empty when the server could not start. */
+/**
+    An X server of its own for as long as the object lives, and no longer than the thread that made it: a program
+    that crashes or is killed takes its server with it. The name is empty when the server could not start.
+*/
 class OwnDisplay
 {
 public:
@@ -16,10 +19,15 @@ public:
     OwnDisplay& operator=(const OwnDisplay&) = delete;
 
     juce::String name;
+    /** The server's process id; 0 when it could not start. */
+    int pid = 0;
 
 private:
     void start(int number);
 
-    juce::ChildProcess server;
+    int output = -1;
 };
+
+/** The display the running GUI test program started for itself (its test main holds it), or null. */
+const OwnDisplay* programDisplay();
 } // namespace zarn::test

@@ -104,8 +104,7 @@ public:
     // The toolkit has closed its connection by now: the environment's tear-down deletes it.
     void OnTestProgramEnd(const ::testing::UnitTest&) override { display.reset(); }
 
-private:
-    std::unique_ptr<zarn::test::OwnDisplay> display;
+    static inline std::unique_ptr<zarn::test::OwnDisplay> display;
 };
 
 /** The programs a test starts share its display, and so do other test programs when no display of its own could
@@ -123,6 +122,14 @@ int ignoreVanishedWindows(Display*, XErrorEvent* event)
 }
 #endif
 } // namespace
+
+#if ZARN_GUI_TESTS
+const zarn::test::OwnDisplay* zarn::test::programDisplay()
+{
+    const auto& display = OwnDisplayForTheProgram::display;
+    return display != nullptr && display->name.isNotEmpty() ? display.get() : nullptr;
+}
+#endif
 
 int main(int argc, char** argv)
 {
