@@ -40,7 +40,8 @@ set(ZARN_JUCE_SETTINGS
 #   every tick);
 # - timers-on-the-message-loop.patch: timers have no thread of their own; the message loop's poll waits on a timer
 #   descriptor set to the next round, so a round costs one wake-up of the message thread and nothing else, and a
-#   running timer put back to fall due later (the meter watchdog, on every datagram) costs none;
+#   running timer put back to fall due later (the meter watchdog, on every datagram) costs none; a message loop run
+#   from a timer's callback (a modal dialog) finds the descriptor set again and the other timers running;
 # - messages-posted-on-the-loop.patch: a message the message thread posts to itself is delivered on the loop's next
 #   turn without a byte through the message socket, and the loop's one poll both sleeps and finds what to dispatch,
 #   so a tick whose timer sends change notices costs one poll instead of four, and no write or read;

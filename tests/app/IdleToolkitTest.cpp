@@ -1,7 +1,7 @@
 // The toolkit as patched for the editor (cmake/juce/): its timers wake the message thread once a round and nothing
-// else, a message the message thread posts to itself costs no trip through the message socket, and a window knows
-// whether it is minimised without asking the display each time. (That a text editor nobody types in keeps still is
-// counted on the running editor, in AppProcessTest, on a display of its own.)
+// else, also while a timer's callback runs a message loop of its own, a message the message thread posts to itself
+// costs no trip through the message socket, and a window knows whether it is minimised without asking the display
+// each time. (That a text editor nobody types in keeps still is counted in IdleWindowTest.)
 #include "support/AppWindows.h"
 #include "support/ProgramLoop.h"
 #include "support/TestEnvironment.h"
@@ -125,6 +125,26 @@ TEST(IdleToolkit, TimersCalledTogetherStayInOneWakeUpAfterARoundThatCameLate)
     ASSERT_GT(rounds, 2 * allowance);
     // One wake-up for the 100 ms and the 50 ms timer together, one for the busy timer and the late round after it.
     EXPECT_LE(wakeupsOf(counted, messageThread), 2 * rounds + allowance) << rounds << " rounds of 100 ms";
+}
+
+TEST(IdleToolkit, AMessageLoopRunFromATimersCallbackKeepsTheOtherTimersRunning)
+{
+    // A modal dialog opened from a timer's callback, a page's or a button's, runs a message loop of its own inside it:
+    // the ticks and every other timer must go on meanwhile.
+    CountingTimer ticks;
+    CountingTimer opener;
+    int ticksInTheLoop = -1;
+    opener.action = [&]
+    {
+        opener.stopTimer();
+        const int before = ticks.rounds;
+        zarn::test::pumpMessagesUntil([&] { return ticks.rounds >= before + 5; });
+        ticksInTheLoop = ticks.rounds - before;
+    };
+    ticks.startTimer(20);
+    opener.startTimer(30);
+    ASSERT_TRUE(zarn::test::runAsTheProgramDoesUntil([&] { return ticksInTheLoop >= 0; }));
+    EXPECT_GE(ticksInTheLoop, 5);
 }
 
 TEST(IdleToolkit, AMessageTheMessageThreadPostsItselfWakesNoPollAndIsDeliveredInTurnBeforeTheLoopSleeps)
