@@ -55,7 +55,8 @@ set(ZARN_JUCE_SETTINGS
 #   minimised window in tests/gui_modules/MeterTest.cpp);
 # - paint-what-siblings-leave.patch: a child is clipped only by the siblings in front that overlap it, and also by
 #   the opaque children of a sibling in front that is not opaque itself: the fader row's meters, in their viewport
-#   over the channel section, no longer paint the section beneath them first.
+#   over the channel section, no longer paint the section beneath them first; what is drawn with transparency, the
+#   sibling or anything between it and those children, covers nothing.
 # Only .cpp files are patched: the project's own sources see the toolkit's headers as they are.
 find_program(ZARN_PATCH patch REQUIRED)
 set(ZARN_JUCE_PATCHED "${CMAKE_BINARY_DIR}/juce_patched")

@@ -1,4 +1,5 @@
-// An idle window lets the message thread sleep between the timers it serves, and still paints at once when asked to.
+// An idle window lets the message thread sleep between the timers it serves, and still paints at once when asked to;
+// a text editor nobody types in keeps it asleep too.
 #include "support/OwnDisplay.h"
 #include "support/ProgramLoop.h"
 #include "support/TestEnvironment.h"
@@ -133,4 +134,46 @@ TEST_F(IdleWindowTest, ARepaintOnEveryTickIsPaintedWithoutTheDisplayRateTimer)
 
     EXPECT_GE(content.paints - paintsBefore, ticks - 1);
     EXPECT_LE(wakeups, ticks + 5) << ticks << " ticks";
+}
+
+TEST_F(IdleWindowTest, ATextEditorWithoutTheKeyboardFocusLeavesTheMessageThreadAsleep)
+{
+    // The caret's timer is seen through its calls to set the caret's visibility, made on each of its rounds.
+    struct CountingLook : juce::LookAndFeel_V4
+    {
+        struct Caret : juce::CaretComponent
+        {
+            Caret(juce::Component* owner, int& callsIn) : juce::CaretComponent(owner), calls(callsIn) {}
+            void setVisible(bool shouldBeVisible) override
+            {
+                ++calls;
+                juce::CaretComponent::setVisible(shouldBeVisible);
+            }
+            int& calls;
+        };
+        juce::CaretComponent* createCaretComponent(juce::Component* owner) override { return new Caret(owner, calls); }
+        int calls = 0;
+    } look;
+    juce::TextEditor field;
+    field.setLookAndFeel(&look);
+    field.setBounds(10, 10, 200, 24);
+    juce::Component other;
+    other.setWantsKeyboardFocus(true);
+    other.setBounds(10, 50, 200, 24);
+    content.addAndMakeVisible(field);
+    content.addAndMakeVisible(other);
+    field.grabKeyboardFocus();
+    ASSERT_TRUE(zarn::test::pumpMessagesUntil([&] { return field.hasKeyboardFocus(false); }));
+    other.grabKeyboardFocus();
+    ASSERT_TRUE(zarn::test::pumpMessagesUntil([&] { return other.hasKeyboardFocus(false); }));
+
+    // Blinking, the caret sets its visibility on every round of 380 ms; without the focus it does so once more, to
+    // hide, and stops.
+    const int callsBefore = look.calls;
+    zarn::test::TickCounter blinks(zarn::test::TickCounter::OwnTimer{380});
+    ASSERT_TRUE(blinks.await(3));
+    EXPECT_LE(look.calls - callsBefore, 1);
+
+    // Nor does the desktop poll the pointer for it, ten times a second, as it would for a global mouse listener.
+    EXPECT_LT(idleMessageThreadWakeupsPerSecond(), 5);
 }
