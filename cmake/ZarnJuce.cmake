@@ -24,9 +24,9 @@ set(ZARN_JUCE_SETTINGS
     JUCE_USE_XSHM=0)
 
 # A few of the toolkit's sources are compiled from copies with the patches in cmake/juce/ applied, each kept small and
-# tested (tests/app/IdleWindowTest.cpp, tests/app/IdleToolkitTest.cpp, tests/app/PaintToolkitTest.cpp, and the running
-# editor in AppProcessTest.cpp). They let an idle editor sleep between the ticks the design asks for, and a metering
-# one paint and send little more than the meters that changed:
+# tested (tests/app/IdleWindowTest.cpp, tests/app/IdleToolkitTest.cpp, tests/app/PaintToolkitTest.cpp,
+# tests/app/OnScreenTest.cpp, and the running editor in AppProcessTest.cpp). They let an idle editor sleep between the
+# ticks the design asks for, and a metering one paint and send little more than the meters that changed, at once:
 # - linux-idle-vblank.patch: a Linux window's timer at the display rate stops once the window is idle and restarts
 #   on the next repaint request or vblank listener;
 # - linux-repaint-at-once.patch (on top of it): a window that has not painted for a frame paints a repaint request
@@ -45,18 +45,22 @@ set(ZARN_JUCE_SETTINGS
 # - messages-posted-on-the-loop.patch: a message the message thread posts to itself is delivered on the loop's next
 #   turn without a byte through the message socket, and the loop's one poll both sleeps and finds what to dispatch,
 #   so a tick whose timer sends change notices costs one poll instead of four, and no write or read;
+# - work-before-each-poll.patch: the message loop runs one piece of work before each poll, which may sleep (the
+#   windowing code's, below);
 # - x11-argb-back-buffer.patch: without shared memory a window's back buffer still holds the server's own 32-bit
 #   pixels where the display has them, so a blit copies lines instead of converting every pixel;
 # - repaint-under-opaque-sibling.patch: a repaint request that an opaque sibling in front covers whole is dropped,
 #   as painting it would only paint that sibling again: the strips' meters under an open page repaint nothing;
-# - x11-events-left-in-queue.patch: events that a round trip outside the display's socket callback read into Xlib's
-#   queue (on the first paint, or on asking whether a window is minimised) are dispatched from the message loop at
-#   once instead of waiting for the socket's next data, so a minimise or restore right after is not missed (the
-#   minimised window in tests/gui_modules/MeterTest.cpp);
 # - paint-what-siblings-leave.patch: a child is clipped only by the siblings in front that overlap it, and also by
 #   the opaque children of a sibling in front that is not opaque itself: the fader row's meters, in their viewport
 #   over the channel section, no longer paint the section beneath them first; what is drawn with transparency, the
-#   sibling or anything between it and those children, covers nothing.
+#   sibling or anything between it and those children, covers nothing;
+# - x11-send-buffered-requests.patch: the requests Xlib buffers (a paint's image, a window shown or hidden) are sent
+#   before the message loop sleeps, in the wake-up that made them: Xlib sends them by itself only with a full buffer
+#   or a wait for the server, so a caret's blink, a meter's tick or a repaint of an uncovered window would stay off
+#   the screen until the next input event. The events that sending, or any wait for a reply outside the display's
+#   socket callback, read into Xlib's queue are dispatched at once instead of waiting for the socket's next data, so
+#   a minimise or restore right after is not missed.
 # Only .cpp files are patched: the project's own sources see the toolkit's headers as they are.
 find_program(ZARN_PATCH patch REQUIRED)
 set(ZARN_JUCE_PATCHED "${CMAKE_BINARY_DIR}/juce_patched")
@@ -121,10 +125,11 @@ function(zarn_patch_juce_module module)
     set_property(TARGET ${module} PROPERTY INTERFACE_SOURCES "${sources}")
 endfunction()
 
-zarn_patch_juce_module(juce_events timers-on-the-message-loop.patch messages-posted-on-the-loop.patch)
+zarn_patch_juce_module(juce_events timers-on-the-message-loop.patch messages-posted-on-the-loop.patch
+    work-before-each-poll.patch)
 zarn_patch_juce_module(juce_gui_basics linux-idle-vblank.patch linux-repaint-at-once.patch idle-text-editor.patch
     x11-minimised-state.patch x11-argb-back-buffer.patch repaint-under-opaque-sibling.patch
-    x11-events-left-in-queue.patch paint-what-siblings-leave.patch)
+    paint-what-siblings-leave.patch x11-send-buffered-requests.patch)
 
 add_library(zarn_juce STATIC)
 

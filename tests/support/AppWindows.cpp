@@ -150,6 +150,57 @@ std::vector<uint32_t> XDisplay::readPixels(unsigned long window, int left, int t
     return pixels;
 }
 
+std::vector<uint32_t> XDisplay::readScreen(juce::Rectangle<int> area) const
+{
+    const auto root = DefaultRootWindow(x(display));
+    XSync(x(display), False);
+    XImage* image = XGetImage(x(display), root, area.getX(), area.getY(), (unsigned) area.getWidth(),
+                              (unsigned) area.getHeight(), AllPlanes, ZPixmap);
+    if (image == nullptr)
+        return {};
+    std::vector<uint32_t> pixels;
+    pixels.reserve((size_t) area.getWidth() * (size_t) area.getHeight());
+    for (int row = 0; row < area.getHeight(); ++row)
+        for (int column = 0; column < area.getWidth(); ++column)
+            pixels.push_back(0xff000000 | (uint32_t) XGetPixel(image, column, row));
+    XDestroyImage(image);
+    return pixels;
+}
+
+unsigned long XDisplay::mapCover(juce::Rectangle<int> area, uint32_t colour) const
+{
+    XSetWindowAttributes attributes{};
+    // No window manager places or frames it: it stands exactly where asked, in front.
+    attributes.override_redirect = True;
+    attributes.background_pixel = colour & 0xffffff;
+    const auto window = XCreateWindow(x(display), DefaultRootWindow(x(display)), area.getX(), area.getY(),
+                                      (unsigned) area.getWidth(), (unsigned) area.getHeight(), 0, CopyFromParent,
+                                      InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel, &attributes);
+    XMapRaised(x(display), window);
+    XSync(x(display), False);
+    return window;
+}
+
+void XDisplay::destroyWindow(unsigned long window) const
+{
+    XDestroyWindow(x(display), window);
+    XSync(x(display), False);
+}
+
+void XDisplay::takeFocus(unsigned long window) const
+{
+    XSetInputFocus(x(display), window, RevertToParent, CurrentTime);
+    XSync(x(display), False);
+}
+
+unsigned long XDisplay::focusedWindow() const
+{
+    Window focused = 0;
+    int revertTo = 0;
+    XGetInputFocus(x(display), &focused, &revertTo);
+    return focused;
+}
+
 bool XDisplay::setMinimised(juce::Component& component, bool minimised) const
 {
     auto* peer = component.getPeer();

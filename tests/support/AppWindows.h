@@ -70,6 +70,28 @@ public:
     */
     std::vector<uint32_t> readPixels(unsigned long window, int x, int y, int width, int height) const;
 
+    /**
+        What the screen shows in area (root coordinates), row by row as 0xffRRGGBB: read back from the server, as a
+        user sees it, with everything this connection sent drawn first; empty when it cannot be read. Only what the
+        editor has sent the server shows in it, unlike its own images.
+    */
+    std::vector<uint32_t> readScreen(juce::Rectangle<int> area) const;
+
+    /**
+        Maps a window of this connection's own over area, filled with colour and above every other, as another
+        program's window covers the editor's; its id, for destroyWindow.
+    */
+    unsigned long mapCover(juce::Rectangle<int> area, uint32_t colour) const;
+
+    /** Destroys a window this connection made; the windows it covered are exposed. */
+    void destroyWindow(unsigned long window) const;
+
+    /** Gives window the keyboard focus, as a click on another program's window does: the editor loses it. */
+    void takeFocus(unsigned long window) const;
+
+    /** The window that has the keyboard focus. */
+    unsigned long focusedWindow() const;
+
     /** When set, a window counts as the program's only when its process runs with this HOME: test programs running
         side by side each start the editor with a home of their own. */
     std::string requiredHome;
