@@ -7,9 +7,7 @@
 #include "ae/Cchannel.h"
 #include "app/ChannelSection.h"
 #include "ce/Clocalprefs.h"
-#include "engine/EngineStart.h"
 #include "gui_modules/FxRotary.h"
-#include "gui_modules/Palette.h"
 #include "models/dynamics/Cdynamics.h"
 #include "models/graphs/DynPageMeters.h"
 #include "pages/dynamics/Comp76Varo.h"
@@ -50,18 +48,9 @@ constexpr int channelGroup = 0;
 const juce::Point<int> rightEnd[] = {{959, 140}, {949, 150}, {940, 160}, {930, 170}};
 const juce::Point<int> leftEnd[] = {{819, 140}, {828, 150}, {838, 160}, {848, 170}};
 
-class DynModelPagesConsole : public zarn::test::SimulatorFixture
+class DynModelPagesConsole : public zarn::test::SimulatorFixtureWithPalette
 {
 protected:
-    // The engine starts as the program starts it, with the palette's gamma, before the connection fixture's part.
-    static void SetUpTestSuite()
-    {
-        EngineStartOptions options;
-        options.setPaletteGamma = &gui_modules::setPaletteGamma;
-        startEngine(options);
-        SimulatorFixture::SetUpTestSuite();
-    }
-
     /** One datagram whose channel 1 dynamics gain-reduction word is word; true once the editor has stored it. */
     bool sendGainReduction(int16_t word, int wordIndex = dynamicsGainReductionWord)
     {

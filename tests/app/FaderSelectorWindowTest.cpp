@@ -7,8 +7,6 @@
 #include "app/PageParameters.h"
 #include "ce/CcontrolEngine.h"
 #include "ce/Clocalprefs.h"
-#include "engine/EngineStart.h"
-#include "gui_modules/Palette.h"
 #include "models/fx/Cfx.h"
 #include "models/fx/Cfxunit.h"
 #include "setup/SetupTestSupport.h"
@@ -26,16 +24,8 @@ namespace
 using zarn::test::pumpMessagesUntil;
 namespace lp = app::layerpage;
 /** The engine starts as the program starts it, with the palette set before the window builds its pages. */
-class FaderSelectorWindowTest : public zarn::test::SimulatorFixture
+class FaderSelectorWindowTest : public zarn::test::SimulatorFixtureWithPalette
 {
-protected:
-    static void SetUpTestSuite()
-    {
-        EngineStartOptions options;
-        options.setPaletteGamma = &gui_modules::setPaletteGamma;
-        startEngine(options);
-        SimulatorFixture::SetUpTestSuite();
-    }
 };
 
 constexpr int user1 = 9;

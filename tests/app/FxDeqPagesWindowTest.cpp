@@ -6,8 +6,6 @@
 #include "app/FloatingWindowSlots.h"
 #include "app/FxControl.h"
 #include "app/FxModelPages.h"
-#include "engine/EngineStart.h"
-#include "gui_modules/Palette.h"
 #include "models/fx/Cfx.h"
 #include "models/fx/Cfxunit.h"
 #include "pages/fx/FxSpeakerPro.h"
@@ -34,17 +32,9 @@ constexpr int outputRightWord = 3;
 constexpr int firstExtraMeterWord = 4;
 constexpr int waitMs = 10000;
 
-class FxDeqPagesWindow : public zarn::test::SimulatorFixture
+class FxDeqPagesWindow : public zarn::test::SimulatorFixtureWithPalette
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        EngineStartOptions options;
-        options.setPaletteGamma = &gui_modules::setPaletteGamma;
-        startEngine(options);
-        SimulatorFixture::SetUpTestSuite();
-    }
-
     static ae::Cfxunit& unitOne() { return audioEngine->fx->unit(0); }
 
     /** The console puts unit 1 on model and inserts it post-fader on channel 5, whose insert reports OK. */

@@ -11,8 +11,6 @@
 #include "app/FxModelPages.h"
 #include "app/PageParameters.h"
 #include "app/PageViews.h"
-#include "engine/EngineStart.h"
-#include "gui_modules/Palette.h"
 #include "models/fx/Cfx.h"
 #include "models/fx/Cfxunit.h"
 #include "pages/fx/FxExternal.h"
@@ -40,17 +38,9 @@ constexpr int modelChangeWaitMs = 10000;
 /** A 5: the 21st output of the list. */
 constexpr int outputA5 = 21;
 
-class FxExternalConsole : public zarn::test::SimulatorFixture
+class FxExternalConsole : public zarn::test::SimulatorFixtureWithPalette
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        EngineStartOptions options;
-        options.setPaletteGamma = &gui_modules::setPaletteGamma;
-        startEngine(options);
-        SimulatorFixture::SetUpTestSuite();
-    }
-
     static ae::Cfxunit& unit() { return audioEngine->fx->unit(unitIndex); }
 
     /** The console puts FX 3 on EXTERNAL in channel 1's pre insert; false when it did not arrive. */

@@ -9,9 +9,7 @@
 #include "app/FxControl.h"
 #include "app/FxModelPages.h"
 #include "app/PageViews.h"
-#include "engine/EngineStart.h"
 #include "gui_modules/IconButton.h"
-#include "gui_modules/Palette.h"
 #include "models/fx/Cfx.h"
 #include "models/fx/Cfxunit.h"
 #include "pages/fx/FxStandardReverb.h"
@@ -36,17 +34,9 @@ constexpr int preInsertPage = 5;
 // A model change redefines the unit's parameters and the console answers with their values.
 constexpr int modelChangeWaitMs = 10000;
 
-class FxModelPagesConsole : public zarn::test::SimulatorFixture
+class FxModelPagesConsole : public zarn::test::SimulatorFixtureWithPalette
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        EngineStartOptions options;
-        options.setPaletteGamma = &gui_modules::setPaletteGamma;
-        startEngine(options);
-        SimulatorFixture::SetUpTestSuite();
-    }
-
     static ae::Cfxunit& unit1() { return audioEngine->fx->unit(0); }
 
     /** The console puts FX 1 on model id; false when the change did not arrive. */

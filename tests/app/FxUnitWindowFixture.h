@@ -6,9 +6,7 @@
 #include "app/FloatingWindowSlots.h"
 #include "app/FxControl.h"
 #include "app/FxModelPages.h"
-#include "engine/EngineStart.h"
 #include "gui_modules/MouseGestures.h"
-#include "gui_modules/Palette.h"
 #include "models/fx/Cfx.h"
 #include "models/fx/Cfxunit.h"
 #include "setup/SetupTestSupport.h"
@@ -20,7 +18,7 @@
 
 namespace zarn::test
 {
-class FxUnitWindowFixture : public SimulatorFixture
+class FxUnitWindowFixture : public SimulatorFixtureWithPalette
 {
 protected:
     static constexpr int fxMeterGroup = 6;
@@ -29,14 +27,6 @@ protected:
     static constexpr int waitMs = 10000;
     /** Ticks of the editor's 50 ms clock a meter datagram is given to be stored before it is sent again. */
     static constexpr int ticksPerAttempt = 4;
-
-    static void SetUpTestSuite()
-    {
-        EngineStartOptions options;
-        options.setPaletteGamma = &gui_modules::setPaletteGamma;
-        startEngine(options);
-        SimulatorFixture::SetUpTestSuite();
-    }
 
     static ae::Cfxunit& unitOne() { return audioEngine->fx->unit(0); }
 

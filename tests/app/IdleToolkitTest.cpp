@@ -3,6 +3,7 @@
 // costs no trip through the message socket, and a window knows whether it is minimised without asking the display
 // each time. (That a text editor nobody types in keeps still is counted in IdleWindowTest.)
 #include "support/AppWindows.h"
+#include "support/MessageLoopSockets.h"
 #include "support/ProgramLoop.h"
 #include "support/TestEnvironment.h"
 #include "support/ThreadWakeups.h"
@@ -10,12 +11,10 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <juce_events/juce_events.h>
-#include <juce_events/native/juce_linux_EventLoopInternal.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <map>
 #include <string>
 #include <sys/ioctl.h>
-#include <sys/socket.h>
 #include <thread>
 #include <vector>
 
@@ -46,24 +45,6 @@ struct CountingTimer : juce::Timer
     std::function<void()> action;
     int rounds = 0;
 };
-
-/** The read end of the toolkit's message socket: of the loop's descriptors, the local stream socket whose peer has
-    no name (one of an unnamed pair; the display's connection has a named peer). -1 when there is none. */
-int messageSocket()
-{
-    for (const int fd : juce::LinuxEventLoopInternal::getRegisteredFds())
-    {
-        int type = 0;
-        socklen_t typeLength = sizeof type;
-        sockaddr_storage peer{};
-        socklen_t peerLength = sizeof peer;
-        if (getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &typeLength) == 0 && type == SOCK_STREAM &&
-            getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerLength) == 0 && peer.ss_family == AF_UNIX &&
-            peerLength <= sizeof(sa_family_t))
-            return fd;
-    }
-    return -1;
-}
 
 int bytesWaitingIn(int fd)
 {
@@ -151,7 +132,7 @@ TEST(IdleToolkit, AMessageTheMessageThreadPostsItselfWakesNoPollAndIsDeliveredIn
 {
     // Every tick's timer sends change notices. As the toolkit came, each wrote a byte into the message socket, which
     // the loop's next poll found and the message's delivery read back.
-    const int socket = messageSocket();
+    const int socket = zarn::test::loopSocket(zarn::test::LoopSocket::messages);
     ASSERT_GE(socket, 0);
     zarn::test::runAsTheProgramDoes(roundMs);
     ASSERT_EQ(bytesWaitingIn(socket), 0);

@@ -7,22 +7,19 @@
 #include "app/FaderSection.h"
 #include "app/MainComponent.h"
 #include "ce/CcontrolEngine.h"
-#include "engine/EngineStart.h"
-#include "gui_modules/Palette.h"
 #include "popups/SetupIconColName.h"
 #include "setup/SetupTestSupport.h"
 #include "shell/PageTable.h"
 #include "strips/FaderChannelStrip.h"
 #include "support/AppWindows.h"
 #include "support/EditorWindowRig.h"
+#include "support/MessageLoopSockets.h"
 #include "support/TickCounter.h"
 #include "support/WindowShots.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
-#include <juce_events/native/juce_linux_EventLoopInternal.h>
-#include <sys/socket.h>
 #include <vector>
 
 namespace
@@ -84,24 +81,6 @@ std::vector<uint32_t> paintedPixels(juce::Component& component, juce::Rectangle<
     return pixels;
 }
 
-/** The editor's connection to the display among the message loop's descriptors: the local stream socket whose peer
-    has a name (the message socket's peer has none). -1 when there is none. */
-int displayConnection()
-{
-    for (const int fd : juce::LinuxEventLoopInternal::getRegisteredFds())
-    {
-        int type = 0;
-        socklen_t typeLength = sizeof type;
-        sockaddr_storage peer{};
-        socklen_t peerLength = sizeof peer;
-        if (getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &typeLength) == 0 && type == SOCK_STREAM &&
-            getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerLength) == 0 && peer.ss_family == AF_UNIX &&
-            peerLength > sizeof(sa_family_t))
-            return fd;
-    }
-    return -1;
-}
-
 juce::CaretComponent* caretOf(juce::Component& c)
 {
     for (auto* child : c.getChildren())
@@ -124,18 +103,8 @@ protected:
     void TearDown() override { zarn::test::closeCallOutBoxes(); }
 };
 
-class OnScreenConnected : public zarn::test::SimulatorFixture
+class OnScreenConnected : public zarn::test::SimulatorFixtureWithPalette
 {
-protected:
-    // The engine starts as the program starts it, with the palette's gamma, before the connection fixture's part:
-    // without it every grey is transparent, and what is painted with it leaves the pixels beneath as they were.
-    static void SetUpTestSuite()
-    {
-        EngineStartOptions options;
-        options.setPaletteGamma = &gui_modules::setPaletteGamma;
-        startEngine(options);
-        SimulatorFixture::SetUpTestSuite();
-    }
 };
 } // namespace
 
@@ -196,7 +165,7 @@ TEST_F(OnScreen, AWindowCoveredAndUncoveredWhileAPopUpHasTheFocusIsPaintedAgain)
     ASSERT_FALSE(before.empty());
     // Events of the pop-up's opening still queued would be handled with the uncovering, and a reply waited for then
     // would send the paint by chance: they are handled first.
-    const int connection = displayConnection();
+    const int connection = zarn::test::loopSocket(zarn::test::LoopSocket::display);
     ASSERT_GE(connection, 0);
     juce::LinuxEventLoopInternal::invokeEventLoopCallbackForFd(connection);
 

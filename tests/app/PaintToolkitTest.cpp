@@ -39,21 +39,8 @@ struct Picture : juce::Component
     int paints = 0;
 };
 
-/** Blends, anti-aliased edges, a gradient and text: every way of painting that touches a pixel's channels. */
-void drawEveryKindOfPixel(juce::Graphics& g)
-{
-    g.fillAll(juce::Colour(0xff203040));
-    g.setColour(juce::Colour(0x80ff8000));
-    g.fillEllipse(10.5f, 10.5f, 100.0f, 60.0f);
-    g.setGradientFill(
-        juce::ColourGradient(juce::Colour(0xff1ed760), 0.0f, 80.0f, juce::Colour(0x40f25056), 200.0f, 120.0f, false));
-    g.fillRect(0, 80, 200, 40);
-    g.setColour(juce::Colours::white);
-    g.setFont(14.0f);
-    g.drawText("CLIP -6 -12", 100, 20, 96, 20, juce::Justification::centred);
-}
-
-/** The same, over nothing: the pixels keep the alpha painted, none, half or whole. */
+/** Blends, anti-aliased edges, a gradient and text over nothing: the pixels keep the alpha painted, none, half or
+    whole. */
 void drawPixelsWithAlpha(juce::Graphics& g)
 {
     g.setColour(juce::Colour(0x80ff8000));
@@ -64,6 +51,13 @@ void drawPixelsWithAlpha(juce::Graphics& g)
     g.setColour(juce::Colours::white);
     g.setFont(14.0f);
     g.drawText("CLIP -6 -12", 100, 20, 96, 20, juce::Justification::centred);
+}
+
+/** The same over an opaque fill: every way of painting that touches a pixel's channels. */
+void drawEveryKindOfPixel(juce::Graphics& g)
+{
+    g.fillAll(juce::Colour(0xff203040));
+    drawPixelsWithAlpha(g);
 }
 
 /** The pixels the component paints, as the display would show them in a window with alpha or without. */

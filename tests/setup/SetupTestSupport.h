@@ -2,6 +2,8 @@
 #pragma once
 
 #include "engine/ConnectionTestSupport.h"
+#include "engine/EngineStart.h"
+#include "gui_modules/Palette.h"
 #include "gui_modules/Textbox.h"
 #include "gui_modules/TxtButton.h"
 #include "platform/InterfaceTable.h"
@@ -100,5 +102,22 @@ protected:
     }
 
     ConsoleSimulator console;
+};
+
+/**
+    The simulator fixture with the engine started as the program starts it, with the palette's gamma, before the
+    connection fixture's part: without it every grey of the palette is transparent, and what a window paints with one
+    leaves the pixels beneath it as they were.
+*/
+class SimulatorFixtureWithPalette : public SimulatorFixture
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        EngineStartOptions options;
+        options.setPaletteGamma = &gui_modules::setPaletteGamma;
+        startEngine(options);
+        SimulatorFixture::SetUpTestSuite();
+    }
 };
 } // namespace zarn::test

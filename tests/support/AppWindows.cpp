@@ -27,6 +27,20 @@ Display* x(void* display)
     return static_cast<Display*>(display);
 }
 
+/** The pixels of image, row by row, with alpha added to each, and the image destroyed; empty when there is none. */
+std::vector<uint32_t> takePixels(XImage* image, int width, int height, uint32_t alpha)
+{
+    if (image == nullptr)
+        return {};
+    std::vector<uint32_t> pixels;
+    pixels.reserve((size_t) width * (size_t) height);
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column)
+            pixels.push_back(alpha | (uint32_t) XGetPixel(image, column, row));
+    XDestroyImage(image);
+    return pixels;
+}
+
 // Windows of other programs may go while the tree is walked; the failed requests just find nothing.
 int ignoreErrors(Display*, XErrorEvent*)
 {
@@ -138,33 +152,14 @@ std::vector<uint32_t> XDisplay::readPixels(unsigned long window, int left, int t
         image = XGetImage(x(display), window, left, top, (unsigned) width, (unsigned) height, AllPlanes, ZPixmap);
     XSync(x(display), False);
     XSetErrorHandler(previous);
-    if (image == nullptr)
-        return {};
-    std::vector<uint32_t> pixels;
-    pixels.reserve((size_t) (width * height));
-    const uint32_t opaque = attributes.depth == 32 ? 0 : 0xff000000;
-    for (int row = 0; row < height; ++row)
-        for (int column = 0; column < width; ++column)
-            pixels.push_back(opaque | (uint32_t) XGetPixel(image, column, row));
-    XDestroyImage(image);
-    return pixels;
+    return takePixels(image, width, height, attributes.depth == 32 ? 0 : 0xff000000);
 }
 
 std::vector<uint32_t> XDisplay::readScreen(juce::Rectangle<int> area) const
 {
-    const auto root = DefaultRootWindow(x(display));
-    XSync(x(display), False);
-    XImage* image = XGetImage(x(display), root, area.getX(), area.getY(), (unsigned) area.getWidth(),
-                              (unsigned) area.getHeight(), AllPlanes, ZPixmap);
-    if (image == nullptr)
-        return {};
-    std::vector<uint32_t> pixels;
-    pixels.reserve((size_t) area.getWidth() * (size_t) area.getHeight());
-    for (int row = 0; row < area.getHeight(); ++row)
-        for (int column = 0; column < area.getWidth(); ++column)
-            pixels.push_back(0xff000000 | (uint32_t) XGetPixel(image, column, row));
-    XDestroyImage(image);
-    return pixels;
+    XImage* image = XGetImage(x(display), DefaultRootWindow(x(display)), area.getX(), area.getY(),
+                              (unsigned) area.getWidth(), (unsigned) area.getHeight(), AllPlanes, ZPixmap);
+    return takePixels(image, area.getWidth(), area.getHeight(), 0xff000000);
 }
 
 unsigned long XDisplay::mapCover(juce::Rectangle<int> area, uint32_t colour) const
