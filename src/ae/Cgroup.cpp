@@ -26,7 +26,7 @@ constexpr int meterInitial = -32768;
 // The surface numbers a group after the strips.
 constexpr int firstSurfaceGroupEntry = console::strips::count;
 
-std::atomic<Cstrref*> nameTable[Cgroup::groupCount] = {};
+std::atomic<ncl::Cpar*> nameTable[Cgroup::groupCount] = {};
 } // namespace
 
 Cgroup::Cgroup(unsigned number, int kindIn, const char* tagFormat)
@@ -38,7 +38,7 @@ Cgroup::Cgroup(unsigned number, int kindIn, const char* tagFormat)
     ncl::NodeBuilder b(this, owned);
     name = b.string("name", "NAME", 0, 16);
     if (groupNumber >= 0 && groupNumber < groupCount)
-        nameTable[groupNumber].store(name->getString());
+        nameTable[groupNumber].store(name);
     const bool dca = kindIn == kindDca;
     if (dca)
     {
@@ -62,14 +62,20 @@ Cgroup::~Cgroup()
 {
     if (groupNumber >= 0 && groupNumber < groupCount)
     {
-        Cstrref* mine = name->getString();
+        ncl::Cpar* mine = name;
         nameTable[groupNumber].compare_exchange_strong(mine, nullptr);
     }
 }
 
 Cstrref* Cgroup::nameText(int number)
 {
-    return number >= 0 && number < groupCount ? nameTable[number].load() : nullptr;
+    auto* par = number >= 0 && number < groupCount ? nameTable[number].load() : nullptr;
+    return par != nullptr ? par->getString() : nullptr;
+}
+
+std::string Cgroup::copiedName(int number)
+{
+    return ncl::copiedText(number >= 0 && number < groupCount ? nameTable[number].load() : nullptr);
 }
 
 void Cgroup::onUpdate(uint16_t codes)

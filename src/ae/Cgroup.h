@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 class Cstrref;
@@ -53,6 +54,9 @@ public:
 
     /** The name text of group 0..23, null before that group is built. */
     static Cstrref* nameText(int groupNumber);
+    /** The name of group 0..23 copied under the string lock, for a thread that does not write it; "" before that
+        group is built. */
+    static std::string copiedName(int groupNumber);
 
     const int kind;
     const int groupNumber;

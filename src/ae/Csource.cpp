@@ -267,10 +267,11 @@ int Csource::tellixSignal(int p) const
     auto* e = io.engine();
     if (e == nullptr || e->stat == nullptr || e->stat->txUprout == nullptr)
         return Cio::offSignal();
-    const auto* map = e->stat->txUprout->getString();
-    if (map == nullptr || p < 0 || p >= map->getLength())
+    // The console link rewrites the map while a mode change on another thread asks for it.
+    const auto map = ncl::copiedText(e->stat->txUprout);
+    if (p < 0 || p >= (int) map.size())
         return Cio::offSignal();
-    const char c = map->getText()[p];
+    const char c = map[(size_t) p];
     if (c >= '1' && c <= '9')
         return 287 + c;
     if (c >= 'A' && c <= 'W')

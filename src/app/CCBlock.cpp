@@ -10,17 +10,6 @@
 #include "gui_modules/ParameterText.h"
 #include "shell/CustomControlRules.h"
 
-namespace
-{
-/** A copy of a parameter's text taken under the string lock: the tree's threads may rewrite names meanwhile. */
-std::string copiedText(const ncl::Cpar* par)
-{
-    char text[256];
-    const int length = par != nullptr ? par->copyString(text, (int) sizeof text) : 0;
-    return std::string(text, (size_t) std::max(0, length));
-}
-} // namespace
-
 using gui_modules::Placement;
 using L = CCBlock::Layout;
 
@@ -202,8 +191,8 @@ void CCBlock::showBlock()
         const auto* shown = element(e);
         if (shown == nullptr)
             return juce::String();
-        return juce::String(app::elementDisplayName(copiedText(shown->name).c_str(),
-                                                    copiedText(shown->functionName).c_str(), shown->getType() != 0));
+        return juce::String(app::elementDisplayName(
+            ncl::copiedText(shown->name).c_str(), ncl::copiedText(shown->functionName).c_str(), shown->getType() != 0));
     };
     title.setText(displayName(ce::CuserControlElement::encoderElement), juce::dontSendNotification);
     for (int k = 0; k < buttonCount; ++k)
@@ -258,7 +247,7 @@ void CCBlock::showButton(int k)
         const auto* node = blockNode();
         const bool lit = node != nullptr && ncl::isOn(node->led);
         extra.setValueColour(lit ? blockColour.getARGB() : stepValueColour);
-        const auto name = juce::String(copiedText(shown->functionName)).removeCharacters("|");
+        const auto name = juce::String(ncl::copiedText(shown->functionName)).removeCharacters("|");
         extra.setParameter(target, fxParameterEncoderMode, false, name.toRawUTF8());
         buttons[(size_t) k]->setVisible(false);
         names[(size_t) k]->setVisible(false);

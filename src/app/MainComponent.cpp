@@ -25,6 +25,7 @@
 #include "engine/EngineStart.h"
 #include "gui_modules/Palette.h"
 #include "gui_modules/PaletteGammaFollower.h"
+#include "gui_modules/ParameterText.h"
 #include "recorder/RecorderControl.h"
 #include "recorder/UsbRecorder.h"
 #include "resources/ImageCatalogue.h"
@@ -204,7 +205,7 @@ MainComponent::MainComponent(juce::DocumentWindow& owner, juce::ApplicationComma
         button->setTextColours(juce::Colour(darkText), juce::Colour(keyText));
         if (auto* name = editLayerName(j))
         {
-            button->setText(name->getText(false), 4);
+            button->setText(gui_modules::copiedText(name), 4);
             bindings.bindQuietly(firstLayerNameBinding + j, name, [this, j] { showLayerName(j); });
         }
         addAndMakeVisible(*button);
@@ -479,7 +480,7 @@ void MainComponent::showSolo()
 void MainComponent::showLayerName(int layer)
 {
     if (auto* name = editLayerName(layer))
-        layerButtons[(size_t) layer]->setText(name->getText(false), 4);
+        layerButtons[(size_t) layer]->setText(gui_modules::copiedText(name), 4);
     followSelectedLayer();
 }
 

@@ -43,8 +43,9 @@ app::LibraryView libraryViewOf(const CcontrolEngine& engine)
     auto* library = engine.library;
     if (library == nullptr)
         return view;
-    view.activeSnapshot = ncl::textOf(library->activeScene);
-    view.activeShow = ncl::textOf(library->activeShow);
+    // The console's library is written by the link's reader.
+    view.activeSnapshot = ncl::copiedText(library->activeScene);
+    view.activeShow = ncl::copiedText(library->activeShow);
     view.activeIndex = (int) library->activeIndex->getValue();
     view.nextIndex = library->listPosition->getIndex();
     // Count and names from one whole listing, which the view keeps while it lives.
@@ -99,7 +100,7 @@ void MainSoFFrame::followConsoleSnapshot()
 {
     auto* mirror = CcontrolEngine::getMirror();
     auto* local = CcontrolEngine::getLocal();
-    if (mirror != nullptr && local != nullptr && *ncl::textOf(mirror->library->activeScene) != 0)
+    if (mirror != nullptr && local != nullptr && !ncl::copiedText(mirror->library->activeScene).empty())
         local->library->activeScene->setFromText("", -1, ncl::force, ncl::editorSource);
     updateSceneText();
 }
@@ -180,7 +181,7 @@ void MainSoFFrame::paint(juce::Graphics& g)
         auto* local = CcontrolEngine::getLocal();
         auto* mirror = CcontrolEngine::getMirror();
         const bool showActive = (local != nullptr && *ncl::textOf(local->library->activeShow) != 0) ||
-                                (mirror != nullptr && *ncl::textOf(mirror->library->activeShow) != 0);
+                                (mirror != nullptr && !ncl::copiedText(mirror->library->activeShow).empty());
         g.setColour(juce::Colour(showActive ? showBlue : snapshotOrange));
         g.fillRoundedRectangle({(float) w - 159, 2.0f, 157.0f, 16.0f}, 2.0f);
     }

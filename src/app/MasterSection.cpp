@@ -17,6 +17,7 @@
 #include "ce/MainFader.h"
 #include "gui_modules/Fonts.h"
 #include "gui_modules/Palette.h"
+#include "gui_modules/ParameterText.h"
 #include "resources/ImageCatalogue.h"
 #include "routing/TalkButton.h"
 #include "shell/GuiScale.h"
@@ -182,7 +183,7 @@ void styleSendsKey(gui_modules::TxtButton& key)
 /** The button's caption: the strip or DCA name while "busbtnnames" asks for names and one is set. */
 void showCaption(gui_modules::TxtButton& key, const ncl::Cpar* name, const juce::String& fallback)
 {
-    const juce::String text = name != nullptr ? juce::String::fromUTF8(name->getText(false)) : juce::String();
+    const juce::String text = gui_modules::copiedText(name);
     if (prefs().busButtonNames->isOn() && text.isNotEmpty())
         key.setText(text, captionInsetNamed);
     else

@@ -833,7 +833,7 @@ void TopView::paintHeader(juce::Graphics& g)
         {
             auto* mirror = CcontrolEngine::getMirror();
             const bool show = *ncl::textOf(local().library->activeShow) != 0 ||
-                              (mirror != nullptr && *ncl::textOf(mirror->library->activeShow) != 0);
+                              (mirror != nullptr && !ncl::copiedText(mirror->library->activeShow).empty());
             fill(juce::Colour(show ? showBlue : snapshotOrange));
             return;
         }
@@ -937,7 +937,7 @@ void TopView::paintUsbDrive(juce::Graphics& g)
 
     auto activeOutsideInternal = [](const char* statePath, const char* filePath)
     {
-        const std::string file = ncl::textOf(aePar(filePath));
+        const std::string file = ncl::copiedText(aePar(filePath));
         return ncl::isOn(aePar(statePath)) && (file.empty() || file[0] != 'I');
     };
     if (activeOutsideInternal("/rec.$actstate", "/rec.$actfile"))

@@ -527,7 +527,8 @@ void ConnectionSequence::applyConsoleModelText()
     auto* sysconfig = getSystemConfig();
     if (sysconfig == nullptr)
         return;
-    const auto reported = juce::String::fromUTF8(ncl::textOf(&sysconfig->cnsmdl));
+    // Connected, the link's reader writes the console's report of its model.
+    const juce::String reported(ncl::copiedText(&sysconfig->cnsmdl));
     auto* model = prefs->consoleModel;
     int index = modelFull;
     for (int candidate : {modelCompact, modelRack})

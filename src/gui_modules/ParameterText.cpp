@@ -50,10 +50,6 @@ juce::String plainValue(const ncl::Cpar& par, bool unit, int maxChars)
 }
 juce::String copiedText(const ncl::Cpar* par)
 {
-    // Names are at most 16 characters and tags 80: this holds any text a strip or source keeps.
-    char text[128] = {};
-    if (par != nullptr)
-        par->copyString(text, (int) sizeof text);
-    return juce::String::fromUTF8(text);
+    return juce::String::fromUTF8(ncl::copiedText(par).c_str());
 }
 } // namespace gui_modules

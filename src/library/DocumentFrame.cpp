@@ -58,13 +58,6 @@ int combineDigits(int first, const char* digits)
     return digits[0] != 0 && isDigit(digits[1]) ? first * 10 + (digits[1] - '0') : first;
 }
 
-/** The console name of the program's "$syscfg", or null before start-up made it. */
-const char* consoleName()
-{
-    auto* config = audioEngine != nullptr ? audioEngine->sysconfig : nullptr;
-    return config != nullptr ? config->consolename.getString()->getText() : nullptr;
-}
-
 void setTextOrNull(ncl::JsonVariant root, const char* key, const char* text)
 {
     auto member = root.getOrAddMember(key);
@@ -72,6 +65,14 @@ void setTextOrNull(ncl::JsonVariant root, const char* key, const char* text)
         member.setString(text);
     else
         member.setNull();
+}
+
+/** "creator_name": the console name of the program's "$syscfg", or null before start-up made it. */
+void setCreatorName(ncl::JsonVariant root)
+{
+    auto* config = audioEngine != nullptr ? audioEngine->sysconfig : nullptr;
+    // Connected, the link's reader writes the console's name.
+    setTextOrNull(root, "creator_name", config != nullptr ? ncl::copiedText(&config->consolename).c_str() : nullptr);
 }
 } // namespace
 
@@ -97,7 +98,7 @@ void writeDocumentHeader(ncl::JsonVariant root, const char* type)
     setTextOrNull(root, "creator_sn", documentCreator::serial);
     setTextOrNull(root, "creator_model", documentCreator::model);
     setTextOrNull(root, "creator_version", documentCreator::version);
-    setTextOrNull(root, "creator_name", consoleName());
+    setCreatorName(root);
     setTextOrNull(root, "created", formatDocumentTime().toRawUTF8());
 }
 
@@ -115,7 +116,7 @@ void writeShortDocumentHeader(ncl::JsonVariant root, const char* type)
     setTextOrNull(root, "creator", documentCreator::shortName);
     setTextOrNull(root, "creator_vers", documentCreator::version);
     setTextOrNull(root, "creator_model", documentCreator::consoleModel);
-    setTextOrNull(root, "creator_name", consoleName());
+    setCreatorName(root);
 }
 
 int readDocumentVersion(ncl::JsonVariant root)

@@ -44,8 +44,8 @@ juce::File defaultFaderLayerFile(int area, int layer)
         folder = folder.getParentDirectory();
     juce::String name;
     if (area >= 0 && area < ce::areaCount)
-        if (auto* node = mirrorLayer(area, layer); node != nullptr && node->name->getString() != nullptr)
-            name = juce::File::createLegalFileName(juce::String::fromUTF8(node->name->getString()->getText()));
+        if (auto* node = mirrorLayer(area, layer))
+            name = juce::File::createLegalFileName(juce::String(ncl::copiedText(node->name)));
     return folder.getChildFile(name + ".layer");
 }
 

@@ -56,7 +56,11 @@ void writeValue(ncl::JsonVariant member, const ncl::Cpar& par, WriteForm form)
             member.setFloat(ncl::documentValue(par));
             break;
         case WriteForm::text:
-            member.setString(par.getText(false));
+            // A string's text may be rewritten meanwhile, by a hook or by the console link's reader.
+            if (par.getKind() == ncl::kindString)
+                member.setString(ncl::copiedText(&par).c_str());
+            else
+                member.setString(par.getText(false));
             break;
         default:
             break;

@@ -69,8 +69,12 @@ void exportValue(JsonVariant member, const Cpar& par)
             member.setString(par.getText(false));
             return;
         default:
-            member.setString(par.getText(false));
+        {
+            // A hook or the console link's reader may be rewriting the text meanwhile.
+            const auto text = copiedText(&par);
+            member.setString(text.c_str(), text.size());
             return;
+        }
     }
 }
 } // namespace

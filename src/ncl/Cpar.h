@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <mutex>
+#include <string>
 
 class Cstrref;
 class Ctextwriter;
@@ -331,4 +332,8 @@ inline const char* textOf(const Cpar* par, bool longName = false)
     const char* text = par != nullptr ? par->getText(longName) : nullptr;
     return text != nullptr ? text : "";
 }
+
+/** A string's whole text copied under the string lock, as a thread that does not write it reads it; empty for a null
+    parameter and for other kinds. */
+std::string copiedText(const Cpar* par);
 } // namespace ncl

@@ -173,6 +173,15 @@ int Cpar::copyString(char* out, int capacity) const
     return length;
 }
 
+std::string copiedText(const Cpar* par)
+{
+    if (par == nullptr || par->getKind() != kindString)
+        return {};
+    std::string text((size_t) std::max(par->getSteps(), 0) + 1, '\0');
+    text.resize((size_t) par->copyString(text.data(), (int) text.size()));
+    return text;
+}
+
 void Cpar::rehashString()
 {
     // Another writer may be between its write and its hash: the hash read under the lock is of one whole text, and

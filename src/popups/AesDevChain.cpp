@@ -6,8 +6,6 @@
 #include "gui_modules/Palette.h"
 #include "resources/ImageCatalogue.h"
 
-#include <cstring>
-
 namespace
 {
 constexpr juce::uint32 rowColour = 0xff2b2b2b;
@@ -42,8 +40,9 @@ void AesDevChain::setPort(int port)
 
 void AesDevChain::listenCallback(int, ncl::Cnode*)
 {
-    const char* text = ncl::textOf(devices.getParameter());
-    deviceCount = ae::devices::parseAes50Chain(text, (int) std::strlen(text), deviceCodes);
+    // Connected, the link's reader rewrites the console's device chain.
+    const auto text = ncl::copiedText(devices.getParameter());
+    deviceCount = ae::devices::parseAes50Chain(text.c_str(), (int) text.size(), deviceCodes);
     repaint();
 }
 

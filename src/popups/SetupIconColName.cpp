@@ -13,6 +13,7 @@
 #include "ce/CcontrolEngine.h"
 #include "console/ConsoleLayout.h"
 #include "gui_modules/Fonts.h"
+#include "gui_modules/ParameterText.h"
 #include "popups/PopupKey.h"
 #include "resources/ImageCatalogue.h"
 #include "strips/ChannelIcon.h"
@@ -314,7 +315,7 @@ void SetupIconColName::showLinkNote()
 void SetupIconColName::showName()
 {
     if (const auto* name = nameParameter())
-        nameEditor.setText(juce::String::fromUTF8(name->getText(false)), juce::sendNotification);
+        nameEditor.setText(gui_modules::copiedText(name), juce::sendNotification);
 }
 
 ncl::Cpar* SetupIconColName::nameParameter() const

@@ -76,13 +76,6 @@ void setText(ncl::Cpar& par, const std::string& text)
 {
     par.setFromText(text.c_str(), -1, ncl::noForce, ncl::editorSource);
 }
-
-std::string textOf(const ncl::Cpar& par)
-{
-    char text[128] = {};
-    const int length = par.copyString(text, (int) sizeof text);
-    return std::string(text, (size_t) juce::jmax(0, length));
-}
 } // namespace
 
 ncl::CparInt& ToolBox::sourceParameter()
@@ -295,10 +288,10 @@ channeltool::Choices ToolBox::choices() const
     c.destKind = ncl::indexOf(&destinationKind);
     for (int i = 0; i < count; ++i)
         c.selected[(size_t) i] = selected[(size_t) i];
-    c.sections = textOf(sectionScope);
-    c.mainSends = textOf(mainSendScope);
-    c.sends = textOf(sendScope);
-    c.feeds = textOf(feedScope);
+    c.sections = ncl::copiedText(&sectionScope);
+    c.mainSends = ncl::copiedText(&mainSendScope);
+    c.sends = ncl::copiedText(&sendScope);
+    c.feeds = ncl::copiedText(&feedScope);
     return c;
 }
 

@@ -97,9 +97,9 @@ void TxOptionbox::refresh()
     rescanButton->repaint();
 
     updateDeviceCodes();
-    const char* codes = ncl::textOf(nodes.status != nullptr ? nodes.status->txDevc : nullptr);
-    deviceCount = ae::devices::stageBoxCodeCount(codes, (int) std::strlen(codes));
-    std::memcpy(deviceCodes, codes, (size_t) deviceCount);
+    const auto codes = ncl::copiedText(nodes.status != nullptr ? nodes.status->txDevc : nullptr);
+    deviceCount = ae::devices::stageBoxCodeCount(codes.c_str(), (int) codes.size());
+    std::memcpy(deviceCodes, codes.data(), (size_t) deviceCount);
     repaint();
 }
 
@@ -107,9 +107,10 @@ void TxOptionbox::updateDeviceCodes()
 {
     if (nodes.status == nullptr || nodes.status->txDevc == nullptr)
         return;
-    const char* devices = ncl::textOf(nodes.status->txDevices);
+    // Connected, the link's reader rewrites the console's device chain.
+    const auto devices = ncl::copiedText(nodes.status->txDevices);
     char codes[ae::devices::maxStageBoxCodes + 1];
-    ae::devices::parseStageBoxChain(devices, (int) std::strlen(devices), codes);
+    ae::devices::parseStageBoxChain(devices.c_str(), (int) devices.size(), codes);
     // Forced: the console reads the letters back, and the editor writes them whatever their flags say.
     nodes.status->txDevc->setFromText(codes, -1, ncl::force, ncl::editorSource);
 }

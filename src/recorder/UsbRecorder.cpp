@@ -91,14 +91,6 @@ std::unique_ptr<gui_modules::TextLabel> makeBox()
     return std::make_unique<gui_modules::TextLabel>(boxWidth, boxHeight, 16.0f, juce::Colours::black, juce::String(),
                                                     juce::Justification::centred, 0);
 }
-
-juce::String textOfActiveFile(const ncl::Cpar& file)
-{
-    // The whole path: the file and folder rules need every character the console sends.
-    char text[258] = {};
-    file.copyString(text, (int) sizeof text);
-    return juce::String::fromUTF8(text);
-}
 } // namespace
 
 constexpr Placement L::placements[L::childCount] = {
@@ -387,7 +379,7 @@ void UsbRecorder::showRecorderTime()
 
 void UsbRecorder::showFile()
 {
-    const auto shown = usbrec::fileDisplay(textOfActiveFile(player.actfile).toStdString(), (int) player.getSongCount());
+    const auto shown = usbrec::fileDisplay(ncl::copiedText(&player.actfile), (int) player.getSongCount());
     fileNameLabel->setText(juce::String::fromUTF8(shown.name.c_str()), juce::dontSendNotification);
     folderLabel->setText(juce::String::fromUTF8(shown.folder.c_str()), juce::dontSendNotification);
 }

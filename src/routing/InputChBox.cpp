@@ -6,6 +6,7 @@
 #include "ae/Cio.h"
 #include "ae/Csource.h"
 #include "gui_modules/Palette.h"
+#include "gui_modules/ParameterText.h"
 #include "shell/RoutingPatch.h"
 #include "strips/ChannelIcon.h"
 #include "strips/StripNodes.h"
@@ -24,14 +25,6 @@ constexpr int iconX = 12;
 constexpr int iconY = 14;
 /** Nothing connected: the band is covered again with black at this opacity. */
 constexpr float unconnectedCover = 0.75f;
-
-juce::String copiedText(const ncl::Cpar* par)
-{
-    char text[32] = {};
-    if (par != nullptr)
-        par->copyString(text, (int) sizeof text);
-    return juce::String::fromUTF8(text);
-}
 } // namespace
 
 constexpr Placement InputChBox::Layout::placements[] = {
@@ -84,7 +77,7 @@ void InputChBox::refresh(int tag)
 
     colour = strips::colourOf(strip->activeCol);
     iconId = ncl::indexOf(strip->activeIcon);
-    topLabel.setText(copiedText(strip->activeName), juce::dontSendNotification);
+    topLabel.setText(gui_modules::copiedText(strip->activeName), juce::dontSendNotification);
     unconnected = source == nullptr;
     if (!unconnected)
     {

@@ -779,8 +779,7 @@ void ConnectPage::paint(juce::Graphics& g)
         if (selectedModel == "zarn-fullsize")
         {
             auto* sysconfig = getSystemConfig();
-            const bool black = isOnline() && sysconfig != nullptr &&
-                               juce::String::fromUTF8(ncl::textOf(&sysconfig->cnsmdl)) == "zarn-bk";
+            const bool black = isOnline() && sysconfig != nullptr && ncl::copiedText(&sysconfig->cnsmdl) == "zarn-bk";
             image = black ? "zarnblack_png" : "zarnmixer_png";
         }
         else if (selectedModel == "zarn-rack")

@@ -86,14 +86,6 @@ std::string fxModelName(const CaudioEngine& engine, int unit)
     return name != nullptr ? name : "";
 }
 
-std::string stringOf(const ncl::Cpar* par)
-{
-    char text[64] = {};
-    if (par != nullptr)
-        par->copyString(text, (int) sizeof(text));
-    return text;
-}
-
 /** Area c's row on the first list of SPILL, FDRPAGE and VIEWPAGE: normal for the areas on the editor's sections. */
 RowText areaRow(const RowSources& sources, const ncl::Cpar* bound, int c)
 {
@@ -289,7 +281,8 @@ std::string spillTargetText(const CaudioEngine& engine, int c)
     if (c < 0)
         return {};
     if (c < dcaTargets)
-        return format("DCA %d:  %s", n, stringOf(engine.dcas[c] != nullptr ? engine.dcas[c]->name : nullptr).c_str());
+        return format("DCA %d:  %s", n,
+                      ncl::copiedText(engine.dcas[c] != nullptr ? engine.dcas[c]->name : nullptr).c_str());
     if (c < firstSendTarget)
         return format("FX %d:  %s", c - dcaTargets + 1, fxModelName(engine, c - dcaTargets).c_str());
     if (c < firstSendTarget + console::destinations::count)
@@ -308,7 +301,7 @@ std::string spillTargetText(const CaudioEngine& engine, int c)
             number = console::destinations::mains.offsetOf(d) + 1;
         }
         const auto* strip = engine.strips[console::destinations::toStrip(d)];
-        return format("%s %d:  %s", group, number, stringOf(strip != nullptr ? strip->name : nullptr).c_str());
+        return format("%s %d:  %s", group, number, ncl::copiedText(strip != nullptr ? strip->name : nullptr).c_str());
     }
     if (c < selectedSendsTarget)
     {

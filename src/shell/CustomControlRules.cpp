@@ -106,16 +106,11 @@ ae::Cchannel* stripOf(const CaudioEngine& engine, int strip)
     return strip >= 0 && strip < console::strips::count ? engine.strips[strip] : nullptr;
 }
 
-const char* textOrEmpty(const ncl::Cpar* par)
-{
-    const char* text = par != nullptr ? par->getText(false) : nullptr;
-    return text != nullptr ? text : "";
-}
-
 /** A strip shown by an encoder: its "$name" as title and its "$col" as colour. */
 void showStrip(EncoderBinding& binding, const ae::Cchannel& strip)
 {
-    binding.title = textOrEmpty(strip.activeName);
+    // The update thread rewrites the active name.
+    binding.title = ncl::copiedText(strip.activeName);
     binding.colourIndex = ncl::indexOf(strip.activeCol);
 }
 
@@ -281,7 +276,7 @@ EncoderBinding resolveEncoder(const EncoderSources& sources, int type, int t1, i
             {
                 const auto& dca = *engine.dcas[t1];
                 binding.parameter = dca.fader;
-                binding.title = textOrEmpty(dca.name);
+                binding.title = ncl::copiedText(dca.name);
                 binding.colourIndex = ncl::indexOf(dca.col);
             }
             break;

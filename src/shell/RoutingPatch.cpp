@@ -57,14 +57,6 @@ void copyInto(ncl::Cpar* target, ncl::Cpar* source)
     if (target != nullptr && source != nullptr)
         target->copyValues(*source, ncl::noForce);
 }
-
-std::string copiedText(const ncl::Cpar* par)
-{
-    char text[64] = {};
-    if (par != nullptr)
-        par->copyString(text, (int) sizeof text);
-    return text;
-}
 } // namespace
 
 std::string defaultSourceName(const tiles::SourceFacts& source)
@@ -174,7 +166,7 @@ void copyCustomisation(ae::Cchannel& strip, ae::Csource& source, int copyMode)
     {
         copyInto(strip.icon, source.icon);
         copyInto(strip.col, source.colour);
-        if (!copiedText(source.name).empty())
+        if (!ncl::copiedText(source.name).empty())
             copyInto(strip.name, source.name);
         else if (strip.name != nullptr)
         {

@@ -180,9 +180,11 @@ void ConsoleMidiMixing::writeIdentity(Cstrref& out) const
     auto* engine = getConsoleAudioEngine();
     auto* config = engine != nullptr ? engine->sysconfig : nullptr;
     const auto spare = [config](int i) { return config != nullptr ? (int) config->getSpareInt(i).getValue() : 0; };
-    const char* name = config != nullptr ? config->consolename.getString()->getText() : "";
+    // Asked on the MIDI input thread, while the message thread may rename the console.
+    const auto name = ncl::copiedText(config != nullptr ? &config->consolename : nullptr);
     // The fourth text is one that nothing fills.
-    out.printf("ZARN,%d.%d.%d.%d,%s,%s,%s,%s", spare(0), spare(1), spare(2), spare(3), name, "zarn", "", buildVersion);
+    out.printf("ZARN,%d.%d.%d.%d,%s,%s,%s,%s", spare(0), spare(1), spare(2), spare(3), name.c_str(), "zarn", "",
+               buildVersion);
 }
 
 int ConsoleMidiMixing::runText(const char* text, int length)

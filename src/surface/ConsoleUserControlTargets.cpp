@@ -396,6 +396,11 @@ const char* ConsoleUserControlTargets::getGroupName(int group) const
     return text != nullptr ? text->getText() : "";
 }
 
+std::string ConsoleUserControlTargets::copiedGroupName(int group) const
+{
+    return ae::Cgroup::copiedName(group);
+}
+
 const char* ConsoleUserControlTargets::getFxParameterKey(int unit, int parameter) const
 {
     auto* engine = getConsoleAudioEngine();

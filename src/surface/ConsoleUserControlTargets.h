@@ -17,6 +17,7 @@ public:
     const char* getStripLabel(int strip) const override;
     const char* getBusSideLabel(int busSide) const override;
     const char* getGroupName(int group) const override;
+    std::string copiedGroupName(int group) const override;
     const char* getFxParameterKey(int unit, int parameter) const override;
 };
 } // namespace sfc

@@ -211,7 +211,7 @@ TEST_F(CchannelTest, ActiveLookFollowsTheOwnLook)
     run("/ch.7.col=5,/ch.7.name=Kick,/ch.7.icon=12");
     auto* ch = engine->channels[6];
     EXPECT_EQ(ch->activeCol->getValue(), 5.0f);
-    EXPECT_STREQ(ch->activeName->getText(false), "Kick");
+    EXPECT_EQ(ncl::copiedText(ch->activeName), "Kick");
     EXPECT_EQ(ch->activeIcon->getValue(), 12.0f);
 }
 
@@ -236,9 +236,7 @@ TEST_F(CchannelTest, ALinkedLookTakesTheSourcesNameWholeWhileTheSourceIsRenamed)
     for (int i = 0; i < 5000; ++i)
     {
         ch->updateActiveLook();
-        char text[64] = {};
-        ch->activeName->copyString(text, (int) sizeof text);
-        shown.insert(text);
+        shown.insert(ncl::copiedText(ch->activeName));
     }
     done = true;
     renamer.join();

@@ -70,13 +70,14 @@ TEST_F(CsourceTest, StereoSwitchOfflineCopiesIntoThePartner)
     run("/io.in.LCL.3.mode=ST");
     auto& partner = source(4);
     EXPECT_EQ(partner.mode->getIndex(), 1);
-    EXPECT_STREQ(partner.name->getText(false), "Vox");
+    // The update thread writes the partner's texts.
+    EXPECT_EQ(ncl::copiedText(partner.name), "Vox");
     EXPECT_EQ((int) partner.colour->getValue(), 5);
     EXPECT_EQ(partner.icon->getIndex(), 12);
     EXPECT_FLOAT_EQ(partner.gain->getValue(), 20.0f);
     EXPECT_TRUE(partner.phantom->isOn());
     EXPECT_TRUE(partner.mute->isOn());
-    EXPECT_STREQ(partner.tags->getText(false), "Lead");
+    EXPECT_EQ(ncl::copiedText(partner.tags), "Lead");
     for (int w : {3, 4})
     {
         EXPECT_EQ(source(w).leftSignal, 498) << w;
@@ -85,7 +86,7 @@ TEST_F(CsourceTest, StereoSwitchOfflineCopiesIntoThePartner)
 
     // While the pair is stereo, a change of either side reaches the other; back to mono both go.
     run("/io.in.LCL.4.name=Pair");
-    EXPECT_STREQ(source(3).name->getText(false), "Pair");
+    EXPECT_EQ(ncl::copiedText(source(3).name), "Pair");
     run("/io.in.LCL.4.mode=M");
     EXPECT_EQ(source(3).mode->getIndex(), 0);
     EXPECT_EQ(source(3).rightSignal, 498);

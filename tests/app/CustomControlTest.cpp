@@ -222,7 +222,7 @@ TEST_F(CustomControlTest, ButtonsTakeTheirColourAndValueLineFromTheLight)
     EXPECT_EQ(block(2).valueLabel(0).getText(), "PAGE");
     // Unnamed: the function name in upper case, without its '|'.
     EXPECT_EQ(block(2).nameLabel(0).getText(),
-              juce::String(app::elementDisplayName("", element(2, 1).functionName->getText(false), true)));
+              juce::String(app::elementDisplayName("", ncl::copiedText(element(2, 1).functionName).c_str(), true)));
     EXPECT_FALSE(block(2).nameLabel(0).getText().containsChar('|'));
 }
 

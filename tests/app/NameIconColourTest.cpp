@@ -91,7 +91,8 @@ TEST_F(NameIconColourTest, ARightClickOnAPlateOpensThePopUpThatNamesAndColoursTh
     popup->nameEditor.insertTextAtCaret("KICK");
     popup->nameEditor.keyPressed(juce::KeyPress(juce::KeyPress::returnKey));
     auto& strip = *audioEngine->strips[2];
-    EXPECT_TRUE(pumpMessagesUntil([&] { return juce::String(strip.activeName->getText(false)) == "KICK"; }));
+    // The update thread rewrites the active name: it is read as the program reads it.
+    EXPECT_TRUE(pumpMessagesUntil([&] { return ncl::copiedText(strip.activeName) == "KICK"; }));
     EXPECT_TRUE(pumpMessagesUntil([&] { return plate->colour == juce::Colour(0xffffb81a); }));
     EXPECT_STREQ(strip.name->getText(false), "KICK");
 }

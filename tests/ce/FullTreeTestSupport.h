@@ -43,7 +43,7 @@ protected:
         engine->waitIdle();
     }
 
-    static std::string functionName(const ce::CuserControlElement& e) { return e.functionName->getString()->getText(); }
+    static std::string functionName(const ce::CuserControlElement& e) { return ncl::copiedText(e.functionName); }
 
     static ncl::Cpar* targetOf(const ce::CuserControlElement& e)
     {

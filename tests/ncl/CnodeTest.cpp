@@ -76,7 +76,9 @@ TEST(CnodeTest, AChildJoinsWhileAnotherThreadWalksTheRingAndIsSeenWhole)
     std::atomic<bool> done{false};
     std::atomic<int> walks{0};
     std::atomic<int> faults{0};
-    std::atomic<int> partialWalks{0};
+    // Odd for the whole of each walk, and one more at its end: a join seeing the same odd mark before and after it
+    // landed in the middle of one walk.
+    std::atomic<int> walkMark{0};
     std::thread walker(
         [&]
         {
@@ -85,6 +87,7 @@ TEST(CnodeTest, AChildJoinsWhileAnotherThreadWalksTheRingAndIsSeenWhole)
             {
                 int count = 0;
                 int expected = 1;
+                walkMark.fetch_add(1);
                 forEachChild(parent,
                              [&](Cnode& child)
                              {
@@ -93,10 +96,9 @@ TEST(CnodeTest, AChildJoinsWhileAnotherThreadWalksTheRingAndIsSeenWhole)
                                      faults.fetch_add(1);
                                  ++count;
                              });
+                walkMark.fetch_add(1);
                 if (count < seen || parent.findChildByIndex(count) == nullptr)
                     faults.fetch_add(1);
-                if (count < joining + 1)
-                    partialWalks.fetch_add(1);
                 seen = count;
                 walks.fetch_add(1);
             }
@@ -109,10 +111,14 @@ TEST(CnodeTest, AChildJoinsWhileAnotherThreadWalksTheRingAndIsSeenWhole)
 
     // The joins start only once the walker walks.
     ASSERT_TRUE(waitForAWalk());
+    int joinsWithinAWalk = 0;
     for (int k = 2; k <= joining + 1; ++k)
     {
         children.push_back(std::make_unique<Cnode>(nullptr, k, nullptr, 0));
+        const int mark = walkMark.load();
         parent.addChild(children.back().get());
+        if (mark % 2 == 1 && walkMark.load() == mark)
+            ++joinsWithinAWalk;
         if (k % joinsPerWalk == 0)
         {
             EXPECT_TRUE(waitForAWalk()) << "the walker stopped after " << k << " joins";
@@ -122,10 +128,8 @@ TEST(CnodeTest, AChildJoinsWhileAnotherThreadWalksTheRingAndIsSeenWhole)
     walker.join();
 
     EXPECT_EQ(faults.load(), 0);
-    // The walks and the joins overlapped: the walker walked again and again, and some walk found the ring still
-    // growing.
-    EXPECT_GE(walks.load(), joining / joinsPerWalk);
-    EXPECT_GT(partialWalks.load(), 1);
+    // Some joins landed in the middle of a walk, which is what the walker's checks are for.
+    EXPECT_GT(joinsWithinAWalk, 0);
     int count = 0;
     forEachChild(parent, [&](Cnode&) { ++count; });
     EXPECT_EQ(count, joining + 1);

@@ -516,14 +516,27 @@ TEST(CparTest, AStringIsReadWholeWhileItIsRewritten)
         text.formatValue(dumped, false, true, false);
         char copied[17];
         const int length = text.copyString(copied, sizeof copied);
-        const std::string a(dumped.getText()), b(copied, (size_t) length);
-        for (const auto& seen : {a, b})
+        const std::string a(dumped.getText()), b(copied, (size_t) length), c(copiedText(&text));
+        for (const auto& seen : {a, b, c})
             if (seen != "AAAAAAAAAAAAAAAA" && seen != "BBBBBBBBBBBBBBBB")
                 ++mixed;
     }
     done = true;
     writer.join();
     EXPECT_EQ(mixed, 0);
+}
+
+TEST(CparTest, ACopiedTextIsTheWholeStringAndEmptyForAnyOtherParameter)
+{
+    CparStr path(nullptr);
+    path.defineString("p", nullptr, 0, 256);
+    const std::string longest(256, 'x');
+    path.setFromText(longest.c_str());
+    EXPECT_EQ(copiedText(&path), longest);
+    CparInt number(nullptr);
+    number.defineInt("n", nullptr, 0, 0, 9);
+    EXPECT_EQ(copiedText(&number), "");
+    EXPECT_EQ(copiedText(nullptr), "");
 }
 
 TEST(CparTest, TwoWritersOfOneTextLeaveTheHashOfTheTextThatStands)

@@ -46,12 +46,6 @@ protected:
     ncl::Cpar& lock() { return *local().viewFlag; }
     ae::Csource& source(int group, int position) { return *engine->io->source(ae::sourceNumberOf(group, position)); }
     ae::Cchinput& input(int strip) { return *engine->strips[strip]->input; }
-    std::string text(const ncl::Cpar* par)
-    {
-        char buffer[32] = {};
-        par->copyString(buffer, (int) sizeof buffer);
-        return buffer;
-    }
     /** A pick on the picker as the user makes it: the group's page, then the tile. */
     void pickOn(SourceSelector& picker, int group, int position)
     {
@@ -144,7 +138,7 @@ TEST_F(RoutingPagesTest, CopyModesNameTheChannelOrTheSourceAndNothingDarkensTheB
     settle();
     pickOn(page.getPicker(), aes50A, 2);
     auto& box = page.getBox(2);
-    EXPECT_EQ(text(engine->strips[2]->name), "A 3/4");
+    EXPECT_EQ(ncl::copiedText(engine->strips[2]->name), "A 3/4");
     EXPECT_EQ(box.topLabel.getText(), "A 3/4");
     EXPECT_EQ(box.bottomLabel.getText(), "A3/4");
     EXPECT_EQ(box.bottomLabel.findColour(juce::Label::textColourId), juce::Colour(stereoColour));
@@ -156,7 +150,7 @@ TEST_F(RoutingPagesTest, CopyModesNameTheChannelOrTheSourceAndNothingDarkensTheB
     copyMode.setIndex(patch::channelToSource);
     settle();
     pickOn(page.getPicker(), aes50A, 2);
-    EXPECT_EQ(text(a3.name), "Vox");
+    EXPECT_EQ(ncl::copiedText(a3.name), "Vox");
     EXPECT_EQ(a3.icon->getIndex(), 12);
 
     // NONE with SRC->CH: no name, a darkened band, a grey name and the strip's number below.
@@ -165,7 +159,7 @@ TEST_F(RoutingPagesTest, CopyModesNameTheChannelOrTheSourceAndNothingDarkensTheB
     page.getPicker().noneButton.triggerClick();
     settle();
     EXPECT_EQ(input(2).mainId->getIndex(), 0);
-    EXPECT_EQ(text(engine->strips[2]->name), "");
+    EXPECT_EQ(ncl::copiedText(engine->strips[2]->name), "");
     EXPECT_TRUE(box.isUnconnected());
     EXPECT_EQ(box.topLabel.findColour(juce::Label::textColourId), palette(gui_modules::grey5));
     EXPECT_EQ(box.bottomLabel.getText(), "3");

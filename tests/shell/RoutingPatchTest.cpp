@@ -102,12 +102,6 @@ protected:
         input.setIndex(i);
         return {group, input};
     }
-    std::string text(const ncl::Cpar* par)
-    {
-        char buffer[32] = {};
-        par->copyString(buffer, (int) sizeof buffer);
-        return buffer;
-    }
 
     ncl::CparInt group{nullptr};
     ncl::CparInt input{nullptr};
@@ -135,7 +129,7 @@ TEST_F(RoutingPatchTree, AnUnlockedPickPatchesTheShownConnectionALockedOneRevert
     EXPECT_EQ(ch5.input->mainId->getIndex(), 3);
     EXPECT_EQ(group.getIndex(), local);
     EXPECT_EQ(input.getIndex(), 2);
-    EXPECT_EQ(text(ch5.name), "");
+    EXPECT_EQ(ncl::copiedText(ch5.name), "");
 }
 
 TEST_F(RoutingPatchTree, CopyModesCarryNameColourAndIconOneWayOrTheOther)
@@ -151,7 +145,7 @@ TEST_F(RoutingPatchTree, CopyModesCarryNameColourAndIconOneWayOrTheOther)
     // SRC->CH with an unnamed stereo source: its default name, its colour and icon.
     ASSERT_TRUE(patch::applyInputPick(io(), ch1, patch::mainConnection, patch::sourceToChannel, true, pick(aes50A, 2)));
     engine->waitIdle();
-    EXPECT_EQ(text(ch1.name), "A 3/4");
+    EXPECT_EQ(ncl::copiedText(ch1.name), "A 3/4");
     EXPECT_EQ(ch1.col->getIndex(), 5);
     EXPECT_EQ(ch1.icon->getIndex(), 42);
 
@@ -160,15 +154,15 @@ TEST_F(RoutingPatchTree, CopyModesCarryNameColourAndIconOneWayOrTheOther)
     lcl7.name->setFromText("Kick");
     ASSERT_TRUE(patch::applyInputPick(io(), ch1, patch::mainConnection, patch::sourceToChannel, true, pick(local, 6)));
     engine->waitIdle();
-    EXPECT_EQ(text(ch1.name), "Kick");
+    EXPECT_EQ(ncl::copiedText(ch1.name), "Kick");
 
     // KEEP leaves both alone.
     ch1.name->setFromText("Snare");
     engine->waitIdle();
     ASSERT_TRUE(patch::applyInputPick(io(), ch1, patch::mainConnection, patch::keep, true, pick(aes50A, 2)));
     engine->waitIdle();
-    EXPECT_EQ(text(ch1.name), "Snare");
-    EXPECT_EQ(text(a3.name), "");
+    EXPECT_EQ(ncl::copiedText(ch1.name), "Snare");
+    EXPECT_EQ(ncl::copiedText(a3.name), "");
 
     // CH->SRC gives the source the strip's active look.
     ch1.col->setIndex(8);
@@ -176,20 +170,20 @@ TEST_F(RoutingPatchTree, CopyModesCarryNameColourAndIconOneWayOrTheOther)
     engine->waitIdle();
     ASSERT_TRUE(patch::applyInputPick(io(), ch1, patch::mainConnection, patch::channelToSource, true, pick(aes50A, 2)));
     engine->waitIdle();
-    EXPECT_EQ(text(a3.name), text(ch1.activeName));
-    EXPECT_EQ(text(a3.name), "Snare");
+    EXPECT_EQ(ncl::copiedText(a3.name), ncl::copiedText(ch1.activeName));
+    EXPECT_EQ(ncl::copiedText(a3.name), "Snare");
     EXPECT_EQ(a3.colour->getIndex(), ch1.activeCol->getIndex());
     EXPECT_EQ(a3.icon->getIndex(), ch1.activeIcon->getIndex());
 
     // Patching nothing with SRC->CH clears the name; CH->SRC gives the no-source source nothing.
     ASSERT_TRUE(patch::applyInputPick(io(), ch1, patch::mainConnection, patch::channelToSource, true, pick(off, 0)));
     engine->waitIdle();
-    EXPECT_EQ(text(source(0).name), "");
+    EXPECT_EQ(ncl::copiedText(source(0).name), "");
     ASSERT_TRUE(patch::applyInputPick(io(), ch1, patch::mainConnection, patch::sourceToChannel, true, pick(off, 0)));
     engine->waitIdle();
     EXPECT_EQ(ch1.input->mainId->getIndex(), 0);
     EXPECT_EQ(patch::connectedSource(io(), ch1, patch::mainConnection), nullptr);
-    EXPECT_EQ(text(ch1.name), "");
+    EXPECT_EQ(ncl::copiedText(ch1.name), "");
 }
 
 TEST_F(RoutingPatchTree, OutputPicksPatchGroupAndInputOrRevert)

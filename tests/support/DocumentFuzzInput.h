@@ -88,19 +88,12 @@ private:
         ncl::forEachChild(node, [this](ncl::Cnode& child) { collect(child); });
     }
 
-    // The tree's own threads rewrite texts while the hooks run (a strip's active look, for one): copy them under
-    // the string lock, as every reader on another thread does.
-    static std::string textOf(const ncl::Cpar& par)
-    {
-        char text[4096];
-        return std::string(text, (size_t) std::max(0, par.copyString(text, (int) sizeof text)));
-    }
-
     static void read(Saved& s)
     {
         s.position = s.par->getPosition();
+        // The tree's own threads rewrite texts while the hooks run (a strip's active look, for one).
         if (s.isString)
-            s.text = textOf(*s.par);
+            s.text = ncl::copiedText(s.par);
         s.readOnly = s.par->isReadOnly();
         s.visible = s.par->isVisible();
         s.recorded = (s.par->getFlags() & ncl::flagRecorded) != 0;
@@ -114,7 +107,7 @@ private:
             s.par->setPositionChecked(s.position, ncl::force, ncl::editorSource);
     }
 
-    static bool textDiffers(const Saved& s) { return textOf(*s.par) != s.text; }
+    static bool textDiffers(const Saved& s) { return ncl::copiedText(s.par) != s.text; }
 
     static bool putBack(const Saved& s)
     {

@@ -22,12 +22,10 @@ bool dispatchNextMessageOnSystemQueue(bool returnIfNoPendingMessages);
 
 namespace zarn::test
 {
-/**
-    Runs the message loop as the program's own loop runs it, asleep until an event comes, until done() holds or
-    guardMs have passed; says whether done() held. The toolkit's timed loop wakes every millisecond to look at the
-    clock, which would be counted as the editor's work.
-*/
-inline bool runAsTheProgramDoesUntil(const std::function<bool()>& done, int guardMs = hangGuardMs)
+namespace detail
+{
+/** Runs the message loop as the program's own loop runs it until done() holds or ms have passed, as they are. */
+inline bool runAsTheProgramDoesFor(const std::function<bool()>& done, int ms)
 {
     struct End : juce::Timer
     {
@@ -38,16 +36,27 @@ inline bool runAsTheProgramDoesUntil(const std::function<bool()>& done, int guar
             stopTimer();
         }
     } end;
-    end.startTimer(guardMs);
+    end.startTimer(ms);
     while (!done() && !end.reached)
         juce::dispatchNextMessageOnSystemQueue(false);
     return done();
 }
+} // namespace detail
 
-/** Runs the message loop for ms as the program's own loop runs it. */
+/**
+    Runs the message loop as the program's own loop runs it, asleep until an event comes, until done() holds or
+    guardMs (multiplied by the time scale) have passed; says whether done() held. The toolkit's timed loop wakes every
+    millisecond to look at the clock, which would be counted as the editor's work.
+*/
+inline bool runAsTheProgramDoesUntil(const std::function<bool()>& done, int guardMs = hangGuardMs)
+{
+    return detail::runAsTheProgramDoesFor(done, scaledMs(guardMs));
+}
+
+/** Runs the message loop for ms as the program's own loop runs it: a span measured, so never scaled. */
 inline void runAsTheProgramDoes(int ms)
 {
-    runAsTheProgramDoesUntil([] { return false; }, ms);
+    detail::runAsTheProgramDoesFor([] { return false; }, ms);
 }
 
 /** The name under which this process's counters list its main thread, the message thread. */

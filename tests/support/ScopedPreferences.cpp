@@ -8,16 +8,6 @@ namespace zarn::test
 {
 namespace
 {
-std::string stringOf(const ncl::Cpar& par)
-{
-    const auto* string = par.getString();
-    if (string == nullptr)
-        return {};
-    std::string text((size_t) string->getCapacity() + 1, '\0');
-    text.resize((size_t) par.copyString(text.data(), (int) text.size()));
-    return text;
-}
-
 bool isString(const ncl::Cpar& par)
 {
     return par.getKind() == ncl::kindString;
@@ -37,7 +27,7 @@ ScopedPreferences::~ScopedPreferences()
     {
         if (isString(*s.par))
         {
-            if (stringOf(*s.par) != s.text)
+            if (ncl::copiedText(s.par) != s.text)
                 s.par->setFromText(s.text.c_str(), (int) s.text.size(), ncl::force);
         }
         else if (s.par->getPosition() != s.position)
@@ -50,7 +40,7 @@ ScopedPreferences::~ScopedPreferences()
 void ScopedPreferences::note(ncl::Cnode& node)
 {
     if (auto* par = node.asPar())
-        saved.push_back({par, par->getPosition(), isString(*par) ? stringOf(*par) : std::string()});
+        saved.push_back({par, par->getPosition(), isString(*par) ? ncl::copiedText(par) : std::string()});
     ncl::forEachChild(node, [this](ncl::Cnode& child) { note(child); });
 }
 } // namespace zarn::test

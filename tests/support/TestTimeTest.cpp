@@ -29,7 +29,10 @@ TEST(TestTime, TheEnvironmentsScaleIsANumberOfOneOrMoreThatEveryDeadlineCanHold)
     EXPECT_EQ(environmentTimeScale(nullptr), 1.0);
     EXPECT_NEAR(environmentTimeScale(std::to_string(room * 0.99).c_str()), room * 0.99, room * 1e-6);
 
-    // An hour of waiting, the longest the tests ask for, still fits at the largest scale.
-    EXPECT_LE(3600000.0 * maxTimeScale, (double) INT_MAX);
+    // An hour of waiting, the longest the tests ask for, still fits in an int at the largest scale taken, times the
+    // build's own factor; a scale just beyond that is refused.
+    const double hourFits = INT_MAX / 3600000.0 / ZARN_TEST_TIME_FACTOR;
+    EXPECT_EQ(environmentTimeScale(std::to_string(hourFits * 1.001).c_str()), 1.0);
+    EXPECT_NEAR(environmentTimeScale(std::to_string(hourFits * 0.999).c_str()), hourFits * 0.999, hourFits * 1e-6);
 }
 } // namespace

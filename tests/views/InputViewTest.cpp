@@ -371,9 +371,10 @@ TEST_F(InputViewTest, OverlayDropsCopyTheLookOnlyPastTheThresholds)
     // The channel field onto a bus source copies nothing; onto a local input it copies.
     apply("/ch.1.name=Vox,/ch.1.col=5");
     ASSERT_EQ(stripNode(channel1).input->mainId->getIndex(), bus2Left);
-    const juce::String busName = ncl::textOf(source(bus2Left).name);
+    // The update thread gives a bus's sources the bus's look.
+    const auto busName = ncl::copiedText(source(bus2Left).name);
     drag(80, 80 + 200);
-    EXPECT_EQ(juce::String(ncl::textOf(source(bus2Left).name)), busName);
+    EXPECT_EQ(ncl::copiedText(source(bus2Left).name), busName);
     apply("/ch.1.in.conn.grp=LCL,/ch.1.in.conn.in=1");
     drag(80, 80 + (191 - 44));
     EXPECT_NE(juce::String(ncl::textOf(source(local1).name)), juce::String("Vox"));

@@ -42,10 +42,11 @@ const char* busSideLabel(int busSide)
     return targets != nullptr ? targets->getBusSideLabel(busSide) : "?";
 }
 
-const char* groupName(int group)
+// The text is built on the update thread while the message thread may rename the group.
+std::string groupName(int group)
 {
     const auto* targets = userControlTargetSeam.get();
-    return targets != nullptr ? targets->getGroupName(group) : "";
+    return targets != nullptr ? targets->copiedGroupName(group) : std::string();
 }
 
 /** "|FX%d %s" with the key the unit's model gives parameter p + 1, or "|FX%d MIX". */
@@ -91,7 +92,7 @@ void CuserControlElement::buildFunctionName(Cstrref& out) const
                 break;
             case encoderDca:
                 if (s < dcaCount)
-                    out.printf("|DCA %s", groupName(s));
+                    out.printf("|DCA %s", groupName(s).c_str());
                 break;
             case encoderSelectedSend:
                 if (s < busSideCount)
@@ -149,11 +150,11 @@ void CuserControlElement::buildFunctionName(Cstrref& out) const
             break;
         case buttonMuteGroup:
             if (s < muteGroupCount)
-                out.printf("|MGRP %s", groupName(firstMuteGroup + s));
+                out.printf("|MGRP %s", groupName(firstMuteGroup + s).c_str());
             break;
         case buttonDcaMute:
             if (s < dcaCount)
-                out.printf("|DCA %s", groupName(s));
+                out.printf("|DCA %s", groupName(s).c_str());
             break;
         case buttonSpill:
             out.printf("|%s > %s", params[1]->getText(false), firstShort);

@@ -4,6 +4,8 @@
 
 #include "ncl/Seam.h"
 
+#include <string>
+
 namespace ncl
 {
 class Cpar;
@@ -31,6 +33,8 @@ public:
     virtual const char* getBusSideLabel(int busSide) const = 0;
     /** The name of group 0..23 (DCAs, then mute groups), "" for none; the text lives as long as the group. */
     virtual const char* getGroupName(int group) const = 0;
+    /** The same name copied under the string lock, as a thread that does not write it reads it. */
+    virtual std::string copiedGroupName(int group) const = 0;
     /** The key the model of effects unit 0..15 gives parameter 0..39, or null. */
     virtual const char* getFxParameterKey(int unit, int parameter) const = 0;
 };

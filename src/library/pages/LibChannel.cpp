@@ -124,13 +124,6 @@ ae::Cfxunit* fxUnit(int unit)
     return audioEngine != nullptr && unit >= 0 && unit < console::fxUnitCount ? &audioEngine->fx->unit(unit) : nullptr;
 }
 
-std::string textOf(const ncl::Cpar& par)
-{
-    char text[64] = {};
-    par.copyString(text, (int) sizeof text);
-    return text;
-}
-
 /** At most n characters of a fixed field. */
 std::string fieldText(const char* field, size_t n)
 {
@@ -485,10 +478,10 @@ presettabs::PresetRecord LibChannel::pageRecord() const
 {
     rules::PresetRecord record;
     record.channel = targetStrip() + 1;
-    record.content = textOf(scopeContent);
-    record.main = textOf(scopeMain);
-    record.send = textOf(scopeSend);
-    record.feed = textOf(scopeFeed);
+    record.content = ncl::copiedText(&scopeContent);
+    record.main = ncl::copiedText(&scopeMain);
+    record.send = ncl::copiedText(&scopeSend);
+    record.feed = ncl::copiedText(&scopeFeed);
     for (int i = 0; i < 2; ++i)
     {
         record.slots[i] = ncl::indexOf(insertTargets[(size_t) i]);
@@ -551,7 +544,7 @@ void LibChannel::refreshInsert(int insert)
 {
     const int model = ncl::indexOf(insertModels[(size_t) insert]);
     const int position = insert == 0 ? rules::prePosition : rules::postPosition;
-    const std::string content = textOf(scopeContent);
+    const std::string content = ncl::copiedText(&scopeContent);
     const bool inScope = (int) content.size() > position && content[(size_t) position] == '+';
     auto* firstUnit = fxUnit(0);
     auto& frame = pane->getFrame(insert);
@@ -823,7 +816,7 @@ void LibChannel::askLoad()
 void LibChannel::checkEngines()
 {
     std::vector<rules::InsertConflict> conflicts;
-    const std::string content = textOf(scopeContent);
+    const std::string content = ncl::copiedText(&scopeContent);
     for (int i = 0; i < 2; ++i)
     {
         const int position = i == 0 ? rules::prePosition : rules::postPosition;
@@ -850,10 +843,10 @@ void LibChannel::checkEngines()
 void LibChannel::load()
 {
     ChannelPresetScope scope;
-    scope.content = textOf(scopeContent);
-    scope.main = textOf(scopeMain);
-    scope.send = textOf(scopeSend);
-    scope.feed = textOf(scopeFeed);
+    scope.content = ncl::copiedText(&scopeContent);
+    scope.main = ncl::copiedText(&scopeMain);
+    scope.send = ncl::copiedText(&scopeSend);
+    scope.feed = ncl::copiedText(&scopeFeed);
     scope.targets[0] = ncl::indexOf(insertTargets[0]);
     scope.targets[1] = ncl::indexOf(insertTargets[1]);
     engine->loadChannelPreset(juce::File(juce::String::fromUTF8(selectedPath.c_str())), presetKind,

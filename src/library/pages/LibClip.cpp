@@ -293,7 +293,7 @@ void LibClip::followConsoleRate()
         return;
     const float fs = audioEngineDriver != nullptr ? audioEngineDriver->sampleRate.load() : 48000.0f;
     const bool warn =
-        clip::rateMismatch(*ncl::textOf(&consolePlayer->actfile) != 0, consolePlayer->rate.getIndex(), fs);
+        clip::rateMismatch(!ncl::copiedText(&consolePlayer->actfile).empty(), consolePlayer->rate.getIndex(), fs);
     if (warn == rateWarning)
         return;
     rateWarning = warn;

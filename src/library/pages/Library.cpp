@@ -121,9 +121,10 @@ FileBrowserNodes browserNodes(CcontrolEngine* local)
     return nodes;
 }
 
+// The console's library (MIXER) is written by the link's reader.
 bool hasShow(const ce::Clibrary* library)
 {
-    return library != nullptr && *ncl::textOf(library->activeShow) != 0;
+    return library != nullptr && !ncl::copiedText(library->activeShow).empty();
 }
 } // namespace
 
@@ -509,7 +510,7 @@ void Library::showLabels()
     }
     auto* library = modeLibrary();
     const bool listed = library != nullptr && library->getCount() > 0;
-    const std::string text = listed ? consoleShowName(ncl::textOf(library->activeShow)) : noConsoleShowText;
+    const std::string text = listed ? consoleShowName(ncl::copiedText(library->activeShow).c_str()) : noConsoleShowText;
     showName->setText(juce::String::fromUTF8(text.c_str()), juce::dontSendNotification);
     showName->setColour(juce::Label::textColourId, juce::Colour(listed ? showOpenColour : keyColour));
     showName->setVisible(true);

@@ -36,23 +36,15 @@ ncl::Cpar* parOf(ncl::Cnode* node)
     return node != nullptr ? node->asPar() : nullptr;
 }
 
-std::string copied(const ncl::Cpar* par)
-{
-    char text[64] = {};
-    if (par != nullptr)
-        par->copyString(text, (int) sizeof text);
-    return text;
-}
-
 /** An element's line: its name, else the name of its function in capitals, else nothing; no "|" or "*", trimmed. */
 std::string elementText(const ce::CuserControlElement* element)
 {
     if (element == nullptr)
         return {};
-    std::string text = copied(element->name);
+    std::string text = ncl::copiedText(element->name);
     if (text.empty() && element->mode != nullptr && element->mode->getIndex() != 0)
     {
-        text = copied(element->functionName);
+        text = ncl::copiedText(element->functionName);
         for (char& ch : text)
             ch = (char) std::toupper((unsigned char) ch);
     }

@@ -101,14 +101,6 @@ ncl::Cpar* parOf(ncl::Cnode* node)
     return node != nullptr ? node->asPar() : nullptr;
 }
 
-std::string copiedTextOf(const ncl::Cpar* par)
-{
-    char text[64] = {};
-    if (par != nullptr)
-        par->copyString(text, (int) sizeof text);
-    return text;
-}
-
 // A node's name as the strips show it: its label, else its key, else "?".
 std::string nameOf(const ncl::Cnode* node)
 {
@@ -524,7 +516,7 @@ void DorvikSurface::showSendSlot(int s)
     {
         strip.faderPosition = 0;
         sendFader(s, 0);
-        sendStripTexts(s, "-------", copiedTextOf(look.activeName));
+        sendStripTexts(s, "-------", ncl::copiedText(look.activeName));
         return;
     }
     ncl::Cpar *on = nullptr, *level = nullptr, *pan = nullptr;
@@ -561,7 +553,7 @@ void DorvikSurface::showSendSlot(int s)
     bindTo(*strip.mute, on);
     if (mode == modePan)
         strip.vpot->setNode(pan);
-    sendStripTexts(s, label, copiedTextOf(look.activeName));
+    sendStripTexts(s, label, ncl::copiedText(look.activeName));
 }
 
 void DorvikSurface::showStrip(int s, int c)
@@ -621,7 +613,7 @@ void DorvikSurface::showStrip(int s, int c)
     bindTo(*strip.colourOn, channel.led);
     bindTo(*strip.colour, channel.activeCol);
     strip.name->setNode(channel.activeName);
-    sendStripTexts(s, upper, copiedTextOf(channel.activeName));
+    sendStripTexts(s, upper, ncl::copiedText(channel.activeName));
 }
 
 void DorvikSurface::showDca(int s, int dca)
@@ -644,7 +636,7 @@ void DorvikSurface::showDca(int s, int dca)
     }
     char upper[16];
     std::snprintf(upper, sizeof upper, "DCA%d", dca + 1);
-    sendStripTexts(s, upper, copiedTextOf(group.name));
+    sendStripTexts(s, upper, ncl::copiedText(group.name));
 }
 
 void DorvikSurface::bindStripByMode(int s, int c)

@@ -86,12 +86,10 @@ TEST_F(DorvikCustomModeTest, StripsShowTheBlocksNamesOrFunctionsAndTheLowerStrip
     click(32);
     const auto messages = sent();
 
-    char fname[32] = {};
-    element(0, 0).functionName->copyString(fname, (int) sizeof fname);
     std::string upper;
-    for (const char* c = fname; *c != 0; ++c)
-        if (*c != '|' && *c != '*')
-            upper += (char) std::toupper((unsigned char) *c);
+    for (char c : ncl::copiedText(element(0, 0).functionName))
+        if (c != '|' && c != '*')
+            upper += (char) std::toupper((unsigned char) c);
     upper.erase(0, upper.find_first_not_of(' '));
     ASSERT_FALSE(upper.empty());
     EXPECT_EQ(lastLine(messages, 0, false), line(upper));

@@ -242,8 +242,7 @@ TEST_F(AssignEditTest, BlocksShowNamesOrFunctionsAndClrAllResetsOnlyOnItsOwnQues
     select(layer3, 0, 1);
     auto& upper = element(layer3, 0, 1);
     setType(upper, "MUTE");
-    const auto function =
-        juce::String(upper.functionName->getString()->getText()).toUpperCase().removeCharacters("|").trim();
+    const auto function = juce::String(ncl::copiedText(upper.functionName)).toUpperCase().removeCharacters("|").trim();
     ASSERT_NE(function, "");
     EXPECT_EQ(page->block(0).label(1).getText(), function.substring(0, 15));
     EXPECT_TRUE(page->block(0).marker(0).useCustomColour);

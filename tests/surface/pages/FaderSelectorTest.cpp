@@ -231,7 +231,7 @@ TEST_F(FaderSelectorTest, SendsWriteTheTypeTheSwitchShowsAtRelease)
     auto& selected = send(Page::busSendsPage, 0);
     EXPECT_EQ(selected.getSendDest(), 21);
     EXPECT_EQ(selected.field.colour, juce::Colour(0xffcbcbcbu));
-    EXPECT_EQ(selected.field.topLabel.getText(), juce::String(ncl::textOf(matrix2.activeName)));
+    EXPECT_EQ(selected.field.topLabel.getText(), juce::String(ncl::copiedText(matrix2.activeName)));
     EXPECT_EQ(selected.field.leftLabel.getText(), "S");
     EXPECT_EQ(selected.field.rightLabel.getText(), "MX2");
     dropOnColumn(selected, 1);
