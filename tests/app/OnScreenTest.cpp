@@ -3,7 +3,6 @@
 // what it holds. A caret blinks, a meter the console moves shows within two ticks, a window uncovered while a pop-up
 // has the focus is painted again, and a pop-up closed by a click outside leaves none of its pixels.
 #include "../gui_modules/MouseGestures.h"
-#include "ae/CaudioEngine.h"
 #include "app/FaderSection.h"
 #include "app/MainComponent.h"
 #include "ce/CcontrolEngine.h"
@@ -15,7 +14,6 @@
 #include "support/EditorWindowRig.h"
 #include "support/MessageLoopSockets.h"
 #include "support/TickCounter.h"
-#include "support/WindowShots.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -44,9 +42,9 @@ SetupIconColName* openNamePopupWithFocus(EditorWindowRig& rig)
 }
 
 /**
-    Whether two readings of one area show the same picture: no pixel differs by more than the renderer's rounding.
-    An area painted again in pieces (those the display exposes) may come out a few steps lighter or darker on the
-    edge of a shape, while a pixel left over from another window, or never painted, differs by far more.
+    How many pixels of two readings of one area differ by more than the renderer's rounding. An area painted again in
+    pieces (those the display exposes) may come out a few steps lighter or darker on the edge of a shape, while a
+    pixel left over from another window, or never painted, differs by far more.
 */
 int differentPixels(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b)
 {
@@ -64,6 +62,7 @@ int differentPixels(const std::vector<uint32_t>& a, const std::vector<uint32_t>&
     return n;
 }
 
+/** Whether two readings of one area show the same picture. */
 bool samePicture(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b)
 {
     return differentPixels(a, b) == 0;
