@@ -11,6 +11,7 @@
 #include "shell/PageTable.h"
 #include "strips/FaderChannelStrip.h"
 #include "support/AppWindows.h"
+#include "support/ComponentShot.h"
 #include "support/EditorWindowRig.h"
 #include "support/MessageLoopSockets.h"
 #include "support/TickCounter.h"
@@ -23,6 +24,7 @@
 namespace
 {
 using zarn::test::EditorWindowRig;
+using zarn::test::paintedPixels;
 using zarn::test::pumpMessagesUntil;
 using zarn::test::XDisplay;
 
@@ -66,18 +68,6 @@ int differentPixels(const std::vector<uint32_t>& a, const std::vector<uint32_t>&
 bool samePicture(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b)
 {
     return differentPixels(a, b) == 0;
-}
-
-/** What component paints in area (its own coordinates) now, as the screen shows it in a window without alpha: the
-    premultiplied colours, the alpha dropped. */
-std::vector<uint32_t> paintedPixels(juce::Component& component, juce::Rectangle<int> area)
-{
-    const auto image = component.createComponentSnapshot(area, true, 1.0f);
-    std::vector<uint32_t> pixels;
-    for (int y = 0; y < image.getHeight(); ++y)
-        for (int x = 0; x < image.getWidth(); ++x)
-            pixels.push_back(0xff000000 | image.getPixelAt(x, y).getPixelARGB().getNativeARGB());
-    return pixels;
 }
 
 juce::CaretComponent* caretOf(juce::Component& c)

@@ -2,6 +2,7 @@
 // own 32-bit format, a repaint under an opaque sibling in front goes no further, and nothing is painted where the
 // opaque children of a sibling in front will paint over it.
 #include "support/AppWindows.h"
+#include "support/ComponentShot.h"
 #include "support/RepaintRecorder.h"
 #include "support/TestEnvironment.h"
 
@@ -60,21 +61,6 @@ void drawEveryKindOfPixel(juce::Graphics& g)
     drawPixelsWithAlpha(g);
 }
 
-/** The pixels the component paints, as the display would show them in a window with alpha or without. */
-std::vector<uint32_t> renderedPixels(juce::Component& c, bool withAlpha)
-{
-    const auto image = c.createComponentSnapshot(c.getLocalBounds());
-    std::vector<uint32_t> pixels;
-    for (int y = 0; y < image.getHeight(); ++y)
-        for (int x = 0; x < image.getWidth(); ++x)
-        {
-            const auto argb = image.getPixelAt(x, y).getPixelARGB();
-            // The display holds premultiplied pixels, as the toolkit's renderer makes them.
-            pixels.push_back(withAlpha ? argb.getNativeARGB() : 0xff000000 | (argb.getNativeARGB() & 0xffffff));
-        }
-    return pixels;
-}
-
 int differences(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b)
 {
     if (a.size() != b.size())
@@ -92,7 +78,7 @@ TEST(PaintToolkit, AnOpaqueWindowShowsExactlyThePixelsItPaints)
     ASSERT_TRUE(display.isOpen());
     Picture window(true, drawEveryKindOfPixel);
     ASSERT_TRUE(pumpMessagesUntil([&] { return window.paints > 0; }));
-    const auto expected = renderedPixels(window, false);
+    const auto expected = zarn::test::paintedPixels(window, window.getLocalBounds());
     int different = -1;
     EXPECT_TRUE(pumpMessagesUntil(
         [&]

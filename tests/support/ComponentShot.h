@@ -1,10 +1,11 @@
 // A GUI test's look at a component as painted: saved as a PNG beside the test program's home, with the count of
-// colours it shows.
+// colours it shows, or as the pixels a display shows for it.
 #pragma once
 
 #include <cstdlib>
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <set>
+#include <vector>
 
 namespace zarn::test
 {
@@ -28,5 +29,20 @@ inline size_t shoot(juce::Component& c, const char* name)
         for (int x = 0; x < shot.getWidth(); x += 3)
             colours.insert(shot.getPixelAt(x, y).getARGB());
     return colours.size();
+}
+
+/**
+    What component paints in area (its own coordinates) now, row by row as 0xffRRGGBB, as a window without alpha
+    shows it: the premultiplied colours the renderer makes, the alpha dropped.
+*/
+inline std::vector<uint32_t> paintedPixels(juce::Component& component, juce::Rectangle<int> area)
+{
+    const auto image = component.createComponentSnapshot(area, true, 1.0f);
+    std::vector<uint32_t> pixels;
+    pixels.reserve((size_t) image.getWidth() * (size_t) image.getHeight());
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x)
+            pixels.push_back(0xff000000 | image.getPixelAt(x, y).getPixelARGB().getNativeARGB());
+    return pixels;
 }
 } // namespace zarn::test
