@@ -35,6 +35,93 @@ bool isBlank(char c)
 {
     return c == ' ' || c == '\t';
 }
+/** The hashes the slots of a list text take (0 for a free slot); texts, when given, receive the slots' texts. */
+void parseSlots(const Cstrref& text, uint32_t (&hashes)[CparTag::maxTags],
+                char (*texts)[CparTag::maxLength + 1] = nullptr)
+{
+    const char* s = text.getText();
+    const int length = text.getLength();
+    int start = 0;
+    for (int slot = 0; slot < CparTag::maxTags; ++slot)
+    {
+        hashes[slot] = 0;
+        if (start >= length)
+            continue;
+        int end = start;
+        while (end < length && s[end] != ',')
+            ++end;
+        const int n = std::min(end - start, CparTag::maxLength);
+        hashes[slot] = CparTag::tagHash(s + start, n);
+        if (texts != nullptr)
+            std::memcpy(texts[slot], s + start, (size_t) n);
+        start = end + 1;
+    }
+}
+
+/** The slot with this hash before the first free one, or -1; -1 for 0. */
+int findIn(const uint32_t (&hashes)[CparTag::maxTags], uint32_t hash)
+{
+    if (hash == 0)
+        return -1;
+    for (int i = 0; i < CparTag::maxTags && hashes[i] != 0; ++i)
+        if (hashes[i] == hash)
+            return i;
+    return -1;
+}
+
+int countIn(const uint32_t (&hashes)[CparTag::maxTags])
+{
+    int n = 0;
+    while (n < CparTag::maxTags && hashes[n] != 0)
+        ++n;
+    return n;
+}
+
+/** The slots of the list text, for the decisions of one edit. */
+struct Slots
+{
+    explicit Slots(const Cstrref& text) { parseSlots(text, hashes); }
+    int find(uint32_t hash) const { return findIn(hashes, hash); }
+    bool full() const { return countIn(hashes) == CparTag::maxTags; }
+
+    uint32_t hashes[CparTag::maxTags];
+};
+
+/** Removes the index-th tag (0-based) of the list; false when there is no such tag. */
+bool removeItem(Cstrref& list, int index)
+{
+    if (index < 0)
+        return false;
+    int pos = 0;
+    for (int i = 0; i < index; ++i)
+    {
+        const int comma = list.indexOf(',', pos);
+        if (comma < 0)
+            return false;
+        pos = comma + 1;
+    }
+    if (pos >= list.getLength())
+        return false;
+
+    int end = list.indexOf(',', pos);
+    if (end < 0)
+        end = list.getLength();
+    if (pos == 0)
+        list.remove(0, end < list.getLength() ? end + 1 : end);
+    else
+        list.remove(pos - 1, end - pos + 1);
+    return true;
+}
+
+/** Adds length characters of text (length < 0: all of it) as a tag and sorts the list. */
+bool appendSorted(Cstrref& list, const char* text, int length)
+{
+    if (!list.isEmpty())
+        list.appendChar(',');
+    list.append(text, length);
+    list.sortItems(',');
+    return true;
+}
 } // namespace
 
 CparTag::CparTag(ncl::Cnode* owner, uint16_t code) : ncl::Cpar(owner)
@@ -49,17 +136,10 @@ uint32_t CparTag::tagHash(const char* text, int length)
 
 int CparTag::findSlot(uint32_t hash) const
 {
-    if (hash == 0)
-        return -1;
+    uint32_t current[maxTags];
     for (int i = 0; i < maxTags; ++i)
-    {
-        const auto h = hashes[i].load(std::memory_order_relaxed);
-        if (h == 0)
-            break;
-        if (h == hash)
-            return i;
-    }
-    return -1;
+        current[i] = hashes[i].load(std::memory_order_relaxed);
+    return findIn(current, hash);
 }
 
 bool CparTag::hasTag(uint32_t hash) const
@@ -94,86 +174,33 @@ void CparTag::onChange(uint16_t)
         [this](Cstrref& text)
         {
             dropStrayComma(text);
-
-            uint32_t parsed[maxTags] = {};
+            uint32_t parsed[maxTags];
             for (auto& t : texts)
                 std::memset(t, 0, sizeof t);
-
-            const char* s = text.getText();
-            const int length = text.getLength();
-            int start = 0;
-            for (int slot = 0; slot < maxTags && start < length; ++slot)
-            {
-                int end = start;
-                while (end < length && s[end] != ',')
-                    ++end;
-                const int n = std::min(end - start, maxLength);
-                parsed[slot] = tagHash(s + start, n);
-                std::memcpy(texts[slot], s + start, (size_t) n);
-                start = end + 1;
-            }
+            parseSlots(text, parsed, texts);
             for (int slot = 0; slot < maxTags; ++slot)
                 hashes[slot].store(parsed[slot], std::memory_order_relaxed);
         });
 }
 
-void CparTag::setTagText(const char* text)
-{
-    setFromText(text, -1, ncl::noForce, ncl::editorSource);
-}
-
-void CparTag::appendSortedAndSet(const char* text, int length)
-{
-    Cstr<maxLength + 1> list;
-    if (const auto* current = getString())
-        list.assign(current->getText());
-    if (!list.isEmpty())
-        list.appendChar(',');
-    list.append(text, length);
-    list.sortItems(',');
-    setTagText(list.getText());
-}
+// Each edit reads the list, decides and writes it back in one step under the string lock: the tag editor and the
+// console link's reader may change one list at the same moment, and neither may write over the other's tag.
 
 void CparTag::toggleGroupTag(uint32_t groupHash, const char* groupText, bool add, bool remove)
 {
-    if (const int slot = findSlot(groupHash); slot >= 0)
-    {
-        if (remove)
-            removeTagAt(slot);
-        return;
-    }
-    if (!add || getTagCount() == maxTags)
-        return;
-    appendSortedAndSet(groupText, -1);
+    rewriteString(
+        [&](Cstrref& list)
+        {
+            const Slots slots(list);
+            if (const int slot = slots.find(groupHash); slot >= 0)
+                return remove && removeItem(list, slot);
+            return add && !slots.full() && appendSorted(list, groupText, -1);
+        });
 }
 
 void CparTag::removeTagAt(int index)
 {
-    const auto* current = getString();
-    if (current == nullptr || index < 0)
-        return;
-    Cstr<maxLength + 1> list;
-    list.assign(current->getText());
-
-    int pos = 0;
-    for (int i = 0; i < index; ++i)
-    {
-        const int comma = list.indexOf(',', pos);
-        if (comma < 0)
-            return;
-        pos = comma + 1;
-    }
-    if (pos >= list.getLength())
-        return;
-
-    int end = list.indexOf(',', pos);
-    if (end < 0)
-        end = list.getLength();
-    if (pos == 0)
-        list.remove(0, end < list.getLength() ? end + 1 : end);
-    else
-        list.remove(pos - 1, end - pos + 1);
-    setTagText(list.getText());
+    rewriteString([index](Cstrref& list) { return removeItem(list, index); });
 }
 
 void CparTag::toggleTagText(const char* text)
@@ -182,14 +209,15 @@ void CparTag::toggleTagText(const char* text)
     dropStrayComma(tag);
     if (tag.isEmpty())
         return;
-    if (const int slot = findSlot(tagHash(tag.getText(), tag.getLength())); slot >= 0)
-    {
-        removeTagAt(slot);
-        return;
-    }
-    if (getTagCount() == maxTags)
-        return;
-    appendSortedAndSet(text, -1);
+    const uint32_t hash = tagHash(tag.getText(), tag.getLength());
+    rewriteString(
+        [&](Cstrref& list)
+        {
+            const Slots slots(list);
+            if (const int slot = slots.find(hash); slot >= 0)
+                return removeItem(list, slot);
+            return !slots.full() && appendSorted(list, text, -1);
+        });
 }
 
 void CparTag::addTags(const char* list, int length)
@@ -226,10 +254,13 @@ void CparTag::addTags(const char* list, int length)
 void CparTag::addOneTag(const char* text, int length)
 {
     const uint32_t hash = tagHash(text, length);
-    if (hash != 0 && findSlot(hash) >= 0)
-        return;
-    if (getTagCount() == maxTags)
-        return;
-    appendSortedAndSet(text, length);
+    rewriteString(
+        [&](Cstrref& list)
+        {
+            const Slots slots(list);
+            if (hash != 0 && slots.find(hash) >= 0)
+                return false;
+            return !slots.full() && appendSorted(list, text, length);
+        });
 }
 } // namespace ae

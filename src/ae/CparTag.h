@@ -17,6 +17,8 @@ namespace ae
     can write one list (a stereo source's partner copy runs on the update thread). The hashes are atomic, so the
     update thread reads whole values; it may see a list half-way through a rebuild, as it may see any parameter
     mid-change, and the change that caused the rebuild queues it again. The texts are for the writer's thread only.
+    An edit (toggle, add, remove) decides from the text itself and writes it back in the same hold of the string
+    lock, so that edits made at once on two threads both land.
 */
 class CparTag : public ncl::Cpar
 {
@@ -59,9 +61,7 @@ public:
     static constexpr const char* muteGroupTagFormat = "#M%d";
 
 private:
-    void setTagText(const char* text);
     void addOneTag(const char* text, int length);
-    void appendSortedAndSet(const char* text, int length);
     int findSlot(uint32_t hash) const;
 
     std::atomic<uint32_t> hashes[maxTags] = {};

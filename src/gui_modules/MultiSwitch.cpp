@@ -2,6 +2,7 @@
 #include "gui_modules/MultiSwitch.h"
 
 #include "gui_modules/Palette.h"
+#include "gui_modules/ParameterText.h"
 #include "ncl/Cpar.h"
 
 namespace gui_modules
@@ -82,7 +83,7 @@ MultiSwitch::MultiSwitch(int width, int height, int layoutIn, ncl::Cpar* par, co
         if (labels != nullptr)
             captions[(size_t) i]->setText(labels[i], juce::dontSendNotification);
         else if (par != nullptr)
-            captions[(size_t) i]->setText(par->getItemText(i, longNames), juce::dontSendNotification);
+            captions[(size_t) i]->setText(copiedItemText(*par, i, longNames), juce::dontSendNotification);
         addAndMakeVisible(*captions[(size_t) i]);
 
         if (twoLine)
@@ -133,7 +134,7 @@ void MultiSwitch::setLabels(const char* const* labels)
 void MultiSwitch::setCaptionsFromItems(ncl::Cpar& par)
 {
     for (int i = 0; i < count; ++i)
-        captions[(size_t) i]->setText(par.getItemText(i, longNames), juce::dontSendNotification);
+        captions[(size_t) i]->setText(copiedItemText(par, i, longNames), juce::dontSendNotification);
 }
 
 void MultiSwitch::setSecondLine(int segment, const char* text)

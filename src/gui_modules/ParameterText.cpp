@@ -48,8 +48,19 @@ juce::String plainValue(const ncl::Cpar& par, bool unit, int maxChars)
 {
     return formatted(par, unit, !withItemTexts, maxChars);
 }
+
 juce::String copiedText(const ncl::Cpar* par)
 {
     return juce::String::fromUTF8(ncl::copiedText(par).c_str());
+}
+
+juce::String copiedItemText(const ncl::Cpar& par, int i, bool shortName)
+{
+    return juce::String::fromUTF8(par.copyItemText(i, shortName).c_str());
+}
+
+juce::String copiedCurrentText(const ncl::Cpar& par, bool longName)
+{
+    return juce::String::fromUTF8(par.copyText(longName).c_str());
 }
 } // namespace gui_modules

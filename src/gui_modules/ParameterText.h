@@ -16,6 +16,13 @@ juce::String parameterName(const ncl::Cpar& par);
 /** A string parameter's text, copied under the string lock (another thread may be writing it); "" for null. */
 juce::String copiedText(const ncl::Cpar* par);
 
+/** The text of step i of a list (as getItemText gives it), copied under the string lock: a list's names may be
+    live texts that another thread renames. */
+juce::String copiedItemText(const ncl::Cpar& par, int i, bool shortName);
+
+/** The current item's text or a string's text (as getText gives it), copied under the string lock. */
+juce::String copiedCurrentText(const ncl::Cpar& par, bool longName);
+
 /** The value with its unit and item texts, at most 15 characters, as a control's value label shows it. */
 juce::String shownValue(const ncl::Cpar& par);
 

@@ -4,6 +4,7 @@
 #include "gui_modules/CallOutLauncher.h"
 #include "gui_modules/Fonts.h"
 #include "gui_modules/Palette.h"
+#include "gui_modules/ParameterText.h"
 #include "ncl/Cpar.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ std::unique_ptr<juce::Label> makeRow(juce::Colour colour)
 
 juce::String itemText(const ncl::Cpar& par, int index)
 {
-    return juce::String::fromUTF8(par.getItemText(index, longNames));
+    return copiedItemText(par, index, longNames);
 }
 } // namespace
 
@@ -124,7 +125,7 @@ void ZarnListBox::setRowEnabled(int row, bool enabled)
 void ZarnListBox::setItems(juce::StringArray items)
 {
     const auto* par = getParameter();
-    const auto current = par != nullptr ? juce::String::fromUTF8(par->getText(longNames)) : juce::String();
+    const auto current = par != nullptr ? copiedCurrentText(*par, longNames) : juce::String();
 
     itemCount = rowCount;
     for (int r = 0; r < rowCount; ++r)
@@ -176,7 +177,7 @@ void ZarnListBox::listenCallback(int tag, ncl::Cnode*)
 
         if (type == byText)
         {
-            const auto current = juce::String::fromUTF8(par->getText(longNames));
+            const auto current = copiedCurrentText(*par, longNames);
             selected = itemCount;
             for (int r = 0; r < itemCount; ++r)
             {

@@ -56,11 +56,9 @@ void writeValue(ncl::JsonVariant member, const ncl::Cpar& par, WriteForm form)
             member.setFloat(ncl::documentValue(par));
             break;
         case WriteForm::text:
-            // A string's text may be rewritten meanwhile, by a hook or by the console link's reader.
-            if (par.getKind() == ncl::kindString)
-                member.setString(ncl::copiedText(&par).c_str());
-            else
-                member.setString(par.getText(false));
+            // A string's text, or a list's live names, may be rewritten meanwhile, by a hook or by the console
+            // link's reader.
+            member.setString(par.copyText(false).c_str());
             break;
         default:
             break;

@@ -359,7 +359,7 @@ int Cnode::copyValues(Cnode& source, bool force)
             to->setFromText(text, length, force, editorSource, false);
         }
         else if (to->getKind() == kindString)
-            to->setFromText(from->getText(false), -1, force, editorSource, false);
+            to->setFromText(from->copyText(false).c_str(), -1, force, editorSource, false);
         else
             to->setPositionChecked(from->getPosition(), force, editorSource);
         return statusOk;

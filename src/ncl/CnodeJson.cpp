@@ -60,14 +60,16 @@ void exportValue(JsonVariant member, const Cpar& par)
                 member.setInt(static_cast<int64_t>(std::trunc(par.getValue())));
             return;
         case kindEnum:
+        {
             // An item whose name would select another step (empty or repeated live names) goes as its index.
-            if (!par.itemReadsBack(par.getIndex()))
-            {
-                member.setInt(par.getIndex());
-                return;
-            }
-            member.setString(par.getText(false));
+            const int index = par.getIndex();
+            const auto name = par.savedName(index);
+            if (name.empty())
+                member.setInt(index);
+            else
+                member.setString(name.c_str(), name.size());
             return;
+        }
         default:
         {
             // A hook or the console link's reader may be rewriting the text meanwhile.

@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <type_traits>
 
 class Cstrref;
 class Ctextwriter;
@@ -49,7 +50,8 @@ int currentWriteSource();
     steps, item lists, texts) is published as one unit when it is complete, so a model that re-types a parameter
     while the update thread reads it never shows that thread a half-defined range. A string's text changes under
     the string lock; a thread that reads a text it does not write copies it with copyString (the text formats and
-    the binary value token do).
+    the binary value token do). A list's names may be such texts too (the group names a user control chooses
+    from): the parameter reads its names under the string lock, and so do readItems and the copying readers.
 
     Sources: 0 is the editor itself, s > 0 the registered change sink s. An effective change is queued for every
     sink but the writer's; a refused write to a read-only parameter echoes the current value to the writer's sink
@@ -104,6 +106,18 @@ public:
         if (stringRef != nullptr)
             edit(*stringRef);
     }
+    /**
+        A read-modify-write of the string's text as one step, so that a write another thread makes meanwhile is
+        neither lost nor lost to: under the string lock, edit gets a copy of the current text to change in place
+        (false: leave the text as it is). The new text is then written as setFromText writes one, refused when
+        read-only, and announced once the lock is let go.
+    */
+    template <typename Edit> void rewriteString(Edit&& edit, bool force = noForce, int source = editorSource)
+    {
+        using EditType = std::remove_reference_t<Edit>;
+        rewriteStringWith([](void* e, Cstrref& text) -> bool { return (*static_cast<EditType*>(e))(text); },
+                          const_cast<void*>(static_cast<const void*>(&edit)), force, source);
+    }
     uint32_t getStringHash() const;
     /** The index mapped onto n steps. */
     int getIndexScaled(int n) const;
@@ -154,10 +168,27 @@ public:
     void formatValue(Ctextstream& out, bool withUnit, bool useTexts, bool quote) const;
     /** The same into a writer, as the text dump writes every value. */
     void formatValue(Ctextwriter& out, bool withUnit, bool useTexts, bool quote) const;
-    /** The current item's text (list of names, labelled list of numbers, string); otherwise empty. */
+    /** The current item's text (list of names, labelled list of numbers, string); otherwise empty. The text is the
+        parameter's own: another thread may rewrite a string or a list's live names meanwhile, so such a reader
+        copies it with copyText, or reads inside readItems. */
     const char* getText(bool longName) const;
-    /** The text of step i; note that shortName is the opposite sense of getText's flag. */
+    /** The text of step i; note that shortName is the opposite sense of getText's flag. Like getText, read live
+        names with copyItemText or inside readItems. */
     const char* getItemText(int i, bool shortName) const;
+    /** getText copied whole, under the string lock. */
+    std::string copyText(bool longName) const;
+    /** getItemText copied whole, under the string lock. */
+    std::string copyItemText(int i, bool shortName) const;
+    /**
+        Runs read, and gives back what it gives, while the names of a list hold still: a list's names may be live
+        texts that other threads rewrite under the string lock, and read runs under it. Inside, read the names with
+        getText, getItemText and getLongName only, and write nothing.
+    */
+    template <typename Read> decltype(auto) readItems(Read&& read) const
+    {
+        const std::lock_guard<std::mutex> hold(stringLock());
+        return read();
+    }
     /** A list of names defined with long names: the long name of item 0..steps-1 as defined (empty when it has
         none); null for any other parameter or item. Unlike getItemText it never falls back to the short name. */
     const char* getLongName(int i) const;
@@ -169,6 +200,9 @@ public:
         forms then write the step index instead.
     */
     bool itemReadsBack(int i) const;
+    /** A list of names: the short name of step i copied whole where it reads back as step i (itemReadsBack),
+        otherwise empty; the saved forms store the name, or the index in its place. */
+    std::string savedName(int i) const;
     void writeUnit(Ctextstream& out) const;
     /** The lowest or highest value the parameter can take. */
     void formatLimit(Ctextstream& out, bool max, bool withUnit) const;
@@ -213,6 +247,14 @@ private:
         const float* numbers() const { return static_cast<const float*>(items); }
     };
 
+    /** How a write of a string's text ended. */
+    enum class TextWrite
+    {
+        changed,
+        unchanged,
+        refused
+    };
+
     /** The current definition, whole. */
     Range range() const { return publishedRange.load(); }
 
@@ -232,9 +274,14 @@ private:
     void notifyChangeFrom(int source);
     void refuseWrite(int source);
     void writeString(const char* text, int length, bool force, int source);
+    void rewriteStringWith(bool (*edit)(void*, Cstrref&), void* context, bool force, int source);
+    /** Puts at most the capacity's worth of text in place of the string's text; the caller holds the string lock. */
+    TextWrite storeText(const char* text, int length, bool force);
+    /** What follows a write once the string lock is let go: the hash, the record mark, the announcement or the
+        refusal. */
+    void finishTextWrite(TextWrite result, int source);
     /** Held while a string's text changes and while another thread copies it. */
     static std::mutex& stringLock();
-    void rehashString();
     // Next to the node's own fields the dump reads, as Cnode lays them out.
     std::atomic<float> position{0.0f};
     SeqLocked<Range> publishedRange;

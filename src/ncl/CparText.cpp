@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace ncl
 {
@@ -106,14 +107,20 @@ bool Cpar::setFromText(const char* text, int length, bool force, int source, boo
 
     if (kind == kindEnum)
     {
-        for (int i = 0; i < r.steps && r.names() != nullptr; ++i)
+        int named = -1;
         {
-            if (!equalsWord(text, length, r.names()[i]))
-                continue;
-            if (i != getIndex() && isReadOnly() && !force)
+            // The names may be live texts that another thread renames; what follows a match runs hooks.
+            const std::lock_guard<std::mutex> hold(stringLock());
+            for (int i = 0; i < r.steps && r.names() != nullptr && named < 0; ++i)
+                if (equalsWord(text, length, r.names()[i]))
+                    named = i;
+        }
+        if (named >= 0)
+        {
+            if (named != getIndex() && isReadOnly() && !force)
                 refuseWrite(source);
             else if (r.steps != 1)
-                setPosition(((float) i - r.minimum) / (float) (r.steps - 1), source);
+                setPosition(((float) named - r.minimum) / (float) (r.steps - 1), source);
             return true;
         }
         if ((getFlags() & flagNotifyAlways) != 0)
@@ -182,14 +189,6 @@ std::string copiedText(const Cpar* par)
     return text;
 }
 
-void Cpar::rehashString()
-{
-    // Another writer may be between its write and its hash: the hash read under the lock is of one whole text, and
-    // the last one taken is of the text that stands.
-    const std::lock_guard<std::mutex> hold(stringLock());
-    stringHash = hashText(stringRef->getText(), stringRef->getLength(), true, stringHashSeed);
-}
-
 void Cpar::announceTextChange(int source)
 {
     if ((getFlags() & flagNotSet) != 0)
@@ -199,40 +198,70 @@ void Cpar::announceTextChange(int source)
         getRoot()->enqueueChange(this, -source);
 }
 
+Cpar::TextWrite Cpar::storeText(const char* text, int length, bool force)
+{
+    const int steps = range().steps;
+    const int stored = length < steps ? length : steps;
+    if (stored == stringRef->getLength() && std::memcmp(stringRef->getText(), text, (size_t) stored) == 0)
+        return TextWrite::unchanged;
+    if (isReadOnly() && !force)
+        return TextWrite::refused;
+    // The text need not be terminated within length, so it is copied character by character.
+    stringRef->clear();
+    for (int i = 0; i < stored && text[i] != 0; ++i)
+        stringRef->appendChar(text[i]);
+    // Hashed under the lock of the write: the hash that stands is always that of the text that stands.
+    stringHash = hashText(stringRef->getText(), stringRef->getLength(), true, stringHashSeed);
+    return TextWrite::changed;
+}
+
+void Cpar::finishTextWrite(TextWrite result, int source)
+{
+    switch (result)
+    {
+        case TextWrite::changed:
+            recordChange();
+            announceTextChange(source);
+            return;
+        case TextWrite::unchanged:
+            recordChange();
+            if ((getFlags() & (flagNotSet | flagNotifyAlways)) != 0)
+                announceTextChange(source);
+            return;
+        case TextWrite::refused:
+            refuseWrite(source);
+            return;
+    }
+}
+
 void Cpar::writeString(const char* text, int length, bool force, int source)
 {
-    const Range r = range();
     if (stringRef == nullptr)
         return;
-    const int stored = length < r.steps ? length : r.steps;
-    bool unchanged = false;
+    TextWrite result = TextWrite::unchanged;
     {
-        // Another thread may be rewriting the text (a hook copying a source's name): compare under the lock too.
+        // Another thread may be rewriting the text (a hook copying a source's name): compare and write as one.
         const std::lock_guard<std::mutex> hold(stringLock());
-        unchanged = stored == stringRef->getLength() && std::memcmp(stringRef->getText(), text, (size_t) stored) == 0;
+        result = storeText(text, length, force);
     }
-    if (unchanged)
-    {
-        recordChange();
-        if ((getFlags() & (flagNotSet | flagNotifyAlways)) != 0)
-            announceTextChange(source);
+    finishTextWrite(result, source);
+}
+
+void Cpar::rewriteStringWith(bool (*edit)(void*, Cstrref&), void* context, bool force, int source)
+{
+    if (stringRef == nullptr)
         return;
-    }
-    if (isReadOnly() && !force)
-    {
-        refuseWrite(source);
-        return;
-    }
-    // The text need not be terminated within length, so it is copied character by character.
+    std::vector<char> scratch((size_t) stringRef->getCapacity());
+    Cstrref next(scratch.data(), (int) scratch.size(), true);
+    TextWrite result = TextWrite::unchanged;
     {
         const std::lock_guard<std::mutex> hold(stringLock());
-        stringRef->clear();
-        for (int i = 0; i < stored && text[i] != 0; ++i)
-            stringRef->appendChar(text[i]);
+        next.assign(stringRef->getText(), stringRef->getLength());
+        if (!edit(context, next))
+            return;
+        result = storeText(next.getText(), next.getLength(), force);
     }
-    rehashString();
-    recordChange();
-    announceTextChange(source);
+    finishTextWrite(result, source);
 }
 
 void Cpar::setChar(int pos, char c, bool force, int source)
@@ -241,27 +270,28 @@ void Cpar::setChar(int pos, char c, bool force, int source)
     // A place outside the text's capacity cannot take the character: nothing is written or announced.
     if (r.kind != kindString || stringRef == nullptr || pos < 0 || pos >= r.steps)
         return;
-    if (pos < stringRef->getLength() && stringRef->getText()[pos] == c)
+    TextWrite result = TextWrite::changed;
     {
-        recordChange();
-        if ((getFlags() & (flagNotSet | flagNotifyAlways)) != 0)
-            announceTextChange(source);
-        return;
+        // Another thread may be typing into the same text: the comparison is with the text the write lands in.
+        const std::lock_guard<std::mutex> hold(stringLock());
+        if (pos < stringRef->getLength() && stringRef->getText()[pos] == c)
+            result = TextWrite::unchanged;
+        else if (isReadOnly() && !force)
+            result = TextWrite::refused;
+        else
+        {
+            stringRef->setCharAt(pos, c);
+            stringHash = hashText(stringRef->getText(), stringRef->getLength(), true, stringHashSeed);
+        }
     }
-    if (isReadOnly() && !force)
+    if (result == TextWrite::refused)
     {
         // Typed characters are echoed whether or not the editor is connected, so the typist sees the refusal.
         if (isVisible() && !isUnlisted() && getRoot() != nullptr)
             getRoot()->enqueueChange(this, source);
         return;
     }
-    {
-        const std::lock_guard<std::mutex> hold(stringLock());
-        stringRef->setCharAt(pos, c);
-    }
-    rehashString();
-    recordChange();
-    announceTextChange(source);
+    finishTextWrite(result, source);
 }
 
 void Cpar::writeUnit(Ctextstream& out) const
@@ -334,6 +364,9 @@ void Cpar::formatValue(Ctextwriter& out, bool withUnit, bool useTexts, bool quot
                 out.writeInt((int) d.value);
             break;
         case kindEnum:
+        {
+            // The names may be live texts that another thread renames.
+            const std::lock_guard<std::mutex> hold(stringLock());
             // The quoted form is read back: an item whose name would select another step is written as "#index".
             if (quote && !itemReadsBack(r, d.index))
             {
@@ -343,6 +376,7 @@ void Cpar::formatValue(Ctextwriter& out, bool withUnit, bool useTexts, bool quot
             else
                 out.writeText(itemText(r, d.index, !useTexts), -1, quote);
             break;
+        }
         case kindFenum:
             if (useTexts && isFilled(getText(false)))
                 out.writeText(getText(false));
@@ -370,6 +404,18 @@ const char* Cpar::getText(bool longName) const
         default:
             return "";
     }
+}
+
+std::string Cpar::copyText(bool longName) const
+{
+    const std::lock_guard<std::mutex> hold(stringLock());
+    return getText(longName);
+}
+
+std::string Cpar::copyItemText(int i, bool shortName) const
+{
+    const std::lock_guard<std::mutex> hold(stringLock());
+    return getItemText(i, shortName);
 }
 
 const char* Cpar::getLongName(int i) const
@@ -424,7 +470,19 @@ int Cpar::indexIn(const Range& r) const
 bool Cpar::itemReadsBack(int i) const
 {
     const Range r = range();
-    return r.kind != kindEnum || itemReadsBack(r, i);
+    if (r.kind != kindEnum)
+        return true;
+    const std::lock_guard<std::mutex> hold(stringLock());
+    return itemReadsBack(r, i);
+}
+
+std::string Cpar::savedName(int i) const
+{
+    const Range r = range();
+    if (r.kind != kindEnum)
+        return {};
+    const std::lock_guard<std::mutex> hold(stringLock());
+    return itemReadsBack(r, i) ? r.names()[i] : "";
 }
 
 bool Cpar::itemReadsBack(const Range& r, int i) const
@@ -463,7 +521,7 @@ void Cpar::formatLimit(Ctextstream& out, bool max, bool withUnit) const
             out.printf("%.f", (double) (max ? r.minimum + (float) (s - 1) : r.minimum));
             break;
         case kindEnum:
-            out.writeText(getItemText(max && s >= 2 ? s - 1 : 0, false));
+            out.writeText(copyItemText(max && s >= 2 ? s - 1 : 0, false).c_str());
             break;
         case kindFenum:
         {
@@ -520,6 +578,7 @@ void Cpar::describeText(Ctextstream& out, bool withValue)
         case kindEnum:
         case kindFenum:
         {
+            const std::lock_guard<std::mutex> hold(stringLock());
             out.writeText("list [");
             for (int i = 0; i < r.steps; ++i)
             {

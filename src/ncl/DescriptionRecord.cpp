@@ -113,12 +113,9 @@ void writeKindPart(Cbinarystream& out, const Cpar& par)
             return;
     }
 }
-} // namespace
 
-void writeDescriptionRecord(Cbinarystream& out, const Cnode& node)
+void writeRecord(Cbinarystream& out, const Cnode& node, const Cpar* par)
 {
-    const Cpar* par = node.asPar();
-
     const uint32_t keyLength = textLength(node.getName());
     const uint32_t labelLength = textLength(node.getLabel());
     const uint32_t length =
@@ -143,5 +140,17 @@ void writeDescriptionRecord(Cbinarystream& out, const Cnode& node)
     out.writeU16BE((node.getFlags() >> 16) & 0x02FF);
     if (par != nullptr)
         writeKindPart(out, *par);
+}
+} // namespace
+
+void writeDescriptionRecord(Cbinarystream& out, const Cnode& node)
+{
+    const Cpar* par = node.asPar();
+    // A list's names may be live texts that another thread renames: the record's length and its texts are taken from
+    // one reading of them.
+    if (par != nullptr && par->getKind() == kindEnum)
+        par->readItems([&] { writeRecord(out, node, par); });
+    else
+        writeRecord(out, node, par);
 }
 } // namespace ncl

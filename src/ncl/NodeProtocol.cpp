@@ -496,8 +496,12 @@ void writeValueToken(Cbinarystream& out, const Cpar& par)
                      static_cast<int32_t>(std::floor(static_cast<double>(par.getIndex()) + par.getMinimum() + 0.5)));
             return;
         case kindEnum:
-            writeString(out, par.getIndex() >= 0 && par.getIndex() < par.getSteps() ? par.getText(false) : "");
+        {
+            const int index = par.getIndex();
+            // The names may be live texts that another thread renames.
+            par.readItems([&] { writeString(out, index >= 0 && index < par.getSteps() ? par.getText(false) : ""); });
             return;
+        }
         case kindString:
         {
             char text[token::maxString + 1];

@@ -2,6 +2,7 @@
 #include "ae/CparTag.h"
 
 #include "ncl/TextHash.h"
+#include "support/TestTime.h"
 
 #include <atomic>
 #include <cstring>
@@ -174,5 +175,54 @@ TEST(CparTagTest, TwoThreadsWritingTheListLeaveSlotsThatMatchItsText)
     EXPECT_EQ(o.tags.hasTag(hashOf("Bass")), bass);
     EXPECT_EQ(o.tags.hasTag(hashOf("Strings")), !bass);
     EXPECT_STREQ(o.tags.getTagText(0), bass ? "Bass" : "Vox");
+}
+
+// The tag editor on the message thread and the console link's reader each add a tag to one list at the same moment:
+// each edit reads the list and writes it back whole, so neither may write over the other's tag.
+TEST(CparTagTest, TwoTagsAddedAtOnceFromTwoThreadsBothLand)
+{
+    TagOwner o;
+    std::atomic<int> round{0};
+    std::atomic<int> done{0};
+    std::atomic<bool> stop{false};
+    auto addEachRound = [&](const char* tag, bool toggle)
+    {
+        for (int seen = 0;;)
+        {
+            while (round.load() == seen && !stop.load())
+                std::this_thread::yield();
+            if (stop.load())
+                return;
+            seen = round.load();
+            if (toggle)
+                o.tags.toggleTagText(tag);
+            else
+                o.tags.addTags(tag, -1);
+            ++done;
+        }
+    };
+    std::thread editor(addEachRound, "Kick", true);
+    std::thread link(addEachRound, "Snare", false);
+
+    int rounds = 0;
+    int lost = 0;
+    std::string firstLost;
+    const auto end = std::chrono::steady_clock::now() + zarn::test::scaled(std::chrono::milliseconds(300));
+    while (std::chrono::steady_clock::now() < end)
+    {
+        o.set("Vox");
+        done.store(0);
+        ++round;
+        while (done.load() < 2)
+            std::this_thread::yield();
+        ++rounds;
+        const auto text = o.text();
+        if (text != "Kick,Snare,Vox" && lost++ == 0)
+            firstLost = text;
+    }
+    stop.store(true);
+    editor.join();
+    link.join();
+    EXPECT_EQ(lost, 0) << "in " << rounds << " rounds; the first list left: \"" << firstLost << "\"";
 }
 } // namespace

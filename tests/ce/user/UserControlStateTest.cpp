@@ -5,6 +5,7 @@
 #include "engine/Cstatestorage.h"
 #include "ncl/Cstr.h"
 #include "ncl/Json.h"
+#include "support/RenameStress.h"
 #include "support/ScopedAppDataFolder.h"
 
 #include <atomic>
@@ -115,6 +116,44 @@ TEST_F(StateTest, AGroupChoiceWhoseNameDoesNotReadBackTravelsAsItsIndexInJson)
     e.params[0]->setIndex(2);
     ASSERT_TRUE(e.exportJson(root, "enc", false));
     EXPECT_EQ(root.getMember("enc").getMember("dca").toPrettyText(), "\"VOX\"");
+}
+
+// The console link's reader renames a group while the state storage dumps, and a document exports, the assignment
+// that names it.
+TEST_F(StateTest, AGroupRenamedOnAnotherThreadIsSavedWholeInTheDumpAndInJson)
+{
+    auto& e = encoder();
+    assign(e, "DCA", {2});
+    auto* name = engine->dcas[2]->name;
+    const std::string names[2] = {"DRUMS", "VOCALS"};
+    const auto rename = [name](const std::string& text) { name->setFromText(text.c_str(), -1, ncl::noForce, 1); };
+    const auto span = std::chrono::milliseconds(300);
+
+    const auto dumped = zarn::test::countTornReads(
+        names, rename,
+        [&e]
+        {
+            Cstr<32> text;
+            e.params[0]->formatValue(text, false, false, true);
+            return std::string(text.getText());
+        },
+        span);
+    EXPECT_EQ(dumped.torn, 0) << "of " << dumped.reads << " dumps, the first torn: \"" << dumped.firstTorn << "\"";
+
+    const auto exported = zarn::test::countTornReads(
+        names, rename,
+        [&e]
+        {
+            ncl::JsonDocument document(4096);
+            auto root = document.root();
+            root.setEmptyObject();
+            e.exportJson(root, "enc", false);
+            const auto value = root.getMember("enc").getMember("dca");
+            return value.isString() ? std::string(value.asString(), value.stringLength()) : value.toPrettyText();
+        },
+        span);
+    EXPECT_EQ(exported.torn, 0) << "of " << exported.reads << " exports, the first torn: \"" << exported.firstTorn
+                                << "\"";
 }
 
 TEST(UserControlRetyping, AReaderNeverSeesANewCountWithAnOldList)
