@@ -655,8 +655,9 @@ void TopView::updateHeaderTexts()
         auto* areaId = engine.localState->areaId;
         auto* mirror = CcontrolEngine::getMirror();
         auto* area = mirror != nullptr ? mirror->getArea(areaId->getIndex()) : nullptr;
-        const char* layerName = area != nullptr ? area->getLayerName(engine.localState->layerId->getIndex()) : nullptr;
-        setTexts(ncl::textOf(areaId), layerName != nullptr ? layerName : "");
+        const auto layerName =
+            area != nullptr ? area->copiedLayerName(engine.localState->layerId->getIndex()) : std::string();
+        setTexts(ncl::textOf(areaId), layerName.c_str());
         dimLabels();
         headerColour = paletteColour(gui_modules::grey2);
     }

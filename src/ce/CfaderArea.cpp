@@ -84,7 +84,6 @@ CfaderArea::CfaderArea(int areaIn, ncl::Cnode* parent, int layerCountIn, int fad
         const bool readOnly = !inTree && k < spillLayer;
         layers[k] =
             build.keep(std::make_unique<CfaderLayer>(area, inTree ? this : nullptr, k, faders, visible, readOnly));
-        layerNames[k] = k == spillLayer ? "SPILL" : layers[k]->name->getString()->getText();
     }
     if (area >= 0 && area < areaCount)
         recordedLayerCounts[area].store(layerCount);
@@ -97,9 +96,11 @@ CfaderLayer* CfaderArea::getLayer(int layer) const
     return layer >= 0 && layer < layersPerArea ? layers[layer] : nullptr;
 }
 
-const char* CfaderArea::getLayerName(int layer) const
+std::string CfaderArea::copiedLayerName(int layer) const
 {
-    return layer >= 0 && layer < layersPerArea ? layerNames[layer] : nullptr;
+    if (layer < 0 || layer >= layersPerArea)
+        return {};
+    return layer == spillLayer ? "SPILL" : ncl::copiedText(layers[layer]->name);
 }
 
 void CfaderArea::saveFxSpillOffset()

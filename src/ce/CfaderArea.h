@@ -4,6 +4,8 @@
 #include "ce/Cfader.h"
 #include "console/ConsoleLayout.h"
 
+#include <string>
+
 namespace ce
 {
 /** The eight fader areas: 0 "L", 1 "C", 2 "R", 3 "CMPCT", 4 "RCK", 5 "EXT", 6 "VRT", 7 "ZEDIT" (the editor's). */
@@ -84,8 +86,9 @@ public:
     bool isWide() const { return wide; }
     /** Layer 0..21, or null outside. */
     CfaderLayer* getLayer(int layer) const;
-    /** The live name of layer 0..20, "SPILL" for the spill layer; null outside. */
-    const char* getLayerName(int layer) const;
+    /** The name of layer 0..20 copied whole (the console link's reader may be renaming it), "SPILL" for the spill
+        layer; empty outside. */
+    std::string copiedLayerName(int layer) const;
     int getPreviousLayer() const { return previousLayer; }
 
     ncl::CparInt* selected = nullptr;
@@ -102,7 +105,6 @@ private:
     int area;
     int layerCount;
     int visible;
-    const char* layerNames[layersPerArea] = {};
     CfaderLayer* layers[layersPerArea] = {};
     int spillOffsets[console::fxUnitCount] = {};
     int spillUnit = 0;

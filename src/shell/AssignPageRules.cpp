@@ -72,10 +72,10 @@ template <typename... Args> std::string format(const char* fmt, Args... args)
     return text;
 }
 
+// The first lists of DCA and MGRP name the groups, which the console may rename meanwhile.
 std::string itemText(const ncl::Cpar* par, int c)
 {
-    const char* text = par != nullptr ? par->getItemText(c, false) : nullptr;
-    return text != nullptr ? text : "";
+    return par != nullptr ? par->copyItemText(c, false) : std::string();
 }
 
 std::string fxModelName(const CaudioEngine& engine, int unit)
@@ -105,8 +105,8 @@ RowText bankRow(const RowSources& sources, const ncl::Cpar* first, int c)
     if (areaIndex > lastArea)
         areaIndex = 0;
     const auto* area = sources.mirror != nullptr ? sources.mirror->getArea(areaIndex) : nullptr;
-    const char* name = area != nullptr ? area->getLayerName(c) : nullptr;
-    const char* shown = name != nullptr ? name : "";
+    const auto name = area != nullptr ? area->copiedLayerName(c) : std::string();
+    const char* shown = name.c_str();
     if (c <= lastBankRow)
     {
         const bool beyond = area == nullptr || c >= area->getLayerCount();

@@ -112,7 +112,7 @@ TEST(CcontrolEngine, FixedBanksOfEverySurfaceArea)
         EXPECT_EQ(first->getFader(7)->index->getIndex(), 8);
 
         auto* main = area->getLayer(17);
-        EXPECT_STREQ(area->getLayerName(17), "MAIN");
+        EXPECT_EQ(area->copiedLayerName(17), "MAIN");
         for (int f = 0; f < 8; ++f)
         {
             EXPECT_EQ(main->getFader(f)->type->getIndex(), f < 4 ? ce::faderBus : ce::faderOff) << a << f;
@@ -144,7 +144,7 @@ TEST(CcontrolEngine, EditLayersAfterReset)
     const char* names[] = {"CH 1-16",  "CH 17-32", "CH 33-A8", "CH 1-40", "AUX",   "BUSES",
                            "MAIN|MTX", "DCA",      "ALL",      "USER 1",  "USER 2"};
     for (int n = 0; n < 11; ++n)
-        EXPECT_STREQ(edit->getLayerName(n), names[n]);
+        EXPECT_EQ(edit->copiedLayerName(n), names[n]);
 
     const auto all = typeCounts(*edit->getLayer(8));
     EXPECT_EQ(all[ce::faderChannel], 48);

@@ -55,7 +55,7 @@ TEST(CfaderArea, ShapesOfAreasAndLayers)
     EXPECT_TRUE(left.getLayer(7)->name->isReadOnly());
     EXPECT_EQ(left.getLayer(21)->getFaderCount(), 92);
     EXPECT_FALSE(left.getLayer(21)->getFader(0)->type->isReadOnly());
-    EXPECT_STREQ(left.getLayerName(21), "SPILL");
+    EXPECT_EQ(left.copiedLayerName(21), "SPILL");
     EXPECT_EQ(left.daw->getParent(), nullptr);
 
     auto& rack = *local.getArea(4);

@@ -191,15 +191,15 @@ TEST_F(AssignRowTextTest, AreaBankAndDawRowsGreyWhatCannotBeReached)
     const int banks = area->getLayerCount();
     ASSERT_LE(banks, 8);
     const auto bank = row(button(), 1, 0);
-    EXPECT_EQ(bank.text, std::string("BANK 1:   ") + area->getLayerName(0));
+    EXPECT_EQ(bank.text, std::string("BANK 1:   ") + area->copiedLayerName(0));
     EXPECT_EQ(bank.colour, normalText);
     EXPECT_EQ(row(button(), 1, banks).colour, greyText);
     const auto fixed = row(button(), 1, 9);
-    EXPECT_EQ(fixed.text, std::string("FIXED:   ") + area->getLayerName(9));
+    EXPECT_EQ(fixed.text, std::string("FIXED:   ") + area->copiedLayerName(9));
     EXPECT_EQ(fixed.colour, normalText);
     // The banks follow the area chosen in the first parameter.
     button().params[0]->setIndex(1);
-    EXPECT_EQ(row(button(), 1, 0).text, std::string("BANK 1:   ") + mirror().getArea(1)->getLayerName(0));
+    EXPECT_EQ(row(button(), 1, 0).text, std::string("BANK 1:   ") + mirror().getArea(1)->copiedLayerName(0));
 
     // DAW buttons are grey while the DAW engine has no code for them (it is off).
     assign(button(), "DAWBTN");

@@ -261,7 +261,10 @@ void FaderAssign::updateSlots(bool applySelection)
             firstRow = lp::firstRowOfOffset(sources.local.layerOffset->getIndex());
         }
         for (int l = 0; l < ce::layersPerArea; ++l)
-            layerNames[l] = area->getLayerName(l);
+        {
+            layerNameTexts[(size_t) l] = area->copiedLayerName(l);
+            layerNames[l] = layerNameTexts[(size_t) l].c_str();
+        }
         layerKey->setParameter(sources.local.localState->layerId, layerNames, ce::layersPerArea);
         faderCount = layer->getFaderCount();
         bindings.bind(offsetTag, layer->offset, [this] { selectionReset(); });

@@ -21,6 +21,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class CcontrolEngine;
 
@@ -174,7 +175,9 @@ private:
     app::layeredit::DropTarget target;
     int faderCount = app::layeredit::stripsWithoutArea;
     bool secondHalfShown = false;
-    /** The value texts of the LAYER key and list: the shown area's layer names. */
+    /** The value texts of the LAYER key and list: copies of the shown area's layer names, which the console link's
+        reader may rename while the key and the list read them. */
+    std::array<std::string, ce::layersPerArea> layerNameTexts;
     const char* layerNames[ce::layersPerArea] = {};
     /** The FX list's rows: "unit: model". */
     char fxUnitTexts[16][24] = {};

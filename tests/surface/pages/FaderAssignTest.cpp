@@ -8,6 +8,7 @@
 #include "strips/StripNodes.h"
 #include "strips/StripTestSupport.h"
 #include "support/CallOutRecorder.h"
+#include "support/RenameStress.h"
 #include "surface/pages/FaderAssignRig.h"
 
 #include <array>
@@ -163,7 +164,7 @@ TEST_F(FaderAssignTest, TheKeysOpenTheirListsAndTheLayerNameEditor)
     EXPECT_EQ(callOuts.contentOf<gui_modules::ZarnListBox>(1)->rowCount, 11);
     auto* layersL = callOuts.contentOf<gui_modules::ZarnListBox>(2);
     EXPECT_EQ(layersL->rowCount, 7);
-    EXPECT_EQ(layersL->rows[0]->getText(), juce::String(mirror().getArea(areaL)->getLayerName(0)));
+    EXPECT_EQ(layersL->rows[0]->getText(), juce::String(mirror().getArea(areaL)->copiedLayerName(0)));
     EXPECT_EQ(callOuts.contentOf<gui_modules::ZarnListBox>(3)->rows[1]->getText(),
               "2: " + juce::String(strips::fxUnitAt(1)->model().getText(false)));
 
@@ -171,6 +172,30 @@ TEST_F(FaderAssignTest, TheKeysOpenTheirListsAndTheLayerNameEditor)
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->getTarget(), mirror().getArea(areaL)->getLayer(0)->name);
     EXPECT_EQ(editor->getMode(), NameEditor::layerEdit);
+}
+
+// The console renames a layer while the page takes the area's layer names again and opens its layer list.
+TEST_F(FaderAssignTest, ALayerTheConsoleRenamesMeanwhileIsListedWhole)
+{
+    zarn::test::CallOutRecorder callOuts;
+    show(areaL, 0);
+    auto* name = mirror().getArea(areaL)->getLayer(0)->name;
+    const std::string names[2] = {"DRUMS", "VOCALS"};
+    const auto listed = zarn::test::countTornReads(
+        names, [name](const std::string& text) { name->setFromText(text.c_str(), -1, ncl::noForce, 1); },
+        [&]
+        {
+            page->updateSlots(false);
+            // The tree's threads are never idle meanwhile, so the click is run without waiting for them.
+            page->getKey(L::layerKey).triggerClick();
+            zarn::test::pumpPostedMessages();
+            const auto* list = callOuts.contentOf<gui_modules::ZarnListBox>(0);
+            const auto text = list != nullptr ? list->rows[0]->getText().toStdString() : std::string("no list");
+            callOuts.launches.clear();
+            return text;
+        },
+        std::chrono::milliseconds(300));
+    EXPECT_EQ(listed.torn, 0) << "of " << listed.reads << " lists, the first torn: \"" << listed.firstTorn << "\"";
 }
 
 TEST_F(FaderAssignTest, InitAllResetsTheEditLayersOnlyOnTheAnswerToItsOwnQuestion)
