@@ -302,10 +302,15 @@ int Cpar::getIndexScaled(int n) const
     return scaled < 0 ? 0 : (scaled > n - 1 ? n - 1 : scaled);
 }
 
+// Flag strings are set a character at a time by the console link's reader and by the editor: each reading holds the
+// string lock, so it sees every character as a write left it.
+
 bool Cpar::isFlagSet(int pos) const
 {
-    return getKind() == kindString && stringRef != nullptr && pos >= 0 && pos < stringRef->getLength() &&
-           stringRef->getText()[pos] == '+';
+    if (getKind() != kindString || stringRef == nullptr)
+        return false;
+    const std::lock_guard<std::mutex> hold(stringLock());
+    return pos >= 0 && pos < stringRef->getLength() && stringRef->getText()[pos] == '+';
 }
 
 bool Cpar::allFlagsSet() const
@@ -313,8 +318,13 @@ bool Cpar::allFlagsSet() const
     const Range r = range();
     if (r.kind != kindString)
         return false;
+    if (stringRef == nullptr)
+        return r.steps <= 0;
+    const std::lock_guard<std::mutex> hold(stringLock());
+    const int length = stringRef->getLength();
+    const char* text = stringRef->getText();
     for (int i = 0; i < r.steps; ++i)
-        if (!isFlagSet(i))
+        if (i >= length || text[i] != '+')
             return false;
     return true;
 }
@@ -323,6 +333,7 @@ bool Cpar::noFlagsSet() const
 {
     if (getKind() != kindString || stringRef == nullptr)
         return true;
+    const std::lock_guard<std::mutex> hold(stringLock());
     const char* text = stringRef->getText();
     for (int i = 0; i < stringRef->getLength(); ++i)
         if (text[i] == '+')

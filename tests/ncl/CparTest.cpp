@@ -4,6 +4,7 @@
 #include "ncl/NodeTestSupport.h"
 #include "ncl/TextHash.h"
 #include "support/ConnectedScope.h"
+#include "support/RenameStress.h"
 
 #include <atomic>
 #include <cmath>
@@ -387,6 +388,20 @@ TEST(CparTest, FlagStrings)
     notString.defineInt("n", nullptr, 0, 0, 1);
     EXPECT_TRUE(notString.noFlagsSet());
     EXPECT_FALSE(notString.isFlagSet(0));
+}
+
+// The library reads the console's safes while the console link's reader writes them: a flag set in both texts the
+// writer alternates between is never read as clear, nor the string as empty or full.
+TEST(CparTest, FlagsReadWhileAnotherThreadRewritesTheStringAreReadAsAWriteLeftThem)
+{
+    CparStr flags(nullptr);
+    flags.defineString("f", nullptr, 0, 3);
+    const std::string texts[2] = {"+-", "+-+"};
+    const auto read = zarn::test::countTornReads(
+        texts, [&flags](const std::string& text) { flags.setFromText(text.c_str()); },
+        [&flags] { return flags.isFlagSet(0) && !flags.noFlagsSet() && !flags.allFlagsSet() ? "+-" : "torn"; },
+        std::chrono::milliseconds(200));
+    EXPECT_EQ(read.torn, 0) << "of " << read.reads << " reads";
 }
 
 TEST(CparTest, SteppingAndNudging)
