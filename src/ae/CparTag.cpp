@@ -157,6 +157,12 @@ const char* CparTag::getTagText(unsigned i) const
     return i < (unsigned) maxTags ? texts[i] : "";
 }
 
+std::string CparTag::copiedTagText(unsigned i) const
+{
+    // The slots are rebuilt under the string lock.
+    return readItems([this, i] { return std::string(getTagText(i)); });
+}
+
 int CparTag::getTagCount() const
 {
     int n = 0;

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <string>
 
 namespace ae
 {
@@ -33,8 +34,11 @@ public:
     bool hasTag(uint32_t hash) const;
     /** Hash of slot i; 0 when i is beyond the slots. */
     uint32_t getTagHash(unsigned i) const;
-    /** Text of slot i; the empty text when i is beyond the slots. */
+    /** Text of slot i; the empty text when i is beyond the slots. For the writer's thread only. */
     const char* getTagText(unsigned i) const;
+    /** Text of slot i copied whole, for a thread that does not write the list (the tag boxes while the console link's
+        reader rewrites it); empty beyond the slots. */
+    std::string copiedTagText(unsigned i) const;
     /** Number of slots in use (those before the first free one). */
     int getTagCount() const;
 

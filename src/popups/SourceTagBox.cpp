@@ -69,12 +69,12 @@ void SourceTagBox::refresh()
     const auto known = knownTagsOfProgram();
     for (int k = 0; k < shownSlots; ++k)
     {
-        const char* text = tags->getTagText((unsigned) k);
-        if (text == nullptr || *text == 0)
+        const auto text = tags->copiedTagText((unsigned) k);
+        if (text.empty())
             continue;
         auto& slotText = texts[(size_t) k];
         auto& colour = colours[(size_t) k];
-        slotText = juce::String::fromUTF8(text);
+        slotText = juce::String::fromUTF8(text.c_str());
         // DCA tags read as plain words here: only mute groups matter to a source.
         const auto look = selector::tagLookOf(tags->getTagHash((unsigned) k), true, known);
         colour = look.colour;

@@ -358,14 +358,14 @@ void TagEditor::refresh()
     for (int i = 0; i < tagCount; ++i)
     {
         auto& item = tagItem(i);
-        const char* text = tags->getTagText((unsigned) i);
-        if (text == nullptr || *text == 0)
+        const auto text = tags->copiedTagText((unsigned) i);
+        if (text.empty())
         {
             item.setVisible(false);
             continue;
         }
         const auto look = selector::tagLookOf(tags->getTagHash((unsigned) i), noDca, known);
-        juce::String shown = juce::String::fromUTF8(text);
+        juce::String shown = juce::String::fromUTF8(text.c_str());
         if (look.dca >= 0)
         {
             const auto* dca = strips::dcaAt(look.dca);

@@ -49,7 +49,7 @@ void MonTagBox::listenCallback(int, ncl::Cnode*)
     {
         auto& text = texts[(size_t) k];
         auto& colour = colours[(size_t) k];
-        text = juce::String::fromUTF8(tags->getTagText((unsigned) k));
+        text = juce::String::fromUTF8(tags->copiedTagText((unsigned) k).c_str());
         colour = 0;
         if (text.isEmpty())
             continue;

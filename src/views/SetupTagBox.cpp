@@ -53,8 +53,8 @@ void SetupTagBox::refresh()
     if (tags != nullptr)
         for (int k = 0; k < slotCount; ++k)
         {
-            const char* text = tags->getTagText((unsigned) k);
-            if (text == nullptr || *text == 0)
+            const auto text = tags->copiedTagText((unsigned) k);
+            if (text.empty())
                 continue;
             int dca = -1;
             int muteGroup = -1;
@@ -74,7 +74,7 @@ void SetupTagBox::refresh()
                     shown = "MGRP " + juce::String(muteGroup + 1);
             }
             else
-                shown = juce::String::fromUTF8(text);
+                shown = juce::String::fromUTF8(text.c_str());
         }
     repaint();
 }

@@ -2,6 +2,7 @@
 #include "ae/CparTag.h"
 
 #include "ncl/TextHash.h"
+#include "support/RenameStress.h"
 #include "support/TestTime.h"
 
 #include <atomic>
@@ -224,5 +225,16 @@ TEST(CparTagTest, TwoTagsAddedAtOnceFromTwoThreadsBothLand)
     editor.join();
     link.join();
     EXPECT_EQ(lost, 0) << "in " << rounds << " rounds; the first list left: \"" << firstLost << "\"";
+}
+
+// A tag box shows a strip's tags while the console link's reader rewrites the list.
+TEST(CparTagTest, ASlotsTextIsCopiedWholeWhileAnotherThreadRewritesTheList)
+{
+    TagOwner o;
+    const std::string names[2] = {"DRUMS", "VOCALS"};
+    const auto shown = zarn::test::countTornReads(
+        names, [&o](const std::string& list) { o.set(list.c_str()); }, [&o] { return o.tags.copiedTagText(0); },
+        std::chrono::milliseconds(200));
+    EXPECT_EQ(shown.torn, 0) << "of " << shown.reads << " reads, the first torn: \"" << shown.firstTorn << "\"";
 }
 } // namespace
