@@ -121,8 +121,12 @@ void Caudioplayer::setSongListFromBinary(unsigned count, const uint8_t* data, si
         previous = std::move(newest);
         newest = list;
         // Songs beyond the new list lose their names, so "$songs" never lists what is no longer on the drive.
-        for (unsigned i = 0; i < songCapacity; ++i)
-            nameTable[i] = i < n ? list->songs[i].name : "";
+        songs.changeItems(
+            [&]
+            {
+                for (unsigned i = 0; i < songCapacity; ++i)
+                    nameTable[i] = i < n ? list->songs[i].name : "";
+            });
     }
     songCount.store(n, std::memory_order_release);
 

@@ -107,7 +107,8 @@ private:
     void receiveDataBlock(const ncl::DataBlock& block) override;
 
     std::atomic<unsigned> songCount{0};
-    /** Guards the pointer to the newest list only; the lists themselves are never written once published. */
+    /** Guards the pointer to the newest list; the lists themselves are never written once published. The name table
+        is rewritten under the string lock taken inside it, as "$songs" reads its names under that lock. */
     mutable std::mutex listLock;
     std::shared_ptr<const SongList> newest;
     /** The list before the newest, kept so that a "$songs" name fetched just before a list arrives stays readable. */

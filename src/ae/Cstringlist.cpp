@@ -61,8 +61,12 @@ template <typename Edit> void Cstringlist::change(Edit&& edit, bool redefine)
         auto next = std::make_shared<Items>(*newest);
         if (!edit(*next))
             return;
-        for (unsigned i = 0; i < capacity; ++i)
-            table[i] = next->text(i);
+        changeItems(
+            [&]
+            {
+                for (unsigned i = 0; i < capacity; ++i)
+                    table[i] = next->text(i);
+            });
         previous = std::move(newest);
         newest = std::move(next);
         // Under the list's lock, so the definitions of two changes never land in the other order.

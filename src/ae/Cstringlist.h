@@ -20,8 +20,10 @@ namespace ae
     Threads: setItemsFromBinary runs on the thread that decodes the console's data (the link's reader, holding the
     tree's lock), the other changes on the message thread. Every change builds a new list aside and publishes it
     whole under a short lock of its own, with the definition that counts its items; no other lock is taken under it
-    but the tree spin lock of the definition. A reader on any thread takes the newest list whole with items() and
-    reads only that, so it never sees a list being written; getItem copies one item out of it.
+    but the tree spin lock of the definition and the string lock, under which the parameter's table of names is
+    pointed at the new list (the parameter reads its names under that lock). A reader on any thread takes the
+    newest list whole with items() and reads only that, so it never sees a list being written; getItem copies one
+    item out of it.
 */
 class Cstringlist : public ncl::Cpar, public ncl::DataBlockReceiver
 {

@@ -177,10 +177,14 @@ void Clibrary::setListFromBinary(unsigned announced, const uint8_t* data, const 
         // Marks set while the listing was decoded are kept.
         for (int i = 0; i < capacity; ++i)
             next->entries[(size_t) i].selected = newest->entries[(size_t) i].selected;
-        for (int j = 0; j < tableSize; ++j)
-            nameTable[(size_t) j] = samePlaceIn(*next, *newest, nameTable[(size_t) j]);
-        for (int j = 0; j < read; ++j)
-            nameTable[(size_t) j] = next->entries[(size_t) j].name;
+        scenes->changeItems(
+            [&]
+            {
+                for (int j = 0; j < tableSize; ++j)
+                    nameTable[(size_t) j] = samePlaceIn(*next, *newest, nameTable[(size_t) j]);
+                for (int j = 0; j < read; ++j)
+                    nameTable[(size_t) j] = next->entries[(size_t) j].name;
+            });
         previous = std::move(newest);
         newest = next;
     }

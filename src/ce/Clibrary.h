@@ -129,7 +129,8 @@ private:
 
     ncl::OwnedNodes owned;
     // Guards the listing pointers and the selection marks, and the name table while a listing is published; held
-    // only to take, copy, swap or mark, and no other lock is taken under it.
+    // only to take, copy, swap or mark, and no other lock is taken under it but the string lock, under which the
+    // name table is rewritten (the scene list reads its names under that lock).
     mutable std::mutex listLock;
     std::shared_ptr<Listing> newest;
     // The listing before the newest stays alive, so a name the scene list handed out a moment ago can still be read.

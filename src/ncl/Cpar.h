@@ -107,8 +107,8 @@ public:
             edit(*stringRef);
     }
     /**
-        A read-modify-write of the string's text as one step, so that a write another thread makes meanwhile is
-        neither lost nor lost to: under the string lock, edit gets a copy of the current text to change in place
+        A read-modify-write of the string's text as one step, so that neither this edit nor a write another thread
+        makes meanwhile is lost: under the string lock, edit gets a copy of the current text to change in place
         (false: leave the text as it is). The new text is then written as setFromText writes one, refused when
         read-only, and announced once the lock is let go.
     */
@@ -188,6 +188,16 @@ public:
     {
         const std::lock_guard<std::mutex> hold(stringLock());
         return read();
+    }
+    /**
+        Runs change under the string lock, for the owner of a list whose table of names it rewrites at run time (a
+        listing the console sends): the parameter's readers, readItems and the copying readers then see the table
+        and its names as one change or the next left them. Inside, read or write no parameter.
+    */
+    template <typename Change> void changeItems(Change&& change)
+    {
+        const std::lock_guard<std::mutex> hold(stringLock());
+        change();
     }
     /** A list of names defined with long names: the long name of item 0..steps-1 as defined (empty when it has
         none); null for any other parameter or item. Unlike getItemText it never falls back to the short name. */
@@ -275,10 +285,10 @@ private:
     void refuseWrite(int source);
     void writeString(const char* text, int length, bool force, int source);
     void rewriteStringWith(bool (*edit)(void*, Cstrref&), void* context, bool force, int source);
-    /** Puts at most the capacity's worth of text in place of the string's text; the caller holds the string lock. */
+    /** Puts at most the capacity's worth of text, and its hash, in place of the string's; the caller holds the
+        string lock. */
     TextWrite storeText(const char* text, int length, bool force);
-    /** What follows a write once the string lock is let go: the hash, the record mark, the announcement or the
-        refusal. */
+    /** What follows a write once the string lock is let go: the record mark, the announcement or the refusal. */
     void finishTextWrite(TextWrite result, int source);
     /** Held while a string's text changes and while another thread copies it. */
     static std::mutex& stringLock();

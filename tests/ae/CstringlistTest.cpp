@@ -3,6 +3,7 @@
 
 #include "ncl/Croot.h"
 #include "ncl/DataBlock.h"
+#include "support/RenameStress.h"
 
 #include <atomic>
 #include <gtest/gtest.h>
@@ -142,5 +143,23 @@ TEST(CstringlistTest, ItemsStoredOnAnotherThreadAreReadWholeWhileThePageEditsThe
     list.setItemsFromBinary(9, shorter.data(), shorter.size());
     EXPECT_EQ(list.getSteps(), 9);
     EXPECT_EQ(itemsOf(list), std::vector<std::string>(9, std::string(24, 'b')));
+}
+
+// The link's encoder and the MIDI remote read the list's own names (the value token, the description) while the
+// console sends a new list: each name they read is one that a list held.
+TEST(CstringlistTest, TheParametersNamesAreReadWholeWhileTheConsoleSendsNewLists)
+{
+    Cstringlist list(nullptr, "files", 0, 4, 24);
+    const std::string names[2] = {"DRUMS", "VOCALS"};
+    const std::vector<uint8_t> blocks[2] = {block({names[0]}), block({names[1]})};
+    const auto read = zarn::test::countTornReads(
+        names,
+        [&](const std::string& name)
+        {
+            const auto& bytes = blocks[name == names[0] ? 0 : 1];
+            list.setItemsFromBinary(1, bytes.data(), bytes.size());
+        },
+        [&] { return list.copyItemText(0, true); }, std::chrono::milliseconds(200));
+    EXPECT_EQ(read.torn, 0) << "of " << read.reads << " reads, the first torn: \"" << read.firstTorn << "\"";
 }
 } // namespace
