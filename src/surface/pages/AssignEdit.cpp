@@ -414,7 +414,9 @@ void AssignEdit::refreshTables(bool scrollToValue)
         itemLists[0]->setVisible(true);
         sendsView = !encoder && t == ce::buttonGlobalPage && p1->getIndex() == ce::globalPageSendsView;
     }
-    gui_modules::setLabelText(&firstHeader, rules::displayLabel(p1), (int) std::strlen(rules::displayLabel(p1)));
+    // Read once: the console may re-type the parameter meanwhile, and the text and its length must be of one label.
+    const char* firstHeaderText = rules::displayLabel(p1);
+    gui_modules::setLabelText(&firstHeader, firstHeaderText, (int) std::strlen(firstHeaderText));
 
     if ((encoder && t == ce::encoderFixedSend) || sendsView)
     {
@@ -435,7 +437,8 @@ void AssignEdit::refreshTables(bool scrollToValue)
         itemLists[1]->bind(p2, p1, scrollToValue, t, encoder, 1);
         itemLists[1]->setVisible(true);
     }
-    gui_modules::setLabelText(&secondHeader, rules::displayLabel(p2), (int) std::strlen(rules::displayLabel(p2)));
+    const char* secondHeaderText = rules::displayLabel(p2);
+    gui_modules::setLabelText(&secondHeader, secondHeaderText, (int) std::strlen(secondHeaderText));
 }
 
 void AssignEdit::resetLayer()
