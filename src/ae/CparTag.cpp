@@ -35,6 +35,7 @@ bool isBlank(char c)
 {
     return c == ' ' || c == '\t';
 }
+
 /** The hashes the slots of a list text take (0 for a free slot); texts, when given, receive the slots' texts. */
 void parseSlots(const Cstrref& text, uint32_t (&hashes)[CparTag::maxTags],
                 char (*texts)[CparTag::maxLength + 1] = nullptr)
