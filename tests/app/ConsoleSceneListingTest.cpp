@@ -56,16 +56,42 @@ TEST(ConsoleSceneListing, ListingsStoredOnTheConnectionThreadReachTheSceneBoxAnd
         library.activeIndex->setInt(4, ncl::force, ncl::editorSource);
         ASSERT_TRUE(zarn::test::pumpMessagesUntil([&] { return letterOf(frame.getSceneText().toStdString()) == 'a'; }));
 
+        // The connection thread stores listings all the while, but while the window's message loop takes its turn
+        // it stores only a burst: stored without end then, each listing's change notice would come before the
+        // message thread had handled the last one, and the turn, which delivers every message queued, would never
+        // end.
+        constexpr int rounds = 40;
+        constexpr int storesPerBurst = 100;
         std::atomic<bool> stop{false};
+        std::atomic<bool> pumping{false};
+        std::atomic<int> round{0};
         std::thread connection(
             [&]
             {
-                for (int k = 0; !stop.load(); ++k)
-                    store((k % 2) == 0 ? shorter : longer);
+                for (int k = 0, burstRound = -1, burstStores = 0; !stop.load();)
+                {
+                    if (pumping.load())
+                    {
+                        if (const int now = round.load(); now != burstRound)
+                        {
+                            burstRound = now;
+                            burstStores = 0;
+                        }
+                        if (burstStores == storesPerBurst)
+                        {
+                            std::this_thread::yield();
+                            continue;
+                        }
+                        ++burstStores;
+                    }
+                    store((k++ % 2) == 0 ? shorter : longer);
+                }
             });
-        for (int round = 0; round < 40; ++round)
+        for (; round.load() < rounds; ++round)
         {
+            pumping.store(true);
             zarn::test::pumpMessages(2);
+            pumping.store(false);
             list.refresh();
             // The fourth scene of either listing, never a name in between.
             const auto scene = frame.getSceneText().toStdString();
