@@ -1,7 +1,11 @@
 // What the running editor paints reaches the screen by itself: read back from the X server through a connection of
 // the test's own after the action, with no input sent afterwards that would make the editor's display library send
 // what it holds. A caret blinks, a meter the console moves shows within two ticks, a window uncovered while a pop-up
-// has the focus is painted again, and a pop-up closed by a click outside leaves none of its pixels.
+// has the focus is painted again, and a closed pop-up leaves none of its pixels. A pop-up's window is removed with a
+// wait for the display's reply, which brings the exposure of what lay beneath into the display library's queue, out
+// of the poll's sight: one closed by a click outside shows that the exposure is handled (what is painted again beneath
+// it is too large for the library's buffer, which sends it at once), and a small one that what is painted again
+// beneath it is sent too.
 #include "../gui_modules/MouseGestures.h"
 #include "app/FaderSection.h"
 #include "app/MainComponent.h"
@@ -165,7 +169,7 @@ TEST_F(OnScreen, AWindowCoveredAndUncoveredWhileAPopUpHasTheFocusIsPaintedAgain)
         << differentPixels(display.readScreen(area), before) << " of 64 pixels differ";
 }
 
-TEST_F(OnScreen, APopUpClosedByAClickOutsideLeavesNoneOfItsPixels)
+TEST_F(OnScreen, APopUpClosedByAClickOutsideLeavesNoneOfItsPixelsOnceTheExposureItsRemovalQueuedIsHandled)
 {
     EditorWindowRig rig;
     const XDisplay display;
@@ -214,6 +218,41 @@ TEST_F(OnScreen, APopUpClosedByAClickOutsideLeavesNoneOfItsPixels)
         << differentPixels(pixelsIn(boxArea), windowPixelsIn(boxArea)) << " pixels of " << boxArea.toString()
         << " differ";
     display.destroyWindow(other);
+}
+
+TEST_F(OnScreen, ASmallPopUpClosedLeavesNoneOfItsPixelsWithinTwoTicks)
+{
+    EditorWindowRig rig;
+    const XDisplay display;
+    ASSERT_TRUE(display.isOpen());
+    // A pop-up of a tooltip's size over the middle of the main window: what the window paints again beneath it fits
+    // in the display library's buffer many times, where it waits until something sends it.
+    auto& window = *rig.window;
+    const auto area = window.getScreenBounds().withSizeKeepingCentre(24, 16);
+    // The window has painted what it had pending, and the screen shows it: a large paint sent later would carry the
+    // small one with it.
+    window.getPeer()->performAnyPendingRepaintsNow();
+    ASSERT_TRUE(pumpMessagesUntil(
+        [&] {
+            return samePicture(display.readScreen(window.getScreenBounds()),
+                               paintedPixels(window, window.getLocalBounds()));
+        }));
+    const auto before = display.readScreen(area);
+    ASSERT_FALSE(before.empty());
+    struct PopUp final : juce::Component
+    {
+        void paint(juce::Graphics& g) override { g.fillAll(juce::Colour(coverColour)); }
+    } popUp;
+    popUp.setOpaque(true);
+    popUp.setBounds(area);
+    popUp.addToDesktop(juce::ComponentPeer::windowIsTemporary);
+    popUp.setVisible(true);
+    ASSERT_TRUE(pumpMessagesUntil([&] { return display.readScreen(area) == std::vector(before.size(), coverColour); }));
+
+    popUp.removeFromDesktop();
+    EXPECT_TRUE(zarn::test::TickCounter(zarn::test::TickCounter::OwnTimer{50})
+                    .holdsWithin(2, [&] { return samePicture(display.readScreen(area), before); }))
+        << differentPixels(display.readScreen(area), before) << " of " << before.size() << " pixels differ";
 }
 
 TEST_F(OnScreenConnected, AMeterTheConsoleMovesShowsWithinTwoTicksOnHomeAndOnRouting)
