@@ -64,7 +64,8 @@ set(ZARN_JUCE_SETTINGS
 #   or a wait for the server, so a caret's blink, a meter's tick or a repaint of an uncovered window would stay off
 #   the screen until the next input event. The events that sending, or any wait for a reply outside the display's
 #   socket callback, read into Xlib's queue are dispatched at once instead of waiting for the socket's next data, so
-#   a minimise or restore right after is not missed.
+#   a minimise or restore right after is not missed. The request count that tells whether anything was made since
+#   the last sending starts again with each connection to a display.
 # Only .cpp files are patched: the project's own sources see the toolkit's headers as they are.
 include("${CMAKE_CURRENT_LIST_DIR}/ZarnJucePatches.cmake")
 

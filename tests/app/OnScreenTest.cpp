@@ -5,7 +5,7 @@
 // wait for the display's reply, which brings the exposure of what lay beneath into the display library's queue, out
 // of the poll's sight: one closed by a click outside shows that the exposure is handled (what is painted again beneath
 // it is too large for the library's buffer, which sends it at once), and a small one that what is painted again
-// beneath it is sent too.
+// beneath it is sent too. A window shown on a display closed and opened again reaches the screen as well.
 #include "../gui_modules/MouseGestures.h"
 #include "app/FaderSection.h"
 #include "app/MainComponent.h"
@@ -19,6 +19,7 @@
 #include "support/EditorWindowRig.h"
 #include "support/MessageLoopSockets.h"
 #include "support/TickCounter.h"
+#include "support/ToolkitDisplay.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -253,6 +254,44 @@ TEST_F(OnScreen, ASmallPopUpClosedLeavesNoneOfItsPixelsWithinTwoTicks)
     EXPECT_TRUE(zarn::test::TickCounter(zarn::test::TickCounter::OwnTimer{50})
                     .holdsWithin(2, [&] { return samePicture(display.readScreen(area), before); }))
         << differentPixels(display.readScreen(area), before) << " of " << before.size() << " pixels differ";
+}
+
+TEST_F(OnScreen, AWindowShownOnADisplayClosedAndOpenedAgainReachesTheScreenWithinTwoTicks)
+{
+    namespace toolkitDisplay = zarn::test::toolkitDisplay;
+    const XDisplay display;
+    ASSERT_TRUE(display.isOpen());
+    ASSERT_EQ(juce::ComponentPeer::getNumPeers(), 0) << "a window open on the display to close";
+    // The loop sends what the toolkit's connection holds unless its count of requests stands where it stood at the
+    // last sending. A new connection counts from its start: here its count is made to meet the old one's at its last
+    // sending just as the loop first looks, with a window's showing and painting held in the buffer.
+    toolkitDisplay::requestNothingUntil(toolkitDisplay::nextRequest() + 10000);
+    ASSERT_TRUE(zarn::test::pumpPostedMessages());
+    const auto lastSent = toolkitDisplay::nextRequest();
+    ASSERT_TRUE(toolkitDisplay::reopen());
+
+    struct Window final : juce::Component
+    {
+        void paint(juce::Graphics& g) override { g.fillAll(juce::Colour(coverColour)); }
+    } window;
+    const juce::Rectangle<int> area(100, 100, 24, 16);
+    window.setOpaque(true);
+    window.setBounds(area);
+    window.addToDesktop(juce::ComponentPeer::windowIsTemporary);
+    // Short of the old count, everything made so far is sent and what the display sent back read, so that only the
+    // window's showing and painting wait in the buffer and nothing in the socket.
+    constexpr unsigned long room = 100;
+    ASSERT_LT(toolkitDisplay::nextRequest() + room, lastSent);
+    toolkitDisplay::requestNothingUntil(lastSent - room);
+    toolkitDisplay::sync();
+    window.setVisible(true);
+    window.getPeer()->performAnyPendingRepaintsNow();
+    ASSERT_LE(toolkitDisplay::nextRequest(), lastSent);
+    toolkitDisplay::requestNothingUntil(lastSent);
+
+    const std::vector<uint32_t> shown((size_t) area.getWidth() * (size_t) area.getHeight(), coverColour);
+    EXPECT_TRUE(zarn::test::TickCounter(zarn::test::TickCounter::OwnTimer{50})
+                    .holdsWithin(2, [&] { return display.readScreen(area) == shown; }));
 }
 
 TEST_F(OnScreenConnected, AMeterTheConsoleMovesShowsWithinTwoTicksOnHomeAndOnRouting)
