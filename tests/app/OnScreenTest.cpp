@@ -75,6 +75,25 @@ bool samePicture(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b)
     return differentPixels(a, b) == 0;
 }
 
+/** The pixels of an area all in the cover colour. */
+std::vector<uint32_t> coverPixels(juce::Rectangle<int> area)
+{
+    return std::vector<uint32_t>((size_t) area.getWidth() * (size_t) area.getHeight(), coverColour);
+}
+
+/** A toolkit window of the pop-up kind over area, painted all in the cover colour once shown. */
+struct CoverWindow final : juce::Component
+{
+    explicit CoverWindow(juce::Rectangle<int> area)
+    {
+        setOpaque(true);
+        setBounds(area);
+        addToDesktop(juce::ComponentPeer::windowIsTemporary);
+    }
+
+    void paint(juce::Graphics& g) override { g.fillAll(juce::Colour(coverColour)); }
+};
+
 juce::CaretComponent* caretOf(juce::Component& c)
 {
     for (auto* child : c.getChildren())
@@ -240,15 +259,9 @@ TEST_F(OnScreen, ASmallPopUpClosedLeavesNoneOfItsPixelsWithinTwoTicks)
         }));
     const auto before = display.readScreen(area);
     ASSERT_FALSE(before.empty());
-    struct PopUp final : juce::Component
-    {
-        void paint(juce::Graphics& g) override { g.fillAll(juce::Colour(coverColour)); }
-    } popUp;
-    popUp.setOpaque(true);
-    popUp.setBounds(area);
-    popUp.addToDesktop(juce::ComponentPeer::windowIsTemporary);
+    CoverWindow popUp(area);
     popUp.setVisible(true);
-    ASSERT_TRUE(pumpMessagesUntil([&] { return display.readScreen(area) == std::vector(before.size(), coverColour); }));
+    ASSERT_TRUE(pumpMessagesUntil([&] { return display.readScreen(area) == coverPixels(area); }));
 
     popUp.removeFromDesktop();
     EXPECT_TRUE(zarn::test::TickCounter(zarn::test::TickCounter::OwnTimer{50})
@@ -270,14 +283,8 @@ TEST_F(OnScreen, AWindowShownOnADisplayClosedAndOpenedAgainReachesTheScreenWithi
     const auto lastSent = toolkitDisplay::nextRequest();
     ASSERT_TRUE(toolkitDisplay::reopen());
 
-    struct Window final : juce::Component
-    {
-        void paint(juce::Graphics& g) override { g.fillAll(juce::Colour(coverColour)); }
-    } window;
     const juce::Rectangle<int> area(100, 100, 24, 16);
-    window.setOpaque(true);
-    window.setBounds(area);
-    window.addToDesktop(juce::ComponentPeer::windowIsTemporary);
+    CoverWindow window(area);
     // Short of the old count, everything made so far is sent and what the display sent back read, so that only the
     // window's showing and painting wait in the buffer and nothing in the socket.
     constexpr unsigned long room = 100;
@@ -289,9 +296,8 @@ TEST_F(OnScreen, AWindowShownOnADisplayClosedAndOpenedAgainReachesTheScreenWithi
     ASSERT_LE(toolkitDisplay::nextRequest(), lastSent);
     toolkitDisplay::requestNothingUntil(lastSent);
 
-    const std::vector<uint32_t> shown((size_t) area.getWidth() * (size_t) area.getHeight(), coverColour);
     EXPECT_TRUE(zarn::test::TickCounter(zarn::test::TickCounter::OwnTimer{50})
-                    .holdsWithin(2, [&] { return display.readScreen(area) == shown; }));
+                    .holdsWithin(2, [&] { return display.readScreen(area) == coverPixels(area); }));
 }
 
 TEST_F(OnScreenConnected, AMeterTheConsoleMovesShowsWithinTwoTicksOnHomeAndOnRouting)
