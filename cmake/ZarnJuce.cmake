@@ -47,6 +47,10 @@ set(ZARN_JUCE_SETTINGS
 #   so a tick whose timer sends change notices costs one poll instead of four, and no write or read;
 # - work-before-each-poll.patch: the message loop runs one piece of work before each poll, which may sleep (the
 #   windowing code's, below);
+# - nested-loop-callbacks.patch: each dispatch of the descriptors a poll found ready goes over a list of the
+#   callbacks of its own, where all shared one: a message loop run from one of them (a modal dialog opened from a
+#   timer's) cleared and refilled that list while the outer dispatch went over it, which then called destroyed
+#   elements, the inner loop's callbacks again and none of its own that were left;
 # - x11-argb-back-buffer.patch: without shared memory a window's back buffer still holds the server's own 32-bit
 #   pixels where the display has them, so a blit copies lines instead of converting every pixel;
 # - repaint-under-opaque-sibling.patch: a repaint request that an opaque sibling in front covers whole is dropped,
@@ -60,12 +64,13 @@ set(ZARN_JUCE_SETTINGS
 #   or a wait for the server, so a caret's blink, a meter's tick or a repaint of an uncovered window would stay off
 #   the screen until the next input event. The events that sending, or any wait for a reply outside the display's
 #   socket callback, read into Xlib's queue are dispatched at once instead of waiting for the socket's next data, so
-#   a minimise or restore right after is not missed.
+#   a minimise or restore right after is not missed. The request count that tells whether anything was made since
+#   the last sending starts again with each connection to a display.
 # Only .cpp files are patched: the project's own sources see the toolkit's headers as they are.
 include("${CMAKE_CURRENT_LIST_DIR}/ZarnJucePatches.cmake")
 
 zarn_patch_juce_module(juce_events timers-on-the-message-loop.patch messages-posted-on-the-loop.patch
-    work-before-each-poll.patch)
+    work-before-each-poll.patch nested-loop-callbacks.patch)
 zarn_patch_juce_module(juce_gui_basics linux-idle-vblank.patch linux-repaint-at-once.patch idle-text-editor.patch
     x11-minimised-state.patch x11-argb-back-buffer.patch repaint-under-opaque-sibling.patch
     paint-what-siblings-leave.patch x11-send-buffered-requests.patch)

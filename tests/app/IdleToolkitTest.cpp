@@ -1,21 +1,27 @@
 // The toolkit as patched for the editor (cmake/juce/): its timers wake the message thread once a round and nothing
-// else, also while a timer's callback runs a message loop of its own, a message the message thread posts to itself
-// costs no trip through the message socket, and a window knows whether it is minimised without asking the display
-// each time. (That a text editor nobody types in keeps still is counted in IdleWindowTest.)
+// else, also while a timer's callback runs a message loop of its own, which leaves the callbacks of the other
+// descriptors ready with it to be called each once, a message the message thread posts to itself costs no trip
+// through the message socket, and a window knows whether it is minimised without asking the display each time. (That
+// a text editor nobody types in keeps still is counted in IdleWindowTest.)
 #include "support/AppWindows.h"
 #include "support/MessageLoopSockets.h"
 #include "support/ProgramLoop.h"
 #include "support/TestEnvironment.h"
 #include "support/ThreadWakeups.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
 #include <juce_events/juce_events.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <map>
 #include <string>
+#include <sys/eventfd.h>
 #include <sys/ioctl.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -126,6 +132,61 @@ TEST(IdleToolkit, AMessageLoopRunFromATimersCallbackKeepsTheOtherTimersRunning)
     opener.startTimer(30);
     ASSERT_TRUE(zarn::test::runAsTheProgramDoesUntil([&] { return ticksInTheLoop >= 0; }));
     EXPECT_GE(ticksInTheLoop, 5);
+}
+
+TEST(IdleToolkit, DescriptorsReadyTogetherAreCalledBackOncePerPollThatFoundThemWhenOneOfThemRunsAMessageLoop)
+{
+    // A modal dialog opened from a descriptor's callback (a timer's: they run on the loop's timer descriptor) runs a
+    // message loop in the middle of the loop's calls to the callbacks of every descriptor its poll found ready. That
+    // loop polls and calls callbacks of its own; the outer calls then go on with theirs.
+    struct Descriptors
+    {
+        std::array<int, 4> fds{};
+        Descriptors()
+        {
+            for (auto& fd : fds)
+                fd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+            // The loop calls the callbacks of the descriptors it found ready in the order of their numbers.
+            std::sort(fds.begin(), fds.end());
+        }
+        ~Descriptors()
+        {
+            for (const int fd : fds)
+            {
+                juce::LinuxEventLoop::unregisterFdCallback(fd);
+                close(fd);
+            }
+        }
+    } descriptors;
+    const auto& fds = descriptors.fds;
+    ASSERT_GE(fds[0], 0);
+    // The first runs the loop, two are ready behind it, and the last becomes ready only inside that loop.
+    const int opener = fds[0];
+    const int late = fds[3];
+    const auto makeReady = [](int fd)
+    {
+        const uint64_t one = 1;
+        return write(fd, &one, sizeof one) == (ssize_t) sizeof one;
+    };
+    std::map<int, int> calls;
+    for (const int fd : fds)
+        juce::LinuxEventLoop::registerFdCallback(fd,
+                                                 [&, fd](int)
+                                                 {
+                                                     ++calls[fd];
+                                                     uint64_t count = 0;
+                                                     [[maybe_unused]] const auto bytes = read(fd, &count, sizeof count);
+                                                     if (fd == opener && makeReady(late))
+                                                         zarn::test::pumpMessagesUntil([&] { return calls[late] > 0; });
+                                                 });
+    for (const int fd : {fds[0], fds[1], fds[2]})
+        ASSERT_TRUE(makeReady(fd));
+    ASSERT_TRUE(zarn::test::runAsTheProgramDoesUntil([&] { return calls[opener] > 0; }));
+
+    // The outer poll found the first three ready, the inner one the other three: the two still unread and the late
+    // one. A callback called for the outer poll after the inner loop ran finds its descriptor read; none is called
+    // for a descriptor the outer poll did not find ready, nor twice for one poll.
+    EXPECT_EQ(calls, (std::map<int, int>{{fds[0], 1}, {fds[1], 2}, {fds[2], 2}, {fds[3], 1}}));
 }
 
 TEST(IdleToolkit, AMessageTheMessageThreadPostsItselfWakesNoPollAndIsDeliveredInTurnBeforeTheLoopSleeps)

@@ -1,7 +1,11 @@
 // What the running editor paints reaches the screen by itself: read back from the X server through a connection of
 // the test's own after the action, with no input sent afterwards that would make the editor's display library send
 // what it holds. A caret blinks, a meter the console moves shows within two ticks, a window uncovered while a pop-up
-// has the focus is painted again, and a pop-up closed by a click outside leaves none of its pixels.
+// has the focus is painted again, and a closed pop-up leaves none of its pixels. A pop-up's window is removed with a
+// wait for the display's reply, which brings the exposure of what lay beneath into the display library's queue, out
+// of the poll's sight: one closed by a click outside shows that the exposure is handled (what is painted again beneath
+// it is too large for the library's buffer, which sends it at once), and a small one that what is painted again
+// beneath it is sent too. A window shown on a display closed and opened again reaches the screen as well.
 #include "../gui_modules/MouseGestures.h"
 #include "app/FaderSection.h"
 #include "app/MainComponent.h"
@@ -15,6 +19,7 @@
 #include "support/EditorWindowRig.h"
 #include "support/MessageLoopSockets.h"
 #include "support/TickCounter.h"
+#include "support/ToolkitDisplay.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -69,6 +74,25 @@ bool samePicture(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b)
 {
     return differentPixels(a, b) == 0;
 }
+
+/** The pixels of an area all in the cover colour. */
+std::vector<uint32_t> coverPixels(juce::Rectangle<int> area)
+{
+    return std::vector<uint32_t>((size_t) area.getWidth() * (size_t) area.getHeight(), coverColour);
+}
+
+/** A toolkit window of the pop-up kind over area, painted all in the cover colour once shown. */
+struct CoverWindow final : juce::Component
+{
+    explicit CoverWindow(juce::Rectangle<int> area)
+    {
+        setOpaque(true);
+        setBounds(area);
+        addToDesktop(juce::ComponentPeer::windowIsTemporary);
+    }
+
+    void paint(juce::Graphics& g) override { g.fillAll(juce::Colour(coverColour)); }
+};
 
 juce::CaretComponent* caretOf(juce::Component& c)
 {
@@ -165,7 +189,7 @@ TEST_F(OnScreen, AWindowCoveredAndUncoveredWhileAPopUpHasTheFocusIsPaintedAgain)
         << differentPixels(display.readScreen(area), before) << " of 64 pixels differ";
 }
 
-TEST_F(OnScreen, APopUpClosedByAClickOutsideLeavesNoneOfItsPixels)
+TEST_F(OnScreen, APopUpClosedByAClickOutsideLeavesNoneOfItsPixelsOnceTheExposureItsRemovalQueuedIsHandled)
 {
     EditorWindowRig rig;
     const XDisplay display;
@@ -214,6 +238,66 @@ TEST_F(OnScreen, APopUpClosedByAClickOutsideLeavesNoneOfItsPixels)
         << differentPixels(pixelsIn(boxArea), windowPixelsIn(boxArea)) << " pixels of " << boxArea.toString()
         << " differ";
     display.destroyWindow(other);
+}
+
+TEST_F(OnScreen, ASmallPopUpClosedLeavesNoneOfItsPixelsWithinTwoTicks)
+{
+    EditorWindowRig rig;
+    const XDisplay display;
+    ASSERT_TRUE(display.isOpen());
+    // A pop-up of a tooltip's size over the middle of the main window: what the window paints again beneath it fits
+    // in the display library's buffer many times, where it waits until something sends it.
+    auto& window = *rig.window;
+    const auto area = window.getScreenBounds().withSizeKeepingCentre(24, 16);
+    // The window has painted what it had pending, and the screen shows it: a large paint sent later would carry the
+    // small one with it.
+    window.getPeer()->performAnyPendingRepaintsNow();
+    ASSERT_TRUE(pumpMessagesUntil(
+        [&] {
+            return samePicture(display.readScreen(window.getScreenBounds()),
+                               paintedPixels(window, window.getLocalBounds()));
+        }));
+    const auto before = display.readScreen(area);
+    ASSERT_FALSE(before.empty());
+    CoverWindow popUp(area);
+    popUp.setVisible(true);
+    ASSERT_TRUE(pumpMessagesUntil([&] { return display.readScreen(area) == coverPixels(area); }));
+
+    popUp.removeFromDesktop();
+    EXPECT_TRUE(zarn::test::TickCounter(zarn::test::TickCounter::OwnTimer{50})
+                    .holdsWithin(2, [&] { return samePicture(display.readScreen(area), before); }))
+        << differentPixels(display.readScreen(area), before) << " of " << before.size() << " pixels differ";
+}
+
+TEST_F(OnScreen, AWindowShownOnADisplayClosedAndOpenedAgainReachesTheScreenWithinTwoTicks)
+{
+    namespace toolkitDisplay = zarn::test::toolkitDisplay;
+    const XDisplay display;
+    ASSERT_TRUE(display.isOpen());
+    ASSERT_EQ(juce::ComponentPeer::getNumPeers(), 0) << "a window open on the display to close";
+    // The loop sends what the toolkit's connection holds unless its count of requests stands where it stood at the
+    // last sending. A new connection counts from its start: here its count is made to meet the old one's at its last
+    // sending just as the loop first looks, with a window's showing and painting held in the buffer.
+    toolkitDisplay::requestNothingUntil(toolkitDisplay::nextRequest() + 10000);
+    ASSERT_TRUE(zarn::test::pumpPostedMessages());
+    const auto lastSent = toolkitDisplay::nextRequest();
+    ASSERT_TRUE(toolkitDisplay::reopen());
+
+    const juce::Rectangle<int> area(100, 100, 24, 16);
+    CoverWindow window(area);
+    // Short of the old count, everything made so far is sent and what the display sent back read, so that only the
+    // window's showing and painting wait in the buffer and nothing in the socket.
+    constexpr unsigned long room = 100;
+    ASSERT_LT(toolkitDisplay::nextRequest() + room, lastSent);
+    toolkitDisplay::requestNothingUntil(lastSent - room);
+    toolkitDisplay::sync();
+    window.setVisible(true);
+    window.getPeer()->performAnyPendingRepaintsNow();
+    ASSERT_LE(toolkitDisplay::nextRequest(), lastSent);
+    toolkitDisplay::requestNothingUntil(lastSent);
+
+    EXPECT_TRUE(zarn::test::TickCounter(zarn::test::TickCounter::OwnTimer{50})
+                    .holdsWithin(2, [&] { return display.readScreen(area) == coverPixels(area); }));
 }
 
 TEST_F(OnScreenConnected, AMeterTheConsoleMovesShowsWithinTwoTicksOnHomeAndOnRouting)

@@ -61,11 +61,11 @@ TEST(CnodeTest, ChildrenKeepConstructionOrderInARing)
     EXPECT_EQ(late.getParent(), &parent);
 }
 
-TEST(CnodeTest, AChildJoinsWhileAnotherThreadWalksTheRingAndIsSeenWhole)
+TEST(CnodeTest, AChildJoinsWhileOtherThreadsWalkTheRingAndIsSeenWhole)
 {
     // A node joins a started tree at run time (a surface light) while the tree's threads walk its parent's children
-    // without the tree lock: every child the walker reaches must be whole, and the ring stays closed.
-    constexpr int joining = 2000;
+    // without the tree lock: every child a walker reaches must be whole, and the ring stays closed.
+    constexpr int joining = 20000;
     // The joins wait for a fresh walk this often, so the walks fall among them however the threads are scheduled.
     constexpr int joinsPerWalk = 100;
     Cnode parent(nullptr, "p", nullptr, 0);
@@ -109,6 +109,32 @@ TEST(CnodeTest, AChildJoinsWhileAnotherThreadWalksTheRingAndIsSeenWhole)
         return waitWithoutMessages([&] { return walks.load() > from; });
     };
 
+    // A walk comes to the end of the ring just as a node joins only now and then. Another reader is there at every
+    // join: it spins on the last child's forward link and follows it the moment it shows the new node, whose own link
+    // must by then close the ring.
+    std::atomic<int> followed{0};
+    std::atomic<int> openRings{0};
+    std::thread follower(
+        [&]
+        {
+            Cnode* last = &first;
+            while (!done.load(std::memory_order_relaxed))
+            {
+                auto* joined = last->getNextSibling();
+                if (joined == &first)
+                    continue;
+                if (joined->getNextSibling() == nullptr)
+                {
+                    openRings.fetch_add(1);
+                    while (joined->getNextSibling() == nullptr && !done.load(std::memory_order_relaxed))
+                    {
+                    }
+                }
+                followed.fetch_add(1);
+                last = joined;
+            }
+        });
+
     // The joins start only once the walker walks.
     ASSERT_TRUE(waitForAWalk());
     int joinsWithinAWalk = 0;
@@ -124,10 +150,13 @@ TEST(CnodeTest, AChildJoinsWhileAnotherThreadWalksTheRingAndIsSeenWhole)
             EXPECT_TRUE(waitForAWalk()) << "the walker stopped after " << k << " joins";
         }
     }
+    EXPECT_TRUE(waitWithoutMessages([&] { return followed.load() == joining; }));
     done.store(true);
     walker.join();
+    follower.join();
 
     EXPECT_EQ(faults.load(), 0);
+    EXPECT_EQ(openRings.load(), 0) << "new nodes reached before their own link was set";
     // Some joins landed in the middle of a walk, which is what the walker's checks are for.
     EXPECT_GT(joinsWithinAWalk, 0);
     int count = 0;

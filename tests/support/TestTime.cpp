@@ -9,11 +9,11 @@ namespace zarn::test
 {
 namespace
 {
-// The build's own factor, set with the build's sanitizer.
-constexpr double buildFactor = ZARN_TEST_TIME_FACTOR;
+// This build's own factor, set with its sanitizer.
+constexpr double ownBuildFactor = ZARN_TEST_TIME_FACTOR;
 } // namespace
 
-double environmentTimeScale(const char* text)
+double environmentTimeScale(const char* text, double buildFactor)
 {
     if (text == nullptr || *text == 0)
         return 1.0;
@@ -37,7 +37,8 @@ double environmentTimeScale(const char* text)
 
 double timeScale()
 {
-    static const double scale = buildFactor * environmentTimeScale(std::getenv("ZARN_TEST_TIME_SCALE"));
+    static const double scale =
+        ownBuildFactor * environmentTimeScale(std::getenv("ZARN_TEST_TIME_SCALE"), ownBuildFactor);
     return scale;
 }
 

@@ -21,10 +21,11 @@ double timeScale();
 constexpr double maxTimeScale = 2147483647.0 / 3600000.0;
 
 /**
-    The factor a value of ZARN_TEST_TIME_SCALE asks for: a number of 1 or more that, times the build's factor, stays
-    within maxTimeScale. Anything else is ignored with a warning, and gives 1; so does no value, quietly.
+    The factor a value of ZARN_TEST_TIME_SCALE asks for in a build whose own factor is buildFactor: a number of 1 or
+    more that, times buildFactor, stays within maxTimeScale. Anything else is ignored with a warning, and gives 1; so
+    does no value, quietly.
 */
-double environmentTimeScale(const char* text);
+double environmentTimeScale(const char* text, double buildFactor);
 
 /** ms multiplied by timeScale(). */
 int scaledMs(int ms);
